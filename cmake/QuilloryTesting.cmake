@@ -1,0 +1,48 @@
+# Every test runs through tests/support/isolated-env, which gives it a fresh HOME and XDG folders,
+# the offscreen platform and loopback-only networking. Add tests only through these functions.
+
+set(QUILLORY_TEST_WRAPPER "${CMAKE_SOURCE_DIR}/tests/support/isolated-env")
+
+# quillory_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...])
+function(quillory_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
+  add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}>)
+  _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+endfunction()
+
+# quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...])
+# A Qt Quick Test executable whose QML test files lie in QML_DIR.
+function(quillory_add_quick_test name)
+  cmake_parse_arguments(ARG "" "QML_DIR;TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::QuickTest Qt5::Quick Qt5::Qml ${ARG_LIBRARIES})
+  target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${ARG_QML_DIR}")
+  add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> -input "${ARG_QML_DIR}")
+  _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+endfunction()
+
+# quillory_add_benchmark(<name> COMMAND ...): label "bench", never part of the default run.
+function(quillory_add_benchmark name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" ${ARG_COMMAND})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 1800)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "${QUILLORY_SANITIZER_ENV}")
+endfunction()
+
+function(_quillory_test_properties name timeout labels environment)
+  if(NOT timeout)
+    set(timeout 300)
+  endif()
+  if(NOT labels)
+    set(labels unit)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${timeout}
+    LABELS "${labels}"
+    ENVIRONMENT "${QUILLORY_SANITIZER_ENV};${environment}")
+endfunction()
