@@ -1,0 +1,33 @@
+#pragma once
+
+#include "OsType.h"
+
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace Utils::Host {
+
+// The system this build runs on.
+OsType osType();
+
+// "libNAME.so", or "libNAME.so.VERSION" when a version is given.
+QString toSOName(QStringView name, QStringView version);
+
+// The file name of an executable: on this system the name itself.
+QString toExecName(QStringView name);
+
+// Whether the calling thread's last failed system call ran out of disk space; ask at once.
+bool isLastErrorNoDiskSpace();
+
+// Puts the folders in front of the library search path of a program to be started. Empty entries
+// are dropped, since the loader reads them as the working folder; when none remain the variable
+// is removed.
+void appendEnvRPath(QProcessEnvironment &env, QStringList dirs);
+
+// The size of the primary screen in device-independent pixels; needs a GUI application.
+QSize screenResolution();
+
+} // namespace Utils::Host
