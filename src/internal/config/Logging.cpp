@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Cf {
+
+Q_LOGGING_CATEGORY(log_cat, "Config")
+
+} // namespace Cf
