@@ -1,0 +1,64 @@
+#include "BannerNotifyService.h"
+
+#include <utils/notify/private/QmlRegistration.h>
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace Utils {
+
+namespace {
+
+QPointer<Private::BannerNotifyAttached> g_attached;
+
+void registerBannerNotifyService()
+{
+    Private::registerNotifyService<BannerNotifyService>("BannerNotifyService");
+}
+
+Q_COREAPP_STARTUP_FUNCTION(registerBannerNotifyService)
+
+} // namespace
+
+void Private::BannerNotifyAttached::invokeAction()
+{
+    Q_EMIT actionInvoked();
+}
+
+BannerNotifyService::BannerNotifyService(QObject *parent)
+    : QObject(parent)
+    , attached_(new Private::BannerNotifyAttached(this))
+{
+    g_attached = attached_;
+    connect(attached_, &Private::BannerNotifyAttached::actionInvoked, this,
+            &BannerNotifyService::runAction);
+}
+
+void BannerNotifyService::show(NotificationType type, const QString &text,
+                               std::function<void()> action)
+{
+    action_ = std::move(action);
+    Q_EMIT attached_->showNotification(type, text);
+}
+
+void BannerNotifyService::dismiss()
+{
+    Q_EMIT attached_->dismissNotification();
+    action_ = nullptr;
+}
+
+Private::BannerNotifyAttached *BannerNotifyService::qmlAttachedProperties(QObject * /*object*/)
+{
+    return g_attached;
+}
+
+void BannerNotifyService::runAction()
+{
+    // A copy runs: an action commonly dismisses or replaces the banner, which drops the stored one.
+    const std::function<void()> action = action_;
+    if (action)
+        action();
+}
+
+} // namespace Utils

@@ -1,0 +1,220 @@
+#include "ModelChecks.h"
+
+#include <qtextras/modelview/SeparatorProxyModel.h>
+
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int InstalledRole = Qt::UserRole + 1;
+constexpr int SeparatorRole = Qt::UserRole + 6;
+
+using Proxy = QtExtras::SeparatorProxyModel<bool>;
+
+bool isInstalled(const QModelIndex &index)
+{
+    return index.data(InstalledRole).toBool();
+}
+
+// Rows r0, r1, ... whose installed flags are the given letters: "t" true, "f" false.
+void fill(QStandardItemModel &source, const QString &flags)
+{
+    source.clear();
+    for (int row = 0; row < flags.size(); ++row) {
+        auto *item = new QStandardItem(QStringLiteral("r%1").arg(row));
+        item->setData(flags.at(row) == QLatin1Char('t'), InstalledRole);
+        source.appendRow(item);
+    }
+}
+
+// The proxy's rows, "|" for a separator.
+QString dumpProxy(const QAbstractItemModel &proxy)
+{
+    QStringList rows;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        const QModelIndex index = proxy.index(row, 0);
+        rows << (index.data(SeparatorRole).toBool() ? QStringLiteral("|") : index.data().toString());
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_SeparatorProxyModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QStandardItemModel> source_;
+    std::unique_ptr<Proxy> proxy_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+
+private Q_SLOTS:
+    void init()
+    {
+        source_ = std::make_unique<QStandardItemModel>();
+        proxy_ = std::make_unique<Proxy>(SeparatorRole, isInstalled);
+        tester_ = startModelTester(proxy_.get());
+    }
+    void cleanup()
+    {
+        tester_.reset();
+        proxy_.reset();
+        source_.reset();
+    }
+
+    void separatorsStandBetweenGroups_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("rows");
+
+        QTest::newRow("two changes") << "ttfft" << "r0 r1 | r2 r3 | r4";
+        QTest::newRow("every row its own group") << "tft" << "r0 | r1 | r2";
+        QTest::newRow("one row") << "f" << "r0";
+        QTest::newRow("one group") << "ttt" << "r0 r1 r2";
+        QTest::newRow("empty source") << "" << "";
+    }
+    void separatorsStandBetweenGroups()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, rows);
+
+        fill(*source_, flags);
+        proxy_->setSourceModel(source_.get());
+        QCOMPARE(dumpProxy(*proxy_), rows);
+        QCOMPARE(proxy_->rowCount(), rows.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    }
+
+    void separatorRowsCarryOnlyTheSeparatorRole()
+    {
+        fill(*source_, QStringLiteral("ttfft"));
+        proxy_->setSourceModel(source_.get());
+        const QModelIndex separator = proxy_->index(2, 0);
+        QCOMPARE(proxy_->data(separator, SeparatorRole), QVariant(true));
+        QVERIFY(!proxy_->data(separator, Qt::DisplayRole).isValid());
+        QVERIFY(!proxy_->data(separator, InstalledRole).isValid());
+        QVERIFY(!proxy_->mapToSource(separator).isValid());
+        QVERIFY(!proxy_->hasChildren(separator));
+
+        const QModelIndex r2 = proxy_->index(3, 0);
+        QCOMPARE(proxy_->data(r2, SeparatorRole), QVariant(false));
+        QCOMPARE(proxy_->data(r2, InstalledRole), QVariant(false));
+        QCOMPARE(proxy_->mapToSource(r2), source_->index(2, 0));
+        QCOMPARE(proxy_->mapFromSource(source_->index(4, 0)), proxy_->index(6, 0));
+        QVERIFY(!proxy_->mapFromSource(QModelIndex()).isValid());
+    }
+
+    void indexesOutsideTheListAreInvalid()
+    {
+        QCOMPARE(proxy_->columnCount(), 0);
+        QVERIFY(!proxy_->index(0, 0).isValid());
+        fill(*source_, QStringLiteral("tf"));
+        proxy_->setSourceModel(source_.get());
+        QCOMPARE(proxy_->columnCount(), 1);
+        QVERIFY(!proxy_->index(3, 0).isValid());
+        QVERIFY(!proxy_->index(0, 1).isValid());
+        QVERIFY(!proxy_->index(-1, 0).isValid());
+        QVERIFY(!proxy_->index(0, 0, proxy_->index(0, 0)).isValid());
+        QVERIFY(!proxy_->parent(proxy_->index(0, 0)).isValid());
+        QVERIFY(!proxy_->data(proxy_->index(5, 0), SeparatorRole).isValid());
+    }
+
+    // Any change of the source reaches the proxy as a reset: a changed key can move a separator.
+    void sourceChangesResetTheProxy_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rows");
+
+        QTest::newRow("key changed") << "key" << "r0 | r1 r2";
+        QTest::newRow("text changed") << "text" << "r0 r1 | renamed";
+        QTest::newRow("row appended") << "append" << "r0 r1 | r2 | r3";
+        QTest::newRow("row removed") << "remove" << "r1 | r2";
+        QTest::newRow("source reset") << "reset" << "r0 | r1";
+        QTest::newRow("source sorted") << "sort" << "r2 | r1 r0";
+    }
+    void sourceChangesResetTheProxy()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, rows);
+
+        fill(*source_, QStringLiteral("ttf"));
+        proxy_->setSourceModel(source_.get());
+        ModelEvents events(proxy_.get());
+
+        if (change == QLatin1String("key")) {
+            source_->item(1)->setData(false, InstalledRole);
+        } else if (change == QLatin1String("text")) {
+            source_->item(2)->setText(QStringLiteral("renamed"));
+        } else if (change == QLatin1String("append")) {
+            auto *item = new QStandardItem(QStringLiteral("r3"));
+            item->setData(true, InstalledRole);
+            source_->appendRow(item);
+        } else if (change == QLatin1String("remove")) {
+            source_->removeRow(0);
+        } else if (change == QLatin1String("reset")) {
+            fill(*source_, QStringLiteral("tf"));
+        } else {
+            source_->sort(0, Qt::DescendingOrder);
+        }
+
+        QVERIFY(!events.lines.isEmpty());
+        QCOMPARE(events.lines.filter(QStringLiteral("reset")), events.lines);
+        QCOMPARE(dumpProxy(*proxy_), rows);
+    }
+
+    void newKeyFunctionRegroups()
+    {
+        fill(*source_, QStringLiteral("ttf"));
+        proxy_->setSourceModel(source_.get());
+        ModelEvents events(proxy_.get());
+
+        proxy_->setKeyFunction([](const QModelIndex &index) { return index.row() == 0; });
+
+        QCOMPARE(events.lines, QStringList{"reset"});
+        QCOMPARE(dumpProxy(*proxy_), QStringLiteral("r0 | r1 r2"));
+    }
+
+    void roleNamesAddTheSeparatorRole()
+    {
+        QHash<int, QByteArray> expected = QStringListModel().roleNames();
+        expected.insert(SeparatorRole, "isSeparator");
+        QCOMPARE(proxy_->roleNames(), expected);
+
+        source_->setItemRoleNames({{Qt::DisplayRole, "name"}, {InstalledRole, "installed"}});
+        proxy_->setSourceModel(source_.get());
+        expected = {{Qt::DisplayRole, "name"}, {InstalledRole, "installed"},
+                    {SeparatorRole, "isSeparator"}};
+        QCOMPARE(proxy_->roleNames(), expected);
+    }
+
+    void replacedSourceNoLongerRebuilds()
+    {
+        fill(*source_, QStringLiteral("tf"));
+        proxy_->setSourceModel(source_.get());
+        QStandardItemModel other;
+        fill(other, QStringLiteral("ff"));
+        proxy_->setSourceModel(&other);
+        ModelEvents events(proxy_.get());
+
+        source_->removeRow(0);
+
+        QVERIFY(events.lines.isEmpty());
+        QCOMPARE(dumpProxy(*proxy_), QStringLiteral("r0 r1"));
+    }
+
+    void destroyedSourceEmptiesTheProxy()
+    {
+        fill(*source_, QStringLiteral("tf"));
+        proxy_->setSourceModel(source_.get());
+        source_.reset();
+        QCOMPARE(proxy_->rowCount(), 0);
+        QCOMPARE(proxy_->columnCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SeparatorProxyModel)
+#include "tst_separatorproxymodel.moc"
