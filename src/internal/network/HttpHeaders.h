@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+
+namespace Net {
+
+// The header names that the program sets or reads by name.
+enum class KnownHeader {
+    ContentType,
+    Range,
+    RequestCode,
+    BrowserVersion,
+    Mirror,
+    AuthId,
+    UserAgent,
+};
+
+// Raw headers, one value per name. Names compare byte for byte, so "content-type" and
+// "Content-Type" are two entries; the iteration order carries no meaning.
+class HttpHeaders : public QHash<QByteArray, QByteArray>
+{
+public:
+    void setHeader(const QByteArray &name, const QByteArray &value);
+    void setHeader(KnownHeader header, const QByteArray &value);
+
+    QByteArray getHeader(const QByteArray &name) const;
+    QByteArray getHeader(KnownHeader header) const;
+
+    bool containsHeader(const QByteArray &name) const;
+    bool containsHeader(KnownHeader header) const;
+};
+
+} // namespace Net

@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Net {
+
+Q_LOGGING_CATEGORY(log_cat, "Net")
+
+} // namespace Net

@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Rest {
+
+Q_LOGGING_CATEGORY(log_cat, "Rest")
+
+} // namespace Rest

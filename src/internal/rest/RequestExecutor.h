@@ -1,0 +1,66 @@
+#pragma once
+
+#include "IHostProvider.h"
+#include "RequestTask.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace Rest {
+
+// Runs REST requests on the hosts that are alive when they start, in priority order. A host whose
+// reply is retryable is reported to the host provider, which takes it out of service for
+// everybody; every request still running on it then moves on at once. GUI thread only.
+class RequestExecutor : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RequestExecutor(IHostProvider &provider);
+    ~RequestExecutor() override;
+
+    void execute(std::unique_ptr<IRequestTask> task);
+    // Drops every pending request: their callers' futures never receive a value.
+    void abortAll();
+
+private Q_SLOTS:
+    void removeHost(const QUrl &url);
+
+private:
+    struct ExecuteState
+    {
+        std::unique_ptr<IRequestTask> task;
+        QVector<QUrl> hosts;
+        QVector<bool> alive;
+        int current = -1;
+        // Tells this request apart from later ones in the same slot.
+        quint64 serial = 0;
+    };
+
+    int initTask(std::unique_ptr<IRequestTask> task);
+    void doExecute(int slot);
+    void selectNextHost(int slot);
+    void fail(int slot);
+    void finish(int slot);
+    void removeHost(const QUrl &url, int slot);
+    void shrink();
+
+    // Whether `slot` still runs the request `serial`: a caller's continuation may have aborted
+    // everything, or even started new requests, in the meantime.
+    bool holds(int slot, quint64 serial) const;
+    ExecuteState &getData(int slot);
+    const ExecuteState &getData(int slot) const;
+    QUrl getHost(int slot) const;
+    bool hasHosts(int slot) const;
+    bool isReady(int slot) const;
+
+    IHostProvider &m_provider;
+    std::vector<ExecuteState> m_states;
+    quint64 m_lastSerial = 0;
+};
+
+} // namespace Rest

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace LocalService {
+
+class Router;
+class Server;
+
+// The test controls under "/_local/", for tests that run the service as a program:
+// GET /_local/requests (the request log as {"requests": [...]}), DELETE /_local/requests,
+// POST /_local/switches (one switch as JSON) and DELETE /_local/switches.
+void registerControlRoutes(Router &router, Server &server);
+
+} // namespace LocalService
