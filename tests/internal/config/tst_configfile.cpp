@@ -2,6 +2,7 @@
 #include <config/JsonFormat.h>
 #include <config/Project.h>
 
+#include <fakes/FileTree.h>
 #include <fakes/LogCapture.h>
 
 #include <QBuffer>
@@ -17,25 +18,12 @@
 
 #include <sys/stat.h>
 
+
 namespace {
 
 QJsonObject jsonOf(const QByteArray &text)
 {
     return QJsonDocument::fromJson(text).object();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Qt keeps the values of a closed configuration in memory for as long as the file looks unchanged;
@@ -46,12 +34,6 @@ void makeStale(const QString &path)
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                              QFileDevice::FileModificationTime));
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
 }
 
 } // namespace
@@ -177,7 +159,7 @@ private Q_SLOTS:
             Cf::ConfigFile config;
             config.setValue(key, value);
         }
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(file));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(file));
 
         makeStale(path());
         const Cf::ConfigFile reopened;
@@ -193,7 +175,7 @@ private Q_SLOTS:
             Cf::ConfigFile config;
             config.setValue(QStringLiteral("a/b"), 1);
         }
-        QCOMPARE(readAll(path()), QByteArray("{\n    \"a\": {\n        \"b\": 1\n    }\n}\n"));
+        QCOMPARE(Fakes::readFile(path()), QByteArray("{\n    \"a\": {\n        \"b\": 1\n    }\n}\n"));
     }
 
     void groupWinsOverValueOfSameKey()
@@ -203,7 +185,7 @@ private Q_SLOTS:
             config.setValue(QStringLiteral("a"), 1);
             config.setValue(QStringLiteral("a/b"), 2);
         }
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"a":{"b":2}})"));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"a":{"b":2}})"));
         makeStale(path());
         const Cf::ConfigFile reopened;
         QVERIFY(!reopened.contains(QStringLiteral("a")));
@@ -234,7 +216,7 @@ private Q_SLOTS:
             config.setValue(QStringLiteral("sdks"), 1);
             config.remove(QStringLiteral("sdk"));
         }
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"sdks":1})"));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"sdks":1})"));
         makeStale(path());
         Cf::ConfigFile reopened;
         QCOMPARE(reopened.keys(QString()), QStringList{"sdks"});
@@ -244,13 +226,13 @@ private Q_SLOTS:
 
     void fileIsRewrittenInCanonicalForm()
     {
-        writeAll(path(), R"({"empty":{}, "a/b":1, "v":[1,{"k":null}]})");
+        QVERIFY(Fakes::writeFile(path(), R"({"empty":{}, "a/b":1, "v":[1,{"k":null}]})"));
         {
             Cf::ConfigFile config;
             QCOMPARE(config.getValue(QStringLiteral("a/b")), QVariant(1.0));
             config.setValue(QStringLiteral("w"), 2);
         }
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"a":{"b":1},"v":[1,{"k":null}],"w":2})"));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"a":{"b":1},"v":[1,{"k":null}],"w":2})"));
     }
 
     void brokenFileIsKeptAside_data()
@@ -264,7 +246,7 @@ private Q_SLOTS:
     void brokenFileIsKeptAside()
     {
         QFETCH(QByteArray, content);
-        writeAll(path(), content);
+        QVERIFY(Fakes::writeFile(path(), content));
         {
             Cf::ConfigFile config;
             QVERIFY(config.keys(QString()).isEmpty());
@@ -277,8 +259,8 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^browser\\.json\\.broken-\\d{8}-\\d{6}$"))
                     .match(copies.first())
                     .hasMatch());
-        QCOMPARE(readAll(QDir(folder()).filePath(copies.first())), content);
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"n":1})"));
+        QCOMPARE(Fakes::readFile(QDir(folder()).filePath(copies.first())), content);
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"n":1})"));
         QCOMPARE(configWarnings().size(), 2);
         QVERIFY(configWarnings().last().contains(copies.first()));
     }
@@ -286,7 +268,7 @@ private Q_SLOTS:
     void brokenCopiesDoNotReplaceEachOther()
     {
         for (int run = 0; run < 2; ++run) {
-            writeAll(path(), "{");
+            QVERIFY(Fakes::writeFile(path(), "{"));
             Cf::ConfigFile config;
             config.setValue(QStringLiteral("run"), run);
         }
@@ -298,21 +280,21 @@ private Q_SLOTS:
         Cf::ConfigFile config;
         config.setValue(QStringLiteral("a"), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"a":1})"));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"a":1})"));
 
-        writeAll(path(), "{\"edited by hand\": ");
+        QVERIFY(Fakes::writeFile(path(), "{\"edited by hand\": "));
         config.setValue(QStringLiteral("b"), 2);
         QCoreApplication::processEvents();
         // The store takes a changed file as it finds it; what it held is in the kept copy.
         const QStringList copies = brokenCopies();
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(readAll(QDir(folder()).filePath(copies.first())), QByteArray("{\"edited by hand\": "));
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"b":2})"));
+        QCOMPARE(Fakes::readFile(QDir(folder()).filePath(copies.first())), QByteArray("{\"edited by hand\": "));
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"b":2})"));
     }
 
     void blankFileIsNotBroken()
     {
-        writeAll(path(), " \n");
+        QVERIFY(Fakes::writeFile(path(), " \n"));
         {
             Cf::ConfigFile config;
             config.setValue(QStringLiteral("n"), 1);
@@ -332,7 +314,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, existed);
         if (existed) {
-            writeAll(path(), "{}");
+            QVERIFY(Fakes::writeFile(path(), "{}"));
             QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0755) == 0);
             QVERIFY(::chmod(QFile::encodeName(path()).constData(), 0644) == 0);
         }
@@ -340,9 +322,9 @@ private Q_SLOTS:
             Cf::ConfigFile config;
             config.setValue(QStringLiteral("session/authid"), QStringLiteral("secret"));
         }
-        QCOMPARE(modeOf(folder()), mode_t(0700));
-        QCOMPARE(modeOf(path()), mode_t(0600));
-        QCOMPARE(jsonOf(readAll(path())), jsonOf(R"({"session":{"authid":"secret"}})"));
+        QCOMPARE(Fakes::modeOf(folder()), 0700);
+        QCOMPARE(Fakes::modeOf(path()), 0600);
+        QCOMPARE(jsonOf(Fakes::readFile(path())), jsonOf(R"({"session":{"authid":"secret"}})"));
     }
 
     void failedWriteIsReported()

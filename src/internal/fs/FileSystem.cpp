@@ -1,0 +1,336 @@
+#include "FileSystem.h"
+
+#include "Logging.h"
+#include "Utils.h"
+#include "platform/FileSystem_nix.h"
+
+#include <base/SoftAssert.h>
+#include <config/IConfigFile.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+namespace Fs {
+
+namespace {
+
+// Every entry of one folder, links and special files included, none of them resolved.
+QFileInfoList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                          | QDir::NoDotAndDotDot,
+                                      QDir::Unsorted);
+}
+
+// A folder that a removal enters: a link to a folder is removed as a file, so that nothing
+// outside the tree is touched and link cycles end the walk.
+bool isRealFolder(const QFileInfo &entry)
+{
+    return entry.isDir() && !entry.isSymLink();
+}
+
+} // namespace
+
+FileSystem::FileSystem(Cf::IConfigFile &config)
+    : m_config(config)
+{
+}
+
+void FileSystem::setCacheLocation(QString)
+{
+    BASE_ASSERT(false, return);
+}
+
+QString FileSystem::getCacheLocation() const
+{
+    return join(getDataLocation(), QStringLiteral(".tmp"));
+}
+
+QString FileSystem::defaultCacheLocation() const
+{
+    return getCacheLocation();
+}
+
+void FileSystem::setDataLocation(QString path)
+{
+    m_config.setValue(DATA_LOCATION_KEY, path);
+}
+
+QString FileSystem::getDataLocation() const
+{
+    return location(DATA_LOCATION_KEY, defaultDataLocation());
+}
+
+QString FileSystem::defaultDataLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+void FileSystem::setDocumentsLocation(QString path)
+{
+    m_config.setValue(DOC_LOCATION_KEY, path);
+}
+
+QString FileSystem::getDocumentsLocation() const
+{
+    return location(DOC_LOCATION_KEY, defaultDocumentsLocation());
+}
+
+QString FileSystem::defaultDocumentsLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString FileSystem::location(const QString &key, const QString &fallback) const
+{
+    return m_config.contains(key) ? m_config.getValue(key).toString() : fallback;
+}
+
+tl::optional<QString> FileSystem::findExistingDirectory(QString path) const
+{
+    while (!isDir(path)) {
+        QString parent = getPath(path);
+        if (parent.isEmpty() && path.startsWith(QLatin1Char('/')))
+            parent = QStringLiteral("/");
+        if (parent == path)
+            return tl::nullopt;
+        path = parent;
+    }
+    return path;
+}
+
+tl::expected<QVector<QString>, Error> FileSystem::getSubdirs(const QString &folder) const
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return tl::make_unexpected(Error::DirectoryNotFound);
+    QVector<QString> subdirs;
+    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted))
+        subdirs.append(join(folder, name));
+    return subdirs;
+}
+
+QList<QFileInfo> FileSystem::getDirsAndFilesRecursive(const QString &folder,
+                                                      std::function<bool(QStringView)> filter) const
+{
+    QList<QFileInfo> result;
+    QStringList queue{folder};
+    for (int i = 0; i < queue.size(); ++i) {
+        QFileInfoList dirs;
+        QFileInfoList files;
+        const QFileInfoList entries = QDir(queue[i]).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo &entry : entries) {
+            if (filter && !filter(entry.absoluteFilePath()))
+                continue;
+            (entry.isDir() ? dirs : files).append(entry);
+        }
+        result += dirs;
+        result += files;
+        for (const QFileInfo &dir : qAsConst(dirs)) {
+            if (!dir.isSymLink())
+                queue.append(dir.absoluteFilePath());
+        }
+    }
+    return result;
+}
+
+QVector<QString> FileSystem::getFilesRecursive(const QString &folder) const
+{
+    return getFilesRecursively(folder);
+}
+
+QStringList FileSystem::getFiles(const QString &folder, const QStringList &nameFilters,
+                                 SortFlags sort) const
+{
+    const QDir dir(folder);
+    BASE_ASSERT(dir.exists(), return {});
+    return dir.entryList(nameFilters, QDir::Files, to_qt_sort_flags(sort));
+}
+
+QDir::SortFlags FileSystem::to_qt_sort_flags(SortFlags sort) const
+{
+    QDir::SortFlags flags = QDir::Name;
+    if (sort.testFlag(SortFlag::Time))
+        flags = QDir::Time;
+    if (sort.testFlag(SortFlag::Size))
+        flags |= QDir::Size;
+    return flags;
+}
+
+bool FileSystem::hasSpaceAvailable(const QString &path, quint64 bytes) const
+{
+    const qint64 available = getSpaceAvailable(path);
+    return available >= 0 && quint64(available) >= bytes;
+}
+
+qint64 FileSystem::getSpaceAvailable(const QString &path) const
+{
+    QFileInfo entry(path);
+    while (!entry.exists()) {
+        const QString parent = entry.absolutePath();
+        if (parent == entry.absoluteFilePath())
+            break;
+        entry = QFileInfo(parent);
+    }
+    const QStorageInfo volume(entry.absoluteFilePath());
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
+}
+
+bool FileSystem::isDirectoryWritable(const QString &folder) const
+{
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write_check_XXXXXX")));
+    return probe.open();
+}
+
+bool FileSystem::isFileAttributeWritable(const QString &path) const
+{
+    return Private::isFileAttributeWritable(path);
+}
+
+tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path) const
+{
+    if (!QFile::exists(path))
+        return tl::make_unexpected(Error::SourceNotFound);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tl::make_unexpected(Error::SourceOpenFailed);
+    return file.readAll();
+}
+
+tl::expected<void, Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return tl::make_unexpected(Error::DestinationOpenFailed);
+    file.write(data);
+    if (!file.commit())
+        return tl::make_unexpected(Error::WriteFailed);
+    return {};
+}
+
+bool FileSystem::isFile(const QString &path) const
+{
+    return QFile::exists(path);
+}
+
+bool FileSystem::isDir(const QString &path) const
+{
+    return QDir(path).exists();
+}
+
+bool FileSystem::isDirEmpty(const QString &folder) const
+{
+    return QDir(folder).isEmpty();
+}
+
+bool FileSystem::mkDir(const QString &folder) const
+{
+    return QDir().mkpath(folder);
+}
+
+bool FileSystem::removeDirRecursively(const QString &folder) const
+{
+    if (QFileInfo(folder).isSymLink())
+        return removeFile(folder);
+    const QFileInfoList entries = entriesOf(folder);
+    for (const QFileInfo &entry : entries) {
+        if (!isRealFolder(entry))
+            removeFile(entry.absoluteFilePath());
+    }
+    for (const QFileInfo &entry : entries) {
+        if (isRealFolder(entry))
+            removeDirRecursively(entry.absoluteFilePath());
+    }
+    return removeDir(folder);
+}
+
+bool FileSystem::removeDirWithProgress(const QString &folder,
+                                       std::function<void(int, int)> progress) const
+{
+    BASE_ASSERT(progress, return false);
+    QStringList files;
+    QStringList folders;
+    if (QFileInfo(folder).isSymLink())
+        files.append(folder);
+    else
+        folders.append(folder);
+    // The folder list is walked while it grows: breadth first.
+    for (int i = 0; i < folders.size(); ++i) {
+        for (const QFileInfo &entry : entriesOf(folders[i]))
+            (isRealFolder(entry) ? folders : files).append(entry.absoluteFilePath());
+    }
+    const int total = int(files.size() + folders.size());
+    int removed = 0;
+    for (const QString &file : qAsConst(files)) {
+        if (!removeFile(file))
+            return false;
+        progress(++removed, total);
+    }
+    std::reverse(folders.begin(), folders.end());
+    for (const QString &dir : qAsConst(folders)) {
+        if (!removeDir(dir))
+            return false;
+        progress(++removed, total);
+    }
+    return true;
+}
+
+bool FileSystem::removeDir(const QString &folder) const
+{
+    if (!QDir().rmdir(folder)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder);
+        return false;
+    }
+    qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
+    return true;
+}
+
+bool FileSystem::removeFile(const QString &path) const
+{
+    QFile file(path);
+    if (!file.remove()) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("File deleting failed: %1 (%2)").arg(path, file.errorString());
+        return false;
+    }
+    qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
+    return true;
+}
+
+tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QString &destination) const
+{
+    return Private::copyFile(source, destination);
+}
+
+QDateTime FileSystem::getFileModificationTime(const QString &path) const
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.lastModified() : QDateTime();
+}
+
+bool FileSystem::setFileModificationTime(const QString &path, const QDateTime &time) const
+{
+    return Private::setFileModificationTime(path, time);
+}
+
+bool FileSystem::touch(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return false;
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool FileSystem::rename(const QString &oldPath, const QString &newPath)
+{
+    return QFile::rename(oldPath, newPath);
+}
+
+} // namespace Fs

@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Fs {
+
+Q_LOGGING_CATEGORY(log_cat, "Fs")
+
+} // namespace Fs

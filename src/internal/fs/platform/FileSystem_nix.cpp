@@ -1,0 +1,155 @@
+#include "FileSystem_nix.h"
+
+#include <base/SoftAssert.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Fs::Private {
+
+namespace {
+
+constexpr size_t COPY_CHUNK_SIZE = 8192;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+    // Some file systems report a failed write only here. The descriptor is gone afterwards even
+    // when the call was interrupted, so it is never retried.
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd;
+};
+
+int openFile(const QString &path, int flags, mode_t mode = 0)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Fills the buffer unless the file ends first; false on an error.
+bool readChunk(int fd, char *buffer, size_t size, size_t &done)
+{
+    done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        done += size_t(n);
+    }
+    return true;
+}
+
+bool writeChunk(int fd, const char *buffer, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, buffer, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        buffer += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool setModificationTime(const QString &path, const timespec &time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+tl::expected<void, Error> copyFile(const QString &source, const QString &destination)
+{
+    const Descriptor in(openFile(source, O_RDONLY));
+    if (!in.isOpen())
+        return tl::make_unexpected(Error::SourceNotFound);
+    struct stat sourceStatus {};
+    if (::fstat(in.get(), &sourceStatus) != 0)
+        return tl::make_unexpected(Error::PermissionsFailed);
+
+    // Not truncated on opening: the destination may be the source under its own or another name,
+    // and truncating it would lose the content being copied.
+    Descriptor out(openFile(destination, O_WRONLY | O_CREAT, sourceStatus.st_mode & 07777));
+    if (!out.isOpen())
+        return tl::make_unexpected(Error::DestinationOpenFailed);
+    struct stat destinationStatus {};
+    if (::fstat(out.get(), &destinationStatus) != 0
+        || (destinationStatus.st_dev == sourceStatus.st_dev
+            && destinationStatus.st_ino == sourceStatus.st_ino)
+        || (S_ISREG(destinationStatus.st_mode) && ::ftruncate(out.get(), 0) != 0)) {
+        return tl::make_unexpected(Error::DestinationOpenFailed);
+    }
+
+    std::array<char, COPY_CHUNK_SIZE> buffer;
+    for (off_t remaining = sourceStatus.st_size; remaining > 0;) {
+        const size_t wanted = size_t(std::min<off_t>(remaining, off_t(buffer.size())));
+        size_t read = 0;
+        if (!readChunk(in.get(), buffer.data(), wanted, read) || read < wanted)
+            return tl::make_unexpected(Error::ReadFailed);
+        if (!writeChunk(out.get(), buffer.data(), wanted))
+            return tl::make_unexpected(Error::WriteFailed);
+        remaining -= off_t(wanted);
+    }
+    if (!out.close())
+        return tl::make_unexpected(Error::WriteFailed);
+    return {};
+}
+
+bool isFileAttributeWritable(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return setModificationTime(path, status.st_mtim);
+}
+
+bool setFileModificationTime(const QString &path, const QDateTime &value)
+{
+    BASE_ASSERT(value.isValid(), return false);
+    const qint64 msecs = value.toMSecsSinceEpoch();
+    // Rounded down, so that times before 1970 keep nanoseconds in their valid range.
+    qint64 seconds = msecs / 1000;
+    qint64 millis = msecs % 1000;
+    if (millis < 0) {
+        millis += 1000;
+        --seconds;
+    }
+    return setModificationTime(path, timespec{time_t(seconds), long(millis * 1000000)});
+}
+
+} // namespace Fs::Private

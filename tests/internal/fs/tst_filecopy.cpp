@@ -1,0 +1,150 @@
+#include <fs/FileSystem.h>
+
+#include <fakes/ConfigFile.h>
+#include <fakes/FileTree.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// tl::expected<void, E> cannot be compared.
+int errorOf(const tl::expected<void, Fs::Error> &result)
+{
+    return result ? -1 : int(result.error());
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+constexpr mode_t UMASK = 022;
+
+} // namespace
+
+class tst_FileCopy : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_config;
+    Fs::FileSystem m_fs{m_config};
+    std::unique_ptr<QTemporaryDir> m_tmp;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+    int copy(const QString &source, const QString &destination) const
+    {
+        return errorOf(m_fs.copyFile(path(source), path(destination)));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { ::umask(UMASK); }
+    void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
+
+    void copiesContentAndPermissions_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("empty") << 0 << 0644;
+        QTest::newRow("one byte") << 1 << 0600;
+        QTest::newRow("one chunk") << 8192 << 0755;
+        QTest::newRow("a chunk and a byte") << 8193 << 0640;
+        QTest::newRow("two chunks and a part") << 20000 << 0777;
+    }
+
+    void copiesContentAndPermissions()
+    {
+        QFETCH(int, size);
+        QFETCH(int, mode);
+        QVERIFY(Fakes::writeFile(path("src"), pattern(size)));
+        QVERIFY(::chmod(QFile::encodeName(path("src")).constData(), mode_t(mode)) == 0);
+        QCOMPARE(copy("src", "dst"), -1);
+        QCOMPARE(Fakes::readFile(path("dst")), pattern(size));
+        QCOMPARE(Fakes::modeOf(path("dst")), int(mode & ~UMASK));
+    }
+
+    void replacesAnExistingFileKeepingItsPermissions()
+    {
+        QVERIFY(Fakes::writeFile(path("src"), "new"));
+        QVERIFY(Fakes::writeFile(path("dst"), "a much longer old content"));
+        QVERIFY(::chmod(QFile::encodeName(path("dst")).constData(), 0600) == 0);
+        QCOMPARE(copy("src", "dst"), -1);
+        QCOMPARE(Fakes::readFile(path("dst")), QByteArray("new"));
+        QCOMPARE(Fakes::modeOf(path("dst")), 0600);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing source") << "missing" << "dst" << int(Fs::Error::SourceNotFound);
+        QTest::newRow("missing destination folder")
+            << "src" << "missing/dst" << int(Fs::Error::DestinationOpenFailed);
+        QTest::newRow("destination is a folder") << "src" << "folder" << int(Fs::Error::DestinationOpenFailed);
+    }
+
+    void failures()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(int, error);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"src", "folder/"}));
+        QCOMPARE(copy(source, destination), error);
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"folder/", "src"}));
+    }
+
+    void neverTruncatesTheSourceItself_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("aliases");
+        QTest::newRow("same path") << "src" << QStringList{};
+        QTest::newRow("same file by another path") << "sub/../src" << QStringList{"sub/"};
+        QTest::newRow("symbolic link") << "link" << QStringList{"link -> src"};
+        QTest::newRow("hard link") << "hard" << QStringList{};
+    }
+
+    void neverTruncatesTheSourceItself()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, aliases);
+        const QByteArray content = pattern(10000);
+        QVERIFY(Fakes::writeFile(path("src"), content));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), aliases));
+        QVERIFY(::link(QFile::encodeName(path("src")).constData(),
+                       QFile::encodeName(path("hard")).constData()) == 0);
+        QCOMPARE(copy("src", destination), int(Fs::Error::DestinationOpenFailed));
+        QCOMPARE(Fakes::readFile(path("src")), content);
+    }
+
+    void fullDiskIsAWriteFailure()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("/dev/full is not available");
+        QVERIFY(Fakes::writeFile(path("src"), pattern(100)));
+        QCOMPARE(errorOf(m_fs.copyFile(path("src"), QStringLiteral("/dev/full"))),
+                 int(Fs::Error::WriteFailed));
+    }
+
+    void readOnlyDestinationCannotBeOpened()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write every file");
+        QVERIFY(Fakes::writeFile(path("src"), "new"));
+        QVERIFY(Fakes::writeFile(path("dst"), "old"));
+        QVERIFY(QFile::setPermissions(path("dst"), QFile::ReadOwner));
+        QCOMPARE(copy("src", "dst"), int(Fs::Error::DestinationOpenFailed));
+        QCOMPARE(Fakes::readFile(path("dst")), QByteArray("old"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FileCopy)
+#include "tst_filecopy.moc"

@@ -1,0 +1,129 @@
+#include "FileSystem.h"
+
+#include <QFileInfo>
+
+namespace Fakes {
+
+namespace {
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+FileSystem::FileSystem(Cf::IConfigFile &config)
+    : Fs::FileSystem(config)
+{
+}
+
+void FileSystem::setReadOnly(const QString &path)
+{
+    m_readOnly.append(absolute(path));
+}
+
+void FileSystem::setSpaceAvailable(qint64 bytes)
+{
+    m_spaceAvailable = bytes;
+}
+
+void FileSystem::failReads(Fs::Error error)
+{
+    m_readError = error;
+}
+
+void FileSystem::failWrites(Fs::Error error)
+{
+    m_writeError = error;
+}
+
+void FileSystem::failCopies(Fs::Error error)
+{
+    m_copyError = error;
+}
+
+bool FileSystem::isReadOnly(const QString &path) const
+{
+    const QString target = absolute(path);
+    for (const QString &readOnly : m_readOnly) {
+        if (target == readOnly || target.startsWith(readOnly + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+qint64 FileSystem::getSpaceAvailable(const QString &path) const
+{
+    return m_spaceAvailable ? *m_spaceAvailable : Fs::FileSystem::getSpaceAvailable(path);
+}
+
+bool FileSystem::isDirectoryWritable(const QString &folder) const
+{
+    return !isReadOnly(folder) && Fs::FileSystem::isDirectoryWritable(folder);
+}
+
+bool FileSystem::isFileAttributeWritable(const QString &path) const
+{
+    return !isReadOnly(path) && Fs::FileSystem::isFileAttributeWritable(path);
+}
+
+tl::expected<QByteArray, Fs::Error> FileSystem::readFile(const QString &path) const
+{
+    if (m_readError)
+        return tl::make_unexpected(*m_readError);
+    return Fs::FileSystem::readFile(path);
+}
+
+tl::expected<void, Fs::Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
+{
+    if (isReadOnly(path))
+        return tl::make_unexpected(Fs::Error::DestinationOpenFailed);
+    if (m_writeError)
+        return tl::make_unexpected(*m_writeError);
+    return Fs::FileSystem::writeFile(path, data);
+}
+
+bool FileSystem::mkDir(const QString &folder) const
+{
+    if (isReadOnly(folder) && !isDir(folder))
+        return false;
+    return Fs::FileSystem::mkDir(folder);
+}
+
+bool FileSystem::removeDir(const QString &folder) const
+{
+    return !isReadOnly(folder) && Fs::FileSystem::removeDir(folder);
+}
+
+bool FileSystem::removeFile(const QString &path) const
+{
+    return !isReadOnly(path) && Fs::FileSystem::removeFile(path);
+}
+
+tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
+                                                   const QString &destination) const
+{
+    if (m_copyError)
+        return tl::make_unexpected(*m_copyError);
+    if (isReadOnly(destination))
+        return tl::make_unexpected(Fs::Error::DestinationOpenFailed);
+    return Fs::FileSystem::copyFile(source, destination);
+}
+
+bool FileSystem::setFileModificationTime(const QString &path, const QDateTime &time) const
+{
+    return !isReadOnly(path) && Fs::FileSystem::setFileModificationTime(path, time);
+}
+
+bool FileSystem::touch(const QString &path)
+{
+    return !isReadOnly(path) && Fs::FileSystem::touch(path);
+}
+
+bool FileSystem::rename(const QString &oldPath, const QString &newPath)
+{
+    return !isReadOnly(oldPath) && !isReadOnly(newPath) && Fs::FileSystem::rename(oldPath, newPath);
+}
+
+} // namespace Fakes

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <fs/FileSystem.h>
+
+#include <tl/optional.hpp>
+
+namespace Fakes {
+
+// The real file system service with the failures that a test cannot cause on disk, where it may
+// run as root: read-only paths, a chosen free space, failing reads, writes and copies. Configure
+// it before handing it out; the operations themselves may then run on any thread. Because the
+// service's operations call each other virtually, a failure also shows inside the operations that
+// build on the failing one (a removal of a tree stops at a read-only file).
+class FileSystem : public Fs::FileSystem
+{
+public:
+    explicit FileSystem(Cf::IConfigFile &config);
+
+    // Nothing at or below the path can be created, changed or removed.
+    void setReadOnly(const QString &path);
+    // The free space of every path; -1 stands for a volume that cannot be determined.
+    void setSpaceAvailable(qint64 bytes);
+    void failReads(Fs::Error error);
+    void failWrites(Fs::Error error);
+    void failCopies(Fs::Error error);
+
+    qint64 getSpaceAvailable(const QString &path) const override;
+    bool isDirectoryWritable(const QString &folder) const override;
+    bool isFileAttributeWritable(const QString &path) const override;
+    tl::expected<QByteArray, Fs::Error> readFile(const QString &path) const override;
+    tl::expected<void, Fs::Error> writeFile(const QString &path, const QByteArray &data) const override;
+    bool mkDir(const QString &folder) const override;
+    bool removeDir(const QString &folder) const override;
+    bool removeFile(const QString &path) const override;
+    tl::expected<void, Fs::Error> copyFile(const QString &source,
+                                           const QString &destination) const override;
+    bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
+    bool touch(const QString &path) override;
+    bool rename(const QString &oldPath, const QString &newPath) override;
+
+private:
+    bool isReadOnly(const QString &path) const;
+
+    QStringList m_readOnly;
+    tl::optional<qint64> m_spaceAvailable;
+    tl::optional<Fs::Error> m_readError;
+    tl::optional<Fs::Error> m_writeError;
+    tl::optional<Fs::Error> m_copyError;
+};
+
+} // namespace Fakes

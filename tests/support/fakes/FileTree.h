@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Building and reading small folder trees in tests.
+namespace Fakes {
+
+// Creates entries below the root, each given by its relative path: "a/b/" is a folder,
+// "a/l -> t" a symbolic link to t (below the root unless t is absolute), anything else a file
+// holding its own relative path. Missing parent folders are created. False when anything fails.
+bool makeTree(const QString &root, const QStringList &entries);
+// Every entry below the root, hidden ones included and links never followed, as relative paths
+// in name order; folders end with "/".
+QStringList listTree(const QString &root);
+// Creates or replaces the file, with its parent folders.
+bool writeFile(const QString &path, const QByteArray &content);
+// The whole file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+// The permission bits of the entry (links followed), such as 0644; -1 when it cannot be read.
+int modeOf(const QString &path);
+
+} // namespace Fakes
