@@ -1,0 +1,126 @@
+#include "Queue.h"
+
+#include "Scheduler.h"
+
+#include <QCoreApplication>
+
+#include <mutex>
+
+namespace Tbb {
+
+Queue::Queue(QObject *parent)
+    : QueueSignals(parent)
+    , m_inner(new Scheduler)
+{
+    forwardSignals();
+}
+
+Queue::Queue(QueueSignals *inner, QObject *parent)
+    : QueueSignals(parent)
+    , m_inner(inner)
+{
+    m_inner->setParent(this);
+    forwardSignals();
+}
+
+Queue::~Queue()
+{
+    if (m_inner->getState()->ID() != StateID::Destructed)
+        m_inner->shutdown();
+    delete m_inner;
+}
+
+Queue *Queue::instance()
+{
+    static Queue *queue = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        queue = new Queue;
+        queue->setObjectName(QStringLiteral("Tbb::Queue::instance_"));
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            // The first caller may be any thread; the queue belongs with the application object.
+            queue->m_inner->moveToThread(application->thread());
+            queue->moveToThread(application->thread());
+            queue->setParent(application);
+        }
+    });
+    return queue;
+}
+
+void Queue::enqueue(const JobPtr &job)
+{
+    enqueue(QVector<JobPtr>{job});
+}
+
+State *Queue::getState() const
+{
+    return m_inner->getState();
+}
+
+void Queue::shutdown()
+{
+    m_inner->shutdown();
+}
+
+void Queue::setMaximumNumberOfThreads(int maximum)
+{
+    m_inner->setMaximumNumberOfThreads(maximum);
+}
+
+int Queue::getMaximumNumberOfThreads() const
+{
+    return m_inner->getMaximumNumberOfThreads();
+}
+
+int Queue::currentNumberOfThreads() const
+{
+    return m_inner->currentNumberOfThreads();
+}
+
+void Queue::enqueue(const QVector<JobPtr> &jobs)
+{
+    m_inner->enqueue(jobs);
+}
+
+void Queue::dequeue()
+{
+    m_inner->dequeue();
+}
+
+bool Queue::dequeue(const JobPtr &job)
+{
+    return m_inner->dequeue(job);
+}
+
+void Queue::finish()
+{
+    m_inner->finish();
+}
+
+bool Queue::isEmpty() const
+{
+    return m_inner->isEmpty();
+}
+
+bool Queue::isIdle() const
+{
+    return m_inner->isIdle();
+}
+
+int Queue::queueLength() const
+{
+    return m_inner->queueLength();
+}
+
+void Queue::reschedule()
+{
+    m_inner->reschedule();
+}
+
+void Queue::forwardSignals()
+{
+    connect(m_inner, &QueueSignals::finished, this, &QueueSignals::finished);
+    connect(m_inner, &QueueSignals::stateChanged, this, &QueueSignals::stateChanged);
+}
+
+} // namespace Tbb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "QueueSignals.h"
+
+namespace Tbb {
+
+// The face of a job queue: forwards every operation to an inner queue (a Scheduler unless given
+// another) and repeats its signals in the facade's own thread.
+class Queue : public QueueSignals
+{
+    Q_OBJECT
+public:
+    explicit Queue(QObject *parent = nullptr);
+    // Adopts `inner` as a child.
+    Queue(QueueSignals *inner, QObject *parent);
+    // Shuts the inner queue down, which runs every queued job to its end, then deletes it.
+    ~Queue() override;
+
+    // The process-wide queue, created by the first caller from any thread as a child of the
+    // application object, and destroyed with it.
+    static Queue *instance();
+
+    void enqueue(const JobPtr &job);
+
+    State *getState() const override;
+    void shutdown() override;
+    void setMaximumNumberOfThreads(int maximum) override;
+    int getMaximumNumberOfThreads() const override;
+    int currentNumberOfThreads() const override;
+    void enqueue(const QVector<JobPtr> &jobs) override;
+    void dequeue() override;
+    bool dequeue(const JobPtr &job) override;
+    void finish() override;
+    bool isEmpty() const override;
+    bool isIdle() const override;
+    int queueLength() const override;
+    void reschedule() override;
+
+private:
+    void forwardSignals();
+
+    QueueSignals *const m_inner;
+};
+
+} // namespace Tbb

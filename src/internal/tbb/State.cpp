@@ -1,0 +1,7 @@
+#include "State.h"
+
+namespace Tbb {
+
+void State::activated() {}
+
+} // namespace Tbb
