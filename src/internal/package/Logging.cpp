@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Pk {
+
+Q_LOGGING_CATEGORY(log_cat, "Pk")
+
+} // namespace Pk

@@ -1,0 +1,11 @@
+#include "IRestService.h"
+
+namespace Rest {
+
+IRestService::IRestService(QObject *parent)
+    : QObject(parent)
+{}
+
+IRestService::~IRestService() = default;
+
+} // namespace Rest

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Types.h"
+
+#include <base/Future.h>
+#include <rest/records/AccountRecords.h>
+#include <rest/records/CatalogueRecords.h>
+#include <rest/records/TemplateRecords.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace Rest {
+
+// Revoked SDK builds: package id to the service's reason.
+using RevokedSdks = QHash<QString, QString>;
+
+// What every endpoint operation returns; the caller is its only owner.
+template <class T>
+using ResultFuture = std::shared_ptr<Base::Future<Result<T>>>;
+
+// The client of the maker's web service: one asynchronous operation per endpoint. No operation
+// fails at the call; every failure arrives through the returned future. GUI thread only.
+class IRestService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IRestService(QObject *parent = nullptr);
+    ~IRestService() override;
+
+    virtual void setMirrorId(QByteArray mirrorId) = 0;
+    virtual void setAuthId(QByteArray authId) = 0;
+    virtual QByteArray getAuthId() const = 0;
+
+    virtual ResultFuture<LoginInfo> login(const QString &login, const QString &password) = 0;
+    virtual ResultFuture<UpdateCDNResponse> updateCDN(const QString &cdn) = 0;
+    virtual ResultFuture<CDNList> fetchCDNs() = 0;
+    virtual ResultFuture<CountriesInfo> fetchCountries() = 0;
+    virtual ResultFuture<SignUpInfo> signUp(const QString &firstName, const QString &lastName,
+                                            const QString &email, const QString &password,
+                                            const QString &countryCode, bool isSubscribed,
+                                            bool isAgreedWithEula) = 0;
+    virtual ResultFuture<LoginInfo> confirmEmail(const QString &codeId, const QString &code) = 0;
+    virtual ResultFuture<SignUpInfo> refreshVerificationCode(const QString &codeId) = 0;
+    virtual ResultFuture<UserInfo> getUserInfo() = 0;
+
+    virtual ResultFuture<SdkDict> fetchSdks() = 0;
+    virtual ResultFuture<RevokedSdks> fetchRevokedSdks() = 0;
+    virtual ResultFuture<LatestSdk> fetchLatestSdk() = 0;
+    virtual ResultFuture<DemoDict> fetchDemos() = 0;
+    virtual ResultFuture<AddonDict> fetchAddons() = 0;
+    virtual ResultFuture<DocDict> fetchDocs() = 0;
+    virtual ResultFuture<ToolDict> fetchTools() = 0;
+    virtual ResultFuture<AssetDict> fetchAssets() = 0;
+    virtual ResultFuture<SamplesPackDict> fetchSamplesPacks() = 0;
+    virtual ResultFuture<QVector<Template>> fetchTemplates() = 0;
+    virtual ResultFuture<QVector<TemplateVersion>> fetchTemplateVersions(QString templateId, int skip,
+                                                                         int limit) = 0;
+    virtual ResultFuture<Browser> getLatestBrowser() = 0;
+
+    // Package and picture downloads are declared here, between the catalogue and the service
+    // operations.
+
+    virtual ResultFuture<void> healthCheck() = 0;
+    virtual ResultFuture<void> sendStatistics(QByteArray json) = 0;
+
+    // The pending endpoint requests never complete; downloads go on.
+    virtual void abortPendingRequests() = 0;
+
+Q_SIGNALS:
+    // Every error that the service states in a reply, before the failing operation completes.
+    void error(Rest::Error error);
+};
+
+} // namespace Rest
