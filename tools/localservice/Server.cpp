@@ -6,6 +6,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -87,6 +89,11 @@ bool Server::start(quint16 port)
     m_http->new_task_queue = [] { return new httplib::ThreadPool(serviceThreads); };
     // One request per connection: no idle keep-alive connection holds up stop().
     m_http->set_keep_alive_max_count(1);
+    // Without the library's SO_REUSEPORT: a port in use must be refused, not shared.
+    m_http->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const auto handler = [this](const httplib::Request &request, httplib::Response &response) {
         handle(request, response);
     };

@@ -229,6 +229,17 @@ private Q_SLOTS:
         QCOMPARE(send(m_manager, "GET", service.url("/healthCheck"), {}).httpStatus, 200);
     }
 
+    void portInUseIsRefused()
+    {
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        LocalService::Server second;
+        QVERIFY(!second.start(service.url().port()));
+        QVERIFY(second.errorString().startsWith("Cannot listen on 127.0.0.1:"));
+        second.stop();
+        QVERIFY(second.start(0));
+    }
+
     void unusableDataFolderKeepsTheServiceDown_data()
     {
         QTest::addColumn<QString>("file");
