@@ -32,6 +32,7 @@ LoggedRequest LoggedRequest::fromHttp(const httplib::Request &request)
     logged.method = bytes(request.method);
     logged.path = bytes(request.path);
     const std::size_t question = request.target.find('?');
+    logged.rawPath = bytes(request.target.substr(0, question));
     if (question != std::string::npos)
         logged.query = bytes(request.target.substr(question + 1));
     for (const auto &[name, value] : request.headers) {
@@ -47,6 +48,7 @@ LoggedRequest LoggedRequest::fromJson(const QJsonObject &object)
     LoggedRequest logged;
     logged.method = fromJsonText(object.value(QLatin1String("method")));
     logged.path = fromJsonText(object.value(QLatin1String("path")));
+    logged.rawPath = fromJsonText(object.value(QLatin1String("rawPath")));
     logged.query = fromJsonText(object.value(QLatin1String("query")));
     for (const QJsonValue &pair : object.value(QLatin1String("headers")).toArray()) {
         const QJsonArray nameAndValue = pair.toArray();
@@ -64,6 +66,7 @@ QJsonObject LoggedRequest::toJson() const
     return {
         {QStringLiteral("method"), QString::fromUtf8(method)},
         {QStringLiteral("path"), QString::fromUtf8(path)},
+        {QStringLiteral("rawPath"), QString::fromUtf8(rawPath)},
         {QStringLiteral("query"), QString::fromUtf8(query)},
         {QStringLiteral("headers"), headerPairs},
         // Bodies may be binary: base64 keeps them whole.

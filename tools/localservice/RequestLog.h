@@ -28,7 +28,8 @@ struct LoggedRequest
     QUrlQuery queryItems() const;
 
     QByteArray method;
-    QByteArray path;
+    QByteArray path; // decoded
+    QByteArray rawPath; // as sent, percent-encoding and all
     QByteArray query; // as sent, without the "?"
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;

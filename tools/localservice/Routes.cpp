@@ -1,7 +1,10 @@
 #include "Routes.h"
 
+#include "handlers/AccountHandlers.h"
+#include "handlers/CatalogueHandlers.h"
 #include "handlers/ControlHandlers.h"
 #include "handlers/HealthHandlers.h"
+#include "handlers/StatisticsHandlers.h"
 
 namespace LocalService {
 
@@ -9,6 +12,9 @@ void registerRoutes(Router &router, Server &server)
 {
     registerControlRoutes(router, server);
     registerHealthRoutes(router);
+    registerAccountRoutes(router);
+    registerCatalogueRoutes(router);
+    registerStatisticsRoutes(router);
 }
 
 } // namespace LocalService

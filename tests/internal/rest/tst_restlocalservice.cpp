@@ -1,0 +1,211 @@
+#include <rest/RestService.h>
+
+#include <network/NetworkService.h>
+
+#include <LocalServiceRunner.h>
+
+#include <QtTest>
+
+#include <QNetworkAccessManager>
+
+using Rest::Error;
+using Rest::RestService;
+using TestSupport::LocalServiceRunner;
+
+namespace {
+
+template <class T>
+T await(const std::shared_ptr<Base::Future<T>> &future)
+{
+    return Base::waitResult(future);
+}
+
+template <class T>
+quint16 errorCode(const Rest::Result<T> &result)
+{
+    return result ? 0 : result.error().code;
+}
+
+} // namespace
+
+// The REST client against the local service and its demo data: the answers that the pages of the
+// application get when it runs against the local service.
+class tst_RestLocalService : public QObject
+{
+    Q_OBJECT
+
+    QNetworkAccessManager m_manager;
+    Net::NetworkService m_network{m_manager};
+    std::unique_ptr<LocalServiceRunner> m_service;
+    std::unique_ptr<Rest::IHostProvider> m_hosts;
+    std::unique_ptr<RestService> m_rest;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<LocalServiceRunner>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        m_hosts = Rest::IHostProvider::create();
+        m_hosts->addHost(m_service->url(), 0);
+        m_rest = std::make_unique<RestService>(m_network, *m_hosts, "MACHINE", "2.1.5");
+        m_rest->setMirrorId("local");
+    }
+
+    void cleanup()
+    {
+        m_rest.reset();
+        m_hosts.reset();
+        m_service.reset();
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("code");
+        QTest::newRow("demo") << "demo"
+                              << "demo" << 0;
+        QTest::newRow("wrong password") << "demo"
+                                        << "Demo" << int(Error::ApiUserWrongPassword);
+        QTest::newRow("unknown login") << "nobody"
+                                       << "demo" << int(Error::ApiUserWrongLogin);
+    }
+
+    void signIn()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(int, code);
+
+        const Rest::Result<Rest::LoginInfo> result = await(m_rest->login(login, password));
+
+        QCOMPARE(int(errorCode(result)), code);
+        if (result) {
+            QVERIFY(!result->authId.isEmpty());
+            QCOMPARE(result->user.login, QString("demo"));
+            QCOMPARE(result->user.email, QString("demo@localhost"));
+            QVERIFY(result->user.isGetStatisticOnline);
+        }
+    }
+
+    void authIdIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("authId");
+        QTest::addColumn<int>("code");
+        QTest::newRow("none") << QByteArray() << int(Error::AuthIdWasntSet);
+        QTest::newRow("empty") << QByteArray("") << int(Error::AuthIdWasntSet);
+        QTest::newRow("unknown") << QByteArray("made-up") << int(Error::AuthIdNotFound);
+    }
+
+    void authIdIsChecked()
+    {
+        QFETCH(QByteArray, authId);
+        QFETCH(int, code);
+        m_rest->setAuthId(authId);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+
+        QCOMPARE(int(errorCode(await(m_rest->fetchSdks()))), code);
+        QCOMPARE(int(errorCode(await(m_rest->getUserInfo()))), code);
+        QCOMPARE(int(errorCode(await(m_rest->healthCheck()))), code);
+        QCOMPARE(errors.count(), 3);
+        QVERIFY(await(m_rest->fetchCountries()).has_value());
+    }
+
+    void everyCatalogueHasEntries()
+    {
+        m_rest->setAuthId(m_service->signIn("demo"));
+
+        QVERIFY(await(m_rest->fetchSdks())->size() >= 2);
+        QVERIFY(!await(m_rest->fetchRevokedSdks())->isEmpty());
+        QVERIFY(!await(m_rest->fetchLatestSdk())->version.isEmpty());
+        QVERIFY(await(m_rest->fetchDemos())->size() >= 2);
+        QVERIFY(await(m_rest->fetchAddons())->size() >= 2);
+        QVERIFY(await(m_rest->fetchDocs())->size() >= 2);
+        QVERIFY(await(m_rest->fetchTools())->size() >= 2);
+        QVERIFY(await(m_rest->fetchAssets())->size() >= 2);
+        QVERIFY(await(m_rest->fetchSamplesPacks())->size() >= 2);
+        QVERIFY(await(m_rest->fetchTemplates())->size() >= 2);
+        QVERIFY(await(m_rest->fetchCDNs())->cdns.size() >= 2);
+        QVERIFY(await(m_rest->fetchCountries())->items.size() >= 2);
+        QCOMPARE(await(m_rest->getLatestBrowser())->os, QString("linux"));
+    }
+
+    void templateVersionsComeInPages()
+    {
+        m_rest->setAuthId(m_service->signIn("demo"));
+
+        const QVector<Rest::Template> templates = await(m_rest->fetchTemplates()).value();
+        const auto firstPerson = std::find_if(templates.begin(), templates.end(),
+                                              [](const Rest::Template &t) { return t.name == "first-person"; });
+        QVERIFY(firstPerson != templates.end());
+        QCOMPARE(firstPerson->versions.size(), 5);
+        QCOMPARE(firstPerson->versionsCount, 7);
+
+        const auto rest = await(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
+        QCOMPARE(rest.size(), 2);
+        QCOMPARE(rest.first().id, QByteArray("first-person-1.2.0-windows"));
+        QCOMPARE(errorCode(await(m_rest->fetchTemplateVersions("first-person/..", 0, 5))),
+                 quint16(Error::ApiUnexpected));
+    }
+
+    void signUpIsConfirmedByCode()
+    {
+        const QString codeId = await(m_rest->signUp("Ann", "Lee", "ann@localhost", "pw", "GB", false, true))
+                                   ->emailConfirmationCodeId;
+        QVERIFY(!codeId.isEmpty());
+        QCOMPARE(errorCode(await(m_rest->confirmEmail(codeId, "000000"))), quint16(Error::ApiInvalidVerificationCode));
+
+        const QString newCodeId = await(m_rest->refreshVerificationCode(codeId))->emailConfirmationCodeId;
+        QVERIFY(!newCodeId.isEmpty());
+        QCOMPARE(errorCode(await(m_rest->confirmEmail(codeId, "123456"))),
+                 quint16(Error::ApiVerificationCodeIdNotFound));
+        const Rest::Result<Rest::LoginInfo> signedIn = await(m_rest->confirmEmail(newCodeId, "123456"));
+        QVERIFY(signedIn);
+        QCOMPARE(signedIn->user.firstName, QString("Ann"));
+
+        m_rest->setAuthId(signedIn->authId.toLatin1());
+        QCOMPARE(await(m_rest->getUserInfo())->email, QString("ann@localhost"));
+        QCOMPARE(errorCode(await(m_rest->login("ann@localhost", "pw"))), quint16(0));
+    }
+
+    void signUpIsRefused_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("agreed");
+        QTest::addColumn<int>("code");
+        QTest::newRow("e-mail in use") << "DEMO@localhost" << true << int(Error::ApiEmailAlreadyInUse);
+        QTest::newRow("licence not accepted") << "new@localhost" << false << int(Error::ApiValidationFailed);
+        QTest::newRow("no e-mail") << "" << true << int(Error::ApiRequiredParameter);
+    }
+
+    void signUpIsRefused()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, agreed);
+        QFETCH(int, code);
+
+        QCOMPARE(int(errorCode(await(m_rest->signUp("A", "B", email, "pw", "GB", true, agreed)))), code);
+    }
+
+    void cdnChoiceIsKept()
+    {
+        m_rest->setAuthId(m_service->signIn("demo"));
+
+        QCOMPARE(errorCode(await(m_rest->updateCDN("mars"))), quint16(Error::ApiCDNUpdateFailed));
+        const Rest::Result<Rest::UpdateCDNResponse> chosen = await(m_rest->updateCDN("us-east"));
+        QVERIFY(chosen);
+        QVERIFY(!chosen->isGuest);
+        QCOMPARE(await(m_rest->getUserInfo())->cdn, QString("us-east"));
+    }
+
+    void statisticsMustBeJson()
+    {
+        m_rest->setAuthId(m_service->signIn("demo"));
+
+        QVERIFY(await(m_rest->sendStatistics(R"({"events":[]})")).has_value());
+        QCOMPARE(errorCode(await(m_rest->sendStatistics("events"))), quint16(Error::ApiRequiredParameter));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RestLocalService)
+#include "tst_restlocalservice.moc"
