@@ -14,11 +14,6 @@ using TestSupport::LocalServiceRunner;
 
 namespace {
 
-template <class T>
-T await(const std::shared_ptr<Base::Future<T>> &future)
-{
-    return Base::waitResult(future);
-}
 
 template <class T>
 quint16 errorCode(const Rest::Result<T> &result)
@@ -77,7 +72,7 @@ private Q_SLOTS:
         QFETCH(QString, password);
         QFETCH(int, code);
 
-        const Rest::Result<Rest::LoginInfo> result = await(m_rest->login(login, password));
+        const Rest::Result<Rest::LoginInfo> result = Base::waitResult(m_rest->login(login, password));
 
         QCOMPARE(int(errorCode(result)), code);
         if (result) {
@@ -104,68 +99,68 @@ private Q_SLOTS:
         m_rest->setAuthId(authId);
         QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
 
-        QCOMPARE(int(errorCode(await(m_rest->fetchSdks()))), code);
-        QCOMPARE(int(errorCode(await(m_rest->getUserInfo()))), code);
-        QCOMPARE(int(errorCode(await(m_rest->healthCheck()))), code);
+        QCOMPARE(int(errorCode(Base::waitResult(m_rest->fetchSdks()))), code);
+        QCOMPARE(int(errorCode(Base::waitResult(m_rest->getUserInfo()))), code);
+        QCOMPARE(int(errorCode(Base::waitResult(m_rest->healthCheck()))), code);
         QCOMPARE(errors.count(), 3);
-        QVERIFY(await(m_rest->fetchCountries()).has_value());
+        QVERIFY(Base::waitResult(m_rest->fetchCountries()).has_value());
     }
 
     void everyCatalogueHasEntries()
     {
         m_rest->setAuthId(m_service->signIn("demo"));
 
-        QVERIFY(await(m_rest->fetchSdks())->size() >= 2);
-        QVERIFY(!await(m_rest->fetchRevokedSdks())->isEmpty());
-        QVERIFY(!await(m_rest->fetchLatestSdk())->version.isEmpty());
-        QVERIFY(await(m_rest->fetchDemos())->size() >= 2);
-        QVERIFY(await(m_rest->fetchAddons())->size() >= 2);
-        QVERIFY(await(m_rest->fetchDocs())->size() >= 2);
-        QVERIFY(await(m_rest->fetchTools())->size() >= 2);
-        QVERIFY(await(m_rest->fetchAssets())->size() >= 2);
-        QVERIFY(await(m_rest->fetchSamplesPacks())->size() >= 2);
-        QVERIFY(await(m_rest->fetchTemplates())->size() >= 2);
-        QVERIFY(await(m_rest->fetchCDNs())->cdns.size() >= 2);
-        QVERIFY(await(m_rest->fetchCountries())->items.size() >= 2);
-        QCOMPARE(await(m_rest->getLatestBrowser())->os, QString("linux"));
+        QVERIFY(Base::waitResult(m_rest->fetchSdks())->size() >= 2);
+        QVERIFY(!Base::waitResult(m_rest->fetchRevokedSdks())->isEmpty());
+        QVERIFY(!Base::waitResult(m_rest->fetchLatestSdk())->version.isEmpty());
+        QVERIFY(Base::waitResult(m_rest->fetchDemos())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchAddons())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchDocs())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchTools())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchAssets())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchSamplesPacks())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchTemplates())->size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchCDNs())->cdns.size() >= 2);
+        QVERIFY(Base::waitResult(m_rest->fetchCountries())->items.size() >= 2);
+        QCOMPARE(Base::waitResult(m_rest->getLatestBrowser())->os, QString("linux"));
     }
 
     void templateVersionsComeInPages()
     {
         m_rest->setAuthId(m_service->signIn("demo"));
 
-        const QVector<Rest::Template> templates = await(m_rest->fetchTemplates()).value();
+        const QVector<Rest::Template> templates = Base::waitResult(m_rest->fetchTemplates()).value();
         const auto firstPerson = std::find_if(templates.begin(), templates.end(),
                                               [](const Rest::Template &t) { return t.name == "first-person"; });
         QVERIFY(firstPerson != templates.end());
         QCOMPARE(firstPerson->versions.size(), 5);
         QCOMPARE(firstPerson->versionsCount, 7);
 
-        const auto rest = await(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
+        const auto rest = Base::waitResult(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
         QCOMPARE(rest.size(), 2);
         QCOMPARE(rest.first().id, QByteArray("first-person-1.2.0-windows"));
-        QCOMPARE(errorCode(await(m_rest->fetchTemplateVersions("first-person/..", 0, 5))),
+        QCOMPARE(errorCode(Base::waitResult(m_rest->fetchTemplateVersions("first-person/..", 0, 5))),
                  quint16(Error::ApiUnexpected));
     }
 
     void signUpIsConfirmedByCode()
     {
-        const QString codeId = await(m_rest->signUp("Ann", "Lee", "ann@localhost", "pw", "GB", false, true))
+        const QString codeId = Base::waitResult(m_rest->signUp("Ann", "Lee", "ann@localhost", "pw", "GB", false, true))
                                    ->emailConfirmationCodeId;
         QVERIFY(!codeId.isEmpty());
-        QCOMPARE(errorCode(await(m_rest->confirmEmail(codeId, "000000"))), quint16(Error::ApiInvalidVerificationCode));
+        QCOMPARE(errorCode(Base::waitResult(m_rest->confirmEmail(codeId, "000000"))), quint16(Error::ApiInvalidVerificationCode));
 
-        const QString newCodeId = await(m_rest->refreshVerificationCode(codeId))->emailConfirmationCodeId;
+        const QString newCodeId = Base::waitResult(m_rest->refreshVerificationCode(codeId))->emailConfirmationCodeId;
         QVERIFY(!newCodeId.isEmpty());
-        QCOMPARE(errorCode(await(m_rest->confirmEmail(codeId, "123456"))),
+        QCOMPARE(errorCode(Base::waitResult(m_rest->confirmEmail(codeId, "123456"))),
                  quint16(Error::ApiVerificationCodeIdNotFound));
-        const Rest::Result<Rest::LoginInfo> signedIn = await(m_rest->confirmEmail(newCodeId, "123456"));
+        const Rest::Result<Rest::LoginInfo> signedIn = Base::waitResult(m_rest->confirmEmail(newCodeId, "123456"));
         QVERIFY(signedIn);
         QCOMPARE(signedIn->user.firstName, QString("Ann"));
 
         m_rest->setAuthId(signedIn->authId.toLatin1());
-        QCOMPARE(await(m_rest->getUserInfo())->email, QString("ann@localhost"));
-        QCOMPARE(errorCode(await(m_rest->login("ann@localhost", "pw"))), quint16(0));
+        QCOMPARE(Base::waitResult(m_rest->getUserInfo())->email, QString("ann@localhost"));
+        QCOMPARE(errorCode(Base::waitResult(m_rest->login("ann@localhost", "pw"))), quint16(0));
     }
 
     void signUpIsRefused_data()
@@ -184,26 +179,26 @@ private Q_SLOTS:
         QFETCH(bool, agreed);
         QFETCH(int, code);
 
-        QCOMPARE(int(errorCode(await(m_rest->signUp("A", "B", email, "pw", "GB", true, agreed)))), code);
+        QCOMPARE(int(errorCode(Base::waitResult(m_rest->signUp("A", "B", email, "pw", "GB", true, agreed)))), code);
     }
 
     void cdnChoiceIsKept()
     {
         m_rest->setAuthId(m_service->signIn("demo"));
 
-        QCOMPARE(errorCode(await(m_rest->updateCDN("mars"))), quint16(Error::ApiCDNUpdateFailed));
-        const Rest::Result<Rest::UpdateCDNResponse> chosen = await(m_rest->updateCDN("us-east"));
+        QCOMPARE(errorCode(Base::waitResult(m_rest->updateCDN("mars"))), quint16(Error::ApiCDNUpdateFailed));
+        const Rest::Result<Rest::UpdateCDNResponse> chosen = Base::waitResult(m_rest->updateCDN("us-east"));
         QVERIFY(chosen);
         QVERIFY(!chosen->isGuest);
-        QCOMPARE(await(m_rest->getUserInfo())->cdn, QString("us-east"));
+        QCOMPARE(Base::waitResult(m_rest->getUserInfo())->cdn, QString("us-east"));
     }
 
     void statisticsMustBeJson()
     {
         m_rest->setAuthId(m_service->signIn("demo"));
 
-        QVERIFY(await(m_rest->sendStatistics(R"({"events":[]})")).has_value());
-        QCOMPARE(errorCode(await(m_rest->sendStatistics("events"))), quint16(Error::ApiRequiredParameter));
+        QVERIFY(Base::waitResult(m_rest->sendStatistics(R"({"events":[]})")).has_value());
+        QCOMPARE(errorCode(Base::waitResult(m_rest->sendStatistics("events"))), quint16(Error::ApiRequiredParameter));
     }
 };
 

@@ -23,12 +23,6 @@ QByteArray okEnvelope(const QByteArray &data)
     return R"({"status":"ok","httpResponseCode":200,"timestamp":"5","data":)" + data + "}";
 }
 
-// The value of a future that completes on its own.
-template <class T>
-T await(const std::shared_ptr<Base::Future<T>> &future)
-{
-    return Base::waitResult(future);
-}
 
 } // namespace
 
@@ -104,7 +98,7 @@ private Q_SLOTS:
         QSignalSpy finished(m_rest.get(), &RestService::requestFinished);
         Fakes::LogCapture log;
 
-        const Rest::Result<Rest::SdkDict> result = await(m_rest->fetchSdks());
+        const Rest::Result<Rest::SdkDict> result = Base::waitResult(m_rest->fetchSdks());
 
         QCOMPARE(result.has_value(), code < 0);
         if (!result) {
@@ -181,7 +175,7 @@ private Q_SLOTS:
 
         m_rest->abortPendingRequests();
         // The fake answers in order: once a later request is done, the aborted one had its turn.
-        await(m_rest->healthCheck());
+        Base::waitResult(m_rest->healthCheck());
 
         QVERIFY(!aborted->isReady());
         QCOMPARE(finished.count(), 1);
@@ -198,7 +192,7 @@ private Q_SLOTS:
         const auto future = m_rest->fetchAddons();
         m_rest->setMirrorId("new-mirror");
         m_rest->setAuthId("new-auth");
-        QVERIFY(await(future).has_value());
+        QVERIFY(Base::waitResult(future).has_value());
 
         const auto sent = m_network->sent();
         QCOMPARE(sent.size(), 2);
@@ -216,7 +210,7 @@ private Q_SLOTS:
         m_hosts->addHost(QUrl("http://127.0.0.1:1/api"), 0);
         replyWith(okEnvelope("{}"));
 
-        await(m_rest->fetchSdks());
+        Base::waitResult(m_rest->fetchSdks());
 
         QCOMPARE(m_network->sent().first().request.url, QUrl("http://127.0.0.1:1/sdks"));
     }
@@ -250,7 +244,7 @@ private Q_SLOTS:
         QTest::newRow("catalogue keeps every member")
             << okEnvelope(R"({"a":{"name":"A","size":" 12 "},"b":null,"c":5,"a2":{"name":"A"}})")
             << Check([](RestService &rest) {
-                   const Rest::SdkDict sdks = await(rest.fetchSdks()).value();
+                   const Rest::SdkDict sdks = Base::waitResult(rest.fetchSdks()).value();
                    QCOMPARE(sdks.size(), 4);
                    QCOMPARE(sdks.value("a").name, QString("A"));
                    QCOMPARE(sdks.value("a").size, QString(" 12 "));
@@ -258,60 +252,60 @@ private Q_SLOTS:
                    QCOMPARE(sdks.value("c"), Rest::Sdk());
                });
         QTest::newRow("catalogue without data") << QByteArray(R"({"status":"ok"})") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchSamplesPacks()).value().isEmpty());
+            QVERIFY(Base::waitResult(rest.fetchSamplesPacks()).value().isEmpty());
         });
         QTest::newRow("catalogue given an array") << okEnvelope(R"([{"name":"A"}])") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchAssets()).value().isEmpty());
+            QVERIFY(Base::waitResult(rest.fetchAssets()).value().isEmpty());
         });
         QTest::newRow("templates keep every element")
             << okEnvelope(R"([{"name":"t"},3])") << Check([](RestService &rest) {
-                   const QVector<Rest::Template> templates = await(rest.fetchTemplates()).value();
+                   const QVector<Rest::Template> templates = Base::waitResult(rest.fetchTemplates()).value();
                    QCOMPARE(templates.size(), 2);
                    QCOMPARE(templates.at(0).name, QString("t"));
                    QCOMPARE(templates.at(1), Rest::Template());
                });
         QTest::newRow("templates without data") << QByteArray(R"({"status":"ok"})") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchTemplates()).value().isEmpty());
+            QVERIFY(Base::waitResult(rest.fetchTemplates()).value().isEmpty());
         });
         QTest::newRow("template versions")
             << okEnvelope(R"({"versions":[{"version":"1.0"},"x"]})") << Check([](RestService &rest) {
-                   const auto versions = await(rest.fetchTemplateVersions("t1", 10, 5)).value();
+                   const auto versions = Base::waitResult(rest.fetchTemplateVersions("t1", 10, 5)).value();
                    QCOMPARE(versions.size(), 2);
                    QCOMPARE(versions.at(0).version, QString("1.0"));
                    QCOMPARE(versions.at(1), Rest::TemplateVersion());
                });
         QTest::newRow("template versions without versions") << okEnvelope("{}") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchTemplateVersions("t1", 0, 5)).value().isEmpty());
+            QVERIFY(Base::waitResult(rest.fetchTemplateVersions("t1", 0, 5)).value().isEmpty());
         });
         QTest::newRow("revoked reasons as received")
             << okEnvelope(R"({"a":" broken ","b":5})") << Check([](RestService &rest) {
-                   const Rest::RevokedSdks revoked = await(rest.fetchRevokedSdks()).value();
+                   const Rest::RevokedSdks revoked = Base::waitResult(rest.fetchRevokedSdks()).value();
                    QCOMPARE(revoked, (Rest::RevokedSdks{{"a", " broken "}, {"b", ""}}));
                });
         QTest::newRow("CDNs without data") << QByteArray(R"({"status":"ok"})") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchCDNs()).value().cdns.isEmpty());
+            QVERIFY(Base::waitResult(rest.fetchCDNs()).value().cdns.isEmpty());
         });
         QTest::newRow("CDNs") << okEnvelope(R"([{"slug":"eu","value":"Europe"},7])") << Check([](RestService &rest) {
-            const Rest::CDNList list = await(rest.fetchCDNs()).value();
+            const Rest::CDNList list = Base::waitResult(rest.fetchCDNs()).value();
             QCOMPARE(list.cdns.size(), 2);
             QCOMPARE(list.cdns.at(0).slug, QString("eu"));
         });
         QTest::newRow("sign-in without data") << QByteArray(R"({"status":"ok"})") << Check([](RestService &rest) {
-            const Rest::LoginInfo login = await(rest.login("a", "b")).value();
+            const Rest::LoginInfo login = Base::waitResult(rest.login("a", "b")).value();
             QVERIFY(login.authId.isEmpty());
             QVERIFY(login.user.login.isEmpty());
         });
         QTest::newRow("user") << okEnvelope(R"({"user":{"login":"demo","isGetStatisticOnline":true}})")
                               << Check([](RestService &rest) {
-                                     const Rest::UserInfo user = await(rest.getUserInfo()).value();
+                                     const Rest::UserInfo user = Base::waitResult(rest.getUserInfo()).value();
                                      QCOMPARE(user.login, QString("demo"));
                                      QVERIFY(user.isGetStatisticOnline);
                                  });
         QTest::newRow("latest SDK without data") << QByteArray(R"({"status":"ok"})") << Check([](RestService &rest) {
-            QVERIFY(await(rest.fetchLatestSdk()).value().available);
+            QVERIFY(Base::waitResult(rest.fetchLatestSdk()).value().available);
         });
         QTest::newRow("health check with any data") << okEnvelope("[1,2]") << Check([](RestService &rest) {
-            QVERIFY(await(rest.healthCheck()).has_value());
+            QVERIFY(Base::waitResult(rest.healthCheck()).has_value());
         });
     }
 

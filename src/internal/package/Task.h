@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+
+namespace Pk {
+
+// One piece of queued package work. A task knows nothing of the queue that holds it: the package
+// service decides when to call which operation and the task queue page shows it. Lives in the GUI
+// thread.
+class Task : public QObject
+{
+    Q_OBJECT
+public:
+    // The numbers are stored with the pending tasks: never renumber.
+    enum class State {
+        New = 0,
+        Running = 1,
+        WaitingForRetry = 2,
+        Paused = 3,
+        Stopped = 4,
+        Completed = 5,
+        Failed = 6,
+        Suspended = 7,
+    };
+    // Equal to the numbers of the task queue page's error enumeration.
+    enum class Error {
+        None = 0,
+        NoDiskSpace = 1,
+    };
+    enum class Type {
+        Download = 0,
+        Unzip = 1,
+        Uninstall = 2,
+        Upgrade = 3,
+    };
+    Q_ENUM(Type)
+
+    Task(QByteArray id, QString name, QObject *parent = nullptr);
+
+    const QByteArray &id() const { return m_id; }
+    const QString &name() const { return m_name; }
+    State state() const { return m_state; }
+    Error error() const { return m_error; }
+    // -1 until the task reports.
+    qint64 current() const { return m_current; }
+    qint64 total() const { return m_total; }
+    // Bytes the package will occupy on disk, set by the service right after creation.
+    qint64 diskSpaceUsage() const { return m_diskSpaceUsage; }
+    void setDiskSpaceUsage(qint64 bytes);
+
+    // Emits stateChanged on a change, then finished when the state, as the handlers of
+    // stateChanged left it, is Stopped, Completed or Failed.
+    void setState(State state);
+    // Emits progressChanged when either value changes.
+    void setProgress(qint64 current, qint64 total);
+
+    virtual Type type() const = 0;
+
+public Q_SLOTS:
+    // The base operations do nothing: each kind overrides what it supports.
+    virtual void run();
+    virtual void stop();
+    virtual void pause();
+    virtual void resume();
+    virtual void retry();
+
+Q_SIGNALS:
+    void stateChanged();
+    void progressChanged();
+    void finished();
+
+protected:
+    void setError(Error error) { m_error = error; }
+
+private:
+    const QByteArray m_id;
+    const QString m_name;
+    State m_state = State::New;
+    Error m_error = Error::None;
+    qint64 m_diskSpaceUsage = 0;
+    qint64 m_current = -1;
+    qint64 m_total = -1;
+};
+
+} // namespace Pk
+
+Q_DECLARE_METATYPE(const Pk::Task *)

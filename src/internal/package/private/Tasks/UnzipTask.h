@@ -1,0 +1,67 @@
+#pragma once
+
+#include <package/Task.h>
+
+#include <tbb/JobInterface.h>
+
+#include <QString>
+
+#include <memory>
+
+namespace Pk::Private {
+
+class UnzipJob;
+
+// Unpacks a downloaded archive into a temporary extraction folder beside it (".tmp" of the storage
+// root, named after the package folder) and then moves that folder into the package's place. The
+// extraction runs as a job on the worker threads; a pause or a full disk keeps the entries written
+// so far, and a resume goes on with the next one. Whatever else the outcome, the archive is
+// deleted when the job ends.
+class UnzipTask : public Task
+{
+    Q_OBJECT
+public:
+    // `extractedEntries` is 0 for a fresh unpack, the saved count for a restored one.
+    UnzipTask(QByteArray id, QString name, QString archivePath, QString destination,
+              quint64 extractedEntries, QObject *parent = nullptr);
+
+    Type type() const override { return Type::Unzip; }
+    void run() override;
+    // Return once the task has reached its next state.
+    void stop() override;
+    void pause() override;
+    void resume() override;
+
+    const QString &archivePath() const { return zip_fpath_; }
+    const QString &destination() const { return m_destination; }
+    const QString &extractionFolder() const { return m_extractionFolder; }
+    quint64 extractedEntries() const { return m_extractedEntries; }
+
+    // Asks the running job to stop after its current entry and handles its end before returning;
+    // returns at once when no job runs.
+    void waitForStop();
+
+protected:
+    // The job of one run; tests give one that fails on purpose.
+    virtual std::shared_ptr<UnzipJob> createJob(const QString &archivePath,
+                                                const QString &extractionFolder,
+                                                quint64 extractedEntries) const;
+
+private Q_SLOTS:
+    void onProgressChanged(qlonglong cur);
+    void onDone(Tbb::JobPtr job);
+
+private:
+    void moveIntoPlace();
+    void removeArchive();
+    void removeExtractionFolder();
+
+    const QString zip_fpath_;
+    const QString m_destination;
+    const QString m_extractionFolder;
+    const qint64 m_archiveSize;
+    quint64 m_extractedEntries;
+    std::shared_ptr<UnzipJob> m_job;
+};
+
+} // namespace Pk::Private

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct archive;
+
+// Writes test archives entry by entry with libarchive, names and links exactly as given, hostile
+// ones included.
+class ArchiveWriter
+{
+public:
+    enum class Format { Zip, Tar, TarGz };
+
+    ArchiveWriter(const QString &path, Format format);
+    ~ArchiveWriter();
+    ArchiveWriter(const ArchiveWriter &) = delete;
+    ArchiveWriter &operator=(const ArchiveWriter &) = delete;
+
+    void addFolder(const QByteArray &name, int mode = 0755);
+    void addFile(const QByteArray &name, const QByteArray &data, int mode = 0644);
+    void addSymlink(const QByteArray &name, const QByteArray &target);
+    void addHardlink(const QByteArray &name, const QByteArray &target);
+    // True when every entry was written and the archive is complete.
+    bool close();
+
+private:
+    void add(const QByteArray &name, unsigned type, int mode, const QByteArray &data,
+             const QByteArray &symlink, const QByteArray &hardlink);
+
+    archive *m_archive;
+    bool m_ok = true;
+};

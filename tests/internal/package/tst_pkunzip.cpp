@@ -1,0 +1,657 @@
+#include "ArchiveWriter.h"
+
+#include <package/private/Tasks/UnzipTask.h>
+#include <package/private/UnzipJob.h>
+
+#include <fakes/LogCapture.h>
+
+#include <archive.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <cerrno>
+#include <functional>
+
+#include <sys/stat.h>
+
+using Pk::Task;
+using Pk::Private::UnzipJob;
+using Pk::Private::UnzipTask;
+using Format = ArchiveWriter::Format;
+
+namespace {
+
+constexpr int WaitLimitMs = 60000;
+
+// What the job does with the next block of an entry.
+enum class Fault { None, DiskFull, Warning };
+
+// Decides, from the number of entries already written, what happens to the next block.
+using Hook = std::function<Fault(quint64 entries)>;
+
+class HookedJob : public UnzipJob
+{
+public:
+    HookedJob(const QString &archivePath, const QString &folder, quint64 count, Hook hook)
+        : UnzipJob(archivePath, folder, count)
+        , m_hook(std::move(hook))
+    {}
+
+protected:
+    qint64 writeBlock(archive *writer, const void *data, size_t size, qint64 offset) override
+    {
+        switch (m_hook(count())) {
+        case Fault::DiskFull:
+            UnzipJob::writeBlock(writer, data, size / 2, offset);
+            archive_set_error(writer, ENOSPC, "No space left on device");
+            return ARCHIVE_FATAL;
+        case Fault::Warning:
+            UnzipJob::writeBlock(writer, data, size, offset);
+            archive_set_error(writer, 0, "Can't restore time");
+            return ARCHIVE_WARN;
+        case Fault::None:
+            break;
+        }
+        return UnzipJob::writeBlock(writer, data, size, offset);
+    }
+
+private:
+    const Hook m_hook;
+};
+
+class HookedUnzipTask : public UnzipTask
+{
+public:
+    using UnzipTask::UnzipTask;
+
+    Hook hook = [](quint64) { return Fault::None; };
+    // Called with each new job before it is queued.
+    std::function<void(UnzipJob *)> created = [](UnzipJob *) {};
+    mutable std::shared_ptr<UnzipJob> lastJob;
+
+protected:
+    std::shared_ptr<UnzipJob> createJob(const QString &archivePath, const QString &folder,
+                                        quint64 count) const override
+    {
+        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook);
+        created(lastJob.get());
+        return lastJob;
+    }
+};
+
+// Holds the writer inside one entry (counted from 0) until the test lets it go on.
+class Gate
+{
+public:
+    explicit Gate(quint64 entry)
+        : m_entry(entry)
+    {}
+
+    Hook hook()
+    {
+        return [this](quint64 entries) {
+            if (entries == m_entry && !m_held.exchange(true)) {
+                m_reached.release();
+                m_release.acquire();
+            }
+            return Fault::None;
+        };
+    }
+
+    // Waits until the writer is held, then lets it go on at the next turn of the event loop: the
+    // one inside the wait of a pause or a stop called next, after it has asked the job to stop.
+    void releaseInNextWait()
+    {
+        m_reached.acquire();
+        QTimer::singleShot(0, [this] { m_release.release(); });
+    }
+
+private:
+    const quint64 m_entry;
+    std::atomic<bool> m_held{false};
+    QSemaphore m_reached;
+    QSemaphore m_release;
+};
+
+// The storage root of one test: the archive and the extraction folder in its ".tmp", the package
+// folder in "sdks", and a folder outside that hostile archives aim at.
+class Storage
+{
+public:
+    Storage()
+    {
+        QDir(m_root.path()).mkpath("storage/.tmp");
+        QDir(m_root.path()).mkpath("outside");
+        QFile victim(outside() + "/victim.txt");
+        victim.open(QIODevice::WriteOnly);
+        victim.write("untouched");
+    }
+
+    bool isValid() const { return m_root.isValid(); }
+    QString root() const { return m_root.path(); }
+    QString archive() const { return m_root.filePath("storage/.tmp/pkg_1.zip"); }
+    QString destination() const { return m_root.filePath("storage/sdks/pkg_1"); }
+    QString extraction() const { return m_root.filePath("storage/.tmp/pkg_1"); }
+    QString outside() const { return m_root.filePath("outside"); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+QByteArray entryData(int index)
+{
+    return QByteArray("entry ").append(QByteArray::number(index)).append('\n').repeated(200);
+}
+
+QByteArray entryName(int index)
+{
+    return "pkg/e" + QByteArray::number(index) + ".txt";
+}
+
+// Ten plain files, one entry each, so that entry numbers are file numbers.
+bool writeTenFiles(const QString &path)
+{
+    ArchiveWriter writer(path, Format::Zip);
+    for (int i = 0; i < 10; ++i)
+        writer.addFile(entryName(i), entryData(i));
+    return writer.close();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file, folder and link below the folder, relative to it, sorted.
+QStringList tree(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+bool waitForState(const Task &task, Task::State state)
+{
+    return QTest::qWaitFor([&] { return task.state() == state; }, WaitLimitMs);
+}
+
+ino_t inode(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pk::Task::State)
+Q_DECLARE_METATYPE(ArchiveWriter::Format)
+
+struct HostileEntry
+{
+    char kind; // 'f' file, 'l' symbolic link, 'h' hard link
+    QByteArray name;
+    QByteArray target;
+};
+Q_DECLARE_METATYPE(QVector<HostileEntry>)
+
+enum class Damage { None, Header, NotAnArchive };
+Q_DECLARE_METATYPE(Damage)
+
+class tst_PkUnzip : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unpacksIntoPlace_data();
+    void unpacksIntoPlace();
+    void hardLinkStaysInside();
+    void refusesHostileArchive_data();
+    void refusesHostileArchive();
+    void pauseKeepsEntriesAndResumeGoesOn();
+    void resumeStartsOverWhenFolderIsGone();
+    void stopWhileRunning();
+    void stopWhilePaused();
+    void waitForEndedJob_data();
+    void waitForEndedJob();
+    void fullDiskSuspendsAndResumeRewritesEntry();
+    void warningIsLoggedNotFailed();
+    void refusedOperationsChangeNothing();
+    void failures_data();
+    void failures();
+};
+
+void tst_PkUnzip::unpacksIntoPlace_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::newRow("zip") << Format::Zip;
+    QTest::newRow("tar.gz") << Format::TarGz;
+}
+
+void tst_PkUnzip::unpacksIntoPlace()
+{
+    QFETCH(Format, format);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    ArchiveWriter writer(storage.archive(), format);
+    writer.addFolder("pkg/");
+    writer.addFile("pkg/a.txt", "alpha");
+    writer.addFolder("pkg/sub/");
+    writer.addFile("pkg/sub/b.txt", "beta");
+    writer.addFolder("pkg/bin/");
+    writer.addFile("pkg/bin/tool", "#!/bin/sh\n", 0755);
+    writer.addFolder("pkg/lib/");
+    writer.addFile("pkg/lib/libx.so.1", "library");
+    writer.addSymlink("pkg/lib/libx.so", "libx.so.1");
+    writer.addSymlink("pkg/bin/lib", "../lib");
+    QVERIFY(writer.close());
+    const qint64 archiveSize = QFileInfo(storage.archive()).size();
+
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QCOMPARE(task.state(), Task::State::Running);
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    const QString dst = storage.destination();
+    QCOMPARE(tree(dst), (QStringList{"a.txt", "bin", "bin/lib", "bin/tool", "lib", "lib/libx.so",
+                                     "lib/libx.so.1", "sub", "sub/b.txt"}));
+    QCOMPARE(readFile(dst + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readFile(dst + "/sub/b.txt"), QByteArray("beta"));
+    QVERIFY(QFileInfo(dst + "/bin/tool").permissions() & QFile::ExeOwner);
+    QVERIFY(!(QFileInfo(dst + "/a.txt").permissions() & QFile::ExeOwner));
+    QCOMPARE(QFile::symLinkTarget(dst + "/lib/libx.so"), dst + "/lib/libx.so.1");
+    QCOMPARE(QFile::symLinkTarget(dst + "/bin/lib"), dst + "/lib");
+    QCOMPARE(readFile(dst + "/bin/lib/libx.so"), QByteArray("library"));
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+    QCOMPARE(task.total(), archiveSize);
+    QVERIFY(task.current() > 0 && task.current() <= archiveSize);
+}
+
+void tst_PkUnzip::hardLinkStaysInside()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    ArchiveWriter writer(storage.archive(), Format::TarGz);
+    writer.addFile("pkg/a.txt", "alpha");
+    writer.addHardlink("pkg/sub/hard", "pkg/a.txt");
+    QVERIFY(writer.close());
+
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    const QString dst = storage.destination();
+    QCOMPARE(readFile(dst + "/sub/hard"), QByteArray("alpha"));
+    QCOMPARE(inode(dst + "/sub/hard"), inode(dst + "/a.txt"));
+}
+
+void tst_PkUnzip::refusesHostileArchive_data()
+{
+    // "@OUT@" stands for the absolute path of the folder outside the storage.
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QVector<HostileEntry>>("entries");
+    QTest::addColumn<Damage>("damage");
+
+    const HostileEntry first{'f', "pkg/a.txt", {}};
+    QTest::newRow("dot-dot entry") << Format::TarGz
+                                   << QVector<HostileEntry>{first, {'f', "pkg/../../escaped.txt", {}}}
+                                   << Damage::None;
+    QTest::newRow("dot-dot entry in zip")
+        << Format::Zip << QVector<HostileEntry>{first, {'f', "pkg/../../../escaped.txt", {}}}
+        << Damage::None;
+    QTest::newRow("absolute entry") << Format::TarGz
+                                    << QVector<HostileEntry>{first, {'f', "@OUT@/absolute.txt", {}}}
+                                    << Damage::None;
+    QTest::newRow("absolute link out, then an entry through it")
+        << Format::TarGz
+        << QVector<HostileEntry>{{'l', "pkg/link", "@OUT@"}, {'f', "pkg/link/through.txt", {}}}
+        << Damage::None;
+    QTest::newRow("relative link out, then an entry through it")
+        << Format::Zip
+        << QVector<HostileEntry>{{'l', "pkg/link", "../../../outside"},
+                                 {'f', "pkg/link/through.txt", {}}}
+        << Damage::None;
+    QTest::newRow("link climbing out through another link")
+        << Format::TarGz
+        << QVector<HostileEntry>{{'l', "pkg/self", "."}, {'l', "pkg/up", "self/.."}} << Damage::None;
+    QTest::newRow("hard link to an absolute path")
+        << Format::Tar << QVector<HostileEntry>{first, {'h', "pkg/hard", "@OUT@/victim.txt"}}
+        << Damage::None;
+    QTest::newRow("hard link climbing out")
+        << Format::TarGz
+        << QVector<HostileEntry>{first, {'h', "pkg/hard", "pkg/../../../outside/victim.txt"}}
+        << Damage::None;
+    QTest::newRow("damaged header")
+        << Format::Tar << QVector<HostileEntry>{first, {'f', "pkg/b.txt", {}}} << Damage::Header;
+    QTest::newRow("not an archive") << Format::Zip << QVector<HostileEntry>{first}
+                                    << Damage::NotAnArchive;
+}
+
+void tst_PkUnzip::refusesHostileArchive()
+{
+    QFETCH(Format, format);
+    QFETCH(QVector<HostileEntry>, entries);
+    QFETCH(Damage, damage);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    const QByteArray outside = QFile::encodeName(storage.outside());
+    {
+        ArchiveWriter writer(storage.archive(), format);
+        for (const HostileEntry &entry : entries) {
+            const QByteArray name = QByteArray(entry.name).replace("@OUT@", outside);
+            const QByteArray target = QByteArray(entry.target).replace("@OUT@", outside);
+            if (entry.kind == 'l')
+                writer.addSymlink(name, target);
+            else if (entry.kind == 'h')
+                writer.addHardlink(name, target);
+            else
+                writer.addFile(name, "payload");
+        }
+        QVERIFY(writer.close());
+    }
+    QFile archive(storage.archive());
+    QVERIFY(archive.open(QIODevice::ReadWrite));
+    if (damage == Damage::Header) {
+        // The second header follows the first header and the first file's data block.
+        archive.seek(1024);
+        archive.write("X");
+    } else if (damage == Damage::NotAnArchive) {
+        archive.resize(0);
+        archive.write(QByteArray("\x01\x02 plainly not an archive \xfe\xff").repeated(40));
+    }
+    archive.close();
+    const QStringList before = tree(storage.root());
+    Fakes::LogCapture log;
+
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Failed);
+    QCOMPARE(log.texts(QtCriticalMsg, "Pk").size(), 1);
+    QStringList expected = before;
+    expected.removeOne("storage/.tmp/pkg_1.zip");
+    QCOMPARE(tree(storage.root()), expected);
+    QCOMPARE(readFile(storage.outside() + "/victim.txt"), QByteArray("untouched"));
+}
+
+void tst_PkUnzip::pauseKeepsEntriesAndResumeGoesOn()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    Gate gate(2);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.hook = gate.hook();
+
+    task.run();
+    gate.releaseInNextWait();
+    task.pause();
+
+    QCOMPARE(task.state(), Task::State::Paused);
+    QCOMPARE(task.extractedEntries(), quint64(3));
+    QCOMPARE(tree(storage.extraction()), (QStringList{"e0.txt", "e1.txt", "e2.txt"}));
+    QVERIFY(QFileInfo::exists(storage.archive()));
+
+    // An entry written before the pause is not written again.
+    QFile written(storage.extraction() + "/e0.txt");
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write("kept");
+    written.close();
+    QSignalSpy finished(&task, &Task::finished);
+    task.resume();
+    QCOMPARE(task.state(), Task::State::Running);
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(readFile(storage.destination() + "/e0.txt"), QByteArray("kept"));
+    for (int i = 1; i < 10; ++i)
+        QCOMPARE(readFile(storage.destination() + "/e" + QString::number(i) + ".txt"), entryData(i));
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+}
+
+void tst_PkUnzip::resumeStartsOverWhenFolderIsGone()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 7);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(tree(storage.destination()).size(), 10);
+    QCOMPARE(readFile(storage.destination() + "/e0.txt"), entryData(0));
+}
+
+void tst_PkUnzip::stopWhileRunning()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    Gate gate(4);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.hook = gate.hook();
+    QSignalSpy finished(&task, &Task::finished);
+
+    task.run();
+    gate.releaseInNextWait();
+    task.stop();
+
+    QCOMPARE(task.state(), Task::State::Stopped);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+    QVERIFY(!QFileInfo::exists(storage.destination()));
+}
+
+void tst_PkUnzip::stopWhilePaused()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    Gate gate(1);
+    task.hook = gate.hook();
+    task.run();
+    gate.releaseInNextWait();
+    task.pause();
+    QCOMPARE(task.state(), Task::State::Paused);
+    task.lastJob.reset();
+
+    task.stop();
+
+    QCOMPARE(task.state(), Task::State::Stopped);
+    QVERIFY(!task.lastJob);
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+}
+
+void tst_PkUnzip::waitForEndedJob_data()
+{
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<Task::State>("state");
+    // The job had written its last entry before being asked to stop.
+    QTest::newRow("pause") << true << Task::State::Paused;
+    QTest::newRow("stop") << false << Task::State::Completed;
+}
+
+void tst_PkUnzip::waitForEndedJob()
+{
+    QFETCH(bool, pause);
+    QFETCH(Task::State, state);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSemaphore ended;
+    task.created = [&](UnzipJob *job) {
+        connect(job, &UnzipJob::done, this, [&] { ended.release(); }, Qt::DirectConnection);
+    };
+    task.run();
+    // Without the event loop, the job's end waits, unhandled, for the pause or the stop.
+    ended.acquire();
+    QCOMPARE(task.state(), Task::State::Running);
+
+    if (pause)
+        task.pause();
+    else
+        task.stop();
+
+    QCOMPARE(task.state(), state);
+    QCOMPARE(task.extractedEntries(), pause ? quint64(10) : quint64(0));
+}
+
+void tst_PkUnzip::fullDiskSuspendsAndResumeRewritesEntry()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    std::atomic<bool> failed{false};
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.hook = [&](quint64 entries) {
+        return entries == 5 && !failed.exchange(true) ? Fault::DiskFull : Fault::None;
+    };
+
+    task.run();
+    QVERIFY(waitForState(task, Task::State::Suspended));
+
+    QCOMPARE(task.error(), Task::Error::NoDiskSpace);
+    QCOMPARE(task.extractedEntries(), quint64(5));
+    QVERIFY(QFileInfo::exists(storage.archive()));
+    // The interrupted entry is on disk, but not whole.
+    const QByteArray interrupted = readFile(storage.extraction() + "/e5.txt");
+    QVERIFY(interrupted.startsWith(entryData(5).left(100)));
+    QVERIFY(interrupted != entryData(5));
+
+    QSignalSpy finished(&task, &Task::finished);
+    task.resume();
+    QCOMPARE(task.error(), Task::Error::None);
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(readFile(storage.destination() + "/e5.txt"), entryData(5));
+    QCOMPARE(tree(storage.destination()).size(), 10);
+}
+
+void tst_PkUnzip::warningIsLoggedNotFailed()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.hook = [](quint64 entries) { return entries == 1 ? Fault::Warning : Fault::None; };
+    Fakes::LogCapture log;
+    QSignalSpy finished(&task, &Task::finished);
+
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Completed);
+    const QStringList warnings = log.texts(QtWarningMsg, "Pk");
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains("e1.txt"));
+    QVERIFY(warnings.first().contains("Can't restore time"));
+    QCOMPARE(readFile(storage.destination() + "/e1.txt"), entryData(1));
+}
+
+void tst_PkUnzip::refusedOperationsChangeNothing()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QVERIFY(writeTenFiles(storage.archive()));
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSignalSpy changed(&task, &Task::stateChanged);
+    Fakes::LogCapture log;
+
+    task.pause();
+    task.resume();
+    task.stop();
+    task.retry();
+    QCOMPARE(task.state(), Task::State::New);
+    QCOMPARE(log.softAsserts().size(), 3);
+
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    task.resume();
+    task.run();
+    QCOMPARE(log.softAsserts().size(), 5);
+    QVERIFY(finished.wait(WaitLimitMs));
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(changed.size(), 2);
+    task.stop();
+    task.pause();
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(log.softAsserts().size(), 7);
+}
+
+void tst_PkUnzip::failures_data()
+{
+    QTest::addColumn<bool>("archiveExists");
+    QTest::addColumn<bool>("destinationExists");
+    QTest::addColumn<bool>("emptyDestination");
+    QTest::newRow("archive missing") << false << false << false;
+    QTest::newRow("package folder already there") << true << true << false;
+    QTest::newRow("no destination") << true << false << true;
+}
+
+void tst_PkUnzip::failures()
+{
+    QFETCH(bool, archiveExists);
+    QFETCH(bool, destinationExists);
+    QFETCH(bool, emptyDestination);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    if (archiveExists)
+        QVERIFY(writeTenFiles(storage.archive()));
+    if (destinationExists) {
+        QVERIFY(QDir().mkpath(storage.destination()));
+        QFile installed(storage.destination() + "/installed.txt");
+        QVERIFY(installed.open(QIODevice::WriteOnly));
+    }
+    // Nothing may land in the working folder, whatever the destination.
+    QTemporaryDir workingFolder;
+    const QString previousWorkingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(previousWorkingFolder); });
+
+    UnzipTask task("pkg", "Package", storage.archive(),
+                   emptyDestination ? QString() : storage.destination(), 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(task.state() == Task::State::Failed || finished.wait(WaitLimitMs));
+
+    QCOMPARE(task.state(), Task::State::Failed);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!QFileInfo::exists(storage.archive()));
+    QVERIFY(!QFileInfo::exists(storage.extraction()));
+    QCOMPARE(tree(storage.destination()),
+             destinationExists ? QStringList{"installed.txt"} : QStringList{});
+    QCOMPARE(tree(workingFolder.path()), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(tst_PkUnzip)
+
+#include "tst_pkunzip.moc"
