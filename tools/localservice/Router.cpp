@@ -97,14 +97,15 @@ const Router::Route *Router::find(const std::string &method, const std::string &
     return nullptr;
 }
 
-void Router::dispatch(const httplib::Request &request, httplib::Response &response, DataStore &data) const
+void Router::dispatch(const httplib::Request &request, httplib::Response &response, DataStore &data,
+                      const std::vector<Switch> &switches) const
 {
     const Route *route = find(request.method, request.path);
     if (!route) {
         Envelope::setHttpError(response, 404, Code::Unexpected, QStringLiteral("Not found"));
         return;
     }
-    Call call{request, response, data, {}, {}};
+    Call call{request, response, data, {}, {}, &switches};
     std::smatch match;
     std::regex_match(request.path, match, route->pattern);
     for (std::size_t group = 1; group < match.size(); ++group)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Switches.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,7 @@ struct Call
     DataStore &data;
     QStringList captures; // the groups of the route's path pattern
     QString login;        // the signed-in account, for SignedIn routes
+    const std::vector<Switch> *switches = nullptr; // the test switches in force for this call
 
     QByteArray header(const char *name) const;
     // The URL query, or the form body of a POST.
@@ -64,7 +67,8 @@ public:
 
     // Answers a request: a 404 error envelope without a route; otherwise, for protocol routes,
     // the common header and session checks, then the route's handler.
-    void dispatch(const httplib::Request &request, httplib::Response &response, DataStore &data) const;
+    void dispatch(const httplib::Request &request, httplib::Response &response, DataStore &data,
+                  const std::vector<Switch> &switches = {}) const;
 
 private:
     void add(std::string method, const std::string &pattern, Access access, Handler handler);

@@ -3,6 +3,7 @@
 #include "handlers/AccountHandlers.h"
 #include "handlers/CatalogueHandlers.h"
 #include "handlers/ControlHandlers.h"
+#include "handlers/DownloadHandlers.h"
 #include "handlers/HealthHandlers.h"
 #include "handlers/StatisticsHandlers.h"
 
@@ -15,6 +16,7 @@ void registerRoutes(Router &router, Server &server)
     registerAccountRoutes(router);
     registerCatalogueRoutes(router);
     registerStatisticsRoutes(router);
+    registerDownloadRoutes(router);
 }
 
 } // namespace LocalService

@@ -41,6 +41,24 @@ void cutBody(httplib::Response &response)
                                   });
 }
 
+// The server would apply a request's "Range" to any body; only package downloads serve ranges,
+// and they apply them themselves. Every other answer goes out whole.
+void keepWholeBody(httplib::Response &response)
+{
+    if (response.body.empty())
+        return;
+    const std::string body = std::move(response.body);
+    response.body.clear();
+    const std::string type = response.get_header_value("Content-Type");
+    response.headers.erase("Content-Type");
+    response.set_header("Content-Length", std::to_string(body.size()));
+    response.set_content_provider(type, [body](std::size_t, httplib::DataSink &sink) {
+        sink.write(body.data(), body.size());
+        sink.done();
+        return true;
+    });
+}
+
 const Switch *findReplacement(const std::vector<Switch> &switches)
 {
     const auto replaces = [](const Switch &item) {
@@ -197,6 +215,8 @@ void Server::handle(const httplib::Request &request, httplib::Response &response
     }
     if (hasKind(switches, Switch::Kind::CloseMidBody))
         cutBody(response);
+    else if (!request.ranges.empty())
+        keepWholeBody(response);
 }
 
 bool Server::answer(const httplib::Request &request, httplib::Response &response,
@@ -213,20 +233,25 @@ bool Server::answer(const httplib::Request &request, httplib::Response &response
     }
     const Switch *replacement = findReplacement(switches);
     if (!replacement) {
-        m_router.dispatch(request, response, m_data);
+        m_router.dispatch(request, response, m_data, switches);
         return true;
     }
     switch (replacement->kind) {
     case Switch::Kind::NonJson:
-        response.status = 200;
+        response.status = replacement->httpStatus > 0 ? replacement->httpStatus : 200;
         response.set_content("<html><body>Service unavailable</body></html>", "text/html");
         break;
     case Switch::Kind::Redirect:
         response.set_redirect(replacement->location.toStdString(), replacement->httpStatus);
         break;
     default:
-        Envelope::setHttpError(response, replacement->httpStatus, Code::Unexpected,
-                               QStringLiteral("Switched to HTTP %1").arg(replacement->httpStatus));
+        if (replacement->errorCode != 0) {
+            Envelope::setHttpError(response, replacement->httpStatus, replacement->errorCode,
+                                   replacement->errorMessage);
+        } else {
+            Envelope::setHttpError(response, replacement->httpStatus, Code::Unexpected,
+                                   QStringLiteral("Switched to HTTP %1").arg(replacement->httpStatus));
+        }
         break;
     }
     return true;

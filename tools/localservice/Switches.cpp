@@ -9,7 +9,7 @@ namespace LocalService {
 
 namespace {
 
-constexpr std::array<std::pair<Switch::Kind, const char *>, 7> kindNames{{
+constexpr std::array<std::pair<Switch::Kind, const char *>, 10> kindNames{{
     {Switch::Kind::Status, "status"},
     {Switch::Kind::NonJson, "nonJson"},
     {Switch::Kind::Delay, "delay"},
@@ -17,6 +17,9 @@ constexpr std::array<std::pair<Switch::Kind, const char *>, 7> kindNames{{
     {Switch::Kind::CloseMidBody, "closeMidBody"},
     {Switch::Kind::Redirect, "redirect"},
     {Switch::Kind::Header, "header"},
+    {Switch::Kind::IgnoreRange, "ignoreRange"},
+    {Switch::Kind::Throttle, "throttle"},
+    {Switch::Kind::CloseAfter, "closeAfter"},
 }};
 
 Switch ofKind(Switch::Kind kind)
@@ -40,9 +43,19 @@ Switch Switch::status(int httpStatus)
     return item;
 }
 
-Switch Switch::nonJson()
+Switch Switch::serviceError(quint16 code, QString message, int httpStatus)
 {
-    return ofKind(Kind::NonJson);
+    Switch item = status(httpStatus);
+    item.errorCode = code;
+    item.errorMessage = std::move(message);
+    return item;
+}
+
+Switch Switch::nonJson(int httpStatus)
+{
+    Switch item = ofKind(Kind::NonJson);
+    item.httpStatus = httpStatus;
+    return item;
 }
 
 Switch Switch::delay(std::chrono::milliseconds wait)
@@ -78,6 +91,26 @@ Switch Switch::header(QByteArray name, QByteArray value)
     return item;
 }
 
+Switch Switch::ignoreRange()
+{
+    return ofKind(Kind::IgnoreRange);
+}
+
+Switch Switch::throttle(qint64 bytes, std::chrono::milliseconds wait)
+{
+    Switch item = ofKind(Kind::Throttle);
+    item.bytes = bytes;
+    item.wait = wait;
+    return item;
+}
+
+Switch Switch::closeAfter(qint64 bytes)
+{
+    Switch item = ofKind(Kind::CloseAfter);
+    item.bytes = bytes;
+    return item;
+}
+
 Switch &Switch::onPath(QByteArray requestPath)
 {
     path = std::move(requestPath);
@@ -98,6 +131,9 @@ bool Switch::fromJson(const QJsonObject &object, Switch *result)
             continue;
         Switch item = ofKind(kind);
         item.httpStatus = object.value(QLatin1String("httpStatus")).toInt(kind == Kind::Redirect ? 302 : 0);
+        item.errorCode = static_cast<quint16>(object.value(QLatin1String("code")).toInt());
+        item.errorMessage = object.value(QLatin1String("message")).toString();
+        item.bytes = static_cast<qint64>(object.value(QLatin1String("bytes")).toDouble());
         item.wait = std::chrono::milliseconds(object.value(QLatin1String("waitMs")).toInt());
         item.location = textOf(object, "location");
         item.headerName = textOf(object, "headerName");
@@ -120,6 +156,9 @@ QJsonObject Switch::toJson() const
     return {
         {QStringLiteral("kind"), name},
         {QStringLiteral("httpStatus"), httpStatus},
+        {QStringLiteral("code"), errorCode},
+        {QStringLiteral("message"), errorMessage},
+        {QStringLiteral("bytes"), static_cast<double>(bytes)},
         {QStringLiteral("waitMs"), static_cast<int>(wait.count())},
         {QStringLiteral("location"), QString::fromUtf8(location)},
         {QStringLiteral("headerName"), QString::fromUtf8(headerName)},

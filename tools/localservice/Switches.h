@@ -16,21 +16,30 @@ struct Switch
 {
     enum class Kind {
         Status,       // that HTTP status, with an error envelope
-        NonJson,      // HTTP 200 with a body that is not JSON
+        NonJson,      // an HTML page under that HTTP status (200 by default)
         Delay,        // the normal answer, that much later
         Hang,         // no answer while the service runs
         CloseMidBody, // half of the normal body, then the connection closes
         Redirect,     // a redirect to `location`
         Header,       // the normal answer with one more header
+        // Package downloads only:
+        IgnoreRange, // the whole file with HTTP 200, whatever "Range" asks for
+        Throttle,    // the file in pieces of `bytes`, `wait` apart
+        CloseAfter,  // the connection closes after `bytes` bytes of the file
     };
 
     static Switch status(int httpStatus);
-    static Switch nonJson();
+    // An error envelope with the service's own code and message.
+    static Switch serviceError(quint16 code, QString message, int httpStatus = 200);
+    static Switch nonJson(int httpStatus = 200);
     static Switch delay(std::chrono::milliseconds wait);
     static Switch hang();
     static Switch closeMidBody();
     static Switch redirect(QByteArray location, int httpStatus = 302);
     static Switch header(QByteArray name, QByteArray value);
+    static Switch ignoreRange();
+    static Switch throttle(qint64 bytes, std::chrono::milliseconds wait);
+    static Switch closeAfter(qint64 bytes);
 
     // Only requests to this path (the default: every path).
     Switch &onPath(QByteArray requestPath);
@@ -43,6 +52,9 @@ struct Switch
 
     Kind kind = Kind::Status;
     int httpStatus = 0;
+    quint16 errorCode = 0;
+    QString errorMessage;
+    qint64 bytes = 0;
     std::chrono::milliseconds wait{0};
     QByteArray location;
     QByteArray headerName;

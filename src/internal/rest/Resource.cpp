@@ -1,0 +1,39 @@
+#include "Resource.h"
+
+#include <base/SoftAssert.h>
+
+namespace Rest {
+
+Resource::Resource(QString dstPath, QObject *parent)
+    : QObject(parent)
+    , dstPath(std::move(dstPath))
+{}
+
+// A resource ends once: a second end is a fault of its implementation and is dropped.
+void Resource::setFinishedOk(const QString &path)
+{
+    BASE_ASSERT(!finished_, return);
+    finished_ = true;
+    Q_EMIT finishedOk(path);
+}
+
+void Resource::setFinishedIOError(IOError error)
+{
+    BASE_ASSERT(!finished_, return);
+    finished_ = true;
+    Q_EMIT finishedIOError(error);
+}
+
+void Resource::setFinishedNetworkError(const Error &error)
+{
+    BASE_ASSERT(!finished_, return);
+    finished_ = true;
+    Q_EMIT finishedNetworkError(error);
+}
+
+qint64 Resource::size() const
+{
+    return -1;
+}
+
+} // namespace Rest

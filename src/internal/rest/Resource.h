@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Rest {
+
+// The handle of one download into a file: progress, then exactly one end. Releasing the handle
+// cancels a download that is still running; the file keeps what was written.
+class Resource : public QObject
+{
+    Q_OBJECT
+
+public:
+    Resource(QString dstPath, QObject *parent);
+
+    // Bytes of the download; -1 when the handle cannot tell.
+    virtual qint64 size() const;
+
+    const QString dstPath;
+
+Q_SIGNALS:
+    void downloadProgress(qint64 bytes_received, qint64 bytes_total);
+    void finishedOk(QString dst_path);
+    void finishedIOError(Rest::IOError error);
+    void finishedNetworkError(Rest::Error error);
+
+protected:
+    // Each emits its signal unless the resource has already ended.
+    void setFinishedOk(const QString &path);
+    void setFinishedIOError(IOError error);
+    void setFinishedNetworkError(const Error &error);
+
+private:
+    bool finished_ = false;
+};
+
+} // namespace Rest

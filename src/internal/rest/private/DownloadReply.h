@@ -1,0 +1,37 @@
+#pragma once
+
+#include <rest/Types.h>
+
+#include <network/HttpHeaders.h>
+
+#include <QByteArray>
+
+namespace Rest::Private {
+
+// What a download does with a reply's body, given the bytes already in its file.
+enum class BodyVerdict {
+    Wait,    // no final status yet (a redirect is being followed)
+    Write,   // the body continues the file, or starts a fresh one
+    Restart, // the service sent the whole file to a range request: the file starts again
+    Refuse,  // the body is not the file (an error page, a range that does not fit)
+};
+
+// A resumed download appends only a 206 reply whose "Content-Range" starts at the offset; a
+// fresh one takes any other success status. Nothing else ever reaches the file.
+BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRange);
+
+// The body length that the reply announces; -1 when it announces none, or when the body is
+// decoded on its way, so that the bytes delivered are not the bytes announced. The network layer
+// may end a reply that was cut short without an error: this length is what tells.
+qint64 announcedLength(const QByteArray &contentLength, const QByteArray &contentEncoding);
+
+// Whether the reply declares a JSON body: an error answer of the service instead of the file.
+bool isErrorBody(const QByteArray &contentType);
+
+// The error that an error answer carries; NetworkError for a body that is no error envelope.
+Error errorFromBody(const QByteArray &body);
+
+// The header's value, its name compared without regard to letter case as in HTTP.
+QByteArray headerValue(const Net::HttpHeaders &headers, const QByteArray &name);
+
+} // namespace Rest::Private

@@ -1,0 +1,186 @@
+#include "WorkerDownloader.h"
+
+#include <rest/Logging.h>
+
+#include <network/Utils.h>
+
+#include <QThread>
+
+namespace Rest::Private {
+
+WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
+                                   std::shared_ptr<DownloadShared> shared)
+    : request(std::move(request))
+    , dstPath(dstPath)
+    , offset(offset)
+    , shared(std::move(shared))
+    , file(dstPath)
+{}
+
+WorkerDownloader::~WorkerDownloader() = default;
+
+void WorkerDownloader::start()
+{
+    if (shared->cancelled) {
+        Q_EMIT finishedNetworkError(Error(Error::NetworkError, {}));
+        scheduleDestroyAndCloseThread();
+        return;
+    }
+    const bool append = offset > 0;
+    if (append && !file.holdsExactly(offset)) {
+        qCCritical(log_cat, "Destination file isn't exist or corrupted (%s)", qUtf8Printable(dstPath));
+        Q_EMIT finishedIOError(IOError::Unknown);
+        scheduleDestroyAndCloseThread();
+        return;
+    }
+    if (const auto opened = file.open(append); !opened) {
+        qCCritical(log_cat, "File open error (%s)", qUtf8Printable(dstPath));
+        Q_EMIT finishedIOError(opened.error());
+        scheduleDestroyAndCloseThread();
+        return;
+    }
+
+    // Opening may have waited long (a slow or special file): the handle may be gone by now.
+    if (shared->cancelled) {
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        return;
+    }
+
+    manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest converted = Net::Private::convertRequest(request);
+    // Offsets count bytes of the file: a compressed transfer would count other bytes.
+    converted.setRawHeader("Accept-Encoding", "identity");
+    reply = manager->get(converted);
+    reply->setReadBufferSize(readBufferSize);
+    connect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::on_meta_data_changed);
+    connect(reply, &QNetworkReply::downloadProgress, this, &WorkerDownloader::progressChanged);
+    connect(reply, &QNetworkReply::finished, this, &WorkerDownloader::on_finished);
+    connect(reply, &QNetworkReply::redirected, this,
+            [this] { reply->setReadBufferSize(readBufferSize); });
+}
+
+void WorkerDownloader::on_meta_data_changed()
+{
+    reply->setReadBufferSize(readBufferSize);
+    if (jsonBody || verdict != BodyVerdict::Wait)
+        return;
+    if (isErrorBody(reply->rawHeader("Content-Type"))) {
+        disconnect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
+        jsonBody = true;
+        return;
+    }
+    const int httpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    verdict = judgeBody(offset, httpCode, reply->rawHeader("Content-Range"));
+    expectedBytes = announcedLength(reply->rawHeader("Content-Length"), reply->rawHeader("Content-Encoding"));
+    switch (verdict) {
+    case BodyVerdict::Wait:
+    case BodyVerdict::Write:
+        break;
+    case BodyVerdict::Restart:
+        qCWarning(log_cat, "The service sent all of %s instead of its rest; starting again",
+                  qUtf8Printable(dstPath));
+        if (const auto emptied = file.restart(); !emptied)
+            endWithIOError(emptied.error());
+        break;
+    case BodyVerdict::Refuse:
+        qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        break;
+    }
+}
+
+void WorkerDownloader::on_ready_read()
+{
+    if (shared->cancelled || !reply)
+        return;
+    if (verdict != BodyVerdict::Write && verdict != BodyVerdict::Restart)
+        return;
+    if (const auto written = read_reply_to_file(); !written)
+        endWithIOError(written.error());
+}
+
+void WorkerDownloader::on_finished()
+{
+    if (!reply || reply->error() != QNetworkReply::NoError) {
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        return;
+    }
+    if (jsonBody) {
+        const QByteArray body = reply->readAll();
+        endWithNetworkError(errorFromBody(body));
+        return;
+    }
+    if (verdict != BodyVerdict::Write && verdict != BodyVerdict::Restart) {
+        qCWarning(log_cat, "Download of %s ended without the file", qUtf8Printable(dstPath));
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        return;
+    }
+    if (const auto written = read_reply_to_file(); !written) {
+        endWithIOError(written.error());
+        return;
+    }
+    if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
+        qCWarning(log_cat, "Download of %s ended early: %lld of %lld bytes", qUtf8Printable(dstPath),
+                  static_cast<long long>(shared->bytesWritten), static_cast<long long>(expectedBytes));
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        return;
+    }
+    if (const auto closed = file.finish(); !closed) {
+        qCCritical(log_cat, "File write error (%s)", qUtf8Printable(dstPath));
+        Q_EMIT finishedIOError(closed.error());
+        scheduleDestroyAndCloseThread();
+        return;
+    }
+    Q_EMIT finishedOk(dstPath);
+    destroyAndCloseThread();
+}
+
+tl::expected<void, IOError> WorkerDownloader::read_reply_to_file()
+{
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty())
+        return {};
+    if (const auto written = file.write(data); !written) {
+        qCCritical(log_cat, "File write error (%s)", qUtf8Printable(dstPath));
+        return written;
+    }
+    shared->bytesWritten.fetch_add(data.size());
+    return {};
+}
+
+void WorkerDownloader::endWithIOError(IOError error)
+{
+    file.close();
+    Q_EMIT finishedIOError(error);
+    scheduleDestroyAndCloseThread();
+}
+
+void WorkerDownloader::endWithNetworkError(const Error &error)
+{
+    file.close();
+    Q_EMIT finishedNetworkError(error);
+    scheduleDestroyAndCloseThread();
+}
+
+void WorkerDownloader::scheduleDestroyAndCloseThread()
+{
+    if (reply)
+        reply->disconnect(this);
+    QMetaObject::invokeMethod(this, &WorkerDownloader::destroyAndCloseThread, Qt::QueuedConnection);
+}
+
+void WorkerDownloader::destroyAndCloseThread()
+{
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+        reply = nullptr;
+    }
+    manager.reset();
+    file.close();
+    thread()->quit();
+}
+
+} // namespace Rest::Private

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DownloadFile.h"
+#include "DownloadReply.h"
+
+#include <rest/Types.h>
+
+#include <network/Request.h>
+
+#include <tl/expected.hpp>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+namespace Rest::Private {
+
+// What a download's thread shares with its handle. Shared, so that a worker that outlives its
+// handle (a thread slow to stop) still has it.
+struct DownloadShared
+{
+    std::atomic<qint64> bytesWritten{0};
+    std::atomic<bool> cancelled{false};
+};
+
+// Writes one reply into its file on a thread of its own, with a network access manager of its
+// own. Unless cancelled, it emits exactly one of the three end signals.
+class WorkerDownloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The reply may hold at most this much unread data.
+    static constexpr qint64 readBufferSize = 262144;
+
+    WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
+                     std::shared_ptr<DownloadShared> shared);
+    ~WorkerDownloader() override;
+
+public Q_SLOTS:
+    void start();
+    // Aborts the reply, closes the file and ends the thread's event loop.
+    void destroyAndCloseThread();
+
+Q_SIGNALS:
+    void progressChanged(qint64 received, qint64 total);
+    void finishedOk(QString dst_path);
+    void finishedIOError(Rest::IOError error);
+    void finishedNetworkError(Rest::Error error);
+
+private:
+    void on_meta_data_changed();
+    void on_ready_read();
+    void on_finished();
+    tl::expected<void, IOError> read_reply_to_file();
+    // The end after the file was opened: closes it, reports and schedules the close.
+    void endWithIOError(IOError error);
+    void endWithNetworkError(const Error &error);
+    void scheduleDestroyAndCloseThread();
+
+    const Net::Request request;
+    const QString dstPath;
+    const qint64 offset;
+    const std::shared_ptr<DownloadShared> shared;
+    std::unique_ptr<QNetworkAccessManager> manager;
+    QNetworkReply *reply = nullptr;
+    DownloadFile file;
+    bool jsonBody = false;
+    BodyVerdict verdict = BodyVerdict::Wait;
+    qint64 expectedBytes = -1;
+};
+
+} // namespace Rest::Private

@@ -1,0 +1,82 @@
+#include "WorkerResourceImpl.h"
+
+#include <rest/Logging.h>
+
+#include <QCoreApplication>
+
+namespace Rest::Private {
+
+WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset,
+                                       QObject *parent, std::chrono::milliseconds releaseWait)
+    : Resource(dstPath, parent)
+    , thread(std::make_unique<QThread>())
+    , shared(std::make_shared<DownloadShared>())
+    , disposal(std::make_shared<Disposal>())
+    , releaseWait(releaseWait)
+{
+    qRegisterMetaType<IOError>("Rest::IOError");
+    qRegisterMetaType<Error>("Rest::Error");
+
+    thread->setObjectName(QStringLiteral("WorkerDownloader"));
+    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, shared);
+    downloader->moveToThread(thread.get());
+
+    connect(thread.get(), &QThread::started, downloader.get(), &WorkerDownloader::start);
+    connect(downloader.get(), &WorkerDownloader::progressChanged, this, &Resource::downloadProgress,
+            Qt::QueuedConnection);
+    connect(downloader.get(), &WorkerDownloader::finishedOk, this, &WorkerResourceImpl::on_finished_ok,
+            Qt::QueuedConnection);
+    connect(downloader.get(), &WorkerDownloader::finishedIOError, this,
+            &WorkerResourceImpl::on_finished_io_error, Qt::QueuedConnection);
+    connect(downloader.get(), &WorkerDownloader::finishedNetworkError, this,
+            &WorkerResourceImpl::on_finished_network_error, Qt::QueuedConnection);
+    // Runs on the download's thread as it ends; it disposes of both only after a release that
+    // could not wait for it.
+    connect(thread.get(), &QThread::finished, thread.get(),
+            [worker = downloader.get(), ownThread = thread.get(), disposal = disposal] {
+                if (!disposal->lastOut())
+                    return;
+                delete worker;
+                ownThread->deleteLater();
+            },
+            Qt::DirectConnection);
+
+    thread->start(QThread::InheritPriority);
+}
+
+WorkerResourceImpl::~WorkerResourceImpl()
+{
+    shared->cancelled = true;
+    QMetaObject::invokeMethod(downloader.get(), &WorkerDownloader::destroyAndCloseThread,
+                              Qt::QueuedConnection);
+    if (!thread->wait(static_cast<unsigned long>(releaseWait.count())))
+        qCWarning(log_cat) << "WorkerDownloader did not exit within" << releaseWait.count();
+    QCoreApplication::removePostedEvents(this);
+    if (disposal->lastOut())
+        return; // the members delete the worker and the thread
+    // The thread still runs: from now on it owns the worker and itself.
+    downloader.release();
+    thread.release();
+}
+
+qint64 WorkerResourceImpl::size() const
+{
+    return shared->bytesWritten;
+}
+
+void WorkerResourceImpl::on_finished_ok(QString path)
+{
+    setFinishedOk(path);
+}
+
+void WorkerResourceImpl::on_finished_io_error(Rest::IOError error)
+{
+    setFinishedIOError(error);
+}
+
+void WorkerResourceImpl::on_finished_network_error(Rest::Error error)
+{
+    setFinishedNetworkError(error);
+}
+
+} // namespace Rest::Private

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "WorkerDownloader.h"
+
+#include <rest/Resource.h>
+
+#include <network/Request.h>
+
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace Rest::Private {
+
+// A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
+// blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
+// bytes and the download continues it.
+class WorkerResourceImpl : public Resource
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultReleaseWait{5000};
+
+    WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, QObject *parent = nullptr,
+                       std::chrono::milliseconds releaseWait = defaultReleaseWait);
+    // Cancels a running download and waits up to `releaseWait` for its thread. A thread that takes
+    // longer is left to finish; it then disposes of itself and its worker.
+    ~WorkerResourceImpl() override;
+
+    // Bytes written by this download, without the offset it started from.
+    qint64 size() const override;
+
+private Q_SLOTS:
+    void on_finished_ok(QString path);
+    void on_finished_io_error(Rest::IOError error);
+    void on_finished_network_error(Rest::Error error);
+
+private:
+    // Deletes the worker and the thread once both the handle is released and the thread has
+    // finished, whichever comes last.
+    struct Disposal
+    {
+        std::atomic<int> parties{0};
+        bool lastOut() { return parties.fetch_add(1) == 1; }
+    };
+
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<WorkerDownloader> downloader;
+    const std::shared_ptr<DownloadShared> shared;
+    const std::shared_ptr<Disposal> disposal;
+    const std::chrono::milliseconds releaseWait;
+};
+
+} // namespace Rest::Private

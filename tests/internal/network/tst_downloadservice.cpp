@@ -1,0 +1,229 @@
+#include <network/DownloadService.h>
+
+#include <LocalServiceRunner.h>
+#include <PackageFolder.h>
+
+#include <QtTest>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <memory>
+
+using LocalService::Switch;
+using TestSupport::LocalServiceRunner;
+using TestSupport::PackageFolder;
+
+namespace {
+
+constexpr int archiveSize = 300000;
+
+// What a stream showed its owner, in order.
+struct Observed
+{
+    QStringList events;
+    QByteArray body;
+    int finishedCount = 0;
+    qint64 lastReceived = -1;
+};
+
+void observe(Net::Stream *stream, Observed &observed, bool readWhileArriving)
+{
+    QObject::connect(stream, &Net::Stream::headersReady, stream, [stream, &observed] {
+        observed.events << QStringLiteral("headers %1").arg(stream->getHttpCode());
+    });
+    if (readWhileArriving)
+        QObject::connect(stream, &QIODevice::readyRead, stream, [stream, &observed] {
+            if (!observed.events.contains("data"))
+                observed.events << "data";
+            observed.body += stream->readAll();
+        });
+    QObject::connect(stream, &Net::Stream::downloadProgress, stream,
+                     [&observed](qint64 received, qint64) { observed.lastReceived = received; });
+    QObject::connect(stream, &Net::Stream::finished, stream, [&observed] {
+        observed.events << "finished";
+        ++observed.finishedCount;
+    });
+}
+
+Net::Request packageRequest(const LocalServiceRunner &service, const QByteArray &authId,
+                            const QString &path = QStringLiteral("/downloadSdk"))
+{
+    QUrl url = service.url(path);
+    url.setQuery(QStringLiteral("id=pkg"));
+    Net::Request request(url);
+    for (const auto &[name, value] : LocalServiceRunner::protocolHeaders(authId))
+        request.headers.setHeader(name, value);
+    return request;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Switch)
+
+class tst_DownloadService : public QObject
+{
+    Q_OBJECT
+
+    PackageFolder m_folder;
+    QByteArray m_archive;
+    std::unique_ptr<LocalServiceRunner> m_service;
+    QByteArray m_authId;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_archive = m_folder.addArchive("sdk", "pkg", PackageFolder::pseudoRandom(archiveSize));
+        QCOMPARE(m_archive.size(), archiveSize);
+        m_service = std::make_unique<LocalServiceRunner>(m_folder.path());
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        m_authId = m_service->signIn();
+    }
+
+    void init() { m_service->server().switches().clear(); }
+
+    void streamsHeadersThenBody()
+    {
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        QSignalSpy queued(&downloads, &Net::IDownloadService::queued);
+        const Net::Request request = packageRequest(*m_service, m_authId);
+
+        const std::unique_ptr<Net::Stream> stream = downloads.get(request);
+        Observed observed;
+        observe(stream.get(), observed, true);
+        QTRY_COMPARE(observed.finishedCount, 1);
+
+        QCOMPARE(observed.events, QStringList({"headers 200", "data", "finished"}));
+        QVERIFY(observed.body == m_archive);
+        QCOMPARE(observed.lastReceived, qint64(archiveSize));
+        QCOMPARE(stream->getId(), request.id);
+        QCOMPARE(stream->getErrorCode(), ushort(0));
+        QCOMPARE(stream->getHeaders().getHeader("Content-Type"), QByteArray("application/zip"));
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.at(0).at(0).value<Net::Request>(), request);
+        QCOMPARE(queued.at(0).at(1).value<const Net::Stream *>(), stream.get());
+        QCOMPARE(queued.at(0).at(2).value<Net::HttpMethod>(), Net::HttpMethod::GET);
+    }
+
+    void failedRepliesFinishOnce_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<int>("httpCode");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("refused connection") << true << QList<Switch>() << 0
+                                            << int(QNetworkReply::ConnectionRefusedError);
+        QTest::newRow("HTTP 503") << false << QList<Switch>{Switch::status(503)} << 503
+                                  << int(QNetworkReply::ServiceUnavailableError);
+    }
+
+    void failedRepliesFinishOnce()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QList<Switch>, switches);
+        QFETCH(int, httpCode);
+        QFETCH(int, errorCode);
+        for (const Switch &item : switches)
+            m_service->addSwitch(item);
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        Net::Request request = packageRequest(*m_service, m_authId);
+        if (refused)
+            request.url = TestSupport::refusingUrl();
+
+        const std::unique_ptr<Net::Stream> stream = downloads.get(request);
+        Observed observed;
+        observe(stream.get(), observed, true);
+        QTRY_COMPARE(observed.finishedCount, 1);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(observed.finishedCount, 1);
+        QCOMPARE(int(stream->getHttpCode()), httpCode);
+        QCOMPARE(int(stream->getErrorCode()), errorCode);
+        QVERIFY(!stream->getErrorMessage().isEmpty());
+        QCOMPARE(observed.events.contains("headers 0"), false);
+    }
+
+    void bodyLeftUnreadCanBeReadAfterTheEnd()
+    {
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId));
+        Observed observed;
+        observe(stream.get(), observed, false);
+        QTRY_COMPARE(observed.finishedCount, 1);
+
+        QVERIFY(stream->readAll() == m_archive);
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<Net::HttpMethod>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("GET") << Net::HttpMethod::GET << true;
+        QTest::newRow("POST") << Net::HttpMethod::POST << false;
+    }
+
+    void redirects()
+    {
+        QFETCH(Net::HttpMethod, method);
+        QFETCH(bool, reported);
+        m_service->addSwitch(Switch::redirect("/downloadSdk?id=pkg", 307).onPath("/old"));
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        QSignalSpy redirected(&downloads, &Net::IDownloadService::redirected);
+        const Net::Request request = packageRequest(*m_service, m_authId, "/old");
+
+        const std::unique_ptr<Net::Stream> stream =
+            method == Net::HttpMethod::GET ? downloads.get(request) : downloads.post(request);
+        Observed observed;
+        observe(stream.get(), observed, true);
+        QTRY_COMPARE(observed.finishedCount, 1);
+
+        QCOMPARE(redirected.size(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(redirected.at(0).at(0).toULongLong(), request.id);
+            QCOMPARE(redirected.at(0).at(1).toUrl().path(), QString("/downloadSdk"));
+            QCOMPARE(stream->getHttpCode(), short(200));
+            QCOMPARE(stream->getHeaders().getHeader("Content-Type"), QByteArray("application/zip"));
+        }
+    }
+
+    void droppingTheStreamAbortsTheTransfer()
+    {
+        m_service->addSwitch(Switch::throttle(4096, std::chrono::milliseconds(5)));
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        QPointer<QNetworkReply> reply;
+        QNetworkReply::NetworkError replyError = QNetworkReply::NoError;
+        connect(&manager, &QNetworkAccessManager::finished, this, [&](QNetworkReply *r) {
+            reply = r;
+            replyError = r->error();
+        });
+        auto stream = downloads.get(packageRequest(*m_service, m_authId));
+        Observed observed;
+        observe(stream.get(), observed, false);
+        QTRY_VERIFY(observed.lastReceived > 0);
+
+        stream.reset();
+
+        QCOMPARE(replyError, QNetworkReply::OperationCanceledError);
+        QVERIFY(reply);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!reply);
+    }
+
+    void writingFails()
+    {
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+        const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ReadOnly device"));
+        QCOMPARE(stream->write("x"), qint64(-1));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DownloadService)
+#include "tst_downloadservice.moc"

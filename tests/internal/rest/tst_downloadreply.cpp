@@ -1,0 +1,140 @@
+#include <rest/Resource.h>
+#include <rest/private/DownloadReply.h>
+
+#include <fakes/LogCapture.h>
+
+#include <QtTest>
+
+using Rest::Private::BodyVerdict;
+
+Q_DECLARE_METATYPE(BodyVerdict)
+
+namespace {
+
+// The end setters, open to the test.
+class EndingResource : public Rest::Resource
+{
+public:
+    EndingResource()
+        : Rest::Resource(QStringLiteral("/downloads/pkg.zip"), nullptr)
+    {}
+    using Rest::Resource::setFinishedIOError;
+    using Rest::Resource::setFinishedNetworkError;
+    using Rest::Resource::setFinishedOk;
+};
+
+} // namespace
+
+class tst_DownloadReply : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void resourceEndsOnce()
+    {
+        EndingResource resource;
+        QSignalSpy ok(&resource, &Rest::Resource::finishedOk);
+        QSignalSpy io(&resource, &Rest::Resource::finishedIOError);
+        QSignalSpy network(&resource, &Rest::Resource::finishedNetworkError);
+        Fakes::LogCapture log;
+
+        resource.setFinishedOk(resource.dstPath);
+        resource.setFinishedIOError(Rest::IOError::Unknown);
+        resource.setFinishedNetworkError(Rest::Error(Rest::Error::NetworkError, {}));
+
+        QCOMPARE(ok.size(), 1);
+        QCOMPARE(ok.at(0).at(0).toString(), QString("/downloads/pkg.zip"));
+        QCOMPARE(io.size() + network.size(), 0);
+        QCOMPARE(log.softAsserts().size(), 2);
+        QVERIFY(log.softAsserts().at(0).startsWith("SOFT ASSERT: \"!finished_\" in file "));
+        QCOMPARE(resource.size(), qint64(-1));
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("httpCode");
+        QTest::addColumn<QByteArray>("contentRange");
+        QTest::addColumn<BodyVerdict>("verdict");
+        QTest::newRow("fresh, 200") << qint64(0) << 200 << QByteArray() << BodyVerdict::Write;
+        QTest::newRow("fresh, 203") << qint64(0) << 203 << QByteArray() << BodyVerdict::Write;
+        QTest::newRow("fresh, 206 never asked for") << qint64(0) << 206 << QByteArray("bytes 0-9/10")
+                                                    << BodyVerdict::Refuse;
+        QTest::newRow("fresh, 404") << qint64(0) << 404 << QByteArray() << BodyVerdict::Refuse;
+        QTest::newRow("redirect") << qint64(0) << 302 << QByteArray() << BodyVerdict::Wait;
+        QTest::newRow("no status yet") << qint64(0) << 0 << QByteArray() << BodyVerdict::Wait;
+        QTest::newRow("resume, 206 at the offset") << qint64(1000) << 206 << QByteArray("bytes 1000-1999/2000")
+                                                   << BodyVerdict::Write;
+        QTest::newRow("resume, 206 of unknown total") << qint64(1000) << 206 << QByteArray("bytes 1000-1999/*")
+                                                      << BodyVerdict::Write;
+        QTest::newRow("resume, 206 elsewhere") << qint64(1000) << 206 << QByteArray("bytes 0-1999/2000")
+                                               << BodyVerdict::Refuse;
+        QTest::newRow("resume, 206 without range") << qint64(1000) << 206 << QByteArray() << BodyVerdict::Refuse;
+        QTest::newRow("resume, 206 with another unit") << qint64(1000) << 206 << QByteArray("items 1000-1999/2000")
+                                                       << BodyVerdict::Refuse;
+        QTest::newRow("resume, whole file") << qint64(1000) << 200 << QByteArray() << BodyVerdict::Restart;
+        QTest::newRow("resume, 500") << qint64(1000) << 500 << QByteArray() << BodyVerdict::Refuse;
+        QTest::newRow("resume, 416") << qint64(1000) << 416 << QByteArray("bytes */1000") << BodyVerdict::Refuse;
+    }
+
+    void verdicts()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(int, httpCode);
+        QFETCH(QByteArray, contentRange);
+        QFETCH(BodyVerdict, verdict);
+        QCOMPARE(Rest::Private::judgeBody(offset, httpCode, contentRange), verdict);
+    }
+
+    void errorBodies_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("softAsserts");
+        QTest::newRow("service error")
+            << QByteArray(R"({"status":"ERROR","httpResponseCode":401,"timestamp":"1","data":{"code":1003,"message":"Auth-Id not found"}})")
+            << 1003 << "Auth-Id not found" << 0;
+        QTest::newRow("client's own I/O code")
+            << QByteArray(R"({"status":"error","data":{"code":3,"message":"Storage failed"}})") << 1
+            << "Storage failed" << 0;
+        QTest::newRow("ok envelope") << QByteArray(R"({"status":"ok","data":{}})") << 1 << "" << 0;
+        QTest::newRow("empty body") << QByteArray() << 1 << "" << 1;
+        QTest::newRow("not JSON") << QByteArray("<html></html>") << 1 << "" << 1;
+    }
+
+    void errorBodies()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(int, softAsserts);
+        Fakes::LogCapture log;
+        QCOMPARE(Rest::Private::errorFromBody(body), Rest::Error(code, message));
+        QCOMPARE(log.softAsserts().size(), softAsserts);
+    }
+
+    void announcedLengths_data()
+    {
+        QTest::addColumn<QByteArray>("contentLength");
+        QTest::addColumn<QByteArray>("contentEncoding");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("plain") << QByteArray("300000") << QByteArray() << qint64(300000);
+        QTest::newRow("identity") << QByteArray("12") << QByteArray("identity") << qint64(12);
+        QTest::newRow("compressed") << QByteArray("12") << QByteArray("gzip") << qint64(-1);
+        QTest::newRow("none") << QByteArray() << QByteArray() << qint64(-1);
+        QTest::newRow("garbage") << QByteArray("12a") << QByteArray() << qint64(-1);
+        QTest::newRow("negative") << QByteArray("-5") << QByteArray() << qint64(-1);
+    }
+
+    void announcedLengths()
+    {
+        QFETCH(QByteArray, contentLength);
+        QFETCH(QByteArray, contentEncoding);
+        QFETCH(qint64, length);
+        QCOMPARE(Rest::Private::announcedLength(contentLength, contentEncoding), length);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DownloadReply)
+#include "tst_downloadreply.moc"

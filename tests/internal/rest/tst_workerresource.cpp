@@ -1,0 +1,235 @@
+#include "DownloadFixture.h"
+
+#include <rest/private/WorkerResourceImpl.h>
+
+#include <fakes/LogCapture.h>
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Initial = DownloadFixture::Initial;
+using After = DownloadFixture::After;
+using End = Outcome::End;
+using LocalService::Switch;
+using Rest::Private::WorkerResourceImpl;
+
+namespace {
+
+// The download threads of this process that are still there.
+int downloadThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        // The system keeps 15 characters of a thread's name.
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("WorkerDownloade"))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_WorkerResource : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outcomes_data()
+    {
+        QTest::addColumn<DownloadCase>("row");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<qint64>("size"); // -1: not checked
+
+        const qint64 resume = DownloadFixture::resumeOffset;
+        const qint64 whole = DownloadFixture::archiveSize;
+        const auto unknown = Rest::IOError::Unknown;
+        const auto fresh = [](Initial initial) { return DownloadCase::resuming(0, initial); };
+        QTest::newRow("fresh over an existing file") << fresh(Initial::Junk).endsOk(After::Archive) << true << whole;
+        QTest::newRow("resume") << DownloadCase::resuming(resume, Initial::Prefix).endsOk(After::Archive) << true
+                                << whole - resume;
+        QTest::newRow("resume, part file missing")
+            << DownloadCase::resuming(resume, Initial::Missing).endsWithIOError(unknown, After::Unchanged) << false
+            << qint64(0);
+        QTest::newRow("resume, part file shorter than the offset")
+            << DownloadCase::resuming(resume, Initial::ShortPrefix).endsWithIOError(unknown, After::Unchanged)
+            << false << qint64(0);
+        QTest::newRow("resume, part file is a folder")
+            << DownloadCase::resuming(resume, Initial::Folder).endsWithIOError(unknown, After::Unchanged) << false
+            << qint64(0);
+        QTest::newRow("fresh into a folder") << fresh(Initial::Folder).endsWithIOError(unknown, After::Unchanged)
+                                             << false << qint64(0);
+        QTest::newRow("service error with HTTP 200")
+            << DownloadCase::resuming(resume, Initial::Prefix)
+                   .serving(Switch::serviceError(1003, "Auth-Id not found"))
+                   .endsWithNetworkError(1003, "Auth-Id not found", After::Unchanged)
+            << true << qint64(0);
+        QTest::newRow("service error with HTTP 500")
+            << DownloadCase::resuming(resume, Initial::Prefix)
+                   .serving(Switch::serviceError(1003, "Auth-Id not found", 500))
+                   .endsWithNetworkError(1, "", After::Unchanged)
+            << true << qint64(0);
+        // A fresh download empties its file before it asks.
+        QTest::newRow("service error with the client's own I/O code")
+            << fresh(Initial::Junk)
+                   .serving(Switch::serviceError(3, "Storage failed"))
+                   .endsWithNetworkError(1, "Storage failed", After::Empty)
+            << true << qint64(0);
+        QTest::newRow("unknown package")
+            << fresh(Initial::Missing).ofPackage("nothing").endsWithNetworkError(1000, "Package not found", After::Anything)
+            << true << qint64(0);
+        QTest::newRow("service ignores the range")
+            << DownloadCase::resuming(resume, Initial::Prefix).serving(Switch::ignoreRange()).endsOk(After::Archive)
+            << true << whole;
+        QTest::newRow("HTML error page on resume")
+            << DownloadCase::resuming(resume, Initial::Prefix)
+                   .serving(Switch::nonJson(500))
+                   .endsWithNetworkError(1, "", After::Unchanged)
+            << true << qint64(0);
+        QTest::newRow("HTML error page with HTTP 404")
+            << fresh(Initial::Junk).serving(Switch::nonJson(404)).endsWithNetworkError(1, "", After::Empty) << true
+            << qint64(0);
+        QTest::newRow("disk full")
+            << fresh(Initial::Missing).into("/dev/full").endsWithIOError(Rest::IOError::NoDiskSpaceLeft, After::Anything)
+            << true << qint64(0);
+        QTest::newRow("empty body over an existing file") << fresh(Initial::Junk).ofPackage("empty").endsOk(After::Empty)
+                                                          << true << qint64(0);
+        QTest::newRow("connection closed in mid-body")
+            << fresh(Initial::Missing).serving(Switch::closeAfter(100000)).endsWithNetworkError(1, "", After::ArchivePrefix)
+            << true << qint64(-1);
+        QTest::newRow("connection closed in mid-body on resume")
+            << DownloadCase::resuming(resume, Initial::Prefix)
+                   .serving(Switch::closeAfter(100000))
+                   .endsWithNetworkError(1, "", After::ArchivePrefix)
+            << true << qint64(-1);
+    }
+
+    void outcomes()
+    {
+        QFETCH(DownloadCase, row);
+        QFETCH(bool, sent);
+        QFETCH(qint64, size);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        const QString path = row.prepare(fixture);
+        Fakes::LogCapture log;
+        Outcome outcome;
+
+        {
+            WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset);
+            outcome.watch(resource, this);
+            QTRY_COMPARE(outcome.ends, 1);
+            // A second end would have to pass the event loop as well.
+            QTest::qWait(20);
+            if (size >= 0)
+                QCOMPARE(resource.size(), size);
+        }
+
+        row.verify(fixture, outcome, path);
+        if (QTest::currentTestFailed())
+            return;
+        if (row.end == End::Ok && size > 0)
+            QCOMPARE(outcome.lastReceived, size);
+        QCOMPARE(log.softAsserts(), QStringList());
+        // The network layer may send a request again itself when a connection drops early.
+        const auto requests = fixture.service().requests();
+        QCOMPARE(!requests.isEmpty(), sent);
+        for (const auto &request : requests) {
+            QCOMPARE(request.header("Accept-Encoding"), QByteArray("identity"));
+            QCOMPARE(request.header("Range"),
+                     row.offset > 0 ? "bytes=" + QByteArray::number(row.offset) + "-" : QByteArray());
+        }
+    }
+
+    void failuresAreLogged_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<Initial>("initial");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("part file of another size") << DownloadFixture::resumeOffset << Initial::ShortPrefix << ""
+                                                   << "Destination file isn't exist or corrupted (%1)";
+        QTest::newRow("destination cannot be opened") << qint64(0) << Initial::Folder << ""
+                                                      << "File open error (%1)";
+        QTest::newRow("write fails") << qint64(0) << Initial::Missing << "/dev/full" << "File write error (%1)";
+    }
+
+    void failuresAreLogged()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(Initial, initial);
+        QFETCH(QString, destination);
+        QFETCH(QString, line);
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        const QString path = destination.isEmpty() ? fixture.workPath("pkg.zip.part") : destination;
+        fixture.prepare(path, initial);
+        Fakes::LogCapture log;
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        QCOMPARE(log.texts(QtCriticalMsg, "Rest"), QStringList{line.arg(path)});
+    }
+
+    void releaseInMidTransferEndsNothing()
+    {
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        fixture.service().addSwitch(Switch::throttle(8192, std::chrono::milliseconds(10)));
+        const QString path = fixture.workPath("pkg.zip.part");
+        Outcome outcome;
+
+        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), path, 0);
+        outcome.watch(*resource, this);
+        QTRY_VERIFY(outcome.lastReceived > 0);
+        resource.reset();
+        QTest::qWait(50);
+
+        QCOMPARE(outcome.ends, 0);
+        const QString mismatch = fixture.mismatch(path, Initial::Missing, After::ArchivePrefix);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(downloadThreads(), 0);
+    }
+
+    // A destination that blocks the worker (a pipe nobody reads yet) keeps its thread past the
+    // release wait; the thread must then end and dispose of itself on its own.
+    void releaseThatCannotWaitLeavesTheThreadToEnd()
+    {
+        DownloadFixture fixture;
+        QVERIFY(fixture.isReady());
+        QTRY_COMPARE(downloadThreads(), 0);
+        const QString pipe = fixture.workPath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        Outcome outcome;
+
+        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), pipe, 0, nullptr,
+                                                             std::chrono::milliseconds(50));
+        outcome.watch(*resource, this);
+        QTRY_COMPARE(downloadThreads(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "WorkerDownloader did not exit within 50");
+        resource.reset();
+
+        const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        char byte = 0;
+        QTRY_COMPARE(::read(reader, &byte, 1), ssize_t(0)); // the worker closed its end
+        ::close(reader);
+        QTRY_COMPARE(downloadThreads(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(outcome.ends, 0);
+        QCOMPARE(fixture.service().requests().size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WorkerResource)
+#include "tst_workerresource.moc"

@@ -1,0 +1,236 @@
+#include <LocalServiceRunner.h>
+#include <PackageFolder.h>
+
+#include <QtTest>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <memory>
+
+using LocalService::Switch;
+using TestSupport::HeaderList;
+using TestSupport::LocalServiceRunner;
+using TestSupport::PackageFolder;
+
+namespace {
+
+constexpr int archiveSize = 300000;
+
+struct Answer
+{
+    int httpStatus = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray contentRange;
+    QByteArray contentLength;
+
+    int errorCode() const
+    {
+        return QJsonDocument::fromJson(body).object().value("data").toObject().value("code").toInt();
+    }
+};
+
+QUrl withId(QUrl url, const QString &id)
+{
+    url.setQuery("id=" + id);
+    return url;
+}
+
+Answer get(const QUrl &url, const HeaderList &headers)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept-Encoding", "identity");
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+            reply->rawHeader("Content-Type"), reply->rawHeader("Content-Range"),
+            reply->rawHeader("Content-Length")};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Switch)
+
+class tst_LocalServiceDownloads : public QObject
+{
+    Q_OBJECT
+
+    PackageFolder m_folder;
+    QByteArray m_archive;
+    std::unique_ptr<LocalServiceRunner> m_service;
+
+    HeaderList signedIn() { return LocalServiceRunner::protocolHeaders(m_service->signIn()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_archive = PackageFolder::pseudoRandom(archiveSize);
+        for (const QString kind : {"sdk", "demo", "addon", "doc", "browser", "asset", "sample", "template", "tool"})
+            QCOMPARE(m_folder.addArchive(kind, "pkg-" + kind, m_archive), m_archive);
+        m_service = std::make_unique<LocalServiceRunner>(m_folder.path());
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+    }
+
+    void init() { m_service->server().switches().clear(); }
+
+    void everyKindServesItsArchive_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("sdk") << "/downloadSdk" << "pkg-sdk";
+        QTest::newRow("demo") << "/downloadDemo" << "pkg-demo";
+        QTest::newRow("add-on") << "/downloadAddon" << "pkg-addon";
+        QTest::newRow("doc") << "/downloadDoc" << "pkg-doc";
+        QTest::newRow("browser") << "/downloadBrowser" << "pkg-browser";
+        QTest::newRow("asset") << "/downloadAsset" << "pkg-asset";
+        QTest::newRow("samples pack") << "/downloadSample" << "pkg-sample";
+        QTest::newRow("template") << "/downloadTemplate" << "pkg-template";
+        QTest::newRow("tool") << "/downloadTool" << "pkg-tool";
+    }
+
+    void everyKindServesItsArchive()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, id);
+        const Answer answer = get(withId(m_service->url(path), id), signedIn());
+        QCOMPARE(answer.httpStatus, 200);
+        QCOMPARE(answer.contentType, QByteArray("application/zip"));
+        QVERIFY(answer.body == m_archive);
+    }
+
+    void ranges_data()
+    {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("contentRange");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("length");
+        const QByteArray whole = QByteArray::number(archiveSize);
+        const QByteArray last = QByteArray::number(archiveSize - 1);
+        QTest::newRow("open range") << QByteArray("bytes=1000-") << QList<Switch>() << 206
+                                    << "bytes 1000-" + last + "/" + whole << 1000 << archiveSize - 1000;
+        QTest::newRow("closed range") << QByteArray("bytes=10-19") << QList<Switch>() << 206
+                                      << "bytes 10-19/" + whole << 10 << 10;
+        QTest::newRow("range past the end is cut") << QByteArray("bytes=10-" + whole) << QList<Switch>()
+                                                   << 206 << "bytes 10-" + last + "/" + whole << 10
+                                                   << archiveSize - 10;
+        QTest::newRow("no range") << QByteArray() << QList<Switch>() << 200 << QByteArray() << 0
+                                  << archiveSize;
+        QTest::newRow("malformed range is ignored") << QByteArray("bytes=-5") << QList<Switch>() << 200
+                                                    << QByteArray() << 0 << archiveSize;
+        QTest::newRow("range ignored by switch") << QByteArray("bytes=1000-") << QList<Switch>{Switch::ignoreRange()}
+                                                 << 200 << QByteArray() << 0 << archiveSize;
+        QTest::newRow("throttled") << QByteArray("bytes=1000-")
+                                   << QList<Switch>{Switch::throttle(65536, std::chrono::milliseconds(1))}
+                                   << 206 << "bytes 1000-" + last + "/" + whole << 1000
+                                   << archiveSize - 1000;
+    }
+
+    void ranges()
+    {
+        QFETCH(QByteArray, range);
+        QFETCH(QList<Switch>, switches);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, contentRange);
+        QFETCH(int, first);
+        QFETCH(int, length);
+        for (const Switch &item : switches)
+            m_service->addSwitch(item);
+        HeaderList headers = signedIn();
+        if (!range.isEmpty())
+            headers.append({"Range", range});
+
+        const Answer answer = get(withId(m_service->url("/downloadSdk"), "pkg-sdk"), headers);
+
+        QCOMPARE(answer.httpStatus, httpStatus);
+        QCOMPARE(answer.contentRange, contentRange);
+        QVERIFY(answer.body == m_archive.mid(first, length));
+    }
+
+    void closeAfterCutsTheTransfer()
+    {
+        m_service->addSwitch(Switch::closeAfter(100000));
+        const Answer answer = get(withId(m_service->url("/downloadSdk"), "pkg-sdk"), signedIn());
+        // The network layer does not always report the early close as an error; the length
+        // that the service announced is what tells the client that the body is short.
+        QCOMPARE(answer.contentLength, QByteArray::number(archiveSize));
+        QVERIFY(answer.body.size() <= 100000);
+        QVERIFY(m_archive.startsWith(answer.body));
+    }
+
+    void failuresAreEnvelopes_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<bool>("signIn");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("range at the end") << "/downloadSdk?id=pkg-sdk"
+                                          << "bytes=" + QByteArray::number(archiveSize) + "-" << true << 416
+                                          << 1000;
+        QTest::newRow("unknown package") << "/downloadSdk?id=nothing" << QByteArray() << true << 200 << 1000;
+        QTest::newRow("archive of another kind") << "/downloadDemo?id=pkg-sdk" << QByteArray() << true << 200
+                                                 << 1000;
+        QTest::newRow("id leading out of the folder") << "/downloadSdk?id=../sdk/pkg-sdk" << QByteArray()
+                                                      << true << 200 << 1000;
+        QTest::newRow("no id") << "/downloadSdk" << QByteArray() << true << 200 << 1006;
+        QTest::newRow("not signed in") << "/downloadSdk?id=pkg-sdk" << QByteArray() << false << 200 << 1002;
+    }
+
+    void failuresAreEnvelopes()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, range);
+        QFETCH(bool, signIn);
+        QFETCH(int, httpStatus);
+        QFETCH(int, errorCode);
+        HeaderList headers = signIn ? signedIn() : LocalServiceRunner::protocolHeaders();
+        if (!range.isEmpty())
+            headers.append({"Range", range});
+
+        const Answer answer = get(m_service->url().resolved(QUrl(target)), headers);
+
+        QCOMPARE(answer.httpStatus, httpStatus);
+        QCOMPARE(answer.contentType, QByteArray("application/json"));
+        QCOMPARE(answer.errorCode(), errorCode);
+    }
+
+    void errorSwitches_data()
+    {
+        QTest::addColumn<Switch>("item");
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("service error with HTTP 200") << Switch::serviceError(1003, "Auth-Id not found") << 200
+                                                     << QByteArray("application/json") << 1003;
+        QTest::newRow("service error with HTTP 500") << Switch::serviceError(3, "Disk", 500) << 500
+                                                     << QByteArray("application/json") << 3;
+        QTest::newRow("HTML error page") << Switch::nonJson(503) << 503 << QByteArray("text/html") << 0;
+    }
+
+    void errorSwitches()
+    {
+        QFETCH(Switch, item);
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, contentType);
+        QFETCH(int, errorCode);
+        m_service->addSwitch(item);
+        const Answer answer = get(withId(m_service->url("/downloadSdk"), "pkg-sdk"), signedIn());
+        QCOMPARE(answer.httpStatus, httpStatus);
+        QCOMPARE(answer.contentType, contentType);
+        QCOMPARE(answer.errorCode(), errorCode);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LocalServiceDownloads)
+#include "tst_localservice_downloads.moc"
