@@ -1,0 +1,50 @@
+#pragma once
+
+#include <package/Template.h>
+#include <package/private/ProviderBase.h>
+
+#include <tl/optional.hpp>
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+namespace Pk {
+
+// The project templates with their versions for this system. Keeps the list of the last fetch,
+// whose version lists grow page by page, for lookups without a request.
+class TemplateProvider : public Private::ProviderBase
+{
+    Q_OBJECT
+
+public:
+    // Versions asked for per page.
+    static constexpr int VERSIONS_PAGE_SIZE = 5;
+
+    explicit TemplateProvider(Rest::IRestService &rest, QObject *parent = nullptr);
+
+    // The client of the next requests; the composition root points here at each session start.
+    void setRestService(Rest::IRestService &rest) { setRest(rest); }
+
+    // A failed fetch empties the kept list.
+    FetchFuture<QVector<Template>> fetch();
+    // The next page of versions of the first kept template of that name, appended to it before
+    // the future resolves with that page; NotFound, without a request, when no kept template has
+    // the name, and also when the template has left the kept list by the time the page arrives.
+    FetchFuture<QVector<TemplateVersion>> fetchTemplateVersions(QString name);
+
+    tl::optional<TemplateVersion> getVersion(const QByteArray &id) const;
+    // Valid until the kept list next changes; an empty list for an unknown name.
+    const QVector<TemplateVersion> &getTemplateVersions(const QString &name) const;
+
+private:
+    void onResponse(Base::Promise<Result<QVector<Template>>> &prom,
+                    const Rest::Result<QVector<Rest::Template>> &result);
+    void onTemplateVersionsResponse(Base::Promise<Result<QVector<TemplateVersion>>> &prom,
+                                    const QString &name,
+                                    const Rest::Result<QVector<Rest::TemplateVersion>> &result);
+
+    QVector<Template> m_templates;
+};
+
+} // namespace Pk

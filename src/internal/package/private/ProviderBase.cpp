@@ -1,0 +1,21 @@
+#include "ProviderBase.h"
+
+#include <utility>
+
+namespace Pk::Private {
+
+ProviderBase::ProviderBase(Rest::IRestService &rest, QObject *parent)
+    : QObject(parent)
+    , m_rest(&rest)
+{}
+
+ProviderBase::~ProviderBase()
+{
+    // Taken out first: a caller's continuation may run inside a failure and must not see the map
+    // while it is being walked.
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &entry : waiting)
+        entry.second();
+}
+
+} // namespace Pk::Private
