@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -203,6 +204,46 @@ private Q_SLOTS:
         QCOMPARE(answer.httpStatus, httpStatus);
         QCOMPARE(answer.contentType, QByteArray("application/json"));
         QCOMPARE(answer.errorCode(), errorCode);
+    }
+
+    // Every downloadable entry of the shipped catalogues has an archive to download.
+    void demoDataHasAnArchivePerCatalogueEntry_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("SDKs") << "sdks" << "/downloadSdk";
+        QTest::newRow("demos") << "demos" << "/downloadDemo";
+        QTest::newRow("add-ons") << "addons" << "/downloadAddon";
+        QTest::newRow("docs") << "docs" << "/downloadDoc";
+        QTest::newRow("application versions") << "browsers" << "/downloadBrowser";
+        QTest::newRow("assets") << "assets" << "/downloadAsset";
+        QTest::newRow("samples packs") << "samples" << "/downloadSample";
+        QTest::newRow("tools") << "tools" << "/downloadTool";
+        QTest::newRow("templates") << "templates" << "/downloadTemplate";
+    }
+
+    void demoDataHasAnArchivePerCatalogueEntry()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, path);
+        LocalServiceRunner service;
+        QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
+        const QJsonDocument document = service.server().data().document(catalogue);
+        QStringList ids;
+        for (const QJsonValue &entry : document.object()) {
+            const QJsonObject record = entry.toObject();
+            ids << (record.contains("package") ? record.value("package") : record.value("resource")).toString();
+        }
+        for (const QJsonValue &entry : document.array()) {
+            for (const QJsonValue &version : entry.toObject().value("versions").toArray())
+                ids << version.toObject().value("internal_id").toString();
+        }
+        QVERIFY(!ids.isEmpty());
+
+        for (const QString &id : ids) {
+            const Answer answer = get(withId(service.url(path), id), LocalServiceRunner::protocolHeaders(service.signIn()));
+            QVERIFY2(answer.httpStatus == 200 && answer.body.startsWith("PK\x03\x04"), qPrintable(id));
+        }
     }
 
     void errorSwitches_data()
