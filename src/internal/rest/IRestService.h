@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Resource.h"
 #include "Types.h"
 
 #include <base/Future.h>
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <memory>
@@ -64,8 +66,26 @@ public:
                                                                          int limit) = 0;
     virtual ResultFuture<Browser> getLatestBrowser() = 0;
 
-    // Package and picture downloads are declared here, between the catalogue and the service
-    // operations.
+    // Package downloads: the archive of the package `id` into `destination`, on a thread of its
+    // own. With an offset above 0 the destination must hold exactly that many bytes already, and
+    // the download continues it. The handle is the caller's alone; releasing it cancels the
+    // download.
+    virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) = 0;
+    // A new version of the application itself.
+    virtual std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
+                                                      qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
+                                                          qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
+                                                       qint64 offset) = 0;
+    virtual std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) = 0;
+    // A picture from anywhere into `destination`, on the GUI thread, without the protocol's
+    // headers. An empty handle when nothing was started.
+    virtual std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) = 0;
 
     virtual ResultFuture<void> healthCheck() = 0;
     virtual ResultFuture<void> sendStatistics(QByteArray json) = 0;

@@ -68,14 +68,16 @@ QString boolText(bool value)
 
 } // namespace
 
-std::unique_ptr<RestService> RestService::create(Net::INetworkService &network, IHostProvider &hosts)
+std::unique_ptr<RestService> RestService::create(Net::INetworkService &network,
+                                                 Net::IDownloadService &downloads, IHostProvider &hosts)
 {
-    return std::make_unique<RestService>(network, hosts, Utils::Host::getMachineId(), versionText);
+    return std::make_unique<RestService>(network, downloads, hosts, Utils::Host::getMachineId(), versionText);
 }
 
-RestService::RestService(Net::INetworkService &network, IHostProvider &hosts, QByteArray machineId,
-                         QByteArray version)
+RestService::RestService(Net::INetworkService &network, Net::IDownloadService &downloads,
+                         IHostProvider &hosts, QByteArray machineId, QByteArray version)
     : m_network(network)
+    , m_downloads(downloads)
     , m_hosts(hosts)
     , m_executor(hosts)
     , m_machineId(std::move(machineId))

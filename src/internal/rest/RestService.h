@@ -5,6 +5,7 @@
 #include "RequestExecutor.h"
 
 #include <network/HttpMethod.h>
+#include <network/IDownloadService.h>
 #include <network/INetworkService.h>
 
 #include <QUrlQuery>
@@ -22,10 +23,11 @@ class RestService : public IRestService
 
 public:
     // With this computer's machine id and the application's version.
-    static std::unique_ptr<RestService> create(Net::INetworkService &network, IHostProvider &hosts);
+    static std::unique_ptr<RestService> create(Net::INetworkService &network, Net::IDownloadService &downloads,
+                                               IHostProvider &hosts);
 
-    RestService(Net::INetworkService &network, IHostProvider &hosts, QByteArray machineId,
-                QByteArray version);
+    RestService(Net::INetworkService &network, Net::IDownloadService &downloads, IHostProvider &hosts,
+                QByteArray machineId, QByteArray version);
     ~RestService() override;
 
     void setMirrorId(QByteArray mirrorId) override;
@@ -60,6 +62,22 @@ public:
                                                                  int limit) override;
     ResultFuture<Browser> getLatestBrowser() override;
 
+    // Each goes to the first alive host, without failover. A failure of the transfer or an error
+    // of the service reports that host failed and emits `error`; a failure of the local file
+    // emits `error` with IOError only: it says nothing about the host.
+    std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
+                                                  qint64 offset) override;
+    std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) override;
+    // Only http and https pictures are fetched; any other URL gives an empty handle.
+    std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
+
     ResultFuture<void> healthCheck() override;
     ResultFuture<void> sendStatistics(QByteArray json) override;
 
@@ -70,9 +88,15 @@ public:
     void setRequestAuthIdHeader(Net::Request &request) const;
     void setRequestContentUrlEncodedHeader(Net::Request &request) const;
     void setRequestContentTypeJson(Net::Request &request) const;
+    // "Range" from the offset on, for a download that continues a file; nothing for 0 or less.
+    void setRange(Net::Request &request, qint64 offset) const;
+    // The first alive host; empty when none is alive.
+    QUrl activeUrl() const;
 
 Q_SIGNALS:
     void requestFinished(bool success);
+    // A package download has started; `url` is the request's URL for display.
+    void startedDownload(qulonglong id, const Rest::Resource &resource, const QString &url);
 
 private:
     enum class ContentType {
@@ -101,7 +125,13 @@ private:
     Net::ResponseFuture sendTo(const QUrl &host, const Endpoint &endpoint, const QUrlQuery &query,
                                const QByteArray &body) const;
 
+    std::shared_ptr<Resource> downloadPackage(const QString &path, const QByteArray &id,
+                                              const QString &destination, qint64 offset);
+    std::shared_ptr<Resource> createWorkerResource(const Net::Request &request, const QString &destination,
+                                                   qint64 offset);
+
     Net::INetworkService &m_network;
+    Net::IDownloadService &m_downloads;
     IHostProvider &m_hosts;
     RequestExecutor m_executor;
     const QByteArray m_machineId;

@@ -1,5 +1,6 @@
 #include <rest/RestService.h>
 
+#include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
 #include <LocalServiceRunner.h>
@@ -31,6 +32,7 @@ class tst_RestLocalService : public QObject
 
     QNetworkAccessManager m_manager;
     Net::NetworkService m_network{m_manager};
+    Net::DownloadService m_downloads{m_manager};
     std::unique_ptr<LocalServiceRunner> m_service;
     std::unique_ptr<Rest::IHostProvider> m_hosts;
     std::unique_ptr<RestService> m_rest;
@@ -42,7 +44,7 @@ private Q_SLOTS:
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
         m_hosts = Rest::IHostProvider::create();
         m_hosts->addHost(m_service->url(), 0);
-        m_rest = std::make_unique<RestService>(m_network, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<RestService>(m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
         m_rest->setMirrorId("local");
     }
 

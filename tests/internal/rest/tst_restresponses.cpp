@@ -1,10 +1,14 @@
 #include <rest/RestService.h>
 #include <rest/private/HostProvider.h>
 
+#include <network/DownloadService.h>
+
 #include <FakeNetworkService.h>
 #include <fakes/LogCapture.h>
 
 #include <QtTest>
+
+#include <QNetworkAccessManager>
 
 #include <functional>
 
@@ -33,6 +37,8 @@ class tst_RestResponses : public QObject
     Q_OBJECT
 
     std::unique_ptr<Fakes::NetworkService> m_network;
+    QNetworkAccessManager m_manager;
+    Net::DownloadService m_downloads{m_manager};
     std::unique_ptr<Rest::Private::HostProvider> m_hosts;
     std::unique_ptr<RestService> m_rest;
 
@@ -44,7 +50,7 @@ private Q_SLOTS:
         m_network = std::make_unique<Fakes::NetworkService>();
         m_hosts = std::make_unique<Rest::Private::HostProvider>();
         m_hosts->addHost(firstHost, 0);
-        m_rest = std::make_unique<RestService>(*m_network, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<RestService>(*m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
     }
 
     void cleanup()

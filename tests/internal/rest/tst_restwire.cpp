@@ -1,5 +1,6 @@
 #include <rest/RestService.h>
 
+#include <network/DownloadService.h>
 #include <network/NetworkService.h>
 #include <utils/MachineId.h>
 
@@ -38,6 +39,7 @@ class tst_RestWire : public QObject
 
     QNetworkAccessManager m_manager;
     Net::NetworkService m_network{m_manager};
+    Net::DownloadService m_downloads{m_manager};
     LocalServiceRunner m_service;
     std::unique_ptr<Rest::IHostProvider> m_hosts = Rest::IHostProvider::create();
     std::unique_ptr<RestService> m_rest;
@@ -47,7 +49,7 @@ private Q_SLOTS:
     {
         QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
         m_hosts->addHost(m_service.url(), 0);
-        m_rest = RestService::create(m_network, *m_hosts);
+        m_rest = RestService::create(m_network, m_downloads, *m_hosts);
         m_rest->setMirrorId("local");
         m_rest->setAuthId(m_service.signIn("demo"));
     }

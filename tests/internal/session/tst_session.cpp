@@ -4,6 +4,7 @@
 #include <rest/RestServiceOffline.h>
 #include <rest/private/HostProvider.h>
 
+#include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
 #include <FakeNetworkService.h>
@@ -47,6 +48,8 @@ class tst_Session : public QObject
     Q_OBJECT
 
     std::unique_ptr<NetworkService> m_network;
+    QNetworkAccessManager m_manager;
+    Net::DownloadService m_downloads{m_manager};
     std::unique_ptr<Rest::Private::HostProvider> m_hosts;
     std::unique_ptr<Rest::RestService> m_rest;
     std::unique_ptr<Fakes::ConfigFile> m_config;
@@ -59,7 +62,7 @@ private Q_SLOTS:
         m_network = std::make_unique<NetworkService>();
         m_hosts = std::make_unique<Rest::Private::HostProvider>();
         m_hosts->addHost(QUrl("http://127.0.0.1:1"), 0);
-        m_rest = std::make_unique<Rest::RestService>(*m_network, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<Rest::RestService>(*m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
         m_config = std::make_unique<Fakes::ConfigFile>();
         auto secretStore = std::make_unique<Fakes::TokenStore>();
         m_secretStore = secretStore.get();
@@ -355,11 +358,12 @@ private Q_SLOTS:
     {
         QNetworkAccessManager manager;
         Net::NetworkService network(manager);
+        Net::DownloadService downloads(manager);
         TestSupport::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         auto hosts = Rest::IHostProvider::create();
         hosts->addHost(service.url(), 0);
-        Rest::RestService rest(network, *hosts, "MACHINE", "2.1.5");
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", "2.1.5");
         Fakes::ConfigFile config;
         Session session(rest, config, std::make_unique<Fakes::TokenStore>());
         QStringList seen;

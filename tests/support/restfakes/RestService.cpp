@@ -122,6 +122,66 @@ Rest::ResultFuture<Rest::Browser> RestService::getLatestBrowser()
     return latestBrowsers.add();
 }
 
+std::shared_ptr<Rest::Resource> RestService::downloadSdk(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadSdk", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadDemo(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadDemo", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadAddon(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadAddon", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadDoc(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadDoc", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadBrowser(QByteArray id, const QString &destination,
+                                                             qint64 offset)
+{
+    return download("downloadBrowser", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadAsset(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadAsset", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
+                                                                 qint64 offset)
+{
+    return download("downloadSamplesPack", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadTemplate(QByteArray id, const QString &destination,
+                                                              qint64 offset)
+{
+    return download("downloadTemplate", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadTool(QByteArray id, const QString &destination, qint64 offset)
+{
+    return download("downloadTool", id, destination, offset);
+}
+
+std::shared_ptr<Rest::Resource> RestService::downloadImage(QUrl url, const QString &destination)
+{
+    return download("downloadImage", url.toEncoded(), destination, 0);
+}
+
+std::shared_ptr<Rest::Resource> RestService::download(const char *operation, QByteArray id,
+                                                      const QString &destination, qint64 offset)
+{
+    downloadCalls.append({operation, std::move(id), destination, offset});
+    return downloadHandle;
+}
+
 Rest::ResultFuture<void> RestService::healthCheck()
 {
     return healthChecks.add();

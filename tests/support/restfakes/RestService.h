@@ -54,6 +54,20 @@ public:
                                                                              int limit) override;
     Rest::ResultFuture<Rest::Browser> getLatestBrowser() override;
 
+    std::shared_ptr<Rest::Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadBrowser(QByteArray id, const QString &destination,
+                                                    qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadSamplesPack(QByteArray id, const QString &destination,
+                                                        qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadTemplate(QByteArray id, const QString &destination,
+                                                     qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadImage(QUrl url, const QString &destination) override;
+
     Rest::ResultFuture<void> healthCheck() override;
     Rest::ResultFuture<void> sendStatistics(QByteArray json) override;
 
@@ -62,6 +76,18 @@ public:
 
     QByteArray mirrorId;
     QByteArray authId;
+
+    // Every download asked for, in order (a picture's URL as its id); each gets `downloadHandle`,
+    // which is empty unless the test sets one.
+    struct DownloadCall
+    {
+        QByteArray operation;
+        QByteArray id;
+        QString destination;
+        qint64 offset = 0;
+    };
+    QVector<DownloadCall> downloadCalls;
+    std::shared_ptr<Rest::Resource> downloadHandle;
 
     PendingReplies<Rest::LoginInfo> logins;
     PendingReplies<Rest::UpdateCDNResponse> cdnUpdates;
@@ -86,6 +112,10 @@ public:
     PendingReplies<Rest::Browser> latestBrowsers;
     PendingReplies<void> healthChecks;
     PendingReplies<void> statistics;
+
+private:
+    std::shared_ptr<Rest::Resource> download(const char *operation, QByteArray id, const QString &destination,
+                                             qint64 offset);
 };
 
 } // namespace Fakes

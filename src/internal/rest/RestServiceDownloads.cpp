@@ -1,0 +1,127 @@
+#include "RestService.h"
+
+#include "Logging.h"
+#include "private/ResourceImpl.h"
+#include "private/WorkerResourceImpl.h"
+
+#include <QUrlQuery>
+
+namespace Rest {
+
+namespace {
+
+bool isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+           || scheme.compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::shared_ptr<Resource> RestService::downloadSdk(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadSdk"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadDemo(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadDemo"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadAddon(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadAddon"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadDoc(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadDoc"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadBrowser(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadBrowser"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadAsset(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadAsset"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
+                                                           qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadSample"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadTemplate(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadTemplate"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadTool(QByteArray id, const QString &destination, qint64 offset)
+{
+    return downloadPackage(QStringLiteral("/downloadTool"), id, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::downloadImage(QUrl url, const QString &destination)
+{
+    // Picture URLs come from catalogue records: they must not make the client read local files
+    // or resources.
+    if (!isWebUrl(url)) {
+        qCWarning(log_cat, "Picture not downloaded: %s is no web address", qUtf8Printable(url.toDisplayString()));
+        return {};
+    }
+    return std::make_shared<Private::ResourceImpl>(m_downloads.get(Net::Request(url)), destination, 0);
+}
+
+void RestService::setRange(Net::Request &request, qint64 offset) const
+{
+    if (offset > 0)
+        request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(offset) + "-");
+}
+
+QUrl RestService::activeUrl() const
+{
+    const QVector<QUrl> alive = m_hosts.getAliveHosts();
+    return alive.isEmpty() ? QUrl() : alive.first();
+}
+
+std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, const QByteArray &id,
+                                                       const QString &destination, qint64 offset)
+{
+    QUrl url = activeUrl();
+    url.setPath(path, QUrl::DecodedMode);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("id"), QString::fromUtf8(id));
+    url.setQuery(query);
+
+    Net::Request request(url);
+    setRequestCommonHeaders(request);
+    setRequestAuthIdHeader(request);
+    setRequestContentUrlEncodedHeader(request);
+    setRange(request, offset);
+    return createWorkerResource(request, destination, offset);
+}
+
+std::shared_ptr<Resource> RestService::createWorkerResource(const Net::Request &request,
+                                                            const QString &destination, qint64 offset)
+{
+    const QString displayUrl = request.url.toDisplayString();
+    QUrl host = request.url;
+    host.setPath(QString());
+    host.setQuery(QString());
+
+    auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, offset);
+    connect(resource.get(), &Resource::finishedNetworkError, this, [this, host](const Error &failure) {
+        m_hosts.onHostFailed(host);
+        Q_EMIT error(failure);
+    });
+    connect(resource.get(), &Resource::finishedIOError, this,
+            [this](IOError) { Q_EMIT error(Error(Error::IOError, QString())); });
+    Q_EMIT startedDownload(request.id, *resource, displayUrl);
+    return resource;
+}
+
+} // namespace Rest

@@ -1,0 +1,349 @@
+#include <rest/RestService.h>
+#include <rest/RestServiceOffline.h>
+
+#include <network/DownloadService.h>
+#include <network/NetworkService.h>
+
+#include <LocalServiceRunner.h>
+#include <PackageFolder.h>
+
+#include <QtTest>
+
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+using LocalService::Switch;
+using Rest::Resource;
+using TestSupport::LocalServiceRunner;
+using TestSupport::PackageFolder;
+
+using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, qint64);
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Switch)
+
+namespace {
+
+constexpr int archiveSize = 100000;
+constexpr qint64 resumeOffset = 1000;
+
+// How a download handle ended.
+struct Ending
+{
+    int ends = 0;
+    QString kind;
+    Rest::Error error;
+
+    void watch(Resource &resource, QObject *context)
+    {
+        QObject::connect(&resource, &Resource::finishedOk, context, [this] { end("ok"); });
+        QObject::connect(&resource, &Resource::finishedIOError, context, [this](Rest::IOError error) {
+            end(error == Rest::IOError::NoDiskSpaceLeft ? "disk full" : "io");
+        });
+        QObject::connect(&resource, &Resource::finishedNetworkError, context, [this](const Rest::Error &e) {
+            end("network");
+            error = e;
+        });
+    }
+
+    void end(const QString &what)
+    {
+        ++ends;
+        kind = what;
+    }
+};
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_RestDownloads : public QObject
+{
+    Q_OBJECT
+
+    PackageFolder m_folder;
+    QByteArray m_archive;
+    std::unique_ptr<LocalServiceRunner> m_service;
+    QByteArray m_authId;
+    QNetworkAccessManager m_manager;
+    Net::NetworkService m_network{m_manager};
+    Net::DownloadService m_downloads{m_manager};
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<Rest::IHostProvider> m_hosts;
+    std::unique_ptr<Rest::RestService> m_rest;
+
+    void useHosts(const QList<QUrl> &hosts)
+    {
+        m_hosts->clearHosts();
+        for (int i = 0; i < hosts.size(); ++i)
+            m_hosts->addHost(hosts.at(i), i);
+    }
+
+    QString workPath(const QString &name) const { return m_work->filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_archive = PackageFolder::pseudoRandom(archiveSize);
+        for (const QString kind : {"sdk", "demo", "addon", "doc", "browser", "asset", "sample", "template", "tool"})
+            QCOMPARE(m_folder.addArchive(kind, "pkg", m_archive), m_archive);
+        m_service = std::make_unique<LocalServiceRunner>(m_folder.path());
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        m_authId = m_service->signIn();
+    }
+
+    void init()
+    {
+        m_service->server().switches().clear();
+        m_service->server().log().clear();
+        m_work = std::make_unique<QTemporaryDir>();
+        m_hosts = Rest::IHostProvider::create();
+        useHosts({m_service->url()});
+        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
+        m_rest->setMirrorId("local");
+        m_rest->setAuthId(m_authId);
+    }
+
+    void cleanup()
+    {
+        m_rest.reset();
+        m_hosts.reset();
+    }
+
+    void packageDownloads_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("offset");
+        using S = Rest::IRestService;
+        QTest::newRow("SDK") << Operation(&S::downloadSdk) << "/downloadSdk" << qint64(0);
+        QTest::newRow("SDK resumed") << Operation(&S::downloadSdk) << "/downloadSdk" << resumeOffset;
+        QTest::newRow("demo") << Operation(&S::downloadDemo) << "/downloadDemo" << resumeOffset;
+        QTest::newRow("add-on") << Operation(&S::downloadAddon) << "/downloadAddon" << resumeOffset;
+        QTest::newRow("doc") << Operation(&S::downloadDoc) << "/downloadDoc" << resumeOffset;
+        QTest::newRow("application") << Operation(&S::downloadBrowser) << "/downloadBrowser" << resumeOffset;
+        QTest::newRow("asset") << Operation(&S::downloadAsset) << "/downloadAsset" << resumeOffset;
+        QTest::newRow("samples pack") << Operation(&S::downloadSamplesPack) << "/downloadSample" << resumeOffset;
+        QTest::newRow("template") << Operation(&S::downloadTemplate) << "/downloadTemplate" << resumeOffset;
+        QTest::newRow("tool") << Operation(&S::downloadTool) << "/downloadTool" << resumeOffset;
+    }
+
+    void packageDownloads()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, path);
+        QFETCH(qint64, offset);
+        const QString destination = workPath("pkg.zip.part");
+        if (offset > 0) {
+            QFile part(destination);
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(m_archive.left(int(offset)));
+        }
+        QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
+        Ending ending;
+
+        const std::shared_ptr<Resource> resource = (m_rest.get()->*operation)("pkg", destination, offset);
+
+        QVERIFY(resource);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.at(0).at(2).toString(), m_service->url(path).toDisplayString() + "?id=pkg");
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+        QCOMPARE(ending.kind, QString("ok"));
+        QVERIFY(fileContents(destination) == m_archive);
+
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        const auto &request = requests.at(0);
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path, path.toUtf8());
+        QCOMPARE(request.query, QByteArray("id=pkg"));
+        QCOMPARE(request.header("X-RequestCode"), QByteArray("MACHINE"));
+        QCOMPARE(request.header("X-BrowserVersion"), QByteArray("2.1.5"));
+        QCOMPARE(request.header("X-Mirror"), QByteArray("local"));
+        QCOMPARE(request.header("User-Agent"), QByteArray("Quillory v2.1.5"));
+        QCOMPARE(request.header("Auth-Id"), m_authId);
+        QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.hasHeader("Range"), offset > 0);
+        if (offset > 0)
+            QCOMPARE(request.header("Range"), "bytes=" + QByteArray::number(offset) + "-");
+    }
+
+    void packageIdIsOneQueryItem()
+    {
+        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("a&b=c d#e", workPath("pkg.zip.part"), 0);
+        Ending ending;
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).queryItems().queryItemValue("id", QUrl::FullyDecoded), QString("a&b=c d#e"));
+        QCOMPARE(requests.at(0).queryItems().queryItems().size(), 1);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<QString>("errorMessage");
+        QTest::addColumn<bool>("hostFailed");
+        QTest::newRow("service error") << QList<Switch>{Switch::serviceError(1003, "Auth-Id not found")} << ""
+                                       << "network" << 1003 << "Auth-Id not found" << true;
+        QTest::newRow("broken transfer") << QList<Switch>{Switch::status(503)} << "" << "network" << 1 << ""
+                                         << true;
+        QTest::newRow("disk full") << QList<Switch>() << "/dev/full" << "disk full" << 3 << "" << false;
+        QTest::newRow("destination is a folder") << QList<Switch>() << "folder" << "io" << 3 << "" << false;
+    }
+
+    // A failure of the transfer or the service takes the host out of service; a failure of the
+    // local file says nothing about the host.
+    void failures()
+    {
+        QFETCH(QList<Switch>, switches);
+        QFETCH(QString, destination);
+        QFETCH(QString, end);
+        QFETCH(int, errorCode);
+        QFETCH(QString, errorMessage);
+        QFETCH(bool, hostFailed);
+        for (const Switch &item : switches)
+            m_service->addSwitch(item);
+        if (destination == "folder") {
+            destination = workPath("folder");
+            QVERIFY(QDir().mkpath(destination));
+        }
+        if (destination.isEmpty())
+            destination = workPath("pkg.zip.part");
+        QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        Ending ending;
+
+        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("pkg", destination, 0);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        QCOMPARE(ending.kind, end);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).value<Rest::Error>(), Rest::Error(errorCode, errorMessage));
+        QCOMPARE(failedHosts.size(), hostFailed ? 1 : 0);
+        if (hostFailed)
+            QCOMPARE(failedHosts.at(0).at(0).toUrl(), m_service->url());
+        QCOMPARE(m_hosts->getAliveHosts().isEmpty(), hostFailed);
+    }
+
+    void failedHostIsPassedOverByTheNextDownload()
+    {
+        const QUrl refusing = TestSupport::refusingUrl();
+        useHosts({refusing, m_service->url()});
+        QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        Ending first;
+        Ending second;
+
+        const auto failing = m_rest->downloadSdk("pkg", workPath("first.part"), 0);
+        first.watch(*failing, this);
+        QTRY_COMPARE(first.ends, 1);
+        const auto succeeding = m_rest->downloadSdk("pkg", workPath("second.part"), 0);
+        second.watch(*succeeding, this);
+        QTRY_COMPARE(second.ends, 1);
+
+        QCOMPARE(first.kind, QString("network"));
+        QCOMPARE(failedHosts.size(), 1);
+        QCOMPARE(failedHosts.at(0).at(0).toUrl(), refusing);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(second.kind, QString("ok"));
+        QCOMPARE(m_service->requests().size(), 1);
+    }
+
+    void noAliveHostFailsTheDownload()
+    {
+        useHosts({});
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        QCOMPARE(ending.kind, QString("network"));
+        QCOMPARE(errors.size(), 1);
+    }
+
+    void picturesCarryNoProtocolHeaders()
+    {
+        QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
+        QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
+        QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
+        QUrl url = m_service->url("/downloadSdk");
+        url.setQuery("id=pkg");
+        Ending ending;
+
+        const auto resource = m_rest->downloadImage(url, workPath("picture.png"));
+        QVERIFY(resource);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).path, QByteArray("/downloadSdk"));
+        for (const char *name : {"X-RequestCode", "X-BrowserVersion", "X-Mirror", "Auth-Id", "Range"})
+            QVERIFY2(!requests.at(0).hasHeader(name), name);
+        QVERIFY(!requests.at(0).header("User-Agent").startsWith("Quillory"));
+        // The service refuses a request without the protocol's headers: the picture's handle alone
+        // hears of it.
+        QCOMPARE(ending.kind, QString("network"));
+        QCOMPARE(ending.error.code, quint16(1004));
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(failedHosts.size(), 0);
+    }
+
+    void picturesComeOnlyFromTheWeb_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("local file") << QUrl::fromLocalFile(m_folder.archivePath("sdk", "pkg"));
+        QTest::newRow("resource") << QUrl("qrc:/qml/main.qml");
+        QTest::newRow("data") << QUrl("data:image/png;base64,iVBORw0KGgo=");
+        QTest::newRow("ftp") << QUrl("ftp://127.0.0.1/picture.png");
+        QTest::newRow("no scheme") << QUrl("picture.png");
+    }
+
+    void picturesComeOnlyFromTheWeb()
+    {
+        QFETCH(QUrl, url);
+        const QString destination = workPath("picture.png");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Picture not downloaded"));
+
+        QVERIFY(!m_rest->downloadImage(url, destination));
+
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(destination));
+    }
+
+    void offlineDownloadsStartNothing()
+    {
+        Rest::RestServiceOffline offline;
+        const QString destination = workPath("pkg.zip.part");
+        for (const Operation operation :
+             {&Rest::IRestService::downloadSdk, &Rest::IRestService::downloadDemo, &Rest::IRestService::downloadAddon,
+              &Rest::IRestService::downloadDoc, &Rest::IRestService::downloadBrowser,
+              &Rest::IRestService::downloadAsset, &Rest::IRestService::downloadSamplesPack,
+              &Rest::IRestService::downloadTemplate, &Rest::IRestService::downloadTool}) {
+            QVERIFY(!(offline.*operation)("pkg", destination, 0));
+        }
+        QVERIFY(!offline.downloadImage(m_service->url("/picture.png"), destination));
+        QVERIFY(!QFile::exists(destination));
+        QCOMPARE(m_service->requests().size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RestDownloads)
+#include "tst_restdownloads.moc"
