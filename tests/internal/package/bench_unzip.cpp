@@ -1,0 +1,144 @@
+// Unpacks two generated zip archives, one of many small files and one of a few large ones, with
+// the unpack job and with bsdtar, and prints the wall times side by side.
+
+#include "ArchiveWriter.h"
+
+#include <package/private/UnzipJob.h>
+
+#include <tbb/Queue.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 3;
+
+// Text-like data that compresses about as well as program files do.
+QByteArray content(QRandomGenerator &random, int size)
+{
+    static const QByteArray words[] = {"engine ", "render ", "shader ", "mesh ", "node ",
+                                       "0x3f2a ", "return ", "float ", "world\n", "{ }\n"};
+    QByteArray data;
+    data.reserve(size + 16);
+    while (data.size() < size)
+        data += words[random.bounded(int(std::size(words)))];
+    data.truncate(size);
+    return data;
+}
+
+bool writeSmallFiles(const QString &path, int count)
+{
+    QRandomGenerator random(7);
+    ArchiveWriter writer(path, ArchiveWriter::Format::Zip);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "pkg/dir" + QByteArray::number(i / 100) + "/file"
+                                + QByteArray::number(i) + ".txt";
+        writer.addFile(name, content(random, 1024 + random.bounded(3072)));
+    }
+    return writer.close();
+}
+
+bool writeLargeFiles(const QString &path, int count, int size)
+{
+    QRandomGenerator random(11);
+    ArchiveWriter writer(path, ArchiveWriter::Format::Zip);
+    for (int i = 0; i < count; ++i)
+        writer.addFile("pkg/data" + QByteArray::number(i) + ".bin", content(random, size));
+    return writer.close();
+}
+
+// Milliseconds, or -1 when the extraction failed.
+qint64 unpackWithJob(const QString &archive, const QString &folder)
+{
+    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
+    QEventLoop loop;
+    QObject::connect(job.get(), &Tbb::QJob::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QElapsedTimer timer;
+    timer.start();
+    Tbb::Queue::instance()->enqueue(job);
+    loop.exec();
+    const qint64 elapsed = timer.elapsed();
+    return job->isSuccess() ? elapsed : -1;
+}
+
+qint64 unpackWithBsdtar(const QString &archive, const QString &folder)
+{
+    QDir().mkpath(folder);
+    QElapsedTimer timer;
+    timer.start();
+    const int exitCode = QProcess::execute("bsdtar", {"-xf", archive, "-C", folder});
+    const qint64 elapsed = timer.elapsed();
+    return exitCode == 0 ? elapsed : -1;
+}
+
+qint64 median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir root;
+    if (!root.isValid())
+        return 1;
+
+    struct Case
+    {
+        const char *name;
+        QString archive;
+        int entries;
+    };
+    const Case cases[] = {{"many small files", root.filePath("small.zip"), 20000},
+                          {"few large files", root.filePath("large.zip"), 4}};
+    if (!writeSmallFiles(cases[0].archive, cases[0].entries)
+        || !writeLargeFiles(cases[1].archive, cases[1].entries, 64 * 1024 * 1024)) {
+        out << "archive generation failed\n";
+        return 1;
+    }
+
+    out << "archive            entries  size (MiB)  unpack job (ms)  bsdtar (ms)  ratio\n";
+    bool ok = true;
+    for (const Case &c : cases) {
+        std::vector<qint64> job;
+        std::vector<qint64> bsdtar;
+        const QString folder = root.filePath("out");
+        for (int run = 0; run < Runs; ++run) {
+            QDir(folder).removeRecursively();
+            job.push_back(unpackWithJob(c.archive, folder));
+            QDir(folder).removeRecursively();
+            bsdtar.push_back(unpackWithBsdtar(c.archive, folder));
+        }
+        QDir(folder).removeRecursively();
+        const qint64 jobMs = median(job);
+        const qint64 bsdtarMs = median(bsdtar);
+        ok = ok && *std::min_element(job.begin(), job.end()) >= 0
+             && *std::min_element(bsdtar.begin(), bsdtar.end()) >= 0;
+        out << QString("%1 %2 %3 %4 %5 %6\n")
+                   .arg(c.name, -18)
+                   .arg(c.entries, 7)
+                   .arg(QFileInfo(c.archive).size() / (1024.0 * 1024.0), 11, 'f', 1)
+                   .arg(jobMs, 16)
+                   .arg(bsdtarMs, 12)
+                   .arg(bsdtarMs > 0 ? double(jobMs) / bsdtarMs : 0.0, 6, 'f', 2);
+    }
+    out << "ratio: unpack job time / bsdtar time, median of " << Runs << " runs\n";
+    out.flush();
+    return ok ? 0 : 1;
+}
