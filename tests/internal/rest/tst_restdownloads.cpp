@@ -145,14 +145,20 @@ private Q_SLOTS:
             QVERIFY(part.open(QIODevice::WriteOnly));
             part.write(m_archive.left(int(offset)));
         }
-        QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
+        QList<const Resource *> startedHandles;
+        QStringList startedUrls;
+        connect(m_rest.get(), &Rest::RestService::startedDownload, this,
+                [&](qulonglong, const Resource &handle, const QString &url) {
+                    startedHandles << &handle;
+                    startedUrls << url;
+                });
         Ending ending;
 
         const std::shared_ptr<Resource> resource = (m_rest.get()->*operation)("pkg", destination, offset);
 
         QVERIFY(resource);
-        QCOMPARE(started.size(), 1);
-        QCOMPARE(started.at(0).at(2).toString(), m_service->url(path).toDisplayString() + "?id=pkg");
+        QCOMPARE(startedHandles, QList<const Resource *>{resource.get()});
+        QCOMPARE(startedUrls, QStringList{m_service->url(path).toDisplayString() + "?id=pkg"});
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
         QCOMPARE(ending.kind, QString("ok"));
@@ -279,7 +285,8 @@ private Q_SLOTS:
 
     void picturesCarryNoProtocolHeaders()
     {
-        QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
+        int started = 0;
+        connect(m_rest.get(), &Rest::RestService::startedDownload, this, [&started] { ++started; });
         QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
         QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
         QUrl url = m_service->url("/downloadSdk");
@@ -301,7 +308,7 @@ private Q_SLOTS:
         // hears of it.
         QCOMPARE(ending.kind, QString("network"));
         QCOMPARE(ending.error.code, quint16(1004));
-        QCOMPARE(started.size(), 0);
+        QCOMPARE(started, 0);
         QCOMPARE(errors.size(), 0);
         QCOMPARE(failedHosts.size(), 0);
     }

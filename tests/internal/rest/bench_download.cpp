@@ -1,0 +1,196 @@
+// bench_download LOCALSERVICE: downloads 1 GiB from the local service (run as a program of its
+// own) once through a package download handle and once with curl, and prints throughput, CPU time
+// and memory side by side. The handle's memory must stay flat: it fails when the process grows by
+// more than a few reply buffers while the file streams through.
+
+#include <rest/private/WorkerResourceImpl.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 fileSize = qint64(1) << 30;
+constexpr qint64 allowedGrowth = 64 << 20;
+const QByteArray authId = QByteArrayLiteral("bench-session");
+const QList<QPair<QByteArray, QByteArray>> protocolHeaders{
+    {"X-RequestCode", "bench-machine"},
+    {"X-BrowserVersion", "2.1.5"},
+    {"X-Mirror", "local"},
+    {"User-Agent", "Quillory v2.1.5"},
+    {"Auth-Id", authId},
+};
+
+struct Figures
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+    qint64 peakMemory = 0; // bytes
+    qint64 growth = -1;    // bytes above the start; -1 when not measured
+    qint64 bytes = 0;
+};
+
+double cpuSeconds(const rusage &usage)
+{
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+qint64 statusBytes(const QByteArray &key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool prepareData(const QString &dir)
+{
+    QDir().mkpath(dir + QStringLiteral("/downloads/sdk"));
+    QFile accounts(dir + QStringLiteral("/accounts.json"));
+    if (!accounts.open(QIODevice::WriteOnly)
+        || accounts.write(R"({"accounts": [], "sessions": {")" + authId + R"(": "bench"}})") < 0)
+        return false;
+    QFile archive(dir + QStringLiteral("/downloads/sdk/bench.zip"));
+    // Sparse: a gigabyte of zeros that costs no disk.
+    return archive.open(QIODevice::WriteOnly) && archive.resize(fileSize);
+}
+
+Figures downloadWithHandle(const QUrl &url, const QString &destination)
+{
+    Net::Request request(url);
+    for (const auto &[name, value] : protocolHeaders)
+        request.headers.setHeader(name, value);
+
+    Figures figures;
+    const qint64 baseline = statusBytes("VmRSS");
+    qint64 highest = baseline;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Rest::Private::WorkerResourceImpl resource(request, destination, 0);
+        QEventLoop loop;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&highest] { highest = std::max(highest, statusBytes("VmRSS")); });
+        sampler.start(20);
+        bool ok = false;
+        QObject::connect(&resource, &Rest::Resource::finishedOk, &loop, [&] { ok = true; loop.quit(); });
+        QObject::connect(&resource, &Rest::Resource::finishedIOError, &loop, &QEventLoop::quit);
+        QObject::connect(&resource, &Rest::Resource::finishedNetworkError, &loop, &QEventLoop::quit);
+        loop.exec();
+        figures.bytes = ok ? resource.size() : -1;
+    }
+    figures.seconds = double(clock.nsecsElapsed()) / 1e9;
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    figures.cpuSeconds = cpuSeconds(after) - cpuSeconds(before);
+    figures.peakMemory = highest;
+    figures.growth = highest - baseline;
+    return figures;
+}
+
+Figures downloadWithCurl(const QString &curl, const QUrl &url, const QString &destination)
+{
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--fail"), QStringLiteral("--output"),
+                          destination};
+    for (const auto &[name, value] : protocolHeaders)
+        arguments << QStringLiteral("--header") << QString::fromUtf8(name + ": " + value);
+    arguments << url.toString();
+
+    Figures figures;
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QElapsedTimer clock;
+    clock.start();
+    QProcess process;
+    process.start(curl, arguments);
+    const bool finished = process.waitForFinished(-1);
+    figures.seconds = double(clock.nsecsElapsed()) / 1e9;
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    figures.cpuSeconds = cpuSeconds(after) - cpuSeconds(before);
+    figures.peakMemory = qint64(after.ru_maxrss) * 1024;
+    figures.bytes = finished && process.exitCode() == 0 ? QFileInfo(destination).size() : -1;
+    return figures;
+}
+
+void print(const char *name, const Figures &figures)
+{
+    std::printf("%-16s %8.2f s %9.1f MiB/s %8.2f s CPU %9.1f MiB peak", name, figures.seconds,
+                double(figures.bytes) / (1 << 20) / figures.seconds, figures.cpuSeconds,
+                double(figures.peakMemory) / (1 << 20));
+    if (figures.growth >= 0)
+        std::printf(" (+%.1f MiB while downloading)", double(figures.growth) / (1 << 20));
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_download LOCALSERVICE\n");
+        return 2;
+    }
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    QTemporaryDir work;
+    const QString data = work.filePath(QStringLiteral("data"));
+    if (curl.isEmpty() || !work.isValid() || !prepareData(data)) {
+        std::fprintf(stderr, "cannot prepare the benchmark (curl: %s)\n", qPrintable(curl));
+        return 1;
+    }
+
+    QProcess service;
+    service.start(QString::fromLocal8Bit(argv[1]), {QStringLiteral("--data"), data});
+    if (!service.waitForReadyRead(10000)) {
+        std::fprintf(stderr, "the local service did not start\n");
+        return 1;
+    }
+    QUrl url(QString::fromUtf8(service.readLine().trimmed()));
+    url.setPath(QStringLiteral("/downloadSdk"));
+    url.setQuery(QStringLiteral("id=bench"));
+
+    const QString destination = work.filePath(QStringLiteral("download.part"));
+    const Figures handle = downloadWithHandle(url, destination);
+    QFile::remove(destination);
+    const Figures reference = downloadWithCurl(curl, url, destination);
+    QFile::remove(destination);
+    service.terminate();
+    service.waitForFinished();
+
+    std::printf("1 GiB from the local service\n");
+    print("download handle", handle);
+    print("curl", reference);
+    std::printf("throughput, handle / curl: %.2f\n", reference.seconds / handle.seconds);
+    std::printf("CPU time, handle / curl: %.2f\n", handle.cpuSeconds / reference.cpuSeconds);
+
+    if (handle.bytes != fileSize || reference.bytes != fileSize) {
+        std::fprintf(stderr, "incomplete download: %lld and %lld bytes\n", static_cast<long long>(handle.bytes),
+                     static_cast<long long>(reference.bytes));
+        return 1;
+    }
+    if (handle.growth > allowedGrowth) {
+        std::fprintf(stderr, "memory grew with the file\n");
+        return 1;
+    }
+    return 0;
+}
