@@ -1,0 +1,176 @@
+#include "DownloadTask.h"
+
+#include <package/Logging.h>
+
+#include <base/SoftAssert.h>
+#include <fs/Utils.h>
+#include <rest/Resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Pk::Private {
+
+namespace {
+
+namespace StdLib {
+
+template <class Container, class Value>
+bool contains(const Container &container, const Value &value)
+{
+    return std::find(std::begin(container), std::end(container), value) != std::end(container);
+}
+
+} // namespace StdLib
+
+} // namespace
+
+DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
+                           Rest::IRestService &rest, const Fs::IFileSystem &, qint64 current,
+                           qint64 total, QObject *parent)
+    : Task(std::move(id), std::move(name), parent)
+    , m_archivePath(std::move(archivePath))
+    , part_fpath_(Fs::appendExtension(m_archivePath, u"part"))
+    , m_rest(rest)
+    , m_offset(std::max<qint64>(current, 0))
+{
+    setProgress(current, total);
+}
+
+qint64 DownloadTask::processedBytes() const
+{
+    return m_resource ? m_offset + std::max<qint64>(m_resource->size(), 0) : m_offset;
+}
+
+void DownloadTask::run()
+{
+    BASE_ASSERT(state() == State::New, return);
+    const QString folder = Fs::getPath(m_archivePath);
+    if (!QDir().mkpath(folder)) {
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Error: unable to create destination dir (%1)").arg(folder);
+        setState(State::Failed);
+        return;
+    }
+    if (QFileInfo::exists(m_archivePath) && !QFile::remove(m_archivePath)) {
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Error: destination filepath is invalid (%1)").arg(m_archivePath);
+        setState(State::Failed);
+        return;
+    }
+    resume();
+}
+
+void DownloadTask::resume()
+{
+    static constexpr std::array VALID_STATES{State::New, State::WaitingForRetry, State::Paused,
+                                             State::Suspended};
+    BASE_ASSERT(StdLib::contains(VALID_STATES, state()), return);
+    setError(Error::None);
+    dropResource();
+    m_resource = startDownload(m_offset);
+    if (!m_resource) {
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Download could not be started (%1)").arg(m_archivePath);
+        setState(State::Failed);
+        return;
+    }
+    connect(m_resource.get(), &Rest::Resource::downloadProgress, this, &DownloadTask::onProgress);
+    connect(m_resource.get(), &Rest::Resource::finishedOk, this, &DownloadTask::onFinishedOk);
+    connect(m_resource.get(), &Rest::Resource::finishedIOError, this,
+            &DownloadTask::onFinishedIOError);
+    connect(m_resource.get(), &Rest::Resource::finishedNetworkError, this,
+            &DownloadTask::onFinishedNetworkError);
+    setState(State::Running);
+}
+
+void DownloadTask::stop()
+{
+    static constexpr std::array VALID_STATES{State::New, State::Running, State::WaitingForRetry,
+                                             State::Paused, State::Suspended};
+    BASE_ASSERT(StdLib::contains(VALID_STATES, state()), return);
+    dropResource();
+    QFile::remove(part_fpath_);
+    setState(State::Stopped);
+}
+
+void DownloadTask::pause()
+{
+    BASE_ASSERT(state() == State::Running, return);
+    dropResource();
+    m_offset = partFileSize();
+    setState(State::Paused);
+}
+
+void DownloadTask::retry()
+{
+    BASE_ASSERT(state() == State::Running, return);
+    dropResource();
+    m_offset = partFileSize();
+    setState(State::WaitingForRetry);
+}
+
+void DownloadTask::onProgress(qint64 bytes_received, qint64 bytes_total)
+{
+    if (bytes_total == 0)
+        return;
+    // The transfer counts the bytes of this run only; an unknown total stays unknown.
+    setProgress(bytes_received + m_offset, bytes_total > 0 ? bytes_total + m_offset : -1);
+}
+
+void DownloadTask::onFinishedOk()
+{
+    const bool renamed = QFile::rename(part_fpath_, m_archivePath);
+    dropResource();
+    if (renamed) {
+        setState(State::Completed);
+        return;
+    }
+    qCCritical(log_cat).noquote() << QStringLiteral("File creating failed (%1)").arg(m_archivePath);
+    BASE_ASSERT(QFile::remove(part_fpath_), );
+    setState(State::Failed);
+}
+
+void DownloadTask::onFinishedIOError(Rest::IOError error)
+{
+    dropResource();
+    if (error == Rest::IOError::NoDiskSpaceLeft) {
+        m_offset = partFileSize();
+        setError(Error::NoDiskSpace);
+        setState(State::Suspended);
+        return;
+    }
+    setState(State::Failed);
+}
+
+void DownloadTask::onFinishedNetworkError(Rest::Error error)
+{
+    BASE_ASSERT(error.code != Rest::Error::IOError, dropResource(); return);
+    retry();
+    dropResource();
+}
+
+void DownloadTask::dropResource()
+{
+    const std::shared_ptr<Rest::Resource> resource = std::exchange(m_resource, nullptr);
+    if (!resource)
+        return;
+    resource->disconnect(this);
+    // A handle that is delivering one of its own signals is released once that is over; its
+    // transfer has ended anyway.
+    if (sender() == resource.get())
+        QTimer::singleShot(0, this, [resource] {});
+}
+
+qint64 DownloadTask::partFileSize() const
+{
+    return QFileInfo(part_fpath_).size();
+}
+
+} // namespace Pk::Private

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <package/Task.h>
+
+#include <rest/Types.h>
+
+#include <QString>
+
+#include <memory>
+
+namespace Fs {
+class IFileSystem;
+}
+
+namespace Rest {
+class IRestService;
+class Resource;
+} // namespace Rest
+
+namespace Pk::Private {
+
+// Downloads a package archive into "<archive>.part" and gives it the archive's name once
+// complete. A paused, retried or suspended download keeps its part file and goes on from the
+// bytes in it; a network error waits for the service's next retry, a full disk suspends it.
+class DownloadTask : public Task
+{
+    Q_OBJECT
+public:
+    Type type() const override { return Type::Download; }
+    // Makes room for the archive, then starts the transfer.
+    void run() override;
+    void stop() override;
+    void pause() override;
+    void resume() override;
+    void retry() override;
+
+    const QString &archivePath() const { return m_archivePath; }
+    // The bytes of the archive held so far: the resume point to save.
+    qint64 processedBytes() const;
+
+protected:
+    // A negative `current` starts from the first byte; `current` and `total` are shown as given.
+    // The file system service is not needed: the download works on its paths directly.
+    DownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
+                 const Fs::IFileSystem &fs, qint64 current, qint64 total, QObject *parent);
+
+    // Starts the transfer of the package from `offset` into the part file.
+    virtual std::shared_ptr<Rest::Resource> startDownload(qint64 offset) = 0;
+
+    Rest::IRestService &rest() const { return m_rest; }
+    const QString &partPath() const { return part_fpath_; }
+
+private Q_SLOTS:
+    void onProgress(qint64 bytes_received, qint64 bytes_total);
+    void onFinishedOk();
+    void onFinishedIOError(Rest::IOError error);
+    void onFinishedNetworkError(Rest::Error error);
+
+private:
+    // Ends the transfer; none of its signals reaches the task afterwards.
+    void dropResource();
+    qint64 partFileSize() const;
+
+    const QString m_archivePath;
+    const QString part_fpath_;
+    Rest::IRestService &m_rest;
+    std::shared_ptr<Rest::Resource> m_resource;
+    qint64 m_offset;
+};
+
+} // namespace Pk::Private

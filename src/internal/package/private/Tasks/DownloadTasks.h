@@ -1,0 +1,39 @@
+#pragma once
+
+#include <package/private/Tasks/DownloadTask.h>
+
+#include <rest/IRestService.h>
+
+namespace Pk::Private {
+
+// The download task of one package kind: `Download` is the REST operation that fetches that
+// kind's archives.
+template <auto Download>
+class KindDownloadTask final : public DownloadTask
+{
+public:
+    KindDownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
+                     const Fs::IFileSystem &fs, qint64 current, qint64 total,
+                     QObject *parent = nullptr)
+        : DownloadTask(std::move(id), std::move(name), std::move(archivePath), rest, fs, current,
+                       total, parent)
+    {}
+
+protected:
+    std::shared_ptr<Rest::Resource> startDownload(qint64 offset) override
+    {
+        return (rest().*Download)(id(), partPath(), offset);
+    }
+};
+
+using SdkDownloadTask = KindDownloadTask<&Rest::IRestService::downloadSdk>;
+using AddonDownloadTask = KindDownloadTask<&Rest::IRestService::downloadAddon>;
+using DemoDownloadTask = KindDownloadTask<&Rest::IRestService::downloadDemo>;
+using DocDownloadTask = KindDownloadTask<&Rest::IRestService::downloadDoc>;
+using BrowserDownloadTask = KindDownloadTask<&Rest::IRestService::downloadBrowser>;
+using AssetDownloadTask = KindDownloadTask<&Rest::IRestService::downloadAsset>;
+using SamplesPackDownloadTask = KindDownloadTask<&Rest::IRestService::downloadSamplesPack>;
+using TemplateDownloadTask = KindDownloadTask<&Rest::IRestService::downloadTemplate>;
+using ToolDownloadTask = KindDownloadTask<&Rest::IRestService::downloadTool>;
+
+} // namespace Pk::Private

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <rest/Resource.h>
+
+namespace Fakes {
+
+// A download handle that transfers nothing: it reports the progress and the end the test tells it
+// to, and the size the test sets.
+class Resource : public Rest::Resource
+{
+    Q_OBJECT
+
+public:
+    explicit Resource(QString dstPath = {});
+
+    qint64 size() const override;
+
+    void progress(qint64 received, qint64 total);
+    void finishOk();
+    void finishIOError(Rest::IOError error);
+    void finishNetworkError(const Rest::Error &error);
+
+    // What size() answers.
+    qint64 written = -1;
+};
+
+} // namespace Fakes
