@@ -1,5 +1,6 @@
 #include "DownloadFixture.h"
 
+#include <rest/private/WorkerDownloader.h>
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/LogCapture.h>
@@ -179,6 +180,72 @@ private Q_SLOTS:
         QTRY_COMPARE(outcome.ends, 1);
 
         QCOMPARE(log.texts(QtCriticalMsg, "Rest"), QStringList{line.arg(path)});
+    }
+
+    // A redirect is followed; credentials go along only while it stays with the same origin.
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("otherOrigin");
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("same origin") << false << qint64(0);
+        QTest::newRow("same origin, resumed") << false << DownloadFixture::resumeOffset;
+        QTest::newRow("other origin") << true << qint64(0);
+        QTest::newRow("other origin, resumed") << true << DownloadFixture::resumeOffset;
+    }
+
+    void redirects()
+    {
+        QFETCH(bool, otherOrigin);
+        QFETCH(qint64, offset);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        TestSupport::LocalServiceRunner other;
+        QVERIFY2(other.isRunning(), qPrintable(other.errorString()));
+        auto &target = otherOrigin ? other : fixture.service();
+        fixture.service().addSwitch(
+            Switch::redirect(target.url(QStringLiteral("/downloadSdk")).toEncoded() + "?id=pkg")
+                .onPath("/downloadSdk")
+                .times(1));
+        const QString path = fixture.workPath("pkg.zip.part");
+        fixture.prepare(path, offset > 0 ? DownloadFixture::Initial::Prefix : DownloadFixture::Initial::Missing);
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        const auto followed = target.requests();
+        QVERIFY(!followed.isEmpty());
+        const auto &last = followed.last();
+        QCOMPARE(last.hasHeader("Auth-Id"), !otherOrigin);
+        QCOMPARE(last.hasHeader("X-RequestCode"), !otherOrigin);
+        QCOMPARE(last.header("Range"), offset > 0 ? "bytes=" + QByteArray::number(offset) + "-" : QByteArray());
+        if (otherOrigin) {
+            // The other service wants a sign-in it never got: its refusal ends the download.
+            QCOMPARE(outcome.end, End::NetworkError);
+        } else {
+            QCOMPARE(outcome.end, End::Ok);
+            const QString mismatch = fixture.mismatch(
+                path, offset > 0 ? DownloadFixture::Initial::Prefix : DownloadFixture::Initial::Missing,
+                DownloadFixture::After::Archive);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        }
+    }
+
+    void endlessRedirectsEndTheDownload()
+    {
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        fixture.service().addSwitch(Switch::redirect("/downloadSdk?id=pkg").onPath("/downloadSdk"));
+        const QString path = fixture.workPath("pkg.zip.part");
+        Fakes::LogCapture log;
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+        QCOMPARE(outcome.end, End::NetworkError);
+        QCOMPARE(fixture.service().requests().size(), 1 + Rest::Private::WorkerDownloader::maxRedirects);
     }
 
     void releaseInMidTransferEndsNothing()

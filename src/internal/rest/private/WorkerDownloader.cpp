@@ -6,11 +6,14 @@
 
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
                                    std::shared_ptr<DownloadShared> shared)
-    : request(std::move(request))
+    : current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
     , shared(std::move(shared))
@@ -47,7 +50,15 @@ void WorkerDownloader::start()
     }
 
     manager = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest converted = Net::Private::convertRequest(request);
+    send(current);
+}
+
+void WorkerDownloader::send(const Net::Request &current)
+{
+    QNetworkRequest converted = Net::Private::convertRequest(current);
+    // Redirects are followed here, not by Qt, which would carry the credentials to any host.
+    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                           QNetworkRequest::ManualRedirectPolicy);
     // Offsets count bytes of the file: a compressed transfer would count other bytes.
     converted.setRawHeader("Accept-Encoding", "identity");
     reply = manager->get(converted);
@@ -56,14 +67,39 @@ void WorkerDownloader::start()
     connect(reply, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::on_meta_data_changed);
     connect(reply, &QNetworkReply::downloadProgress, this, &WorkerDownloader::progressChanged);
     connect(reply, &QNetworkReply::finished, this, &WorkerDownloader::on_finished);
-    connect(reply, &QNetworkReply::redirected, this,
-            [this] { reply->setReadBufferSize(readBufferSize); });
+}
+
+bool WorkerDownloader::follow_redirect()
+{
+    const int httpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    static constexpr int redirectCodes[] = {301, 302, 303, 307, 308};
+    if (std::find(std::begin(redirectCodes), std::end(redirectCodes), httpCode) == std::end(redirectCodes))
+        return false;
+    const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
+    tl::optional<Net::Request> next;
+    if (redirectsLeft > 0 && location.isValid() && !location.isEmpty())
+        next = Net::Private::redirectedRequest(current, location);
+    if (!next) {
+        qCWarning(log_cat, "Download of %s refused a redirect to %s", qUtf8Printable(dstPath),
+                  reply->rawHeader("Location").constData());
+        endWithNetworkError(Error(Error::NetworkError, {}));
+        return true;
+    }
+    --redirectsLeft;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    current = std::move(*next);
+    send(current);
+    return true;
 }
 
 void WorkerDownloader::on_meta_data_changed()
 {
     reply->setReadBufferSize(readBufferSize);
     if (jsonBody || verdict != BodyVerdict::Wait)
+        return;
+    if (follow_redirect())
         return;
     if (isErrorBody(reply->rawHeader("Content-Type"))) {
         disconnect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);

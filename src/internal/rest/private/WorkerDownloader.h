@@ -35,6 +35,7 @@ class WorkerDownloader : public QObject
 public:
     // The reply may hold at most this much unread data.
     static constexpr qint64 readBufferSize = 262144;
+    static constexpr int maxRedirects = 5;
 
     WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
                      std::shared_ptr<DownloadShared> shared);
@@ -52,6 +53,10 @@ Q_SIGNALS:
     void finishedNetworkError(Rest::Error error);
 
 private:
+    void send(const Net::Request &request);
+    // Follows a redirect answer with a request of its own: credentials never leave the origin.
+    // False when the reply is not a redirect.
+    bool follow_redirect();
     void on_meta_data_changed();
     void on_ready_read();
     void on_finished();
@@ -61,7 +66,8 @@ private:
     void endWithNetworkError(const Error &error);
     void scheduleDestroyAndCloseThread();
 
-    const Net::Request request;
+    Net::Request current;
+    int redirectsLeft = maxRedirects;
     const QString dstPath;
     const qint64 offset;
     const std::shared_ptr<DownloadShared> shared;
