@@ -1,0 +1,398 @@
+#include "PackageService.h"
+
+#include <package/Logging.h>
+#include <package/PackageSize.h>
+#include <package/PathComponent.h>
+#include <package/private/InstalledPackage.h>
+#include <package/private/TaskRecords.h>
+#include <package/private/Tasks/DownloadTask.h>
+#include <package/private/Tasks/UninstallTask.h>
+#include <package/private/Tasks/UnzipTask.h>
+
+#include <base/SoftAssert.h>
+#include <config/IConfigFile.h>
+#include <fs/IFileSystem.h>
+#include <fs/Utils.h>
+#include <qtextras/Timer.h>
+#include <rest/IRestService.h>
+#include <rest/Resource.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSize>
+
+#include <algorithm>
+
+namespace Pk {
+
+namespace {
+
+constexpr char TMP_DIRNAME[] = ".tmp";
+constexpr QStringView ARCHIVE_EXTENSION = u"zip";
+constexpr QStringView PART_EXTENSION = u"part";
+constexpr char DOWNLOAD_GROUP[] = "download";
+constexpr char UNZIP_GROUP[] = "unzip";
+// The size at which the pages show card images: a file of any other size is fetched anew.
+constexpr QSize CARD_IMAGE_SIZE(336, 252);
+
+bool isFinished(const Task &task)
+{
+    const Task::State state = task.state();
+    return state == Task::State::Stopped || state == Task::State::Completed
+        || state == Task::State::Failed;
+}
+
+} // namespace
+
+PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
+                               Rest::IRestService &rest, QObject *parent,
+                               std::chrono::milliseconds retryInterval)
+    : QObject(parent)
+    , fs_(fs)
+    , config_(config)
+    , rest_(rest)
+    , retry_timer_(std::make_unique<QtExtras::Timer>([this] { retryTasks(); }))
+    , retry_interval_(retryInterval)
+{}
+
+PackageService::~PackageService() = default;
+
+void PackageService::init()
+{
+    restoreDownloads();
+    restoreUnzips();
+    config_.remove(Fs::join(configKey(), QString::fromLatin1(DOWNLOAD_GROUP)));
+    config_.remove(Fs::join(configKey(), QString::fromLatin1(UNZIP_GROUP)));
+    retry_timer_->callEach(retry_interval_);
+}
+
+void PackageService::deinit()
+{
+    retry_timer_->cancel();
+    // Pausing an unpacking runs a local event loop, in which the end of a later task could reach
+    // the service and change the queue under the walk: the queue is taken over and cut off from
+    // the service first.
+    std::vector<std::unique_ptr<Task>> tasks = std::move(tasks_);
+    tasks_.clear();
+    for (const auto &task : tasks)
+        QObject::disconnect(task.get(), nullptr, this, nullptr);
+    for (const auto &task : tasks)
+        saveTask(*task);
+}
+
+void PackageService::saveTask(Task &task)
+{
+    // A task that ended while the queue was being saved has nothing left to resume.
+    if (isFinished(task))
+        return;
+    const QString key = Private::idToKey(task.id());
+    switch (task.type()) {
+    case Task::Type::Download: {
+        auto &download = static_cast<Private::DownloadTask &>(task);
+        Private::InstallData data;
+        data.name = download.name();
+        data.archPath = download.archivePath();
+        data.archTotalBytes = download.total();
+        data.dstPath = install_paths_.value(download.id());
+        // A download that was restored paused and never resumed is still New: it stays paused.
+        const Task::State state = download.state() == Task::State::New ? Task::State::Paused
+                                                                         : download.state();
+        data.state = static_cast<qint32>(state);
+        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
+        // The pause settles the part file: its size is where the next session resumes, whatever
+        // the transfer had reported before it was cut.
+        if (download.state() == Task::State::Running)
+            download.pause();
+        data.archCurrBytes = download.processedBytes();
+        config_.setValue(Fs::join({configKey(), QString::fromLatin1(DOWNLOAD_GROUP), key}),
+                         Private::writeInstallData(data));
+        break;
+    }
+    case Task::Type::Unzip: {
+        auto &unzip = static_cast<Private::UnzipTask &>(task);
+        if (unzip.state() == Task::State::Running)
+            unzip.pause();
+        if (isFinished(unzip))
+            return;
+        Private::UnzipData data;
+        data.name = unzip.name();
+        data.zipPath = unzip.archivePath();
+        data.dstPath = unzip.destination();
+        data.extractedEntries = unzip.extractedEntries();
+        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
+        config_.setValue(Fs::join({configKey(), QString::fromLatin1(UNZIP_GROUP), key}),
+                         Private::writeUnzipData(data));
+        break;
+    }
+    case Task::Type::Uninstall:
+    case Task::Type::Upgrade:
+        task.stop();
+        break;
+    }
+}
+
+void PackageService::restoreDownloads()
+{
+    const QString group = Fs::join(configKey(), QString::fromLatin1(DOWNLOAD_GROUP));
+    for (const QString &key : config_.keys(group)) {
+        const QByteArray id = Private::keyToId(key);
+        const auto data =
+            Private::readInstallData(config_.getValue(Fs::join(group, key)).toByteArray());
+        if (!data || !isSafePathComponent(id))
+            continue;
+        std::unique_ptr<Task> task =
+            createDownloadTask(id, data->name, data->archPath, data->archCurrBytes,
+                               data->archTotalBytes);
+        task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
+        watchDownload(*task);
+        install_paths_.insert(id, data->dstPath);
+        enqueue(std::move(task), data->state != static_cast<qint32>(Task::State::Paused));
+    }
+}
+
+void PackageService::restoreUnzips()
+{
+    const QString group = Fs::join(configKey(), QString::fromLatin1(UNZIP_GROUP));
+    for (const QString &key : config_.keys(group)) {
+        const QByteArray id = Private::keyToId(key);
+        const auto data =
+            Private::readUnzipData(config_.getValue(Fs::join(group, key)).toByteArray());
+        if (!data || !isSafePathComponent(id))
+            continue;
+        auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath,
+                                                         data->dstPath, data->extractedEntries);
+        task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
+        watchUnzip(*task, data->dstPath);
+        enqueue(std::move(task), true);
+    }
+}
+
+void PackageService::cancel(const QByteArray &id)
+{
+    const auto it = std::find_if(tasks_.cbegin(), tasks_.cend(),
+                                 [&id](const auto &task) { return task->id() == id; });
+    if (it == tasks_.cend())
+        return;
+    (*it)->stop();
+    install_paths_.remove(id);
+}
+
+bool PackageService::contains(const QByteArray &id) const
+{
+    return std::any_of(tasks_.cbegin(), tasks_.cend(),
+                       [&id](const auto &task) { return task->id() == id; });
+}
+
+QVector<Task *> PackageService::tasks() const
+{
+    QVector<Task *> result;
+    result.reserve(static_cast<int>(tasks_.size()));
+    for (const auto &task : tasks_)
+        result.append(task.get());
+    return result;
+}
+
+Result<void> PackageService::installPackage(QByteArray id, QString folderName, QString title,
+                                            quint64 size, const QString &folder)
+{
+    // The id becomes a configuration key and the folder name a path component: anything that
+    // could reach outside of them is refused before either is used.
+    if (!isSafePathComponent(id) || !isSafePathComponent(folderName))
+        return tl::make_unexpected(Error::InvalidPackage);
+    if (contains(id))
+        return tl::make_unexpected(Error::AlreadyQueued);
+
+    const QString root = folder.isEmpty() ? fs_.getDataLocation() : folder;
+    const quint64 diskSpaceUsage = roundUpPackageSize(size);
+    if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
+        return prepared;
+
+    const QString zipPath =
+        Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
+                  Fs::appendExtension(folderName, ARCHIVE_EXTENSION)});
+    std::unique_ptr<Task> task = createDownloadTask(id, title, zipPath, -1, -1);
+    task->setDiskSpaceUsage(static_cast<qint64>(diskSpaceUsage));
+    watchDownload(*task);
+    install_paths_.insert(id, Fs::join({root, subdirName(), folderName}));
+    enqueue(std::move(task), true);
+    return {};
+}
+
+Result<void> PackageService::prepareStorageRoot(const QString &root, quint64 bytes) const
+{
+    const tl::optional<QString> existing = fs_.findExistingDirectory(root);
+    if (!existing)
+        return tl::make_unexpected(Error::FolderUnavailable);
+    if (!fs_.hasSpaceAvailable(*existing, bytes))
+        return tl::make_unexpected(Error::NotEnoughSpace);
+    if (!fs_.isDir(root) && !fs_.mkDir(root))
+        return tl::make_unexpected(Error::FolderUnavailable);
+    return {};
+}
+
+bool PackageService::uninstallPackage(QByteArray id, QString name, QString path)
+{
+    if (contains(id))
+        return false;
+    // The removal deletes everything below the path: it must name an installed package, never a
+    // folder that the process happens to run in or one that holds something else.
+    if (path.isEmpty() || !QDir::isAbsolutePath(path)
+        || !fs_.isFile(Fs::join(path, QString::fromLatin1(Private::MANIFEST_FILENAME)))) {
+        qCWarning(log_cat) << "Uninstall refused, not a package folder:" << path;
+        return false;
+    }
+    auto task = std::make_unique<Private::UninstallTask>(id, name, path, fs_);
+    Task *raw = task.get();
+    connect(raw, &Task::stateChanged, this, [this, raw, path] {
+        if (isFinished(*raw))
+            onUninstallTaskFinished(*raw, path);
+    });
+    enqueue(std::move(task), true);
+    return true;
+}
+
+void PackageService::unzipPackage(const QByteArray &id, const QString &name,
+                                  const QString &zip_path, const QString &package_path,
+                                  qint64 disk_space_usage)
+{
+    auto task = std::make_unique<Private::UnzipTask>(id, name, zip_path, package_path, 0);
+    task->setDiskSpaceUsage(disk_space_usage);
+    watchUnzip(*task, package_path);
+    enqueue(std::move(task), true);
+}
+
+void PackageService::watchDownload(Task &task)
+{
+    Task *raw = &task;
+    connect(raw, &Task::stateChanged, this, [this, raw] {
+        if (isFinished(*raw))
+            onDownloadTaskFinished(*raw);
+    });
+}
+
+void PackageService::watchUnzip(Task &task, const QString &package_path)
+{
+    Task *raw = &task;
+    connect(raw, &Task::stateChanged, this, [this, raw, package_path] {
+        if (isFinished(*raw))
+            onUnzipTaskFinished(*raw, package_path);
+    });
+}
+
+void PackageService::enqueue(std::unique_ptr<Task> task, bool run)
+{
+    Task *raw = task.get();
+    tasks_.push_back(std::move(task));
+    Q_EMIT enqueued(raw);
+    if (run)
+        raw->run();
+}
+
+void PackageService::dequeue(const Task &task)
+{
+    const auto it = std::find_if(tasks_.begin(), tasks_.end(),
+                                 [&task](const auto &queued) { return queued.get() == &task; });
+    if (it == tasks_.end())
+        return;
+    Task *released = it->release();
+    tasks_.erase(it);
+    // Receivers of dequeued, and the handler that is running now, may still read the task.
+    released->deleteLater();
+    Q_EMIT dequeued(released);
+}
+
+void PackageService::onDownloadTaskFinished(const Task &task)
+{
+    const QByteArray id = task.id();
+    dequeue(task);
+    if (task.state() != Task::State::Completed)
+        return;
+    const QString package_path = install_paths_.take(id);
+    BASE_ASSERT(!package_path.isEmpty(), return);
+    const auto &download = static_cast<const Private::DownloadTask &>(task);
+    unzipPackage(id, download.name(), download.archivePath(), package_path,
+                 download.diskSpaceUsage());
+}
+
+void PackageService::onUnzipTaskFinished(const Task &task, const QString &package_path)
+{
+    install_paths_.remove(task.id());
+    if (task.state() == Task::State::Completed)
+        Q_EMIT installed(task.id(), package_path);
+    dequeue(task);
+
+    const QString tmp =
+        Fs::join(Fs::getPath(Fs::getPath(package_path)), QString::fromLatin1(TMP_DIRNAME));
+    if (fs_.isDir(tmp) && fs_.isDirEmpty(tmp))
+        fs_.removeDir(tmp);
+}
+
+void PackageService::onUninstallTaskFinished(const Task &task, const QString &package_path)
+{
+    if (task.state() == Task::State::Completed)
+        Q_EMIT uninstalled(task.id(), package_path);
+
+    // Only the kind's own folder goes: a package added by hand may lie in a folder of the user's,
+    // which is not ours to remove even when it is left empty.
+    const QString kindFolder = Fs::getPath(package_path);
+    const bool idle = std::all_of(tasks_.cbegin(), tasks_.cend(),
+                                  [](const auto &queued) { return isFinished(*queued); });
+    if (idle && Fs::getFilename(kindFolder) == subdirName() && fs_.isDir(kindFolder)
+        && fs_.isDirEmpty(kindFolder))
+        fs_.removeDir(kindFolder);
+    dequeue(task);
+}
+
+void PackageService::retryTasks()
+{
+    // Resuming may end a task at once and take it out of the queue: walk over a copy.
+    for (Task *task : tasks()) {
+        if (task->state() == Task::State::WaitingForRetry)
+            task->resume();
+    }
+}
+
+void PackageService::replaceImage(QUrl url, const QString &path)
+{
+    const QImage image(path);
+    if (!image.isNull() && image.size() == CARD_IMAGE_SIZE)
+        return;
+    const QString part_path = Fs::appendExtension(path, PART_EXTENSION);
+    if (fs_.isFile(part_path))
+        fs_.removeFile(part_path);
+    std::shared_ptr<Rest::Resource> resource = rest_.downloadImage(url, part_path);
+    if (!resource)
+        return;
+    image_downloads_.push_back(resource);
+    Rest::Resource *raw = resource.get();
+    connect(raw, &Rest::Resource::finishedOk, this, [this, raw, path, part_path] {
+        fs_.removeFile(path);
+        fs_.rename(part_path, path);
+        finishImageDownload(raw);
+    });
+    // A failed download leaves the old picture; its partial file goes.
+    const auto dropPart = [this, raw, part_path] {
+        if (fs_.isFile(part_path))
+            fs_.removeFile(part_path);
+        finishImageDownload(raw);
+    };
+    connect(raw, &Rest::Resource::finishedIOError, this, dropPart);
+    connect(raw, &Rest::Resource::finishedNetworkError, this, dropPart);
+}
+
+void PackageService::finishImageDownload(const Rest::Resource *resource)
+{
+    // The resource is emitting the signal that brought us here: it is released on a later turn.
+    QMetaObject::invokeMethod(
+        this,
+        [this, resource] {
+            image_downloads_.erase(std::remove_if(image_downloads_.begin(), image_downloads_.end(),
+                                                  [resource](const auto &held) {
+                                                      return held.get() == resource;
+                                                  }),
+                                   image_downloads_.end());
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Pk

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <package/Error.h>
+#include <package/Task.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace Cf {
+class IConfigFile;
+}
+namespace Fs {
+class IFileSystem;
+}
+namespace QtExtras {
+class Timer;
+}
+namespace Rest {
+class IRestService;
+class Resource;
+} // namespace Rest
+
+namespace Pk {
+
+// The queue of package work of one kind: an install becomes a download, a finished download an
+// unpacking and a finished unpacking the signal installed; an uninstall becomes a removal and then
+// the signal uninstalled. Waiting downloads are retried periodically between init and deinit, and
+// the unfinished tasks are kept in the configuration file from one session to the next. The
+// service never looks at what is already installed: the registries do. GUI thread only.
+class PackageService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds DEFAULT_RETRY_INTERVAL{10000};
+
+    PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
+                   QObject *parent = nullptr,
+                   std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL);
+    // Deletes the queued tasks without signals.
+    ~PackageService() override;
+
+    // Queues the tasks saved by the last deinit again and starts the periodic retry.
+    virtual void init();
+    // Stops the retry, saves the unfinished downloads and unpackings and deletes every task,
+    // without dequeued signals.
+    virtual void deinit();
+
+    // The prefix of the kind's saved tasks in the configuration file.
+    virtual QString configKey() const = 0;
+    // The kind's folder under a storage root.
+    virtual QString subdirName() const = 0;
+
+    // Stops the first queued task of the package; nothing when there is none. Uninstalls and
+    // upgrades cannot be stopped and stay queued.
+    void cancel(const QByteArray &id);
+    // Whether a task of any type is queued for the package.
+    bool contains(const QByteArray &id) const;
+    // In queue order; each task stays alive while it is queued.
+    QVector<Task *> tasks() const;
+
+Q_SIGNALS:
+    // Before the task starts.
+    void enqueued(Pk::Task *task);
+    // After the task left the queue; it is deleted on a later turn of the event loop.
+    void dequeued(const Pk::Task *task);
+    // `path` is the package folder.
+    void installed(QByteArray id, QString path);
+    void uninstalled(QByteArray id, QString path);
+
+protected:
+    // A new download of the kind; `current` is the bytes already in the part file (negative for
+    // none), `total` the archive's size (-1 when unknown).
+    virtual std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
+                                                     qint64 current, qint64 total) = 0;
+
+    // Queues a download into `folder` (the data location when empty) for the package folder
+    // `folderName` under subdirName(). `size` is the archive and its unpacked files together.
+    Result<void> installPackage(QByteArray id, QString folderName, QString title, quint64 size,
+                                const QString &folder);
+    // Queues the removal of an installed package folder; false when a task of the package is
+    // queued or the path is not an installed package (not absolute, or without a manifest).
+    bool uninstallPackage(QByteArray id, QString name, QString path);
+    // Replaces the card image file unless it already is a picture of the card's size.
+    void replaceImage(QUrl url, const QString &path);
+
+    void enqueue(std::unique_ptr<Task> task, bool run);
+    // Takes the task out of the queue, schedules its deletion and emits dequeued; a task that is
+    // not queued is left alone.
+    void dequeue(const Task &task);
+
+    Fs::IFileSystem &fs_;
+    Cf::IConfigFile &config_;
+    Rest::IRestService &rest_;
+
+private Q_SLOTS:
+    void onDownloadTaskFinished(const Pk::Task &task);
+    void onUnzipTaskFinished(const Pk::Task &task, const QString &package_path);
+    void onUninstallTaskFinished(const Pk::Task &task, const QString &package_path);
+
+private:
+    void unzipPackage(const QByteArray &id, const QString &name, const QString &zip_path,
+                      const QString &package_path, qint64 disk_space_usage);
+    void retryTasks();
+    // Creates the storage root when it is missing and the space of its nearest existing folder
+    // allows the install.
+    Result<void> prepareStorageRoot(const QString &root, quint64 bytes) const;
+    void watchDownload(Task &task);
+    void watchUnzip(Task &task, const QString &package_path);
+    void saveTask(Task &task);
+    void restoreDownloads();
+    void restoreUnzips();
+    void finishImageDownload(const Rest::Resource *resource);
+
+    std::vector<std::unique_ptr<Task>> tasks_;
+    QHash<QByteArray, QString> install_paths_;
+    std::unique_ptr<QtExtras::Timer> retry_timer_;
+    const std::chrono::milliseconds retry_interval_;
+    std::vector<std::shared_ptr<Rest::Resource>> image_downloads_;
+};
+
+} // namespace Pk

@@ -1,0 +1,139 @@
+#include "SdkService.h"
+
+#include <package/InternalName.h>
+#include <package/Logging.h>
+#include <package/PackageSize.h>
+#include <package/PathComponent.h>
+#include <package/Sdk.h>
+#include <package/private/TaskRecords.h>
+#include <package/private/Tasks/UpgradeTask.h>
+
+#include <config/IConfigFile.h>
+#include <fs/Utils.h>
+
+namespace Pk {
+
+namespace {
+
+constexpr char UPGRADE_GROUP[] = "sdk/upgrade";
+
+} // namespace
+
+SdkService::SdkService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
+                       QObject *parent, std::chrono::milliseconds retryInterval)
+    : KindService(fs, config, rest, parent, retryInterval)
+{
+    connect(this, &PackageService::dequeued, this, &SdkService::onDequeued);
+    // Queued, so that every direct receiver of installed has recorded the new SDK before the
+    // upgrade is reported.
+    connect(this, &PackageService::installed, this, &SdkService::onInstalled,
+            Qt::QueuedConnection);
+}
+
+void SdkService::init()
+{
+    PackageService::init();
+    const QString group = QString::fromLatin1(UPGRADE_GROUP);
+    for (const QString &key : config_.keys(group)) {
+        const QByteArray target_id = config_.getValue(Fs::join(group, key)).toByteArray();
+        const QVector<Task *> queued = tasks();
+        const bool hasDownload = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
+            return task->id() == target_id && task->type() == Task::Type::Download;
+        });
+        const QByteArray id = Private::keyToId(key);
+        if (!hasDownload || !isSafePathComponent(id)) {
+            qCDebug(log_cat).noquote()
+                << QStringLiteral("Upgrade task restoring failed - corresponding install task "
+                                  "isn't found (from: %1, to: %2)")
+                       .arg(key, QString::fromUtf8(target_id));
+            continue;
+        }
+        enqueue(std::make_unique<Private::UpgradeTask>(id, target_id), false);
+    }
+    config_.remove(group);
+}
+
+void SdkService::deinit()
+{
+    const QString group = QString::fromLatin1(UPGRADE_GROUP);
+    for (const Task *task : tasks()) {
+        if (task->type() == Task::Type::Upgrade) {
+            const auto *marker = static_cast<const Private::UpgradeTask *>(task);
+            config_.setValue(Fs::join(group, Private::idToKey(marker->id())), marker->targetId());
+        }
+    }
+    PackageService::deinit();
+}
+
+Result<void> SdkService::install(const Sdk &sdk, const QString &folder)
+{
+    return installPackage(sdk.id, internalName(sdk), sdk.name,
+                          addPackageSizes(sdk.size, sdk.uncompressed_size), folder);
+}
+
+bool SdkService::uninstall(const Sdk &sdk, QString path)
+{
+    return uninstallPackage(sdk.id, sdk.name, std::move(path));
+}
+
+Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
+{
+    // The source id becomes a configuration key of the saved link.
+    if (!isSafePathComponent(id))
+        return tl::make_unexpected(Error::InvalidPackage);
+    // The new SDK goes to the data location wherever the old one lies.
+    auto installing = installPackage(target.id, internalName(target), target.name,
+                                     addPackageSizes(target.size, target.uncompressed_size), {});
+    if (!installing)
+        return installing;
+    enqueue(std::make_unique<Private::UpgradeTask>(std::move(id), target.id), false);
+    return {};
+}
+
+const Private::UpgradeTask *SdkService::findUpgradeTaskByTargetId(const QByteArray &target_id) const
+{
+    for (const Task *task : tasks()) {
+        if (task->type() != Task::Type::Upgrade)
+            continue;
+        const auto *marker = static_cast<const Private::UpgradeTask *>(task);
+        if (marker->targetId() == target_id)
+            return marker;
+    }
+    return nullptr;
+}
+
+QString SdkService::configKey() const
+{
+    return QStringLiteral("sdk");
+}
+
+QString SdkService::subdirName() const
+{
+    return QStringLiteral("sdks");
+}
+
+void SdkService::onDequeued(const Task *task)
+{
+    if (task->state() == Task::State::Completed)
+        return;
+    const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(task->id());
+    if (!marker)
+        return;
+    qCDebug(log_cat).noquote()
+        << QStringLiteral("Upgrade task dequeued due to installation abort. (from: %1, to: %2)")
+               .arg(QString::fromUtf8(marker->id()), QString::fromUtf8(task->id()));
+    dequeue(*marker);
+}
+
+void SdkService::onInstalled(QByteArray id, QString path)
+{
+    Q_UNUSED(path)
+    const Private::UpgradeTask *marker = findUpgradeTaskByTargetId(id);
+    if (!marker)
+        return;
+    const QByteArray source_id = marker->id();
+    dequeue(*marker);
+    Q_EMIT upgraded(source_id, id);
+}
+
+} // namespace Pk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <package/Services/KindService.h>
+
+namespace Pk {
+
+struct Sdk;
+
+namespace Private {
+class UpgradeTask;
+}
+
+// Engine SDKs, installed in a folder of the user's choice. An upgrade installs the new SDK and
+// reports the link from the old one once that install has ended well.
+class SdkService final : public Private::KindService<Private::SdkDownloadTask>
+{
+    Q_OBJECT
+
+public:
+    SdkService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
+               QObject *parent = nullptr,
+               std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL);
+
+    // Also queues the upgrade links saved by the last deinit behind their target's download.
+    void init() override;
+    // Also saves the pending upgrade links.
+    void deinit() override;
+
+    // An empty folder stands for the data location.
+    Result<void> install(const Sdk &sdk, const QString &folder);
+    // False when a task of the SDK is queued or the path is not an installed package.
+    bool uninstall(const Sdk &sdk, QString path);
+    // Installs the target in the data location and links the SDK `id` to it: while the target is
+    // being installed, the SDK `id` can be neither installed nor uninstalled.
+    Result<void> upgrade(QByteArray id, const Sdk &target);
+    const Private::UpgradeTask *findUpgradeTaskByTargetId(const QByteArray &target_id) const;
+
+    QString configKey() const override;
+    QString subdirName() const override;
+
+Q_SIGNALS:
+    // On a later turn of the event loop than the target's installed signal.
+    void upgraded(QByteArray id, QByteArray target_id);
+
+private Q_SLOTS:
+    void onDequeued(const Pk::Task *task);
+    void onInstalled(QByteArray id, QString path);
+};
+
+} // namespace Pk

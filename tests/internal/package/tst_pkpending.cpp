@@ -1,0 +1,305 @@
+#include "ServiceFixture.h"
+
+#include <package/InternalName.h>
+#include <package/Sdk.h>
+#include <package/Services/SdkService.h>
+
+#include <fakes/FileTree.h>
+#include <fakes/LogCapture.h>
+#include <tbb/Queue.h>
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using Pk::Task;
+
+namespace {
+
+Pk::Sdk makeSdk(const QByteArray &id)
+{
+    Pk::Sdk sdk;
+    sdk.id = id;
+    sdk.name = QStringLiteral("SDK ") + QString::fromUtf8(id);
+    sdk.edition = Pr::Edition::Tessel;
+    sdk.osType = Utils::OsType::Linux;
+    sdk.version = QByteArray::number(qHash(id));
+    sdk.size = 1000;
+    sdk.uncompressed_size = 3000;
+    return sdk;
+}
+
+QJsonObject record(const Fakes::ConfigFile &config, const QString &key)
+{
+    return QJsonDocument::fromJson(config.getValue(key).toByteArray()).object();
+}
+
+int fileCount(const QString &folder)
+{
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// Unfinished package tasks from one session to the next: what deinit writes into the
+// configuration file and what init makes of it.
+class tst_PkPending : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ServiceFixture> f;
+    std::unique_ptr<Pk::SdkService> service;
+
+    // A new service over the same files, as the next session builds it.
+    void restart()
+    {
+        service->deinit();
+        f->config.reopen();
+        service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<Pk::Task *>(); }
+
+    void init()
+    {
+        f = std::make_unique<ServiceFixture>();
+        service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+    }
+
+    void cleanup()
+    {
+        // Jobs of deleted tasks may still be at work on the fixture's files.
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        service.reset();
+        f.reset();
+    }
+
+    // The transfer has counted more than reached its file when the session ends: the record
+    // keeps what the file holds, and the next session continues exactly there.
+    void runningDownload()
+    {
+        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        f->rest.archives["sdk-a"] = archive;
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.partBytes = 100;
+        f->rest.unflushedBytes = 40;
+        QVERIFY(service->install(makeSdk("sdk-a"), f->path("lib")));
+        QTRY_COMPARE(service->tasks().at(0)->current(), qint64(100));
+
+        restart();
+        QVERIFY(f->rest.lastTransfer() == nullptr);
+        const QJsonObject saved = record(f->config, "sdk/download/sdk-a");
+        const QString zip = f->path("lib/.tmp/") + Pk::internalName(makeSdk("sdk-a")) + ".zip";
+        QCOMPARE(saved["name"].toString(), QStringLiteral("SDK sdk-a"));
+        QCOMPARE(saved["arch_path"].toString(), zip);
+        QCOMPARE(saved["arch_curr_bytes"].toInt(), 100);
+        QCOMPARE(saved["arch_total_bytes"].toInt(), archive.size());
+        QCOMPARE(saved["dst_path"].toString(),
+                 f->path("lib/sdks/") + Pk::internalName(makeSdk("sdk-a")));
+        QCOMPARE(saved["state"].toInt(), int(Task::State::Running));
+        QCOMPARE(saved["disk_space_usage"].toInt(), 4400);
+
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        service->init();
+        QVERIFY(f->config.keys("sdk").isEmpty());
+        QCOMPARE(service->tasks().size(), 1);
+        QCOMPARE(service->tasks().at(0)->diskSpaceUsage(), qint64(4400));
+        QCOMPARE(f->rest.downloadCalls.last().offset, qint64(100));
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(fileCount(installed.at(0).at(1).toString()), 21);
+    }
+
+    // A download the user paused stays paused, however many sessions pass, until resumed.
+    void pausedDownload()
+    {
+        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 5);
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.partBytes = 64;
+        QVERIFY(service->install(makeSdk("sdk-a"), {}));
+        QTRY_COMPARE(service->tasks().at(0)->current(), qint64(64));
+        service->tasks().at(0)->pause();
+
+        for (int session = 0; session < 2; ++session) {
+            restart();
+            QCOMPARE(record(f->config, "sdk/download/sdk-a")["state"].toInt(),
+                     int(Task::State::Paused));
+            QCOMPARE(record(f->config, "sdk/download/sdk-a")["arch_curr_bytes"].toInt(), 64);
+            service->init();
+            QCOMPARE(service->tasks().size(), 1);
+            QCOMPARE(service->tasks().at(0)->state(), Task::State::New);
+            QCOMPARE(service->tasks().at(0)->current(), qint64(64));
+            QCOMPARE(f->rest.downloadCalls.size(), 1);
+        }
+
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        service->tasks().at(0)->resume();
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(f->rest.downloadCalls.last().offset, qint64(64));
+    }
+
+    // An unpacking under way is paused and saved with its entries; downloads come back first.
+    void pausedUnpackAfterDownloads()
+    {
+        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 400);
+        QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
+        QVERIFY(service->install(makeSdk("sdk-a"), {}));
+        // Back as soon as the unpacking is queued, before it can end.
+        QVERIFY(enqueued.wait());
+        QCOMPARE(enqueued.at(1).at(0).value<Task *>()->type(), Task::Type::Unzip);
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        QVERIFY(service->install(makeSdk("sdk-b"), {}));
+
+        restart();
+        const QJsonObject saved = record(f->config, "sdk/unzip/sdk-a");
+        const QString folder = f->dataLocation() + "/sdks/" + Pk::internalName(makeSdk("sdk-a"));
+        QCOMPARE(saved["name"].toString(), QStringLiteral("SDK sdk-a"));
+        QCOMPARE(saved["dst_path"].toString(), folder);
+        QVERIFY(QFileInfo(saved["zip_path"].toString()).isFile());
+        QVERIFY(saved["extracted_entries"].toInt() <= 401);
+        QCOMPARE(saved["disk_space_usage"].toInt(), 4400);
+        QVERIFY(f->config.contains("sdk/download/sdk-b"));
+        QVERIFY(!QFileInfo::exists(folder));
+
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        service->init();
+        QCOMPARE(service->tasks().size(), 2);
+        QCOMPARE(service->tasks().at(0)->type(), Task::Type::Download);
+        QCOMPARE(service->tasks().at(1)->type(), Task::Type::Unzip);
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(installed.at(0).at(1).toString(), folder);
+        QCOMPARE(fileCount(folder), 401);
+        QCOMPARE(Fakes::readFile(folder + "/data/file399"), QByteArray(512, char('a' + 399 % 26)));
+    }
+
+    void upgradeMarker_data()
+    {
+        QTest::addColumn<bool>("targetSaved");
+        QTest::newRow("behind its download") << true;
+        QTest::newRow("download record lost") << false;
+    }
+
+    void upgradeMarker()
+    {
+        QFETCH(bool, targetSaved);
+        f->rest.archives["sdk-new"] = makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
+
+        restart();
+        QCOMPARE(f->config.getValue("sdk/upgrade/sdk-old").toByteArray(), QByteArray("sdk-new"));
+        if (!targetSaved)
+            f->config.remove("sdk/download/sdk-new");
+
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
+        Fakes::LogCapture log;
+        service->init();
+        QVERIFY(f->config.keys("sdk").isEmpty());
+        if (!targetSaved) {
+            QVERIFY(service->tasks().isEmpty());
+            QVERIFY(log.texts(QtDebugMsg, "Pk").contains(
+                "Upgrade task restoring failed - corresponding install task isn't found (from: "
+                "sdk-old, to: sdk-new)"));
+            return;
+        }
+        QCOMPARE(service->tasks().size(), 2);
+        QCOMPARE(service->tasks().at(1)->type(), Task::Type::Upgrade);
+        QCOMPARE(service->tasks().at(1)->state(), Task::State::New);
+        QVERIFY(service->contains("sdk-old"));
+        QTRY_COMPARE(upgraded.count(), 1);
+        QCOMPARE(upgraded.at(0).at(0).toByteArray(), QByteArray("sdk-old"));
+    }
+
+    void damagedRecords_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("assertion");
+
+        const QByteArray valid = R"({"name":"n","arch_path":"/a.zip","zip_path":"/a.zip",)"
+                                 R"("dst_path":"/d/sdks/a"})";
+        QTest::newRow("download not json") << "sdk/download/a" << QByteArray("garbage")
+                                           << "doc_js.isObject()";
+        QTest::newRow("download without folder")
+            << "sdk/download/a" << QByteArray(R"({"arch_path":"/a.zip"})") << "!dst_path.isEmpty()";
+        QTest::newRow("unpack not json") << "sdk/unzip/a" << QByteArray("[]") << "json.isObject()";
+        QTest::newRow("unpack without name")
+            << "sdk/unzip/a" << QByteArray(R"({"zip_path":"/a.zip","dst_path":"/d"})") << QString();
+        QTest::newRow("id with a slash") << "sdk/download/a/b" << valid << QString();
+    }
+
+    void damagedRecords()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, assertion);
+
+        f->config.setValue(key, value);
+        f->config.setValue("sdk/installed/kept", "/d/sdks/kept");
+        QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
+        Fakes::LogCapture log;
+        service->init();
+        QCOMPARE(enqueued.count(), 0);
+        QVERIFY(!f->config.contains(key));
+        QCOMPARE(f->config.keys("sdk"), QStringList{"installed/kept"});
+        const QStringList asserts = log.softAsserts();
+        QCOMPARE(asserts.size(), assertion.isEmpty() ? 0 : 1);
+        if (!assertion.isEmpty())
+            QVERIFY(asserts.first().contains('"' + assertion + '"'));
+    }
+
+    // An id of any characters comes back as the same bytes.
+    void nonAsciiId()
+    {
+        const QByteArray id = QStringLiteral("sdk-\u00e9t\u00e9-\u4e2d").toUtf8();
+        f->rest.archives[id] = makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        QVERIFY(service->install(makeSdk(id), {}));
+
+        restart();
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        service->init();
+        QCOMPARE(service->tasks().at(0)->id(), id);
+        QCOMPARE(f->rest.downloadCalls.last().id, id);
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(installed.at(0).at(0).toByteArray(), id);
+    }
+
+    // Removals are neither saved nor reported once their session has ended.
+    void uninstallNotSaved()
+    {
+        QVERIFY(Fakes::makeTree(f->path("sdks"), {"a/manifest", "a/bin/x"}));
+        QSignalSpy uninstalled(service.get(), &Pk::PackageService::uninstalled);
+        QVERIFY(service->uninstall(makeSdk("sdk-a"), f->path("sdks/a")));
+        service->deinit();
+        QVERIFY(f->config.keys("sdk").isEmpty());
+        QTRY_VERIFY(!QFileInfo::exists(f->path("sdks/a")));
+        QCOMPARE(uninstalled.count(), 0);
+    }
+
+    // A second deinit without an init between finds nothing to save and keeps the first records.
+    void deinitTwice()
+    {
+        f->rest.archives["sdk-a"] = makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        QVERIFY(service->install(makeSdk("sdk-a"), {}));
+        service->deinit();
+        const QByteArray saved = f->config.toJson();
+        service->deinit();
+        QCOMPARE(f->config.toJson(), saved);
+        QVERIFY(f->config.contains("sdk/download/sdk-a"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PkPending)
+#include "tst_pkpending.moc"
