@@ -1,7 +1,6 @@
-#include "ArchiveWriter.h"
-
 #include <package/Registries.h>
 #include <package/Sdk.h>
+#include <package/SdkProvider.h>
 #include <package/Services/SdkService.h>
 
 #include <config/ConfigFile.h>
@@ -12,7 +11,6 @@
 #include <tbb/Queue.h>
 
 #include <LocalServiceRunner.h>
-#include <PackageFolder.h>
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -20,54 +18,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using TestSupport::LocalServiceRunner;
-using TestSupport::PackageFolder;
 
 namespace {
 
-// The registry knows an SDK by its internal id and version.
-constexpr QLatin1String FULL_SDK_INTERNAL_ID("sdk-tessel-linux");
-constexpr QLatin1String FULL_SDK_ID("sdk-tessel-linux-2.22.0");
-
-Pk::Sdk makeSdk(const QByteArray &id, const QByteArray &version)
-{
-    Pk::Sdk sdk;
-    sdk.id = id;
-    sdk.name = QString::fromLatin1(id);
-    sdk.edition = Pr::Edition::Tessel;
-    sdk.osType = Utils::OsType::Linux;
-    sdk.version = version;
-    sdk.size = 1048576;
-    sdk.uncompressed_size = 3145728;
-    return sdk;
-}
-
-// A data folder for the local service with the demo accounts and one complete SDK of a known
-// edition, which the SDK registry accepts.
-bool addFullSdk(PackageFolder &folder)
-{
-    const QString accounts = QStringLiteral("accounts.json");
-    if (!QFile::copy(QDir(LocalService::Server::defaultDataDir()).filePath(accounts),
-                     QDir(folder.path()).filePath(accounts)))
-        return false;
-    ArchiveWriter writer(folder.archivePath("sdk", FULL_SDK_ID), ArchiveWriter::Format::Zip);
-    const QByteArray top = QByteArray(FULL_SDK_ID.data()) + '/';
-    writer.addFolder(top);
-    writer.addFile(top + "manifest",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<package><resource>sdk</resource>"
-                   "<name>Brakmor SDK 2.22</name><internal_id>"
-                       + QByteArray(FULL_SDK_INTERNAL_ID.data())
-                       + "</internal_id><version>2.22.0</version><edition>tessel</edition>"
-                         "<type>bin</type><os>linux</os></package>");
-    for (const char *sub : {"bin", "data", "include", "source", "utils"})
-        writer.addFile(top + sub + "/readme.txt", "part of the SDK");
-    return writer.close();
-}
+// The full SDK for this system in the local service's demo catalogue.
+constexpr char DEMO_SDK_ID[] = "tier0_bin_linux-2.19.0";
 
 } // namespace
 
-// An SDK from the local service through the SDK service: downloaded, unpacked under "sdks",
-// recorded by the SDK registry as the SDK page does on installed, and removed again.
+// The demo SDK of the local service's catalogue through the SDK service: downloaded, unpacked
+// under "sdks", recorded by the SDK registry as the SDK page does on installed, and removed again.
 class tst_PkInstall : public QObject
 {
     Q_OBJECT
@@ -82,9 +45,12 @@ class tst_PkInstall : public QObject
     std::unique_ptr<Cf::ConfigFile> m_config;
     std::unique_ptr<Fs::FileSystem> m_fs;
 
-    void start(const QString &dataDir)
+private Q_SLOTS:
+    void initTestCase()
     {
-        m_service = std::make_unique<LocalServiceRunner>(dataDir);
+        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+        QCoreApplication::setApplicationName(QStringLiteral("browser"));
+        m_service = std::make_unique<LocalServiceRunner>();
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
         m_hosts = Rest::IHostProvider::create();
         m_hosts->addHost(m_service->url(), 0);
@@ -98,14 +64,7 @@ class tst_PkInstall : public QObject
         m_fs->setDataLocation(m_dir.filePath("data"));
     }
 
-private Q_SLOTS:
-    void initTestCase()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
-        QCoreApplication::setApplicationName(QStringLiteral("browser"));
-    }
-
-    void cleanup()
+    void cleanupTestCase()
     {
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
         m_fs.reset();
@@ -113,36 +72,18 @@ private Q_SLOTS:
         m_rest.reset();
         m_hosts.reset();
         m_service.reset();
-        QDir(m_dir.filePath("data")).removeRecursively();
     }
 
-    // The demo SDK as the local service ships it.
-    void demoSdk()
+    void demoSdkFromTheCatalogue()
     {
-        start(LocalService::Server::defaultDataDir());
-        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
-        QSignalSpy installed(&sdks, &Pk::PackageService::installed);
-        QSignalSpy uninstalled(&sdks, &Pk::PackageService::uninstalled);
-        const Pk::Sdk sdk = makeSdk("sdk-2.19.0-community-linux", "2.19.0");
+        Pk::SdkProvider provider(*m_rest);
+        const Pk::Result<QVector<Pk::Sdk>> catalogue = Base::waitResult(provider.fetch());
+        QVERIFY(catalogue);
+        const auto offered = std::find_if(catalogue->cbegin(), catalogue->cend(),
+                                          [](const Pk::Sdk &sdk) { return sdk.id == DEMO_SDK_ID; });
+        QVERIFY(offered != catalogue->cend());
+        const Pk::Sdk sdk = *offered;
 
-        QVERIFY(sdks.install(sdk, {}));
-        QVERIFY(installed.wait(30000));
-        const QString folder = installed.at(0).at(1).toString();
-        QCOMPARE(folder, m_dir.filePath("data/sdks/tessel_linux_2.19.0_bin"));
-        QVERIFY(QFileInfo(folder + "/manifest").isFile());
-        QVERIFY(QFileInfo(folder + "/README.txt").isFile());
-        QVERIFY(!QFileInfo::exists(m_dir.filePath("data/.tmp")));
-
-        QVERIFY(sdks.uninstall(sdk, folder));
-        QVERIFY(uninstalled.wait(30000));
-        QVERIFY(!QFileInfo::exists(m_dir.filePath("data/sdks")));
-    }
-
-    void recordedByRegistry()
-    {
-        PackageFolder data;
-        QVERIFY(addFullSdk(data));
-        start(data.path());
         Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
         Pk::SdkRegistry registry(*m_fs, *m_config, QStringLiteral("sdk/installed"));
         // What the SDK page does with the service's signals.
@@ -154,21 +95,33 @@ private Q_SLOTS:
                     QVERIFY(element != registry.end());
                     registry.remove(element.key());
                 });
+        QSignalSpy installed(&sdks, &Pk::PackageService::installed);
         QSignalSpy added(&registry, &Pk::SdkRegistry::added);
         QSignalSpy removed(&registry, &Pk::SdkRegistry::removed);
-        const Pk::Sdk sdk = makeSdk(QByteArray(FULL_SDK_ID.data()), "2.22.0");
-        const QString folder = m_dir.filePath("data/sdks/tessel_linux_2.22.0_bin");
+        const QString folder = m_dir.filePath("data/sdks/tessel_linux_2.19.0_bin");
 
         QVERIFY(sdks.install(sdk, {}));
         QVERIFY(added.wait(30000));
-        QCOMPARE(m_config->getValue("sdk/installed/" + FULL_SDK_ID).toString(), folder);
-        QVERIFY(QFileInfo(folder + "/utils/readme.txt").isFile());
+        QCOMPARE(installed.at(0).at(0).toByteArray(), sdk.id);
+        QCOMPARE(installed.at(0).at(1).toString(), folder);
+        QCOMPARE(added.at(0).at(0).toByteArray(), sdk.id);
+        QCOMPARE(m_config->getValue("sdk/installed/" + QString::fromLatin1(DEMO_SDK_ID)).toString(), folder);
+        // The record read from the installed folder is the SDK the catalogue offered.
+        const Pk::Sdk recorded = registry.element(sdk.id).value;
+        QCOMPARE(recorded.name, sdk.name);
+        QCOMPARE(recorded.edition, sdk.edition);
+        QCOMPARE(recorded.type, sdk.type);
+        QCOMPARE(recorded.version, sdk.version);
+        QCOMPARE(recorded.internalVersion, sdk.internalVersion);
+        QCOMPARE(recorded.osType, sdk.osType);
+        QVERIFY(QFileInfo(folder + "/utils/README.txt").isFile());
         QVERIFY(!QFileInfo::exists(m_dir.filePath("data/.tmp")));
 
         QVERIFY(sdks.uninstall(sdk, folder));
         QVERIFY(removed.wait(30000));
-        QVERIFY(!m_config->contains("sdk/installed/" + FULL_SDK_ID));
-        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!registry.contains(sdk.id));
+        QVERIFY(!m_config->contains("sdk/installed/" + QString::fromLatin1(DEMO_SDK_ID)));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("data/sdks")));
     }
 };
 

@@ -140,7 +140,7 @@ private Q_SLOTS:
 
         const auto rest = Base::waitResult(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
         QCOMPARE(rest.size(), 2);
-        QCOMPARE(rest.first().id, QByteArray("first-person-1.2.0-windows"));
+        QCOMPARE(rest.first().id, QByteArray("template_first-person1.2.0_3windows"));
         QCOMPARE(errorCode(Base::waitResult(m_rest->fetchTemplateVersions("first-person/..", 0, 5))),
                  quint16(Error::ApiUnexpected));
     }

@@ -229,12 +229,15 @@ private Q_SLOTS:
         LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         const QJsonDocument document = service.server().data().document(catalogue);
+        // The id a client asks for: the entry's key, the internal id of an application version
+        // (listed by system) or of a template version. An empty template ships inside the SDK.
         QStringList ids;
-        for (const QJsonValue &entry : document.object()) {
-            const QJsonObject record = entry.toObject();
-            ids << (record.contains("package") ? record.value("package") : record.value("resource")).toString();
-        }
+        const QJsonObject dictionary = document.object();
+        for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
+            ids << (catalogue == "browsers" ? it.value().toObject().value("internal_id").toString() : it.key());
         for (const QJsonValue &entry : document.array()) {
+            if (entry.toObject().value("is_empty_template").toBool())
+                continue;
             for (const QJsonValue &version : entry.toObject().value("versions").toArray())
                 ids << version.toObject().value("internal_id").toString();
         }

@@ -1,74 +1,491 @@
 #!/usr/bin/env python3
-"""Writes the demo package archives of the local service's data folder: one small zip per
-downloadable catalogue entry, at data/downloads/<kind>/<id>.zip. Each archive holds one top-level
-folder named after the id with an XML "manifest" made from the catalogue entry and a README.
-The archives are written byte for byte the same on every run."""
+"""Writes the demo package set of the local service's data folder from the packages below: the
+catalogues (sdks.json, sdks_revoked.json, sdks_latest.json, addons.json, demos.json, docs.json,
+tools.json, assets.json, samples.json, templates.json, browsers.json) and one small zip per
+downloadable entry at data/downloads/<kind>/<id>.zip. Edit the packages here and run the script;
+never edit those files by hand.
 
+Each archive holds one top-level folder with the package's XML "manifest", written the way
+Quillory reads it, and a few placeholder files. A catalogue entry's key is the id that Quillory
+derives from that manifest, so a package installed from the catalogue is registered under the id it
+was offered with. "size" is the archive's size and "uncompressed_size" the unpacked files rounded
+up to whole disk blocks. The files are written byte for byte the same on every run."""
+
+import io
 import json
 import pathlib
 import zipfile
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape, quoteattr
 
 DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
 FIXED_TIME = (2024, 1, 1, 0, 0, 0)
+BLOCK = 4096
+SAMPLES_META = "data/samples"
 
-# catalogue file, download kind (the tail of the download path), manifest "resource"
-CATALOGUES = [
-    ("sdks.json", "sdk", "sdk"),
-    ("demos.json", "demo", "demo"),
-    ("addons.json", "addon", "addon"),
-    ("docs.json", "doc", "doc"),
-    ("browsers.json", "browser", "browser"),
-    ("assets.json", "asset", "asset"),
-    ("samples.json", "sample", "samples_pack"),
-    ("tools.json", "tool", "tool"),
+# SDK product ids name the edition tier; an SDK's internal id starts with its product id, which is
+# how demos and templates name the SDKs they run on.
+SDKS = [
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.19.0", internal_version=56,
+         os="linux", timestamp=1718000000, stability="stable"),
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.19.0", internal_version=56,
+         os="windows", timestamp=1718000000, stability="stable"),
+    dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.20.0",
+         internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
+         os="linux", timestamp=1710000000, stability="stable"),
+    dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
+         internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
+]
+# The revoked SDK, by the SDK that replaces it.
+REVOKED = {("tier0_bin_linux", "2.18.1"): ("tier0_bin_linux", "2.19.0")}
+LATEST_SDK = "2.20.0"
+
+ADDONS = [
+    dict(name="vehicles", title="Vehicles", version="1.4.0", os="cross", precision="both",
+         release_date="2024-05-20", timestamp=1716000000, extern_plugin="",
+         sample_path="samples/vehicles", description="Cars, trucks and their physics set-ups.",
+         features="Wheeled vehicles, suspension presets", requirements=""),
+    dict(name="weather", title="Weather", version="2.0.1", os="cross", precision="float",
+         release_date="2024-02-14", timestamp=1707900000, extern_plugin="Weather", sample_path="",
+         description="Rain, snow and lightning presets.", features="Precipitation, lightning",
+         requirements=""),
 ]
 
-SINGULAR = {"products": "product", "images": "image", "env_paths": "env_path"}
+ASSETS = [
+    dict(name="rocks", title="Rocks", version="1.0.0", os="cross", precision="both",
+         release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures."),
+    dict(name="trees", title="Trees", version="1.1.0", os="cross", precision="both",
+         release_date="2024-01-15", timestamp=1705300000,
+         description="Broadleaf and conifer trees with wind animation."),
+]
+
+OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="1.2.0", dependency="2.19.0,2.20.0",
+               release_date="2024-06-10", timestamp=1718000000,
+               description="An offshore platform in a storm at night.",
+               features="Ocean, volumetric clouds, dynamic lights",
+               requirements="4 GB of video memory", command="oil_rig", args="-video_fullscreen 0",
+               starting_world="oil_rig/oil_rig.world", precision="float", plugins="Ocean,Clouds",
+               api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
+               products=["tier0_bin", "tier2_bin_pro"])
+DEMOS = [
+    dict(OIL_RIG, os="linux"),
+    dict(OIL_RIG, os="windows", api="vs2015cpp"),
+    dict(name="valley", title="Valley", version="1.0.3", os="cross", dependency="2.19.0",
+         release_date="2024-03-02", timestamp=1709000000,
+         description="A mountain valley with a river and forests.", features="Terrain, vegetation",
+         requirements="2 GB of video memory", command="valley", args="", starting_world="valley/valley.world",
+         precision="double", plugins="", api="csdnc", workflow="csharp", run_workflow="dotnet",
+         project_template="empty",
+         products=["tier0_bin"]),
+]
+
+DOCS = [
+    dict(name="Documentation 2.19", version="2.19.0", release_date="2024-06-10", timestamp=1718000000),
+    dict(name="Documentation 2.20", version="2.20.0", release_date="2024-09-10", timestamp=1726000000),
+]
+
+TOOLS = [
+    dict(tool_name="fbx_converter", title="FBX Converter", version="3.1.0", os="linux",
+         release_date="2024-04-04", timestamp=1712200000,
+         description="Converts FBX scenes into engine meshes and materials."),
+    dict(tool_name="profiler_viewer", title="Profiler Viewer", version="1.0.0", os="cross",
+         release_date="2024-07-01", timestamp=1719800000, description="Opens recorded profiler sessions."),
+]
+
+SAMPLES_PACKS = [
+    dict(name="cpp_samples", title="C++ Samples", version="2.19.0", os="cross", api="cmakecpp",
+         precision="double", release_date="2024-06-10", timestamp=1718000000,
+         description="Small programs that show one engine feature each."),
+    dict(name="csharp_samples", title="C# Samples", version="2.20.0", os="cross", api="csdnc",
+         precision="double", release_date="2024-09-10", timestamp=1726000000,
+         description="The C# versions of the feature samples."),
+]
 
 
-def element(name, value):
-    if isinstance(value, list):
-        child = SINGULAR.get(name, "item")
-        items = "".join(f"<{child}>{escape(str(item))}</{child}>" for item in value)
-        return f"  <{name}>{items}</{name}>\n"
-    if isinstance(value, dict):
-        return ""
+def template_version(version, os, dependency, features, api):
+    return dict(version=version, os=os, dependency=dependency, features=features, api=api)
+
+
+TEMPLATES = [
+    dict(name="first-person", topic="games", title="First Person",
+         description="A player on foot with a camera at eye height.",
+         products=["tier0_bin", "tier2_bin_pro"], is_empty_template=False, precision="both",
+         versions=[
+             template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
+             template_version("1.0.0_1", "windows", "2.18.1", "First release.", "vs2015cpp,csdnc"),
+             template_version("1.1.0_2", "linux", "2.18.1,2.19.0", "Crouching.", "cmakecpp,csdnc"),
+             template_version("1.1.0_2", "windows", "2.18.1,2.19.0", "Crouching.", "vs2015cpp,csdnc"),
+             template_version("1.2.0_3", "linux", "2.19.0", "Ladders.", "cmakecpp,csdnc"),
+             template_version("1.2.0_3", "windows", "2.19.0", "Ladders.", "vs2015cpp,csdnc"),
+             template_version("1.3.0_4", "linux", "2.19.0,2.20.0", "Swimming.", "cmakecpp,csdnc"),
+         ]),
+    dict(name="vehicle-sim", topic="simulation", title="Vehicle Simulator",
+         description="A drivable car on a test track.", products=["tier2_bin_pro"],
+         is_empty_template=False, precision="double",
+         versions=[template_version("2.0.0_1", "cross", "2.20.0", "", "cmakecpp,csdnc")]),
+    # Ships inside every SDK: the catalogue lists it, but there is nothing to download.
+    dict(name="empty", topic="basic", title="Empty Project", description="Nothing but a camera and a light.",
+         products=["tier0_bin", "tier2_bin_pro"], is_empty_template=True, precision="both",
+         versions=[template_version("1.0.0_1", "cross", "2.18.1,2.19.0,2.20.0", "", "cmakecpp,csdnc")]),
+]
+
+BROWSERS = [
+    dict(os="linux", build="215", version="2.1.5", release_date="2024-09-01", timestamp=1725100000,
+         notes="Resumable downloads survive a restart."),
+    dict(os="windows", build="215", version="2.1.5", release_date="2024-09-01", timestamp=1725100000,
+         notes="Resumable downloads survive a restart."),
+]
+
+
+# Manifests --------------------------------------------------------------------------------------
+
+def element(name, value, indent="  "):
     if isinstance(value, bool):
         value = "true" if value else "false"
-    return f"  <{name}>{escape(str(value))}</{name}>\n"
+    return f"{indent}<{name}>{escape(str(value))}</{name}>\n"
 
 
-def manifest(resource, fields):
-    body = element("resource", resource)
-    body += "".join(element(name, value) for name, value in fields.items() if name != "resource")
-    return f'<?xml version="1.0" encoding="utf-8"?>\n<package>\n{body}</package>\n'
+def elements(fields, names, indent="  "):
+    return "".join(element(name, fields[name], indent) for name in names if name in fields)
 
 
-def write_archive(kind, package_id, text):
-    target = DATA / "downloads" / kind / f"{package_id}.zip"
-    target.parent.mkdir(parents=True, exist_ok=True)
-    with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as archive:
-        for name, contents in ((f"{package_id}/", None), (f"{package_id}/manifest", text),
-                               (f"{package_id}/README.txt", f"{package_id}: a demo package of the local service.\n")):
-            info = zipfile.ZipInfo(name, FIXED_TIME)
-            info.external_attr = (0o40755 if contents is None else 0o100644) << 16
-            archive.writestr(info, contents or "", zipfile.ZIP_DEFLATED)
+def element_list(container, child, values, indent="  "):
+    items = "".join(element(child, value, indent + "  ") for value in values)
+    return f"{indent}<{container}>\n{items}{indent}</{container}>\n"
 
 
-def package_id(key, entry):
-    return entry.get("package") or entry.get("internal_id") or entry.get("resource") or key
+def xml(root, body):
+    return f'<?xml version="1.0" encoding="utf-8"?>\n<{root}>\n{body}</{root}>\n'
+
+
+def sdk_manifest(sdk):
+    return xml("package", elements(sdk, ["resource", "internal_id", "version", "edition", "type",
+                                         "internal_version"])
+               + element_list("products", "product", [sdk["product"]])
+               + elements(sdk, ["samples_meta_path", "os"]))
+
+
+def addon_manifest(addon):
+    return xml("package", elements(addon, ["resource", "name", "title", "version", "os", "dependency",
+                                           "description", "features", "requirements", "extern_plugin"]))
+
+
+def demo_manifest(demo):
+    return xml("package", elements(demo, ["resource", "name", "title", "version", "os", "api",
+                                          "dependency", "plugins", "description", "features",
+                                          "requirements", "command", "args", "defines",
+                                          "starting_world", "custom_app", "precision",
+                                          "run_workflow", "project_template"])
+               + element_list("products", "product", demo["products"]))
+
+
+def doc_manifest(doc):
+    return xml("package", elements(doc, ["resource", "version", "release_date"]))
+
+
+def tool_manifest(tool):
+    return xml("package", elements(tool, ["resource", "tool_name", "title", "version", "os",
+                                          "description", "documentation_url", "timestamp"]))
+
+
+def browser_manifest(browser):
+    return xml("package", elements(browser, ["resource", "os", "build", "version", "browser_version",
+                                             "package", "release_date", "notes"]))
+
+
+def samples_pack_manifest(pack):
+    """The layout of the samples-pack manifests, also used for the SDK's ".sample" files."""
+    body = elements(pack, ["version", "os", "dependency", "plugins", "title", "name", "custom_app", "api",
+                           "bin_type", "precision", "project_template", "description"], "    ")
+    pack_element = f"  <samples_pack name={quoteattr(pack['name'])}>\n{body}  </samples_pack>\n"
+    return xml("meta", pack_element)
+
+
+def template_manifest(version):
+    body = elements(version, ["name", "topic", "title", "description", "is_empty_template", "version",
+                              "os", "dependency", "api", "binary_type", "plugins", "features",
+                              "precision", "uncompressed_size"])
+    return xml("package", body + element_list("products", "product", version["products"]))
+
+
+# Archives ---------------------------------------------------------------------------------------
+
+def folders_of(paths):
+    folders = set()
+    for path in paths:
+        parts = path.split("/")[:-1]
+        folders.update("/".join(parts[:n]) for n in range(1, len(parts) + 1))
+    return sorted(folders)
+
+
+def zip_bytes(top, files):
+    """A zip of the files below one top-level folder, folders first, with fixed times and modes."""
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        for folder in [""] + folders_of(files):
+            info = zipfile.ZipInfo(f"{top}/{folder}/" if folder else f"{top}/", FIXED_TIME)
+            info.external_attr = 0o40755 << 16
+            archive.writestr(info, b"")
+        for path in sorted(files):
+            info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
+            info.external_attr = 0o100644 << 16
+            archive.writestr(info, files[path].encode("utf-8"), zipfile.ZIP_DEFLATED)
+    return buffer.getvalue()
+
+
+def disk_size(files):
+    return sum(-(-len(text.encode("utf-8")) // BLOCK) * BLOCK for text in files.values())
+
+
+def placeholder(package_id, path):
+    return f"{path} of {package_id}: a placeholder of the local service's demo package.\n"
+
+
+class Package:
+    """One downloadable package: its id, the files of its folder and the sizes the catalogue gives."""
+
+    def __init__(self, kind, package_id, files):
+        self.kind = kind
+        self.id = package_id
+        self.archive = zip_bytes(package_id, files)
+        self.uncompressed_size = disk_size(files)
+
+    def sizes(self):
+        return {"uncompressed_size": str(self.uncompressed_size), "size": str(len(self.archive))}
+
+    def write(self):
+        target = DATA / "downloads" / self.kind / f"{self.id}.zip"
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(self.archive)
+
+
+def package(kind, package_id, manifest, payload, documents=None):
+    """Placeholders at the payload paths, the documents at theirs and the manifest."""
+    files = {path: placeholder(package_id, path) for path in payload}
+    files.update(documents or {})
+    files["manifest"] = manifest
+    return Package(kind, package_id, files)
+
+
+# Catalogues -------------------------------------------------------------------------------------
+
+def sdk_id(sdk):
+    return f"{sdk['product']}_{sdk['os']}-{sdk['version']}"
+
+
+def sdk_name(sdk):
+    edition = sdk["edition"].capitalize()
+    return {"bin": f"BRAKMOR 2 {edition}", "bin_pro": f"BRAKMOR 2 {edition} Pro",
+            "bin_editor": f"BRAKMOR 2 Editor for {edition}"}[sdk["type"]]
+
+
+def sdks():
+    catalogue = {}
+    for sdk in SDKS:
+        fields = dict(sdk, resource="sdk", internal_id=f"{sdk['product']}_{sdk['os']}",
+                      samples_meta_path=SAMPLES_META)
+        if sdk["type"] == "bin_editor":
+            # The editor-only package has none of the folders of a full SDK.
+            payload = ["bin/editor.txt"]
+            samples = {}
+        else:
+            payload = [f"{folder}/README.txt" for folder in ("bin", "data", "include", "source", "utils")]
+            samples = {f"{SAMPLES_META}/{pack['name']}.sample": samples_pack_manifest(samples_pack_fields(pack))
+                       for pack in SAMPLES_PACKS if pack["version"] == sdk["version"]}
+        item = package("sdk", sdk_id(sdk), sdk_manifest(fields), payload, samples)
+        catalogue[item.id] = (item, {
+            "name": sdk_name(sdk), "internal_id": fields["internal_id"],
+            "internal_version": str(sdk["internal_version"]), "edition": sdk["edition"], "resource": "sdk",
+            "timestamp": sdk["timestamp"], "type": sdk["type"], "version": sdk["version"], "os": sdk["os"],
+            **item.sizes(), "products": [sdk["product"]], "stability": sdk["stability"],
+            "samples_meta_path": SAMPLES_META})
+    return catalogue
+
+
+def addon_like(kind, resource, entries):
+    catalogue = {}
+    for entry in entries:
+        fields = dict(entry, resource=resource, dependency="")
+        item = package(kind, f"{entry['name']}{entry['version']}{entry['os']}", addon_manifest(fields),
+                       [f"data/{entry['name']}/README.txt"])
+        sizes = item.sizes()
+        catalogue[item.id] = (item, {
+            "title": entry["title"], "name": entry["name"], "os": entry["os"], "resource": resource,
+            "version": entry["version"], "package": f"{item.id}.zip", "dependency": "",
+            "precision": entry["precision"], "release_date": entry["release_date"],
+            "timestamp": entry["timestamp"], "command": "", "args": "",
+            "extern_plugin": entry.get("extern_plugin", ""), "sample_path": entry.get("sample_path", ""),
+            "package_size": sizes["size"], **sizes, "description": entry["description"],
+            "features": entry.get("features", ""), "requirements": entry.get("requirements", ""),
+            "card_image": "", "images": [], "thumb": ""})
+    return catalogue
+
+
+def demos():
+    catalogue = {}
+    for demo in DEMOS:
+        fields = dict(demo, resource="demo", defines="", custom_app="")
+        world = f"data/{demo['starting_world']}"
+        item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
+                       ["bin/README.txt", world])
+        sizes = item.sizes()
+        catalogue[item.id] = (item, {
+            "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
+            "package": f"{item.id}.zip", "package_size": sizes["size"],
+            "release_date": demo["release_date"], "version": demo["version"], "resource": "demo",
+            "timestamp": demo["timestamp"], **sizes, "description": demo["description"],
+            "features": demo["features"], "requirements": demo["requirements"], "command": demo["command"],
+            "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
+            "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
+            "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
+            "project_template": demo["project_template"], "card_image": "", "images": [], "thumb": ""})
+    return catalogue
+
+
+def docs():
+    catalogue = {}
+    for doc in DOCS:
+        item = package("doc", f"doc{doc['version']}", doc_manifest(dict(doc, resource="doc")),
+                       ["index.html"])
+        catalogue[item.id] = (item, {
+            "name": doc["name"], "release_date": doc["release_date"], "resource": "doc",
+            "timestamp": doc["timestamp"], "version": doc["version"], **item.sizes()})
+    return catalogue
+
+
+def tools():
+    catalogue = {}
+    for tool in TOOLS:
+        fields = dict(tool, resource="tool", documentation_url="")
+        item = package("tool", f"tool_{tool['tool_name']}{tool['version']}{tool['os']}", tool_manifest(fields),
+                       [f"bin/{tool['tool_name']}.txt"])
+        catalogue[item.id] = (item, {
+            "title": tool["title"], "tool_name": tool["tool_name"], "os": tool["os"], "resource": "tool",
+            "version": tool["version"], "package": f"{item.id}.zip", "release_date": tool["release_date"],
+            "timestamp": tool["timestamp"], **item.sizes(), "description": tool["description"],
+            "documentation_url": "", "card_image": ""})
+    return catalogue
+
+
+def samples_pack_fields(pack):
+    sdk_ids = ",".join(sdk_id(sdk) for sdk in SDKS
+                       if sdk["version"] == pack["version"] and sdk["type"] != "bin_editor")
+    return dict(pack, dependency=sdk_ids, plugins="", custom_app="", bin_type="development",
+                project_template="empty")
+
+
+def samples_pack_id(pack):
+    # Packs for SDKs before 2.21 have no "_" after the prefix.
+    major_minor = tuple(int(part) for part in pack["version"].split(".")[:2])
+    prefix = "samples_pack" if major_minor < (2, 21) else "samples_pack_"
+    return f"{prefix}{pack['name']}{pack['version']}{pack['os']}"
+
+
+def samples_packs():
+    catalogue = {}
+    for pack in SAMPLES_PACKS:
+        fields = samples_pack_fields(pack)
+        item = package("sample", samples_pack_id(pack), samples_pack_manifest(fields),
+                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"])
+        sizes = item.sizes()
+        catalogue[item.id] = (item, {
+            "title": pack["title"], "name": pack["name"], "os": pack["os"], "resource": "samples_pack",
+            "version": pack["version"], "package": f"{item.id}.zip", "dependency": fields["dependency"],
+            "precision": pack["precision"], "release_date": pack["release_date"],
+            "timestamp": pack["timestamp"], "package_size": sizes["size"], **sizes,
+            "description": pack["description"], "card_image": ""})
+    return catalogue
+
+
+def template_package(template, version):
+    """The archive of one template version; its manifest carries its own unpacked size."""
+    package_id = f"template_{template['name']}{version['version']}{version['os']}"
+    payload = ["README.txt", "data/README.txt"]
+    size = 0
+    while True:
+        fields = dict(template, **version, binary_type="release,development", plugins="",
+                      uncompressed_size=size)
+        files = {path: placeholder(package_id, path) for path in payload}
+        files["manifest"] = template_manifest(fields)
+        if disk_size(files) <= size:
+            return Package("template", package_id, files)
+        size = disk_size(files)
+
+
+def templates():
+    catalogue = []
+    archives = []
+    for template in TEMPLATES:
+        versions = []
+        for version in template["versions"]:
+            if template["is_empty_template"]:
+                package_id = f"template_{template['name']}{version['version']}{version['os']}"
+                sizes = {"uncompressed_size": "0", "size": "0"}
+            else:
+                item = template_package(template, version)
+                archives.append(item)
+                package_id, sizes = item.id, item.sizes()
+            versions.append({
+                "internal_id": package_id, "version": version["version"], "os": version["os"],
+                "dependency": version["dependency"], "features": version["features"], "custom_app": "",
+                "starting_world": "", "api": version["api"], "precision": template["precision"],
+                "bin_type": "release,development", "plugins": "", **sizes, "is_available": True})
+        catalogue.append({
+            "name": template["name"], "topic": template["topic"], "title": template["title"],
+            "description": template["description"], "card_image": "", "images": [],
+            "products": template["products"], "is_empty_template": template["is_empty_template"],
+            "versions_count": len(versions), "versions": versions})
+    return catalogue, archives
+
+
+def browsers():
+    catalogue = {}
+    for browser in BROWSERS:
+        package_name = f"quillory-{browser['version']}-{browser['os']}.zip"
+        fields = dict(browser, resource="browser", browser_version=browser["version"], package=package_name)
+        item = package("browser", f"{browser['os']}{browser['build']}", browser_manifest(fields),
+                       ["bin/README.txt"])
+        catalogue[browser["os"]] = (item, {
+            "name": "Quillory", "browser_version": browser["version"], "internal_id": item.id,
+            "build": browser["build"], "os": browser["os"], "package": package_name,
+            "version": browser["version"], "resource": "browser", "release_date": browser["release_date"],
+            "timestamp": browser["timestamp"], **item.sizes(), "notes": browser["notes"]})
+    return catalogue
+
+
+# Output -----------------------------------------------------------------------------------------
+
+def write_json(name, value):
+    text = json.dumps(value, indent=4, ensure_ascii=False) + "\n"
+    (DATA / f"{name}.json").write_text(text, encoding="utf-8")
+
+
+def write_catalogue(name, catalogue):
+    write_json(name, {key: record for key, (_, record) in catalogue.items()})
+    for item, _ in catalogue.values():
+        item.write()
 
 
 def main():
-    for catalogue, kind, resource in CATALOGUES:
-        entries = json.loads((DATA / catalogue).read_text())
-        for key, entry in entries.items():
-            write_archive(kind, package_id(key, entry), manifest(resource, entry))
-    for template in json.loads((DATA / "templates.json").read_text()):
-        common = {name: value for name, value in template.items() if name != "versions"}
-        for version in template.get("versions", []):
-            write_archive("template", version["internal_id"], manifest("template", {**common, **version}))
+    # Archives of packages that left the set must not stay behind.
+    for stale in (DATA / "downloads").glob("*/*.zip"):
+        stale.unlink()
+
+    sdk_catalogue = sdks()
+    write_catalogue("sdks", sdk_catalogue)
+    write_json("sdks_revoked", {f"{old[0]}-{old[1]}": f"{new[0]}-{new[1]}" for old, new in REVOKED.items()})
+    write_json("sdks_latest", {"version": LATEST_SDK, "available": True, "devlog_url": ""})
+    write_catalogue("addons", addon_like("addon", "addon", ADDONS))
+    write_catalogue("assets", addon_like("asset", "asset", ASSETS))
+    write_catalogue("demos", demos())
+    write_catalogue("docs", docs())
+    write_catalogue("tools", tools())
+    write_catalogue("samples", samples_packs())
+    write_catalogue("browsers", browsers())
+    template_catalogue, template_archives = templates()
+    write_json("templates", template_catalogue)
+    for item in template_archives:
+        item.write()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,298 @@
+#include <package/Registries.h>
+#include <package/private/Catalogue.h>
+#include <package/private/InstalledPackage.h>
+#include <package/private/Offerable.h>
+#include <package/private/UnzipJob.h>
+
+#include <fakes/ConfigFile.h>
+#include <fs/FileSystem.h>
+#include <localservice/Server.h>
+#include <rest/records/CatalogueRecords.h>
+#include <rest/records/TemplateRecords.h>
+#include <tbb/Queue.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// What the catalogue conversion makes of an entry.
+struct Offer
+{
+    QByteArray id;
+    bool offerable = false;
+    bool forHost = false;
+    quint64 size = 0;
+    quint64 uncompressedSize = 0;
+};
+
+// What becomes of the unpacked package folder.
+struct Installed
+{
+    // The id the kind's manifest reader derives, whatever the system.
+    Pk::Result<QByteArray> manifestId;
+    // The registry's answer to a page that imports the folder.
+    Pk::Result<QByteArray> imported;
+};
+
+template <class Record>
+Offer offerOf(const Record &record)
+{
+    return {record.id, Pk::Private::isOfferable(record), Pk::Private::fitsHost(record), record.size,
+            record.uncompressedSize};
+}
+
+Offer offerOf(const Pk::Sdk &sdk)
+{
+    return {sdk.id, Pk::Private::isOfferable(sdk), Pk::Private::fitsHost(sdk), sdk.size,
+            sdk.uncompressed_size};
+}
+
+Offer offerOf(const Pk::TemplateVersion &version)
+{
+    return {version.id, Pk::Private::isOfferable(version), Pk::Private::fitsHost(version.os),
+            version.size, version.uncompressedSize};
+}
+
+template <class Source, class Record, Record (*Convert)(const std::pair<QString, Source> &)>
+Offer fromDictionary(const QString &key, const QJsonObject &entry, const QString &)
+{
+    return offerOf(Convert({key, Source::fromJson(entry)}));
+}
+
+// The service picks the version for the client's system; the id comes from the record.
+Offer fromBrowser(const QString &, const QJsonObject &entry, const QString &)
+{
+    return offerOf(Pk::Private::toBrowser(Rest::Browser::fromJson(entry)));
+}
+
+Offer fromTemplateVersion(const QString &, const QJsonObject &entry, const QString &templateName)
+{
+    return offerOf(Pk::Private::toTemplateVersion(Rest::TemplateVersion::fromJson(entry), templateName));
+}
+
+template <class T, Pk::Result<T> (*Convert)(const pugi::xml_document &)>
+Pk::Result<QByteArray> readManifestId(const Pk::Registry<T, Convert> &, const QString &folder)
+{
+    QFile file(QDir(folder).filePath(Pk::Private::MANIFEST_FILENAME));
+    if (!file.open(QIODevice::ReadOnly))
+        return tl::make_unexpected(Pk::Error::ManifestNotFound);
+    const QByteArray text = file.readAll();
+    pugi::xml_document document;
+    if (!document.load_buffer(text.constData(), static_cast<size_t>(text.size())))
+        return tl::make_unexpected(Pk::Error::ManifestParseError);
+    return Convert(document).map([](const T &record) { return Pk::Private::recordId(record); });
+}
+
+template <class Registry>
+Installed importInto(const QString &folder)
+{
+    Fakes::ConfigFile config;
+    Fs::FileSystem fs(config);
+    Registry registry(fs, config, QStringLiteral("installed"));
+    Installed installed{readManifestId(registry, folder), {}};
+    installed.imported = registry.import(folder);
+    return installed;
+}
+
+struct Kind
+{
+    const char *catalogue;
+    // The tail of the download path: downloads/<folder>/<id>.zip.
+    const char *folder;
+    Offer (*convert)(const QString &key, const QJsonObject &entry, const QString &templateName);
+    Installed (*install)(const QString &folder);
+};
+
+const Kind KINDS[] = {
+    {"sdks", "sdk", fromDictionary<Rest::Sdk, Pk::Sdk, &Pk::Private::toSdk>, importInto<Pk::SdkRegistry>},
+    {"addons", "addon", fromDictionary<Rest::Addon, Pk::Addon, &Pk::Private::toAddon>,
+     importInto<Pk::AddonRegistry>},
+    {"demos", "demo", fromDictionary<Rest::Demo, Pk::Demo, &Pk::Private::toDemo>,
+     importInto<Pk::DemoRegistry>},
+    {"docs", "doc", fromDictionary<Rest::Doc, Pk::Doc, &Pk::Private::toDoc>, importInto<Pk::DocRegistry>},
+    {"browsers", "browser", fromBrowser, importInto<Pk::BrowserRegistry>},
+    {"assets", "asset", fromDictionary<Rest::Asset, Pk::Asset, &Pk::Private::toAsset>,
+     importInto<Pk::AssetRegistry>},
+    {"samples", "sample",
+     fromDictionary<Rest::SamplePack, Pk::SamplesPack, &Pk::Private::toSamplesPack>,
+     importInto<Pk::SamplesPackRegistry>},
+    {"tools", "tool", fromDictionary<Rest::Tool, Pk::Tool, &Pk::Private::toTool>,
+     importInto<Pk::ToolRegistry>},
+    {"templates", "template", fromTemplateVersion, importInto<Pk::TemplateRegistry>},
+};
+
+// One downloadable entry of a catalogue.
+struct Entry
+{
+    int kind;
+    QString key;
+    QJsonObject record;
+    QString templateName;
+};
+
+QString dataPath(const QString &name)
+{
+    return QDir(LocalService::Server::defaultDataDir()).filePath(name);
+}
+
+QJsonDocument readCatalogue(const char *name)
+{
+    QFile file(dataPath(QStringLiteral("%1.json").arg(QLatin1String(name))));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+}
+
+// Every entry of every catalogue that has a package to download. The versions of an empty
+// template ship inside the SDK and have none.
+QVector<Entry> downloadableEntries()
+{
+    QVector<Entry> entries;
+    for (int kind = 0; kind < int(std::size(KINDS)); ++kind) {
+        const QJsonDocument catalogue = readCatalogue(KINDS[kind].catalogue);
+        const QJsonObject dictionary = catalogue.object();
+        for (auto it = dictionary.begin(); it != dictionary.end(); ++it)
+            entries.append({kind, it.key(), it.value().toObject(), {}});
+        for (const QJsonValue &value : catalogue.array()) {
+            const QJsonObject templ = value.toObject();
+            if (templ.value(QLatin1String("is_empty_template")).toBool())
+                continue;
+            const QString name = templ.value(QLatin1String("name")).toString();
+            for (const QJsonValue &version : templ.value(QLatin1String("versions")).toArray())
+                entries.append({kind, {}, version.toObject(), name});
+        }
+    }
+    return entries;
+}
+
+QString archivePath(const char *folder, const QByteArray &id)
+{
+    return dataPath(QStringLiteral("downloads/%1/%2.zip").arg(QLatin1String(folder), QString::fromUtf8(id)));
+}
+
+bool unpack(const QString &archive, const QString &folder)
+{
+    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
+    QEventLoop loop;
+    QObject::connect(job.get(), &Tbb::QJob::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    Tbb::Queue::instance()->enqueue(job);
+    loop.exec();
+    return job->isSuccess();
+}
+
+quint64 bytesBelow(const QString &folder)
+{
+    quint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        bytes += quint64(files.fileInfo().size());
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The demo package set of the local service, read as Quillory reads it: every downloadable
+// catalogue entry is offered under an id, its archive unpacks to a folder whose manifest the
+// registry of its kind imports under that same id, on every system the entry is meant for.
+class tst_LocalServiceDemoData : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void everyPackageIsRegisteredUnderItsCatalogueId_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QString>("templateName");
+        const QVector<Entry> entries = downloadableEntries();
+        QVERIFY(!entries.isEmpty());
+        for (const Entry &entry : entries) {
+            const QString name = entry.key.isEmpty()
+                                     ? entry.record.value(QLatin1String("internal_id")).toString()
+                                     : entry.key;
+            QTest::addRow("%s %s", KINDS[entry.kind].folder, qPrintable(name))
+                << entry.kind << entry.key << entry.record << entry.templateName;
+        }
+    }
+
+    void everyPackageIsRegisteredUnderItsCatalogueId()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, record);
+        QFETCH(QString, templateName);
+        const Offer offer = KINDS[kind].convert(key, record, templateName);
+        // Only packages of the other system are dropped on this one.
+        const bool meantForHere = record.value(QLatin1String("os")).toString() != QLatin1String("windows");
+        QVERIFY(offer.offerable);
+        QCOMPARE(offer.forHost, meantForHere);
+
+        const QString archive = archivePath(KINDS[kind].folder, offer.id);
+        QVERIFY2(QFileInfo(archive).isFile(), qPrintable(archive));
+        QCOMPARE(offer.size, quint64(QFileInfo(archive).size()));
+        const QString folder = m_dir.filePath(QStringLiteral("%1/%2").arg(kind).arg(QString::fromUtf8(offer.id)));
+        QVERIFY(unpack(archive, folder));
+        QVERIFY(offer.uncompressedSize >= bytesBelow(folder));
+
+        const Installed installed = KINDS[kind].install(folder);
+        QVERIFY2(installed.manifestId, qPrintable(QString::number(int(installed.manifestId.error()))));
+        QCOMPARE(*installed.manifestId, offer.id);
+        if (meantForHere) {
+            QVERIFY2(installed.imported, qPrintable(QString::number(int(installed.imported.error()))));
+            QCOMPARE(*installed.imported, offer.id);
+        } else {
+            QVERIFY(!installed.imported);
+            QCOMPARE(installed.imported.error(), Pk::Error::WrongOs);
+        }
+    }
+
+    // The OS checks of the providers and registries have something to drop.
+    void someEntriesAreForAnotherSystemOnly()
+    {
+        const QVector<Entry> entries = downloadableEntries();
+        QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) {
+            return !KINDS[entry.kind].convert(entry.key, entry.record, entry.templateName).forHost;
+        }));
+    }
+
+    // An archive that no entry offers any more is dead weight of a changed set.
+    void everyArchiveBelongsToAnEntry()
+    {
+        QSet<QString> offered;
+        for (const Entry &entry : downloadableEntries()) {
+            const Kind &kind = KINDS[entry.kind];
+            offered.insert(QFileInfo(archivePath(kind.folder, kind.convert(entry.key, entry.record, entry.templateName).id))
+                               .absoluteFilePath());
+        }
+
+        QDirIterator archives(dataPath(QStringLiteral("downloads")), QDir::Files, QDirIterator::Subdirectories);
+        int count = 0;
+        while (archives.hasNext()) {
+            const QString path = archives.next();
+            QVERIFY2(offered.contains(QFileInfo(path).absoluteFilePath()), qPrintable(path));
+            ++count;
+        }
+        QCOMPARE(count, offered.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LocalServiceDemoData)
+#include "tst_localservice_demodata.moc"
