@@ -1,3 +1,4 @@
+#include <fakes/Isolation.h>
 #include <config/ConfigFile.h>
 #include <config/JsonFormat.h>
 #include <config/Project.h>
@@ -65,7 +66,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { Cf::registerProjectMetaType(); }
+    void initTestCase()
+    {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+        Cf::registerProjectMetaType();
+    }
     void init()
     {
         QDir(folder()).removeRecursively();

@@ -1,3 +1,4 @@
+#include <fakes/Isolation.h>
 #include <package/Registries.h>
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
@@ -48,6 +49,7 @@ class tst_PkInstall : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
         QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
         m_service = std::make_unique<LocalServiceRunner>();

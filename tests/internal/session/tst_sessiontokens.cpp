@@ -1,6 +1,7 @@
 // Remembering and forgetting the auth id through the real token stores. Built twice: inside a D-Bus
 // session of its own with a secret store (WITH_SECRET_SERVICE), and where no secret store answers.
 
+#include <fakes/Isolation.h>
 #include <session/SecretServiceTokenStore.h>
 #include <session/Session.h>
 
@@ -62,6 +63,7 @@ class tst_SessionTokens : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
         QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
         const auto probe = Cr::SecretServiceTokenStore().load();
