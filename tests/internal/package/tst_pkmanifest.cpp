@@ -1,3 +1,5 @@
+#include "RecordText.h"
+
 #include <package/private/Parse.h>
 
 #include <QDir>
@@ -6,8 +8,6 @@
 #include <QTest>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 using Pk::Error;
 using Utils::OsType;
@@ -18,30 +18,6 @@ Q_DECLARE_METATYPE(Pk::Browser)
 Q_DECLARE_METATYPE(Pk::SamplesPack)
 Q_DECLARE_METATYPE(Pk::Template)
 Q_DECLARE_METATYPE(Pk::TemplateVersion)
-
-namespace QTest {
-
-// Failed comparisons print the whole record through its debug printer.
-template <typename Record>
-char *recordText(const Record &record)
-{
-    std::ostringstream out;
-    out << record;
-    return qstrdup(out.str().c_str());
-}
-
-template <> char *toString(const Pk::Sdk &r) { return recordText(r); }
-template <> char *toString(const Pk::Addon &r) { return recordText(r); }
-template <> char *toString(const Pk::Asset &r) { return recordText(r); }
-template <> char *toString(const Pk::Demo &r) { return recordText(r); }
-template <> char *toString(const Pk::Doc &r) { return recordText(r); }
-template <> char *toString(const Pk::Tool &r) { return recordText(r); }
-template <> char *toString(const Pk::Browser &r) { return recordText(r); }
-template <> char *toString(const Pk::SamplesPack &r) { return recordText(r); }
-template <> char *toString(const Pk::Template &r) { return recordText(r); }
-template <> char *toString(const Pk::TemplateVersion &r) { return recordText(r); }
-
-} // namespace QTest
 
 namespace {
 
