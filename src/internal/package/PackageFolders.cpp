@@ -1,5 +1,7 @@
 #include "PackageFolders.h"
 
+#include <package/private/InstalledPackage.h>
+
 #include <fs/IFileSystem.h>
 #include <fs/Utils.h>
 
@@ -12,7 +14,7 @@ QStringList findPackages(const QString &folder, const Fs::IFileSystem &fs)
     if (!subfolders)
         return packages;
     for (const QString &subfolder : *subfolders) {
-        if (fs.isFile(Fs::join(subfolder, QStringLiteral("manifest"))))
+        if (fs.isFile(Fs::join(subfolder, QString::fromLatin1(Private::MANIFEST_FILENAME))))
             packages.append(subfolder);
     }
     return packages;
