@@ -304,19 +304,29 @@ void waitForFuture(const std::shared_ptr<Future<T>> &future, int msec)
     loop.exec();
 }
 
-} // namespace Private
-
-// Waits in a nested event loop, without a time limit, and returns the value.
+// The value once the wait is over, or T{} when the loop ended without it.
 template <class T>
-T waitResult(std::shared_ptr<Future<T>> future)
+T waitAndTake(const std::shared_ptr<Future<T>> &future, int msec)
 {
     if constexpr (std::is_void_v<T>) {
         if (future)
-            Private::waitForFuture(future, -1);
+            waitForFuture(future, msec);
     } else {
-        Private::waitForFuture(future, -1);
-        return future->value();
+        waitForFuture(future, msec);
+        if (future->isReady())
+            return future->value();
+        return T{};
     }
+}
+
+} // namespace Private
+
+// Waits in a nested event loop, without a time limit, and returns the value. A loop ended from
+// outside (the application or the thread quitting) returns T{}: there is no value to copy then.
+template <class T>
+T waitResult(std::shared_ptr<Future<T>> future)
+{
+    return Private::waitAndTake(future, -1);
 }
 
 // Waits at most `msec` milliseconds (negative: no limit); on time-out returns T{}. A time-out of
@@ -327,15 +337,7 @@ T waitResult(std::shared_ptr<Future<T>> future, int msec)
     static_assert(!Private::IsExpected<T>::value,
                   "waitResult with a time limit on a tl::expected future would report a time-out "
                   "as success; call waitResult(future) instead");
-    if constexpr (std::is_void_v<T>) {
-        if (future)
-            Private::waitForFuture(future, msec);
-    } else {
-        Private::waitForFuture(future, msec);
-        if (future->isReady())
-            return future->value();
-        return T{};
-    }
+    return Private::waitAndTake(future, msec);
 }
 
 } // namespace Base

@@ -63,18 +63,31 @@ private Q_SLOTS:
         QVERIFY(!ran);
     }
 
+    void pendingContinuationKeepsFutureAliveUntilItRuns_data()
+    {
+        QTest::addColumn<bool>("fromAnotherThread");
+        QTest::newRow("set in the context's thread") << false;
+        QTest::newRow("set from another thread") << true;
+    }
+
     void pendingContinuationKeepsFutureAliveUntilItRuns()
     {
-        auto [future, promise] = Base::makeFuture<int>();
-        std::weak_ptr<Future<int>> weak = future;
+        QFETCH(bool, fromAnotherThread);
+        auto [future, promise] = Base::makeFuture<QString>();
+        std::weak_ptr<Future<QString>> weak = future;
         QObject context;
-        int seen = 0;
-        future->thenFuncImpl(&context, [&](const int &value) { seen = value; });
+        QString seen;
+        future->thenFuncImpl(&context, [&](const QString &value) { seen = value; });
         future.reset();
         QVERIFY(!weak.expired());
-        QVERIFY(promise.setValue(5));
-        QCOMPARE(seen, 5);
+        if (fromAnotherThread)
+            std::thread([promise = promise] { promise.setValue(QStringLiteral("set")); }).join();
+        else
+            QVERIFY(promise.setValue(QStringLiteral("set")));
+        QTRY_COMPARE(seen, QStringLiteral("set"));
+        // The continuation dropped the last reference while its own call was being delivered.
         QVERIFY(weak.expired());
+        QCoreApplication::processEvents();
     }
 
     void continuationsRunOnceEachInAttachOrder()
@@ -149,11 +162,29 @@ private Q_SLOTS:
         QCOMPARE(Base::waitResult(Base::makeReadyFuture(2), -1), 2);
     }
 
-    void waitWithLimitZeroGivesDefault()
+    void waitEndedWithoutValueGivesDefault_data()
     {
-        auto [future, promise] = Base::makeFuture<int>();
-        QCOMPARE(Base::waitResult(future, 0), 0);
-        Q_UNUSED(promise);
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("threadQuits");
+        QTest::newRow("limit 0") << 0 << false;
+        QTest::newRow("no limit, thread quits") << -1 << true;
+    }
+
+    void waitEndedWithoutValueGivesDefault()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, threadQuits);
+        QString result = QStringLiteral("not returned");
+        // On a thread of its own: quitting ends every nested loop of the thread for good.
+        std::unique_ptr<QThread> waiter(QThread::create([&] {
+            auto [future, promise] = Base::makeFuture<QString>();
+            if (threadQuits)
+                QTimer::singleShot(0, [] { QThread::currentThread()->exit(); });
+            result = limit < 0 ? Base::waitResult(future) : Base::waitResult(future, limit);
+        }));
+        waiter->start();
+        QVERIFY(waiter->wait(10000));
+        QCOMPARE(result, QString());
     }
 
     void waitOnNullVoidFutureReturns()
