@@ -97,7 +97,7 @@ std::ostream &operator<<(std::ostream &stream, const SignUpInfo &signUp)
 
 std::ostream &operator<<(std::ostream &stream, const CDN &cdn)
 {
-    return stream << "{slug: " << Local8Bit{cdn.slug} << ", value: " << Local8Bit{cdn.value}
+    return stream << "{slug: " << Local8Bit{cdn.slug} << "; value: " << Local8Bit{cdn.value}
                   << '}';
 }
 

@@ -100,22 +100,22 @@ private Q_SLOTS:
 
         QTest::newRow("cdn: every member")
             << QByteArray("CDN") << QByteArray("{'slug': 'eu', 'value': 'Europe'}")
-            << QByteArray("{slug: eu, value: Europe}");
+            << QByteArray("{slug: eu; value: Europe}");
         QTest::newRow("cdn: wrong types")
             << QByteArray("CDN") << QByteArray("{'slug': ['eu'], 'value': false}")
-            << QByteArray("{slug: , value: }");
+            << QByteArray("{slug: ; value: }");
 
         QTest::newRow("cdn list: empty") << QByteArray("CDNList") << QByteArray("[]")
                                          << QByteArray("[]");
         QTest::newRow("cdn list: one has no separator")
             << QByteArray("CDNList") << QByteArray("[{'slug': 'eu', 'value': 'Europe'}]")
-            << QByteArray("[{slug: eu, value: Europe}]");
+            << QByteArray("[{slug: eu; value: Europe}]");
         QTest::newRow("cdn list: an element that is no object keeps its place")
             << QByteArray("CDNList")
             << QByteArray("[{'slug': 'eu', 'value': 'Europe'}, 3, "
                           "{'slug': 'us', 'value': 'America'}]")
-            << QByteArray("[{slug: eu, value: Europe},{slug: , value: },"
-                          "{slug: us, value: America}]");
+            << QByteArray("[{slug: eu; value: Europe},{slug: ; value: },"
+                          "{slug: us; value: America}]");
     }
 
     void readsEveryMember()
