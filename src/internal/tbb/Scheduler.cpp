@@ -161,14 +161,12 @@ void Scheduler::shutdown_locked()
 
     for (;;) {
         Thread *thread = nullptr;
-        QVector<Thread *> retired;
         std::list<JobPtr> dropped;
         State *destructed = nullptr;
         {
             std::lock_guard locker(m_lock);
             if (m_workers.isEmpty()) {
                 // Switching while still holding the lock: nothing can start a thread afterwards.
-                retired.swap(m_retired);
                 dropped.swap(m_jobs);
                 debugLine(QStringLiteral("Tbb::Scheduler::shutdown_locked: done."));
                 destructed = setState_locked(StateID::Destructed);
@@ -177,10 +175,7 @@ void Scheduler::shutdown_locked()
             }
         }
         if (!thread) {
-            for (Thread *retiredThread : std::as_const(retired)) {
-                retiredThread->wait();
-                delete retiredThread;
-            }
+            joinRetiredThreads();
             if (destructed)
                 Q_EMIT stateChanged(destructed);
             return;
@@ -293,11 +288,11 @@ void Scheduler::blockThread(Thread *)
 
 JobPtr Scheduler::takeAvailableJob(Thread *thread, bool wasBusy)
 {
+    joinRetiredThreads();
     bool nowFinished = false;
     JobPtr answer;
     {
         std::lock_guard locker(m_lock);
-        joinRetiredThreads_locked();
         // Keeps a spare worker ready when every other one is busy.
         startThreadsFor_locked(1);
         if (wasBusy) {
@@ -382,13 +377,19 @@ JobPtr Scheduler::takeStartableJob_locked()
     return {};
 }
 
-void Scheduler::joinRetiredThreads_locked()
+void Scheduler::joinRetiredThreads()
 {
-    for (Thread *thread : std::as_const(m_retired)) {
+    QVector<Thread *> retired;
+    {
+        std::lock_guard locker(m_lock);
+        retired.swap(m_retired);
+    }
+    // Joined without the lock: a retiring thread may still be telling finished() to a listener
+    // in its own thread that calls back into the scheduler.
+    for (Thread *thread : std::as_const(retired)) {
         thread->wait();
         delete thread;
     }
-    m_retired.clear();
 }
 
 } // namespace Tbb

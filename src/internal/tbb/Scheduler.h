@@ -72,7 +72,8 @@ private:
     State *state(StateID id) const;
     void startThreadsFor_locked(int arrivedJobs);
     JobPtr takeStartableJob_locked();
-    void joinRetiredThreads_locked();
+    // Takes the lock itself, and releases it before joining.
+    void joinRetiredThreads();
 
     // Plain standard primitives, so that thread checkers see every hand-over between threads.
     mutable std::mutex m_lock;

@@ -407,6 +407,36 @@ private Q_SLOTS:
         QVERIFY(ran);
         QCOMPARE(scheduler.currentNumberOfThreads(), 1);
     }
+
+    void listenerInRetiringThreadMayCallBack()
+    {
+        Gate gate;
+        Scheduler scheduler;
+        const auto release = qScopeGuard([&gate] { gate.open(); });
+        occupyOnlyThread(scheduler, gate);
+        // A second thread that stays, idle, beside the held one.
+        scheduler.setMaximumNumberOfThreads(2);
+        std::atomic<bool> secondRan{false};
+        scheduler.enqueue({makeJob([&secondRan] { secondRan = true; })});
+        QVERIFY(QTest::qWaitFor([&] { return secondRan.load(); }, Patience));
+
+        // The held thread ends the last job and retires; its listener wakes the idle thread,
+        // which comes to join it, and then asks the scheduler.
+        std::atomic<bool> told{false};
+        std::atomic<bool> idleWhenTold{false};
+        connect(&scheduler, &Scheduler::finished, &scheduler, [&] {
+            scheduler.reschedule();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            idleWhenTold = scheduler.isIdle();
+            told = true;
+        }, Qt::DirectConnection);
+        scheduler.setMaximumNumberOfThreads(1);
+        gate.open();
+        if (!QTest::qWaitFor([&] { return told.load(); }, Patience))
+            qFatal("the listener of finished() never got the scheduler's lock");
+        QVERIFY(idleWhenTold);
+        QTRY_COMPARE_WITH_TIMEOUT(scheduler.currentNumberOfThreads(), 1, Patience);
+    }
 };
 
 QTEST_MAIN(tst_Scheduler)
