@@ -144,30 +144,30 @@ UnzipJob::ArchivePtr UnzipJob::make_write_disk_archive()
     return writer;
 }
 
-void UnzipJob::extract(archive *reader, archive *writer)
+void UnzipJob::extract(archive *ra, archive *wa)
 {
-    BASE_ASSERT(reader && writer, return);
+    BASE_ASSERT(ra && wa, return);
     for (quint64 index = 0;; ++index) {
         archive_entry *entry = nullptr;
-        const int header = archive_read_next_header(reader, &entry);
+        const int header = archive_read_next_header(ra, &entry);
         if (header == ARCHIVE_EOF)
             return;
         if (header != ARCHIVE_OK) {
             qCCritical(log_cat).noquote().nospace()
                 << "Next header fetching failed (" << entryName(entry)
-                << "): " << archive_error_string(reader);
+                << "): " << archive_error_string(ra);
             setStatus(Failed);
             return;
         }
         if (index < m_count) {
-            archive_read_data_skip(reader);
+            archive_read_data_skip(ra);
             continue;
         }
         if (!set_entry_dst_path(entry)) {
             setStatus(Failed);
             return;
         }
-        if (!extractEntry(reader, entry, writer))
+        if (!extractEntry(ra, entry, wa))
             return;
         ++m_count;
         if (m_stop.load(std::memory_order_seq_cst)) {

@@ -50,7 +50,7 @@ private:
     bool enterDestinationFolder();
     ArchivePtr make_read_archive();
     ArchivePtr make_write_disk_archive();
-    void extract(archive *reader, archive *writer);
+    void extract(archive *ra, archive *wa);
     bool set_entry_dst_path(archive_entry *entry);
     bool extractEntry(archive *reader, archive_entry *entry, archive *writer);
     bool copyData(archive *reader, archive_entry *entry, archive *writer);
