@@ -1,9 +1,13 @@
+#include <rest/QmlRegistration.h>
 #include <rest/Types.h>
 
 #include <QtTest>
 
 #include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
+#include <memory>
 #include <sstream>
 
 using Rest::BaseValue;
@@ -154,6 +158,37 @@ private Q_SLOTS:
         const Error error(2001, "Expired");
         QCOMPARE(QMetaType::typeName(qMetaTypeId<Error>()), "Rest::Error");
         QCOMPARE(QVariant::fromValue(error).value<Error>(), error);
+    }
+
+    void pagesReadErrorValuesAndCodes()
+    {
+        Rest::registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml 2.15
+            import com.brakmor.rest 1.0
+            QtObject {
+                property var error
+                property int code: error ? error.code : -1
+                property string message: error ? error.message : ""
+                property bool sessionExpired: code === Error.ApiExpiredAuthId
+                property int verificationCodeMissing: Error.ApiVerificationCodeIdNotFound
+            })",
+                          QUrl());
+        const std::unique_ptr<QObject> page(component.beginCreate(engine.rootContext()));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setProperty("error", QVariant::fromValue(Error(2001, "Expired")));
+        component.completeCreate();
+        QCOMPARE(page->property("code").toInt(), 2001);
+        QCOMPARE(page->property("message").toString(), QString("Expired"));
+        QCOMPARE(page->property("sessionExpired").toBool(), true);
+        QCOMPARE(page->property("verificationCodeMissing").toInt(), 5110);
+
+        QQmlComponent creating(&engine);
+        creating.setData("import com.brakmor.rest 1.0\nError {}", QUrl());
+        QVERIFY(creating.isError());
+        QVERIFY2(creating.errorString().contains("REST Service error value."), qPrintable(creating.errorString()));
     }
 };
 
