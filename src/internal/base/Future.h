@@ -304,7 +304,8 @@ void waitForFuture(const std::shared_ptr<Future<T>> &future, int msec)
     loop.exec();
 }
 
-// The value once the wait is over, or T{} when the loop ended without it.
+// The value once the wait is over. A loop that ended without it gives T{}, except that a
+// tl::expected gives its default error: T{} would be a success that never happened.
 template <class T>
 T waitAndTake(const std::shared_ptr<Future<T>> &future, int msec)
 {
@@ -315,14 +316,18 @@ T waitAndTake(const std::shared_ptr<Future<T>> &future, int msec)
         waitForFuture(future, msec);
         if (future->isReady())
             return future->value();
-        return T{};
+        if constexpr (IsExpected<T>::value)
+            return tl::make_unexpected(typename T::error_type{});
+        else
+            return T{};
     }
 }
 
 } // namespace Private
 
 // Waits in a nested event loop, without a time limit, and returns the value. A loop ended from
-// outside (the application or the thread quitting) returns T{}: there is no value to copy then.
+// outside (the application or the thread quitting) has no value to copy: it returns T{}, or the
+// default error of a tl::expected.
 template <class T>
 T waitResult(std::shared_ptr<Future<T>> future)
 {

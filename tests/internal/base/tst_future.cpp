@@ -187,6 +187,21 @@ private Q_SLOTS:
         QCOMPARE(result, QString());
     }
 
+    // Without a limit, only the thread quitting ends a wait early; an expected result must then
+    // read as failure, never as a success that did not happen.
+    void waitEndedWithoutValueIsNoSuccess()
+    {
+        tl::expected<void, QString> result;
+        std::unique_ptr<QThread> waiter(QThread::create([&] {
+            auto [future, promise] = Base::makeFuture<tl::expected<void, QString>>();
+            QTimer::singleShot(0, [] { QThread::currentThread()->exit(); });
+            result = Base::waitResult(future);
+        }));
+        waiter->start();
+        QVERIFY(waiter->wait(10000));
+        QVERIFY(!result.has_value());
+    }
+
     void waitOnNullVoidFutureReturns()
     {
         Base::waitResult(std::shared_ptr<Future<void>>());
