@@ -1,46 +1,18 @@
 #include "Types.h"
 
+#include <rest/records/private/JsonValues.h>
+
 #include <base/SoftAssert.h>
 
 #include <QJsonValue>
-
-#include <cmath>
-#include <limits>
 
 namespace Rest {
 
 namespace {
 
-// The JSON number as a 32-bit integer; 0 when it is no number, not integral or out of range.
-qint32 toInt32(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    const bool fits = number >= std::numeric_limits<qint32>::min()
-                      && number <= std::numeric_limits<qint32>::max();
-    if (!fits || std::trunc(number) != number)
-        return 0;
-    return static_cast<qint32>(number);
-}
-
 quint16 lowBits(qint32 value)
 {
     return static_cast<quint16>(static_cast<quint32>(value) & 0xFFFFu);
-}
-
-// A text of decimal digits as an unsigned 64-bit number; 0 for anything else.
-quint64 toDecimal(const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-    }
-    bool ok = false;
-    const quint64 value = text.toULongLong(&ok, 10);
-    return ok ? value : 0;
 }
 
 BaseValue::Status toStatus(const QString &text)
@@ -72,8 +44,8 @@ BaseValue BaseValue::fromJson(const QJsonObject &obj_js)
     BASE_ASSERT(!obj_js.isEmpty(), );
     BaseValue value;
     value.status = toStatus(obj_js.value(QLatin1String("status")).toString());
-    value.httpResponseCode = lowBits(toInt32(obj_js.value(QLatin1String("httpResponseCode"))));
-    value.timestamp = toDecimal(obj_js.value(QLatin1String("timestamp")).toString());
+    value.httpResponseCode = lowBits(Private::toInt(obj_js.value(QLatin1String("httpResponseCode"))));
+    value.timestamp = Private::fromDecimalDigits(obj_js.value(QLatin1String("timestamp")).toString());
     return value;
 }
 
@@ -85,7 +57,7 @@ std::ostream &operator<<(std::ostream &stream, const BaseValue &value)
 }
 
 Error::Error(const QJsonObject &obj)
-    : code(lowBits(toInt32(obj.value(QLatin1String("code")))))
+    : code(lowBits(Private::toInt(obj.value(QLatin1String("code")))))
     , message(obj.value(QLatin1String("message")).toString())
 {}
 

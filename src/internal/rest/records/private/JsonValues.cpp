@@ -72,6 +72,11 @@ quint64 toUInt64(const QJsonValue &value)
     return fromNumberOrDecimalText<quint64>(value);
 }
 
+quint64 fromDecimalDigits(const QString &text)
+{
+    return fromDecimalText<quint64>(text);
+}
+
 int toInt(const QJsonValue &value)
 {
     return value.isDouble() ? fromNumber<int>(value.toDouble()) : 0;

@@ -20,6 +20,9 @@ QString text(const QJsonObject &object, const char *key);
 qint64 toInt64(const QJsonValue &value);
 quint64 toUInt64(const QJsonValue &value);
 
+// A text of decimal digits only, in range; 0 for anything else (signs and blanks included).
+quint64 fromDecimalDigits(const QString &text);
+
 // A JSON number with an integral value in range; strings are not accepted.
 int toInt(const QJsonValue &value);
 
