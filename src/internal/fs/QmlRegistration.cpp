@@ -2,13 +2,17 @@
 
 #include "FileSystem.h"
 
+#include <base/QmlModules.h>
+
 #include <QQmlEngine>
 
 namespace Fs {
 
 void registerQmlSingleton(FileSystem &fileSystem)
 {
-    qmlRegisterSingletonInstance("com.brakmor.browser", 1, 0, "Fs", &fileSystem);
+    using Base::QmlModules::browser;
+    qmlRegisterSingletonInstance(browser.uri, browser.versionMajor, browser.versionMinor, "Fs",
+                                 &fileSystem);
 }
 
 } // namespace Fs

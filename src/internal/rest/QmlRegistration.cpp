@@ -2,13 +2,16 @@
 
 #include "Types.h"
 
+#include <base/QmlModules.h>
+
 #include <QQmlEngine>
 
 namespace Rest {
 
 void registerQmlTypes()
 {
-    qmlRegisterUncreatableType<Error>("com.brakmor.rest", 1, 0, "Error",
+    using Base::QmlModules::rest;
+    qmlRegisterUncreatableType<Error>(rest.uri, rest.versionMajor, rest.versionMinor, "Error",
                                       QStringLiteral("REST Service error value."));
 }
 

@@ -3,6 +3,7 @@
 #include "private/FormBody.h"
 #include "private/ResponseData.h"
 
+#include <base/Version.h>
 #include <utils/Host.h>
 #include <utils/MachineId.h>
 
@@ -17,7 +18,6 @@ namespace {
 
 using Net::HttpMethod;
 
-const QByteArray versionText = QByteArrayLiteral("2.1.5");
 const QByteArray userAgentPrefix = QByteArrayLiteral("Quillory v");
 
 // Completes the promise from a reply that a host gave: the value of an "ok" envelope, the service's
@@ -71,7 +71,8 @@ QString boolText(bool value)
 std::unique_ptr<RestService> RestService::create(Net::INetworkService &network,
                                                  Net::IDownloadService &downloads, IHostProvider &hosts)
 {
-    return std::make_unique<RestService>(network, downloads, hosts, Utils::Host::getMachineId(), versionText);
+    return std::make_unique<RestService>(network, downloads, hosts, Utils::Host::getMachineId(),
+                                         QByteArray(Base::Version::text));
 }
 
 RestService::RestService(Net::INetworkService &network, Net::IDownloadService &downloads,

@@ -4,6 +4,7 @@
 #include <package/SdkProvider.h>
 #include <package/Services/SdkService.h>
 
+#include <base/Version.h>
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
 #include <network/DownloadService.h>
@@ -57,7 +58,7 @@ private Q_SLOTS:
         m_hosts = Rest::IHostProvider::create();
         m_hosts->addHost(m_service->url(), 0);
         m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
-                                                     "2.1.5");
+                                                     Base::Version::text);
         m_rest->setMirrorId("local");
         m_rest->setAuthId(m_service->signIn());
         m_config = std::make_unique<Cf::ConfigFile>();

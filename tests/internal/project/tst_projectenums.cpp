@@ -1,3 +1,4 @@
+#include <base/QmlModules.h>
 #include <project/AppApiKeys.h>
 #include <project/BuildKeys.h>
 #include <project/DisplayKeys.h>
@@ -48,8 +49,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         // Registered the way the project page registers it.
-        qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, "com.brakmor.project", 1, 0,
-                                         "Enum", QStringLiteral("Exposes enums only"));
+        using Base::QmlModules::project;
+        qmlRegisterUncreatableMetaObject(Pr::staticMetaObject, project.uri, project.versionMajor,
+                                         project.versionMinor, "Enum",
+                                         QStringLiteral("Exposes enums only"));
     }
 
     void everyEnumeratorHasAKeyThatReadsBack_data()

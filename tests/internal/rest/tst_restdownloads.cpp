@@ -1,6 +1,7 @@
 #include <rest/RestService.h>
 #include <rest/RestServiceOffline.h>
 
+#include <base/Version.h>
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
@@ -105,7 +106,8 @@ private Q_SLOTS:
         m_work = std::make_unique<QTemporaryDir>();
         m_hosts = Rest::IHostProvider::create();
         useHosts({m_service->url()});
-        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
+                                                     Base::Version::text);
         m_rest->setMirrorId("local");
         m_rest->setAuthId(m_authId);
     }
@@ -171,9 +173,9 @@ private Q_SLOTS:
         QCOMPARE(request.path, path.toUtf8());
         QCOMPARE(request.query, QByteArray("id=pkg"));
         QCOMPARE(request.header("X-RequestCode"), QByteArray("MACHINE"));
-        QCOMPARE(request.header("X-BrowserVersion"), QByteArray("2.1.5"));
+        QCOMPARE(request.header("X-BrowserVersion"), QByteArray(Base::Version::text));
         QCOMPARE(request.header("X-Mirror"), QByteArray("local"));
-        QCOMPARE(request.header("User-Agent"), QByteArray("Quillory v2.1.5"));
+        QCOMPARE(request.header("User-Agent"), QByteArray("Quillory v") + Base::Version::text);
         QCOMPARE(request.header("Auth-Id"), m_authId);
         QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(request.hasHeader("Range"), offset > 0);

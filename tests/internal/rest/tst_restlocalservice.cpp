@@ -1,5 +1,6 @@
 #include <rest/RestService.h>
 
+#include <base/Version.h>
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
@@ -44,7 +45,8 @@ private Q_SLOTS:
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
         m_hosts = Rest::IHostProvider::create();
         m_hosts->addHost(m_service->url(), 0);
-        m_rest = std::make_unique<RestService>(m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
+                                               Base::Version::text);
         m_rest->setMirrorId("local");
     }
 

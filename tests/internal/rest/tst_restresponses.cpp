@@ -1,6 +1,7 @@
 #include <rest/RestService.h>
 #include <rest/private/HostProvider.h>
 
+#include <base/Version.h>
 #include <network/DownloadService.h>
 
 #include <FakeNetworkService.h>
@@ -50,7 +51,8 @@ private Q_SLOTS:
         m_network = std::make_unique<Fakes::NetworkService>();
         m_hosts = std::make_unique<Rest::Private::HostProvider>();
         m_hosts->addHost(firstHost, 0);
-        m_rest = std::make_unique<RestService>(*m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<RestService>(*m_network, m_downloads, *m_hosts, "MACHINE",
+                                               Base::Version::text);
     }
 
     void cleanup()

@@ -1,5 +1,6 @@
 #include <session/Session.h>
 
+#include <base/Version.h>
 #include <rest/RestService.h>
 #include <rest/RestServiceOffline.h>
 #include <rest/private/HostProvider.h>
@@ -62,7 +63,8 @@ private Q_SLOTS:
         m_network = std::make_unique<NetworkService>();
         m_hosts = std::make_unique<Rest::Private::HostProvider>();
         m_hosts->addHost(QUrl("http://127.0.0.1:1"), 0);
-        m_rest = std::make_unique<Rest::RestService>(*m_network, m_downloads, *m_hosts, "MACHINE", "2.1.5");
+        m_rest = std::make_unique<Rest::RestService>(*m_network, m_downloads, *m_hosts, "MACHINE",
+                                                     Base::Version::text);
         m_config = std::make_unique<Fakes::ConfigFile>();
         auto secretStore = std::make_unique<Fakes::TokenStore>();
         m_secretStore = secretStore.get();
@@ -363,7 +365,7 @@ private Q_SLOTS:
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         auto hosts = Rest::IHostProvider::create();
         hosts->addHost(service.url(), 0);
-        Rest::RestService rest(network, downloads, *hosts, "MACHINE", "2.1.5");
+        Rest::RestService rest(network, downloads, *hosts, "MACHINE", Base::Version::text);
         Fakes::ConfigFile config;
         Session session(rest, config, std::make_unique<Fakes::TokenStore>());
         QStringList seen;

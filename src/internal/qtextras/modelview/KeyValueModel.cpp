@@ -1,13 +1,16 @@
 #include "KeyValueModel.h"
 
+#include <base/QmlModules.h>
+
 #include <QtQml>
 
 namespace QtExtras {
 
 void registerKeyValueModelRoles()
 {
-    qmlRegisterUncreatableMetaObject(KeyValueModelRoles::staticMetaObject, "com.brakmor.qtextras",
-                                     1, 0, "KeyValueModel",
+    using Base::QmlModules::qtextras;
+    qmlRegisterUncreatableMetaObject(KeyValueModelRoles::staticMetaObject, qtextras.uri,
+                                     qtextras.versionMajor, qtextras.versionMinor, "KeyValueModel",
                                      QStringLiteral("Exposes enums only."));
 }
 

@@ -1,5 +1,7 @@
 #include "SearchProxyModel.h"
 
+#include <base/QmlModules.h>
+
 #include <QtQml>
 
 namespace QtExtras {
@@ -91,7 +93,9 @@ QModelIndex SearchProxyModel::sourceIndexOfRow(int proxy_row) const
 
 void registerSearchProxyModel()
 {
-    qmlRegisterType<SearchProxyModel>("com.brakmor.browser", 1, 0, "SearchProxyModel");
+    using Base::QmlModules::browser;
+    qmlRegisterType<SearchProxyModel>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                      "SearchProxyModel");
 }
 
 } // namespace QtExtras

@@ -45,7 +45,8 @@ private:
 };
 
 // Registers SearchProxyModel as the creatable "SearchProxyModel" of "com.brakmor.browser" 1.0; runs
-// by itself when the application object is constructed.
+// by itself when the application object is constructed in a program that links
+// quillory_qtextras_qml.
 void registerSearchProxyModel();
 
 } // namespace QtExtras

@@ -1,6 +1,5 @@
-// Linked into every program that uses the library, whether or not its C++ code names
-// SearchProxyModel: QML alone creates it, and a static library would otherwise drop the type's
-// registration.
+// Registers SearchProxyModel in every program that links the registration library, whether or not
+// its C++ code names the model: QML alone creates it.
 #include <qtextras/modelview/SearchProxyModel.h>
 
 #include <QCoreApplication>

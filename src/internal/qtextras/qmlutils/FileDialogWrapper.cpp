@@ -1,5 +1,7 @@
 #include "FileDialogWrapper.h"
 
+#include <base/QmlModules.h>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QtQml>
@@ -25,7 +27,9 @@ void FileDialogWrapper::openFileDialog()
 
 void registerFileDialogWrapper()
 {
-    qmlRegisterType<FileDialogWrapper>("com.brakmor.browser", 1, 0, "FileDialogWrapper");
+    using Base::QmlModules::browser;
+    qmlRegisterType<FileDialogWrapper>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                       "FileDialogWrapper");
 }
 
 } // namespace QmlUtils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <base/QmlModules.h>
+
 #include <QString>
 #include <QtQml>
 
@@ -10,7 +12,9 @@ namespace Utils::Private {
 template <typename Service>
 void registerNotifyService(const char *qmlName)
 {
-    qmlRegisterUncreatableType<Service>("com.brakmor.browser", 1, 0, qmlName, QString());
+    using Base::QmlModules::browser;
+    qmlRegisterUncreatableType<Service>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                        qmlName, QString());
 }
 
 } // namespace Utils::Private
