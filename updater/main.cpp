@@ -1,10 +1,9 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "Program.h"
+#include "Seam.h"
 
-// Installs a downloaded version of Quillory; until the installer exists it only says so.
+// Installs a downloaded version of Quillory over the installed one and starts it again.
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "Updater: nothing to install\n";
-    return 1;
+    Updater::Seam nothingInjected;
+    return Updater::run(argc, argv, nothingInjected);
 }

@@ -1,11 +1,13 @@
 #include "FileTree.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Fakes {
 
@@ -18,7 +20,10 @@ bool makeTree(const QString &root, const QStringList &entries)
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             return false;
         if (link.size() == 2) {
-            if (!QFile::link(dir.absoluteFilePath(link.last()), path))
+            const QString &target = link.last();
+            const bool asWritten = target.startsWith(QLatin1String("./")) || target.startsWith(QLatin1String("../"));
+            const QByteArray text = QFile::encodeName(asWritten ? target : dir.absoluteFilePath(target));
+            if (::symlink(text.constData(), QFile::encodeName(path).constData()) != 0)
                 return false;
         } else if (entry.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(path))
@@ -44,6 +49,37 @@ QStringList listTree(const QString &root)
     }
     entries.sort();
     return entries;
+}
+
+QStringList snapshotTree(const QString &root)
+{
+    QStringList lines;
+    const QByteArray base = QFile::encodeName(root) + '/';
+    for (const QString &entry : listTree(root)) {
+        const QString path = entry.endsWith(QLatin1Char('/')) ? entry.chopped(1) : entry;
+        const QByteArray name = base + QFile::encodeName(path);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0) {
+            lines.append(path + QStringLiteral(" gone"));
+            continue;
+        }
+        const QString mode = QString::number(status.st_mode & 07777, 8);
+        if (S_ISDIR(status.st_mode)) {
+            lines.append(QStringLiteral("%1 folder %2").arg(path, mode));
+        } else if (S_ISLNK(status.st_mode)) {
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t size = ::readlink(name.constData(), target.data(), size_t(target.size()));
+            target.truncate(int(qMax<ssize_t>(size, 0)));
+            lines.append(QStringLiteral("%1 link %2").arg(path, QFile::decodeName(target)));
+        } else {
+            QFile file(QFile::decodeName(name));
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            const bool read = file.open(QIODevice::ReadOnly) && hash.addData(&file);
+            lines.append(QStringLiteral("%1 file %2 %3")
+                             .arg(path, mode, read ? QString::fromLatin1(hash.result().toHex()) : QStringLiteral("unreadable")));
+        }
+    }
+    return lines;
 }
 
 bool writeFile(const QString &path, const QByteArray &content)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+// Single file operations on paths, without following links, each reporting why it failed.
+namespace Updater::Files {
+
+// A failure as the log shows it: a QFileDevice::FileError value and the system's text.
+struct Failure
+{
+    int code = 0;
+    QString message;
+};
+
+// Sets `failure` from errno and returns false, for one-line error returns.
+bool fail(Failure &failure, int code);
+
+enum class Type { None, File, Link, Folder, Other };
+
+// What is at the path itself; a link is a link whatever it points to.
+Type typeOf(const QString &path);
+
+// The permission bits of the entry itself, or -1.
+int modeOf(const QString &path);
+
+// The text of a link, as written in it.
+QString linkTarget(const QString &path);
+
+// Creates `target`, which must not exist, as a copy of `source`: a file with its content and
+// permission bits, a link as a link with the same text. A partial file is removed again.
+bool copyEntry(const QString &source, const QString &target, Failure &failure);
+
+// Renames `from` over `to` in one step, so `to` is never missing or half-written.
+bool renameOver(const QString &from, const QString &to, Failure &failure);
+
+// Removes a file or link; true also when nothing was there.
+bool removeFile(const QString &path, Failure &failure);
+
+// Creates one folder with the given permission bits (the umask does not narrow them).
+bool makeFolder(const QString &path, mode_t mode);
+
+// Removes an empty folder; true also when nothing was there.
+bool removeFolder(const QString &path);
+
+// Removes a real folder with everything in it, never following a link, not even at the top.
+bool removeTree(const QString &path);
+
+// Writes everything that the file system holding `path` has buffered to the disk.
+bool syncFileSystem(const QString &path);
+
+// Replaces the file at `path` by `content` so that a crash leaves the old or the new content:
+// written beside it under `partPath`, flushed to the disk, renamed over it, folder flushed.
+bool writeDurably(const QString &path, const QString &partPath, const QByteArray &content);
+
+// The whole file, never through a link; false when it cannot be read.
+bool readFile(const QString &path, QByteArray &content);
+
+} // namespace Updater::Files

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Args.h"
+#include "Files.h"
+#include "Journal.h"
+#include "Seam.h"
+
+namespace Updater {
+
+// Replaces the installed files with the update's, keeping a backup of every file that it
+// replaces. Whatever fails, the installation ends as it was or wholly updated; a run killed on
+// the way leaves a journal from which the next run brings the old tree back first.
+class Installer
+{
+public:
+    Installer(const Args &args, Seam &seam);
+
+    // Recovers what an earlier run left, then installs the update; the exit code. The log is open.
+    int run();
+
+private:
+    bool recover();
+    bool backupBrowser();
+    bool updateBrowser();
+    bool restoreBackup();
+    void removeBackup();
+    bool finish();
+    bool setPhase(Journal::Phase phase);
+
+    bool copyFile(const QString &source, const QString &target, bool copyFails, bool replacementFails);
+    bool tryToCopyFile(const QString &source, const QString &target, const QString &shownTarget, bool fails);
+    bool tryToReplace(const QString &from, const QString &to, bool fails);
+    bool tryToRemoveFile(const QString &path, bool fails);
+    void waitForFileToBeUnlocked();
+    template <class Attempt>
+    bool retry(Attempt attempt, bool fails, int code, Files::Failure &failure);
+
+    QString installed(const QString &path) const;
+    QString backedUp(const QString &path) const;
+    QString fromUpdate(const QString &path) const;
+
+    const Args &m_args;
+    Seam &m_seam;
+    Journal m_journal;
+};
+
+// True when a file can be created in the installation root.
+bool checkRights(const Args &args);
+
+// Starts the installed program detached, with no arguments, in this program's working folder.
+void launchBrowser(const Args &args);
+
+} // namespace Updater

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+
+namespace Updater {
+
+// The file operations whose failure the test build can force, each counted on its own.
+enum class Operation {
+    BackupCopy,  // an installed file copied into the backup
+    Replacement, // a new file renamed over its target
+    Restore,     // a backed-up file copied back
+    Removal,     // a file that the update added, removed again
+};
+
+// Where the test build of the program injects failures and kills and shortens the retry pause.
+// The shipped program runs with this base class, which changes nothing.
+class Seam
+{
+public:
+    virtual ~Seam() = default;
+
+    // Called once before every change on disk.
+    virtual void beforeChange() {}
+    // Asked once per operation, before its first attempt; true makes every attempt fail.
+    virtual bool fails(Operation) { return false; }
+    // The pause after each failed attempt, which gives the exiting application time to let go of
+    // its files.
+    virtual std::chrono::milliseconds retryPause() const { return std::chrono::milliseconds(100); }
+    // True when the run ends after bringing back the tree of an interrupted one.
+    virtual bool recoverOnly() const { return false; }
+};
+
+} // namespace Updater
