@@ -23,6 +23,20 @@ function(quillory_add_quick_test name)
   _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
 endfunction()
 
+# quillory_add_fakes(<area> SOURCES ... [LIBRARIES ...])
+# The fakes and shared fixtures of an area: sources in tests/support/<area>/, namespace Fakes, the
+# static library quillory_fakes_<area>. Tests link it and include <fakes/<area>/X.h>.
+set(QUILLORY_FAKES_INCLUDE_DIR "${CMAKE_BINARY_DIR}/tests/support-include")
+file(MAKE_DIRECTORY "${QUILLORY_FAKES_INCLUDE_DIR}")
+file(CREATE_LINK "${CMAKE_SOURCE_DIR}/tests/support" "${QUILLORY_FAKES_INCLUDE_DIR}/fakes" SYMBOLIC)
+
+function(quillory_add_fakes area)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_library(quillory_fakes_${area} STATIC ${ARG_SOURCES})
+  target_include_directories(quillory_fakes_${area} PUBLIC "${QUILLORY_FAKES_INCLUDE_DIR}")
+  target_link_libraries(quillory_fakes_${area} PUBLIC Qt5::Core ${ARG_LIBRARIES})
+endfunction()
+
 # quillory_add_benchmark(<name> COMMAND ...): label "bench", never part of the default run.
 function(quillory_add_benchmark name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})

@@ -1,6 +1,6 @@
 #include "UpdaterFixture.h"
 
-#include <fakes/FileTree.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include <fakes/Isolation.h>
+#include <fakes/base/Isolation.h>
 #include <config/ConfigFile.h>
 #include <config/JsonFormat.h>
 #include <config/Project.h>
 
-#include <fakes/FileTree.h>
-#include <fakes/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include <config/Settings.h>
 
-#include <fakes/ConfigFile.h>
+#include <fakes/config/ConfigFile.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include <fs/FileSystem.h>
 
-#include <fakes/ConfigFile.h>
-#include <fakes/FileTree.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include <fs/FileSystem.h>
 #include <fs/QmlRegistration.h>
 
-#include <fakes/ConfigFile.h>
-#include <fakes/FileTree.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #include <fs/FileSystem.h>
 
-#include <fakes/ConfigFile.h>
-#include <fakes/FileSystem.h>
-#include <fakes/FileTree.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QTemporaryDir>
 #include <QtTest>

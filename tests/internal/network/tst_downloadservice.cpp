@@ -1,7 +1,7 @@
 #include <network/DownloadService.h>
 
-#include <LocalServiceRunner.h>
-#include <PackageFolder.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/PackageFolder.h>
 
 #include <QtTest>
 
@@ -11,8 +11,8 @@
 #include <memory>
 
 using LocalService::Switch;
-using TestSupport::LocalServiceRunner;
-using TestSupport::PackageFolder;
+using Fakes::LocalServiceRunner;
+using Fakes::PackageFolder;
 
 namespace {
 
@@ -131,7 +131,7 @@ private Q_SLOTS:
         Net::DownloadService downloads(manager);
         Net::Request request = packageRequest(*m_service, m_authId);
         if (refused)
-            request.url = TestSupport::refusingUrl();
+            request.url = Fakes::refusingUrl();
 
         const std::unique_ptr<Net::Stream> stream = downloads.get(request);
         Observed observed;

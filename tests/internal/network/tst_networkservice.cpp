@@ -1,6 +1,6 @@
 #include <network/NetworkService.h>
 
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
 
@@ -10,7 +10,7 @@
 #include <QNetworkReply>
 
 using LocalService::Switch;
-using TestSupport::LocalServiceRunner;
+using Fakes::LocalServiceRunner;
 
 namespace {
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
         }) << 503 << int(QNetworkReply::ServiceUnavailableError)
                              << "error";
         QTest::newRow("refused connection")
-            << Setup([](LocalServiceRunner &) { return TestSupport::refusingUrl(); }) << 0
+            << Setup([](LocalServiceRunner &) { return Fakes::refusingUrl(); }) << 0
             << int(QNetworkReply::ConnectionRefusedError) << "";
         QTest::newRow("closed in mid-body") << Setup([](LocalServiceRunner &s) {
             s.addSwitch(Switch::closeMidBody());

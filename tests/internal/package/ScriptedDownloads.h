@@ -1,6 +1,6 @@
 #pragma once
 
-#include <restfakes/RestService.h>
+#include <fakes/rest/RestService.h>
 #include <rest/Resource.h>
 
 #include <QByteArray>

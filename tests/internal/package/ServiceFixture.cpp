@@ -1,8 +1,7 @@
 #include "ServiceFixture.h"
 
-#include "ArchiveWriter.h"
-
-#include <fakes/FileTree.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/package/ArchiveWriter.h>
 
 #include <QDir>
 #include <QUuid>
@@ -28,7 +27,7 @@ QByteArray makePackageArchive(const QString &workDir, const QByteArray &topFolde
     const QString path =
         QDir(workDir).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".zip");
     {
-        ArchiveWriter writer(path, ArchiveWriter::Format::Zip);
+        Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
         writer.addFolder(topFolder + '/');
         writer.addFile(topFolder + "/manifest", "<package/>");
         for (const auto &file : files)

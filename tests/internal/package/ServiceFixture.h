@@ -2,8 +2,8 @@
 
 #include "ScriptedDownloads.h"
 
-#include <fakes/ConfigFile.h>
-#include <fakes/FileSystem.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
 
 #include <QByteArray>
 #include <QStringList>

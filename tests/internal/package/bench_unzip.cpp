@@ -1,7 +1,7 @@
 // Unpacks two generated zip archives, one of many small files and one of a few large ones, with
 // the unpack job and with bsdtar, and prints the wall times side by side.
 
-#include "ArchiveWriter.h"
+#include <fakes/package/ArchiveWriter.h>
 
 #include <package/private/UnzipJob.h>
 
@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+using Fakes::ArchiveWriter;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <package/private/Catalogue.h>
 #include <package/private/Offerable.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
 
 #include "RecordText.h"
 

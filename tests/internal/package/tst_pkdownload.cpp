@@ -1,10 +1,10 @@
 #include <package/private/Tasks/DownloadTasks.h>
 
-#include <downloadfakes/Resource.h>
-#include <fakes/ConfigFile.h>
-#include <fakes/FileSystem.h>
-#include <fakes/LogCapture.h>
-#include <restfakes/RestService.h>
+#include <fakes/rest/Resource.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/base/LogCapture.h>
+#include <fakes/rest/RestService.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include <fakes/Isolation.h>
+#include <fakes/base/Isolation.h>
 #include <package/Registries.h>
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
@@ -12,7 +12,7 @@
 #include <rest/RestService.h>
 #include <tbb/Queue.h>
 
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-using TestSupport::LocalServiceRunner;
+using Fakes::LocalServiceRunner;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <rest/RestServiceOffline.h>
 #include <utils/Host.h>
 
-#include <fakes/LogCapture.h>
-#include <restfakes/RestService.h>
+#include <fakes/base/LogCapture.h>
+#include <fakes/rest/RestService.h>
 
 #include "RecordText.h"
 

@@ -18,8 +18,8 @@
 #include <package/Services/TemplateService.h>
 #include <package/Services/ToolService.h>
 
-#include <fakes/FileTree.h>
-#include <fakes/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QImage>
 #include <QSignalSpy>

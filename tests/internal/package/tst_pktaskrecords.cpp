@@ -1,6 +1,6 @@
 #include <package/private/TaskRecords.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QTest>
 

@@ -1,9 +1,8 @@
-#include "ArchiveWriter.h"
-
 #include <package/private/Tasks/UnzipTask.h>
 #include <package/private/UnzipJob.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
+#include <fakes/package/ArchiveWriter.h>
 
 #include <archive.h>
 
@@ -27,6 +26,7 @@
 using Pk::Task;
 using Pk::Private::UnzipJob;
 using Pk::Private::UnzipTask;
+using Fakes::ArchiveWriter;
 using Format = ArchiveWriter::Format;
 
 namespace {

@@ -1,9 +1,10 @@
-#include "ModelChecks.h"
-
 #include <qtextras/modelview/KeyValueModel.h>
+
+#include <fakes/qtextras/ModelChecks.h>
 
 #include <QtTest>
 
+using Fakes::startModelTester;
 using QtExtras::KeyValueModel;
 using QtExtras::KeyValueModelRoles;
 

@@ -1,12 +1,14 @@
-#include "ModelChecks.h"
-
 #include <qtextras/modelview/SearchProxyModel.h>
+
+#include <fakes/qtextras/ModelChecks.h>
 
 #include <QStringListModel>
 #include <QtTest>
 
 #include <memory>
 
+using Fakes::dumpRows;
+using Fakes::startModelTester;
 using QtExtras::SearchProxyModel;
 
 namespace {

@@ -1,12 +1,15 @@
-#include "ModelChecks.h"
-
 #include <qtextras/modelview/SeparatorProxyModel.h>
+
+#include <fakes/qtextras/ModelChecks.h>
 
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QtTest>
 
 #include <memory>
+
+using Fakes::ModelEvents;
+using Fakes::startModelTester;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <qtextras/FakeTimer.h>
+#include <fakes/qtextras/FakeTimer.h>
 #include <qtextras/Timer.h>
 
 #include <QAbstractEventDispatcher>

@@ -1,12 +1,16 @@
-#include "ModelChecks.h"
-#include "SoftAssertLog.h"
-
 #include <qtextras/modelview/TreeModel.h>
+
+#include <fakes/qtextras/ModelChecks.h>
+
+#include "SoftAssertLog.h"
 
 #include <QtTest>
 
 #include <memory>
 
+using Fakes::dumpRows;
+using Fakes::ModelEvents;
+using Fakes::startModelTester;
 using QtExtras::TreeItem;
 using QtExtras::TreeModel;
 

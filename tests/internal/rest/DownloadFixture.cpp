@@ -8,9 +8,9 @@
 DownloadFixture::DownloadFixture()
 {
     m_archive = m_folder.addArchive(QStringLiteral("sdk"), QStringLiteral("pkg"),
-                                    TestSupport::PackageFolder::pseudoRandom(archiveSize));
+                                    Fakes::PackageFolder::pseudoRandom(archiveSize));
     m_folder.addArchive(QStringLiteral("sdk"), QStringLiteral("empty"), QByteArray());
-    m_service = std::make_unique<TestSupport::LocalServiceRunner>(m_folder.path());
+    m_service = std::make_unique<Fakes::LocalServiceRunner>(m_folder.path());
     m_authId = m_service->signIn();
 }
 
@@ -30,7 +30,7 @@ Net::Request DownloadFixture::packageRequest(qint64 offset, const QString &id)
     QUrl url = m_service->url(QStringLiteral("/downloadSdk"));
     url.setQuery(QStringLiteral("id=") + id);
     Net::Request request(url);
-    for (const auto &[name, value] : TestSupport::LocalServiceRunner::protocolHeaders(m_authId))
+    for (const auto &[name, value] : Fakes::LocalServiceRunner::protocolHeaders(m_authId))
         request.headers.setHeader(name, value);
     if (offset > 0)
         request.headers.setHeader(Net::KnownHeader::Range, "bytes=" + QByteArray::number(offset) + "-");

@@ -4,8 +4,8 @@
 
 #include <network/Request.h>
 
-#include <LocalServiceRunner.h>
-#include <PackageFolder.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/PackageFolder.h>
 
 #include <QList>
 #include <QMetaType>
@@ -26,7 +26,7 @@ public:
 
     bool isReady() const;
     QString errorString() const;
-    TestSupport::LocalServiceRunner &service() { return *m_service; }
+    Fakes::LocalServiceRunner &service() { return *m_service; }
     const QByteArray &archive() const { return m_archive; }
 
     // A signed-in request for the package "pkg" (or "empty", which has no bytes), with the
@@ -45,10 +45,10 @@ public:
     QString mismatch(const QString &path, Initial initial, After after) const;
 
 private:
-    TestSupport::PackageFolder m_folder;
+    Fakes::PackageFolder m_folder;
     QTemporaryDir m_work;
     QByteArray m_archive;
-    std::unique_ptr<TestSupport::LocalServiceRunner> m_service;
+    std::unique_ptr<Fakes::LocalServiceRunner> m_service;
     QByteArray m_authId;
 
     QByteArray initialContents(Initial initial) const;

@@ -1,7 +1,7 @@
 #include <rest/Resource.h>
 #include <rest/private/DownloadReply.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 

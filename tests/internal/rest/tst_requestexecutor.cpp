@@ -3,7 +3,7 @@
 
 #include <network/NetworkService.h>
 
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@
 using namespace std::chrono_literals;
 using LocalService::Switch;
 using Rest::Error;
-using TestSupport::LocalServiceRunner;
+using Fakes::LocalServiceRunner;
 
 namespace {
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         LocalServiceRunner b;
         QVERIFY(b.isRunning());
-        const QUrl a = TestSupport::refusingUrl();
+        const QUrl a = Fakes::refusingUrl();
         useHosts({a, b.url()});
 
         const Run first = run("/healthCheck");

@@ -4,7 +4,7 @@
 
 #include <network/DownloadService.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
-#include <LocalServiceRunner.h>
-#include <PackageFolder.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/PackageFolder.h>
 
 #include <QtTest>
 
@@ -16,8 +16,8 @@
 
 using LocalService::Switch;
 using Rest::Resource;
-using TestSupport::LocalServiceRunner;
-using TestSupport::PackageFolder;
+using Fakes::LocalServiceRunner;
+using Fakes::PackageFolder;
 
 using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, qint64);
 
@@ -249,7 +249,7 @@ private Q_SLOTS:
 
     void failedHostIsPassedOverByTheNextDownload()
     {
-        const QUrl refusing = TestSupport::refusingUrl();
+        const QUrl refusing = Fakes::refusingUrl();
         useHosts({refusing, m_service->url()});
         QSignalSpy failedHosts(m_hosts.get(), &Rest::IHostProvider::hostFailed);
         QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);

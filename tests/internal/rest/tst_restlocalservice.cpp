@@ -4,7 +4,7 @@
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
 
@@ -12,7 +12,7 @@
 
 using Rest::Error;
 using Rest::RestService;
-using TestSupport::LocalServiceRunner;
+using Fakes::LocalServiceRunner;
 
 namespace {
 

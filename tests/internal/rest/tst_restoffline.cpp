@@ -1,7 +1,7 @@
 #include <rest/RestServiceOffline.h>
 #include <rest/private/HostProvider.h>
 
-#include <FakeNetworkService.h>
+#include <fakes/network/NetworkService.h>
 
 #include <QtTest>
 

@@ -4,7 +4,7 @@
 #include <network/NetworkService.h>
 #include <utils/MachineId.h>
 
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@
 #include <functional>
 
 using Rest::RestService;
-using TestSupport::LocalServiceRunner;
+using Fakes::LocalServiceRunner;
 
 namespace {
 

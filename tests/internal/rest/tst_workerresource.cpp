@@ -3,7 +3,7 @@
 #include <rest/private/WorkerDownloader.h>
 #include <rest/private/WorkerResourceImpl.h>
 
-#include <fakes/LogCapture.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QFETCH(qint64, offset);
         DownloadFixture fixture;
         QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
-        TestSupport::LocalServiceRunner other;
+        Fakes::LocalServiceRunner other;
         QVERIFY2(other.isRunning(), qPrintable(other.errorString()));
         auto &target = otherOrigin ? other : fixture.service();
         fixture.service().addSwitch(

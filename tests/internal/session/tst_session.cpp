@@ -8,11 +8,11 @@
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
-#include <FakeNetworkService.h>
-#include <FakeTokenStore.h>
-#include <LocalServiceRunner.h>
-#include <fakes/ConfigFile.h>
-#include <fakes/LogCapture.h>
+#include <fakes/network/NetworkService.h>
+#include <fakes/session/TokenStore.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QNetworkAccessManager manager;
         Net::NetworkService network(manager);
         Net::DownloadService downloads(manager);
-        TestSupport::LocalServiceRunner service;
+        Fakes::LocalServiceRunner service;
         QVERIFY2(service.isRunning(), qPrintable(service.errorString()));
         auto hosts = Rest::IHostProvider::create();
         hosts->addHost(service.url(), 0);

@@ -1,15 +1,15 @@
 // Remembering and forgetting the auth id through the real token stores. Built twice: inside a D-Bus
 // session of its own with a secret store (WITH_SECRET_SERVICE), and where no secret store answers.
 
-#include <fakes/Isolation.h>
+#include <fakes/base/Isolation.h>
 #include <session/SecretServiceTokenStore.h>
 #include <session/Session.h>
 
 #include <config/ConfigFile.h>
 #include <rest/RestServiceOffline.h>
 
-#include <SecretServiceSession.h>
-#include <fakes/LogCapture.h>
+#include <fakes/session/SecretServiceSession.h>
+#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
         const auto probe = Cr::SecretServiceTokenStore().load();
         if (secretServiceAnswers && !probe) {
-            if (!TestSupport::secretServiceRequired())
+            if (!Fakes::secretServiceRequired())
                 QSKIP("No secret store answers, and QUILLORY_ALLOW_NO_SECRET_SERVICE allows skipping");
             QFAIL(qPrintable("No secret store answers: " + probe.error()));
         }
@@ -119,7 +119,7 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
 #ifdef WITH_SECRET_SERVICE
-    TestSupport::enterSecretServiceSession(argc, argv);
+    Fakes::enterSecretServiceSession(argc, argv);
 #endif
     QCoreApplication app(argc, argv);
     tst_SessionTokens test;

@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 
-namespace TestSupport {
+namespace Fakes {
 
 LocalServiceRunner::LocalServiceRunner(const QString &dataDir)
     : m_server(dataDir)
@@ -70,4 +70,4 @@ QUrl refusingUrl()
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 }
 
-} // namespace TestSupport
+} // namespace Fakes

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace TestSupport {
+namespace Fakes {
 
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
@@ -40,4 +40,4 @@ private:
 // A loopback URL on which nothing listens: connections to it are refused.
 QUrl refusingUrl();
 
-} // namespace TestSupport
+} // namespace Fakes

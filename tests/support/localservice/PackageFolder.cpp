@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-namespace TestSupport {
+namespace Fakes {
 
 bool PackageFolder::isValid() const
 {
@@ -40,4 +40,4 @@ QByteArray PackageFolder::pseudoRandom(int size, quint32 seed)
     return bytes;
 }
 
-} // namespace TestSupport
+} // namespace Fakes

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace TestSupport {
+namespace Fakes {
 
 // A data folder of its own for the local service, removed with the object, holding package
 // archives of chosen contents at "downloads/<kind>/<id>.zip".
@@ -26,4 +26,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace TestSupport
+} // namespace Fakes

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace TestSupport {
+namespace Fakes {
 
 void enterSecretServiceSession(int argc, char **argv)
 {
@@ -30,4 +30,4 @@ bool secretServiceRequired()
     return !qEnvironmentVariableIsSet("QUILLORY_ALLOW_NO_SECRET_SERVICE");
 }
 
-} // namespace TestSupport
+} // namespace Fakes

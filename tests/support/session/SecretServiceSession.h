@@ -1,6 +1,6 @@
 #pragma once
 
-namespace TestSupport {
+namespace Fakes {
 
 // Call first in main(): runs this test program again inside a D-Bus session of its own with an
 // unlocked secret store, unless it already runs in one. Does not return when it starts the
@@ -11,4 +11,4 @@ void enterSecretServiceSession(int argc, char **argv);
 // QUILLORY_ALLOW_NO_SECRET_SERVICE allows.
 bool secretServiceRequired();
 
-} // namespace TestSupport
+} // namespace Fakes

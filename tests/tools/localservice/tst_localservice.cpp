@@ -1,4 +1,4 @@
-#include <LocalServiceRunner.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
 
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 using LocalService::Switch;
-using TestSupport::HeaderList;
-using TestSupport::LocalServiceRunner;
+using Fakes::HeaderList;
+using Fakes::LocalServiceRunner;
 
 namespace {
 

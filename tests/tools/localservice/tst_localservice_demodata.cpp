@@ -4,7 +4,7 @@
 #include <package/private/Offerable.h>
 #include <package/private/UnzipJob.h>
 
-#include <fakes/ConfigFile.h>
+#include <fakes/config/ConfigFile.h>
 #include <fs/FileSystem.h>
 #include <localservice/Server.h>
 #include <rest/records/CatalogueRecords.h>

@@ -1,5 +1,5 @@
-#include <LocalServiceRunner.h>
-#include <PackageFolder.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/PackageFolder.h>
 
 #include <QtTest>
 
@@ -12,9 +12,9 @@
 #include <memory>
 
 using LocalService::Switch;
-using TestSupport::HeaderList;
-using TestSupport::LocalServiceRunner;
-using TestSupport::PackageFolder;
+using Fakes::HeaderList;
+using Fakes::LocalServiceRunner;
+using Fakes::PackageFolder;
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 struct archive;
 
+namespace Fakes {
+
 // Writes test archives entry by entry with libarchive, names and links exactly as given, hostile
 // ones included.
 class ArchiveWriter
@@ -31,3 +33,5 @@ private:
     archive *m_archive;
     bool m_ok = true;
 };
+
+} // namespace Fakes

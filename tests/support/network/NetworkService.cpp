@@ -1,4 +1,4 @@
-#include "FakeNetworkService.h"
+#include "NetworkService.h"
 
 #include <QTimer>
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+namespace Fakes {
+
 ArchiveWriter::ArchiveWriter(const QString &path, Format format)
     : m_archive(archive_write_new())
 {
@@ -68,3 +70,5 @@ void ArchiveWriter::add(const QByteArray &name, unsigned type, int mode, const Q
         m_ok = m_ok && archive_write_data(m_archive, data.constData(), data.size()) == data.size();
     archive_entry_free(entry);
 }
+
+} // namespace Fakes

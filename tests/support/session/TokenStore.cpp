@@ -1,4 +1,4 @@
-#include "FakeTokenStore.h"
+#include "TokenStore.h"
 
 namespace Fakes {
 
