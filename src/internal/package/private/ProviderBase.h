@@ -51,7 +51,7 @@ FetchFuture<V> ProviderBase::request(const Rest::ResultFuture<R> &reply, Handler
 {
     auto [future, promise] = Base::makeFuture<Result<V>>();
     const quint64 ticket = m_nextTicket++;
-    m_waiting.emplace(ticket, [promise] { promise.setValue(tl::make_unexpected(Error::FetchFailed)); });
+    m_waiting.emplace(ticket, [promise = promise] { promise.setValue(tl::make_unexpected(Error::FetchFailed)); });
     reply->thenFuncImpl(this, [this, ticket, promise = promise,
                                handler = std::move(handler)](const Rest::Result<R> &result) mutable {
         m_waiting.erase(ticket);
