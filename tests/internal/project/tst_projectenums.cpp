@@ -5,6 +5,7 @@
 #include <project/EngineKeys.h>
 #include <project/Enums.h>
 #include <project/IdeKeys.h>
+#include <project/LaunchSettings.h>
 #include <project/SdkKeys.h>
 #include <project/VideoSettings.h>
 
@@ -23,7 +24,10 @@ namespace {
 // to the same value.
 template <typename Enum>
 QStringList unreadableKeys(const std::function<tl::optional<Enum>(const QString &)> &parse,
-                           const QVector<Enum> &keyless = {})
+                           const QVector<Enum> &keyless = {},
+                           const std::function<QString(Enum)> &print = [](Enum value) {
+                               return Pr::toString(value);
+                           })
 {
     QStringList failures;
     const QMetaEnum meta = QMetaEnum::fromType<Enum>();
@@ -31,7 +35,7 @@ QStringList unreadableKeys(const std::function<tl::optional<Enum>(const QString 
         const auto value = static_cast<Enum>(meta.value(i));
         if (keyless.contains(value))
             continue;
-        const QString key = Pr::toString(value);
+        const QString key = print(value);
         const tl::optional<Enum> parsed = parse(key);
         if (key.isEmpty() || !parsed || *parsed != value)
             failures << QString::fromLatin1(meta.key(i));
@@ -86,6 +90,8 @@ private Q_SLOTS:
             [](const QString &key) { return toStereoMode(key); });
         QTest::newRow("MonitorMode") << unreadableKeys<MonitorMode>(
             [](const QString &key) { return toMonitorMode(key); });
+        QTest::newRow("RunSettings::AppType") << unreadableKeys<RunSettings::AppType>(
+            [](const QString &key) { return toRunAppType(key); });
         QTest::newRow("ResolutionPreset") << unreadableKeys<ResolutionPreset>(
             [](const QString &key) { return toResolutionPreset(key); });
     }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <project/LaunchSettings.h>
+#include <project/Sdk.h>
+#include <project/Settings.h>
+#include <utils/OsType.h>
+
+#include <tl/optional.hpp>
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+namespace Pr {
+
+// What a project uses on one operating system.
+struct OsConfig
+{
+    // An empty id: the project has no SDK for that system.
+    Sdk sdk;
+    // False while the project's generated files for that system lag behind its configuration.
+    bool upToDate = true;
+
+    bool isSupported() const { return !sdk.id.isEmpty(); }
+};
+
+bool operator==(const OsConfig &lhs, const OsConfig &rhs);
+bool operator!=(const OsConfig &lhs, const OsConfig &rhs);
+
+// One project as stored in its project file. Its folder and file are kept by the registry.
+struct Project
+{
+    Q_GADGET
+    Q_PROPERTY(Pr::Settings settings READ getSettings WRITE setSettings)
+    Q_PROPERTY(Pr::Sdk sdk READ getSdk)
+    Q_PROPERTY(QVariant runSettings READ runSettingsOrDefault)
+    Q_PROPERTY(QVariant editSettings READ editSettingsOrDefault)
+    Q_PROPERTY(QVariant ideSettings READ ideSettingsOrDefault)
+    Q_PROPERTY(bool crossOs READ isCrossOs)
+
+public:
+    QString id;
+    Settings settings;
+    tl::optional<RunSettings> runSettings;
+    tl::optional<EditSettings> editSettings;
+    tl::optional<IdeSettings> ideSettings;
+    // In the order of Utils::SUPPORTED_OSES.
+    std::array<OsConfig, 2> osConfigs;
+
+    // A new random id: 36 lower-case characters, without braces.
+    static QString generateProjectId();
+
+    // The slot of Windows or Linux. Any other system fails a soft assertion and gets an empty
+    // slot, or, to write into, a scratch slot that belongs to no project.
+    const OsConfig &osConfig(Utils::OsType os) const;
+    OsConfig &osConfig(Utils::OsType os);
+
+    // The SDK of the highest version among the slots; on equal versions the earlier slot.
+    Sdk getLeadingSdk() const;
+    // The host's SDK when there is one, else the leading SDK.
+    Sdk getSdk() const;
+    Sdk getHostSdk() const;
+    // Replaces the host slot's SDK; its up-to-date state stays.
+    void setHostSdk(const Sdk &sdk);
+    bool isCrossOs() const;
+
+    Settings getSettings() const { return settings; }
+    // Stores the settings whenever any field differs, also one that equality leaves out.
+    void setSettings(const Settings &value);
+
+private:
+    QVariant runSettingsOrDefault() const;
+    QVariant editSettingsOrDefault() const;
+    QVariant ideSettingsOrDefault() const;
+};
+
+bool operator==(const Project &lhs, const Project &rhs);
+bool operator!=(const Project &lhs, const Project &rhs);
+
+} // namespace Pr
+
+Q_DECLARE_METATYPE(Pr::OsConfig)
+Q_DECLARE_METATYPE(Pr::Project)
