@@ -6,6 +6,7 @@
 #include <project/Enums.h>
 #include <project/IdeKeys.h>
 #include <project/LaunchSettings.h>
+#include <project/Samples.h>
 #include <project/SdkKeys.h>
 #include <project/VideoSettings.h>
 
@@ -92,6 +93,12 @@ private Q_SLOTS:
             [](const QString &key) { return toMonitorMode(key); });
         QTest::newRow("RunSettings::AppType") << unreadableKeys<RunSettings::AppType>(
             [](const QString &key) { return toRunAppType(key); });
+        // Sample types have no printer: their keys are their names in lower case.
+        QTest::newRow("Sample::Type") << unreadableKeys<Sample::Type>(
+            [](const QString &key) { return toSampleType(key); }, {}, [](Sample::Type type) {
+                return QString::fromLatin1(QMetaEnum::fromType<Sample::Type>().valueToKey(type))
+                    .toLower();
+            });
         QTest::newRow("ResolutionPreset") << unreadableKeys<ResolutionPreset>(
             [](const QString &key) { return toResolutionPreset(key); });
     }
