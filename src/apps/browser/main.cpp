@@ -1,3 +1,5 @@
+#include <project/QmlRegistration.h>
+
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
@@ -10,6 +12,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    Pr::registerQmlTypes();
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
