@@ -1,0 +1,40 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import com.brakmor.theme 1.0 as Theme
+
+T.MenuItem {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: Theme.Metrics.grid
+    leftPadding: 2 * Theme.Metrics.grid
+    rightPadding: 2 * Theme.Metrics.grid
+    hoverEnabled: true
+    font.family: Theme.Typography.family
+    font.pixelSize: Theme.Typography.body2
+    Accessible.name: text
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? Theme.Palette.text : Theme.Palette.disabledText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: Theme.Metrics.controlHeight
+        color: control.down ? Theme.Palette.pressed
+             : control.highlighted || control.hovered ? Theme.Palette.hover : "transparent"
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.width: Theme.Metrics.focusRing
+            border.color: Theme.Palette.focus
+            visible: control.visualFocus || (control.highlighted && control.activeFocus)
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import com.brakmor.theme 1.0 as Theme
+
+// The warning area of a form; shown while it has a text. Links in the text open for web addresses
+// or are handed to linkActivated for the form to handle.
+Rectangle {
+    id: area
+
+    property alias text: message.text
+    // 2 warning, 3 error, as the message levels.
+    property int level: 2
+
+    signal linkActivated(string link)
+
+    visible: text !== ""
+    implicitWidth: 400
+    implicitHeight: Math.max(message.implicitHeight, icon.height) + 2 * Theme.Metrics.grid
+    radius: Theme.Metrics.radius
+    color: Theme.Palette.levelBackground(level)
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
+    ColorIcon {
+        id: icon
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.Metrics.grid
+        width: 20
+        height: 18
+        source: "qrc:/icons/warning-triangle.svg"
+        color: Theme.Palette.levelColor(area.level)
+    }
+    TextWordWrap {
+        id: message
+        anchors.left: icon.right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: Theme.Metrics.grid
+        anchors.rightMargin: Theme.Metrics.grid
+        onLinkActivated: area.linkActivated(link)
+        Accessible.ignored: true
+    }
+}

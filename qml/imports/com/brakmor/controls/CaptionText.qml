@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import com.brakmor.theme 1.0 as Theme
+
+StyledText {
+    font.pixelSize: Theme.Typography.caption
+    font.weight: Font.Normal
+}

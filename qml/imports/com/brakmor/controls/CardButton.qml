@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.theme 1.0 as Theme
+
+// A flat button in a card's footer: icon and caption, no fill until hovered.
+T.Button {
+    id: control
+
+    property color iconColor: enabled ? Theme.Palette.text : Theme.Palette.disabledText
+
+    implicitHeight: Theme.Metrics.controlHeight
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    padding: Theme.Metrics.grid
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    icon.width: Theme.Metrics.smallIconSize
+    icon.height: Theme.Metrics.smallIconSize
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
+
+    contentItem: Row {
+        spacing: Theme.Metrics.grid
+        ColorIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.icon.source != ""
+            source: control.icon.source
+            width: control.icon.width
+            height: control.icon.height
+            color: control.iconColor
+        }
+        Button1Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            color: control.iconColor
+            Accessible.ignored: true
+        }
+    }
+    background: Rectangle {
+        radius: Theme.Metrics.radius
+        color: control.down ? Theme.Palette.pressed
+                            : control.hovered ? Theme.Palette.hover : "transparent"
+        FocusRing { visible: control.visualFocus }
+    }
+}

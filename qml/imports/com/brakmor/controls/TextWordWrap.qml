@@ -1,0 +1,14 @@
+import QtQuick 2.15
+import com.brakmor.theme 1.0 as Theme
+
+// A paragraph: wraps at the width it is given, links open only for web addresses.
+StyledText {
+    font.pixelSize: Theme.Typography.body2
+    wrapMode: Text.Wrap
+    elide: Text.ElideNone
+    textFormat: Text.StyledText
+    onLinkActivated: {
+        if (/^https?:\/\//i.test(link))
+            Qt.openUrlExternally(link)
+    }
+}

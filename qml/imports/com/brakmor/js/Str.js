@@ -1,0 +1,19 @@
+.pragma library
+
+// The same text as the program's own byte-size formatting: one decimal and a unit, the unit chosen
+// on the exact value and never beyond "Gb".
+function bytesToString(bytes) {
+    var units = ["b", "Kb", "Mb", "Gb"]
+    var size = Number(bytes)
+    var unit = 0
+    while (size >= 1024 && unit + 1 < units.length) {
+        size /= 1024
+        ++unit
+    }
+    return size.toFixed(1) + " " + units[unit]
+}
+
+// A percentage with its sign on the side where a reader of the layout's direction expects it.
+function formatPercent(value, rightToLeft) {
+    return rightToLeft ? "%" + value : value + "%"
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace App {
+
+// Adds the Roboto faces compiled into the resources (":/fonts/") to the font database and makes
+// Roboto, normal weight, 10 pt the application's default font. A face that cannot be added is
+// logged; returns whether all were added. Needs the application object.
+bool loadApplicationFonts();
+
+} // namespace App

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.js 1.0 as Js
+
+TestCase {
+    name: "Str"
+
+    function test_bytesToString_data() {
+        return [
+            { tag: "0", bytes: 0, text: "0.0 b" },
+            { tag: "1023", bytes: 1023, text: "1023.0 b" },
+            { tag: "1024", bytes: 1024, text: "1.0 Kb" },
+            { tag: "1536", bytes: 1536, text: "1.5 Kb" },
+            { tag: "1048575", bytes: 1048575, text: "1024.0 Kb" },
+            { tag: "1048576", bytes: 1048576, text: "1.0 Mb" },
+            { tag: "2 TiB", bytes: 2 * 1024 * 1024 * 1024 * 1024, text: "2048.0 Gb" },
+        ]
+    }
+
+    // The same size must read the same in C++ messages and on the pages.
+    function test_bytesToString(data) {
+        compare(Js.Str.bytesToString(data.bytes), data.text)
+        compare(Cpp.bytesToString(data.bytes), data.text)
+    }
+
+    function test_formatPercent_data() {
+        return [
+            { tag: "left to right", value: 42, rightToLeft: false, text: "42%" },
+            { tag: "right to left", value: 42, rightToLeft: true, text: "%42" },
+            { tag: "zero", value: 0, rightToLeft: false, text: "0%" },
+        ]
+    }
+
+    function test_formatPercent(data) {
+        compare(Js.Str.formatPercent(data.value, data.rightToLeft), data.text)
+    }
+
+    ListModel {
+        id: listModel
+        ListElement { key: "en"; value: "English" }
+        ListElement { key: "ar"; value: "العربية" }
+    }
+
+    function test_findModelRow_data() {
+        return [
+            { tag: "list model", model: listModel, key: "ar", role: "key", row: 1 },
+            { tag: "list model, missing", model: listModel, key: "de", role: "key", row: -1 },
+            { tag: "array", model: [{ id: 3 }, { id: 7 }], key: 7, role: "id", row: 1 },
+            { tag: "no model", model: null, key: 7, role: "id", row: -1 },
+        ]
+    }
+
+    function test_findModelRow(data) {
+        compare(Js.ModelView.findModelRow(data.model, data.key, data.role), data.row)
+    }
+}

@@ -1,0 +1,46 @@
+#include "QuickSetup.h"
+
+#include <qtextras/qmlutils/FileDialogWrapper.h>
+#include <ui/ApplicationFonts.h>
+#include <ui/ApplicationStyle.h>
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <cstdio>
+
+namespace Fakes {
+
+void QuickSetup::applicationAvailable()
+{
+    App::loadApplicationFonts();
+    App::applyApplicationStyle();
+    QmlUtils::registerFileDialogWrapper();
+    registerTypes();
+}
+
+void QuickSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral(":/"));
+    engine->addImportPath(QStringLiteral(":/qml/imports"));
+    connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            warnings_ << error.toString();
+    });
+    prepareEngine(*engine);
+}
+
+int runQuickTests(int argc, char **argv, const char *name, const char *source_dir,
+                  QuickSetup &setup)
+{
+    const int result = quick_test_main_with_setup(argc, argv, name, source_dir, &setup);
+    if (!setup.qmlWarnings().isEmpty()) {
+        std::fprintf(stderr, "FAIL: %d QML warnings or errors:\n", int(setup.qmlWarnings().size()));
+        for (const QString &warning : setup.qmlWarnings())
+            std::fprintf(stderr, "  %s\n", qPrintable(warning));
+        return 1;
+    }
+    return result;
+}
+
+} // namespace Fakes
