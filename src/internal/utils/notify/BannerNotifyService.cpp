@@ -3,6 +3,7 @@
 #include <utils/notify/private/QmlRegistration.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <utility>
 

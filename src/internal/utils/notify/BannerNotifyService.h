@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QObject>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 #include <functional>
 

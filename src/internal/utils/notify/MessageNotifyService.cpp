@@ -1,8 +1,10 @@
 #include "MessageNotifyService.h"
 
+#include <utils/notify/BannerNotifyService.h>
 #include <utils/notify/private/QmlRegistration.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace Utils {
 
@@ -10,7 +12,8 @@ namespace {
 
 QPointer<Private::MessageNotifyAttached> g_attached;
 
-enum Level { Success = 0, Info = 1, Warning = 2, Error = 3 };
+// The popup reads the same levels as the banner.
+using Level = BannerNotifyService::NotificationType;
 
 void registerMessageNotifyService()
 {
@@ -30,22 +33,22 @@ MessageNotifyService::MessageNotifyService(QObject *parent)
 
 void MessageNotifyService::success(const QString &title, const QString &text)
 {
-    Q_EMIT attached_->showMessage(Success, title, text);
+    Q_EMIT attached_->showMessage(Level::Success, title, text);
 }
 
 void MessageNotifyService::info(const QString &title, const QString &text)
 {
-    Q_EMIT attached_->showMessage(Info, title, text);
+    Q_EMIT attached_->showMessage(Level::Info, title, text);
 }
 
 void MessageNotifyService::warning(const QString &title, const QString &text)
 {
-    Q_EMIT attached_->showMessage(Warning, title, text);
+    Q_EMIT attached_->showMessage(Level::Warning, title, text);
 }
 
 void MessageNotifyService::error(const QString &title, const QString &text)
 {
-    Q_EMIT attached_->showMessage(Error, title, text);
+    Q_EMIT attached_->showMessage(Level::Error, title, text);
 }
 
 Private::MessageNotifyAttached *MessageNotifyService::qmlAttachedProperties(QObject * /*object*/)

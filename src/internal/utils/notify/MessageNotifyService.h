@@ -3,7 +3,7 @@
 #include <utils/notify/INotifyService.h>
 
 #include <QObject>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace Utils {
 
@@ -18,7 +18,7 @@ public:
     using QObject::QObject;
 
 Q_SIGNALS:
-    // Levels: 0 success, 1 info, 2 warning, 3 error.
+    // Levels: the values of BannerNotifyService::NotificationType (0 success to 3 error).
     void showMessage(int level, QString title, QString message);
 };
 

@@ -3,7 +3,7 @@
 #include <base/QmlModules.h>
 
 #include <QString>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace Utils::Private {
 
