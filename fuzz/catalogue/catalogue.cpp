@@ -1,6 +1,6 @@
 #include <FuzzSupport.h>
 
-#include <package/private/Catalogue.h>
+#include <package/Catalogue.h>
 #include <rest/private/ResponseData.h>
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include <FuzzSupport.h>
 
-#include <package/private/Parse.h>
+#include <package/Parse.h>
 
 #include <pugixml.hpp>
 

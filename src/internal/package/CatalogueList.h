@@ -1,7 +1,7 @@
 #pragma once
 
 #include <package/Error.h>
-#include <package/private/Offerable.h>
+#include <package/Offerable.h>
 #include <rest/Types.h>
 #include <utils/OsType.h>
 

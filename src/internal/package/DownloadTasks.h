@@ -1,6 +1,6 @@
 #pragma once
 
-#include <package/private/Tasks/DownloadTask.h>
+#include <package/DownloadTask.h>
 
 #include <rest/IRestService.h>
 

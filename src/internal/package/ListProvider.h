@@ -1,7 +1,7 @@
 #pragma once
 
-#include <package/private/CatalogueList.h>
-#include <package/private/ProviderBase.h>
+#include <package/CatalogueList.h>
+#include <package/ProviderBase.h>
 
 #include <QString>
 #include <QVector>

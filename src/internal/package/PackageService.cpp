@@ -1,11 +1,12 @@
 #include "PackageService.h"
 
+#include <package/DownloadTask.h>
 #include <package/Logging.h>
 #include <package/PackageSize.h>
 #include <package/PathComponent.h>
+#include <package/private/CardImageCache.h>
 #include <package/private/InstalledPackage.h>
 #include <package/private/TaskRecords.h>
-#include <package/private/Tasks/DownloadTask.h>
 #include <package/private/Tasks/UninstallTask.h>
 #include <package/private/Tasks/UnzipTask.h>
 
@@ -14,12 +15,8 @@
 #include <fs/IFileSystem.h>
 #include <fs/Utils.h>
 #include <qtextras/Timer.h>
-#include <rest/IRestService.h>
-#include <rest/Resource.h>
 
 #include <QDir>
-#include <QImage>
-#include <QSize>
 
 #include <algorithm>
 
@@ -29,11 +26,8 @@ namespace {
 
 constexpr char TMP_DIRNAME[] = ".tmp";
 constexpr QStringView ARCHIVE_EXTENSION = u"zip";
-constexpr QStringView PART_EXTENSION = u"part";
 constexpr char DOWNLOAD_GROUP[] = "download";
 constexpr char UNZIP_GROUP[] = "unzip";
-// The size at which the pages show card images: a file of any other size is fetched anew.
-constexpr QSize CARD_IMAGE_SIZE(336, 252);
 
 bool isFinished(const Task &task)
 {
@@ -42,17 +36,27 @@ bool isFinished(const Task &task)
         || state == Task::State::Failed;
 }
 
+std::unique_ptr<QtExtras::TimerInterface> makeRetryTimer(const QtExtras::TimerInterface::Factory &make,
+                                                         QtExtras::TimerInterface::Callback callback)
+{
+    if (make)
+        return make(std::move(callback));
+    return std::make_unique<QtExtras::Timer>(std::move(callback));
+}
+
 } // namespace
 
 PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
                                Rest::IRestService &rest, QObject *parent,
-                               std::chrono::milliseconds retryInterval)
+                               std::chrono::milliseconds retryInterval,
+                               QtExtras::TimerInterface::Factory makeTimer)
     : QObject(parent)
     , fs_(fs)
     , config_(config)
     , rest_(rest)
-    , retry_timer_(std::make_unique<QtExtras::Timer>([this] { retryTasks(); }))
+    , retry_timer_(makeRetryTimer(makeTimer, [this] { retryTasks(); }))
     , retry_interval_(retryInterval)
+    , card_images_(std::make_unique<Private::CardImageCache>(fs, rest))
 {}
 
 PackageService::~PackageService() = default;
@@ -354,45 +358,7 @@ void PackageService::retryTasks()
 
 void PackageService::replaceImage(QUrl url, const QString &path)
 {
-    const QImage image(path);
-    if (!image.isNull() && image.size() == CARD_IMAGE_SIZE)
-        return;
-    const QString part_path = Fs::appendExtension(path, PART_EXTENSION);
-    if (fs_.isFile(part_path))
-        fs_.removeFile(part_path);
-    std::shared_ptr<Rest::Resource> resource = rest_.downloadImage(url, part_path);
-    if (!resource)
-        return;
-    image_downloads_.push_back(resource);
-    Rest::Resource *raw = resource.get();
-    connect(raw, &Rest::Resource::finishedOk, this, [this, raw, path, part_path] {
-        fs_.removeFile(path);
-        fs_.rename(part_path, path);
-        finishImageDownload(raw);
-    });
-    // A failed download leaves the old picture; its partial file goes.
-    const auto dropPart = [this, raw, part_path] {
-        if (fs_.isFile(part_path))
-            fs_.removeFile(part_path);
-        finishImageDownload(raw);
-    };
-    connect(raw, &Rest::Resource::finishedIOError, this, dropPart);
-    connect(raw, &Rest::Resource::finishedNetworkError, this, dropPart);
-}
-
-void PackageService::finishImageDownload(const Rest::Resource *resource)
-{
-    // The resource is emitting the signal that brought us here: it is released on a later turn.
-    QMetaObject::invokeMethod(
-        this,
-        [this, resource] {
-            image_downloads_.erase(std::remove_if(image_downloads_.begin(), image_downloads_.end(),
-                                                  [resource](const auto &held) {
-                                                      return held.get() == resource;
-                                                  }),
-                                   image_downloads_.end());
-        },
-        Qt::QueuedConnection);
+    card_images_->replace(std::move(url), path);
 }
 
 } // namespace Pk

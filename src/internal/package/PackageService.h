@@ -3,6 +3,8 @@
 #include <package/Error.h>
 #include <package/Task.h>
 
+#include <qtextras/TimerInterface.h>
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -20,15 +22,15 @@ class IConfigFile;
 namespace Fs {
 class IFileSystem;
 }
-namespace QtExtras {
-class Timer;
-}
 namespace Rest {
 class IRestService;
-class Resource;
-} // namespace Rest
+}
 
 namespace Pk {
+
+namespace Private {
+class CardImageCache;
+}
 
 // The queue of package work of one kind: an install becomes a download, a finished download an
 // unpacking and a finished unpacking the signal installed; an uninstall becomes a removal and then
@@ -42,9 +44,11 @@ class PackageService : public QObject
 public:
     static constexpr std::chrono::milliseconds DEFAULT_RETRY_INTERVAL{10000};
 
+    // `makeTimer` makes the retry timer; without it the timer is a QtExtras::Timer.
     PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
                    QObject *parent = nullptr,
-                   std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL);
+                   std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL,
+                   QtExtras::TimerInterface::Factory makeTimer = {});
     // Deletes the queued tasks without signals.
     ~PackageService() override;
 
@@ -97,9 +101,9 @@ protected:
     // not queued is left alone.
     void dequeue(const Task &task);
 
-    Fs::IFileSystem &fs_;
-    Cf::IConfigFile &config_;
-    Rest::IRestService &rest_;
+    Fs::IFileSystem &fs() const { return fs_; }
+    Cf::IConfigFile &config() const { return config_; }
+    Rest::IRestService &rest() const { return rest_; }
 
 private Q_SLOTS:
     void onDownloadTaskFinished(const Pk::Task &task);
@@ -118,13 +122,15 @@ private:
     void saveTask(Task &task);
     void restoreDownloads();
     void restoreUnzips();
-    void finishImageDownload(const Rest::Resource *resource);
 
+    Fs::IFileSystem &fs_;
+    Cf::IConfigFile &config_;
+    Rest::IRestService &rest_;
     std::vector<std::unique_ptr<Task>> tasks_;
     QHash<QByteArray, QString> install_paths_;
-    std::unique_ptr<QtExtras::Timer> retry_timer_;
+    std::unique_ptr<QtExtras::TimerInterface> retry_timer_;
     const std::chrono::milliseconds retry_interval_;
-    std::vector<std::shared_ptr<Rest::Resource>> image_downloads_;
+    std::unique_ptr<Private::CardImageCache> card_images_;
 };
 
 } // namespace Pk

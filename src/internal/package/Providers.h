@@ -2,12 +2,12 @@
 
 #include <package/Addon.h>
 #include <package/Browser.h>
+#include <package/Catalogue.h>
 #include <package/Demo.h>
 #include <package/Doc.h>
+#include <package/ListProvider.h>
 #include <package/SamplesPack.h>
 #include <package/Tool.h>
-#include <package/private/Catalogue.h>
-#include <package/private/ListProvider.h>
 
 // The catalogue providers that the package pages own: each fetch asks the service anew and
 // hands out the records meant for this system (documentation serves every system).

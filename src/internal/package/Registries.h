@@ -1,8 +1,8 @@
 #pragma once
 
 #include <package/Error.h>
-#include <package/private/Parse.h>
-#include <package/private/RegistrySignals.h>
+#include <package/Parse.h>
+#include <package/RegistrySignals.h>
 
 #include <QByteArray>
 #include <QHash>

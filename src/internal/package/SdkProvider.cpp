@@ -1,7 +1,7 @@
 #include "SdkProvider.h"
 
-#include <package/private/Catalogue.h>
-#include <package/private/CatalogueList.h>
+#include <package/Catalogue.h>
+#include <package/CatalogueList.h>
 
 #include <algorithm>
 

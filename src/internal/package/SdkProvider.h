@@ -1,8 +1,8 @@
 #pragma once
 
 #include <package/LatestSdk.h>
+#include <package/ProviderBase.h>
 #include <package/Sdk.h>
-#include <package/private/ProviderBase.h>
 
 #include <tl/optional.hpp>
 

@@ -1,7 +1,7 @@
 #include "TemplateProvider.h"
 
-#include <package/private/Catalogue.h>
-#include <package/private/CatalogueList.h>
+#include <package/Catalogue.h>
+#include <package/CatalogueList.h>
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <package/ProviderBase.h>
 #include <package/Template.h>
-#include <package/private/ProviderBase.h>
 
 #include <tl/optional.hpp>
 

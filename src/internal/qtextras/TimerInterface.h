@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace QtExtras {
 
@@ -13,6 +14,8 @@ class TimerInterface
 {
 public:
     using Callback = std::function<void()>;
+    // Makes a timer that calls the callback; owners that take one let tests hand out fakes.
+    using Factory = std::function<std::unique_ptr<TimerInterface>(Callback)>;
 
     virtual ~TimerInterface() = default;
 

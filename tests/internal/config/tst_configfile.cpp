@@ -3,8 +3,8 @@
 #include <config/JsonFormat.h>
 #include <config/Project.h>
 
-#include <fakes/fs/FileTree.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include <fs/Utils.h>
 
-#include <fakes/fs/FileTree.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QDir>
 #include <QTemporaryDir>

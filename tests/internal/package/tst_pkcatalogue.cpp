@@ -1,6 +1,6 @@
+#include <package/Catalogue.h>
+#include <package/Offerable.h>
 #include <package/PackageSize.h>
-#include <package/private/Catalogue.h>
-#include <package/private/Offerable.h>
 
 #include <fakes/base/LogCapture.h>
 

@@ -1,9 +1,9 @@
-#include <package/private/Tasks/DownloadTasks.h>
+#include <package/DownloadTasks.h>
 
-#include <fakes/rest/Resource.h>
+#include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
-#include <fakes/base/LogCapture.h>
+#include <fakes/rest/Resource.h>
 #include <fakes/rest/RestService.h>
 
 #include <QCoreApplication>

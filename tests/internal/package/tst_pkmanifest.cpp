@@ -1,6 +1,6 @@
 #include "RecordText.h"
 
-#include <package/private/Parse.h>
+#include <package/Parse.h>
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include <package/Sdk.h>
 #include <package/Services/SdkService.h>
 
-#include <fakes/fs/FileTree.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 #include <tbb/Queue.h>
 
 #include <QDirIterator>

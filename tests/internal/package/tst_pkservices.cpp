@@ -18,8 +18,9 @@
 #include <package/Services/TemplateService.h>
 #include <package/Services/ToolService.h>
 
-#include <fakes/fs/FileTree.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/qtextras/FakeTimer.h>
 
 #include <QImage>
 #include <QSignalSpy>
@@ -438,13 +439,20 @@ private Q_SLOTS:
         f.rest.archives["sdk-a"] = archive;
         f.rest.script = ScriptedDownloads::Script::NetworkErrorOnce;
         f.rest.partBytes = 33;
-        Pk::SdkService service(f.fs, f.config, f.rest, nullptr, SHORT_RETRY);
+        QtExtras::FakeTimer *retry = nullptr;
+        Pk::SdkService service(f.fs, f.config, f.rest, nullptr,
+                               Pk::PackageService::DEFAULT_RETRY_INTERVAL,
+                               QtExtras::FakeTimer::factory(retry));
         QSignalSpy installed(&service, &Pk::PackageService::installed);
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
         QTRY_COMPARE(service.tasks().at(0)->state(), Task::State::WaitingForRetry);
         QCOMPARE(f.rest.downloadCalls.size(), 1);
 
         service.init();
+        QVERIFY(retry->isActive());
+        QVERIFY(retry->repeats());
+        QCOMPARE(retry->interval(), Pk::PackageService::DEFAULT_RETRY_INTERVAL);
+        retry->fire();
         QTRY_COMPARE(installed.count(), 1);
         QCOMPARE(f.rest.downloadCalls.size(), 2);
         QCOMPARE(f.rest.downloadCalls[1].offset, qint64(33));

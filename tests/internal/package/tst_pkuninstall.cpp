@@ -1,9 +1,9 @@
 #include <package/private/Tasks/UninstallTask.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
-#include <fakes/base/LogCapture.h>
 
 #include <QFileInfo>
 #include <QSignalSpy>

@@ -4,8 +4,8 @@
 #include <base/Version.h>
 #include <network/DownloadService.h>
 
-#include <fakes/network/NetworkService.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/network/NetworkService.h>
 
 #include <QtTest>
 

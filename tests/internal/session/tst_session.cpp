@@ -8,11 +8,11 @@
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/network/NetworkService.h>
 #include <fakes/session/TokenStore.h>
-#include <fakes/localservice/LocalServiceRunner.h>
-#include <fakes/config/ConfigFile.h>
-#include <fakes/base/LogCapture.h>
 
 #include <QtTest>
 

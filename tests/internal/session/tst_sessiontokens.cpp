@@ -8,8 +8,8 @@
 #include <config/ConfigFile.h>
 #include <rest/RestServiceOffline.h>
 
-#include <fakes/session/SecretServiceSession.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/session/SecretServiceSession.h>
 
 #include <QtTest>
 

@@ -2,6 +2,7 @@
 
 #include <qtextras/TimerInterface.h>
 
+#include <memory>
 #include <utility>
 
 namespace QtExtras {
@@ -13,6 +14,17 @@ public:
     explicit FakeTimer(Callback callback = {})
         : callback_(std::move(callback))
     {}
+
+    // For owners that take a timer factory: every timer made is a FakeTimer, and `made` points at
+    // the latest one.
+    static Factory factory(FakeTimer *&made)
+    {
+        return [&made](Callback callback) {
+            auto timer = std::make_unique<FakeTimer>(std::move(callback));
+            made = timer.get();
+            return timer;
+        };
+    }
 
     void setCallback(Callback callback) override { callback_ = std::move(callback); }
     void callOnce(std::chrono::milliseconds interval) override

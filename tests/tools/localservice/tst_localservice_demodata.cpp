@@ -1,7 +1,7 @@
+#include <package/Catalogue.h>
+#include <package/Offerable.h>
 #include <package/Registries.h>
-#include <package/private/Catalogue.h>
 #include <package/private/InstalledPackage.h>
-#include <package/private/Offerable.h>
 #include <package/private/UnzipJob.h>
 
 #include <fakes/config/ConfigFile.h>

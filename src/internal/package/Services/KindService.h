@@ -1,7 +1,7 @@
 #pragma once
 
+#include <package/DownloadTasks.h>
 #include <package/PackageService.h>
-#include <package/private/Tasks/DownloadTasks.h>
 
 namespace Pk::Private {
 
@@ -18,7 +18,7 @@ protected:
                                              qint64 current, qint64 total) override
     {
         return std::make_unique<Download>(std::move(id), std::move(name), std::move(zipPath),
-                                          rest_, fs_, current, total);
+                                          rest(), fs(), current, total);
     }
 };
 

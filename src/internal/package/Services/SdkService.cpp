@@ -20,8 +20,9 @@ constexpr char UPGRADE_GROUP[] = "sdk/upgrade";
 } // namespace
 
 SdkService::SdkService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
-                       QObject *parent, std::chrono::milliseconds retryInterval)
-    : KindService(fs, config, rest, parent, retryInterval)
+                       QObject *parent, std::chrono::milliseconds retryInterval,
+                       QtExtras::TimerInterface::Factory makeTimer)
+    : KindService(fs, config, rest, parent, retryInterval, std::move(makeTimer))
 {
     connect(this, &PackageService::dequeued, this, &SdkService::onDequeued);
     // Queued, so that every direct receiver of installed has recorded the new SDK before the
@@ -34,8 +35,8 @@ void SdkService::init()
 {
     PackageService::init();
     const QString group = QString::fromLatin1(UPGRADE_GROUP);
-    for (const QString &key : config_.keys(group)) {
-        const QByteArray target_id = config_.getValue(Fs::join(group, key)).toByteArray();
+    for (const QString &key : config().keys(group)) {
+        const QByteArray target_id = config().getValue(Fs::join(group, key)).toByteArray();
         const QVector<Task *> queued = tasks();
         const bool hasDownload = std::any_of(queued.cbegin(), queued.cend(), [&](const Task *task) {
             return task->id() == target_id && task->type() == Task::Type::Download;
@@ -50,7 +51,7 @@ void SdkService::init()
         }
         enqueue(std::make_unique<Private::UpgradeTask>(id, target_id), false);
     }
-    config_.remove(group);
+    config().remove(group);
 }
 
 void SdkService::deinit()
@@ -59,7 +60,7 @@ void SdkService::deinit()
     for (const Task *task : tasks()) {
         if (task->type() == Task::Type::Upgrade) {
             const auto *marker = static_cast<const Private::UpgradeTask *>(task);
-            config_.setValue(Fs::join(group, Private::idToKey(marker->id())), marker->targetId());
+            config().setValue(Fs::join(group, Private::idToKey(marker->id())), marker->targetId());
         }
     }
     PackageService::deinit();

@@ -19,7 +19,8 @@ class SdkService final : public Private::KindService<Private::SdkDownloadTask>
 public:
     SdkService(Fs::IFileSystem &fs, Cf::IConfigFile &config, Rest::IRestService &rest,
                QObject *parent = nullptr,
-               std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL);
+               std::chrono::milliseconds retryInterval = DEFAULT_RETRY_INTERVAL,
+               QtExtras::TimerInterface::Factory makeTimer = {});
 
     // Also queues the upgrade links saved by the last deinit behind their target's download.
     void init() override;
