@@ -1,0 +1,100 @@
+// Every text of the shell and of the QML pages is translated in every language but English, whose
+// file is complete by construction.
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString file;
+    QString translation;
+    bool unfinished = false;
+};
+
+// lupdate names a message's file only where it changes from the message before.
+QVector<Message> readMessages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QVector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString currentFile;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+                messages.append(message);
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("message")) {
+            message = Message{context, {}, currentFile, {}, false};
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("location")) {
+            const QString located = xml.attributes().value(QLatin1String("filename")).toString();
+            if (!located.isEmpty())
+                currentFile = located;
+            if (message.file.isEmpty() || !located.isEmpty())
+                message.file = currentFile;
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const auto type = xml.attributes().value(QLatin1String("type"));
+            message.unfinished = type == QLatin1String("unfinished");
+            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                message.file.clear();
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    if (xml.hasError())
+        messages.append(Message{QStringLiteral("<xml>"), xml.errorString(), QStringLiteral("src/"),
+                                {}, true});
+    return messages;
+}
+
+bool isChecked(const QString &file)
+{
+    return file.contains(QLatin1String("src/apps/browser/")) || file.startsWith(QLatin1String("../qml/"));
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"ru", "de", "fr", "ar", "zh_cn"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, code);
+        const QString path = QStringLiteral(QUILLORY_L10N_DIR "/Quillory_%1.ts").arg(code);
+        const QVector<Message> messages = readMessages(path);
+        QVERIFY2(!messages.isEmpty(), qPrintable(path));
+        QStringList missing;
+        for (const Message &message : messages) {
+            if (!isChecked(message.file))
+                continue;
+            if (message.unfinished || message.translation.trimmed().isEmpty())
+                missing << QStringLiteral("%1: %2 (%3)").arg(message.context, message.source, message.file);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Translations)
+#include "tst_translations.moc"
