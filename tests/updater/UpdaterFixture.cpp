@@ -92,6 +92,20 @@ QString UpdaterFixture::journalPhase() const
     return QJsonDocument::fromJson(journal).object().value(QStringLiteral("phase")).toString();
 }
 
+bool UpdaterFixture::makeTrees(const QStringList &installed, const QStringList &update) const
+{
+    return Fakes::makeTree(install(), installed) && makeStandIn(install(), QStringLiteral("old"))
+           && Fakes::makeTree(this->update(), update) && makeStandIn(this->update(), QStringLiteral("new"));
+}
+
+QStringList UpdaterFixture::expectedSnapshot(const QStringList &entries, const QString &version) const
+{
+    const QString root = path(QStringLiteral("expected"));
+    QDir(root).removeRecursively();
+    const bool made = Fakes::makeTree(root, entries) && makeStandIn(root, version);
+    return made ? Fakes::snapshotTree(root) : QStringList{QStringLiteral("cannot build the expected tree")};
+}
+
 bool UpdaterFixture::makeStandIn(const QString &root, const QString &version)
 {
     const QString program = root + QStringLiteral("/browser2/Quillory");

@@ -47,10 +47,19 @@ public:
     // The phase written in the journal, or empty.
     QString journalPhase() const;
 
+    // Makes the installation and the update from `entries` (Fakes::makeTree), each with the
+    // stand-in program: "old" installed, "new" in the update.
+    bool makeTrees(const QStringList &installed, const QStringList &update) const;
+
+    // The snapshot of a tree of `entries` (Fakes::makeTree) and the stand-in of `version`, built
+    // aside under "expected".
+    QStringList expectedSnapshot(const QStringList &entries, const QString &version) const;
+
     // Writes "browser2/Quillory" under the root: a shell script that records `version`.
     static bool makeStandIn(const QString &root, const QString &version);
-    // Writes a file of `size` bytes.
-    static bool makeLargeFile(const QString &path, qint64 size);
+    // Writes a file of `size` bytes, the same for the same size.
+    static bool makeLargeFile(const QString &path, qint64 size = largeFileSize);
+    static constexpr qint64 largeFileSize = 2 << 20;
 
 private:
     QTemporaryDir m_dir;

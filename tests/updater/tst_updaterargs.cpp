@@ -1,17 +1,11 @@
 #include "UpdaterFixture.h"
+#include "UpdaterTrees.h"
 
 #include <fakes/fs/FileTree.h>
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
-
-namespace {
-
-const QStringList installedTree{"b", "lib/libx.so.0"};
-const QStringList updateTree{"lib/libx.so.1", "sub/c"};
-
-} // namespace
 
 // The command line of the shipped program, and what it does without write access.
 class tst_UpdaterArgs : public QObject
@@ -39,10 +33,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<UpdaterFixture>();
         QVERIFY(m_fixture->isValid());
-        QVERIFY(Fakes::makeTree(m_fixture->install(), installedTree));
-        QVERIFY(UpdaterFixture::makeStandIn(m_fixture->install(), "old"));
-        QVERIFY(Fakes::makeTree(m_fixture->update(), updateTree));
-        QVERIFY(UpdaterFixture::makeStandIn(m_fixture->update(), "new"));
+        QVERIFY(m_fixture->makeTrees(UpdaterTrees::installed, UpdaterTrees::update));
     }
 
     void refusedArguments_data()

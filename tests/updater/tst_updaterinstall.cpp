@@ -1,0 +1,283 @@
+#include "UpdaterFixture.h"
+#include "UpdaterTrees.h"
+
+#include <fakes/fs/FileTree.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+// The backup folder's random name, which a test cannot know.
+QStringList withBackupFolderHidden(QStringList messages)
+{
+    static const QRegularExpression folder(QStringLiteral("/quillory-backup-[A-Za-z0-9]{6}"));
+    for (QString &message : messages)
+        message.replace(folder, QStringLiteral("/<private>"));
+    return messages;
+}
+
+} // namespace
+
+// Installing an update: the result on success, and the untouched installation after every failure.
+class tst_UpdaterInstall : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<UpdaterFixture> m_fixture;
+    QStringList m_old;
+    QStringList m_outside;
+
+    QString install(const QString &relative) const { return m_fixture->install() + QLatin1Char('/') + relative; }
+    QString update(const QString &relative) const { return m_fixture->update() + QLatin1Char('/') + relative; }
+
+    // The snapshot of the installation that a successful run leaves.
+    QStringList updatedSnapshot() const { return m_fixture->expectedSnapshot(UpdaterTrees::updated, "new"); }
+
+    void verifyUntouched(const UpdaterFixture::Run &run)
+    {
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), m_old);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->path("outside")), m_outside);
+        QVERIFY(!m_fixture->hasJournal());
+        QCOMPARE(m_fixture->backupEntries(), QStringList());
+        QVERIFY(!m_fixture->logMessages().join('\n').contains("Starting browser."));
+        QCOMPARE(m_fixture->starts(), QStringList());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<UpdaterFixture>();
+        QVERIFY(m_fixture->isValid());
+        QVERIFY(m_fixture->makeTrees(UpdaterTrees::installed, UpdaterTrees::update));
+        QVERIFY(Fakes::makeTree(m_fixture->path("outside"), {"keep"}));
+        m_outside = Fakes::snapshotTree(m_fixture->path("outside"));
+    }
+
+    void installsTheUpdateAndStartsIt()
+    {
+        const QStringList updateTree = Fakes::snapshotTree(m_fixture->update());
+
+        const UpdaterFixture::Run run = m_fixture->run(UPDATER_PROGRAM);
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), updatedSnapshot());
+        QCOMPARE(Fakes::snapshotTree(m_fixture->update()), updateTree);
+        QVERIFY(!m_fixture->hasJournal());
+        QCOMPARE(m_fixture->backupEntries(), QStringList());
+        QCOMPARE(QFileInfo(m_fixture->backup()).permissions() & 0x0077, QFileDevice::Permissions());
+        QTRY_COMPARE(m_fixture->starts(), QStringList{"new|" + QDir(m_fixture->work()).canonicalPath() + "|"});
+
+        const QString backup = m_fixture->backup() + "/<private>/";
+        QCOMPARE(withBackupFolderHidden(m_fixture->logMessages()).mid(6),
+                 QStringList({"Backup browser...",
+                              "Copy: " + install("lib/libx.so") + " -> " + backup + "lib/libx.so",
+                              "Copy: " + install("browser2/Quillory") + " -> " + backup + "browser2/Quillory",
+                              "Backup done. Result: true",
+                              "Update browser...",
+                              "Copy: " + update("Redist/y") + " -> " + install("Redist/y"),
+                              "Copy: " + update("lib/libx.so") + " -> " + install("lib/libx.so"),
+                              "Copy: " + update("lib/libx.so.1") + " -> " + install("lib/libx.so.1"),
+                              "Copy: " + update("sub/c") + " -> " + install("sub/c"),
+                              "Copy: " + update("browser2/Quillory") + " -> " + install("browser2/Quillory"),
+                              "Update done. Result: true",
+                              "Cleaning backup dir...",
+                              "Starting browser. " + install("browser2/Quillory")}));
+    }
+
+    void anEmptyUpdateStillStartsTheProgram()
+    {
+        QVERIFY(QDir(m_fixture->update()).removeRecursively() && QDir().mkpath(m_fixture->update()));
+        m_old = Fakes::snapshotTree(m_fixture->install());
+
+        const UpdaterFixture::Run run = m_fixture->run(UPDATER_PROGRAM);
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), m_old);
+        QCOMPARE(m_fixture->logMessages().mid(6),
+                 QStringList({"Backup browser...", "Backup done. Result: true", "Update browser...",
+                              "Update done. Result: true", "Cleaning backup dir...",
+                              "Starting browser. " + install("browser2/Quillory")}));
+        QTRY_COMPARE(m_fixture->starts().size(), 1);
+        QVERIFY(m_fixture->starts().first().startsWith("old|"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("updateEntries");
+        QTest::addColumn<QStringList>("installedEntries");
+        QTest::addColumn<QStringList>("large");
+        QTest::addColumn<int>("fileSizeLimit");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("backupPath");
+        QTest::addColumn<QString>("logged");
+        const QStringList none;
+        const int noLimit = 0;
+        QTest::newRow("second backup copy fails")
+            << none << none << none << noLimit << "backup:2" << "" << "Failed to copy from @install/browser2/Quillory";
+        QTest::newRow("backup copy too large") << QStringList{"big.bin"} << QStringList{"big.bin"}
+                                               << QStringList{"install/big.bin"} << 1 << "" << ""
+                                               << "Failed to copy from @install/big.bin";
+        QTest::newRow("copy too large after two small ones")
+            << QStringList{"a1", "a2", "a3.bin"} << none << QStringList{"update/a3.bin"} << 1 << "" << ""
+            << "Failed to copy from @update/a3.bin";
+        QTest::newRow("rename over the second target fails")
+            << none << none << none << noLimit << "replace:2" << "" << "Failed to remove @install/lib/libx.so (Code: 10,";
+        QTest::newRow("backup path is a link") << none << none << none << noLimit << "" << "link"
+                                               << "Refused: backup folder is a link @backup";
+        QTest::newRow("backup path of another user") << none << none << none << noLimit << "" << "owner"
+                                                     << "Refused: backup folder belongs to another user @backup";
+        QTest::newRow("backup path writable by all") << none << none << none << noLimit << "" << "open"
+                                                     << "Refused: backup folder is writable by others @backup";
+        QTest::newRow("absolute link") << QStringList{"abs -> /etc"} << none << none << noLimit << "" << ""
+                                       << "Refused: absolute link @update/abs";
+        QTest::newRow("link out of the update") << QStringList{"up -> ../outside"} << none << none << noLimit << ""
+                                                << "" << "Refused: link leaves the update @update/up";
+        QTest::newRow("link through a link") << QStringList{"hop -> ./lib", "via -> ./hop/libx.so.1"} << none << none
+                                             << noLimit << "" << "" << "Refused: link through a link @update/via";
+        QTest::newRow("file meets an installed folder") << QStringList{"b2"} << QStringList{"b2/"} << none << noLimit
+                                                        << "" << "" << "Refused: file meets an installed folder @install/b2";
+        QTest::newRow("folder meets an installed file") << none << QStringList{"sub"} << none << noLimit << "" << ""
+                                                        << "Refused: folder meets an installed file @install/sub";
+        QTest::newRow("installed parent linked outside")
+            << none << QStringList{"sub -> ../outside"} << none << noLimit << "" << ""
+            << "Refused: installed parent is a link @install/sub";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, updateEntries);
+        QFETCH(QStringList, installedEntries);
+        QFETCH(QStringList, large);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, fault);
+        QFETCH(QString, backupPath);
+        QFETCH(QString, logged);
+        QVERIFY(Fakes::makeTree(m_fixture->update(), updateEntries));
+        QVERIFY(Fakes::makeTree(m_fixture->install(), installedEntries));
+        for (const QString &file : large)
+            QVERIFY(UpdaterFixture::makeLargeFile(m_fixture->path(file)));
+        if (backupPath == "link") {
+            QVERIFY(QDir().mkpath(m_fixture->path("elsewhere")));
+            QVERIFY(QFile::link(m_fixture->path("elsewhere"), m_fixture->backup()));
+        } else if (backupPath == "owner") {
+            if (::geteuid() != 0)
+                QSKIP("giving a folder to another user takes root");
+            QVERIFY(QDir().mkdir(m_fixture->backup()));
+            QCOMPARE(::chown(QFile::encodeName(m_fixture->backup()).constData(), 65534, 65534), 0);
+        } else if (backupPath == "open") {
+            QVERIFY(QDir().mkdir(m_fixture->backup()));
+            QVERIFY(QFile::setPermissions(m_fixture->backup(), QFileDevice::Permissions(0x7777)));
+        }
+        m_old = Fakes::snapshotTree(m_fixture->install());
+
+        QStringList environment;
+        if (!fault.isEmpty())
+            environment << "UPDATER_FAULT=" + fault;
+        QString program = UPDATER_UNDER_TEST;
+        QStringList arguments = m_fixture->arguments();
+        if (fileSizeLimit > 0) {
+            // A real "file too large" from the kernel: the limit, with its signal ignored.
+            arguments = QStringList{"-c", "trap '' XFSZ; exec prlimit --fsize=" + QString::number(fileSizeLimit << 20)
+                                              + " \"$0\" \"$@\"",
+                                    program}
+                        + arguments;
+            program = "/bin/sh";
+        }
+        const UpdaterFixture::Run run = m_fixture->run(program, arguments, environment);
+
+        verifyUntouched(run);
+        if (QTest::currentTestFailed())
+            return;
+        if (backupPath == "link")
+            QCOMPARE(Fakes::listTree(m_fixture->path("elsewhere")), QStringList());
+        const QString log = m_fixture->logMessages().join('\n');
+        const QString expected = QString(logged)
+                                     .replace("@install", m_fixture->install())
+                                     .replace("@update", m_fixture->update())
+                                     .replace("@backup", m_fixture->backup());
+        QVERIFY2(log.contains(expected), qPrintable(log));
+        if (fileSizeLimit > 0)
+            QVERIFY2(log.contains("File too large"), qPrintable(log));
+    }
+
+    // A rollback that cannot put everything back keeps its journal, from which a later run
+    // brings the old tree back before it installs again.
+    void aFailedRollbackIsFinishedByTheNextRun_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("a restore fails") << "replace:3,restore:1" << "Failed to copy from @backup";
+        QTest::newRow("removing an added file fails") << "replace:3,remove:1" << "Failed to remove @install/Redist/y";
+    }
+
+    void aFailedRollbackIsFinishedByTheNextRun()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, logged);
+        m_old = Fakes::snapshotTree(m_fixture->install());
+
+        const UpdaterFixture::Run failed = m_fixture->run(UPDATER_UNDER_TEST, m_fixture->arguments(),
+                                                          {"UPDATER_FAULT=" + fault});
+        QCOMPARE(failed.exitCode, 1);
+        QCOMPARE(m_fixture->journalPhase(), QString("rollback"));
+        QVERIFY(m_fixture->logMessages().join('\n').contains(
+            QString(logged).replace("@install", m_fixture->install()).replace("@backup", m_fixture->backup())));
+        QCOMPARE(m_fixture->starts(), QStringList());
+
+        const UpdaterFixture::Run recovered = m_fixture->run(UPDATER_UNDER_TEST, m_fixture->arguments(),
+                                                             {"UPDATER_RECOVER_ONLY=1"});
+        QCOMPARE(recovered.exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), m_old);
+        QVERIFY(!m_fixture->hasJournal());
+        QCOMPARE(m_fixture->backupEntries(), QStringList());
+
+        QCOMPARE(m_fixture->run(UPDATER_UNDER_TEST).exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), updatedSnapshot());
+        QTRY_COMPARE(m_fixture->starts().size(), 1);
+    }
+
+    // The storage folder, and with it a downloaded update, may lie inside the installation; the
+    // update's own files may not.
+    void anUpdateInsideTheInstallation_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("is installed") << QStringList() << 0;
+        QTest::newRow("may not reach itself") << QStringList{"storage/update/x"} << 1;
+    }
+
+    void anUpdateInsideTheInstallation()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(int, exitCode);
+        const QString inner = install("storage/update");
+        QVERIFY(Fakes::makeTree(inner, UpdaterTrees::update + extra));
+        QVERIFY(UpdaterFixture::makeStandIn(inner, "new"));
+        const QStringList before = Fakes::snapshotTree(m_fixture->install());
+        const QStringList update = Fakes::snapshotTree(inner);
+
+        QStringList arguments = m_fixture->arguments();
+        arguments[3] = inner;
+        const UpdaterFixture::Run run = m_fixture->run(UPDATER_UNDER_TEST, arguments);
+
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(Fakes::snapshotTree(inner), update);
+        QVERIFY(!m_fixture->hasJournal());
+        if (exitCode == 0) {
+            QCOMPARE(Fakes::readFile(install("sub/c")), QByteArray("sub/c"));
+            QTRY_COMPARE(m_fixture->starts().size(), 1);
+        } else {
+            QCOMPARE(Fakes::snapshotTree(m_fixture->install()), before);
+            QVERIFY(m_fixture->logMessages().contains("Refused: target inside the update " + inner + "/x"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_UpdaterInstall)
+#include "tst_updaterinstall.moc"
