@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray link = Fuzz::bytes(data, size);
     Nav::NavigationService navigation({QStringLiteral("Quillory"), QString::fromUtf8(link)}, nullptr);
     QObject::connect(&navigation, &Nav::INavigationService::showAssetRequested, [](const QString &name) {
-        if (name.size() > Nav::NavigationService::maxAssetNameLength)
+        if (name.size() > Nav::NavigationService::MAX_ASSET_NAME_LENGTH)
             Fuzz::fail("asset name longer than the limit");
     });
     navigation.init();

@@ -17,7 +17,7 @@ namespace {
 
 const char *const loopback = "127.0.0.1";
 // Held requests (hang, delay) each keep a thread; a test may hold many at once.
-constexpr std::size_t serviceThreads = 32;
+constexpr std::size_t SERVICE_THREADS = 32;
 
 // Sends the headers, then closes the connection: the client sees the host die mid-reply.
 void closeConnection(httplib::Response &response)
@@ -104,7 +104,7 @@ bool Server::start(quint16 port)
     }
 
     m_http = std::make_unique<httplib::Server>();
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(serviceThreads); };
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(SERVICE_THREADS); };
     // One request per connection: no idle keep-alive connection holds up stop().
     m_http->set_keep_alive_max_count(1);
     // Without the library's SO_REUSEPORT: a port in use must be refused, not shared.

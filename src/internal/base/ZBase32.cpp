@@ -8,22 +8,22 @@
 namespace ZBase32 {
 namespace {
 
-constexpr char alphabet[] = "ybndrfg8ejkmcpqxot1uwisza345h769";
-constexpr int bitsPerChar = 5;
-constexpr int bitsPerByte = 8;
-constexpr std::uint8_t notInAlphabet = 0xFF;
+constexpr char ALPHABET[] = "ybndrfg8ejkmcpqxot1uwisza345h769";
+constexpr int BITS_PER_CHAR = 5;
+constexpr int BITS_PER_BYTE = 8;
+constexpr std::uint8_t NOT_IN_ALPHABET = 0xFF;
 
 constexpr std::array<std::uint8_t, 256> makeDecodeTable()
 {
     std::array<std::uint8_t, 256> table{};
     for (auto &value : table)
-        value = notInAlphabet;
+        value = NOT_IN_ALPHABET;
     for (std::uint8_t value = 0; value < 32; ++value)
-        table[static_cast<unsigned char>(alphabet[value])] = value;
+        table[static_cast<unsigned char>(ALPHABET[value])] = value;
     return table;
 }
 
-constexpr std::array<std::uint8_t, 256> decodeTable = makeDecodeTable();
+constexpr std::array<std::uint8_t, 256> DECODE_TABLE = makeDecodeTable();
 
 // Collects bits, most significant first, and hands them out in fixed-size pieces.
 class BitQueue
@@ -63,15 +63,15 @@ private:
 QByteArray Encode(const QByteArray &data)
 {
     QByteArray text;
-    text.reserve((data.size() * bitsPerByte + bitsPerChar - 1) / bitsPerChar);
+    text.reserve((data.size() * BITS_PER_BYTE + BITS_PER_CHAR - 1) / BITS_PER_CHAR);
     BitQueue bits;
     for (const char byte : data) {
-        bits.push(static_cast<unsigned char>(byte), bitsPerByte);
-        while (bits.has(bitsPerChar))
-            text.append(alphabet[bits.take(bitsPerChar)]);
+        bits.push(static_cast<unsigned char>(byte), BITS_PER_BYTE);
+        while (bits.has(BITS_PER_CHAR))
+            text.append(ALPHABET[bits.take(BITS_PER_CHAR)]);
     }
     if (!bits.isEmpty())
-        text.append(alphabet[bits.takeRest(bitsPerChar)]);
+        text.append(ALPHABET[bits.takeRest(BITS_PER_CHAR)]);
     return text;
 }
 
@@ -85,15 +85,15 @@ QByteArray Decode(QByteArray text)
 
     text = text.toLower();
     QByteArray data;
-    data.reserve(size * bitsPerChar / bitsPerByte);
+    data.reserve(size * BITS_PER_CHAR / BITS_PER_BYTE);
     BitQueue bits;
     for (const char character : qAsConst(text)) {
-        const std::uint8_t value = decodeTable[static_cast<unsigned char>(character)];
-        if (value == notInAlphabet)
+        const std::uint8_t value = DECODE_TABLE[static_cast<unsigned char>(character)];
+        if (value == NOT_IN_ALPHABET)
             continue;
-        bits.push(value, bitsPerChar);
-        if (bits.has(bitsPerByte))
-            data.append(static_cast<char>(bits.take(bitsPerByte)));
+        bits.push(value, BITS_PER_CHAR);
+        if (bits.has(BITS_PER_BYTE))
+            data.append(static_cast<char>(bits.take(BITS_PER_BYTE)));
     }
     return data;
 }

@@ -62,7 +62,7 @@ void NavigationService::handleMessage(const QByteArray &message)
                                            static_cast<int>(qstrnlen(message.constData(), message.size())));
     const QRegularExpressionMatch match = linkPattern().match(text);
     if (match.hasMatch())
-        Q_EMIT showAssetRequested(match.captured(1).left(maxAssetNameLength));
+        Q_EMIT showAssetRequested(match.captured(1).left(MAX_ASSET_NAME_LENGTH));
 }
 
 } // namespace Nav

@@ -17,7 +17,7 @@ class NavigationService : public INavigationService
 
 public:
     // Longest asset name taken from a link; the rest of a longer one is dropped.
-    static constexpr int maxAssetNameLength = 256;
+    static constexpr int MAX_ASSET_NAME_LENGTH = 256;
 
     // The first argument that is a link becomes the pending link.
     NavigationService(const QStringList &arguments, QObject *parent);

@@ -17,7 +17,7 @@ class DownloadService : public IDownloadService
 
 public:
     explicit DownloadService(QNetworkAccessManager &manager,
-                             std::chrono::milliseconds transferTimeout = defaultTransferTimeout);
+                             std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT);
 
     std::unique_ptr<Stream> get(Request request) override;
     std::unique_ptr<Stream> post(Request request) override;

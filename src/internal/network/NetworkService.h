@@ -18,7 +18,7 @@ class NetworkService : public INetworkService
 
 public:
     explicit NetworkService(QNetworkAccessManager &manager,
-                            std::chrono::milliseconds transferTimeout = defaultTransferTimeout);
+                            std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT);
 
     ResponseFuture get(Request request) override;
     ResponseFuture post(Request request) override;

@@ -8,7 +8,7 @@ namespace Net {
 
 namespace {
 
-const QByteArray redacted = QByteArrayLiteral("<redacted>");
+const QByteArray REDACTED = QByteArrayLiteral("<redacted>");
 
 bool isFormBody(const Request &request)
 {
@@ -19,7 +19,7 @@ bool isFormBody(const Request &request)
 QByteArray printableHeaderValue(const QByteArray &name, const QByteArray &value)
 {
     const QByteArray authId = Private::knownHeaderToByteArray(KnownHeader::AuthId);
-    return name.compare(authId, Qt::CaseInsensitive) == 0 ? redacted : value;
+    return name.compare(authId, Qt::CaseInsensitive) == 0 ? REDACTED : value;
 }
 
 } // namespace
@@ -53,7 +53,7 @@ std::ostream &operator<<(std::ostream &stream, const Request &request)
     stream << "{url: " << url.toLocal8Bit().constData() << ", headers: {";
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
         stream << it.key().constData() << ": " << printableHeaderValue(it.key(), it.value()).constData();
-    const QByteArray body = isFormBody(request) && !request.body.isEmpty() ? redacted : request.body;
+    const QByteArray body = isFormBody(request) && !request.body.isEmpty() ? REDACTED : request.body;
     stream << "}, body: " << body.toStdString() << "}";
     return stream;
 }

@@ -11,7 +11,7 @@
 
 namespace Net {
 
-constexpr std::chrono::milliseconds defaultTransferTimeout{30000};
+constexpr std::chrono::milliseconds DEFAULT_TRANSFER_TIMEOUT{30000};
 
 namespace Private {
 
@@ -22,7 +22,7 @@ QByteArray knownHeaderToByteArray(KnownHeader header);
 // Redirects are followed only within the request's origin (scheme, host and port), so the
 // credentials that a request carries never reach another host.
 QNetworkRequest convertRequest(const Request &request,
-                               std::chrono::milliseconds transferTimeout = defaultTransferTimeout);
+                               std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT);
 
 bool isSameOrigin(const QUrl &lhs, const QUrl &rhs);
 

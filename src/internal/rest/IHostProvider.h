@@ -9,7 +9,7 @@
 
 namespace Rest {
 
-constexpr std::chrono::milliseconds defaultHostPause{30000};
+constexpr std::chrono::milliseconds DEFAULT_HOST_PAUSE{30000};
 
 // The hosts of the active mirror in priority order, and which of them failed recently. A failed
 // host is out of service for everybody for a fixed pause.
@@ -18,7 +18,7 @@ class IHostProvider : public QObject
     Q_OBJECT
 
 public:
-    static std::unique_ptr<IHostProvider> create(std::chrono::milliseconds pause = defaultHostPause);
+    static std::unique_ptr<IHostProvider> create(std::chrono::milliseconds pause = DEFAULT_HOST_PAUSE);
 
     using QObject::QObject;
 

@@ -7,7 +7,7 @@ namespace Rest {
 namespace {
 
 // Free slots above this count are released whenever a request starts.
-constexpr std::size_t keptSlots = 8;
+constexpr std::size_t KEPT_SLOTS = 8;
 
 } // namespace
 
@@ -129,7 +129,7 @@ void RequestExecutor::removeHost(const QUrl &url, int slot)
 
 void RequestExecutor::shrink()
 {
-    while (m_states.size() > keptSlots && !m_states.back().task)
+    while (m_states.size() > KEPT_SLOTS && !m_states.back().task)
         m_states.pop_back();
     m_states.shrink_to_fit();
 }

@@ -18,7 +18,7 @@ namespace {
 
 using Net::HttpMethod;
 
-const QByteArray userAgentPrefix = QByteArrayLiteral("Quillory v");
+const QByteArray USER_AGENT_PREFIX = QByteArrayLiteral("Quillory v");
 
 // Completes the promise from a reply that a host gave: the value of an "ok" envelope, the service's
 // error of an "error" envelope (announced through `error` first), NetworkError for a transfer
@@ -256,7 +256,7 @@ void RestService::setRequestCommonHeaders(Net::Request &request) const
     request.headers.setHeader(Net::KnownHeader::RequestCode, m_machineId);
     request.headers.setHeader(Net::KnownHeader::BrowserVersion, m_version);
     request.headers.setHeader(Net::KnownHeader::Mirror, m_mirrorId);
-    request.headers.setHeader(Net::KnownHeader::UserAgent, userAgentPrefix + m_version);
+    request.headers.setHeader(Net::KnownHeader::UserAgent, USER_AGENT_PREFIX + m_version);
 }
 
 void RestService::setRequestAuthIdHeader(Net::Request &request) const

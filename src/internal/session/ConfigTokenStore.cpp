@@ -4,7 +4,7 @@ namespace Cr {
 
 namespace {
 
-const QString authIdKey = QStringLiteral("session/authid");
+const QString AUTH_ID_KEY = QStringLiteral("session/authid");
 
 } // namespace
 
@@ -14,18 +14,18 @@ ConfigTokenStore::ConfigTokenStore(Cf::IConfigFile &config)
 
 tl::expected<void, QString> ConfigTokenStore::store(const QString &token)
 {
-    m_config.setValue(authIdKey, token);
+    m_config.setValue(AUTH_ID_KEY, token);
     return {};
 }
 
 tl::expected<QString, QString> ConfigTokenStore::load()
 {
-    return m_config.getValue(authIdKey, QString()).toString();
+    return m_config.getValue(AUTH_ID_KEY, QString()).toString();
 }
 
 tl::expected<void, QString> ConfigTokenStore::remove()
 {
-    m_config.remove(authIdKey);
+    m_config.remove(AUTH_ID_KEY);
     return {};
 }
 

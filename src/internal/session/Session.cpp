@@ -6,8 +6,8 @@ namespace Cr {
 
 namespace {
 
-const QString userNameKey = QStringLiteral("session/username");
-const QString mirrorKey = QStringLiteral("session/mirror");
+const QString USER_NAME_KEY = QStringLiteral("session/username");
+const QString MIRROR_KEY = QStringLiteral("session/mirror");
 
 // A stored text, or `missing` when the key holds nothing or an empty text.
 Result<QString> loadText(const Cf::IConfigFile &config, const QString &key, Error missing)
@@ -95,7 +95,7 @@ void Session::logout()
 
 void Session::storeCredentials(const Credentials &credentials)
 {
-    m_config.setValue(userNameKey, credentials.username);
+    m_config.setValue(USER_NAME_KEY, credentials.username);
 }
 
 void Session::storeAuthId(const QString &authId)
@@ -105,12 +105,12 @@ void Session::storeAuthId(const QString &authId)
 
 void Session::storeMirrorId(const QString &mirrorId)
 {
-    m_config.setValue(mirrorKey, mirrorId);
+    m_config.setValue(MIRROR_KEY, mirrorId);
 }
 
 void Session::resetCredentials()
 {
-    m_config.remove(userNameKey);
+    m_config.remove(USER_NAME_KEY);
 }
 
 void Session::resetAuthId()
@@ -120,7 +120,7 @@ void Session::resetAuthId()
 
 Result<Credentials> Session::loadCredentials() const
 {
-    return loadText(m_config, userNameKey, Error::UserNameNotFound).map([](const QString &username) {
+    return loadText(m_config, USER_NAME_KEY, Error::UserNameNotFound).map([](const QString &username) {
         Credentials credentials;
         credentials.username = username;
         return credentials;
@@ -137,7 +137,7 @@ Result<QString> Session::loadAuthId()
 
 Result<QString> Session::loadMirrorId() const
 {
-    return loadText(m_config, mirrorKey, Error::MirrorNotFound);
+    return loadText(m_config, MIRROR_KEY, Error::MirrorNotFound);
 }
 
 void Session::onRestLogin(const Rest::Result<Rest::LoginInfo> &result,

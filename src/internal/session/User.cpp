@@ -4,12 +4,12 @@ namespace Cr {
 
 namespace {
 
-const QString emailKey = QStringLiteral("email");
-const QString loginKey = QStringLiteral("login");
-const QString firstNameKey = QStringLiteral("firstname");
-const QString lastNameKey = QStringLiteral("lastname");
-const QString cdnKey = QStringLiteral("cdn");
-const QString avatarKey = QStringLiteral("avatar");
+const QString EMAIL_KEY = QStringLiteral("email");
+const QString LOGIN_KEY = QStringLiteral("login");
+const QString FIRST_NAME_KEY = QStringLiteral("firstname");
+const QString LAST_NAME_KEY = QStringLiteral("lastname");
+const QString CDN_KEY = QStringLiteral("cdn");
+const QString AVATAR_KEY = QStringLiteral("avatar");
 
 } // namespace
 
@@ -29,24 +29,24 @@ User User::fromRest(const Rest::UserInfo &info)
 QJsonObject User::toJson(const User &user)
 {
     return {
-        {emailKey, user.email},
-        {loginKey, user.login},
-        {firstNameKey, user.firstName},
-        {lastNameKey, user.lastName},
-        {cdnKey, user.cdn},
-        {avatarKey, user.avatarUrl.toString(QUrl::FullyEncoded)},
+        {EMAIL_KEY, user.email},
+        {LOGIN_KEY, user.login},
+        {FIRST_NAME_KEY, user.firstName},
+        {LAST_NAME_KEY, user.lastName},
+        {CDN_KEY, user.cdn},
+        {AVATAR_KEY, user.avatarUrl.toString(QUrl::FullyEncoded)},
     };
 }
 
 User User::fromJson(const QJsonObject &object)
 {
     User user;
-    user.email = object.value(emailKey).toString();
-    user.login = object.value(loginKey).toString();
-    user.firstName = object.value(firstNameKey).toString();
-    user.lastName = object.value(lastNameKey).toString();
-    user.cdn = object.value(cdnKey).toString();
-    user.avatarUrl = QUrl(object.value(avatarKey).toString(), QUrl::TolerantMode);
+    user.email = object.value(EMAIL_KEY).toString();
+    user.login = object.value(LOGIN_KEY).toString();
+    user.firstName = object.value(FIRST_NAME_KEY).toString();
+    user.lastName = object.value(LAST_NAME_KEY).toString();
+    user.cdn = object.value(CDN_KEY).toString();
+    user.avatarUrl = QUrl(object.value(AVATAR_KEY).toString(), QUrl::TolerantMode);
     return user;
 }
 

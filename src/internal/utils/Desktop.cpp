@@ -17,10 +17,10 @@
 namespace Utils::Host {
 namespace {
 
-const QByteArray defaultBlock = QByteArrayLiteral(
+const QByteArray DEFAULT_BLOCK = QByteArrayLiteral(
     "[Default Applications]\n"
     "x-scheme-handler/brakmorsdk=brakmor_browser.desktop;\n");
-const QByteArray addedBlock = QByteArrayLiteral(
+const QByteArray ADDED_BLOCK = QByteArrayLiteral(
     "[Added Associations]\n"
     "x-scheme-handler/brakmorsdk=brakmor_browser.desktop;\n");
 
@@ -37,11 +37,11 @@ void registerSchemeHandler()
     QDir().mkpath(folder);
     const QString path = Fs::join(folder, QStringLiteral("mimeapps.list"));
     const QByteArray content = readAll(path);
-    if (content.contains(defaultBlock) && content.contains(addedBlock))
+    if (content.contains(DEFAULT_BLOCK) && content.contains(ADDED_BLOCK))
         return;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write('\n' + defaultBlock + '\n' + addedBlock);
+        file.write('\n' + DEFAULT_BLOCK + '\n' + ADDED_BLOCK);
 }
 
 void writeDesktopEntry()

@@ -22,9 +22,9 @@ namespace Utils::Host {
 namespace {
 
 // The drive identity record of HDIO_GET_IDENTITY and the place of its serial-number field.
-constexpr std::size_t driveIdentitySize = 512;
-constexpr std::size_t serialOffset = 20;
-constexpr int serialSize = 20;
+constexpr std::size_t DRIVE_IDENTITY_SIZE = 512;
+constexpr std::size_t SERIAL_OFFSET = 20;
+constexpr int SERIAL_SIZE = 20;
 
 QString utf8UpToNul(const char *data, int size)
 {
@@ -95,12 +95,12 @@ QString getHddInfo(const MachineFacts &facts)
                           O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
-    std::array<char, driveIdentitySize> identity{};
+    std::array<char, DRIVE_IDENTITY_SIZE> identity{};
     const bool answered = ::ioctl(fd, HDIO_GET_IDENTITY, identity.data()) == 0;
     ::close(fd);
     if (!answered)
         return {};
-    return utf8UpToNul(identity.data() + serialOffset, serialSize);
+    return utf8UpToNul(identity.data() + SERIAL_OFFSET, SERIAL_SIZE);
 }
 
 } // namespace Utils::Host

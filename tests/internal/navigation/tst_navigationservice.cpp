@@ -74,7 +74,7 @@ private Q_SLOTS:
             << QByteArray("brakmorsdk://navigate?asset=A\0B", 31) << QStringList{"A"};
         QTest::newRow("long name capped")
             << QByteArray("brakmorsdk://navigate?asset=") + QByteArray(300, 'n')
-            << QStringList{QString(NavigationService::maxAssetNameLength, QLatin1Char('n'))};
+            << QStringList{QString(NavigationService::MAX_ASSET_NAME_LENGTH, QLatin1Char('n'))};
         QTest::newRow("no question mark") << QByteArray("brakmorsdk://navigate/asset=A") << QStringList{};
         QTest::newRow("other path") << QByteArray("brakmorsdk://open?asset=A") << QStringList{};
         QTest::newRow("longer path") << QByteArray("brakmorsdk://navigate/x?asset=A") << QStringList{};

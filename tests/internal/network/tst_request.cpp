@@ -176,7 +176,7 @@ private Q_SLOTS:
     void convertedRequestKeepsHeadersAndSafeTransferSettings()
     {
         const Request request = requestWith("https://h/sdks", headersOf({{"Auth-Id", "a"}, {"X-Mirror", "m"}}), "");
-        for (const auto timeout : {Net::defaultTransferTimeout, std::chrono::milliseconds(250)}) {
+        for (const auto timeout : {Net::DEFAULT_TRANSFER_TIMEOUT, std::chrono::milliseconds(250)}) {
             const QNetworkRequest converted = Net::Private::convertRequest(request, timeout);
             QCOMPARE(converted.url(), request.url);
             QCOMPARE(converted.rawHeaderList().size(), 2);
@@ -186,7 +186,7 @@ private Q_SLOTS:
             QCOMPARE(converted.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
                      int(QNetworkRequest::SameOriginRedirectPolicy));
         }
-        QCOMPARE(Net::defaultTransferTimeout, std::chrono::milliseconds(30000));
+        QCOMPARE(Net::DEFAULT_TRANSFER_TIMEOUT, std::chrono::milliseconds(30000));
     }
 
     void redirectedRequest_data()

@@ -245,7 +245,7 @@ private Q_SLOTS:
         outcome.watch(resource, this);
         QTRY_COMPARE(outcome.ends, 1);
         QCOMPARE(outcome.end, End::NetworkError);
-        QCOMPARE(fixture.service().requests().size(), 1 + Rest::Private::WorkerDownloader::maxRedirects);
+        QCOMPARE(fixture.service().requests().size(), 1 + Rest::Private::WorkerDownloader::MAX_REDIRECTS);
     }
 
     void releaseInMidTransferEndsNothing()

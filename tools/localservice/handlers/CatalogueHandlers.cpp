@@ -17,7 +17,7 @@ namespace LocalService {
 
 namespace {
 
-constexpr int versionsPage = 5;
+constexpr int VERSIONS_PAGE = 5;
 
 QJsonArray versionsOf(const QJsonObject &templ)
 {
@@ -57,7 +57,7 @@ void templates(Call &call)
     QJsonArray list;
     for (const QJsonValue &value : call.data.document(QStringLiteral("templates")).array()) {
         QJsonObject templ = value.toObject();
-        templ.insert(QStringLiteral("versions"), slice(versionsOf(templ), 0, versionsPage));
+        templ.insert(QStringLiteral("versions"), slice(versionsOf(templ), 0, VERSIONS_PAGE));
         list.append(templ);
     }
     Envelope::setOk(call.response, list);

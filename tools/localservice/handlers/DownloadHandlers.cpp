@@ -19,13 +19,13 @@ namespace LocalService {
 
 namespace {
 
-constexpr qint64 defaultPiece = 262144;
+constexpr qint64 DEFAULT_PIECE = 262144;
 
 // How the file is sent, as the switches of the call say.
 struct TransferShape
 {
     bool ignoreRange = false;
-    qint64 piece = defaultPiece;
+    qint64 piece = DEFAULT_PIECE;
     std::chrono::milliseconds pause{0};
     qint64 closeAfter = -1; // -1: never
 };

@@ -9,7 +9,7 @@ StreamImpl::StreamImpl(QNetworkReply *reply, quint64 id, QObject *parent)
     , m_reply(reply)
 {
     m_reply->setParent(this);
-    m_reply->setReadBufferSize(readBufferSize);
+    m_reply->setReadBufferSize(READ_BUFFER_SIZE);
     // Unbuffered: the reply's own buffer is the only one, so its limit bounds the memory.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     connect(m_reply, &QNetworkReply::readyRead, this, &StreamImpl::readyRead);

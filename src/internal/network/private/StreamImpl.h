@@ -13,7 +13,7 @@ class StreamImpl : public Stream
 
 public:
     // At most this much of the body waits in memory unread.
-    static constexpr qint64 readBufferSize = 1048576;
+    static constexpr qint64 READ_BUFFER_SIZE = 1048576;
 
     StreamImpl(QNetworkReply *reply, quint64 id, QObject *parent);
     ~StreamImpl() override;

@@ -7,8 +7,8 @@ namespace Rest::Private {
 
 namespace {
 
-constexpr int httpOk = 200;
-constexpr int httpPartialContent = 206;
+constexpr int HTTP_OK = 200;
+constexpr int HTTP_PARTIAL_CONTENT = 206;
 
 // The first byte of a "Content-Range" value ("bytes FIRST-LAST/TOTAL"); -1 when unreadable.
 qint64 rangeStart(const QByteArray &contentRange)
@@ -30,10 +30,10 @@ BodyVerdict judgeBody(qint64 offset, int httpCode, const QByteArray &contentRang
         return BodyVerdict::Wait;
     const bool success = httpCode < 300;
     if (offset <= 0)
-        return success && httpCode != httpPartialContent ? BodyVerdict::Write : BodyVerdict::Refuse;
-    if (httpCode == httpPartialContent && rangeStart(contentRange) == offset)
+        return success && httpCode != HTTP_PARTIAL_CONTENT ? BodyVerdict::Write : BodyVerdict::Refuse;
+    if (httpCode == HTTP_PARTIAL_CONTENT && rangeStart(contentRange) == offset)
         return BodyVerdict::Write;
-    return httpCode == httpOk ? BodyVerdict::Restart : BodyVerdict::Refuse;
+    return httpCode == HTTP_OK ? BodyVerdict::Restart : BodyVerdict::Refuse;
 }
 
 qint64 announcedLength(const QByteArray &contentLength, const QByteArray &contentEncoding)

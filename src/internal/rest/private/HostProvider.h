@@ -18,7 +18,7 @@ public:
     // Monotonic, so that a wall clock set back cannot keep a host out of service.
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit HostProvider(std::chrono::milliseconds pause = defaultHostPause,
+    explicit HostProvider(std::chrono::milliseconds pause = DEFAULT_HOST_PAUSE,
                           Clock clock = &std::chrono::steady_clock::now);
 
     void addHost(QUrl url, int priority) override;

@@ -10,7 +10,7 @@ ResourceImpl::ResourceImpl(std::unique_ptr<Net::Stream> stream, QString dstPath,
                            QObject *parent)
     : Resource(dstPath, parent)
     , stream(std::move(stream))
-    , buffer(bufferSize, '\0')
+    , buffer(BUFFER_SIZE, '\0')
     , offset(offset)
     , file(dstPath)
 {

@@ -19,7 +19,7 @@ class ResourceImpl : public Resource
     Q_OBJECT
 
 public:
-    static constexpr int bufferSize = 1048576;
+    static constexpr int BUFFER_SIZE = 1048576;
 
     // With an offset above 0 the file must already hold exactly that many bytes, and the reply
     // continues it.

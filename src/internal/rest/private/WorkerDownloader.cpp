@@ -62,7 +62,7 @@ void WorkerDownloader::send(const Net::Request &current)
     // Offsets count bytes of the file: a compressed transfer would count other bytes.
     converted.setRawHeader("Accept-Encoding", "identity");
     reply = manager->get(converted);
-    reply->setReadBufferSize(readBufferSize);
+    reply->setReadBufferSize(READ_BUFFER_SIZE);
     connect(reply, &QNetworkReply::readyRead, this, &WorkerDownloader::on_ready_read);
     connect(reply, &QNetworkReply::metaDataChanged, this, &WorkerDownloader::on_meta_data_changed);
     connect(reply, &QNetworkReply::downloadProgress, this, &WorkerDownloader::progressChanged);
@@ -96,7 +96,7 @@ bool WorkerDownloader::follow_redirect()
 
 void WorkerDownloader::on_meta_data_changed()
 {
-    reply->setReadBufferSize(readBufferSize);
+    reply->setReadBufferSize(READ_BUFFER_SIZE);
     if (jsonBody || verdict != BodyVerdict::Wait)
         return;
     if (follow_redirect())

@@ -34,8 +34,8 @@ class WorkerDownloader : public QObject
 
 public:
     // The reply may hold at most this much unread data.
-    static constexpr qint64 readBufferSize = 262144;
-    static constexpr int maxRedirects = 5;
+    static constexpr qint64 READ_BUFFER_SIZE = 262144;
+    static constexpr int MAX_REDIRECTS = 5;
 
     WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
                      std::shared_ptr<DownloadShared> shared);
@@ -67,7 +67,7 @@ private:
     void scheduleDestroyAndCloseThread();
 
     Net::Request current;
-    int redirectsLeft = maxRedirects;
+    int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
     const qint64 offset;
     const std::shared_ptr<DownloadShared> shared;

@@ -22,10 +22,10 @@ class WorkerResourceImpl : public Resource
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds defaultReleaseWait{5000};
+    static constexpr std::chrono::milliseconds DEFAULT_RELEASE_WAIT{5000};
 
     WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, QObject *parent = nullptr,
-                       std::chrono::milliseconds releaseWait = defaultReleaseWait);
+                       std::chrono::milliseconds releaseWait = DEFAULT_RELEASE_WAIT);
     // Cancels a running download and waits up to `releaseWait` for its thread. A thread that takes
     // longer is left to finish; it then disposes of itself and its worker.
     ~WorkerResourceImpl() override;

@@ -8,13 +8,13 @@ namespace {
 
 // Characters that make an Exec argument need quotes (the reserved ones, and a carriage return,
 // which would otherwise end up bare in the command line), and those escaped inside quotes.
-const QString reservedInExec = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
-const QString escapedInQuotes = QStringLiteral("\"`$\\");
+const QString RESERVED_IN_EXEC = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
+const QString ESCAPED_IN_QUOTES = QStringLiteral("\"`$\\");
 
 bool needsQuotes(const QString &argument)
 {
     for (const QChar c : argument) {
-        if (reservedInExec.contains(c))
+        if (RESERVED_IN_EXEC.contains(c))
             return true;
     }
     return argument.isEmpty();
@@ -53,7 +53,7 @@ QString desktopExecProgram(const QString &program)
     for (const QChar c : program) {
         if (c == QLatin1Char('%'))
             argument += QLatin1Char('%'); // a lone "%" would start a field code
-        else if (escapedInQuotes.contains(c))
+        else if (ESCAPED_IN_QUOTES.contains(c))
             argument += QLatin1Char('\\');
         argument += c;
     }

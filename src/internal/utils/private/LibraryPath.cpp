@@ -3,8 +3,8 @@
 namespace Utils::Host::Private {
 namespace {
 
-const QString variable = QStringLiteral("LD_LIBRARY_PATH");
-const QChar separator = QLatin1Char(':');
+const QString LIBRARY_PATH_VARIABLE = QStringLiteral("LD_LIBRARY_PATH");
+const QChar PATH_SEPARATOR = QLatin1Char(':');
 
 } // namespace
 
@@ -13,14 +13,14 @@ void setLibraryPath(QProcessEnvironment &env, const QStringList &dirs)
     QStringList kept = dirs;
     kept.removeAll(QString());
     if (kept.isEmpty())
-        env.remove(variable);
+        env.remove(LIBRARY_PATH_VARIABLE);
     else
-        env.insert(variable, kept.join(separator));
+        env.insert(LIBRARY_PATH_VARIABLE, kept.join(PATH_SEPARATOR));
 }
 
 QStringList libraryPath(const QProcessEnvironment &env)
 {
-    return env.value(variable).split(separator);
+    return env.value(LIBRARY_PATH_VARIABLE).split(PATH_SEPARATOR);
 }
 
 } // namespace Utils::Host::Private
