@@ -20,8 +20,6 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     padding: 3 * Theme.Metrics.grid
     implicitWidth: 480
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
 
     background: Rectangle {
         radius: Theme.Metrics.radius
@@ -33,6 +31,8 @@ T.Popup {
 
     contentItem: Column {
         spacing: 2 * Theme.Metrics.grid
+        Accessible.role: Accessible.Dialog
+        Accessible.name: popup.title
         Item {
             width: parent.width
             height: Math.max(titleText.implicitHeight, closeButton.implicitHeight)

@@ -1,0 +1,228 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+import "NavigationRules.js" as Rules
+import "NavigationTable.js" as Table
+
+// The ready window: header, the left column with the navigation menu and the task queue below it,
+// and the page of the current entry. It exists only while the application is ready, so the
+// per-session singletons (Sdk) are there whenever it is.
+Item {
+    id: view
+
+    property var rows: Table.rows
+    // The task queue view, filled by the task queue page.
+    property Component taskQueue: null
+    property alias header: header
+    property alias menu: menu
+    readonly property string currentId: menu.currentId
+    readonly property Item currentPage: pageLoader(currentId) ? pageLoader(currentId).item : null
+
+    signal optionsRequested()
+    signal aboutRequested()
+
+    // What the entry rules are evaluated against.
+    readonly property var context: ({
+        assetView: Bro.Sdk.assetView,
+        navigationView: Bro.Sdk.navigationView,
+        emptyLists: emptyLists()
+    })
+
+    // The lists whose emptiness the rules read, each with its `empty` property; the project list is
+    // read once, when the menu completes.
+    property bool projectsEmpty: false
+    readonly property var watchedLists: ({
+        tools: Bro.Tools.model,
+        scriptSamples: Bro.Sample.brsModel,
+        cppSamples: Bro.Sample.cppModel,
+        csharpSamples: Bro.Sample.csModel,
+        thirdPartySamples: Bro.Sample.thirdpartyModel
+    })
+
+    function emptyLists() {
+        var lists = projectsEmpty ? ["projects"] : []
+        for (var name in watchedLists) {
+            var model = watchedLists[name]
+            if (model && model.empty)
+                lists.push(name)
+        }
+        return lists
+    }
+
+    function pageLoader(id) {
+        for (var i = 0; i < pages.count; ++i) {
+            var loader = pages.itemAt(i)
+            if (loader && loader.entryId === id)
+                return loader
+        }
+        return null
+    }
+
+    // Activates an entry: its page shows, and every page leaves its detail view.
+    function activate(id) {
+        return menu.activate(id)
+    }
+
+    function onActivated(id) {
+        for (var i = 0; i < pages.count; ++i) {
+            var page = pages.itemAt(i).item
+            if (page && typeof page.popDetailView === "function")
+                page.popDetailView()
+        }
+        menu.currentId = id
+    }
+
+    function callPage(id, name, argument) {
+        if (!activate(id))
+            return
+        var loader = pageLoader(id)
+        if (loader && loader.item && typeof loader.item[name] === "function")
+            loader.item[name](argument)
+    }
+
+    function selectSdk(id) {
+        for (var i = 0; i < rows.length; ++i) {
+            if (typeof rows[i].selectSdk === "function")
+                rows[i].selectSdk(id || "")
+        }
+    }
+
+    function defaultSdkId() {
+        var sdk = Bro.Sdk.defaultSdk
+        if (sdk === undefined || sdk === null)
+            return ""
+        if (typeof sdk === "string")
+            return sdk
+        return sdk.id !== undefined ? String(sdk.id) : ""
+    }
+
+    // A page's requests to show another page.
+    function connectPage(page) {
+        var requests = { manageInstalledAddons: "addons", manageInstalledAssets: "addons",
+                         showTemplates: "templates" }
+        Object.keys(requests).forEach(function (signalName) {
+            if (page[signalName] && typeof page[signalName].connect === "function")
+                page[signalName].connect(function () { view.activate(requests[signalName]) })
+        })
+    }
+
+    // While signed in online, a request that reached no host shows the connection-lost mark until
+    // a request gets an answer or the session changes.
+    Connections {
+        target: Bro.Rest
+        function onRequestFinished(success) { header.connectionLost = !success }
+    }
+    Connections {
+        target: Bro.Session
+        function onStateChanged() { header.connectionLost = false }
+    }
+    Connections {
+        target: Bro.Navigation
+        function onShowAsset(asset_id) { view.callPage("addons", "showAsset", asset_id) }
+        function onShowProject(project_id) { view.callPage("projects", "showProject", project_id) }
+    }
+    Connections {
+        target: Bro.Sdk
+        function onDefaultSdkChanged(id) { view.selectSdk(id) }
+    }
+
+    Component.onCompleted: {
+        projectsEmpty = Bro.ProjectModel.empty
+        selectSdk(defaultSdkId())
+        var first = Rules.firstEntryId(rows, context)
+        if (first !== "")
+            onActivated(first)
+    }
+
+    Header {
+        id: header
+        objectName: "header"
+        anchors.top: parent.top
+        width: parent.width
+        onOptionsRequested: view.optionsRequested()
+        onAboutRequested: view.aboutRequested()
+    }
+
+    Rectangle {
+        id: leftColumn
+        objectName: "leftColumn"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: Theme.Metrics.leftColumnWidth
+        color: Theme.Palette.white
+
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.Palette.gainsboro
+        }
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: 2 * Theme.Metrics.grid
+            contentHeight: leftContent.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: leftContent
+                width: parent.width
+                spacing: 3 * Theme.Metrics.grid
+                NavigationMenu {
+                    id: menu
+                    objectName: "navigationMenu"
+                    width: parent.width
+                    rows: view.rows
+                    context: view.context
+                    onActivated: view.onActivated(id)
+                }
+                Loader {
+                    objectName: "taskQueueSlot"
+                    width: parent.width
+                    active: view.taskQueue !== null
+                    sourceComponent: view.taskQueue
+                }
+            }
+        }
+    }
+
+    StackLayout {
+        id: pageArea
+        objectName: "pageArea"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: leftColumn.right
+        anchors.right: parent.right
+        currentIndex: {
+            for (var i = 0; i < view.rows.length; ++i) {
+                if (view.rows[i].id === menu.currentId)
+                    return i
+            }
+            return -1
+        }
+        Repeater {
+            id: pages
+            model: view.rows.length
+            delegate: Loader {
+                readonly property var modelData: view.rows[index]
+                readonly property string entryId: modelData.id
+                readonly property string pageKey: Rules.pageOf(modelData, view.context)
+                property bool visited: false
+                objectName: "page_" + modelData.id
+                active: visited
+                source: modelData.pages ? modelData.pages[pageKey] : pageKey
+                onLoaded: view.connectPage(item)
+                Connections {
+                    target: menu
+                    function onCurrentIdChanged() {
+                        if (menu.currentId === entryId)
+                            visited = true
+                    }
+                }
+                Component.onCompleted: visited = menu.currentId === entryId
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import QtQuick.Window 2.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+import "../notifications"
+
+// The one window. What it shows follows the application state: the start view until a session is
+// ready (with a busy indicator while it starts), the sign-in and sign-up pages when they are asked
+// for, and the main view when ready.
+T.ApplicationWindow {
+    id: window
+
+    objectName: "mainWindow"
+    title: "Quillory"
+    width: 1280
+    height: 800
+    minimumWidth: 1024
+    minimumHeight: 640
+    color: Theme.Palette.background
+    font.family: Theme.Typography.family
+
+    // The pages of the sign-in issue and of the task queue fill these.
+    property Component signInPage: null
+    property Component signUpPage: null
+    property Component taskQueue: null
+    property Component optionsDialog: null
+
+    readonly property int appState: Bro.App.state
+    readonly property bool ready: appState === Bro.Application.ReadyState
+    readonly property alias mainView: mainLoader.item
+    readonly property alias messages: messageCenter
+    readonly property alias banner: banner
+    readonly property alias quitPopup: quitPopup
+    readonly property alias aboutPopup: aboutPopup
+    readonly property alias welcomePopup: welcomePopup
+    property bool welcomeShown: false
+    // The visibility to return to when the window is shown again from the tray.
+    property int restoreVisibility: Window.Windowed
+
+    // Which view a state shows: "start", "signIn", "signUp" or "main".
+    function viewFor(state) {
+        switch (state) {
+        case Bro.Application.SignUpState:
+            return "signUp"
+        case Bro.Application.AuthRequiredState:
+            return "signIn"
+        case Bro.Application.ReadyState:
+            return "main"
+        default:
+            return "start"
+        }
+    }
+    readonly property string currentView: viewFor(appState)
+
+    LayoutMirroring.enabled: Ui.Layout.isRightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    onClosing: {
+        // The tray keeps the program when the user asked for it and a tray exists.
+        if (Bro.App.trayAvailable && Bro.Settings.closeToTray) {
+            close.accepted = true
+            return
+        }
+        close.accepted = false
+        Bro.App.closeApplication()
+    }
+    onVisibilityChanged: {
+        if (visibility !== Window.Hidden && visibility !== Window.Minimized)
+            restoreVisibility = visibility
+        Bro.App.onVisibilityChanged(visibility)
+    }
+    onReadyChanged: maybeWelcome()
+
+    function maybeWelcome() {
+        if (ready && !welcomeShown && Bro.Settings.showWelcomeScreen) {
+            welcomeShown = true
+            welcomePopup.open()
+        }
+    }
+
+    Connections {
+        target: Bro.App
+        function onCloseBlocked() {
+            if (quitPopup.opened)
+                return
+            Bro.App.setWantQuit(true)
+            quitPopup.open()
+        }
+        function onShow() {
+            window.visibility = window.restoreVisibility
+            window.raise()
+            window.requestActivate()
+        }
+        function onMinimize() {
+            window.hide()
+        }
+    }
+
+    StartView {
+        objectName: "startView"
+        anchors.fill: parent
+        visible: window.currentView === "start"
+        busy: window.appState === Bro.Application.InitializingState
+    }
+    Loader {
+        objectName: "signInSlot"
+        anchors.fill: parent
+        active: window.currentView === "signIn"
+        sourceComponent: window.signInPage
+    }
+    Loader {
+        objectName: "signUpSlot"
+        anchors.fill: parent
+        active: window.currentView === "signUp"
+        sourceComponent: window.signUpPage
+    }
+    // Pages exist only while ready: each session brings its own per-session singletons.
+    Loader {
+        id: mainLoader
+        objectName: "mainViewSlot"
+        anchors.top: parent.top
+        anchors.bottom: banner.top
+        width: parent.width
+        active: window.currentView === "main"
+        sourceComponent: MainView {
+            taskQueue: window.taskQueue
+            onOptionsRequested: optionsLoader.active = true
+            onAboutRequested: aboutPopup.open()
+        }
+    }
+    Banner {
+        id: banner
+        objectName: "banner"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        allowed: window.ready
+    }
+
+    Loader {
+        id: optionsLoader
+        objectName: "optionsSlot"
+        active: false
+        sourceComponent: window.optionsDialog
+        onLoaded: {
+            item.closed.connect(function () { optionsLoader.active = false })
+            item.open()
+        }
+    }
+
+    MessageCenter {
+        id: messageCenter
+        objectName: "messageCenter"
+    }
+    QuitPopup {
+        id: quitPopup
+        objectName: "quitPopup"
+        onClosed: Bro.App.setWantQuit(false)
+    }
+    AboutPopup {
+        id: aboutPopup
+        objectName: "aboutPopup"
+    }
+    WelcomePopup {
+        id: welcomePopup
+        objectName: "welcomePopup"
+    }
+}

@@ -1,0 +1,17 @@
+.pragma library
+.import "NavigationRules.js" as Rules
+
+// The entries of the navigation menu, in their order. Each page adds its row when it is built:
+//   id        the entry's name, used by the main view's duties ("projects", "templates", "sdks",
+//             "addons", "demos", "samples", "docs", "tools", ...);
+//   title     the source text (context "Navigation"), or a rule giving it;
+//   icon      the entry's icon;
+//   page      the page's QML file, or a rule choosing a key of `pages` (see "addons");
+//   pages     for a rule-chosen page, the file of each key;
+//   visible, enabled   rules of NavigationRules.js (shown and enabled when absent);
+//   parentId  the entry this one is a sub-entry of;
+//   selectSdk a function the main view calls with the default SDK's id, or "", whenever it changes.
+// The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
+// first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
+// with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
+var rows = []

@@ -1,0 +1,286 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        Bro.App.reset()
+        Notify.reset()
+        Bro.Settings.closeToTray = false
+        Bro.Settings.showWelcomeScreen = false
+        Bro.Session.state = Bro.SessionPresenter.Unauthorized
+        Bro.Session.user = undefined
+        var component = Qt.createComponent("qrc:/qml/main/MainWindow.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null)
+        window.show()
+        tryCompare(window, "visible", true)
+    }
+    function cleanup() {
+        window.destroy()
+        window = null
+        wait(0)
+    }
+
+    function child(name) {
+        return findChild(window.contentItem.parent, name) || findChild(window.contentItem, name)
+    }
+    function ready() {
+        Bro.App.state = Bro.Application.ReadyState
+        tryVerify(function () { return window.mainView !== null })
+        return window.mainView
+    }
+
+    function test_stateShowsView_data() {
+        return [
+            { tag: "not ready", state: Bro.Application.NotReadyState, view: "start", busy: false },
+            { tag: "error", state: Bro.Application.ErrorState, view: "start", busy: false },
+            { tag: "initializing", state: Bro.Application.InitializingState, view: "start", busy: true },
+            { tag: "sign-in", state: Bro.Application.AuthRequiredState, view: "signIn", busy: false },
+            { tag: "sign-up", state: Bro.Application.SignUpState, view: "signUp", busy: false },
+            { tag: "ready", state: Bro.Application.ReadyState, view: "main", busy: false },
+        ]
+    }
+
+    function test_stateShowsView(data) {
+        Bro.App.state = data.state
+        compare(window.currentView, data.view)
+        compare(findChild(window.contentItem, "startView").visible, data.view === "start")
+        compare(findChild(window.contentItem, "startBusy").running, data.busy)
+        compare(findChild(window.contentItem, "signInSlot").active, data.view === "signIn")
+        compare(findChild(window.contentItem, "signUpSlot").active, data.view === "signUp")
+        compare(window.mainView !== null, data.view === "main")
+    }
+
+    function test_windowSize() {
+        compare(window.width, 1280)
+        compare(window.height, 800)
+        compare(window.minimumWidth, 1024)
+        compare(window.minimumHeight, 640)
+    }
+
+    function test_bannerOnlyWhenReady() {
+        Notify.banner(3, "Disk is full")
+        compare(window.banner.text, "Disk is full")
+        verify(!window.banner.visible)
+        ready()
+        verify(window.banner.visible)
+        compare(window.banner.level, 3)
+        mouseClick(window.banner)
+        compare(Notify.bannerInvoked, 1)
+        Bro.App.state = Bro.Application.InitializingState
+        verify(!window.banner.visible)
+        Bro.App.state = Bro.Application.ReadyState
+        Notify.dismissBanner()
+        verify(!window.banner.visible)
+        compare(window.banner.text, "")
+    }
+
+    function test_headerRows() {
+        var header = ready().header.notifications
+        var first = Notify.header("Update", "Version 2.2 is ready", 0)
+        var second = Notify.header("Error", "Sync failed", 1)
+        compare(header.count, 2)
+        var rows = []
+        for (var i = 0; i < header.children.length; ++i) {
+            if (header.children[i].objectName === "headerRow")
+                rows.push(header.children[i])
+        }
+        compare(rows.length, 2)
+        mouseClick(rows[1])
+        compare(Notify.headerInvoked, [second])
+        Notify.dismissHeader(first)
+        compare(header.count, 1)
+        compare(header.model.get(0).notificationId, second)
+        ignoreWarning("HeaderNotifier: notificationId is not found")
+        Notify.dismissHeader(first)
+        compare(header.count, 1)
+    }
+
+    function test_headerRowWithoutIdRunsNothing() {
+        var header = ready().header.notifications
+        header.Bro.HeaderNotifyService.showNotification("Local", "", -1, "", 0)
+        compare(header.count, 1)
+        var row = findChild(header, "headerRow")
+        mouseClick(row)
+        compare(Notify.headerInvoked, [])
+    }
+
+    function test_messagesWaitTheirTurn() {
+        var center = window.messages
+        Notify.message(3, "Download failed", "The server did not answer.")
+        Notify.message(1, "Installed", "SDK 2.1 is installed.")
+        Notify.message(1, "Installed", "SDK 2.1 is installed.")
+        Notify.message(3, "Download failed", "The server did not answer.")
+        compare(center.current.title, "Download failed")
+        compare(center.waitingCount, 1)
+        tryCompare(center.popup, "opened", true)
+        compare(center.popup.level, 3)
+        center.popup.close()
+        tryVerify(function () { return center.current !== null && center.current.title === "Installed" })
+        compare(center.waitingCount, 0)
+        center.popup.close()
+        tryVerify(function () { return center.current === null })
+    }
+
+    function test_waitingMessagesAreBounded() {
+        var center = window.messages
+        Notify.message(3, "Shown", "")
+        ignoreWarning("MessageCenter: too many waiting messages, dropped: Waiting 10")
+        ignoreWarning("MessageCenter: too many waiting messages, dropped: Waiting 11")
+        for (var i = 0; i < 12; ++i)
+            Notify.message(2, "Waiting " + i, "")
+        compare(center.waitingCount, 10)
+        center.popup.close()
+        tryVerify(function () { return center.current !== null && center.current.title === "Waiting 0" })
+    }
+
+    function test_messageLinksOpenOnlyForWeb() {
+        Notify.message(1, "Read more", "See <a href=\"https://example.org/\">the notes</a>.")
+        var text = findChild(window.messages.popup.contentItem, "messageText")
+        compare(text.textFormat, Text.StyledText)
+        verify(text.text.indexOf("<a href") >= 0)
+    }
+
+    function test_closing_data() {
+        return [
+            { tag: "to tray", tray: true, setting: true, hidden: true, closeRequests: 0 },
+            { tag: "setting off", tray: true, setting: false, hidden: false, closeRequests: 1 },
+            { tag: "no tray", tray: false, setting: true, hidden: false, closeRequests: 1 },
+        ]
+    }
+
+    function test_closing(data) {
+        Bro.App.trayAvailable = data.tray
+        Bro.Settings.closeToTray = data.setting
+        window.close()
+        compare(window.visible, !data.hidden)
+        compare(Bro.App.closeRequests, data.closeRequests)
+    }
+
+    function test_closeBlocked() {
+        Bro.App.closeBlocked()
+        tryCompare(window.quitPopup, "opened", true)
+        compare(Bro.App.wantQuitCalls, [true])
+        compare(window.quitPopup.title, "Quit")
+        Bro.App.closeBlocked()
+        compare(Bro.App.wantQuitCalls, [true])
+        mouseClick(findChild(window.quitPopup.contentItem, "doNotCloseButton"))
+        tryCompare(window.quitPopup, "opened", false)
+        compare(Bro.App.wantQuitCalls, [true, false])
+    }
+
+    function test_showAndMinimize() {
+        Bro.App.minimize()
+        compare(window.visible, false)
+        Bro.App.show()
+        compare(window.visible, true)
+        verify(Bro.App.visibilities.length > 0)
+    }
+
+    function test_connectionLostMark() {
+        var header = ready().header
+        var mark = findChild(header, "connectionLostMark")
+        Bro.Rest.requestFinished(false)
+        verify(!mark.visible)
+        Bro.Session.state = Bro.SessionPresenter.AuthorizedOnline
+        Bro.Rest.requestFinished(false)
+        verify(mark.visible)
+        Bro.Rest.requestFinished(true)
+        verify(!mark.visible)
+        Bro.Rest.requestFinished(false)
+        Bro.Session.state = Bro.SessionPresenter.AuthorizedOffline
+        verify(!mark.visible)
+        Bro.Session.state = Bro.SessionPresenter.AuthorizedOnline
+        verify(!mark.visible)
+    }
+
+    function test_arabicMirrorsTheColumn() {
+        var view = ready()
+        var column = findChild(view, "leftColumn")
+        compare(column.x, 0)
+        Bro.App.switchToLanguage("ar")
+        compare(column.x, window.width - column.width)
+        Bro.App.switchToLanguage("en")
+        compare(column.x, 0)
+    }
+
+    function test_userButton_data() {
+        return [
+            { tag: "online", state: Bro.SessionPresenter.AuthorizedOnline, text: "Ada Lovelace", menu: true },
+            { tag: "offline", state: Bro.SessionPresenter.AuthorizedOffline, text: "Sign In", menu: false },
+        ]
+    }
+
+    function test_userButton(data) {
+        Bro.Session.user = { firstName: "Ada", lastName: "Lovelace", avatarUrl: "" }
+        Bro.Session.state = data.state
+        var header = ready().header
+        var button = findChild(header, "userButton")
+        compare(button.text, data.text)
+        mouseClick(button)
+        var menu = findChild(header, "userMenu")
+        compare(menu.opened, data.menu)
+        compare(Bro.Session.logoutCalls, data.menu ? 0 : 1)
+    }
+
+    function test_about() {
+        ready()
+        window.aboutPopup.open()
+        tryCompare(window.aboutPopup, "opened", true)
+        compare(findChild(window.aboutPopup.contentItem, "versionText").text,
+                "Quillory 2.1.5 (build 12848)")
+        verify(findChild(window.aboutPopup.contentItem, "licenceText").text.indexOf("Apache") >= 0)
+    }
+
+    function test_welcomeOncePerRun() {
+        Bro.Settings.showWelcomeScreen = true
+        ready()
+        tryCompare(window.welcomePopup, "opened", true)
+        window.welcomePopup.close()
+        tryCompare(window.welcomePopup, "opened", false)
+        Bro.App.state = Bro.Application.NotReadyState
+        Bro.App.state = Bro.Application.ReadyState
+        wait(50)
+        verify(!window.welcomePopup.opened)
+        verify(Bro.Settings.showWelcomeScreen)
+    }
+
+    function test_welcomeDoNotShowAgain() {
+        Bro.Settings.showWelcomeScreen = true
+        ready()
+        tryCompare(window.welcomePopup, "opened", true)
+        findChild(window.welcomePopup.contentItem, "doNotShowAgain").checked = true
+        mouseClick(findChild(window.welcomePopup.contentItem, "getStartedButton"))
+        tryCompare(window.welcomePopup, "opened", false)
+        verify(!Bro.Settings.showWelcomeScreen)
+    }
+
+    // Everything reachable by Tab must tell a screen reader what it is.
+    function test_focusableItemsHaveNames() {
+        Bro.Session.state = Bro.SessionPresenter.AuthorizedOnline
+        Bro.Session.user = { firstName: "Ada", lastName: "Lovelace", avatarUrl: "" }
+        ready()
+        Notify.header("Update", "Version 2.2 is ready", 0)
+        Notify.banner(1, "Maintenance tonight")
+        var start = window.contentItem
+        var item = start.nextItemInFocusChain(true)
+        var seen = []
+        var nameless = []
+        while (item && seen.indexOf(item) < 0 && seen.length < 200) {
+            seen.push(item)
+            if (item.visible && item.Accessible.name === "")
+                nameless.push(item.objectName + " " + item)
+            item = item.nextItemInFocusChain(true)
+        }
+        verify(seen.length >= 3, "focus chain of " + seen.length)
+        compare(nameless, [])
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/main"
+import "qrc:/qml/main/NavigationRules.js" as Rules
+
+Item {
+    id: stage
+    width: 1280
+    height: 800
+
+    // The rows the pages will add, over a stand-in page, to check the rules and duties.
+    readonly property url page: Qt.resolvedUrl("pages/StandInPage.qml")
+    property var selectedSdks: []
+    readonly property var rows: [
+        { id: "projects", title: "Projects", page: page,
+          selectSdk: function (id) { selectedSdks = selectedSdks.concat(["projects:" + id]) } },
+        { id: "templates", title: "Templates", page: page },
+        { id: "sdks", title: "SDKs", page: page },
+        { id: "addons", title: Rules.addonEntryTitle, page: Rules.addonEntryPage,
+          pages: { addon: page, asset: page, addonStore: page },
+          selectSdk: function (id) { selectedSdks = selectedSdks.concat(["addons:" + id]) } },
+        { id: "demos", title: "Demos", page: page, visible: Rules.demosSeparate },
+        { id: "samples", title: "Samples", page: page },
+        { id: "nestedDemos", title: "Demos", page: page, parentId: "samples",
+          visible: Rules.demosNested },
+        { id: "script", title: "Script", page: page, parentId: "samples",
+          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("scriptSamples") },
+        { id: "cpp", title: "C++", page: page, parentId: "samples",
+          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("cppSamples") },
+        { id: "csharp", title: "C#", page: page, parentId: "samples",
+          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("csharpSamples") },
+        { id: "thirdParty", title: "3rd Party", page: page, parentId: "samples",
+          enabled: Rules.listNotEmpty("thirdPartySamples") },
+        { id: "docs", title: "Docs", page: page },
+        { id: "tools", title: "Tools", page: page, visible: Rules.toolsShown },
+    ]
+
+    Component {
+        id: viewComponent
+        MainView { anchors.fill: parent; rows: stage.rows }
+    }
+
+    TestCase {
+        name: "Navigation"
+        when: windowShown
+
+        function init() {
+            Bro.Sdk.assetView = 2
+            Bro.Sdk.navigationView = 0
+            Bro.Sdk.setDefaultSdk("")
+            Bro.ProjectModel.empty = true
+            Bro.Tools.model.empty = true
+            Bro.Sample.brsModel.empty = true
+            Bro.Sample.cppModel.empty = true
+            Bro.Sample.csModel.empty = true
+            Bro.Sample.thirdpartyModel.empty = true
+            selectedSdks = []
+        }
+
+        function entry(view, id) {
+            return findChild(view.menu, "entry_" + id)
+        }
+
+        function test_entryRules_data() {
+            return [
+                { tag: "addon view", assetView: 0, navigationView: 2, filled: [],
+                  title: "Addons", page: "addon", shown: ["demos"], hidden: ["nestedDemos", "script", "cpp", "csharp", "tools"] },
+                { tag: "asset view", assetView: 1, navigationView: 2, filled: [],
+                  title: "Assets", page: "asset", shown: ["demos"], hidden: ["nestedDemos", "script"] },
+                { tag: "add-on store", assetView: 2, navigationView: 2, filled: [],
+                  title: "Add-Ons", page: "addonStore", shown: ["demos"], hidden: ["script"] },
+                { tag: "no navigation view keeps demos apart", assetView: 2, navigationView: 0,
+                  filled: [], title: "Add-Ons", page: "addonStore", shown: ["demos", "thirdParty"],
+                  hidden: ["nestedDemos", "script", "cpp", "csharp"] },
+                { tag: "demos nested", assetView: 0, navigationView: 1, filled: ["cpp"],
+                  title: "Addons", page: "addon",
+                  shown: ["nestedDemos", "script", "cpp", "csharp", "thirdParty"],
+                  hidden: ["demos"], enabled: ["cpp"], disabled: ["script", "csharp", "thirdParty"] },
+                { tag: "tools listed", assetView: 0, navigationView: 2, filled: ["tools", "thirdParty"],
+                  title: "Addons", page: "addon", shown: ["tools", "thirdParty"], hidden: [],
+                  enabled: ["thirdParty"], disabled: [] },
+            ]
+        }
+
+        function test_entryRules(data) {
+            Bro.Sdk.assetView = data.assetView
+            Bro.Sdk.navigationView = data.navigationView
+            var models = { tools: Bro.Tools.model, script: Bro.Sample.brsModel,
+                           cpp: Bro.Sample.cppModel, csharp: Bro.Sample.csModel,
+                           thirdParty: Bro.Sample.thirdpartyModel }
+            data.filled.forEach(function (name) { models[name].empty = false })
+            var view = createTemporaryObject(viewComponent, stage)
+            compare(entry(view, "addons").text, data.title)
+            compare(Rules.addonEntryPage(view.context), data.page)
+            data.shown.forEach(function (id) { verify(entry(view, id).visible, id + " shown") })
+            data.hidden.forEach(function (id) { verify(!entry(view, id).visible, id + " hidden") })
+            ;(data.enabled || []).forEach(function (id) { verify(entry(view, id).enabled, id + " enabled") })
+            ;(data.disabled || []).forEach(function (id) { verify(!entry(view, id).enabled, id + " disabled") })
+        }
+
+        function test_firstPage_data() {
+            return [
+                { tag: "projects listed", empty: false, first: "projects" },
+                { tag: "no projects", empty: true, first: "templates" },
+            ]
+        }
+
+        function test_firstPage(data) {
+            Bro.ProjectModel.empty = data.empty
+            var view = createTemporaryObject(viewComponent, stage)
+            compare(view.currentId, data.first)
+            // Read once: the list filling later does not move the user.
+            Bro.ProjectModel.empty = !data.empty
+            compare(view.currentId, data.first)
+        }
+
+        function test_firstPageWithoutProjectsOrTemplates() {
+            var view = createTemporaryObject(viewComponent, stage,
+                                             { rows: stage.rows.slice(2) })
+            compare(view.currentId, "sdks")
+        }
+
+        function test_activationPopsDetailViews() {
+            var view = createTemporaryObject(viewComponent, stage)
+            var first = view.currentPage
+            verify(view.activate("sdks"))
+            compare(view.currentId, "sdks")
+            verify(first.detailPops >= 1)
+            var pops = first.detailPops
+            mouseClick(entry(view, "docs"))
+            compare(view.currentId, "docs")
+            compare(first.detailPops, pops + 1)
+        }
+
+        function test_hiddenOrDisabledEntryIsNotActivated() {
+            var view = createTemporaryObject(viewComponent, stage)
+            verify(!view.activate("tools"))
+            verify(!view.activate("script"))
+            verify(view.currentId !== "tools")
+        }
+
+        function test_pageRequests_data() {
+            return [
+                { tag: "manage add-ons", request: "manageInstalledAddons", target: "addons" },
+                { tag: "manage assets", request: "manageInstalledAssets", target: "addons" },
+                { tag: "templates", request: "showTemplates", target: "templates" },
+            ]
+        }
+
+        function test_pageRequests(data) {
+            Bro.ProjectModel.empty = false
+            var view = createTemporaryObject(viewComponent, stage)
+            compare(view.currentId, "projects")
+            view.currentPage[data.request]()
+            compare(view.currentId, data.target)
+        }
+
+        function test_deepLinks() {
+            var view = createTemporaryObject(viewComponent, stage)
+            Bro.Navigation.showAsset("42")
+            compare(view.currentId, "addons")
+            compare(view.currentPage.shownAssets, ["42"])
+            Bro.Navigation.showProject("p-1")
+            compare(view.currentId, "projects")
+            compare(view.currentPage.shownProjects, ["p-1"])
+        }
+
+        function test_defaultSdkReachesPages() {
+            Bro.Sdk.setDefaultSdk("sdk-1")
+            selectedSdks = []
+            var view = createTemporaryObject(viewComponent, stage)
+            compare(selectedSdks, ["projects:sdk-1", "addons:sdk-1"])
+            Bro.Sdk.setDefaultSdk("sdk-2")
+            Bro.Sdk.setDefaultSdk("")
+            compare(selectedSdks, ["projects:sdk-1", "addons:sdk-1", "projects:sdk-2",
+                                   "addons:sdk-2", "projects:", "addons:"])
+        }
+    }
+}
