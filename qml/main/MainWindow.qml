@@ -144,9 +144,10 @@ T.ApplicationWindow {
         objectName: "optionsSlot"
         active: false
         sourceComponent: window.optionsDialog
-        onLoaded: {
-            item.closed.connect(function () { optionsLoader.active = false })
-            item.open()
+        onLoaded: item.open()
+        Connections {
+            target: optionsLoader.item
+            function onClosed() { optionsLoader.active = false }
         }
     }
 

@@ -53,4 +53,22 @@ TestCase {
     function test_findModelRow(data) {
         compare(Js.ModelView.findModelRow(data.model, data.key, data.role), data.row)
     }
+
+    function test_isWebLink_data() {
+        return [
+            { tag: "https", link: "https://example.org/notes", web: true },
+            { tag: "http", link: "http://example.org", web: true },
+            { tag: "capitals", link: "HTTPS://EXAMPLE.ORG", web: true },
+            { tag: "local file", link: "file:///etc/passwd", web: false },
+            { tag: "script", link: "javascript:alert(1)", web: false },
+            { tag: "other scheme", link: "ftp://example.org", web: false },
+            { tag: "no host", link: "https://", web: false },
+            { tag: "leading blank", link: " https://example.org", web: false },
+            { tag: "relative", link: "notes.html", web: false },
+        ]
+    }
+
+    function test_isWebLink(data) {
+        compare(Js.Str.isWebLink(data.link), data.web)
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0
 
 TestCase {
     id: testCase
@@ -17,6 +18,7 @@ TestCase {
         Bro.Settings.showWelcomeScreen = false
         Bro.Session.state = Bro.SessionPresenter.Unauthorized
         Bro.Session.user = undefined
+        Bro.Session.logoutCalls = 0
         var component = Qt.createComponent("qrc:/qml/main/MainWindow.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null)
@@ -282,5 +284,44 @@ TestCase {
         }
         verify(seen.length >= 3, "focus chain of " + seen.length)
         compare(nameless, [])
+    }
+
+    Component {
+        id: optionsStandIn
+        Popup { objectName: "optionsStandIn"; title: "Options" }
+    }
+
+    function test_userMenuEntries_data() {
+        return [
+            { tag: "options", item: "userMenuOptions" },
+            { tag: "about", item: "userMenuAbout" },
+            { tag: "sign out", item: "userMenuSignOut" },
+        ]
+    }
+
+    function test_userMenuEntries(data) {
+        Bro.Session.user = { firstName: "Ada", lastName: "Lovelace", avatarUrl: "" }
+        Bro.Session.state = Bro.SessionPresenter.AuthorizedOnline
+        window.optionsDialog = optionsStandIn
+        var header = ready().header
+        mouseClick(findChild(header, "userButton"))
+        var menu = findChild(header, "userMenu")
+        tryCompare(menu, "opened", true)
+        findChild(menu.contentItem, data.item).triggered()
+        compare(findChild(window.contentItem.parent, "optionsSlot").active, data.tag === "options")
+        if (data.tag === "options")
+            tryCompare(findChild(window.contentItem.parent, "optionsSlot").item, "opened", true)
+        tryCompare(window.aboutPopup, "opened", data.tag === "about")
+        compare(Bro.Session.logoutCalls, data.tag === "sign out" ? 1 : 0)
+    }
+
+    function test_gearOpensOptions() {
+        window.optionsDialog = optionsStandIn
+        var header = ready().header
+        mouseClick(findChild(header, "optionsButton"))
+        var slot = findChild(window.contentItem.parent, "optionsSlot")
+        tryCompare(slot.item, "opened", true)
+        slot.item.close()
+        tryCompare(slot, "active", false)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // Long read-only text that the user can select and copy.
@@ -16,7 +17,7 @@ TextEdit {
     Accessible.role: Accessible.StaticText
     Accessible.name: getText(0, length)
     onLinkActivated: {
-        if (/^https?:\/\//i.test(link))
+        if (Js.Str.isWebLink(link))
             Qt.openUrlExternally(link)
     }
 }

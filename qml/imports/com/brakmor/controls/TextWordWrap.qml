@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // A paragraph: wraps at the width it is given, links open only for web addresses.
@@ -8,7 +9,7 @@ StyledText {
     elide: Text.ElideNone
     textFormat: Text.StyledText
     onLinkActivated: {
-        if (/^https?:\/\//i.test(link))
+        if (Js.Str.isWebLink(link))
             Qt.openUrlExternally(link)
     }
 }

@@ -17,3 +17,9 @@ function bytesToString(bytes) {
 function formatPercent(value, rightToLeft) {
     return rightToLeft ? "%" + value : value + "%"
 }
+
+// Whether a link may be handed to the desktop's browser: only web addresses, never local files,
+// scripts or other schemes that a message text could carry.
+function isWebLink(link) {
+    return /^https?:\/\/[^\s]+$/i.test(String(link))
+}

@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.controls 1.0 as Ui
+
+Item {
+    id: stage
+    width: 800
+    height: 600
+
+    Component {
+        id: popupComponent
+        Ui.Popup {
+            title: "Remove project"
+            Ui.Body2Text { text: "The folder stays on disk." }
+        }
+    }
+
+    TestCase {
+        name: "Popup"
+        when: windowShown
+
+        function test_closes_data() {
+            return [
+                { tag: "escape", how: "escape" },
+                { tag: "close button", how: "button" },
+            ]
+        }
+
+        function test_closes(data) {
+            var popup = createTemporaryObject(popupComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            verify(popup.modal)
+            compare(popup.contentItem.Accessible.name, "Remove project")
+            if (data.how === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(findChild(popup.contentItem, "closeButton"))
+            tryCompare(popup, "opened", false)
+        }
+
+        function test_clickOutsideKeepsItOpen() {
+            var popup = createTemporaryObject(popupComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            mouseClick(stage, 5, 5)
+            verify(popup.opened)
+        }
+    }
+}
