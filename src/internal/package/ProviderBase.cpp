@@ -11,11 +11,18 @@ ProviderBase::ProviderBase(Rest::IRestService &rest, QObject *parent)
 
 ProviderBase::~ProviderBase()
 {
+    failWaiting();
+}
+
+void ProviderBase::failWaiting()
+{
     // Taken out first: a caller's continuation may run inside a failure and must not see the map
     // while it is being walked.
-    const auto waiting = std::exchange(m_waiting, {});
-    for (const auto &entry : waiting)
-        entry.second();
+    while (!m_waiting.empty()) {
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const auto &entry : waiting)
+            entry.second();
+    }
 }
 
 } // namespace Pk::Private

@@ -22,6 +22,8 @@ namespace Private {
 // What every catalogue provider shares: the client it asks and the requests still waiting for
 // their reply. The session start waits on these futures, so a provider that goes away resolves
 // every request it still holds with FetchFailed rather than leaving its caller waiting forever.
+// A provider with members of its own fails them from its own destructor, while a caller's
+// continuation that calls back into it still finds those members in place.
 class ProviderBase : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,10 @@ protected:
     Rest::IRestService &rest() const { return *m_rest; }
     // Requests already sent keep the client they were sent with.
     void setRest(Rest::IRestService &rest) { m_rest = &rest; }
+
+    // Resolves every request still waiting with FetchFailed, those that its callers' continuations
+    // start meanwhile included.
+    void failWaiting();
 
     // Hands `reply` to `handler(promise, result)` on this provider's thread, at once when the reply
     // is already there, never after the provider is gone; returns the promise's future.

@@ -11,6 +11,11 @@ SdkProvider::SdkProvider(Rest::IRestService &rest, QObject *parent)
     : ProviderBase(rest, parent)
 {}
 
+SdkProvider::~SdkProvider()
+{
+    failWaiting();
+}
+
 FetchFuture<QVector<Sdk>> SdkProvider::fetch()
 {
     return request<QVector<Sdk>>(rest().fetchSdks(), [this](auto &prom, const auto &result) {

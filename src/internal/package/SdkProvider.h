@@ -20,6 +20,7 @@ class SdkProvider : public Private::ProviderBase
 
 public:
     explicit SdkProvider(Rest::IRestService &rest, QObject *parent = nullptr);
+    ~SdkProvider() override;
 
     // The client of the next requests; the composition root points here at each session start.
     void setRestService(Rest::IRestService &rest) { setRest(rest); }

@@ -22,12 +22,14 @@ void filterNonCompatible(QVector<TemplateVersion> &versions)
     Private::removeIf(versions, &Private::isNotOfferable<TemplateVersion>);
 }
 
-// Templates stay even when none of their versions does.
-void filterNonCompatible(QVector<Template> &templates)
+// The versions of `page` that `held` does not hold yet, in their order.
+void dropHeld(QVector<TemplateVersion> &page, const QVector<TemplateVersion> &held)
 {
-    Private::removeIf(templates, &Private::isNotOfferable<Template>);
-    for (Template &templ : templates)
-        filterNonCompatible(templ.versions);
+    const auto isHeld = [&held](const TemplateVersion &version) {
+        return std::any_of(held.cbegin(), held.cend(),
+                           [&version](const TemplateVersion &kept) { return kept.id == version.id; });
+    };
+    page.erase(std::remove_if(page.begin(), page.end(), isHeld), page.end());
 }
 
 // The first template of that name, or null.
@@ -45,6 +47,11 @@ TemplateProvider::TemplateProvider(Rest::IRestService &rest, QObject *parent)
     : ProviderBase(rest, parent)
 {}
 
+TemplateProvider::~TemplateProvider()
+{
+    failWaiting();
+}
+
 FetchFuture<QVector<Template>> TemplateProvider::fetch()
 {
     return request<QVector<Template>>(rest().fetchTemplates(), [this](auto &prom, const auto &result) {
@@ -58,10 +65,15 @@ FetchFuture<QVector<TemplateVersion>> TemplateProvider::fetchTemplateVersions(QS
     if (!templ)
         return Base::makeReadyFuture<Result<QVector<TemplateVersion>>>(tl::make_unexpected(Error::NotFound));
 
-    const int held = templ->versions.size();
     return request<QVector<TemplateVersion>>(
-        rest().fetchTemplateVersions(name, held, VERSIONS_PAGE_SIZE),
+        rest().fetchTemplateVersions(name, m_received.value(name), VERSIONS_PAGE_SIZE),
         [this, name](auto &prom, const auto &result) { onTemplateVersionsResponse(prom, name, result); });
+}
+
+bool TemplateProvider::hasMoreTemplateVersions(const QString &name) const
+{
+    const Template *templ = findTemplate(m_templates, name);
+    return templ && m_received.value(name) < templ->versionsCount;
 }
 
 tl::optional<TemplateVersion> TemplateProvider::getVersion(const QByteArray &id) const
@@ -91,13 +103,21 @@ void TemplateProvider::onResponse(Base::Promise<Result<QVector<Template>>> &prom
         return;
     }
 
+    // Templates stay even when none of their versions does.
     QVector<Template> templates;
     templates.reserve(result->size());
     for (const Rest::Template &templ : *result)
         templates.append(Private::toTemplate(templ));
-    filterNonCompatible(templates);
+    Private::removeIf(templates, &Private::isNotOfferable<Template>);
+    QHash<QString, int> received;
+    for (Template &templ : templates) {
+        if (!received.contains(templ.name))
+            received.insert(templ.name, templ.versions.size());
+        filterNonCompatible(templ.versions);
+    }
     prom.setValue(templates);
     m_templates = templates;
+    m_received = received;
 }
 
 void TemplateProvider::onTemplateVersionsResponse(
@@ -121,6 +141,12 @@ void TemplateProvider::onTemplateVersionsResponse(
         prom.setValue(tl::make_unexpected(Error::NotFound));
         return;
     }
+    // An empty page ends the paging even when the service's count promised more, so that
+    // asking again cannot repeat the same empty request forever.
+    int &received = m_received[name];
+    received = result->isEmpty() ? std::max(received, templ->versionsCount) : received + result->size();
+    // A catalogue that changed between two pages may send again a version already held.
+    dropHeld(page, templ->versions);
     // Grown first: a continuation deciding whether more pages exist counts the new versions.
     templ->versions += page;
     prom.setValue(page);

@@ -2,6 +2,7 @@
 #include <package/Registries.h>
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
+#include <package/TemplateProvider.h>
 #include <package/Services/SdkService.h>
 
 #include <base/Version.h>
@@ -75,6 +76,29 @@ private Q_SLOTS:
         m_rest.reset();
         m_hosts.reset();
         m_service.reset();
+    }
+
+    // The demo template holds versions of both systems, more than one page of them.
+    void demoTemplateVersionsPageByPage()
+    {
+        const QString name = QStringLiteral("first-person");
+        Pk::TemplateProvider provider(*m_rest);
+        const auto templates = Base::waitResult(provider.fetch());
+        QVERIFY(templates);
+        QVERIFY(provider.hasMoreTemplateVersions(name));
+
+        for (int round = 0; provider.hasMoreTemplateVersions(name); ++round) {
+            QVERIFY2(round < 3, "paging does not end");
+            QVERIFY(Base::waitResult(provider.fetchTemplateVersions(name)));
+        }
+
+        QVector<QByteArray> ids;
+        for (const Pk::TemplateVersion &version : provider.getTemplateVersions(name))
+            ids.append(version.id);
+        QCOMPARE(ids, (QVector<QByteArray>{"template_first-person1.0.0_1linux",
+                                           "template_first-person1.1.0_2linux",
+                                           "template_first-person1.2.0_3linux",
+                                           "template_first-person1.3.0_4linux"}));
     }
 
     void demoSdkFromTheCatalogue()

@@ -128,6 +128,15 @@ Rest::Template shooter()
                                                     versionFor("s3", QStringLiteral("linux"))});
 }
 
+// The provider keeps the shooter, of which the service counts `versionsCount` versions.
+void keepShooter(Pk::TemplateProvider &provider, RestService &rest, int versionsCount)
+{
+    provider.fetch();
+    Rest::Template templ = shooter();
+    templ.versionsCount = versionsCount;
+    rest.templates.reply(QVector<Rest::Template>{templ});
+}
+
 Rest::SdkDict sdkCatalogue(const QStringList &ids)
 {
     Rest::SdkDict dict;
@@ -191,11 +200,16 @@ private Q_SLOTS:
     void failedTemplateFetchEmptiesList();
     void templatePaging_data();
     void templatePaging();
+    void templatePagingThroughCatalogue_data();
+    void templatePagingThroughCatalogue();
+    void templatePageRepeatingHeldVersion();
+    void templateEmptyPageEndsPaging();
     void templatePageFailure();
     void templatePageAfterListReplaced();
     void templatePagingUsesFirstOfName();
     void destroyedWithRequestInFlight_data();
     void destroyedWithRequestInFlight();
+    void destroyedWhileContinuationCallsBack();
     void offlineAnswersReadyAtReturn();
 };
 
@@ -520,8 +534,94 @@ void tst_PkProviders::templatePaging()
         QCOMPARE(version.name, QStringLiteral("shooter"));
     QCOMPARE(countSeen, 3 + kept);
 
+    // The service counts every version it sent, whatever its system.
     provider.fetchTemplateVersions(QStringLiteral("shooter"));
-    QCOMPARE(rest.templateVersionsCalls.at(1).skip, 3 + kept);
+    QCOMPARE(rest.templateVersionsCalls.at(1).skip, 3 + pageOses.size());
+}
+
+void tst_PkProviders::templatePagingThroughCatalogue_data()
+{
+    QTest::addColumn<QStringList>("oses");
+    QTest::addColumn<int>("firstPage");
+
+    const QString linux = QStringLiteral("linux");
+    const QString windows = QStringLiteral("windows");
+    const QString cross = QStringLiteral("cross");
+    QTest::newRow("alternating, five with the template")
+        << QStringList{linux, windows, linux, windows, linux, windows, linux} << 5;
+    QTest::newRow("sparse") << QStringList{windows, windows, windows, windows, windows, windows,
+                                           linux,   windows, windows, windows, windows, cross,
+                                           windows, linux}
+                            << 5;
+    QTest::newRow("none with the template") << QStringList{windows, linux, cross} << 0;
+    QTest::newRow("all with the template") << QStringList{linux, windows} << 2;
+}
+
+// Pages through a service that holds the versions of `oses` and sends the first `firstPage` of
+// them with the template, as long as the provider says more can be loaded.
+void tst_PkProviders::templatePagingThroughCatalogue()
+{
+    QFETCH(QStringList, oses);
+    QFETCH(int, firstPage);
+
+    QVector<Rest::TemplateVersion> catalogue;
+    QVector<QByteArray> forThisSystem;
+    for (int i = 0; i < oses.size(); ++i) {
+        catalogue.append(versionFor("v" + QByteArray::number(i), oses.at(i)));
+        if (oses.at(i) != QLatin1String("windows"))
+            forThisSystem.append(catalogue.last().id);
+    }
+    Rest::Template templ = templateWith(QStringLiteral("sim"), catalogue.mid(0, firstPage));
+    templ.versionsCount = catalogue.size();
+
+    RestService rest;
+    Pk::TemplateProvider provider(rest);
+    provider.fetch();
+    rest.templates.reply(QVector<Rest::Template>{templ});
+    QVector<QByteArray> offered = idsOf(provider.getTemplateVersions(QStringLiteral("sim")));
+    for (int round = 0; provider.hasMoreTemplateVersions(QStringLiteral("sim")); ++round) {
+        QVERIFY2(round < catalogue.size(), "paging does not end");
+        const auto future = provider.fetchTemplateVersions(QStringLiteral("sim"));
+        const auto &call = rest.templateVersionsCalls.last();
+        rest.templateVersions.reply(catalogue.mid(call.skip, call.limit));
+        QVERIFY(future->isReady() && future->value());
+        offered += idsOf(*future->value());
+    }
+
+    QCOMPARE(offered, forThisSystem);
+    QCOMPARE(idsOf(provider.getTemplateVersions(QStringLiteral("sim"))), forThisSystem);
+}
+
+void tst_PkProviders::templatePageRepeatingHeldVersion()
+{
+    RestService rest;
+    Pk::TemplateProvider provider(rest);
+    keepShooter(provider, rest, 5);
+
+    // The catalogue gained a version in front since the list was fetched: its page starts with
+    // the last version already held.
+    const auto future = provider.fetchTemplateVersions(QStringLiteral("shooter"));
+    rest.templateVersions.reply(QVector<Rest::TemplateVersion>{
+        versionFor("s3", QStringLiteral("linux")), versionFor("s4", QStringLiteral("linux"))});
+
+    QCOMPARE(idsOf(*future->value()), QVector<QByteArray>{"s4"});
+    QCOMPARE(idsOf(provider.getTemplateVersions(QStringLiteral("shooter"))),
+             (QVector<QByteArray>{"s1", "s2", "s3", "s4"}));
+    QVERIFY(!provider.hasMoreTemplateVersions(QStringLiteral("shooter")));
+    QVERIFY(!provider.hasMoreTemplateVersions(QStringLiteral("unknown")));
+}
+
+void tst_PkProviders::templateEmptyPageEndsPaging()
+{
+    RestService rest;
+    Pk::TemplateProvider provider(rest);
+    keepShooter(provider, rest, 9);
+    QVERIFY(provider.hasMoreTemplateVersions(QStringLiteral("shooter")));
+
+    provider.fetchTemplateVersions(QStringLiteral("shooter"));
+    rest.templateVersions.reply(QVector<Rest::TemplateVersion>());
+
+    QVERIFY(!provider.hasMoreTemplateVersions(QStringLiteral("shooter")));
 }
 
 void tst_PkProviders::templatePageFailure()
@@ -613,6 +713,36 @@ void tst_PkProviders::destroyedWithRequestInFlight()
     const tl::optional<Pk::Error> error = request(rest);
     QVERIFY(error);
     QCOMPARE(*error, Pk::Error::FetchFailed);
+}
+
+// The failure of a waiting request reaches a continuation that reads the provider's kept lists:
+// they must still be there.
+void tst_PkProviders::destroyedWhileContinuationCallsBack()
+{
+    RestService rest;
+    auto *sdks = new Pk::SdkProvider(rest);
+    sdks->fetch();
+    rest.sdks.reply(sdkCatalogue({QStringLiteral("kept")}));
+    auto *templates = new Pk::TemplateProvider(rest);
+    templates->fetch();
+    rest.templates.reply(QVector<Rest::Template>{shooter()});
+
+    bool sdkFound = false;
+    sdks->fetch()->thenFuncImpl(this, [&](const Pk::Result<QVector<Pk::Sdk>> &) {
+        sdkFound = bool(sdks->getSdk("kept"));
+    });
+    int versionsSeen = 0;
+    templates->fetchTemplateVersions(QStringLiteral("shooter"))
+        ->thenFuncImpl(this, [&](const Pk::Result<QVector<Pk::TemplateVersion>> &) {
+            versionsSeen = templates->getTemplateVersions(QStringLiteral("shooter")).size();
+            templates->fetchTemplateVersions(QStringLiteral("shooter"));
+        });
+
+    delete sdks;
+    delete templates;
+
+    QVERIFY(sdkFound);
+    QCOMPARE(versionsSeen, 3);
 }
 
 void tst_PkProviders::offlineAnswersReadyAtReturn()
