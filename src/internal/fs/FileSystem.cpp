@@ -234,8 +234,10 @@ bool FileSystem::mkDir(const QString &folder) const
     return QDir().mkpath(folder);
 }
 
-bool FileSystem::removeDirRecursively(const QString &folder) const
+bool FileSystem::removeDirRecursively(const QString &given) const
 {
+    // "link/" names the folder the link points to: the link itself is what goes.
+    const QString folder = QDir::cleanPath(given);
     if (QFileInfo(folder).isSymLink())
         return removeFile(folder);
     const QFileInfoList entries = entriesOf(folder);
@@ -250,10 +252,12 @@ bool FileSystem::removeDirRecursively(const QString &folder) const
     return removeDir(folder);
 }
 
-bool FileSystem::removeDirWithProgress(const QString &folder,
+bool FileSystem::removeDirWithProgress(const QString &given,
                                        std::function<void(int, int)> progress) const
 {
     BASE_ASSERT(progress, return false);
+    // "link/" names the folder the link points to: the link itself is what goes.
+    const QString folder = QDir::cleanPath(given);
     QStringList files;
     QStringList folders;
     if (QFileInfo(folder).isSymLink())

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void removalStaysInsideTheFolder_data()
     {
         QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("given");
         QTest::addColumn<bool>("withProgress");
         QTest::addColumn<bool>("removed");
         QTest::addColumn<QStringList>("left");
@@ -47,23 +48,28 @@ private Q_SLOTS:
         {
             const char *name;
             QStringList tree;
+            QString given;
             bool removed;
             QStringList left;
         };
         const Case cases[] = {
-            {"plain tree", {"t/a", "t/b", "t/c/", "t/d/e/f"}, true, {}},
-            {"hidden entries", {"t/.h", "t/.d/.x"}, true, {}},
-            {"link to a folder outside", {"out/keep", "t/f", "t/link -> out"}, true, {"out/", "out/keep"}},
-            {"link to a file outside", {"out", "t/link -> out"}, true, {"out"}},
-            {"link cycle", {"t/sub/f", "t/sub/loop -> t", "t/self -> t/sub"}, true, {}},
-            {"dangling link", {"t/d/dangling -> missing"}, true, {}},
-            {"folder given as a link", {"out/keep", "t -> out"}, true, {"out/", "out/keep"}},
-            {"missing folder", {"other"}, false, {"other"}},
+            {"plain tree", {"t/a", "t/b", "t/c/", "t/d/e/f"}, "t", true, {}},
+            {"hidden entries", {"t/.h", "t/.d/.x"}, "t", true, {}},
+            {"link to a folder outside", {"out/keep", "t/f", "t/link -> out"}, "t", true, {"out/", "out/keep"}},
+            {"link to a file outside", {"out", "t/link -> out"}, "t", true, {"out"}},
+            {"link cycle", {"t/sub/f", "t/sub/loop -> t", "t/self -> t/sub"}, "t", true, {}},
+            {"dangling link", {"t/d/dangling -> missing"}, "t", true, {}},
+            {"folder given as a link", {"out/keep", "t -> out"}, "t", true, {"out/", "out/keep"}},
+            {"folder given as a link with a trailing slash", {"out/keep", "t -> out"}, "t/", true,
+             {"out/", "out/keep"}},
+            {"folder given as a link with a trailing dot", {"out/keep", "t -> out"}, "t/.", true,
+             {"out/", "out/keep"}},
+            {"missing folder", {"other"}, "t", false, {"other"}},
         };
         for (const Case &c : cases) {
             for (const bool withProgress : {false, true}) {
                 QTest::addRow("%s%s", c.name, withProgress ? ", with progress" : "")
-                    << c.tree << withProgress << c.removed << c.left;
+                    << c.tree << c.given << withProgress << c.removed << c.left;
             }
         }
     }
@@ -71,12 +77,13 @@ private Q_SLOTS:
     void removalStaysInsideTheFolder()
     {
         QFETCH(QStringList, tree);
+        QFETCH(QString, given);
         QFETCH(bool, withProgress);
         QFETCH(bool, removed);
         QFETCH(QStringList, left);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
-        const bool result = withProgress ? m_fs.removeDirWithProgress(path("t"), [](int, int) {})
-                                         : m_fs.removeDirRecursively(path("t"));
+        const bool result = withProgress ? m_fs.removeDirWithProgress(path(given), [](int, int) {})
+                                         : m_fs.removeDirRecursively(path(given));
         QCOMPARE(result, removed);
         QCOMPARE(Fakes::listTree(m_tmp->path()), left);
     }
