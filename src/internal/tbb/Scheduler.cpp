@@ -195,7 +195,8 @@ void Scheduler::shutdown_locked()
 
 void Scheduler::setMaximumNumberOfThreads_locked(int maximum)
 {
-    m_maximumNumberOfThreads = maximum;
+    // Without a thread no queued job would ever end, and a shutdown waiting for them would hang.
+    m_maximumNumberOfThreads = std::max(1, maximum);
 }
 
 int Scheduler::getMaximumNumberOfThreads_locked() const

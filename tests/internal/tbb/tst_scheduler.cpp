@@ -114,6 +114,27 @@ private Q_SLOTS:
         QVERIFY(scheduler.isIdle());
     }
 
+    void noThreadsAtAllMeansOne_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-3") << -3;
+    }
+
+    void noThreadsAtAllMeansOne()
+    {
+        QFETCH(int, asked);
+        Scheduler scheduler;
+        scheduler.setMaximumNumberOfThreads(asked);
+        QCOMPARE(scheduler.getMaximumNumberOfThreads(), 1);
+
+        std::atomic<bool> ran{false};
+        scheduler.enqueue({makeJob([&ran] { ran = true; })});
+        QVERIFY(QTest::qWaitFor([&] { return ran.load(); }, Patience));
+        scheduler.shutdown();
+        QCOMPARE(scheduler.currentNumberOfThreads(), 0);
+    }
+
     void startOrder_data()
     {
         QTest::addColumn<QList<int>>("priorities");
