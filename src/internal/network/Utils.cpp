@@ -47,9 +47,23 @@ bool isSameOrigin(const QUrl &lhs, const QUrl &rhs)
            && defaultPort(lhs) == defaultPort(rhs);
 }
 
+namespace {
+
+bool isWebScheme(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0
+           || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 tl::optional<Request> redirectedRequest(const Request &original, const QUrl &location)
 {
     const QUrl target = original.url.resolved(location);
+    // Another scheme would let the service make the program read a local file or speak another
+    // protocol.
+    if (!isWebScheme(target))
+        return tl::nullopt;
     const bool downgrade = original.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
                            && target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0;
     if (downgrade)

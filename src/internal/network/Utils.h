@@ -29,7 +29,7 @@ bool isSameOrigin(const QUrl &lhs, const QUrl &rhs);
 // For transfers that follow redirects themselves: the request to send to `location` (which may be
 // relative) after `original` was redirected there. It keeps the id, headers and body, except that
 // on leaving the origin it leaves "Auth-Id" and "X-RequestCode" behind. Nothing for a redirect
-// from https to http.
+// from https to http, nor for one to a scheme other than http and https.
 tl::optional<Request> redirectedRequest(const Request &original, const QUrl &location);
 
 } // namespace Private

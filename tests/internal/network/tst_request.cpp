@@ -219,10 +219,31 @@ private Q_SLOTS:
         QCOMPARE(redirected->headers.containsHeader("x-requestcode"), keepsCredentials);
     }
 
-    void redirectFromHttpsToHttpIsNotFollowed()
+    void redirectNotFollowed_data()
     {
-        const Request original = requestWith("https://cdn.example/a", {}, "");
-        QVERIFY(!Net::Private::redirectedRequest(original, QUrl("http://cdn.example/a")));
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("https to http") << "https://cdn.example/a" << "http://cdn.example/a";
+        QTest::newRow("to a file") << "http://cdn.example/a" << "file:///etc/passwd";
+        QTest::newRow("to ftp") << "http://cdn.example/a" << "ftp://cdn.example/a";
+        QTest::newRow("to a resource") << "https://cdn.example/a" << "qrc:/a";
+        QTest::newRow("to data") << "https://cdn.example/a" << "data:,abc";
+    }
+
+    void redirectNotFollowed()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, location);
+        const Request original = requestWith(from, {}, "");
+        QVERIFY(!Net::Private::redirectedRequest(original, QUrl(location)));
+    }
+
+    void redirectFromHttpToHttpsIsFollowed()
+    {
+        const Request original = requestWith("http://cdn.example/a", {}, "");
+        const auto redirected = Net::Private::redirectedRequest(original, QUrl("HTTPS://cdn.example/a"));
+        QVERIFY(redirected);
+        QCOMPARE(redirected->url.scheme(), QString("https"));
     }
 };
 
