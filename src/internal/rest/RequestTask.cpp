@@ -18,10 +18,11 @@ RequestTask::RequestTask(Send send)
 
 ReplyFuture RequestTask::getFuture()
 {
-    BASE_ASSERT(!m_futureTaken, return {});
+    BASE_ASSERT(!m_futureTaken, if (ReplyFuture held = m_future.lock()) return held);
     m_futureTaken = true;
     auto [future, promise] = Base::makeFuture<tl::expected<Net::Response, Error>>();
     m_promise = promise;
+    m_future = future;
     return future;
 }
 

@@ -45,7 +45,8 @@ public:
 
     explicit RequestTask(Send send);
 
-    // The caller's future; made once per task, before the task runs.
+    // The caller's future; made once per task, before the task runs. A second call is a fault of
+    // the caller, reported, and answered with the same future while the caller still holds it.
     ReplyFuture getFuture();
 
     void execute(QUrl host) override;
@@ -65,6 +66,8 @@ private:
 
     Base::Promise<tl::expected<Net::Response, Error>> m_promise;
     bool m_futureTaken = false;
+    // Not kept alive here: a caller that drops it lets the reply go unread.
+    std::weak_ptr<Base::Future<tl::expected<Net::Response, Error>>> m_future;
     std::shared_ptr<Base::Future<Net::Response>> m_current;
     Send m_send;
 };

@@ -3,6 +3,7 @@
 
 #include <network/NetworkService.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QtTest>
@@ -228,6 +229,21 @@ private Q_SLOTS:
             QCOMPARE(arguments.at(0).value<Net::Response>().errorCode, quint16(QNetworkReply::OperationCanceledError));
         QVERIFY(!first.task && !second.task);
         QVERIFY(!first.future->isReady() && !second.future->isReady());
+    }
+
+    void secondFutureOfATaskIsTheFirst()
+    {
+        Fakes::LogCapture log;
+        auto task = Rest::RequestTask::create(
+            [](const QUrl &) { return Base::makeReadyFuture(Net::Response()); });
+
+        const Rest::ReplyFuture first = task->getFuture();
+        const Rest::ReplyFuture second = task->getFuture();
+        task->execute(QUrl(QStringLiteral("http://127.0.0.1:1")));
+
+        QCOMPARE(log.softAsserts().size(), 1);
+        QCOMPARE(second, first);
+        QVERIFY(first->isReady());
     }
 
     void callersMayAbortAndStartRequestsFromTheirContinuations()
