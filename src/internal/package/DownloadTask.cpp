@@ -82,6 +82,7 @@ void DownloadTask::resume()
         return;
     }
     connect(m_resource.get(), &Rest::Resource::downloadProgress, this, &DownloadTask::onProgress);
+    connect(m_resource.get(), &Rest::Resource::restarted, this, &DownloadTask::onRestarted);
     connect(m_resource.get(), &Rest::Resource::finishedOk, this, &DownloadTask::onFinishedOk);
     connect(m_resource.get(), &Rest::Resource::finishedIOError, this,
             &DownloadTask::onFinishedIOError);
@@ -122,6 +123,12 @@ void DownloadTask::onProgress(qint64 bytes_received, qint64 bytes_total)
         return;
     // The transfer counts the bytes of this run only; an unknown total stays unknown.
     setProgress(bytes_received + m_offset, bytes_total > 0 ? bytes_total + m_offset : -1);
+}
+
+void DownloadTask::onRestarted()
+{
+    m_offset = 0;
+    setProgress(0, total());
 }
 
 void DownloadTask::onFinishedOk()

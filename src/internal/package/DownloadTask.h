@@ -52,6 +52,7 @@ protected:
 
 private Q_SLOTS:
     void onProgress(qint64 bytes_received, qint64 bytes_total);
+    void onRestarted();
     void onFinishedOk();
     void onFinishedIOError(Rest::IOError error);
     void onFinishedNetworkError(Rest::Error error);

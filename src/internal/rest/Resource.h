@@ -23,6 +23,9 @@ public:
 
 Q_SIGNALS:
     void downloadProgress(qint64 bytes_received, qint64 bytes_total);
+    // The service sent the whole file where its rest was asked for: the file starts again from
+    // its first byte, and what follows counts from there.
+    void restarted();
     void finishedOk(QString dst_path);
     void finishedIOError(Rest::IOError error);
     void finishedNetworkError(Rest::Error error);

@@ -152,6 +152,7 @@ private Q_SLOTS:
     void startsFromCurrent();
     void progressCountsTheOffset_data();
     void progressCountsTheOffset();
+    void restartedTransferCountsFromTheFirstByte();
     void completes();
     void downloadNotStartedFails();
     void renameFailureFails();
@@ -251,6 +252,22 @@ void tst_PkDownload::progressCountsTheOffset()
 
     QCOMPARE(task->current(), shownCurrent);
     QCOMPARE(task->total(), shownTotal);
+}
+
+void tst_PkDownload::restartedTransferCountsFromTheFirstByte()
+{
+    Fixture fixture;
+    const auto task = fixture.makeTask(1000, 1400);
+    const Handle handle = fixture.start(*task);
+
+    handle.lock()->restart();
+    QCOMPARE(task->current(), 0);
+    handle.lock()->progress(100, 1400);
+    handle.lock()->written = 100;
+
+    QCOMPARE(task->current(), 100);
+    QCOMPARE(task->total(), 1400);
+    QCOMPARE(task->processedBytes(), 100);
 }
 
 void tst_PkDownload::completes()

@@ -108,6 +108,7 @@ void Outcome::watch(Rest::Resource &resource, QObject *context)
 {
     QObject::connect(&resource, &Rest::Resource::downloadProgress, context,
                      [this](qint64 received, qint64) { lastReceived = received; });
+    QObject::connect(&resource, &Rest::Resource::restarted, context, [this] { ++restarts; });
     QObject::connect(&resource, &Rest::Resource::finishedOk, context, [this](const QString &path) {
         ++ends;
         end = End::Ok;

@@ -65,6 +65,7 @@ struct Outcome
     Rest::IOError ioError = Rest::IOError::Unknown;
     Rest::Error networkError;
     qint64 lastReceived = -1;
+    int restarts = 0;
 
     // Follows the handle's signals for as long as `context` lives.
     void watch(Rest::Resource &resource, QObject *context);

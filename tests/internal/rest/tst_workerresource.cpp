@@ -149,6 +149,35 @@ private Q_SLOTS:
         }
     }
 
+    void ignoredRangeIsReportedAsARestart_data()
+    {
+        QTest::addColumn<DownloadCase>("row");
+        QTest::addColumn<int>("restarts");
+        const qint64 resume = DownloadFixture::resumeOffset;
+        QTest::newRow("range ignored")
+            << DownloadCase::resuming(resume, Initial::Prefix).serving(Switch::ignoreRange()).endsOk(After::Archive)
+            << 1;
+        QTest::newRow("range honoured") << DownloadCase::resuming(resume, Initial::Prefix).endsOk(After::Archive)
+                                        << 0;
+    }
+
+    void ignoredRangeIsReportedAsARestart()
+    {
+        QFETCH(DownloadCase, row);
+        QFETCH(int, restarts);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        const QString path = row.prepare(fixture);
+        Outcome outcome;
+
+        WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset);
+        outcome.watch(resource, this);
+        QTRY_COMPARE(outcome.ends, 1);
+
+        QCOMPARE(outcome.restarts, restarts);
+        QCOMPARE(outcome.end, End::Ok);
+    }
+
     void failuresAreLogged_data()
     {
         QTest::addColumn<qint64>("offset");

@@ -16,6 +16,11 @@ void Resource::progress(qint64 received, qint64 total)
     Q_EMIT downloadProgress(received, total);
 }
 
+void Resource::restart()
+{
+    Q_EMIT restarted();
+}
+
 void Resource::finishOk()
 {
     setFinishedOk(dstPath);

@@ -16,6 +16,7 @@ public:
     qint64 size() const override;
 
     void progress(qint64 received, qint64 total);
+    void restart();
     void finishOk();
     void finishIOError(Rest::IOError error);
     void finishNetworkError(const Rest::Error &error);

@@ -40,6 +40,8 @@ void ResourceImpl::onHeadersReady()
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath),
                   int(stream->getHttpCode()));
         failNetwork(Error(Error::NetworkError, {}));
+    } else if (verdict == BodyVerdict::Restart) {
+        Q_EMIT restarted();
     }
 }
 

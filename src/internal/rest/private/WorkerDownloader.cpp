@@ -118,6 +118,8 @@ void WorkerDownloader::on_meta_data_changed()
                   qUtf8Printable(dstPath));
         if (const auto emptied = file.restart(); !emptied)
             endWithIOError(emptied.error());
+        else
+            Q_EMIT restarted();
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);

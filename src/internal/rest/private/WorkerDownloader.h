@@ -48,6 +48,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void progressChanged(qint64 received, qint64 total);
+    void restarted();
     void finishedOk(QString dst_path);
     void finishedIOError(Rest::IOError error);
     void finishedNetworkError(Rest::Error error);

@@ -24,6 +24,8 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
     connect(thread.get(), &QThread::started, downloader.get(), &WorkerDownloader::start);
     connect(downloader.get(), &WorkerDownloader::progressChanged, this, &Resource::downloadProgress,
             Qt::QueuedConnection);
+    connect(downloader.get(), &WorkerDownloader::restarted, this, &Resource::restarted,
+            Qt::QueuedConnection);
     connect(downloader.get(), &WorkerDownloader::finishedOk, this, &WorkerResourceImpl::on_finished_ok,
             Qt::QueuedConnection);
     connect(downloader.get(), &WorkerDownloader::finishedIOError, this,
