@@ -29,6 +29,27 @@ bool contains(const Container &container, const Value &value)
 
 } // namespace StdLib
 
+// The service answered that this package cannot be had (unknown, revoked, forbidden): asking
+// again would get the same answer. The client's own codes are failures on the way, and the
+// session codes clear once the session is renewed: those downloads wait for the retry.
+bool isRefusal(const Rest::Error &error)
+{
+    switch (error.code) {
+    case Rest::Error::Unfinished:
+    case Rest::Error::NetworkError:
+    case Rest::Error::FormatError:
+    case Rest::Error::IOError:
+    case Rest::Error::ApiConnection:
+    case Rest::Error::AuthIdWasntSet:
+    case Rest::Error::AuthIdNotFound:
+    case Rest::Error::ApiInvalidAuthId:
+    case Rest::Error::ApiExpiredAuthId:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
@@ -159,6 +180,15 @@ void DownloadTask::onFinishedIOError(Rest::IOError error)
 void DownloadTask::onFinishedNetworkError(Rest::Error error)
 {
     BASE_ASSERT(error.code != Rest::Error::IOError, dropResource(); return);
+    if (isRefusal(error)) {
+        dropResource();
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);
+        QFile::remove(part_fpath_);
+        setErrorMessage(error.message);
+        setState(State::Failed);
+        return;
+    }
     retry();
     dropResource();
 }

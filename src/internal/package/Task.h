@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 namespace Pk {
 
 // One piece of queued package work. A task knows nothing of the queue that holds it: the package
@@ -44,6 +46,8 @@ public:
     const QString &name() const { return m_name; }
     State state() const { return m_state; }
     Error error() const { return m_error; }
+    // The service's word when it refused the task's download for good; empty otherwise.
+    const QString &errorMessage() const { return m_errorMessage; }
     // -1 until the task reports.
     qint64 current() const { return m_current; }
     qint64 total() const { return m_total; }
@@ -74,12 +78,14 @@ Q_SIGNALS:
 
 protected:
     void setError(Error error) { m_error = error; }
+    void setErrorMessage(QString message) { m_errorMessage = std::move(message); }
 
 private:
     const QByteArray m_id;
     const QString m_name;
     State m_state = State::New;
     Error m_error = Error::None;
+    QString m_errorMessage;
     qint64 m_diskSpaceUsage = 0;
     qint64 m_current = -1;
     qint64 m_total = -1;

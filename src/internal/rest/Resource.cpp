@@ -36,4 +36,9 @@ qint64 Resource::size() const
     return -1;
 }
 
+bool Resource::isHostFailure() const
+{
+    return true;
+}
+
 } // namespace Rest

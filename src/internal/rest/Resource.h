@@ -18,6 +18,10 @@ public:
 
     // Bytes of the download; -1 when the handle cannot tell.
     virtual qint64 size() const;
+    // Once finishedNetworkError came: whether the host failed (no answer, a transfer broken off,
+    // a 5xx status) rather than answered that this download cannot be had. True when the handle
+    // cannot tell.
+    virtual bool isHostFailure() const;
 
     const QString dstPath;
 

@@ -114,8 +114,12 @@ std::shared_ptr<Resource> RestService::createWorkerResource(const Net::Request &
     host.setQuery(QString());
 
     auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, offset);
-    connect(resource.get(), &Resource::finishedNetworkError, this, [this, host](const Error &failure) {
-        m_hosts.onHostFailed(host);
+    // The connection ends with the handle, which emits the signal itself.
+    const Resource *handle = resource.get();
+    connect(resource.get(), &Resource::finishedNetworkError, this, [this, host, handle](const Error &failure) {
+        // A refusal of this one download leaves the host in service for every other request.
+        if (handle->isHostFailure())
+            m_hosts.onHostFailed(host);
         Q_EMIT error(failure);
     });
     connect(resource.get(), &Resource::finishedIOError, this,

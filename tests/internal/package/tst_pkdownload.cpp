@@ -158,6 +158,8 @@ private Q_SLOTS:
     void renameFailureFails();
     void networkErrorWaitsForRetry_data();
     void networkErrorWaitsForRetry();
+    void refusalOfTheServiceFails_data();
+    void refusalOfTheServiceFails();
     void networkErrorKeepsState_data();
     void networkErrorKeepsState();
     void ioErrors_data();
@@ -328,7 +330,38 @@ void tst_PkDownload::networkErrorWaitsForRetry_data()
     QTest::addColumn<int>("code");
     QTest::newRow("network error") << int(Rest::Error::NetworkError);
     QTest::newRow("format error") << int(Rest::Error::FormatError);
-    QTest::newRow("error of the service") << int(Rest::Error::ApiExpiredAuthId);
+    QTest::newRow("session expired") << int(Rest::Error::ApiExpiredAuthId);
+    QTest::newRow("session unknown") << int(Rest::Error::AuthIdNotFound);
+    QTest::newRow("no session") << int(Rest::Error::AuthIdWasntSet);
+    QTest::newRow("session invalid") << int(Rest::Error::ApiInvalidAuthId);
+}
+
+void tst_PkDownload::refusalOfTheServiceFails_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("unknown package") << int(Rest::Error::ApiUnexpected);
+    QTest::newRow("request refused") << int(Rest::Error::ApiRequiredParameter);
+    QTest::newRow("code the client does not know") << 4031;
+}
+
+void tst_PkDownload::refusalOfTheServiceFails()
+{
+    QFETCH(int, code);
+    Fixture fixture;
+    Fakes::LogCapture log;
+    const auto task = fixture.makeTask();
+    const Handle handle = fixture.start(*task);
+    QVERIFY(fixture.writePart(300));
+
+    handle.lock()->finishNetworkError(Rest::Error(code, "Package not found"));
+    releaseDroppedHandles();
+
+    QCOMPARE(task->state(), State::Failed);
+    QCOMPARE(task->errorMessage(), QString("Package not found"));
+    QVERIFY(handle.expired());
+    QVERIFY(!QFileInfo::exists(fixture.part));
+    QCOMPARE(log.texts(QtCriticalMsg, "Pk"),
+             QStringList{QString("Download refused by the service (%1): Package not found").arg(fixture.archive)});
 }
 
 void tst_PkDownload::networkErrorWaitsForRetry()

@@ -78,6 +78,31 @@ private Q_SLOTS:
         m_service.reset();
     }
 
+    // The service answers that it has no such package: the download fails with its word, and the
+    // one host of the mirror stays in service for the catalogue.
+    void unknownPackageLeavesTheHostInService()
+    {
+        Pk::SdkProvider provider(*m_rest);
+        const Pk::Result<QVector<Pk::Sdk>> catalogue = Base::waitResult(provider.fetch());
+        QVERIFY(catalogue && !catalogue->isEmpty());
+        Pk::Sdk unknown = catalogue->first();
+        unknown.id = "tier0_bin_linux-0.0.1";
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+        QString failure;
+        connect(&sdks, &Pk::PackageService::dequeued, this, [&failure](const Pk::Task *task) {
+            if (task->state() == Pk::Task::State::Failed)
+                failure = task->errorMessage();
+        });
+        QSignalSpy dequeued(&sdks, &Pk::PackageService::dequeued);
+
+        QVERIFY(sdks.install(unknown, {}));
+        QVERIFY(dequeued.wait(30000));
+
+        QCOMPARE(failure, QStringLiteral("Package not found"));
+        QCOMPARE(m_hosts->getAliveHosts().size(), 1);
+        QVERIFY(Base::waitResult(provider.fetch()));
+    }
+
     // The demo template holds versions of both systems, more than one page of them.
     void demoTemplateVersionsPageByPage()
     {

@@ -205,15 +205,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("errorMessage");
         QTest::addColumn<bool>("hostFailed");
         QTest::newRow("service error") << QList<Switch>{Switch::serviceError(1003, "Auth-Id not found")} << ""
-                                       << "network" << 1003 << "Auth-Id not found" << true;
+                                       << "network" << 1003 << "Auth-Id not found" << false;
+        QTest::newRow("service error with HTTP 500")
+            << QList<Switch>{Switch::serviceError(1003, "Auth-Id not found", 500)} << "" << "network" << 1 << ""
+            << true;
         QTest::newRow("broken transfer") << QList<Switch>{Switch::status(503)} << "" << "network" << 1 << ""
                                          << true;
+        QTest::newRow("connection closed in mid-body")
+            << QList<Switch>{Switch::closeAfter(10)} << "" << "network" << 1 << "" << true;
+        QTest::newRow("HTML error page with HTTP 404")
+            << QList<Switch>{Switch::nonJson(404)} << "" << "network" << 1 << "" << false;
         QTest::newRow("disk full") << QList<Switch>() << "/dev/full" << "disk full" << 3 << "" << false;
         QTest::newRow("destination is a folder") << QList<Switch>() << "folder" << "io" << 3 << "" << false;
     }
 
-    // A failure of the transfer or the service takes the host out of service; a failure of the
-    // local file says nothing about the host.
+    // A failure of the transfer or a 5xx answer takes the host out of service; an answer that
+    // refuses this download, and a failure of the local file, say nothing about the host.
     void failures()
     {
         QFETCH(QList<Switch>, switches);

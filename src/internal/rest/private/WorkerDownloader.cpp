@@ -45,7 +45,7 @@ void WorkerDownloader::start()
 
     // Opening may have waited long (a slow or special file): the handle may be gone by now.
     if (shared->cancelled) {
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        endWithNetworkError(Error(Error::NetworkError, {}), true);
         return;
     }
 
@@ -82,7 +82,7 @@ bool WorkerDownloader::follow_redirect()
     if (!next) {
         qCWarning(log_cat, "Download of %s refused a redirect to %s", qUtf8Printable(dstPath),
                   reply->rawHeader("Location").constData());
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        endWithNetworkError(Error(Error::NetworkError, {}), false);
         return true;
     }
     --redirectsLeft;
@@ -123,7 +123,7 @@ void WorkerDownloader::on_meta_data_changed()
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        endWithNetworkError(Error(Error::NetworkError, {}), false);
         break;
     }
 }
@@ -141,17 +141,19 @@ void WorkerDownloader::on_ready_read()
 void WorkerDownloader::on_finished()
 {
     if (!reply || reply->error() != QNetworkReply::NoError) {
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        // A 4xx status is an answer about this download; anything else is the host's failure.
+        const int httpCode = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
         return;
     }
     if (jsonBody) {
         const QByteArray body = reply->readAll();
-        endWithNetworkError(errorFromBody(body));
+        endWithNetworkError(errorFromBody(body), false);
         return;
     }
     if (verdict != BodyVerdict::Write && verdict != BodyVerdict::Restart) {
         qCWarning(log_cat, "Download of %s ended without the file", qUtf8Printable(dstPath));
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        endWithNetworkError(Error(Error::NetworkError, {}), false);
         return;
     }
     if (const auto written = read_reply_to_file(); !written) {
@@ -161,7 +163,7 @@ void WorkerDownloader::on_finished()
     if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
         qCWarning(log_cat, "Download of %s ended early: %lld of %lld bytes", qUtf8Printable(dstPath),
                   static_cast<long long>(shared->bytesWritten), static_cast<long long>(expectedBytes));
-        endWithNetworkError(Error(Error::NetworkError, {}));
+        endWithNetworkError(Error(Error::NetworkError, {}), true);
         return;
     }
     if (const auto closed = file.finish(); !closed) {
@@ -194,9 +196,10 @@ void WorkerDownloader::endWithIOError(IOError error)
     scheduleDestroyAndCloseThread();
 }
 
-void WorkerDownloader::endWithNetworkError(const Error &error)
+void WorkerDownloader::endWithNetworkError(const Error &error, bool hostFailure)
 {
     file.close();
+    shared->hostFailure = hostFailure;
     Q_EMIT finishedNetworkError(error);
     scheduleDestroyAndCloseThread();
 }

@@ -24,6 +24,8 @@ struct DownloadShared
 {
     std::atomic<qint64> bytesWritten{0};
     std::atomic<bool> cancelled{false};
+    // Set before finishedNetworkError is emitted.
+    std::atomic<bool> hostFailure{true};
 };
 
 // Writes one reply into its file on a thread of its own, with a network access manager of its
@@ -64,7 +66,8 @@ private:
     tl::expected<void, IOError> read_reply_to_file();
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
-    void endWithNetworkError(const Error &error);
+    // `hostFailure`: whether the host is to blame rather than its answer.
+    void endWithNetworkError(const Error &error, bool hostFailure);
     void scheduleDestroyAndCloseThread();
 
     Net::Request current;

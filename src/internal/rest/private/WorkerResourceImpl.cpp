@@ -66,6 +66,11 @@ qint64 WorkerResourceImpl::size() const
     return shared->bytesWritten;
 }
 
+bool WorkerResourceImpl::isHostFailure() const
+{
+    return shared->hostFailure;
+}
+
 void WorkerResourceImpl::on_finished_ok(QString path)
 {
     setFinishedOk(path);
