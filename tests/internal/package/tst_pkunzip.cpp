@@ -5,6 +5,7 @@
 #include <fakes/package/ArchiveWriter.h>
 
 #include <archive.h>
+#include <archive_entry.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,7 +22,11 @@
 #include <cerrno>
 #include <functional>
 
+#include <clocale>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Pk::Task;
 using Pk::Private::UnzipJob;
@@ -42,12 +47,23 @@ using Hook = std::function<Fault(quint64 entries)>;
 class HookedJob : public UnzipJob
 {
 public:
-    HookedJob(const QString &archivePath, const QString &folder, quint64 count, Hook hook)
+    HookedJob(const QString &archivePath, const QString &folder, quint64 count, Hook hook,
+              bool sharedWorkingFolder)
         : UnzipJob(archivePath, folder, count)
         , m_hook(std::move(hook))
+        , m_sharedWorkingFolder(sharedWorkingFolder)
     {}
 
 protected:
+    // As where a sandbox refuses the call.
+    bool unshareWorkingFolder() override
+    {
+        if (!m_sharedWorkingFolder)
+            return UnzipJob::unshareWorkingFolder();
+        errno = EPERM;
+        return false;
+    }
+
     qint64 writeBlock(archive *writer, const void *data, size_t size, qint64 offset) override
     {
         switch (m_hook(count())) {
@@ -67,6 +83,7 @@ protected:
 
 private:
     const Hook m_hook;
+    const bool m_sharedWorkingFolder;
 };
 
 class HookedUnzipTask : public UnzipTask
@@ -75,6 +92,8 @@ public:
     using UnzipTask::UnzipTask;
 
     Hook hook = [](quint64) { return Fault::None; };
+    // Whether each job extracts without a working folder of its own.
+    bool sharedWorkingFolder = false;
     // Called with each new job before it is queued.
     std::function<void(UnzipJob *)> created = [](UnzipJob *) {};
     mutable std::shared_ptr<UnzipJob> lastJob;
@@ -83,7 +102,7 @@ protected:
     std::shared_ptr<UnzipJob> createJob(const QString &archivePath, const QString &folder,
                                         quint64 count) const override
     {
-        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook);
+        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook, sharedWorkingFolder);
         created(lastJob.get());
         return lastJob;
     }
@@ -190,6 +209,16 @@ bool waitForState(const Task &task, Task::State state)
     return QTest::qWaitFor([&] { return task.state() == state; }, WaitLimitMs);
 }
 
+// Unpacks the storage's archive for its destination; the state the task ends in.
+Task::State unpack(const Storage &storage)
+{
+    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    finished.wait(WaitLimitMs);
+    return task.state();
+}
+
 ino_t inode(const QString &path)
 {
     struct stat info {};
@@ -203,13 +232,13 @@ Q_DECLARE_METATYPE(ArchiveWriter::Format)
 
 struct HostileEntry
 {
-    char kind; // 'f' file, 'l' symbolic link, 'h' hard link
+    char kind; // 'f' file, 'l' symbolic link, 'h' hard link, 'c' and 'b' devices, 'p' pipe
     QByteArray name;
     QByteArray target;
 };
 Q_DECLARE_METATYPE(QVector<HostileEntry>)
 
-enum class Damage { None, Header, NotAnArchive };
+enum class Damage { None, Header, CentralDirectory, NotAnArchive };
 Q_DECLARE_METATYPE(Damage)
 
 class tst_PkUnzip : public QObject
@@ -220,6 +249,9 @@ private Q_SLOTS:
     void unpacksIntoPlace_data();
     void unpacksIntoPlace();
     void hardLinkStaysInside();
+    void metadataThatOutlivesThePackageIsDropped();
+    void namesBeyondAsciiInTheCLocale_data();
+    void namesBeyondAsciiInTheCLocale();
     void refusesHostileArchive_data();
     void refusesHostileArchive();
     void pauseKeepsEntriesAndResumeGoesOn();
@@ -238,13 +270,18 @@ private Q_SLOTS:
 void tst_PkUnzip::unpacksIntoPlace_data()
 {
     QTest::addColumn<Format>("format");
-    QTest::newRow("zip") << Format::Zip;
-    QTest::newRow("tar.gz") << Format::TarGz;
+    QTest::addColumn<bool>("sharedWorkingFolder");
+    for (const bool shared : {false, true}) {
+        const char *way = shared ? ", shared working folder" : "";
+        QTest::addRow("zip%s", way) << Format::Zip << shared;
+        QTest::addRow("tar.gz%s", way) << Format::TarGz << shared;
+    }
 }
 
 void tst_PkUnzip::unpacksIntoPlace()
 {
     QFETCH(Format, format);
+    QFETCH(bool, sharedWorkingFolder);
     Storage storage;
     QVERIFY(storage.isValid());
     ArchiveWriter writer(storage.archive(), format);
@@ -261,7 +298,8 @@ void tst_PkUnzip::unpacksIntoPlace()
     QVERIFY(writer.close());
     const qint64 archiveSize = QFileInfo(storage.archive()).size();
 
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.sharedWorkingFolder = sharedWorkingFolder;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QCOMPARE(task.state(), Task::State::Running);
@@ -293,15 +331,76 @@ void tst_PkUnzip::hardLinkStaysInside()
     writer.addHardlink("pkg/sub/hard", "pkg/a.txt");
     QVERIFY(writer.close());
 
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
-    QSignalSpy finished(&task, &Task::finished);
-    task.run();
-    QVERIFY(finished.wait(WaitLimitMs));
-
-    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(unpack(storage), Task::State::Completed);
     const QString dst = storage.destination();
     QCOMPARE(readFile(dst + "/sub/hard"), QByteArray("alpha"));
     QCOMPARE(inode(dst + "/sub/hard"), inode(dst + "/a.txt"));
+}
+
+// A package needs no setuid or setgid bit, and a file flag such as immutable would keep its files
+// from being removed by an uninstall.
+void tst_PkUnzip::metadataThatOutlivesThePackageIsDropped()
+{
+    Storage storage;
+    QVERIFY(storage.isValid());
+    ArchiveWriter writer(storage.archive(), Format::TarGz);
+    writer.addFile("pkg/setuid", "#!/bin/sh\n", 04755);
+    writer.addFile("pkg/setgid", "#!/bin/sh\n", 02755);
+    writer.addFlaggedFile("pkg/immutable", "kept", "schg");
+    writer.addFlaggedFile("pkg/appendonly", "kept", "sappnd");
+    QVERIFY(writer.close());
+
+    QCOMPARE(unpack(storage), Task::State::Completed);
+    const QString dst = storage.destination();
+    for (const char *name : {"setuid", "setgid"}) {
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(dst + "/" + name).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0755));
+    }
+    QCOMPARE(readFile(dst + "/immutable"), QByteArray("kept"));
+    QVERIFY(QDir(dst).removeRecursively());
+}
+
+void tst_PkUnzip::namesBeyondAsciiInTheCLocale_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::newRow("zip") << Format::Zip;
+    QTest::newRow("tar.gz") << Format::TarGz;
+}
+
+// Names are UTF-8 on disk as in the archive, whatever the locale says.
+void tst_PkUnzip::namesBeyondAsciiInTheCLocale()
+{
+    QFETCH(Format, format);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    const QByteArray previous = setlocale(LC_ALL, nullptr);
+    auto restore = qScopeGuard([&] { setlocale(LC_ALL, previous.constData()); });
+    QVERIFY(setlocale(LC_ALL, "C.UTF-8"));
+    {
+        ArchiveWriter writer(storage.archive(), format);
+        writer.addFile("pkg/façade.txt", "front");
+        writer.addFolder("pkg/данные/");
+        writer.addFile("pkg/данные/x.txt", "data");
+        writer.addSymlink("pkg/ссылка", "данные/x.txt");
+        QVERIFY(writer.close());
+    }
+    QVERIFY(setlocale(LC_ALL, "C"));
+    Fakes::LogCapture log;
+
+    QCOMPARE(unpack(storage), Task::State::Completed);
+    QCOMPARE(log.texts(QtCriticalMsg, "Pk"), QStringList());
+    const QByteArray dst = QFile::encodeName(storage.destination());
+    const auto contents = [&dst](const QByteArray &name) {
+        QFile file;
+        const int fd = ::open((dst + "/" + name).constData(), O_RDONLY);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return QByteArray();
+        return file.readAll();
+    };
+    QCOMPARE(contents("façade.txt"), QByteArray("front"));
+    QCOMPARE(contents("данные/x.txt"), QByteArray("data"));
+    QCOMPARE(contents("ссылка"), QByteArray("data"));
 }
 
 void tst_PkUnzip::refusesHostileArchive_data()
@@ -310,40 +409,49 @@ void tst_PkUnzip::refusesHostileArchive_data()
     QTest::addColumn<Format>("format");
     QTest::addColumn<QVector<HostileEntry>>("entries");
     QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("sharedWorkingFolder");
 
+    struct Row
+    {
+        const char *name;
+        Format format;
+        QVector<HostileEntry> entries;
+        Damage damage;
+    };
     const HostileEntry first{'f', "pkg/a.txt", {}};
-    QTest::newRow("dot-dot entry") << Format::TarGz
-                                   << QVector<HostileEntry>{first, {'f', "pkg/../../escaped.txt", {}}}
-                                   << Damage::None;
-    QTest::newRow("dot-dot entry in zip")
-        << Format::Zip << QVector<HostileEntry>{first, {'f', "pkg/../../../escaped.txt", {}}}
-        << Damage::None;
-    QTest::newRow("absolute entry") << Format::TarGz
-                                    << QVector<HostileEntry>{first, {'f', "@OUT@/absolute.txt", {}}}
-                                    << Damage::None;
-    QTest::newRow("absolute link out, then an entry through it")
-        << Format::TarGz
-        << QVector<HostileEntry>{{'l', "pkg/link", "@OUT@"}, {'f', "pkg/link/through.txt", {}}}
-        << Damage::None;
-    QTest::newRow("relative link out, then an entry through it")
-        << Format::Zip
-        << QVector<HostileEntry>{{'l', "pkg/link", "../../../outside"},
-                                 {'f', "pkg/link/through.txt", {}}}
-        << Damage::None;
-    QTest::newRow("link climbing out through another link")
-        << Format::TarGz
-        << QVector<HostileEntry>{{'l', "pkg/self", "."}, {'l', "pkg/up", "self/.."}} << Damage::None;
-    QTest::newRow("hard link to an absolute path")
-        << Format::Tar << QVector<HostileEntry>{first, {'h', "pkg/hard", "@OUT@/victim.txt"}}
-        << Damage::None;
-    QTest::newRow("hard link climbing out")
-        << Format::TarGz
-        << QVector<HostileEntry>{first, {'h', "pkg/hard", "pkg/../../../outside/victim.txt"}}
-        << Damage::None;
-    QTest::newRow("damaged header")
-        << Format::Tar << QVector<HostileEntry>{first, {'f', "pkg/b.txt", {}}} << Damage::Header;
-    QTest::newRow("not an archive") << Format::Zip << QVector<HostileEntry>{first}
-                                    << Damage::NotAnArchive;
+    const Row rows[] = {
+        {"dot-dot entry", Format::TarGz, {first, {'f', "pkg/../../escaped.txt", {}}}, Damage::None},
+        {"dot-dot entry in zip", Format::Zip, {first, {'f', "pkg/../../../escaped.txt", {}}}, Damage::None},
+        {"absolute entry", Format::TarGz, {first, {'f', "@OUT@/absolute.txt", {}}}, Damage::None},
+        {"absolute link out, then an entry through it", Format::TarGz,
+         {{'l', "pkg/link", "@OUT@"}, {'f', "pkg/link/through.txt", {}}}, Damage::None},
+        {"relative link out, then an entry through it", Format::Zip,
+         {{'l', "pkg/link", "../../../outside"}, {'f', "pkg/link/through.txt", {}}}, Damage::None},
+        {"entry through a link inside", Format::TarGz,
+         {{'f', "pkg/sub/a.txt", {}}, {'l', "pkg/here", "sub"}, {'f', "pkg/here/b.txt", {}}}, Damage::None},
+        {"link climbing out through another link", Format::TarGz,
+         {{'l', "pkg/self", "."}, {'l', "pkg/up", "self/.."}}, Damage::None},
+        {"hard link to an absolute path", Format::Tar, {first, {'h', "pkg/hard", "@OUT@/victim.txt"}},
+         Damage::None},
+        {"hard link climbing out", Format::TarGz,
+         {first, {'h', "pkg/hard", "pkg/../../../outside/victim.txt"}}, Damage::None},
+        // At the top, a second name of "sub/up -> .." points out of the folder.
+        {"hard link to a symbolic link inside", Format::TarGz,
+         {{'l', "pkg/sub/up", ".."}, {'h', "pkg/h", "pkg/sub/up"}}, Damage::None},
+        {"character device", Format::Tar, {first, {'c', "pkg/null", {}}}, Damage::None},
+        {"block device", Format::Tar, {first, {'b', "pkg/disk", {}}}, Damage::None},
+        {"named pipe", Format::Tar, {first, {'p', "pkg/pipe", {}}}, Damage::None},
+        {"damaged header", Format::Tar, {first, {'f', "pkg/b.txt", {}}}, Damage::Header},
+        {"zip cut in its central directory", Format::Zip, {first, {'f', "pkg/b.txt", {}}},
+         Damage::CentralDirectory},
+        {"not an archive", Format::Zip, {first}, Damage::NotAnArchive},
+    };
+    for (const bool shared : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s%s", row.name, shared ? ", shared working folder" : "")
+                << row.format << row.entries << row.damage << shared;
+        }
+    }
 }
 
 void tst_PkUnzip::refusesHostileArchive()
@@ -351,6 +459,7 @@ void tst_PkUnzip::refusesHostileArchive()
     QFETCH(Format, format);
     QFETCH(QVector<HostileEntry>, entries);
     QFETCH(Damage, damage);
+    QFETCH(bool, sharedWorkingFolder);
     Storage storage;
     QVERIFY(storage.isValid());
     const QByteArray outside = QFile::encodeName(storage.outside());
@@ -363,6 +472,12 @@ void tst_PkUnzip::refusesHostileArchive()
                 writer.addSymlink(name, target);
             else if (entry.kind == 'h')
                 writer.addHardlink(name, target);
+            else if (entry.kind == 'c')
+                writer.addSpecial(name, AE_IFCHR);
+            else if (entry.kind == 'b')
+                writer.addSpecial(name, AE_IFBLK);
+            else if (entry.kind == 'p')
+                writer.addSpecial(name, AE_IFIFO);
             else
                 writer.addFile(name, "payload");
         }
@@ -374,6 +489,9 @@ void tst_PkUnzip::refusesHostileArchive()
         // The second header follows the first header and the first file's data block.
         archive.seek(1024);
         archive.write("X");
+    } else if (damage == Damage::CentralDirectory) {
+        // The end record is 22 bytes long: a few more reach into the directory before it.
+        archive.resize(archive.size() - 30);
     } else if (damage == Damage::NotAnArchive) {
         archive.resize(0);
         archive.write(QByteArray("\x01\x02 plainly not an archive \xfe\xff").repeated(40));
@@ -382,7 +500,8 @@ void tst_PkUnzip::refusesHostileArchive()
     const QStringList before = tree(storage.root());
     Fakes::LogCapture log;
 
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.sharedWorkingFolder = sharedWorkingFolder;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QVERIFY(finished.wait(WaitLimitMs));

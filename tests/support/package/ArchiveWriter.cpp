@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <sys/sysmacros.h>
+
 namespace Fakes {
 
 ArchiveWriter::ArchiveWriter(const QString &path, Format format)
@@ -47,13 +49,23 @@ void ArchiveWriter::addHardlink(const QByteArray &name, const QByteArray &target
     add(name, AE_IFREG, 0644, {}, {}, target);
 }
 
+void ArchiveWriter::addSpecial(const QByteArray &name, unsigned type)
+{
+    add(name, type, 0644, {}, {}, {});
+}
+
+void ArchiveWriter::addFlaggedFile(const QByteArray &name, const QByteArray &data, const char *flags)
+{
+    add(name, AE_IFREG, 0644, data, {}, {}, flags);
+}
+
 bool ArchiveWriter::close()
 {
     return archive_write_close(m_archive) == ARCHIVE_OK && m_ok;
 }
 
 void ArchiveWriter::add(const QByteArray &name, unsigned type, int mode, const QByteArray &data,
-                        const QByteArray &symlink, const QByteArray &hardlink)
+                        const QByteArray &symlink, const QByteArray &hardlink, const char *flags)
 {
     archive_entry *entry = archive_entry_new();
     archive_entry_set_pathname(entry, name.constData());
@@ -65,6 +77,10 @@ void ArchiveWriter::add(const QByteArray &name, unsigned type, int mode, const Q
         archive_entry_set_symlink(entry, symlink.constData());
     if (!hardlink.isNull())
         archive_entry_set_hardlink(entry, hardlink.constData());
+    if (type == AE_IFCHR || type == AE_IFBLK)
+        archive_entry_set_rdev(entry, makedev(1, 3));
+    if (flags)
+        m_ok = m_ok && archive_entry_copy_fflags_text(entry, flags) == nullptr;
     m_ok = m_ok && archive_write_header(m_archive, entry) == ARCHIVE_OK;
     if (!data.isEmpty())
         m_ok = m_ok && archive_write_data(m_archive, data.constData(), data.size()) == data.size();

@@ -12,11 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <thread>
+#include <utility>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Pk::Private {
@@ -25,24 +30,147 @@ namespace {
 
 constexpr size_t ReadBlockSize = 10240;
 
-// The safe-path options make libarchive refuse absolute names, ".." and writing through a
-// symbolic link; they only hold for names relative to the working folder, which is therefore the
-// extraction folder.
-constexpr int WriteOptions = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL
-                             | ARCHIVE_EXTRACT_FFLAGS | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                             | ARCHIVE_EXTRACT_SECURE_NODOTDOT
-                             | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+// File flags are not restored: an immutable or append-only file could be removed neither by the
+// clean-up of a failed unpack nor by an uninstall.
+constexpr int BaseWriteOptions = ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_ACL
+                                 | ARCHIVE_EXTRACT_SECURE_NODOTDOT;
+// With names relative to a working folder of its own, libarchive itself refuses absolute names
+// and writing through a symbolic link.
+constexpr int RelativeWriteOptions = BaseWriteOptions | ARCHIVE_EXTRACT_SECURE_SYMLINKS
+                                     | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS;
+// With absolute names the job checks every path below the folder itself: libarchive's check
+// would also refuse links above the folder, such as a home folder that is a link.
+constexpr int AbsoluteWriteOptions = BaseWriteOptions;
+
+// Bits a downloaded package never needs.
+constexpr mode_t DroppedModeBits = S_ISUID | S_ISGID;
+
+// Archive names are UTF-8 whatever the locale; the stored bytes where libarchive cannot tell.
+QByteArray utf8OrStored(const char *utf8, const char *stored)
+{
+    return QByteArray(utf8 ? utf8 : stored);
+}
+
+QByteArray entryPath(archive_entry *entry)
+{
+    return utf8OrStored(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
+}
 
 QString entryName(archive_entry *entry)
 {
-    const char *name = entry ? archive_entry_pathname(entry) : nullptr;
-    return name ? QString::fromLocal8Bit(name) : QString();
+    return entry ? QString::fromUtf8(entryPath(entry)) : QString();
 }
 
 void refuseEntry(const QByteArray &name, const QString &reason)
 {
     qCCritical(log_cat).noquote().nospace()
-        << "Unsafe archive entry refused (" << QString::fromLocal8Bit(name) << "): " << reason;
+        << "Unsafe archive entry refused (" << QString::fromUtf8(name) << "): " << reason;
+}
+
+// A descriptor closed when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {}
+    ~Descriptor() { reset(-1); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Whether `relative` (as mapEntryPath gives it) passes through a symbolic link below `folder`:
+// a link as one of its folders, or as the last component too when `lastToo`. Components that
+// are not there yet are no link.
+bool passesThroughLink(int folder, const QByteArray &relative, bool lastToo)
+{
+    QList<QByteArray> parts = relative.split('/');
+    parts.removeAll(QByteArray());
+    parts.removeAll(QByteArrayLiteral("."));
+    Descriptor held;
+    int dir = folder;
+    for (int i = 0; i < parts.size(); ++i) {
+        const bool last = i == parts.size() - 1;
+        struct stat info {};
+        if (fstatat(dir, parts.at(i).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (S_ISLNK(info.st_mode))
+            return !last || lastToo;
+        if (last || !S_ISDIR(info.st_mode))
+            return false;
+        // Opened without following: a folder swapped for a link meanwhile counts as a link.
+        held.reset(openat(dir, parts.at(i).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (held.get() < 0)
+            return true;
+        dir = held.get();
+    }
+    return false;
+}
+
+std::atomic<bool> absolutePathsLogged{false};
+
+// libarchive spells names through the locale, and under a C or POSIX locale it loses every name
+// beyond ASCII: the extraction thread takes a UTF-8 locale of its own while it lives.
+class Utf8Names
+{
+public:
+    Utf8Names()
+        : m_locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr)))
+    {
+        if (m_locale)
+            uselocale(m_locale);
+    }
+    ~Utf8Names()
+    {
+        if (!m_locale)
+            return;
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(m_locale);
+    }
+    Utf8Names(const Utf8Names &) = delete;
+    Utf8Names &operator=(const Utf8Names &) = delete;
+
+private:
+    const locale_t m_locale;
+};
+
+// Every format libarchive reads, but zip only through its central directory: read as a stream,
+// a zip whose directory is damaged would unpack without the entries' permissions.
+bool supportFormats(archive *reader)
+{
+    using Support = int (*)(archive *);
+    static constexpr Support optional[] = {
+        archive_read_support_format_ar,   archive_read_support_format_cpio,
+        archive_read_support_format_empty, archive_read_support_format_lha,
+        archive_read_support_format_mtree, archive_read_support_format_tar,
+        archive_read_support_format_xar,  archive_read_support_format_warc,
+        archive_read_support_format_7zip, archive_read_support_format_cab,
+        archive_read_support_format_rar,  archive_read_support_format_rar5,
+        archive_read_support_format_iso9660,
+    };
+    // As libarchive's own "all": a format this build lacks is left out.
+    for (const Support support : optional)
+        support(reader);
+    return archive_read_support_format_zip_seekable(reader) == ARCHIVE_OK;
+}
+
+// Names in formats without a flag of their own are taken as UTF-8, whatever the locale.
+void readNamesAsUtf8(archive *reader)
+{
+    for (const char *format : {"zip", "tar", "cpio", "iso9660", "lha", "rar", "7zip", "cab"})
+        archive_read_set_format_option(reader, format, "hdrcharset", "UTF-8");
 }
 
 } // namespace
@@ -71,8 +199,14 @@ qint64 UnzipJob::writeBlock(archive *writer, const void *data, size_t size, qint
     return archive_write_data_block(writer, data, size, offset);
 }
 
+bool UnzipJob::unshareWorkingFolder()
+{
+    return unshare(CLONE_FS) == 0;
+}
+
 void UnzipJob::extractInDestination()
 {
+    const Utf8Names names;
     ArchivePtr reader = make_read_archive();
     if (!reader)
         return;
@@ -80,6 +214,7 @@ void UnzipJob::extractInDestination()
         setStatus(Failed);
         return;
     }
+    const Descriptor folder(m_folder);
     ArchivePtr writer = make_write_disk_archive();
     extract(reader.get(), writer.get());
     // Closing sets the modes and times of the folders, deferred until their entries are in.
@@ -90,16 +225,18 @@ void UnzipJob::extractInDestination()
 
 bool UnzipJob::enterDestinationFolder()
 {
-    if (unshare(CLONE_FS) != 0) {
-        qCCritical(log_cat).nospace() << "Unable to get a working folder for extraction: "
-                                      << std::strerror(errno);
-        return false;
+    m_absolutePaths = !unshareWorkingFolder();
+    const int refusal = errno;
+    if (m_absolutePaths && !absolutePathsLogged.exchange(true)) {
+        qCWarning(log_cat).nospace()
+            << "No working folder of its own for extraction (" << std::strerror(refusal)
+            << "): entries are written by absolute paths, checked below the folder";
     }
     // Without entries to keep, whatever an interrupted attempt left behind goes.
     if (m_count == 0)
         QDir(m_destinationFolder).removeRecursively();
-    if (!QDir().mkpath(m_destinationFolder)
-        || chdir(QFile::encodeName(m_destinationFolder).constData()) != 0) {
+    if (!QDir().mkpath(m_destinationFolder) || !openDestinationFolder()
+        || (!m_absolutePaths && fchdir(m_folder) != 0)) {
         qCCritical(log_cat).noquote().nospace()
             << "Unable to create extraction folder (" << m_destinationFolder << ")";
         return false;
@@ -107,10 +244,17 @@ bool UnzipJob::enterDestinationFolder()
     return true;
 }
 
+bool UnzipJob::openDestinationFolder()
+{
+    m_folder = open(QFile::encodeName(m_destinationFolder).constData(),
+                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return m_folder >= 0;
+}
+
 UnzipJob::ArchivePtr UnzipJob::make_read_archive()
 {
     ArchivePtr reader(archive_read_new(), archive_read_free);
-    if (archive_read_support_format_all(reader.get()) != ARCHIVE_OK) {
+    if (!supportFormats(reader.get())) {
         qCCritical(log_cat).nospace() << "`archive_read_support_format_all` call failed: "
                                       << archive_error_string(reader.get());
         setStatus(Failed);
@@ -122,6 +266,7 @@ UnzipJob::ArchivePtr UnzipJob::make_read_archive()
         setStatus(Failed);
         return ArchivePtr(nullptr, archive_read_free);
     }
+    readNamesAsUtf8(reader.get());
     // Opened from the file, a zip archive is read through its central directory, which alone
     // holds the entries' permissions.
     if (archive_read_open_filename(reader.get(), QFile::encodeName(m_archivePath).constData(),
@@ -140,7 +285,8 @@ UnzipJob::ArchivePtr UnzipJob::make_write_disk_archive()
 {
     ArchivePtr writer(archive_write_disk_new(), archive_write_free);
     archive_write_disk_set_standard_lookup(writer.get());
-    archive_write_disk_set_options(writer.get(), WriteOptions);
+    archive_write_disk_set_options(writer.get(),
+                                   m_absolutePaths ? AbsoluteWriteOptions : RelativeWriteOptions);
     return writer;
 }
 
@@ -152,7 +298,11 @@ void UnzipJob::extract(archive *ra, archive *wa)
         const int header = archive_read_next_header(ra, &entry);
         if (header == ARCHIVE_EOF)
             return;
-        if (header != ARCHIVE_OK) {
+        // A name that the locale cannot spell is still read in UTF-8 below.
+        if (header == ARCHIVE_WARN) {
+            qCWarning(log_cat).noquote().nospace() << "Entry header read with a warning ("
+                                                   << entryName(entry) << "): " << archive_error_string(ra);
+        } else if (header != ARCHIVE_OK) {
             qCCritical(log_cat).noquote().nospace()
                 << "Next header fetching failed (" << entryName(entry)
                 << "): " << archive_error_string(ra);
@@ -180,26 +330,53 @@ void UnzipJob::extract(archive *ra, archive *wa)
 bool UnzipJob::set_entry_dst_path(archive_entry *entry)
 {
     BASE_ASSERT(entry, return false);
-    const QByteArray name = archive_entry_pathname(entry);
+    const QByteArray name = entryPath(entry);
     const auto path = mapEntryPath(name);
     if (!path) {
         refuseEntry(name, path.error());
         return false;
     }
-    if (const char *hardlink = archive_entry_hardlink(entry)) {
-        const auto target = mapEntryPath(hardlink);
+    const auto type = archive_entry_filetype(entry);
+    if (type == AE_IFCHR || type == AE_IFBLK || type == AE_IFIFO) {
+        refuseEntry(name, QStringLiteral("device or pipe"));
+        return false;
+    }
+    if (m_absolutePaths && passesThroughLink(m_folder, *path, true)) {
+        refuseEntry(name, QStringLiteral("path passes through a symbolic link"));
+        return false;
+    }
+    // Names are handed to the writer as bytes: what the disk gets is the archive's UTF-8.
+    const QByteArray folder = QFile::encodeName(m_destinationFolder);
+    const auto placed = [&](const QByteArray &relative) {
+        if (!m_absolutePaths)
+            return relative;
+        return relative == "." ? folder : folder + '/' + relative;
+    };
+    const char *hardlink = archive_entry_hardlink(entry);
+    if (hardlink || archive_entry_hardlink_utf8(entry)) {
+        const auto target = mapEntryPath(utf8OrStored(archive_entry_hardlink_utf8(entry), hardlink));
         if (!target || *target == ".") {
             refuseEntry(name, QStringLiteral("hard link leaves the folder"));
             return false;
         }
-        archive_entry_copy_hardlink(entry, target->constData());
+        // A second name of a symbolic link would carry the link past the check of its target.
+        if (passesThroughLink(m_folder, *target, true)) {
+            refuseEntry(name, QStringLiteral("hard link to a symbolic link"));
+            return false;
+        }
+        archive_entry_copy_hardlink(entry, placed(*target).constData());
     }
-    if (archive_entry_filetype(entry) == AE_IFLNK
-        && !isLinkTargetInside(*path, archive_entry_symlink(entry))) {
-        refuseEntry(name, QStringLiteral("symbolic link leaves the folder"));
-        return false;
+    if (type == AE_IFLNK) {
+        const QByteArray target =
+            utf8OrStored(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
+        if (!isLinkTargetInside(*path, target)) {
+            refuseEntry(name, QStringLiteral("symbolic link leaves the folder"));
+            return false;
+        }
+        archive_entry_copy_symlink(entry, target.constData());
     }
-    archive_entry_copy_pathname(entry, path->constData());
+    archive_entry_set_perm(entry, archive_entry_perm(entry) & ~DroppedModeBits);
+    archive_entry_copy_pathname(entry, placed(*path).constData());
     return true;
 }
 

@@ -42,12 +42,16 @@ protected:
     // Writes a block of the current entry's data; archive_write_data_block's result. Tests
     // override it to fail a write.
     virtual qint64 writeBlock(archive *writer, const void *data, size_t size, qint64 offset);
+    // Gives the calling thread a working folder of its own; false, with errno set, where the
+    // system refuses (some sandboxes do). Tests override it to take the other way.
+    virtual bool unshareWorkingFolder();
 
 private:
     using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
 
     void extractInDestination();
     bool enterDestinationFolder();
+    bool openDestinationFolder();
     ArchivePtr make_read_archive();
     ArchivePtr make_write_disk_archive();
     void extract(archive *ra, archive *wa);
@@ -60,6 +64,10 @@ private:
 
     const QString m_archivePath;
     const QString m_destinationFolder;
+    // Used by the extraction thread alone: the folder, opened to check paths below it, and
+    // whether entries are written by absolute paths, when the working folder cannot be its own.
+    int m_folder = -1;
+    bool m_absolutePaths = false;
     std::atomic<bool> m_stop{false};
     std::atomic<Task::Error> m_error{Task::Error::None};
     std::atomic<quint64> m_count;
