@@ -50,7 +50,7 @@ QString makeBackupFolder(const QString &backupPath, Seam &seam, QString &refusal
     if (!refusal.isEmpty())
         return QString();
     seam.beforeChange();
-    QByteArray pattern = QFile::encodeName(backupPath + QLatin1Char('/') + backupFolderPrefix + QLatin1String("XXXXXX"));
+    QByteArray pattern = QFile::encodeName(backupPath + QLatin1Char('/') + BACKUP_FOLDER_PREFIX + QLatin1String("XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
         refusal = QStringLiteral("backup folder cannot be created");
         return QString();
@@ -60,7 +60,7 @@ QString makeBackupFolder(const QString &backupPath, Seam &seam, QString &refusal
 
 bool isBackupFolder(const QString &path)
 {
-    return QFileInfo(path).isAbsolute() && QFileInfo(path).fileName().startsWith(backupFolderPrefix)
+    return QFileInfo(path).isAbsolute() && QFileInfo(path).fileName().startsWith(BACKUP_FOLDER_PREFIX)
            && Files::typeOf(path) == Files::Type::Folder;
 }
 

@@ -7,7 +7,7 @@ namespace Updater {
 class Seam;
 
 // The name of every private backup folder begins with this.
-inline const QString backupFolderPrefix = QStringLiteral("quillory-backup-");
+inline const QString BACKUP_FOLDER_PREFIX = QStringLiteral("quillory-backup-");
 
 // Makes a private backup folder ("quillory-backup-XXXXXX", 0700) inside the given path, which is
 // created 0700 when missing. A given path that another user could change, or that is a link, is

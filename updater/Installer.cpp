@@ -24,7 +24,7 @@ namespace {
 
 // Covers the waits of an exiting application that still holds its files: 50 attempts, each failed
 // one followed by a pause.
-constexpr int attempts = 50;
+constexpr int RETRY_ATTEMPTS = 50;
 
 const char *text(bool value)
 {
@@ -54,7 +54,7 @@ Installer::Installer(const Args &args, Seam &seam) : m_args(args), m_seam(seam) 
 int Installer::run()
 {
     const QString root = m_args.browserPath;
-    if (Files::typeOf(root + QLatin1String("/.update-journal.part")) != Files::Type::None) {
+    if (Files::typeOf(Journal::partPath(root)) != Files::Type::None) {
         m_seam.beforeChange();
         Journal::removePart(root);
     }
@@ -93,24 +93,12 @@ int Installer::run()
             m_journal.addedFolders.append(path);
     }
 
-    if (!setPhase(Journal::Phase::Backup)) {
-        removeBackup();
-        return 1;
-    }
-    if (!backupBrowser()) {
-        removeBackup();
-        m_seam.beforeChange();
-        Journal::remove(root);
-        return 1;
-    }
+    if (!setPhase(Journal::Phase::Backup) || !backupBrowser())
+        return abandon();
     // The backup must be on the disk before the first installed file is replaced.
     Files::syncFileSystem(m_journal.backupFolder);
-    if (!setPhase(Journal::Phase::Replace)) {
-        removeBackup();
-        m_seam.beforeChange();
-        Journal::remove(root);
-        return 1;
-    }
+    if (!setPhase(Journal::Phase::Replace))
+        return abandon();
     if (!updateBrowser()) {
         if (restoreBackup())
             finish();
@@ -120,6 +108,16 @@ int Installer::run()
         return 1;
     launchBrowser(m_args);
     return 0;
+}
+
+int Installer::abandon()
+{
+    removeBackup();
+    if (Files::typeOf(Journal::path(m_args.browserPath)) != Files::Type::None) {
+        m_seam.beforeChange();
+        Journal::remove(m_args.browserPath);
+    }
+    return 1;
 }
 
 bool Installer::recover()
@@ -296,7 +294,7 @@ bool Installer::tryToRemoveFile(const QString &path, bool fails)
 template <class Attempt>
 bool Installer::retry(Attempt attempt, bool fails, int code, Files::Failure &failure)
 {
-    for (int i = 0; i < attempts; ++i) {
+    for (int i = 0; i < RETRY_ATTEMPTS; ++i) {
         if (fails) {
             errno = EIO;
             Files::fail(failure, code);
@@ -341,7 +339,7 @@ bool checkRights(const Args &args)
 
 void launchBrowser(const Args &args)
 {
-    const QString program = args.browserPath + QLatin1Char('/') + programPath;
+    const QString program = args.browserPath + QLatin1Char('/') + PROGRAM_PATH;
     qInfo().noquote() << "Starting browser." << program;
     QProcess::startDetached(program, QStringList());
 }

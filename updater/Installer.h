@@ -19,6 +19,8 @@ public:
     int run();
 
 private:
+    // Ends a run that has not changed the installation: drops its backup and its journal.
+    int abandon();
     bool recover();
     bool backupBrowser();
     bool updateBrowser();

@@ -12,10 +12,10 @@ namespace Updater {
 
 namespace {
 
-const QLatin1String journalName(".update-journal");
-const QLatin1String partName(".update-journal.part");
+const QLatin1String JOURNAL_NAME(".update-journal");
+const QLatin1String JOURNAL_PART_NAME(".update-journal.part");
 
-const Journal::Phase phases[] = {Journal::Phase::Backup, Journal::Phase::Replace, Journal::Phase::Done,
+const Journal::Phase PHASES[] = {Journal::Phase::Backup, Journal::Phase::Replace, Journal::Phase::Done,
                                  Journal::Phase::Rollback};
 
 // A journal is joined with the installation root: nothing in it may lead elsewhere.
@@ -46,7 +46,12 @@ QString phaseName(Journal::Phase phase)
 
 QString Journal::path(const QString &installRoot)
 {
-    return installRoot + QLatin1Char('/') + journalName;
+    return installRoot + QLatin1Char('/') + JOURNAL_NAME;
+}
+
+QString Journal::partPath(const QString &installRoot)
+{
+    return installRoot + QLatin1Char('/') + JOURNAL_PART_NAME;
 }
 
 Journal::Reading Journal::read(const QString &installRoot, Journal &journal)
@@ -61,7 +66,7 @@ Journal::Reading Journal::read(const QString &installRoot, Journal &journal)
 
     const QString phase = object.value(QLatin1String("phase")).toString();
     bool known = false;
-    for (const Phase candidate : phases) {
+    for (const Phase candidate : PHASES) {
         if (phaseName(candidate) == phase) {
             journal.phase = candidate;
             known = true;
@@ -69,7 +74,7 @@ Journal::Reading Journal::read(const QString &installRoot, Journal &journal)
     }
     journal.backupFolder = object.value(QLatin1String("backup")).toString();
     if (!known || !QFileInfo(journal.backupFolder).isAbsolute()
-        || !QFileInfo(journal.backupFolder).fileName().startsWith(backupFolderPrefix))
+        || !QFileInfo(journal.backupFolder).fileName().startsWith(BACKUP_FOLDER_PREFIX))
         return Reading::Unreadable;
 
     journal.files.clear();
@@ -99,7 +104,7 @@ bool Journal::write(const QString &installRoot) const
                              {QStringLiteral("backup"), backupFolder},
                              {QStringLiteral("files"), fileArray},
                              {QStringLiteral("folders"), QJsonArray::fromStringList(addedFolders)}};
-    return Files::writeDurably(path(installRoot), installRoot + QLatin1Char('/') + partName,
+    return Files::writeDurably(path(installRoot), partPath(installRoot),
                                QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -112,7 +117,7 @@ bool Journal::remove(const QString &installRoot)
 void Journal::removePart(const QString &installRoot)
 {
     Files::Failure failure;
-    Files::removeFile(installRoot + QLatin1Char('/') + partName, failure);
+    Files::removeFile(partPath(installRoot), failure);
 }
 
 } // namespace Updater

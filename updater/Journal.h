@@ -40,6 +40,8 @@ struct Journal
     // Removes what a run killed while writing a journal left beside it.
     static void removePart(const QString &installRoot);
     static QString path(const QString &installRoot);
+    // Where a journal is written before it is renamed into place.
+    static QString partPath(const QString &installRoot);
 };
 
 QString phaseName(Journal::Phase phase);

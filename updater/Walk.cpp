@@ -41,10 +41,10 @@ void walk(const QString &root, const QString &prefix, PathList &files, PathList 
 void collectFiles(const QString &updateRoot, PathList &files, PathList &folders)
 {
     walk(updateRoot, QString(), files, folders);
-    const auto program = std::find(files.begin(), files.end(), programPath);
+    const auto program = std::find(files.begin(), files.end(), PROGRAM_PATH);
     if (program != files.end()) {
         files.erase(program);
-        files.push_back(programPath);
+        files.push_back(PROGRAM_PATH);
     }
 }
 

@@ -16,6 +16,6 @@ void collectFiles(const QString &updateRoot, PathList &files, PathList &folders)
 
 // The installed program, which the update replaces last, so that a run cut short leaves the old
 // one, which still offers the update.
-inline const QString programPath = QStringLiteral("browser2/Quillory");
+inline const QString PROGRAM_PATH = QStringLiteral("browser2/Quillory");
 
 } // namespace Updater

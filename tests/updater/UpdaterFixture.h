@@ -58,8 +58,8 @@ public:
     // Writes "browser2/Quillory" under the root: a shell script that records `version`.
     static bool makeStandIn(const QString &root, const QString &version);
     // Writes a file of `size` bytes, the same for the same size.
-    static bool makeLargeFile(const QString &path, qint64 size = largeFileSize);
-    static constexpr qint64 largeFileSize = 2 << 20;
+    static bool makeLargeFile(const QString &path, qint64 size = LARGE_FILE_SIZE);
+    static constexpr qint64 LARGE_FILE_SIZE = 2 << 20;
 
 private:
     QTemporaryDir m_dir;

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int Runs = 3;
-constexpr int SmallFiles = 2000;
-constexpr qint64 LargeFileSize = qint64(200) << 20;
+constexpr int RUNS = 3;
+constexpr int SMALL_FILES = 2000;
+constexpr qint64 LARGE_FILE_SIZE = qint64(200) << 20;
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -30,7 +30,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 // Both trees hold the same paths with other content, so every installed file is replaced.
 bool makeTree(const QString &root, char fill)
 {
-    for (int i = 0; i < SmallFiles; ++i) {
+    for (int i = 0; i < SMALL_FILES; ++i) {
         const QString path = QStringLiteral("%1/data/dir%2/file%3.txt").arg(root).arg(i / 100).arg(i);
         if (!writeFile(path, QByteArray(1024 + (i * 37) % 3072, fill)))
             return false;
@@ -39,7 +39,7 @@ bool makeTree(const QString &root, char fill)
     if (!large.open(QIODevice::WriteOnly))
         return false;
     const QByteArray block(1 << 20, fill);
-    for (qint64 written = 0; written < LargeFileSize; written += block.size()) {
+    for (qint64 written = 0; written < LARGE_FILE_SIZE; written += block.size()) {
         if (large.write(block) != block.size())
             return false;
     }
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     std::vector<qint64> syncedToolTimes;
     bool ok = true;
     QElapsedTimer timer;
-    for (int i = 0; i < Runs && ok; ++i) {
+    for (int i = 0; i < RUNS && ok; ++i) {
         ok = resetInstallation(pristine, install);
         timer.start();
         ok = ok && run(updater, {"--browser-path", install, "--update-path", update, "--backup-path", backup,
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     const qint64 updaterMs = median(updaterTimes);
     const qint64 toolMs = median(toolTimes);
     const qint64 syncedMs = median(syncedToolTimes);
-    out << "2000 small files + one 200 MiB file, median of " << Runs << " runs\n";
+    out << "2000 small files + one 200 MiB file, median of " << RUNS << " runs\n";
     out << QString("Updater (ms)  cp+cp+rm (ms)  ratio  cp+sync+cp+sync+rm (ms)  ratio\n");
     out << QString("%1 %2 %3 %4 %5\n")
                .arg(updaterMs, 12)

@@ -33,7 +33,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<UpdaterFixture>();
         QVERIFY(m_fixture->isValid());
-        QVERIFY(m_fixture->makeTrees(UpdaterTrees::installed, UpdaterTrees::update));
+        QVERIFY(m_fixture->makeTrees(UpdaterTrees::INSTALLED, UpdaterTrees::UPDATE));
     }
 
     void refusedArguments_data()

@@ -35,7 +35,7 @@ class tst_UpdaterInstall : public QObject
     QString update(const QString &relative) const { return m_fixture->update() + QLatin1Char('/') + relative; }
 
     // The snapshot of the installation that a successful run leaves.
-    QStringList updatedSnapshot() const { return m_fixture->expectedSnapshot(UpdaterTrees::updated, "new"); }
+    QStringList updatedSnapshot() const { return m_fixture->expectedSnapshot(UpdaterTrees::UPDATED, "new"); }
 
     void verifyUntouched(const UpdaterFixture::Run &run)
     {
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<UpdaterFixture>();
         QVERIFY(m_fixture->isValid());
-        QVERIFY(m_fixture->makeTrees(UpdaterTrees::installed, UpdaterTrees::update));
+        QVERIFY(m_fixture->makeTrees(UpdaterTrees::INSTALLED, UpdaterTrees::UPDATE));
         QVERIFY(Fakes::makeTree(m_fixture->path("outside"), {"keep"}));
         m_outside = Fakes::snapshotTree(m_fixture->path("outside"));
     }
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QStringList, extra);
         QFETCH(int, exitCode);
         const QString inner = install("storage/update");
-        QVERIFY(Fakes::makeTree(inner, UpdaterTrees::update + extra));
+        QVERIFY(Fakes::makeTree(inner, UpdaterTrees::UPDATE + extra));
         QVERIFY(UpdaterFixture::makeStandIn(inner, "new"));
         const QStringList before = Fakes::snapshotTree(m_fixture->install());
         const QStringList update = Fakes::snapshotTree(inner);

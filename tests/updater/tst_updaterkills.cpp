@@ -21,9 +21,9 @@ class tst_UpdaterKills : public QObject
     {
         m_fixture = std::make_unique<UpdaterFixture>();
         QVERIFY(m_fixture->isValid());
-        QVERIFY(m_fixture->makeTrees(UpdaterTrees::installed, UpdaterTrees::update));
+        QVERIFY(m_fixture->makeTrees(UpdaterTrees::INSTALLED, UpdaterTrees::UPDATE));
         m_old = Fakes::snapshotTree(m_fixture->install());
-        m_new = m_fixture->expectedSnapshot(UpdaterTrees::updated, "new");
+        m_new = m_fixture->expectedSnapshot(UpdaterTrees::UPDATED, "new");
     }
 
     UpdaterFixture::Run runUnderTest(const QStringList &faults) const
@@ -140,7 +140,7 @@ private Q_SLOTS:
         // Copying it takes long enough for the kill to land while files are being replaced.
         QVERIFY(UpdaterFixture::makeLargeFile(m_fixture->update() + "/a/big.bin", qint64(256) << 20));
         const QStringList update = Fakes::snapshotTree(m_fixture->update());
-        m_new = m_fixture->expectedSnapshot(UpdaterTrees::updated + QStringList{"a/"}, "new")
+        m_new = m_fixture->expectedSnapshot(UpdaterTrees::UPDATED + QStringList{"a/"}, "new")
                 + update.filter(QRegularExpression("^a/big\\.bin "));
         m_new.sort();
 
