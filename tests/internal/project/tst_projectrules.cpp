@@ -1,5 +1,7 @@
 #include <project/Rules.h>
 
+#include <fakes/base/SoftAssertion.h>
+
 #include <QtTest>
 
 using Pr::AppApi;
@@ -57,10 +59,8 @@ private Q_SLOTS:
         Pr::Project project;
         project.settings.name = QStringLiteral("demo");
         project.settings.perOs[1] = Pr::PerOsSetting{api};
-        if (file.isEmpty()) {
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
-                                                 R"(^SOFT ASSERT: "false" in file .*, line \d+$)")));
-        }
+        if (file.isEmpty())
+            Fakes::expectSoftAssertion("false");
 
         QCOMPARE(Pr::getIdeProjectFilepath(project, QStringLiteral("/p")), file);
     }

@@ -4,6 +4,7 @@
 #include <project/LaunchSettings.h>
 #include <project/Project.h>
 
+#include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 
 #include <QMetaProperty>
@@ -18,14 +19,6 @@ using Pr::AppApi;
 using Utils::OsType;
 
 namespace {
-
-void expectSoftAssertion(const char *expression)
-{
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral(R"(^SOFT ASSERT: "%1" in file .*, line \d+$)")
-                                                .arg(QRegularExpression::escape(
-                                                    QString::fromLatin1(expression)))));
-}
 
 Pr::Sdk sdk(const QString &id, const QString &version)
 {
@@ -112,7 +105,7 @@ private Q_SLOTS:
 
     void leadingSdkOfNoSdkIsTheDefault()
     {
-        expectSoftAssertion("!leading_sdk.id.isEmpty()");
+        Fakes::expectSoftAssertion("!leading_sdk.id.isEmpty()");
         QCOMPARE(Pr::Project().getLeadingSdk(), Pr::Sdk());
     }
 
@@ -124,7 +117,7 @@ private Q_SLOTS:
 
         QCOMPARE(project.getSdk(), windows);
         QVERIFY(!project.isCrossOs());
-        expectSoftAssertion("host.isSupported()");
+        Fakes::expectSoftAssertion("host.isSupported()");
         QCOMPARE(project.getHostSdk(), Pr::Sdk());
     }
 
@@ -147,15 +140,15 @@ private Q_SLOTS:
         Pr::Project project = projectWith(sdk("w", "1"), sdk("l", "1"));
         const Pr::Project copy = project;
 
-        expectSoftAssertion("slot");
+        Fakes::expectSoftAssertion("slot");
         QCOMPARE(std::as_const(project).osConfig(OsType::Cross), Pr::OsConfig());
-        expectSoftAssertion("slot");
+        Fakes::expectSoftAssertion("slot");
         project.osConfig(OsType::Other).sdk = sdk("x", "1");
         QCOMPARE(project, copy);
-        expectSoftAssertion("slot");
+        Fakes::expectSoftAssertion("slot");
         QCOMPARE(project.osConfig(OsType::Other), Pr::OsConfig());
 
-        expectSoftAssertion("slot");
+        Fakes::expectSoftAssertion("slot");
         QVERIFY(!project.settings.getApi(OsType::Cross));
     }
 
@@ -233,7 +226,7 @@ private Q_SLOTS:
 
         config.os = OsType::Cross;
         config.appApi = AppApi::BScript;
-        expectSoftAssertion("slot");
+        Fakes::expectSoftAssertion("slot");
         settings.updateFrom(config);
         QCOMPARE(int(settings.perOs[0]->api), int(AppApi::Cs_Vs));
         QCOMPARE(int(settings.perOs[1]->api), int(AppApi::Cpp_CMake));

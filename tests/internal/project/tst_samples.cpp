@@ -1,18 +1,12 @@
 #include <project/Samples.h>
 
+#include <fakes/base/SoftAssertion.h>
+
 #include <QtTest>
 
 #include "EnumName.h"
 
 namespace {
-
-void expectSoftAssertion(const char *expression)
-{
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral(R"(^SOFT ASSERT: "%1" in file .*, line \d+$)")
-                                                .arg(QRegularExpression::escape(
-                                                    QString::fromLatin1(expression)))));
-}
 
 tl::expected<QVector<Pr::SampleSection>, Pr::Error> readList(const QByteArray &xml)
 {
@@ -101,7 +95,7 @@ private Q_SLOTS:
             <group><sample type="cpp" name="nested"/></group>
             </section></samples>)").arg(secondType);
         if (!kept)
-            expectSoftAssertion("type_re");
+            Fakes::expectSoftAssertion("type_re");
 
         const auto sections = readList(xml.toUtf8());
         QVERIFY(sections);
@@ -155,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, assertion);
 
         if (!assertion.isEmpty())
-            expectSoftAssertion(assertion.constData());
+            Fakes::expectSoftAssertion(assertion.constData());
         const auto sample = Pr::Sample::fromXml(xml.constData());
         QCOMPARE(sample ? -1 : int(sample.error()), error);
         if (sample)
@@ -164,7 +158,7 @@ private Q_SLOTS:
 
     void sectionFromTextWithoutASection()
     {
-        expectSoftAssertion("!node.empty()");
+        Fakes::expectSoftAssertion("!node.empty()");
         const auto section = Pr::SampleSection::fromXml("<sample type=\"cpp\"/>");
         QCOMPARE(section ? -1 : int(section.error()), int(Pr::Error::InvalidFormat));
     }
