@@ -1,6 +1,36 @@
 #include "OsType.h"
 
 namespace Utils {
+namespace {
+
+bool hasFlag(OsType os)
+{
+    return os == OsType::Win || os == OsType::Linux;
+}
+
+} // namespace
+
+bool OsSet::contains(OsType os) const
+{
+    return hasFlag(os) && m_flags[std::size_t(os)] != 0;
+}
+
+void OsSet::add(OsType os)
+{
+    if (hasFlag(os))
+        m_flags[std::size_t(os)] = 1;
+}
+
+void OsSet::remove(OsType os)
+{
+    if (hasFlag(os))
+        m_flags[std::size_t(os)] = 0;
+}
+
+bool OsSet::any() const
+{
+    return m_flags[0] != 0 || m_flags[1] != 0;
+}
 
 QByteArray osTypeToString(OsType type)
 {

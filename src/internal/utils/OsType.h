@@ -21,6 +21,24 @@ Q_ENUM_NS(OsType)
 // The systems that a cross-OS project covers, in the order their settings are kept.
 inline constexpr std::array<OsType, 2> SUPPORTED_OSES{OsType::Win, OsType::Linux};
 
+// A set of the systems of SUPPORTED_OSES; other values are never members and adding one changes
+// nothing.
+class OsSet
+{
+public:
+    bool contains(OsType os) const;
+    void add(OsType os);
+    void remove(OsType os);
+    bool any() const;
+
+    friend bool operator==(const OsSet &lhs, const OsSet &rhs) { return lhs.m_flags == rhs.m_flags; }
+    friend bool operator!=(const OsSet &lhs, const OsSet &rhs) { return !(lhs == rhs); }
+
+private:
+    // Indexed by the value of OsType.
+    std::array<quint8, 2> m_flags{};
+};
+
 // "windows", "linux" or "cross"; "other (N)" for any other value N.
 QByteArray osTypeToString(OsType type);
 

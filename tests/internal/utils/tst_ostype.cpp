@@ -59,6 +59,26 @@ private Q_SLOTS:
         QCOMPARE(Utils::osTypeFromString(key), type);
     }
 
+    void setHoldsOnlyTheSupportedSystems()
+    {
+        Utils::OsSet set;
+        QVERIFY(!set.any());
+        for (const OsType other : {OsType::Cross, OsType::Other, static_cast<OsType>(7)}) {
+            set.add(other);
+            QVERIFY(!set.contains(other));
+        }
+        QVERIFY(!set.any());
+        QCOMPARE(set, Utils::OsSet());
+
+        set.add(OsType::Linux);
+        QVERIFY(set.any() && set.contains(OsType::Linux) && !set.contains(OsType::Win));
+        set.add(OsType::Win);
+        set.remove(OsType::Linux);
+        set.remove(OsType::Cross);
+        QVERIFY(set.contains(OsType::Win) && !set.contains(OsType::Linux));
+        QVERIFY(set != Utils::OsSet());
+    }
+
     void supportedSystemsInOrder()
     {
         const std::array<OsType, 2> expected{OsType::Win, OsType::Linux};

@@ -1,0 +1,272 @@
+#include "FileList.h"
+
+#include "Logging.h"
+
+#include <base/SoftAssert.h>
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+
+namespace Pr::Private {
+namespace {
+
+// The text before the last "/", unless that "/" is the first character.
+tl::optional<QString> parentOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return tl::nullopt;
+    return path.left(slash);
+}
+
+bool isDriveLetter(QStringView path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
+}
+
+} // namespace
+
+bool FileList::isInsideProject(QStringView path)
+{
+    if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\'))
+        || isDriveLetter(path))
+        return false;
+    int start = 0;
+    for (int i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path.at(i) == QLatin1Char('/') || path.at(i) == QLatin1Char('\\')) {
+            if (path.mid(start, i - start) == QLatin1String(".."))
+                return false;
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+void FileList::add(const QString &path)
+{
+    BASE_ASSERT(isInsideProject(path), return);
+    if (!data_.contains(path))
+        data_.insert(path, Node());
+}
+
+void FileList::add(const QString &path, const QString &tag)
+{
+    BASE_ASSERT(isInsideProject(path), return);
+    data_[path].tags.insert(tag);
+}
+
+void FileList::addRecursively(const QString &path, const QString &tag)
+{
+    BASE_ASSERT(isInsideProject(path), return);
+    // A loop instead of the mutual recursion of the two operations: deep paths cannot exhaust
+    // the stack.
+    tl::optional<QString> current = path;
+    while (current) {
+        data_[*current].tags.insert(tag);
+        current = parentOf(*current);
+    }
+}
+
+void FileList::appendTag(const QString &path, const QString &tag)
+{
+    BASE_ASSERT(!tag.isEmpty(), return);
+    const auto it = data_.find(path);
+    BASE_ASSERT(it != data_.end(), return);
+    it->tags.insert(tag);
+}
+
+void FileList::appendTagRecursively(const QString &path, const QString &tag)
+{
+    const auto it = data_.find(path);
+    BASE_ASSERT(it != data_.end(), return);
+    it->tags.insert(tag);
+    if (const tl::optional<QString> parent = parentOf(path))
+        addRecursively(*parent, tag);
+}
+
+void FileList::removeTag(const QString &path, const QString &tag)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->tags.remove(tag);
+}
+
+void FileList::removeTags(const QString &path)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->tags.clear();
+}
+
+void FileList::purgeTag(const QString &tag)
+{
+    for (Node &node : data_)
+        node.tags.remove(tag);
+}
+
+void FileList::purgeTags(const QStringList &tags)
+{
+    for (const QString &tag : tags)
+        purgeTag(tag);
+}
+
+void FileList::modifyTags(
+    const std::function<void(const QString &path, QSet<QString> &tags, Utils::OsSet &os)> &modify)
+{
+    for (auto it = data_.begin(); it != data_.end(); ++it)
+        modify(it.key(), it->tags, it->os);
+}
+
+tl::expected<QSet<QString>, Error> FileList::getTags(const QString &path) const
+{
+    const auto it = data_.constFind(path);
+    if (it == data_.cend())
+        return tl::make_unexpected(Error::FileNotFound);
+    return it->tags;
+}
+
+QSet<QString> FileList::getTags() const
+{
+    QSet<QString> tags;
+    for (const Node &node : data_)
+        tags.unite(node.tags);
+    return tags;
+}
+
+void FileList::setHash(const QString &path, QString stamp)
+{
+    const auto it = data_.find(path);
+    BASE_ASSERT(it != data_.end(), return);
+    it->hash = std::move(stamp);
+}
+
+void FileList::clearHash(const QString &path)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->hash.clear();
+}
+
+tl::expected<QString, Error> FileList::getHash(const QString &path) const
+{
+    const auto it = data_.constFind(path);
+    if (it == data_.cend())
+        return tl::make_unexpected(Error::FileNotFound);
+    return it->hash;
+}
+
+void FileList::addOs(const QString &path, Utils::OsType os)
+{
+    const auto it = data_.find(path);
+    if (it != data_.end())
+        it->os.add(os);
+}
+
+void FileList::addOsRecursively(const QString &path, Utils::OsType os)
+{
+    tl::optional<QString> current = path;
+    while (current) {
+        const auto it = data_.find(*current);
+        if (it == data_.end())
+            return;
+        it->os.add(os);
+        current = parentOf(*current);
+    }
+}
+
+void FileList::addOsToAll(Utils::OsType os)
+{
+    for (Node &node : data_)
+        node.os.add(os);
+}
+
+tl::expected<Utils::OsSet, Error> FileList::getOs(const QString &path) const
+{
+    const auto it = data_.constFind(path);
+    if (it == data_.cend())
+        return tl::make_unexpected(Error::FileNotFound);
+    return it->os;
+}
+
+QStringList FileList::findUntagged() const
+{
+    QStringList paths;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (it->tags.isEmpty())
+            paths.append(it.key());
+    }
+    return paths;
+}
+
+QStringList FileList::findByTag(const QString &tag) const
+{
+    QStringList paths;
+    for (auto it = data_.cbegin(); it != data_.cend(); ++it) {
+        if (it->tags.contains(tag))
+            paths.append(it.key());
+    }
+    return paths;
+}
+
+tl::expected<FileList, Error> FileList::fromJson(const QJsonArray &array)
+{
+    FileList list;
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
+            return tl::make_unexpected(Error::InvalidFormat);
+        const QJsonObject object = element.toObject();
+        const QString path = object.value(QLatin1String("file")).toString();
+        if (path.isEmpty())
+            return tl::make_unexpected(Error::InvalidFormat);
+        if (!isInsideProject(path)) {
+            qCWarning(log_cat) << "A project's file list names a path outside the project, left out:"
+                               << path;
+            continue;
+        }
+        Node node;
+        for (const QJsonValue &tag : object.value(QLatin1String("tags")).toArray())
+            node.tags.insert(tag.toString());
+        for (const QJsonValue &os : object.value(QLatin1String("os")).toArray())
+            node.os.add(Utils::osTypeFromString(os.toString().toLatin1()));
+        node.hash = object.value(QLatin1String("hash")).toString();
+        list.data_.insert(path, std::move(node));
+    }
+    return list;
+}
+
+QJsonArray FileList::toJson(const FileList &list)
+{
+    QVector<Data::const_iterator> tagged;
+    tagged.reserve(list.data_.size());
+    for (auto it = list.data_.cbegin(); it != list.data_.cend(); ++it) {
+        if (!it->tags.isEmpty())
+            tagged.append(it);
+    }
+    std::sort(tagged.begin(), tagged.end(),
+              [](Data::const_iterator lhs, Data::const_iterator rhs) { return lhs.key() < rhs.key(); });
+
+    QJsonArray array;
+    for (const Data::const_iterator &it : tagged) {
+        QJsonObject object;
+        object.insert(QLatin1String("file"), it.key());
+        object.insert(QLatin1String("hash"), it->hash);
+        // Sorted only so that saving an unchanged list rewrites the same text.
+        QStringList tags = it->tags.values();
+        tags.sort();
+        object.insert(QLatin1String("tags"), QJsonArray::fromStringList(tags));
+        if (it->os.any()) {
+            QJsonArray systems;
+            for (const Utils::OsType os : Utils::SUPPORTED_OSES) {
+                if (it->os.contains(os))
+                    systems.append(QString::fromLatin1(Utils::osTypeToString(os)));
+            }
+            object.insert(QLatin1String("os"), systems);
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+} // namespace Pr::Private

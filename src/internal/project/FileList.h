@@ -1,0 +1,91 @@
+#pragma once
+
+#include <project/Error.h>
+#include <utils/OsType.h>
+
+#include <tl/expected.hpp>
+#include <tl/optional.hpp>
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+namespace Pr::Private {
+
+// The files and folders that the application generated inside a project folder, each with the
+// reasons (tags) it is there, the systems it is needed for and a change stamp. Paths are relative
+// to the project folder, "/"-separated and cleaned. The list works on text only and never touches
+// the disk. Copies share storage until one is written.
+class FileList
+{
+public:
+    struct Node
+    {
+        // Empty: nothing claims the entry any more, it is to be deleted.
+        QSet<QString> tags;
+        // Stored without interpretation; empty when not set.
+        QString hash;
+        Utils::OsSet os;
+    };
+    using Data = QHash<QString, Node>;
+
+    // Whether the path stays inside the project folder: neither absolute ("/x", "\x", "C:/x")
+    // nor holding a ".." segment. Project files may come from anywhere, and the deleting tasks
+    // remove what the list names.
+    static bool isInsideProject(QStringView path);
+
+    // Lists the path untagged; a listed path stays as it is.
+    void add(const QString &path);
+    // Lists the path with the tag, or adds the tag to it; its parents are not touched.
+    void add(const QString &path, const QString &tag);
+    // Gives the tag to the path and every ancestor, listing those that are not.
+    void addRecursively(const QString &path, const QString &tag);
+    void appendTag(const QString &path, const QString &tag);
+    // Adds the tag to the listed path, then to its ancestors as addRecursively does.
+    void appendTagRecursively(const QString &path, const QString &tag);
+    void removeTag(const QString &path, const QString &tag);
+    // Makes the entry untagged; its stamp and systems stay.
+    void removeTags(const QString &path);
+    void purgeTag(const QString &tag);
+    void purgeTags(const QStringList &tags);
+    // Calls the function for every entry; it must not add or remove entries.
+    void modifyTags(const std::function<void(const QString &path, QSet<QString> &tags,
+                                             Utils::OsSet &os)> &modify);
+    tl::expected<QSet<QString>, Error> getTags(const QString &path) const;
+    // The tags of all entries.
+    QSet<QString> getTags() const;
+
+    void setHash(const QString &path, QString stamp);
+    void clearHash(const QString &path);
+    tl::expected<QString, Error> getHash(const QString &path) const;
+
+    void addOs(const QString &path, Utils::OsType os);
+    // Marks the path and its ancestors up to the first one that is not listed.
+    void addOsRecursively(const QString &path, Utils::OsType os);
+    void addOsToAll(Utils::OsType os);
+    tl::expected<Utils::OsSet, Error> getOs(const QString &path) const;
+
+    QStringList findUntagged() const;
+    QStringList findByTag(const QString &tag) const;
+
+    bool isEmpty() const { return data_.isEmpty(); }
+    int size() const { return data_.size(); }
+    Data::const_iterator begin() const { return data_.cbegin(); }
+    Data::const_iterator end() const { return data_.cend(); }
+
+    // InvalidFormat for an element that is not an object or has no "file"; a later element of the
+    // same path replaces an earlier one. Paths outside the project are left out with a warning.
+    static tl::expected<FileList, Error> fromJson(const QJsonArray &array);
+    // The tagged entries, sorted by path.
+    static QJsonArray toJson(const FileList &list);
+
+private:
+    Data data_;
+};
+
+} // namespace Pr::Private
