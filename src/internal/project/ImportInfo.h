@@ -1,5 +1,10 @@
 #pragma once
 
+#include <project/Error.h>
+
+#include <tl/expected.hpp>
+
+#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 
@@ -25,6 +30,10 @@ public:
     QString sdkEdition;
     // -1 when the file names none.
     int precision = -1;
+
+    // From a whole project file; InvalidFormat unless "project_settings" and "sdk" are objects,
+    // so a cross-OS file is refused.
+    static tl::expected<ImportInfo, Error> fromJson(const QJsonObject &object);
 };
 
 bool operator==(const ImportInfo &lhs, const ImportInfo &rhs);

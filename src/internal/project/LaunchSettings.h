@@ -2,8 +2,12 @@
 
 // How the user last asked to start the project's application, the editor and an IDE.
 
+#include <project/Error.h>
+
+#include <tl/expected.hpp>
 #include <tl/optional.hpp>
 
+#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -36,6 +40,10 @@ public:
     QStringList rpath;
     bool microprofile = false;
     bool debug = false;
+
+    // InvalidFormat for an empty object or an unknown "application".
+    static QJsonObject toJson(const RunSettings &settings);
+    static tl::expected<RunSettings, Error> fromJson(const QJsonObject &object);
 };
 
 bool operator==(const RunSettings &lhs, const RunSettings &rhs);
@@ -57,6 +65,10 @@ public:
     QString args;
     bool microprofile = false;
     bool debug = false;
+
+    // InvalidFormat for an empty object.
+    static QJsonObject toJson(const EditSettings &settings);
+    static tl::expected<EditSettings, Error> fromJson(const QJsonObject &object);
 };
 
 bool operator==(const EditSettings &lhs, const EditSettings &rhs);
@@ -86,6 +98,10 @@ public:
     static QString getFolderPlaceholder();
     static QString getFilePlaceholder();
     static QString getDefaultArgs();
+
+    // InvalidFormat for an empty object or an empty "tool".
+    static QJsonObject toJson(const IdeSettings &settings);
+    static tl::expected<IdeSettings, Error> fromJson(const QJsonObject &object);
 };
 
 // The record version is left out of the comparison.

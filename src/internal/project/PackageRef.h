@@ -1,8 +1,12 @@
 #pragma once
 
 #include <project/Enums.h>
+#include <project/Error.h>
 #include <utils/OsType.h>
 
+#include <tl/expected.hpp>
+
+#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
@@ -42,11 +46,21 @@ public:
 struct Addon : PackageRef
 {
     Q_GADGET
+
+public:
+    // The elements of "addons" in project files; reading always succeeds.
+    static QJsonObject toJson(const Addon &addon);
+    static tl::expected<Addon, Error> fromJson(const QJsonObject &object);
 };
 
 struct Asset : PackageRef
 {
     Q_GADGET
+
+public:
+    // The elements of "assets" in project files; reading always succeeds.
+    static QJsonObject toJson(const Asset &asset);
+    static tl::expected<Asset, Error> fromJson(const QJsonObject &object);
 };
 
 bool operator==(const Addon &lhs, const Addon &rhs);

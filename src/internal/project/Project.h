@@ -1,12 +1,16 @@
 #pragma once
 
+#include <project/Error.h>
+#include <project/FileList.h>
 #include <project/LaunchSettings.h>
 #include <project/Sdk.h>
 #include <project/Settings.h>
 #include <utils/OsType.h>
 
+#include <tl/expected.hpp>
 #include <tl/optional.hpp>
 
+#include <QJsonObject>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -65,6 +69,15 @@ public:
     // Replaces the host slot's SDK; its up-to-date state stays.
     void setHostSdk(const Sdk &sdk);
     bool isCrossOs() const;
+
+    // The project file: version "3" with "os_configs" for a cross-OS project, else version "2"
+    // with the project's SDK under "sdk". The file list goes into the settings as "files".
+    static QJsonObject toJson(const Project &project, const Private::FileList &files);
+    // UnsupportedVersion, NoSdkForOs or the settings' error; run, editor and IDE records that
+    // do not read are left out.
+    static tl::expected<Project, Error> fromJson(const QJsonObject &object);
+    // The "files" of the settings; an empty list when there are none.
+    static tl::expected<Private::FileList, Error> extractFileList(const QJsonObject &object);
 
     Settings getSettings() const { return settings; }
     // Stores the settings whenever any field differs, also one that equality leaves out.

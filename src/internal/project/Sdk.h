@@ -1,6 +1,11 @@
 #pragma once
 
 #include <project/Enums.h>
+#include <project/Error.h>
+
+#include <tl/expected.hpp>
+
+#include <QJsonObject>
 
 #include <QMetaType>
 #include <QString>
@@ -29,6 +34,10 @@ public:
     quint16 internalVersion = 0;
     Edition edition = DEFAULT_EDITION;
     SdkType type = DEFAULT_SDKTYPE;
+
+    // The "sdk" object of project files; reading always succeeds.
+    static QJsonObject toJson(const Sdk &sdk);
+    static tl::expected<Sdk, Error> fromJson(const QJsonObject &object);
 };
 
 bool operator==(const Sdk &lhs, const Sdk &rhs);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <project/Enums.h>
+#include <project/Error.h>
 #include <project/PackageRef.h>
 #include <utils/OsType.h>
 
+#include <tl/expected.hpp>
 #include <tl/optional.hpp>
 
+#include <QJsonObject>
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
@@ -95,6 +98,15 @@ public:
     Features getUsedFeatures() const;
     // Takes over every choice of the request; the request's API fills the slot of its system.
     void updateFrom(const Config &config);
+
+    // The "project_settings" object without its "files": the API of the host as "api", or, for a
+    // cross-OS project, every system's API under "per_os". Values that a reader would refuse are
+    // written as their defaults, after a soft assertion.
+    static QJsonObject toJson(const Settings &settings, bool crossOs);
+    // With a system, "api" fills its slot; without one, "per_os" fills the slots. InvalidFormat
+    // for an unusable precision, binary type, API or template list.
+    static tl::expected<Settings, Error> fromJson(const QJsonObject &object,
+                                                  tl::optional<Utils::OsType> os);
 
     // Every field, the ones that equality leaves out included.
     bool isIdentical(const Settings &other) const;
