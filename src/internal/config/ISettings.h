@@ -17,6 +17,8 @@ public:
     virtual void addProject(Project project) = 0;
     // Removes every entry with this identifier.
     virtual void removeProject(const QString &id) = 0;
+    // Replaces the whole list.
+    virtual void setProjects(const QVector<Project> &projects) = 0;
 };
 
 } // namespace Cf

@@ -32,7 +32,7 @@ void Settings::addProject(Project project)
 {
     QVector<Project> projects = getProjects();
     projects.append(std::move(project));
-    store(projects);
+    setProjects(projects);
 }
 
 void Settings::removeProject(const QString &id)
@@ -41,10 +41,10 @@ void Settings::removeProject(const QString &id)
     projects.erase(std::remove_if(projects.begin(), projects.end(),
                                   [&id](const Project &project) { return project.id == id; }),
                    projects.end());
-    store(projects);
+    setProjects(projects);
 }
 
-void Settings::store(const QVector<Project> &projects)
+void Settings::setProjects(const QVector<Project> &projects)
 {
     QVariantList elements;
     elements.reserve(projects.size());

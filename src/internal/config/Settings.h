@@ -16,9 +16,7 @@ public:
     QVector<Project> getProjects() const override;
     void addProject(Project project) override;
     void removeProject(const QString &id) override;
-
-private:
-    void store(const QVector<Project> &projects);
+    void setProjects(const QVector<Project> &projects) override;
 
     IConfigFile &m_config;
 };

@@ -86,6 +86,19 @@ private Q_SLOTS:
         QCOMPARE(settings.getProjects(), (Projects{{"p2", "/b"}}));
     }
 
+    void wholeListIsReplaced()
+    {
+        Fakes::ConfigFile config;
+        config.setJson(R"({"projects":[{"id":"p1","filepath":"/a"},{"id":"p1","filepath":"/b"}]})");
+        Cf::Settings settings(config);
+        settings.setProjects({{"p1", "/b"}, {"p0", "/0"}});
+        config.reopen();
+        QCOMPARE(settings.getProjects(), (Projects{{"p1", "/b"}, {"p0", "/0"}}));
+        settings.setProjects({});
+        config.reopen();
+        QCOMPARE(settings.getProjects(), Projects());
+    }
+
     void removalWritesTheListBackEvenWithoutMatch()
     {
         Fakes::ConfigFile config;

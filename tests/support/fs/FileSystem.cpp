@@ -33,6 +33,11 @@ void FileSystem::failReads(Fs::Error error)
     m_readError = error;
 }
 
+void FileSystem::failReadsOf(const QString &path, Fs::Error error)
+{
+    m_pathReadErrors.insert(path, error);
+}
+
 void FileSystem::failWrites(Fs::Error error)
 {
     m_writeError = error;
@@ -72,6 +77,8 @@ tl::expected<QByteArray, Fs::Error> FileSystem::readFile(const QString &path) co
 {
     if (m_readError)
         return tl::make_unexpected(*m_readError);
+    if (m_pathReadErrors.contains(path))
+        return tl::make_unexpected(m_pathReadErrors.value(path));
     return Fs::FileSystem::readFile(path);
 }
 

@@ -4,6 +4,8 @@
 
 #include <tl/optional.hpp>
 
+#include <QHash>
+
 namespace Fakes {
 
 // The real file system service with the failures that a test cannot cause on disk, where it may
@@ -21,6 +23,8 @@ public:
     // The free space of every path; -1 stands for a volume that cannot be determined.
     void setSpaceAvailable(qint64 bytes);
     void failReads(Fs::Error error);
+    // Reads of this one file fail.
+    void failReadsOf(const QString &path, Fs::Error error);
     void failWrites(Fs::Error error);
     void failCopies(Fs::Error error);
 
@@ -44,6 +48,7 @@ private:
     QStringList m_readOnly;
     tl::optional<qint64> m_spaceAvailable;
     tl::optional<Fs::Error> m_readError;
+    QHash<QString, Fs::Error> m_pathReadErrors;
     tl::optional<Fs::Error> m_writeError;
     tl::optional<Fs::Error> m_copyError;
 };

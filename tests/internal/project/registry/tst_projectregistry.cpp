@@ -1,0 +1,475 @@
+#include <project/ImportInfo.h>
+#include <project/registry/private/Registry.h>
+
+#include <config/Settings.h>
+#include <fakes/base/LogCapture.h>
+#include <fakes/base/SoftAssertion.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Pr::Private::FileList;
+using Utils::OsType;
+
+namespace {
+
+Pr::Project makeProject(const QString &id, const QString &name)
+{
+    Pr::Project project;
+    project.id = id;
+    project.settings.name = name;
+    project.settings.precision = Pr::Precision::Double;
+    project.settings.binType = Pr::BinType::Dev;
+    project.settings.perOs[1] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
+    project.settings.samplesPackId = "pack";
+    project.osConfig(OsType::Linux).sdk.id = QStringLiteral("sdk_linux");
+    return project;
+}
+
+FileList binaries(const QStringList &paths)
+{
+    FileList files;
+    for (const QString &path : paths)
+        files.add(path, QStringLiteral("binaries"));
+    return files;
+}
+
+QByteArray projectBytes(const Pr::Project &project, const FileList &files = {})
+{
+    return QJsonDocument(Pr::Project::toJson(project, files)).toJson();
+}
+
+QString entriesText(const QVector<Cf::Project> &entries, const QString &root)
+{
+    QStringList texts;
+    for (const Cf::Project &entry : entries)
+        texts << entry.id + '=' + QString(entry.filepath).replace(root, "R");
+    return texts.join(' ');
+}
+
+} // namespace
+
+class tst_ProjectRegistry : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> root_;
+    std::unique_ptr<Fakes::ConfigFile> config_;
+    std::unique_ptr<Cf::Settings> settings_;
+    std::unique_ptr<Fakes::FileSystem> fs_;
+    std::unique_ptr<Pr::Private::Registry> registry_;
+
+    QString path(const QString &relative) const { return root_->filePath(relative); }
+
+    // Writes the project file and lists it under the id.
+    QString addFile(const QString &id, const QString &relative, const QByteArray &bytes,
+                    bool listed = true)
+    {
+        const QString file = path(relative);
+        if (!Fakes::writeFile(file, bytes))
+            qFatal("cannot write %s", qPrintable(file));
+        if (listed)
+            settings_->addProject(Cf::Project{id, file});
+        return file;
+    }
+
+    QString addProject(const QString &id, const QString &relative, const FileList &files = {})
+    {
+        return addFile(id, relative, projectBytes(makeProject(id, id), files));
+    }
+
+    QString storedEntries()
+    {
+        config_->reopen();
+        return entriesText(settings_->getProjects(), root_->path());
+    }
+
+    QStringList loadedIds() const
+    {
+        QStringList ids;
+        for (const Pr::IdProjectPair &pair : registry_->getProjects())
+            ids << pair.id;
+        return ids;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        root_ = std::make_unique<QTemporaryDir>();
+        config_ = std::make_unique<Fakes::ConfigFile>();
+        settings_ = std::make_unique<Cf::Settings>(*config_);
+        fs_ = std::make_unique<Fakes::FileSystem>(*config_);
+        registry_ = std::make_unique<Pr::Private::Registry>(*fs_, *settings_);
+    }
+
+    void duplicatePaths_data()
+    {
+        QTest::addColumn<QString>("secondId");
+
+        QTest::newRow("same id") << "a";
+        QTest::newRow("other id") << "b";
+    }
+
+    void duplicatePaths()
+    {
+        QFETCH(QString, secondId);
+
+        const QString file = addProject("a", "p/p.project");
+        settings_->addProject(Cf::Project{secondId, file});
+        addProject("c", "q/q.project");
+
+        registry_->init();
+        QCOMPARE(loadedIds(), (QStringList{"a", "c"}));
+        QCOMPARE(storedEntries(), "a=R/p/p.project c=R/q/q.project");
+    }
+
+    void entriesThatDoNotLoad()
+    {
+        addProject("missing", "gone/gone.project");
+        QVERIFY(QFile::remove(path("gone/gone.project")));
+        settings_->addProject(Cf::Project{"unmounted", path("nowhere/x.project")});
+        const QString unreadable = addProject("unreadable", "u/u.project");
+        fs_->failReadsOf(unreadable, Fs::Error::ReadFailed);
+        QByteArray version4 = projectBytes(makeProject("v4", "v4"));
+        version4.replace("\"version\": \"2\"", "\"version\": \"4\"");
+        const QString v4 = addFile("v4", "v/v.project", version4);
+        settings_->addProject(Cf::Project{"blank", QString()});
+        addProject("good", "g/g.project");
+
+        Fakes::LogCapture log;
+        registry_->init();
+        QCOMPARE(loadedIds(), QStringList{"good"});
+        QCOMPARE(storedEntries(), "unmounted=R/nowhere/x.project unreadable=R/u/u.project "
+                                  "v4=R/v/v.project blank= good=R/g/g.project");
+        QCOMPARE(Fakes::readFile(v4), version4);
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Project"));
+        QCOMPARE(warnings.size(), 3);
+        QVERIFY(warnings.filter(v4).size() == 1);
+        QVERIFY(warnings.filter(unreadable).size() == 1);
+    }
+
+    void repeatedFileIdGetsANewOne()
+    {
+        addProject("x", "one/one.project");
+        const QString second = addFile("y", "two/two.project", projectBytes(makeProject("x", "two")));
+
+        registry_->init();
+        QCOMPARE(loadedIds(), (QStringList{"x", "y"}));
+        const QString newId = QJsonDocument::fromJson(Fakes::readFile(second)).object().value("id").toString();
+        QCOMPARE(newId.size(), 36);
+        QCOMPARE(registry_->findById("y")->id, newId);
+        QCOMPARE(registry_->findById("x")->id, "x");
+    }
+
+    void ideSettingsRepair_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("repaired");
+
+        QTest::newRow("empty") << "" << "$(Folder)";
+        QTest::newRow("slashes") << "{file} --root {folder}" << "$(File) --root $(Folder)";
+        QTest::newRow("backslashes") << "{bfile} {bfolder}\\x" << "$(File) $(Folder)\\x";
+    }
+
+    void ideSettingsRepair()
+    {
+        QFETCH(QString, args);
+        QFETCH(QString, repaired);
+
+        const QString folder = path("ide");
+        QString backslashed = folder;
+        backslashed.replace('/', '\\');
+        const QString ideFile = folder + "/source/CMakeLists.txt";
+        args.replace("{file}", ideFile).replace("{folder}", folder);
+        args.replace("{bfile}", QString(ideFile).replace('/', '\\')).replace("{bfolder}", backslashed);
+
+        Pr::Project project = makeProject("ide", "ide");
+        Pr::IdeSettings ide;
+        ide.configVersion = 0;
+        ide.tool = Pr::IdeSettings::Custom;
+        ide.args = args;
+        project.ideSettings = ide;
+        const QString file = addFile("ide", "ide/ide.project", projectBytes(project, binaries({"bin/a"})));
+
+        registry_->init();
+        QCOMPARE(registry_->findById("ide")->ideSettings->args, repaired);
+        const auto onDisk = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(file)).object());
+        QCOMPARE(onDisk->ideSettings->args, repaired);
+        QCOMPARE(onDisk->ideSettings->configVersion, 1);
+        QCOMPARE(registry_->loadFileList("ide")->findByTag("binaries"), QStringList{"bin/a"});
+    }
+
+    void samplesPackRepair()
+    {
+        Pr::Project project = makeProject("s", "s");
+        project.settings.samplesPackId.clear();
+        const QString file = addFile("s", "s/s.project", projectBytes(project));
+        QVERIFY(Fakes::writeFile(path("s/a.sample"),
+                                 "<manifest><resource>samples_pack</resource><name>samples</name>"
+                                 "<version>2.19</version></manifest>"));
+        QVERIFY(Fakes::writeFile(path("s/nested/b.sample"), "<manifest/>"));
+
+        Pr::Project garbage = makeProject("g", "g");
+        garbage.settings.samplesPackId.clear();
+        const QByteArray garbageBytes = projectBytes(garbage);
+        const QString garbageFile = addFile("g", "g/g.project", garbageBytes);
+        QVERIFY(Fakes::writeFile(path("g/x.sample"), "not xml <"));
+
+        Fakes::LogCapture log;
+        registry_->init();
+        QCOMPARE(registry_->findById("s")->settings.samplesPackId, "samples_packsamples2.19");
+        QVERIFY(Fakes::readFile(file).contains("\"samples_pack\": \"samples_packsamples2.19\""));
+        QVERIFY(registry_->findById("g")->settings.samplesPackId.isEmpty());
+        QCOMPARE(Fakes::readFile(garbageFile), garbageBytes);
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Project")),
+                 QStringList{QStringLiteral("Failed to migrate project: invalid samples pack file \"%1\"")
+                                 .arg(path("g/x.sample"))});
+    }
+
+    void failedRepairWriteKeepsTheFile()
+    {
+        const QByteArray bytes = projectBytes(makeProject(QString(), "r"));
+        const QString file = addFile("r", "r/r.project", bytes);
+        fs_->setReadOnly(file);
+
+        Fakes::expectSoftAssertion("update_file(filepath, project, files.value())");
+        registry_->init();
+        QCOMPARE(Fakes::readFile(file), bytes);
+        QCOMPARE(registry_->findById("r")->id.size(), 36);
+    }
+
+    void importRefusesARegisteredFolder_data()
+    {
+        QTest::addColumn<QString>("spelling");
+
+        QTest::newRow("other file name") << "p/other.project";
+        QTest::newRow("dotted folder") << "p/../p/other.project";
+        QTest::newRow("same file") << "p/p.project";
+    }
+
+    void importRefusesARegisteredFolder()
+    {
+        QFETCH(QString, spelling);
+
+        addProject("a", "p/p.project");
+        addFile("", "p/other.project", projectBytes(makeProject("o", "o")), false);
+        registry_->init();
+
+        QCOMPARE(int(registry_->import(path(spelling)).error()), 11);
+        QCOMPARE(loadedIds(), QStringList{"a"});
+    }
+
+    void importRegistersTheCleanPath()
+    {
+        const QString file = addFile("", "n/n.project", projectBytes(makeProject(QString(), "n")), false);
+        registry_->init();
+
+        const auto id = registry_->import(path("n/./../n/n.project"));
+        QVERIFY(id);
+        QCOMPARE(id->size(), 36);
+        QCOMPARE(QJsonDocument::fromJson(Fakes::readFile(file)).object().value("id").toString(), *id);
+        QCOMPARE(storedEntries(), *id + "=R/n/n.project");
+        QCOMPARE(registry_->findPath(*id).value(), path("n"));
+        QCOMPARE(registry_->findByPath(path("n"))->settings.name, "n");
+
+        QCOMPARE(int(registry_->import(path("none/x.project")).error()), 5);
+        addFile("", "bad/bad.project", "[1]", false);
+        QCOMPARE(int(registry_->import(path("bad/bad.project")).error()), 2);
+        addFile("", "v/v.project", R"({"version": "9"})", false);
+        QCOMPARE(int(registry_->import(path("v/v.project")).error()), 2);
+    }
+
+    void updateKeepsTheFileList()
+    {
+        const QString file = addProject("u", "u/u.project", binaries({"bin/a", "bin/b"}));
+        registry_->init();
+
+        Pr::Project changed = makeProject("u", "renamed");
+        QVERIFY(registry_->update("u", changed));
+        QCOMPARE(registry_->findById("u")->settings.name, "renamed");
+        QCOMPARE(registry_->loadFileList("u")->size(), 2);
+        QVERIFY(Fakes::readFile(file).contains("renamed"));
+
+        const QByteArray before = Fakes::readFile(file);
+        fs_->failWrites(Fs::Error::WriteFailed);
+        QCOMPARE(int(registry_->update("u", makeProject("u", "lost")).error()), 14);
+        QCOMPARE(Fakes::readFile(file), before);
+        QCOMPARE(registry_->findById("u")->settings.name, "renamed");
+
+        Fakes::expectSoftAssertion("id2projects_it_.contains(id)");
+        QCOMPARE(int(registry_->update("nobody", changed).error()), 4);
+    }
+
+    void refreshOfADeletedFile()
+    {
+        const QString file = addProject("d", "d/d.project");
+        addProject("e", "e/e.project");
+        registry_->init();
+
+        QVERIFY(Fakes::writeFile(file, projectBytes(makeProject("d", "rewritten"))));
+        QVERIFY(registry_->refresh("d"));
+        QCOMPARE(loadedIds(), (QStringList{"e", "d"}));
+        QCOMPARE(registry_->findById("d")->settings.name, "rewritten");
+
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(int(registry_->refresh("d").error()), 5);
+        QCOMPARE(int(registry_->findById("d").error()), 4);
+        QCOMPARE(storedEntries(), "d=R/d/d.project e=R/e/e.project");
+
+        Fakes::expectSoftAssertion("id2projects_it_.contains(id)");
+        QCOMPARE(int(registry_->refresh("d").error()), 4);
+    }
+
+    void integrity()
+    {
+        addProject("empty", "a/a.project");
+        addProject("bins", "b/b.project", binaries({"bin/app", "bin/lib.so"}));
+        QVERIFY(Fakes::makeTree(path("b"), {"bin/app", "bin/lib.so"}));
+        registry_->init();
+
+        QCOMPARE(registry_->checkProjectIntegrity("empty").value(), false);
+        QCOMPARE(registry_->checkProjectIntegrity("bins").value(), true);
+        QVERIFY(QFile::remove(path("b/bin/lib.so")));
+        QCOMPARE(registry_->checkProjectIntegrity("bins").value(), false);
+        QCOMPARE(int(registry_->checkProjectIntegrity("nobody").error()), 4);
+    }
+
+    void removal()
+    {
+        addProject("same", "one/one.project");
+        addProject("same", "two/two.project");
+        addProject("other", "three/three.project");
+        registry_->init();
+        QCOMPARE(registry_->findProjectFilepath("same").value(), path("two/two.project"));
+
+        QCOMPARE(int(registry_->removeById("nobody").error()), 4);
+        QVERIFY(registry_->removeById("same"));
+        QCOMPARE(storedEntries(), "same=R/one/one.project other=R/three/three.project");
+        QCOMPARE(registry_->findProjectFilepath("same").value(), path("one/one.project"));
+        QCOMPARE(loadedIds(), (QStringList{"same", "other"}));
+        QVERIFY(QFile::exists(path("two/two.project")));
+
+        registry_->deinit();
+        QVERIFY(registry_->getProjects().isEmpty());
+        QCOMPARE(storedEntries(), "same=R/one/one.project other=R/three/three.project");
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        Pr::Project full = makeProject("damaged", "damaged");
+        full.runSettings = Pr::RunSettings();
+        full.ideSettings = Pr::IdeSettings();
+        const QByteArray valid = projectBytes(full, binaries({"bin/a", "bin/b"}));
+        for (int size = 0; size < valid.size(); ++size)
+            QTest::addRow("prefix %d", size) << valid.left(size);
+
+        const QJsonObject object = QJsonDocument::fromJson(valid).object();
+        auto with = [&](const std::function<void(QJsonObject &, QJsonObject &)> &change) {
+            QJsonObject file = object;
+            QJsonObject settings = file.value("project_settings").toObject();
+            change(file, settings);
+            file.insert("project_settings", settings);
+            return QJsonDocument(file).toJson(QJsonDocument::Compact);
+        };
+        using O = QJsonObject;
+        QTest::newRow("not an object") << QByteArray("[1, 2]");
+        QTest::newRow("version a number") << with([](O &f, O &) { f.insert("version", 2); });
+        QTest::newRow("settings an array") << with([](O &f, O &) { f.insert("project_settings", QJsonArray()); });
+        QTest::newRow("addons an object") << with([](O &, O &s) { s.insert("addons", O{{"key", "a"}}); });
+        QTest::newRow("plugins of numbers") << with([](O &, O &s) { s.insert("plugins", QJsonArray{1, 2.5}); });
+        QTest::newRow("files a string") << with([](O &, O &s) { s.insert("files", "bin"); });
+        QTest::newRow("os a number") << with([](O &, O &s) {
+            s.insert("files", QJsonArray{O{{"file", "a"}, {"os", 1}, {"tags", QJsonArray{"t"}}}});
+        });
+        for (const QJsonValue &precision : {QJsonValue(1.5), QJsonValue(true), QJsonValue("1")}) {
+            QTest::addRow("precision %s", qPrintable(QJsonDocument(QJsonArray{precision}).toJson(QJsonDocument::Compact)))
+                << with([=](O &, O &s) { s.insert("precision", precision); });
+        }
+        for (const QJsonValue &version : {QJsonValue(1e300), QJsonValue(-5), QJsonValue("99999999999"), QJsonValue(70000)}) {
+            QTest::addRow("internal_version %s", qPrintable(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact)))
+                << with([=](O &f, O &) {
+                       O sdk = f.value("sdk").toObject();
+                       sdk.insert("internal_version", version);
+                       f.insert("sdk", sdk);
+                   });
+        }
+        QTest::newRow("per_os an array") << with([](O &f, O &s) {
+            f.insert("version", "3");
+            s.insert("per_os", QJsonArray{1});
+        });
+        QTest::newRow("1000 os_configs") << with([](O &f, O &) {
+            f.insert("version", "3");
+            O configs;
+            for (int i = 0; i < 1000; ++i)
+                configs.insert(QStringLiteral("linux%1").arg(i).left(5 + (i % 2)) + QString::number(i), O{{"sdk", O{{"key", "k"}}}});
+            configs.insert("linux", O{{"sdk", O{{"key", "k"}}}});
+            f.insert("os_configs", configs);
+        });
+        for (const char *list : {"addons", "plugins", "files"}) {
+            QTest::addRow("200000 %s", list) << with([=](O &, O &s) {
+                QJsonArray array;
+                for (int i = 0; i < 200000; ++i) {
+                    if (QByteArray(list) == "plugins")
+                        array.append(QStringLiteral("BrakmorP%1").arg(i));
+                    else if (QByteArray(list) == "addons")
+                        array.append(O{{"key", QString::number(i)}});
+                    else
+                        array.append(O{{"file", QStringLiteral("f/%1").arg(i)}, {"tags", QJsonArray{"t"}}});
+                }
+                s.insert(list, array);
+            });
+        }
+        QTest::newRow("deep nesting") << QByteArray(5000, '[') + QByteArray(5000, ']');
+        QTest::newRow("deep nesting in settings")
+            << with([](O &, O &) {}).replace("\"plugins\":[", "\"plugins\":[" + QByteArray(3000, '[') + QByteArray(3000, ']') + ",");
+        QTest::newRow("hostile files") << with([](O &, O &s) {
+            s.insert("files", QJsonArray{O{{"file", "/etc/passwd"}, {"tags", QJsonArray{"t"}}},
+                                         O{{"file", "../../x"}, {"tags", QJsonArray{"binaries"}}},
+                                         O{{"file", "C:/x"}, {"tags", QJsonArray{"t"}}},
+                                         O{{"file", "bin/ok"}, {"tags", QJsonArray{"binaries"}}}});
+        });
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+
+        const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+        const auto project = Pr::Project::fromJson(object);
+        const auto files = Pr::Project::extractFileList(object);
+        const auto info = Pr::ImportInfo::fromJson(object);
+        if (files) {
+            for (const QString &file : files->findByTag("binaries"))
+                QVERIFY2(FileList::isInsideProject(file), qPrintable(file));
+        }
+        Q_UNUSED(project);
+        Q_UNUSED(info);
+
+        const QString damaged = addFile("damaged", "d/d.project", bytes);
+        addProject("good", "g/g.project");
+        registry_->init();
+        QVERIFY(registry_->findById("good"));
+        QCOMPARE(Fakes::readFile(damaged), bytes);
+        if (registry_->findById("damaged"))
+            registry_->checkProjectIntegrity("damaged");
+        QVERIFY(storedEntries().contains("damaged="));
+
+        registry_->deinit();
+        const QString copy = addFile("", "c/c.project", bytes, false);
+        registry_->import(copy);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectRegistry)
+#include "tst_projectregistry.moc"
