@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -26,6 +28,13 @@ namespace {
 // Seeds the hash of the block name, so that no other program's block can share it.
 constexpr char BLOCK_NAME_SEED[] = "QuilloryInstanceGuard";
 constexpr int INCONSISTENT_BLOCK_LIMIT_MS = 5000;
+
+// A block left by a primary that was killed outlives it when its key file is gone, and another
+// name's key can meet it again.
+bool isRunning(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+}
 
 } // namespace
 
@@ -157,6 +166,11 @@ void InstanceGuardPrivate::start(bool allowSecondary, int timeoutMs)
     timer.start();
     for (;;) {
         InstanceBlock *b = block();
+        if (isConsistent(*b) && b->primary && !isRunning(b->primaryPid)) {
+            qWarning("InstanceGuard: The primary instance (pid %lld) is gone; taking its place.",
+                     static_cast<long long>(b->primaryPid));
+            initialiseBlock(*b);
+        }
         if (isConsistent(*b)) {
             if (!b->primary) {
                 startPrimary();

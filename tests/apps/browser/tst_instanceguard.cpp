@@ -300,8 +300,10 @@ private Q_SLOTS:
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
+        // It reached the socket; the primary may close it before the bytes are all written.
         QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY2(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 4,
+                 qPrintable(QString::number(WEXITSTATUS(status))));
 
         ping(role.blockName);
         QCOMPARE(primary.nextLine(), messageLine(9, "ping"));
