@@ -65,13 +65,18 @@ Item {
         return menu.activate(id)
     }
 
-    function onActivated(id) {
+    function onActivated(id, key) {
         for (var i = 0; i < pages.count; ++i) {
             var page = pages.itemAt(i).item
             if (page && typeof page.popDetailView === "function")
                 page.popDetailView()
         }
+        menu.currentKey = key || ""
         menu.currentId = id
+        var row = menu.entry(id)
+        var loader = pageLoader(id)
+        if (key && row && typeof row.openEntry === "function" && loader && loader.item)
+            row.openEntry(loader.item, key)
     }
 
     function callPage(id, name, argument) {
@@ -176,7 +181,7 @@ Item {
                     width: parent.width
                     rows: view.rows
                     context: view.context
-                    onActivated: view.onActivated(id)
+                    onActivated: view.onActivated(id, key)
                 }
                 Loader {
                     objectName: "taskQueueSlot"

@@ -1,19 +1,20 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as T
-import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "NavigationRules.js" as Rules
 
 // The entries of the left column. Visibility, enabling and titles follow the rules of each row
-// against the context; choosing an entry emits activated(id).
+// against the context; choosing an entry emits activated(id, key), the key naming an entry of a
+// row's model (a samples pack, for example) and empty for the row's own entry.
 FocusScope {
     id: menu
 
     property var rows: []
     property var context: ({ assetView: 2, navigationView: 0, emptyLists: [] })
     property string currentId
+    // The entry of a row's model that is current, "" for the row itself.
+    property string currentKey
 
-    signal activated(string id)
+    signal activated(string id, string key)
 
     implicitWidth: Theme.Metrics.leftColumnWidth
     implicitHeight: column.implicitHeight
@@ -31,11 +32,11 @@ FocusScope {
         var parentRow = row.parentId ? entry(row.parentId) : null
         return parentRow === null || isShown(parentRow)
     }
-    function activate(id) {
+    function activate(id, key) {
         var row = entry(id)
         if (row === null || !isShown(row) || !Rules.isEnabled(row, context))
             return false
-        menu.activated(id)
+        menu.activated(id, key || "")
         return true
     }
 
@@ -45,63 +46,37 @@ FocusScope {
         // Counted, not listed: a list model would turn the rows' rules into plain values.
         Repeater {
             model: menu.rows.length
-            delegate: T.AbstractButton {
-                id: item
-                readonly property var modelData: menu.rows[index]
-                objectName: "entry_" + modelData.id
-                readonly property bool current: menu.currentId === modelData.id
-                readonly property bool subEntry: !!modelData.parentId
+            delegate: Column {
+                id: rowItem
+                readonly property var row: menu.rows[index]
+                readonly property bool shown: menu.isShown(row)
                 width: column.width
-                height: visible ? Theme.Metrics.largeHeight : 0
-                visible: menu.isShown(modelData)
-                enabled: Rules.isEnabled(modelData, menu.context)
-                text: qsTranslate("Navigation", Rules.titleOf(modelData, menu.context))
-                focusPolicy: Qt.StrongFocus
-                hoverEnabled: true
-                checkable: false
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                Accessible.selected: current
-                onClicked: menu.activate(modelData.id)
-                Keys.onReturnPressed: menu.activate(modelData.id)
-                Keys.onEnterPressed: menu.activate(modelData.id)
 
-                background: Rectangle {
-                    color: item.current ? Theme.Palette.lightGreen
-                                        : item.hovered ? Theme.Palette.hover : "transparent"
-                    Rectangle {
-                        anchors.left: parent.left
-                        width: 4
-                        height: parent.height
-                        visible: item.current
-                        color: Theme.Palette.browserGreen
-                    }
-                    Ui.FocusRing {
-                        anchors.margins: 0
-                        visible: item.visualFocus
-                    }
+                NavigationEntry {
+                    objectName: "entry_" + rowItem.row.id
+                    width: parent.width
+                    // A row with entries only brings them; it has no entry of its own.
+                    visible: rowItem.shown && !rowItem.row.entries
+                    enabled: Rules.isEnabled(rowItem.row, menu.context)
+                    text: qsTranslate("Navigation", Rules.titleOf(rowItem.row, menu.context))
+                    iconSource: rowItem.row.icon || ""
+                    current: menu.currentId === rowItem.row.id && menu.currentKey === ""
+                    subEntry: !!rowItem.row.parentId
+                    onActivated: menu.activate(rowItem.row.id)
                 }
-                contentItem: Row {
-                    // Padding is not mirrored with the layout: the indent changes sides by hand.
-                    readonly property int indent: (item.subEntry ? 5 : 3) * Theme.Metrics.grid
-                    leftPadding: item.mirrored ? 0 : indent
-                    rightPadding: item.mirrored ? indent : 0
-                    spacing: 2 * Theme.Metrics.grid
-                    Ui.ColorIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: !!modelData.icon
-                        source: modelData.icon || ""
-                        width: item.subEntry ? 16 : 24
-                        height: width
-                        color: item.enabled ? Theme.Palette.text : Theme.Palette.disabledText
-                    }
-                    Ui.Subtitle1Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: item.text
-                        font.pixelSize: item.subEntry ? Theme.Typography.body2 : Theme.Typography.subtitle1
-                        font.weight: item.current ? Font.Medium : Font.Normal
-                        color: item.enabled ? Theme.Palette.text : Theme.Palette.disabledText
-                        Accessible.ignored: true
+                Repeater {
+                    model: rowItem.shown && rowItem.row.entries ? rowItem.row.entries(menu.context)
+                                                                : null
+                    delegate: NavigationEntry {
+                        readonly property string key: String(model[rowItem.row.entryKeyRole])
+                        objectName: "entry_" + rowItem.row.id + "_" + key
+                        width: rowItem.width
+                        visible: rowItem.row.entryShown ? rowItem.row.entryShown(menu.context, model)
+                                                        : true
+                        text: model[rowItem.row.entryTitleRole]
+                        current: menu.currentId === rowItem.row.id && menu.currentKey === key
+                        subEntry: !!rowItem.row.parentId
+                        onActivated: menu.activate(rowItem.row.id, key)
                     }
                 }
             }

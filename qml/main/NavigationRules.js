@@ -85,7 +85,7 @@ function firstEntryId(rows, context) {
     if (has("projects"))
         return "projects"
     for (var i = 0; i < rows.length; ++i) {
-        if (isVisible(rows[i], context) && !rows[i].parentId)
+        if (isVisible(rows[i], context) && !rows[i].parentId && !rows[i].entries)
             return rows[i].id
     }
     return ""
@@ -100,7 +100,8 @@ function isEnabled(row, context) {
 }
 
 function titleOf(row, context) {
-    return typeof row.title === "function" ? row.title(context) : row.title
+    var title = typeof row.title === "function" ? row.title(context) : row.title
+    return title || ""
 }
 
 function pageOf(row, context) {

@@ -10,7 +10,11 @@
 //   pages     for a rule-chosen page, the file of each key;
 //   visible, enabled   rules of NavigationRules.js (shown and enabled when absent);
 //   parentId  the entry this one is a sub-entry of;
-//   selectSdk a function the main view calls with the default SDK's id, or "", whenever it changes.
+//   selectSdk a function the main view calls with the default SDK's id, or "", whenever it changes;
+//   entries   a rule giving an item model whose rows become entries in place of the row's own
+//             (samples packs): entryKeyRole and entryTitleRole name the roles of an entry's key and
+//             title, entryShown(context, entry) decides each entry, and openEntry(page, key) is
+//             called on the row's page when one is chosen.
 // The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
 // first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
 // with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.

@@ -34,7 +34,17 @@ Item {
           enabled: Rules.listNotEmpty("thirdPartySamples") },
         { id: "docs", title: "Docs", page: page },
         { id: "tools", title: "Tools", page: page, visible: Rules.toolsShown },
+        { id: "samplesPacks", page: page, entries: function () { return packs },
+          visible: Rules.samplesPackEntriesShown, entryKeyRole: "internalId",
+          entryTitleRole: "title", entryShown: function (context, entry) { return entry.available },
+          openEntry: function (page, key) { page.openPack(key) } },
     ]
+
+    ListModel {
+        id: packs
+        ListElement { internalId: "sdk-1/basics"; title: "Basics"; available: true }
+        ListElement { internalId: "sdk-1/vehicles"; title: "Vehicles"; available: false }
+    }
 
     Component {
         id: viewComponent
@@ -175,6 +185,33 @@ Item {
             Bro.Sdk.setDefaultSdk("")
             compare(selectedSdks, ["projects:sdk-1", "addons:sdk-1", "projects:sdk-2",
                                    "addons:sdk-2", "projects:", "addons:"])
+        }
+
+        function test_samplesPackEntries_data() {
+            return [
+                { tag: "separated", navigationView: 2, shown: true },
+                { tag: "nested", navigationView: 1, shown: false },
+                { tag: "none", navigationView: 0, shown: false },
+            ]
+        }
+
+        function test_samplesPackEntries(data) {
+            Bro.Sdk.navigationView = data.navigationView
+            var view = createTemporaryObject(viewComponent, stage)
+            var basics = entry(view, "samplesPacks_sdk-1/basics")
+            var vehicles = entry(view, "samplesPacks_sdk-1/vehicles")
+            verify(!entry(view, "samplesPacks").visible)
+            compare(basics !== null && basics.visible, data.shown)
+            compare(vehicles !== null && vehicles.visible, false)
+            if (!data.shown)
+                return
+            compare(basics.text, "Basics")
+            mouseClick(basics)
+            compare(view.currentId, "samplesPacks")
+            verify(basics.current)
+            compare(view.currentPage.openedPacks, ["sdk-1/basics"])
+            verify(view.activate("docs"))
+            verify(!basics.current)
         }
     }
 }

@@ -6,6 +6,7 @@ Rectangle {
     property int detailPops: 0
     property var shownAssets: []
     property var shownProjects: []
+    property var openedPacks: []
 
     signal manageInstalledAddons()
     signal manageInstalledAssets()
@@ -15,4 +16,5 @@ Rectangle {
     function popDetailView() { ++detailPops }
     function showAsset(id) { shownAssets = shownAssets.concat([id]) }
     function showProject(id) { shownProjects = shownProjects.concat([id]) }
+    function openPack(id) { openedPacks = openedPacks.concat([id]) }
 }
