@@ -131,6 +131,11 @@ void ConfigFile::remove(const QString &key)
     m_store->remove(key);
 }
 
+void ConfigFile::sync()
+{
+    m_store->sync();
+}
+
 bool ConfigFile::contains(const QString &key) const
 {
     return m_store->contains(key);

@@ -26,6 +26,7 @@ public:
     QStringList childGroups(const QString &group) const override;
     void remove(const QString &key) override;
     bool contains(const QString &key) const override;
+    void sync() override;
 
 private:
     std::unique_ptr<QSettings> m_store;

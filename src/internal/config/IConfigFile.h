@@ -23,6 +23,9 @@ public:
     // Removes the key and everything below it; the empty key removes everything.
     virtual void remove(const QString &key) = 0;
     virtual bool contains(const QString &key) const = 0;
+    // Writes the changes made so far to storage now rather than on a later turn of the event
+    // loop, for what must survive the process being killed.
+    virtual void sync() {}
 };
 
 } // namespace Cf

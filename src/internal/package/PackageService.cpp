@@ -17,6 +17,8 @@
 #include <qtextras/Timer.h>
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -28,6 +30,17 @@ constexpr char TMP_DIRNAME[] = ".tmp";
 constexpr QStringView ARCHIVE_EXTENSION = u"zip";
 constexpr char DOWNLOAD_GROUP[] = "download";
 constexpr char UNZIP_GROUP[] = "unzip";
+
+// Where a download resumes: the part file tells where its transfer stopped, as a count saved
+// before a crash may not. A part file that reaches the saved total cannot be continued.
+qint64 resumeOffset(const QString &archivePath, qint64 total)
+{
+    const QFileInfo part(Fs::appendExtension(archivePath, u"part"));
+    if (!part.isFile())
+        return -1;
+    const qint64 size = part.size();
+    return total > 0 && size >= total ? -1 : size;
+}
 
 bool isFinished(const Task &task)
 {
@@ -65,8 +78,11 @@ void PackageService::init()
 {
     restoreDownloads();
     restoreUnzips();
-    config_.remove(Fs::join(configKey(), QString::fromLatin1(DOWNLOAD_GROUP)));
-    config_.remove(Fs::join(configKey(), QString::fromLatin1(UNZIP_GROUP)));
+    config_.remove(recordGroup(DOWNLOAD_GROUP));
+    config_.remove(recordGroup(UNZIP_GROUP));
+    // What came back is kept again at once: the session may end without a deinit.
+    for (const auto &task : tasks_)
+        writeRecord(*task, task->state());
     retry_timer_->callEach(retry_interval_);
 }
 
@@ -82,6 +98,18 @@ void PackageService::deinit()
         QObject::disconnect(task.get(), nullptr, this, nullptr);
     for (const auto &task : tasks)
         saveTask(*task);
+    // Ends reached inside the walk are not lost: the next session unpacks a complete download,
+    // and a registry records a complete unpacking now.
+    for (const auto &task : tasks) {
+        if (isFinished(*task))
+            removeRecord(*task);
+        if (task->state() != Task::State::Completed)
+            continue;
+        if (task->type() == Task::Type::Download)
+            writeUnzipRecord(static_cast<const Private::DownloadTask &>(*task));
+        else if (task->type() == Task::Type::Unzip)
+            Q_EMIT installed(task->id(), static_cast<const Private::UnzipTask &>(*task).destination());
+    }
 }
 
 void PackageService::saveTask(Task &task)
@@ -89,45 +117,22 @@ void PackageService::saveTask(Task &task)
     // A task that ended while the queue was being saved has nothing left to resume.
     if (isFinished(task))
         return;
-    const QString key = Private::idToKey(task.id());
     switch (task.type()) {
     case Task::Type::Download: {
-        auto &download = static_cast<Private::DownloadTask &>(task);
-        Private::InstallData data;
-        data.name = download.name();
-        data.archPath = download.archivePath();
-        data.archTotalBytes = download.total();
-        data.dstPath = install_paths_.value(download.id());
-        // A download that was restored paused and never resumed is still New: it stays paused.
-        const Task::State state = download.state() == Task::State::New ? Task::State::Paused
-                                                                         : download.state();
-        data.state = static_cast<qint32>(state);
-        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
+        const Task::State state = task.state();
         // The pause settles the part file: its size is where the next session resumes, whatever
         // the transfer had reported before it was cut.
-        if (download.state() == Task::State::Running)
-            download.pause();
-        data.archCurrBytes = download.processedBytes();
-        config_.setValue(Fs::join({configKey(), QString::fromLatin1(DOWNLOAD_GROUP), key}),
-                         Private::writeInstallData(data));
+        if (state == Task::State::Running)
+            task.pause();
+        writeRecord(task, state);
         break;
     }
-    case Task::Type::Unzip: {
-        auto &unzip = static_cast<Private::UnzipTask &>(task);
-        if (unzip.state() == Task::State::Running)
-            unzip.pause();
-        if (isFinished(unzip))
-            return;
-        Private::UnzipData data;
-        data.name = unzip.name();
-        data.zipPath = unzip.archivePath();
-        data.dstPath = unzip.destination();
-        data.extractedEntries = unzip.extractedEntries();
-        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
-        config_.setValue(Fs::join({configKey(), QString::fromLatin1(UNZIP_GROUP), key}),
-                         Private::writeUnzipData(data));
+    case Task::Type::Unzip:
+        if (task.state() == Task::State::Running)
+            task.pause();
+        if (!isFinished(task))
+            writeRecord(task, task.state());
         break;
-    }
     case Task::Type::Uninstall:
     case Task::Type::Upgrade:
         task.stop();
@@ -135,18 +140,89 @@ void PackageService::saveTask(Task &task)
     }
 }
 
+QString PackageService::recordGroup(const char *group) const
+{
+    return Fs::join(configKey(), QString::fromLatin1(group));
+}
+
+void PackageService::writeRecord(const Task &task, Task::State state)
+{
+    const QString key = Private::idToKey(task.id());
+    if (task.type() == Task::Type::Download) {
+        const auto &download = static_cast<const Private::DownloadTask &>(task);
+        Private::InstallData data;
+        data.name = download.name();
+        data.archPath = download.archivePath();
+        data.archTotalBytes = download.total();
+        data.dstPath = install_paths_.value(download.id());
+        // A download that was restored paused and never resumed is still New: it stays paused.
+        data.state = static_cast<qint32>(state == Task::State::New ? Task::State::Paused : state);
+        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
+        data.archCurrBytes = download.processedBytes();
+        config_.setValue(Fs::join(recordGroup(DOWNLOAD_GROUP), key), Private::writeInstallData(data));
+    } else if (task.type() == Task::Type::Unzip) {
+        const auto &unzip = static_cast<const Private::UnzipTask &>(task);
+        Private::UnzipData data;
+        data.name = unzip.name();
+        data.zipPath = unzip.archivePath();
+        data.dstPath = unzip.destination();
+        data.extractedEntries = unzip.extractedEntries();
+        data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(unzip.diskSpaceUsage(), 0));
+        config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), key), Private::writeUnzipData(data));
+    }
+    config_.sync();
+}
+
+void PackageService::writeUnzipRecord(const Private::DownloadTask &download)
+{
+    Private::UnzipData data;
+    data.name = download.name();
+    data.zipPath = download.archivePath();
+    data.dstPath = install_paths_.value(download.id());
+    data.diskSpaceUsage = static_cast<quint64>(std::max<qint64>(download.diskSpaceUsage(), 0));
+    config_.setValue(Fs::join(recordGroup(UNZIP_GROUP), Private::idToKey(download.id())),
+                     Private::writeUnzipData(data));
+    config_.sync();
+}
+
+void PackageService::removeRecord(const Task &task)
+{
+    if (task.type() != Task::Type::Download && task.type() != Task::Type::Unzip)
+        return;
+    const char *group = task.type() == Task::Type::Download ? DOWNLOAD_GROUP : UNZIP_GROUP;
+    config_.remove(Fs::join(recordGroup(group), Private::idToKey(task.id())));
+    config_.sync();
+}
+
+void PackageService::followRecord(Task &task)
+{
+    if (isFinished(task)) {
+        // A complete download's record is replaced by its unpacking's (onDownloadTaskFinished).
+        if (task.type() != Task::Type::Download || task.state() != Task::State::Completed)
+            removeRecord(task);
+        return;
+    }
+    const Task::State state = task.state();
+    if (state == Task::State::Paused || state == Task::State::Suspended
+        || state == Task::State::WaitingForRetry)
+        writeRecord(task, state);
+}
+
 void PackageService::restoreDownloads()
 {
-    const QString group = Fs::join(configKey(), QString::fromLatin1(DOWNLOAD_GROUP));
+    const QString group = recordGroup(DOWNLOAD_GROUP);
     for (const QString &key : config_.keys(group)) {
         const QByteArray id = Private::keyToId(key);
         const auto data =
             Private::readInstallData(config_.getValue(Fs::join(group, key)).toByteArray());
-        if (!data || !isSafePathComponent(id))
+        // A record of a task still queued is that task's own; a download that has reached its
+        // unpacking goes on with that.
+        if (!data || !isSafePathComponent(id) || contains(id)
+            || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
         std::unique_ptr<Task> task =
-            createDownloadTask(id, data->name, data->archPath, data->archCurrBytes,
-                               data->archTotalBytes);
+            createDownloadTask(id, data->name, data->archPath,
+                               resumeOffset(data->archPath, data->archTotalBytes), data->archTotalBytes);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);
@@ -156,12 +232,13 @@ void PackageService::restoreDownloads()
 
 void PackageService::restoreUnzips()
 {
-    const QString group = Fs::join(configKey(), QString::fromLatin1(UNZIP_GROUP));
+    const QString group = recordGroup(UNZIP_GROUP);
     for (const QString &key : config_.keys(group)) {
         const QByteArray id = Private::keyToId(key);
         const auto data =
             Private::readUnzipData(config_.getValue(Fs::join(group, key)).toByteArray());
-        if (!data || !isSafePathComponent(id))
+        // A record of a task still queued is that task's own.
+        if (!data || !isSafePathComponent(id) || contains(id))
             continue;
         auto task = std::make_unique<Private::UnzipTask>(id, data->name, data->zipPath,
                                                          data->dstPath, data->extractedEntries);
@@ -269,6 +346,7 @@ void PackageService::watchDownload(Task &task)
 {
     Task *raw = &task;
     connect(raw, &Task::stateChanged, this, [this, raw] {
+        followRecord(*raw);
         if (isFinished(*raw))
             onDownloadTaskFinished(*raw);
     });
@@ -278,6 +356,7 @@ void PackageService::watchUnzip(Task &task, const QString &package_path)
 {
     Task *raw = &task;
     connect(raw, &Task::stateChanged, this, [this, raw, package_path] {
+        followRecord(*raw);
         if (isFinished(*raw))
             onUnzipTaskFinished(*raw, package_path);
     });
@@ -288,6 +367,9 @@ void PackageService::enqueue(std::unique_ptr<Task> task, bool run)
     Task *raw = task.get();
     tasks_.push_back(std::move(task));
     Q_EMIT enqueued(raw);
+    // Kept before it starts, so that a session cut short without a deinit still finds it; a task
+    // that ends at once removes its record again.
+    writeRecord(*raw, run ? Task::State::Running : raw->state());
     if (run)
         raw->run();
 }
@@ -312,6 +394,8 @@ void PackageService::onDownloadTaskFinished(const Task &task)
     if (task.state() != Task::State::Completed)
         return;
     const QString package_path = install_paths_.take(id);
+    // The download's record goes only once its unpacking's is kept.
+    const auto forget = qScopeGuard([this, &task] { removeRecord(task); });
     BASE_ASSERT(!package_path.isEmpty(), return);
     const auto &download = static_cast<const Private::DownloadTask &>(task);
     unzipPackage(id, download.name(), download.archivePath(), package_path,

@@ -30,6 +30,7 @@ namespace Pk {
 
 namespace Private {
 class CardImageCache;
+class DownloadTask;
 }
 
 // The queue of package work of one kind: an install becomes a download, a finished download an
@@ -120,6 +121,13 @@ private:
     void watchDownload(Task &task);
     void watchUnzip(Task &task, const QString &package_path);
     void saveTask(Task &task);
+    // The records of unfinished tasks in the configuration file: written as a task enters the
+    // queue and whenever it stops to wait, removed when it ends.
+    QString recordGroup(const char *group) const;
+    void writeRecord(const Task &task, Task::State state);
+    void writeUnzipRecord(const Private::DownloadTask &download);
+    void removeRecord(const Task &task);
+    void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
 

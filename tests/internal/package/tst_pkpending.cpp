@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace std::chrono_literals;
 using Pk::Task;
@@ -109,7 +110,8 @@ private Q_SLOTS:
         f->rest.script = ScriptedDownloads::Script::Complete;
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         service->init();
-        QVERIFY(f->config.keys("sdk").isEmpty());
+        // The restored download is kept again at once.
+        QCOMPARE(f->config.keys("sdk"), QStringList{"download/sdk-a"});
         QCOMPARE(service->tasks().size(), 1);
         QCOMPARE(service->tasks().at(0)->diskSpaceUsage(), qint64(4400));
         QCOMPARE(f->rest.downloadCalls.last().offset, qint64(100));
@@ -180,6 +182,121 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(folder + "/data/file399"), QByteArray(512, char('a' + 399 % 26)));
     }
 
+    // Tasks that end inside the saving walk, while an unpacking pauses: a download then
+    // complete comes back as its unpacking, an unpacking then complete is reported installed.
+    void endsInsideTheSaveWalk()
+    {
+        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 400);
+        f->rest.archives["sdk-b"] = makePackageArchive(f->dir.path(), "pkg", {{"b", "beta"}});
+        f->rest.archives["sdk-c"] = makePackageArchive(f->dir.path(), "pkg", {{"c", "gamma"}});
+        QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+        // Each back as soon as its unpacking is queued.
+        QVERIFY(service->install(makeSdk("sdk-a"), {}));
+        QVERIFY(enqueued.wait());
+        QVERIFY(service->install(makeSdk("sdk-c"), {}));
+        QVERIFY(enqueued.wait());
+        QVERIFY(service->install(makeSdk("sdk-b"), {}));
+        // The unpackings end on the workers while their ends, and the whole transfer of b, wait
+        // for the event loop.
+        for (int i = 0; i < 3000 && !Tbb::Queue::instance()->isIdle(); ++i)
+            QThread::msleep(10);
+        QCOMPARE(installed.count(), 0);
+        QVector<QByteArray> queued;
+        for (const Task *task : service->tasks())
+            queued.append(task->id());
+        QCOMPARE(queued, (QVector<QByteArray>{"sdk-a", "sdk-c", "sdk-b"}));
+
+        restart();
+
+        const QString folder = f->dataLocation() + "/sdks/";
+        QCOMPARE(installed.count(), 1);
+        QCOMPARE(installed.at(0).at(0).toByteArray(), QByteArray("sdk-c"));
+        QCOMPARE(installed.at(0).at(1).toString(), folder + Pk::internalName(makeSdk("sdk-c")));
+        QVERIFY(!f->config.contains("sdk/download/sdk-b"));
+        const QJsonObject saved = record(f->config, "sdk/unzip/sdk-b");
+        QCOMPARE(saved["dst_path"].toString(), folder + Pk::internalName(makeSdk("sdk-b")));
+        QVERIFY(QFileInfo(saved["zip_path"].toString()).isFile());
+
+        QSignalSpy restored(service.get(), &Pk::PackageService::installed);
+        service->init();
+        QTRY_COMPARE(restored.count(), 2);
+        QCOMPARE(Fakes::readFile(folder + Pk::internalName(makeSdk("sdk-b")) + "/b"), QByteArray("beta"));
+    }
+
+    // The records are kept while the session runs, so that one cut short by a crash or a kill
+    // still finds its tasks; the part file, not the saved count, says where a download goes on.
+    void recordsKeptWithoutDeinit()
+    {
+        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        f->rest.archives["sdk-a"] = archive;
+        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.partBytes = 100;
+        QVERIFY(service->install(makeSdk("sdk-a"), {}));
+        QCOMPARE(record(f->config, "sdk/download/sdk-a")["state"].toInt(), int(Task::State::Running));
+        QTRY_COMPARE(service->tasks().at(0)->current(), qint64(100));
+        // What a kill leaves: the record as written when the task entered the queue.
+        QCOMPARE(record(f->config, "sdk/download/sdk-a")["arch_curr_bytes"].toInt(), 0);
+
+        f->config.reopen();
+        auto next = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy installed(next.get(), &Pk::PackageService::installed);
+        QSignalSpy enqueued(next.get(), &Pk::PackageService::enqueued);
+        next->init();
+        QCOMPARE(f->rest.downloadCalls.last().offset, qint64(100));
+        QTRY_COMPARE(enqueued.count(), 2);
+        QVERIFY(!f->config.contains("sdk/download/sdk-a"));
+        QVERIFY(f->config.contains("sdk/unzip/sdk-a"));
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(fileCount(installed.at(0).at(1).toString()), 21);
+        QVERIFY(f->config.keys("sdk").isEmpty());
+        next->deinit();
+    }
+
+    void savedCountBeyondThePartFile_data()
+    {
+        QTest::addColumn<int>("savedBytes");
+        QTest::addColumn<int>("partBytes");
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("count stale, file longer") << 10 << 100 << qint64(100);
+        QTest::newRow("count beyond the file") << 5000 << 100 << qint64(100);
+        QTest::newRow("file beyond the total") << 100 << 100000 << qint64(0);
+        QTest::newRow("no file") << 100 << -1 << qint64(0);
+    }
+
+    void savedCountBeyondThePartFile()
+    {
+        QFETCH(int, savedBytes);
+        QFETCH(int, partBytes);
+        QFETCH(qint64, offset);
+        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        f->rest.archives["sdk-a"] = archive;
+        const QString zip = f->path("lib/.tmp/a.zip");
+        QVERIFY(QDir().mkpath(f->path("lib/.tmp")));
+        if (partBytes >= 0) {
+            QFile part(zip + ".part");
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write(archive.left(partBytes).leftJustified(partBytes, 'x'));
+        }
+        f->config.setValue("sdk/download/sdk-a",
+                           QJsonDocument(QJsonObject{{"name", "A"},
+                                                     {"arch_path", zip},
+                                                     {"arch_curr_bytes", savedBytes},
+                                                     {"arch_total_bytes", archive.size()},
+                                                     {"dst_path", f->path("lib/sdks/a")},
+                                                     {"state", int(Task::State::Running)}})
+                               .toJson(QJsonDocument::Compact));
+        f->rest.script = ScriptedDownloads::Script::Complete;
+        QSignalSpy installed(service.get(), &Pk::PackageService::installed);
+
+        service->init();
+
+        QCOMPARE(f->rest.downloadCalls.last().offset, offset);
+        QTRY_COMPARE(installed.count(), 1);
+        QCOMPARE(fileCount(f->path("lib/sdks/a")), 21);
+    }
+
     void upgradeMarker_data()
     {
         QTest::addColumn<bool>("targetSaved");
@@ -203,7 +320,7 @@ private Q_SLOTS:
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
         Fakes::LogCapture log;
         service->init();
-        QVERIFY(f->config.keys("sdk").isEmpty());
+        QCOMPARE(f->config.keys("sdk"), targetSaved ? QStringList{"download/sdk-new"} : QStringList());
         if (!targetSaved) {
             QVERIFY(service->tasks().isEmpty());
             QVERIFY(log.texts(QtDebugMsg, "Pk").contains(

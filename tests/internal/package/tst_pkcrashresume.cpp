@@ -1,0 +1,211 @@
+#include <package/InternalName.h>
+#include <package/Sdk.h>
+#include <package/Services/SdkService.h>
+
+#include <config/ConfigFile.h>
+#include <fs/FileSystem.h>
+#include <network/DownloadService.h>
+#include <network/NetworkService.h>
+#include <rest/RestService.h>
+#include <tbb/Queue.h>
+
+#include <fakes/base/Isolation.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/PackageFolder.h>
+#include <fakes/package/ArchiveWriter.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+using Fakes::LocalServiceRunner;
+using LocalService::Switch;
+
+namespace {
+
+constexpr char SESSION_ARGUMENT[] = "--session";
+constexpr char SDK_ID[] = "sdk-crash";
+constexpr int FILE_COUNT = 6000;
+constexpr int FILE_SIZE = 512;
+constexpr int WAIT_LIMIT_MS = 60000;
+
+Pk::Sdk crashSdk()
+{
+    Pk::Sdk sdk;
+    sdk.id = SDK_ID;
+    sdk.name = QStringLiteral("Crash SDK");
+    sdk.edition = Pr::Edition::Tessel;
+    sdk.osType = Utils::OsType::Linux;
+    sdk.version = "1.0";
+    sdk.size = 4000000;
+    sdk.uncompressed_size = 4000000;
+    return sdk;
+}
+
+QByteArray fileName(int index)
+{
+    return "data/file" + QByteArray::number(index);
+}
+
+// Many small files, so that unpacking takes long enough to be cut short; stored data that no
+// compression shrinks, so that the transfer does too.
+QByteArray writePackage(const QString &path)
+{
+    {
+        Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
+        writer.addFile("pkg/manifest", "<sdk/>");
+        for (int i = 0; i < FILE_COUNT; ++i)
+            writer.addFile("pkg/" + fileName(i), Fakes::PackageFolder::pseudoRandom(FILE_SIZE, quint32(i)));
+        if (!writer.close())
+            return {};
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One signed-in session of the SDK service over the configuration of this test's home, as the
+// program builds it.
+struct Session
+{
+    Session(const QUrl &service, const QByteArray &authId, const QString &dataLocation)
+    {
+        hosts->addHost(service, 0);
+        rest.setMirrorId("local");
+        rest.setAuthId(authId);
+        fs.setDataLocation(dataLocation);
+    }
+
+    QNetworkAccessManager manager;
+    Net::NetworkService network{manager};
+    Net::DownloadService downloads{manager};
+    std::unique_ptr<Rest::IHostProvider> hosts = Rest::IHostProvider::create();
+    Rest::RestService rest{network, downloads, *hosts, "MACHINE", "2.1.5"};
+    Cf::ConfigFile config;
+    Fs::FileSystem fs{config};
+    Pk::SdkService sdks{fs, config, rest};
+};
+
+// The child: starts a session, installs the SDK unless a task of it comes back, and runs until
+// it is killed.
+int runSession(const QStringList &arguments)
+{
+    Session session(QUrl(arguments.at(2)), arguments.at(3).toLatin1(), arguments.at(4));
+    session.sdks.init();
+    if (!session.sdks.contains(SDK_ID) && !session.sdks.install(crashSdk(), {}))
+        return 2;
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+// A session killed in mid-download and the next one killed in mid-unpack lose nothing: the
+// session after them finishes the install from what they left.
+class tst_PkCrashResume : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Fakes::PackageFolder m_packages;
+    QByteArray m_archive;
+    std::unique_ptr<LocalServiceRunner> m_service;
+    QByteArray m_authId;
+
+    QString dataLocation() const { return m_dir.filePath("data"); }
+    QString archivePath() const
+    {
+        return dataLocation() + "/.tmp/" + Pk::internalName(crashSdk()) + ".zip";
+    }
+    QString extractionFolder() const { return dataLocation() + "/.tmp/" + Pk::internalName(crashSdk()); }
+
+    // Runs a session in a child process and kills it once `cut` holds.
+    bool killSessionWhen(const std::function<bool()> &cut)
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {SESSION_ARGUMENT, m_service->url().toString(), QString::fromLatin1(m_authId),
+                     dataLocation()});
+        if (!child.waitForStarted())
+            return false;
+        QDeadlineTimer deadline(WAIT_LIMIT_MS);
+        while (!cut() && child.state() == QProcess::Running && !deadline.hasExpired())
+            QThread::msleep(1);
+        const bool cutInTime = child.state() == QProcess::Running && cut();
+        child.kill();
+        child.waitForFinished();
+        return cutInTime;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+        QVERIFY(m_dir.isValid() && m_packages.isValid());
+        m_archive = writePackage(m_packages.archivePath("sdk", SDK_ID));
+        QVERIFY(!m_archive.isEmpty());
+        m_service = std::make_unique<LocalServiceRunner>(m_packages.path());
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        m_authId = m_service->signIn();
+    }
+
+    void killedInMidDownloadThenInMidUnpack()
+    {
+        // Slow enough to be caught in the middle, whatever the machine.
+        m_service->addSwitch(Switch::throttle(16384, 5ms).onPath("/downloadSdk"));
+        const QString part = archivePath() + ".part";
+        QVERIFY(killSessionWhen([&] { return QFileInfo(part).size() > m_archive.size() / 4; }));
+        const qint64 kept = QFileInfo(part).size();
+        QVERIFY(kept > 0 && kept < m_archive.size());
+
+        m_service->server().switches().clear();
+        QVERIFY(killSessionWhen([&] { return QFileInfo::exists(extractionFolder()); }));
+        QVERIFY2(QFileInfo::exists(archivePath()), "the unpacking ended before the kill");
+        QFile archive(archivePath());
+        QVERIFY(archive.open(QIODevice::ReadOnly));
+        QVERIFY(archive.readAll() == m_archive);
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).header("Range"), QByteArray());
+        QCOMPARE(requests.at(1).header("Range"), "bytes=" + QByteArray::number(kept) + "-");
+
+        Session session(m_service->url(), m_authId, dataLocation());
+        QSignalSpy installed(&session.sdks, &Pk::PackageService::installed);
+        session.sdks.init();
+        QVERIFY(installed.wait(WAIT_LIMIT_MS));
+
+        const QString folder = installed.at(0).at(1).toString();
+        QCOMPARE(folder, dataLocation() + "/sdks/" + Pk::internalName(crashSdk()));
+        for (int i = 0; i < FILE_COUNT; i += 997) {
+            QFile file(folder + "/" + QString::fromLatin1(fileName(i)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == Fakes::PackageFolder::pseudoRandom(FILE_SIZE, quint32(i)));
+        }
+        QCOMPARE(QDir(folder + "/data").count() - 2, uint(FILE_COUNT));
+        QCOMPARE(m_service->requests().size(), 2);
+        QVERIFY(session.config.keys("sdk").isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+    QCoreApplication::setApplicationName(QStringLiteral("browser"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 5 && arguments.at(1) == QLatin1String(SESSION_ARGUMENT))
+        return runSession(arguments);
+    tst_PkCrashResume test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pkcrashresume.moc"
