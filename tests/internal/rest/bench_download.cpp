@@ -1,7 +1,9 @@
 // bench_download LOCALSERVICE: downloads 1 GiB from the local service (run as a program of its
-// own) once through a package download handle and once with curl, and prints throughput, CPU time
-// and memory side by side. The handle's memory must stay flat: it fails when the process grows by
-// more than a few reply buffers while the file streams through.
+// own) through a package download handle and with curl, and prints throughput, CPU time per GiB
+// and memory side by side. After a warm-up round of each, the rounds alternate which of the two
+// goes first, so that neither always pays for the caches; the figures are the medians. The
+// handle's memory must stay flat: it fails when the process grows by more than a few reply
+// buffers while the file streams through.
 
 #include <rest/private/WorkerResourceImpl.h>
 
@@ -15,13 +17,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QVector>
+
 #include <sys/resource.h>
+
+#include <algorithm>
 
 #include <cstdio>
 
 namespace {
 
 constexpr qint64 fileSize = qint64(1) << 30;
+constexpr int ROUNDS = 3;
 constexpr qint64 allowedGrowth = 64 << 20;
 const QByteArray authId = QByteArrayLiteral("bench-session");
 const QList<QPair<QByteArray, QByteArray>> protocolHeaders{
@@ -132,10 +139,37 @@ Figures downloadWithCurl(const QString &curl, const QUrl &url, const QString &de
     return figures;
 }
 
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int middle = values.size() / 2;
+    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
+}
+
+// The medians of time and CPU time, the highest memory, and the fewest bytes of the rounds.
+Figures summary(const QVector<Figures> &runs)
+{
+    Figures result;
+    QVector<double> seconds;
+    QVector<double> cpu;
+    result.bytes = fileSize;
+    for (const Figures &run : runs) {
+        seconds.append(run.seconds);
+        cpu.append(run.cpuSeconds);
+        result.peakMemory = std::max(result.peakMemory, run.peakMemory);
+        result.growth = std::max(result.growth, run.growth);
+        result.bytes = std::min(result.bytes, run.bytes);
+    }
+    result.seconds = median(seconds);
+    result.cpuSeconds = median(cpu);
+    return result;
+}
+
 void print(const char *name, const Figures &figures)
 {
-    std::printf("%-16s %8.2f s %9.1f MiB/s %8.2f s CPU %9.1f MiB peak", name, figures.seconds,
-                double(figures.bytes) / (1 << 20) / figures.seconds, figures.cpuSeconds,
+    const double gib = double(fileSize) / (1 << 30);
+    std::printf("%-16s %8.2f s %9.1f MiB/s %8.2f s CPU/GiB %9.1f MiB peak", name, figures.seconds,
+                double(fileSize) / (1 << 20) / figures.seconds, figures.cpuSeconds / gib,
                 double(figures.peakMemory) / (1 << 20));
     if (figures.growth >= 0)
         std::printf(" (+%.1f MiB while downloading)", double(figures.growth) / (1 << 20));
@@ -170,14 +204,35 @@ int main(int argc, char *argv[])
     url.setQuery(QStringLiteral("id=bench"));
 
     const QString destination = work.filePath(QStringLiteral("download.part"));
-    const Figures handle = downloadWithHandle(url, destination);
-    QFile::remove(destination);
-    const Figures reference = downloadWithCurl(curl, url, destination);
-    QFile::remove(destination);
+    const auto handleRound = [&] {
+        const Figures figures = downloadWithHandle(url, destination);
+        QFile::remove(destination);
+        return figures;
+    };
+    const auto curlRound = [&] {
+        const Figures figures = downloadWithCurl(curl, url, destination);
+        QFile::remove(destination);
+        return figures;
+    };
+    handleRound();
+    curlRound();
+    QVector<Figures> handleRuns;
+    QVector<Figures> curlRuns;
+    for (int round = 0; round < ROUNDS; ++round) {
+        if (round % 2 == 0) {
+            handleRuns.append(handleRound());
+            curlRuns.append(curlRound());
+        } else {
+            curlRuns.append(curlRound());
+            handleRuns.append(handleRound());
+        }
+    }
     service.terminate();
     service.waitForFinished();
+    const Figures handle = summary(handleRuns);
+    const Figures reference = summary(curlRuns);
 
-    std::printf("1 GiB from the local service\n");
+    std::printf("1 GiB from the local service, median of %d rounds after a warm-up of each\n", ROUNDS);
     print("download handle", handle);
     print("curl", reference);
     std::printf("throughput, handle / curl: %.2f\n", reference.seconds / handle.seconds);

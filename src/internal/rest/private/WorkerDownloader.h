@@ -36,7 +36,7 @@ class WorkerDownloader : public QObject
 
 public:
     // The reply may hold at most this much unread data.
-    static constexpr qint64 READ_BUFFER_SIZE = 262144;
+    static constexpr qint64 READ_BUFFER_SIZE = 1 << 20;
     static constexpr int MAX_REDIRECTS = 5;
 
     WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
