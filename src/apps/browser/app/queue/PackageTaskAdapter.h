@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ITaskAdapter.h"
+
+#include <package/Task.h>
+
+#include <QPointer>
+
+namespace App {
+
+// A queued package task on the page. The package service owns the task; the adapter lets go of it
+// when it is destroyed, so an adapter that outlives its task (a late clear, a quit during the
+// session start) shows the last values and offers no action.
+class PackageTaskAdapter : public ITaskAdapter
+{
+    Q_OBJECT
+
+public:
+    PackageTaskAdapter(Pk::Task *task, QObject *parent = nullptr);
+
+    QString name() const override { return m_name; }
+    Category category() const override { return m_category; }
+    Actions actions() const override;
+    void pause() override;
+    void resume() override;
+    // Leaves the task alone: whoever queued it decides what a stop means (cancelClicked).
+    void stop() override;
+
+    // Null once the task is destroyed.
+    const Pk::Task *task() const { return m_task.data(); }
+
+    static State toState(Pk::Task::State state);
+    static Category toCategory(Pk::Task::Type type);
+    static Actions actionsOf(Pk::Task::Type type, Pk::Task::State state);
+
+Q_SIGNALS:
+    void cancelClicked();
+
+private:
+    void copyProgress();
+    void copyState();
+
+    QPointer<Pk::Task> m_task;
+    const QString m_name;
+    const Pk::Task::Type m_type;
+    const Category m_category;
+};
+
+} // namespace App

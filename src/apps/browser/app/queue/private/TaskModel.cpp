@@ -1,0 +1,128 @@
+#include "TaskModel.h"
+
+#include "../ITaskAdapter.h"
+
+namespace App::Private {
+namespace {
+
+class TaskRow : public QObject, public QtExtras::TreeItem
+{
+public:
+    explicit TaskRow(ITaskAdapter *task)
+        : task_(task)
+    {
+        connect(task, &ITaskAdapter::progressChanged, this,
+                [this] { refresh({TaskModel::CurrentRole, TaskModel::TotalRole}); });
+        connect(task, &ITaskAdapter::stateChanged, this,
+                [this] { refresh({TaskModel::ActionsRole}); });
+        connect(task, &ITaskAdapter::errorChanged, this,
+                [this] { refresh({TaskModel::ErrorRole}); });
+    }
+
+    ITaskAdapter *task() const { return task_; }
+
+    QVariant data(int /*column*/, int role) const override
+    {
+        switch (role) {
+        case TaskModel::ItemRole:
+            return QVariant::fromValue(task_);
+        case TaskModel::NameRole:
+            return task_->name();
+        case TaskModel::CategoryRole:
+            return static_cast<int>(task_->category());
+        case TaskModel::CurrentRole:
+            return task_->current();
+        case TaskModel::TotalRole:
+            return task_->total();
+        case TaskModel::ActionsRole:
+            return task_->actionBits();
+        case TaskModel::ErrorRole:
+            return static_cast<int>(task_->error());
+        case TaskModel::DiskSpaceUsageRole:
+            return task_->diskSpaceUsage();
+        default:
+            return {};
+        }
+    }
+
+private:
+    void refresh(const QVector<int> &roles)
+    {
+        const QModelIndex at = index();
+        if (at.isValid())
+            Q_EMIT model()->dataChanged(at, at, roles);
+    }
+
+    ITaskAdapter *const task_;
+};
+
+} // namespace
+
+TaskModel::TaskModel(QObject *parent)
+    : TreeModel(parent)
+{
+}
+
+void TaskModel::add(ITaskAdapter *task)
+{
+    const bool wasEmpty = empty();
+    auto *row = new TaskRow(task);
+    rootItem()->pushBack(row);
+    connect(task, &ITaskAdapter::errorChanged, row, [this] { Q_EMIT hasErrorChanged(); });
+    Q_EMIT sizeChanged();
+    Q_EMIT hasErrorChanged();
+    if (wasEmpty)
+        Q_EMIT activeItemChanged();
+}
+
+void TaskModel::remove(ITaskAdapter *task)
+{
+    int row = -1;
+    for (int i = 0; i < size() && row < 0; ++i) {
+        if (static_cast<TaskRow *>(rootItem()->childAt(i))->task() == task)
+            row = i;
+    }
+    // A task without a row erases nothing; the root item reports it.
+    rootItem()->erase(row);
+    Q_EMIT sizeChanged();
+    Q_EMIT hasErrorChanged();
+    // The view shows the first row's task: it must not keep showing one that left.
+    if (row == 0)
+        Q_EMIT activeItemChanged();
+}
+
+void TaskModel::clear()
+{
+    const bool hadRows = !empty();
+    TreeModel::clear();
+    if (!hadRows)
+        return;
+    Q_EMIT sizeChanged();
+    Q_EMIT hasErrorChanged();
+    Q_EMIT activeItemChanged();
+}
+
+bool TaskModel::hasError() const
+{
+    for (int i = 0; i < size(); ++i) {
+        if (static_cast<TaskRow *>(rootItem()->childAt(i))->task()->error() != ITaskAdapter::Error::None)
+            return true;
+    }
+    return false;
+}
+
+QHash<int, QByteArray> TaskModel::roleNames() const
+{
+    return {
+        {ItemRole, "item"},
+        {NameRole, "name"},
+        {CategoryRole, "category"},
+        {CurrentRole, "current"},
+        {TotalRole, "total"},
+        {ActionsRole, "actions"},
+        {ErrorRole, "error"},
+        {DiskSpaceUsageRole, "diskSpaceUsage"},
+    };
+}
+
+} // namespace App::Private
