@@ -202,6 +202,39 @@
     </message>
 </context>
 <context>
+    <name>QueueView</name>
+    <message>
+        <location filename="../qml/queue/QueueView.qml" line="+23"/>
+        <source>Downloading</source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installing</source>
+        <translation>جارٍ التثبيت</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uninstalling</source>
+        <translation>جارٍ إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Creating Project</source>
+        <translation>جارٍ إنشاء المشروع</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Configuring Project</source>
+        <translation>جارٍ تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Removing Project</source>
+        <translation>جارٍ إزالة المشروع</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopup</name>
     <message>
         <location filename="../qml/main/QuitPopup.qml" line="+9"/>
@@ -225,6 +258,54 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installing</source>
+        <translation>جارٍ التثبيت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uninstalling</source>
+        <translation>جارٍ إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Removing</source>
+        <translation>جارٍ الإزالة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Required at least %1 of free space.</source>
+        <translation>يلزم %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>لا توجد مساحة كافية على القرص.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,39 @@
     </message>
 </context>
 <context>
+    <name>QueueView</name>
+    <message>
+        <location filename="../qml/queue/QueueView.qml" line="+23"/>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uninstalling</source>
+        <translation>Uninstalling</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Creating Project</source>
+        <translation>Creating Project</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Configuring Project</source>
+        <translation>Configuring Project</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Removing Project</source>
+        <translation>Removing Project</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopup</name>
     <message>
         <location filename="../qml/main/QuitPopup.qml" line="+9"/>
@@ -225,6 +258,54 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uninstalling</source>
+        <translation>Uninstalling</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Removing</source>
+        <translation>Removing</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Required at least %1 of free space.</source>
+        <translation>Required at least %1 of free space.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>Not enough disk space.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,39 @@
     </message>
 </context>
 <context>
+    <name>QueueView</name>
+    <message>
+        <location filename="../qml/queue/QueueView.qml" line="+23"/>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uninstalling</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Creating Project</source>
+        <translation>Création du projet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Configuring Project</source>
+        <translation>Configuration du projet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Removing Project</source>
+        <translation>Suppression du projet</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopup</name>
     <message>
         <location filename="../qml/main/QuitPopup.qml" line="+9"/>
@@ -225,6 +258,54 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uninstalling</source>
+        <translation>Désinstallation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Removing</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Required at least %1 of free space.</source>
+        <translation>Au moins %1 d’espace libre requis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>

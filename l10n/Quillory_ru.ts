@@ -202,6 +202,39 @@
     </message>
 </context>
 <context>
+    <name>QueueView</name>
+    <message>
+        <location filename="../qml/queue/QueueView.qml" line="+23"/>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uninstalling</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Creating Project</source>
+        <translation>Создание проекта</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Configuring Project</source>
+        <translation>Настройка проекта</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Removing Project</source>
+        <translation>Удаление проекта</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopup</name>
     <message>
         <location filename="../qml/main/QuitPopup.qml" line="+9"/>
@@ -225,6 +258,54 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>Загрузка</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installing</source>
+        <translation>Установка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uninstalling</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Removing</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Required at least %1 of free space.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,39 @@
     </message>
 </context>
 <context>
+    <name>QueueView</name>
+    <message>
+        <location filename="../qml/queue/QueueView.qml" line="+23"/>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uninstalling</source>
+        <translation>正在卸载</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Creating Project</source>
+        <translation>正在创建项目</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Configuring Project</source>
+        <translation>正在配置项目</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Removing Project</source>
+        <translation>正在删除项目</translation>
+    </message>
+</context>
+<context>
     <name>QuitPopup</name>
     <message>
         <location filename="../qml/main/QuitPopup.qml" line="+9"/>
@@ -225,6 +258,54 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>正在加载</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Uninstalling</source>
+        <translation>正在卸载</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Removing</source>
+        <translation>正在删除</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Required at least %1 of free space.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not enough disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

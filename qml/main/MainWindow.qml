@@ -5,6 +5,7 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "../notifications"
+import "../queue"
 
 // The one window. What it shows follows the application state: the start view until a session is
 // ready (with a busy indicator while it starts), the sign-in and sign-up pages when they are asked
@@ -21,10 +22,10 @@ T.ApplicationWindow {
     color: Theme.Palette.background
     font.family: Theme.Typography.family
 
-    // The pages of the sign-in issue and of the task queue fill these.
+    // The pages of the sign-in issue fill these.
     property Component signInPage: null
     property Component signUpPage: null
-    property Component taskQueue: null
+    property Component taskQueue: Component { QueueView {} }
     property Component optionsDialog: null
 
     readonly property int appState: Bro.App.state

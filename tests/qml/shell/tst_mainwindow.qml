@@ -61,6 +61,15 @@ TestCase {
         compare(window.mainView !== null, data.view === "main")
     }
 
+    function test_queueBelowTheMenu() {
+        var view = ready()
+        var queue = findChild(view, "queueView")
+        verify(queue !== null)
+        compare(findChild(view, "taskQueueSlot").item, queue)
+        // An empty queue shows no group.
+        compare(queue.height, 0)
+    }
+
     function test_windowSize() {
         compare(window.width, 1280)
         compare(window.height, 800)

@@ -1,5 +1,8 @@
 #include "StandIns.h"
 
+#include <browser/app/queue/QueuePresenter.h>
+#include <browser/app/queue/QueueQmlRegistration.h>
+
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
 #include <utils/notify/BannerNotifyService.h>
@@ -90,6 +93,7 @@ protected:
                 QUrl::fromLocalFile(standIns.filePath(QLatin1String(name) + ".qml")), uri, major,
                 minor, name);
         }
+        App::registerTaskQueue(queue_);
         notify_ = std::make_unique<NotifyDriver>();
     }
 
@@ -116,6 +120,7 @@ private:
     StandInApplication app_;
     StandInSession session_;
     StandInSdk sdk_;
+    App::QueuePresenter queue_;
     std::unique_ptr<NotifyDriver> notify_;
 };
 

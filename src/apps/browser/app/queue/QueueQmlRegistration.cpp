@@ -14,8 +14,14 @@ namespace App {
 void registerTaskQueue(QueuePresenter &presenter)
 {
     using Base::QmlModules::browser;
-    qmlRegisterSingletonInstance(browser.uri, browser.versionMajor, browser.versionMinor,
-                                 "TaskQueue", &presenter);
+    // Every engine gets the one presenter and none may delete it (tests make an engine per file).
+    QueuePresenter *const instance = &presenter;
+    qmlRegisterSingletonType<QueuePresenter>(
+        browser.uri, browser.versionMajor, browser.versionMinor, "TaskQueue",
+        [instance](QQmlEngine *, QJSEngine *) -> QObject * {
+            QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+            return instance;
+        });
 }
 
 } // namespace App

@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
+import com.brakmor.theme 1.0 as Theme
+import "Queue.js" as Queue
+
+// One task: its name, its progress, the buttons its state allows and, when it cannot go on, why.
+Item {
+    id: row
+
+    property var item: null
+    property string name
+    property int category: Bro.TaskAdapter.Download
+    property real current: 0
+    property real total: 0
+    property int actions: 0
+    property int error: Bro.TaskAdapter.None
+    property real diskSpaceUsage: 0
+    property bool rightToLeft: false
+
+    readonly property bool indeterminate: total <= 0 || current <= 0
+    readonly property bool failed: error !== Bro.TaskAdapter.None
+    readonly property string progressText: {
+        switch (category) {
+        case Bro.TaskAdapter.Download:
+            return qsTr("%1 of %2").arg(Js.Str.bytesToString(current))
+                                   .arg(Js.Str.bytesToString(total))
+        case Bro.TaskAdapter.Install:
+            return qsTr("Installing")
+        case Bro.TaskAdapter.Uninstall:
+            return qsTr("Uninstalling")
+        case Bro.TaskAdapter.CreateProject:
+        case Bro.TaskAdapter.ConfigureProject:
+            return total > 0 ? Js.Str.formatPercent(Queue.percent(current, total), rightToLeft) : ""
+        case Bro.TaskAdapter.RemoveProject:
+            return qsTr("Removing")
+        }
+        return ""
+    }
+    readonly property string errorText: {
+        if (error !== Bro.TaskAdapter.NoDiskSpace)
+            return ""
+        return diskSpaceUsage > 0
+                ? qsTr("Required at least %1 of free space.").arg(Js.Str.bytesToString(diskSpaceUsage))
+                : qsTr("Not enough disk space.")
+    }
+
+    implicitWidth: 336
+    height: 88
+
+    Ui.Body2Text {
+        id: nameText
+        objectName: "name"
+        anchors.left: parent.left
+        anchors.right: buttons.left
+        anchors.leftMargin: Theme.Metrics.margin
+        anchors.rightMargin: Theme.Metrics.grid
+        anchors.top: parent.top
+        anchors.topMargin: Theme.Metrics.grid
+        font.weight: Font.Bold
+        opacity: row.failed ? 0.4 : 1
+        text: row.name
+    }
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.Metrics.grid
+        anchors.verticalCenter: nameText.verticalCenter
+        Ui.IconButton {
+            objectName: "pauseButton"
+            visible: (row.actions & Bro.TaskAdapter.Pause) !== 0
+            text: qsTr("Pause")
+            icon.source: "qrc:/icons/pause-icon.svg"
+            onClicked: row.item.pause()
+        }
+        Ui.IconButton {
+            objectName: "resumeButton"
+            visible: (row.actions & Bro.TaskAdapter.Resume) !== 0
+            text: qsTr("Resume")
+            icon.source: "qrc:/icons/resume-icon.svg"
+            onClicked: row.item.resume()
+        }
+        Ui.IconButton {
+            objectName: "stopButton"
+            visible: (row.actions & Bro.TaskAdapter.Stop) !== 0
+            text: qsTr("Stop")
+            icon.source: "qrc:/icons/stop-icon.svg"
+            onClicked: row.item.stop()
+        }
+    }
+    T.ProgressBar {
+        id: bar
+        objectName: "progressBar"
+        anchors.left: nameText.left
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.Metrics.margin
+        anchors.top: buttons.bottom
+        anchors.topMargin: Theme.Metrics.grid / 2
+        from: 0
+        to: row.total > 0 ? row.total : 1
+        value: row.indeterminate ? 0 : row.current
+        indeterminate: row.indeterminate
+        opacity: row.failed ? 0.4 : 1
+    }
+    Ui.CaptionText {
+        objectName: "progressText"
+        anchors.left: bar.left
+        anchors.right: bar.right
+        anchors.top: bar.bottom
+        anchors.topMargin: Theme.Metrics.grid / 2
+        color: Theme.Palette.secondaryText
+        visible: !bar.indeterminate
+        opacity: row.failed ? 0.4 : 1
+        text: row.progressText
+    }
+    Ui.CaptionText {
+        objectName: "errorText"
+        anchors.left: bar.left
+        anchors.right: bar.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.Metrics.grid
+        color: Theme.Palette.error
+        visible: row.failed
+        text: row.errorText
+    }
+}

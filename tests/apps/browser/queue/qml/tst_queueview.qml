@@ -1,0 +1,212 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/queue"
+
+// The queue view over the real presenter, fed by stub tasks (Feed).
+Item {
+    id: stage
+    width: 900
+    height: 700
+
+    QueueView {
+        id: view
+        x: 400
+        y: 20
+    }
+
+TestCase {
+    name: "QueueView"
+    when: windowShown
+
+    readonly property var titles: ["Downloading", "Installing", "Uninstalling",
+        "Creating Project", "Configuring Project", "Removing Project"]
+    readonly property var groupNames: ["downloadGroup", "installGroup", "uninstallGroup",
+        "createProjectGroup", "configureProjectGroup", "removeProjectGroup"]
+
+    function cleanup() {
+        for (var i = 0; i < groupNames.length; ++i)
+            group(i).popup.close()
+        view.rightToLeft = false
+        Feed.clear()
+        wait(0)
+    }
+
+    function group(category) {
+        return findChild(view, groupNames[category])
+    }
+    function openRow(category) {
+        var g = group(category)
+        mouseClick(g)
+        tryVerify(function() { return g.popup.opened })
+        var list = g.popup.list
+        list.forceLayout()
+        return list.itemAtIndex(0)
+    }
+    function visibleText(row, name) {
+        var text = findChild(row, name)
+        return text.visible ? text.text : null
+    }
+
+    function test_groupShownWhileItsModelHasRows_data() {
+        return [0, 1, 2, 3, 4, 5].map(function(c) { return { tag: titles[c], category: c } })
+    }
+    function test_groupShownWhileItsModelHasRows(data) {
+        for (var i = 0; i < 6; ++i)
+            verify(!group(i).visible)
+        var task = Feed.add(data.category, "Task")
+        for (i = 0; i < 6; ++i)
+            compare(group(i).visible, i === data.category)
+        compare(group(data.category).title, titles[data.category])
+        Feed.remove(task)
+        verify(!group(data.category).visible)
+    }
+
+    function test_captionFollowsTheFirstTask() {
+        var first = Feed.add(Bro.TaskAdapter.Download, "SDK")
+        var g = group(0)
+        compare(g.caption, "Downloading...")
+        compare(g.percentText, "")
+        verify(findChild(g, "progressBar").indeterminate)
+
+        Feed.setProgress(first, 42, 100)
+        compare(g.caption, "Downloading... 42%")
+        verify(!findChild(g, "progressBar").indeterminate)
+        view.rightToLeft = true
+        compare(g.caption, "Downloading... %42")
+        view.rightToLeft = false
+        // Floored and kept within 0 to 100.
+        Feed.setProgress(first, 999, 1000)
+        compare(g.percentText, "99%")
+        Feed.setProgress(first, 150, 100)
+        compare(g.percentText, "100%")
+
+        var second = Feed.add(Bro.TaskAdapter.Download, "Add-on")
+        Feed.setProgress(second, 7, 100)
+        compare(g.percentText, "100%")
+        compare(findChild(g, "badgeText").text, "2")
+        // When the first task leaves, the next one leads.
+        Feed.remove(first)
+        compare(g.percentText, "7%")
+        compare(findChild(g, "badgeText").text, "1")
+    }
+
+    function test_errorIconReplacesTheBadge() {
+        var task = Feed.add(Bro.TaskAdapter.Install, "SDK")
+        var g = group(1)
+        verify(findChild(g, "badge").visible)
+        verify(!findChild(g, "errorIcon").visible)
+        Feed.setError(task, Bro.TaskAdapter.NoDiskSpace)
+        verify(!findChild(g, "badge").visible)
+        verify(findChild(g, "errorIcon").visible)
+        Feed.setError(task, Bro.TaskAdapter.None)
+        verify(findChild(g, "badge").visible)
+    }
+
+    function test_popupSizeAndSide() {
+        Feed.add(Bro.TaskAdapter.Download, "One")
+        var g = group(0)
+        openRow(0)
+        compare(g.popup.width, 336)
+        tryCompare(g.popup, "height", 88 + 32)
+        verify(g.popup.x >= g.width)
+        for (var i = 0; i < 5; ++i)
+            Feed.add(Bro.TaskAdapter.Download, "More " + i)
+        tryCompare(g.popup, "height", 288)
+        g.popup.close()
+
+        view.rightToLeft = true
+        openRow(0)
+        verify(g.popup.x + g.popup.width <= 0)
+    }
+
+    function test_popupCloses() {
+        var task = Feed.add(Bro.TaskAdapter.Download, "One")
+        var g = group(0)
+        openRow(0)
+        keyClick(Qt.Key_Escape)
+        tryVerify(function() { return !g.popup.opened })
+
+        openRow(0)
+        mouseClick(stage, 10, 650)
+        tryVerify(function() { return !g.popup.opened })
+
+        openRow(0)
+        Feed.remove(task)
+        tryVerify(function() { return !g.popup.opened })
+    }
+
+    function test_rowTexts_data() {
+        return [
+            { tag: "download", category: Bro.TaskAdapter.Download, current: 1572864,
+              total: 10485760, text: "1.5 Mb of 10.0 Mb" },
+            { tag: "install", category: Bro.TaskAdapter.Install, current: 1, total: 2,
+              text: "Installing" },
+            { tag: "uninstall", category: Bro.TaskAdapter.Uninstall, current: 1, total: 2,
+              text: "Uninstalling" },
+            { tag: "create", category: Bro.TaskAdapter.CreateProject, current: 42, total: 100,
+              text: "42%" },
+            { tag: "configure", category: Bro.TaskAdapter.ConfigureProject, current: 429,
+              total: 1000, text: "42%" },
+            { tag: "remove", category: Bro.TaskAdapter.RemoveProject, current: 5, total: 10,
+              text: "Removing" },
+            { tag: "unknown total", category: Bro.TaskAdapter.Download, current: 5, total: -1,
+              text: null },
+            { tag: "nothing yet", category: Bro.TaskAdapter.Install, current: 0, total: 10,
+              text: null },
+        ]
+    }
+    function test_rowTexts(data) {
+        var task = Feed.add(data.category, "Row task")
+        Feed.setProgress(task, data.current, data.total)
+        var row = openRow(data.category)
+        compare(findChild(row, "name").text, "Row task")
+        compare(findChild(row, "name").font.bold, true)
+        compare(findChild(row, "progressBar").indeterminate, data.text === null)
+        compare(visibleText(row, "progressText"), data.text)
+        compare(row.height, 88)
+    }
+
+    function test_buttonsFollowTheActionBits_data() {
+        return [
+            { tag: "none", actions: 0, shown: [false, false, false] },
+            { tag: "pause stop", actions: 5, shown: [true, false, true] },
+            { tag: "resume stop", actions: 6, shown: [false, true, true] },
+            { tag: "stop", actions: 4, shown: [false, false, true] },
+        ]
+    }
+    function test_buttonsFollowTheActionBits(data) {
+        var task = Feed.add(Bro.TaskAdapter.Download, "Row task", data.actions)
+        var row = openRow(0)
+        var names = ["pauseButton", "resumeButton", "stopButton"]
+        var operations = ["pause", "resume", "stop"]
+        for (var i = 0; i < 3; ++i) {
+            var button = findChild(row, names[i])
+            compare(button.visible, data.shown[i], names[i])
+            if (button.visible) {
+                mouseClick(button)
+                compare(Feed.calls(task, operations[i]), 1, operations[i])
+            }
+        }
+    }
+
+    function test_noDiskSpaceLine_data() {
+        return [
+            { tag: "with size", usage: 1288490189, text: "Required at least 1.2 Gb of free space." },
+            { tag: "without size", usage: 0, text: "Not enough disk space." },
+        ]
+    }
+    function test_noDiskSpaceLine(data) {
+        var task = Feed.add(Bro.TaskAdapter.Download, "Row task", 6, data.usage)
+        Feed.setProgress(task, 10, 100)
+        var row = openRow(0)
+        compare(visibleText(row, "errorText"), null)
+        compare(findChild(row, "name").opacity, 1)
+        Feed.setError(task, Bro.TaskAdapter.NoDiskSpace)
+        compare(visibleText(row, "errorText"), data.text)
+        compare(findChild(row, "name").opacity, 0.4)
+        compare(findChild(row, "progressBar").opacity, 0.4)
+        compare(findChild(row, "progressText").opacity, 0.4)
+    }
+}
+}

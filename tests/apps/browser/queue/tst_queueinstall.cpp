@@ -1,0 +1,168 @@
+#include <browser/app/queue/ITaskAdapter.h>
+#include <browser/app/queue/PkServiceAdapter.h>
+#include <browser/app/queue/QueuePresenter.h>
+#include <browser/app/queue/private/TaskModel.h>
+
+#include <fakes/base/Isolation.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+
+#include <package/Sdk.h>
+#include <package/SdkProvider.h>
+#include <package/Services/SdkService.h>
+
+#include <base/Version.h>
+#include <config/ConfigFile.h>
+#include <fs/FileSystem.h>
+#include <network/DownloadService.h>
+#include <network/NetworkService.h>
+#include <rest/RestService.h>
+#include <tbb/Queue.h>
+
+#include <QDirIterator>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using App::ITaskAdapter;
+using App::Private::TaskModel;
+
+namespace {
+
+constexpr char DEMO_SDK_ID[] = "tier0_bin_linux-2.19.0";
+
+QVariant firstRow(const QAbstractItemModel *model, int role)
+{
+    return model->index(0, 0).data(role);
+}
+
+int partFiles(const QString &folder)
+{
+    int count = 0;
+    QDirIterator it(folder, {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// An SDK of the local service installed through the real SDK service, watched on the queue page:
+// its download, paused and resumed, its unpacking, and its end; and a download stopped on the page.
+class tst_QueueInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNetworkAccessManager m_manager;
+    Net::NetworkService m_network{m_manager};
+    Net::DownloadService m_downloads{m_manager};
+    std::unique_ptr<Fakes::LocalServiceRunner> m_service;
+    std::unique_ptr<Rest::IHostProvider> m_hosts;
+    std::unique_ptr<Rest::RestService> m_rest;
+    std::unique_ptr<Cf::ConfigFile> m_config;
+    std::unique_ptr<Fs::FileSystem> m_fs;
+    Pk::Sdk m_sdk;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+        QCoreApplication::setApplicationName(QStringLiteral("browser"));
+        m_service = std::make_unique<Fakes::LocalServiceRunner>();
+        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        // Small pieces far apart, so that the page sees the download running.
+        m_service->addSwitch(LocalService::Switch::throttle(256, std::chrono::milliseconds(40))
+                                 .onPath("/downloadSdk"));
+        m_hosts = Rest::IHostProvider::create();
+        m_hosts->addHost(m_service->url(), 0);
+        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
+                                                     Base::Version::text);
+        m_rest->setMirrorId("local");
+        m_rest->setAuthId(m_service->signIn());
+        m_config = std::make_unique<Cf::ConfigFile>();
+        m_config->remove({});
+        m_fs = std::make_unique<Fs::FileSystem>(*m_config);
+        m_fs->setDataLocation(m_dir.filePath("data"));
+
+        Pk::SdkProvider provider(*m_rest);
+        const Pk::Result<QVector<Pk::Sdk>> catalogue = Base::waitResult(provider.fetch());
+        QVERIFY(catalogue);
+        const auto offered = std::find_if(catalogue->cbegin(), catalogue->cend(),
+                                          [](const Pk::Sdk &sdk) { return sdk.id == DEMO_SDK_ID; });
+        QVERIFY(offered != catalogue->cend());
+        m_sdk = *offered;
+    }
+
+    void cleanupTestCase()
+    {
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        m_fs.reset();
+        m_config.reset();
+        m_rest.reset();
+        m_hosts.reset();
+        m_service.reset();
+    }
+
+    void installShownFromDownloadToEnd()
+    {
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+        App::QueuePresenter page;
+        page.add(std::make_unique<App::PkServiceAdapter>(sdks));
+        QAbstractItemModel *downloads = page.downloadTaskModel();
+        QAbstractItemModel *installs = page.installTaskModel();
+
+        QVERIFY(sdks.install(m_sdk, {}));
+        QCOMPARE(downloads->rowCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(firstRow(downloads, TaskModel::CurrentRole).toLongLong() > 0, 10000);
+        const qint64 first = firstRow(downloads, TaskModel::CurrentRole).toLongLong();
+        QTRY_VERIFY_WITH_TIMEOUT(firstRow(downloads, TaskModel::CurrentRole).toLongLong() > first,
+                                 10000);
+        QCOMPARE(firstRow(downloads, TaskModel::ActionsRole).toInt(), 5);
+
+        auto *task = firstRow(downloads, TaskModel::ItemRole).value<ITaskAdapter *>();
+        task->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(firstRow(downloads, TaskModel::ActionsRole).toInt(), 6, 10000);
+        QCOMPARE(task->state(), ITaskAdapter::State::Paused);
+        task->resume();
+        QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), 0, 30000);
+        // The unpacking follows, then the queue is empty.
+        QTRY_VERIFY_WITH_TIMEOUT(installs->rowCount() == 1 || QFileInfo::exists(installedFolder()),
+                                 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(installs->rowCount(), 0, 30000);
+        QVERIFY(QFileInfo(installedFolder()).isDir());
+        QVERIFY(sdks.uninstall(m_sdk, installedFolder()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(installedFolder()), 30000);
+    }
+
+    void downloadStoppedOnThePage()
+    {
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest);
+        App::QueuePresenter page;
+        page.add(std::make_unique<App::PkServiceAdapter>(sdks));
+        QAbstractItemModel *downloads = page.downloadTaskModel();
+
+        QVERIFY(sdks.install(m_sdk, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(firstRow(downloads, TaskModel::CurrentRole).toLongLong() > 0, 10000);
+        QCOMPARE(partFiles(m_dir.path()), 1);
+        firstRow(downloads, TaskModel::ItemRole).value<ITaskAdapter *>()->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), 0, 10000);
+        QCOMPARE(page.installTaskModel()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(partFiles(m_dir.path()), 0, 10000);
+        QVERIFY(!sdks.contains(m_sdk.id));
+    }
+
+private:
+    QString installedFolder() const
+    {
+        return m_dir.filePath(QStringLiteral("data/sdks/tessel_linux_2.19.0_bin"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QueueInstall)
+#include "tst_queueinstall.moc"
