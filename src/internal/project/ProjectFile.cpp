@@ -420,7 +420,11 @@ tl::expected<Settings, Error> Settings::fromJson(const QJsonObject &object,
 
 QJsonObject Project::toJson(const Project &project, const Private::FileList &files)
 {
-    const bool crossOs = project.isCrossOs();
+    // A project without any SDK takes the cross-OS form too: as version "2" it would need an SDK
+    // that names its system, and the file would no longer read.
+    const bool hasSdk = project.osConfig(Utils::OsType::Win).isSupported()
+        || project.osConfig(Utils::OsType::Linux).isSupported();
+    const bool crossOs = project.isCrossOs() || !hasSdk;
     QJsonObject settings = Settings::toJson(project.settings, crossOs);
     settings.insert(QLatin1String("files"), Private::FileList::toJson(files));
 

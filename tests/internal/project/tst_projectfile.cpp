@@ -112,6 +112,14 @@ private Q_SLOTS:
 
         QTest::newRow("single-OS Linux") << linuxProject() << "2";
         QTest::newRow("cross-OS") << crossOsProject() << "3";
+        Pr::Project windowsOnly = linuxProject();
+        windowsOnly.osConfigs = {};
+        windowsOnly.osConfig(OsType::Win).sdk = sdk(QStringLiteral("sdk_windows_2.18"), QStringLiteral("2.18.1"));
+        windowsOnly.settings.perOs = {Pr::PerOsSetting{AppApi::Cs_Vs}, tl::nullopt};
+        QTest::newRow("single-OS Windows") << windowsOnly << "2";
+        Pr::Project noSdk = linuxProject();
+        noSdk.osConfigs = {};
+        QTest::newRow("no SDK") << noSdk << "3";
     }
 
     void roundTrips()
