@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace App {
+
+// Every address of the maker's developer portal that the pages link to, in one table. Offered to
+// QML as the singleton "Links".
+class Links : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString troubleshooting MEMBER troubleshooting CONSTANT)
+    Q_PROPERTY(QString help MEMBER help CONSTANT)
+    Q_PROPERTY(QString account MEMBER account CONSTANT)
+    Q_PROPERTY(QString terms MEMBER terms CONSTANT)
+    Q_PROPERTY(QString privacy MEMBER privacy CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static inline const QString TROUBLESHOOTING =
+        QStringLiteral("https://developer.brakmor.example/docs/troubleshooting/sign-in/");
+    static inline const QString HELP = QStringLiteral("https://developer.brakmor.example/support/");
+    static inline const QString ACCOUNT = QStringLiteral("https://developer.brakmor.example/account/");
+    static inline const QString TERMS = QStringLiteral("https://developer.brakmor.example/legal/terms/");
+    static inline const QString PRIVACY = QStringLiteral("https://developer.brakmor.example/legal/privacy/");
+
+private:
+    const QString troubleshooting = TROUBLESHOOTING;
+    const QString help = HELP;
+    const QString account = ACCOUNT;
+    const QString terms = TERMS;
+    const QString privacy = PRIVACY;
+};
+
+} // namespace App
