@@ -165,6 +165,15 @@ private Q_SLOTS:
                           QUrl());
         std::unique_ptr<QObject> item(component.create());
         QVERIFY2(item, qPrintable(component.errorString()));
+        // A view of the program's own, whose texts are qsTr bindings.
+        engine.addImportPath(QStringLiteral(":/qml/imports"));
+        engine.addImportPath(QStringLiteral(":/log"));
+        QQmlComponent viewComponent(&engine);
+        viewComponent.setData("import QtQuick 2.15\nimport com.brakmor.log 1.0\nLogView {}", QUrl());
+        std::unique_ptr<QObject> view(viewComponent.create());
+        QVERIFY2(view, qPrintable(viewComponent.errorString()));
+        QObject *clearButton = view->findChild<QObject *>(QStringLiteral("clearButton"));
+        QVERIFY(clearButton);
         App::SystemTray tray;
         QSignalSpy changed(app(), &Application::appLanguageChanged);
 
@@ -172,6 +181,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(app()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(item->property("label").toString(), QStringLiteral("إنهاء Quillory"));
+        QCOMPARE(clearButton->property("text").toString(), QStringLiteral("مسح"));
         tray.updateItems();
         QCOMPARE(tray.menu()->actions().at(0)->text(), QStringLiteral("فتح Quillory"));
         QCOMPARE(app()->getCurrentLocale().language(), QLocale::Arabic);
@@ -187,6 +197,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(app()->layoutDirection(), Qt::LeftToRight);
         QCOMPARE(item->property("label").toString(), QStringLiteral("Quit Quillory"));
+        QCOMPARE(clearButton->property("text").toString(), QStringLiteral("Clear"));
         tray.updateItems();
         QCOMPARE(tray.menu()->actions().at(0)->text(), QStringLiteral("Open Quillory"));
         app()->setQmlEngine(nullptr);
