@@ -5,25 +5,18 @@
 #include <package/TemplateProvider.h>
 #include <package/Services/SdkService.h>
 
-#include <base/Version.h>
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
-#include <rest/RestService.h>
 #include <tbb/Queue.h>
 
-#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/SignedInClient.h>
 
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-
-using Fakes::LocalServiceRunner;
 
 namespace {
 
@@ -39,12 +32,8 @@ class tst_PkInstall : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
-    std::unique_ptr<LocalServiceRunner> m_service;
-    std::unique_ptr<Rest::IHostProvider> m_hosts;
-    std::unique_ptr<Rest::RestService> m_rest;
+    std::unique_ptr<Fakes::SignedInClient> m_client;
+    Rest::RestService *m_rest = nullptr;
     std::unique_ptr<Cf::ConfigFile> m_config;
     std::unique_ptr<Fs::FileSystem> m_fs;
 
@@ -54,14 +43,9 @@ private Q_SLOTS:
         QUILLORY_REQUIRE_ISOLATED_HOME();
         QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
-        m_service = std::make_unique<LocalServiceRunner>();
-        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
-        m_hosts = Rest::IHostProvider::create();
-        m_hosts->addHost(m_service->url(), 0);
-        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
-                                                     Base::Version::text);
-        m_rest->setMirrorId("local");
-        m_rest->setAuthId(m_service->signIn());
+        m_client = std::make_unique<Fakes::SignedInClient>();
+        QVERIFY2(m_client->isReady(), qPrintable(m_client->errorString()));
+        m_rest = &m_client->rest();
         m_config = std::make_unique<Cf::ConfigFile>();
         m_config->remove({});
         m_fs = std::make_unique<Fs::FileSystem>(*m_config);
@@ -73,9 +57,7 @@ private Q_SLOTS:
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
         m_fs.reset();
         m_config.reset();
-        m_rest.reset();
-        m_hosts.reset();
-        m_service.reset();
+        m_client.reset();
     }
 
     // The service answers that it has no such package: the download fails with its word, and the
@@ -99,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(dequeued.wait(30000));
 
         QCOMPARE(failure, QStringLiteral("Package not found"));
-        QCOMPARE(m_hosts->getAliveHosts().size(), 1);
+        QCOMPARE(m_client->hosts().getAliveHosts().size(), 1);
         QVERIFY(Base::waitResult(provider.fetch()));
     }
 

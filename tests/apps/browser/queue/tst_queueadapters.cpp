@@ -7,6 +7,7 @@
 #include <browser/app/queue/ProjectTaskQueueAdapter.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/SoftAssertion.h>
 #include <fakes/project/ProjectTaskManager.h>
 
 #include <QPointer>
@@ -285,12 +286,14 @@ private Q_SLOTS:
         QCOMPARE(enqueued.count(), 1);
         QCOMPARE(log.softAsserts(), QStringList());
 
+        Fakes::expectSoftAssertion("it != id2task_.end()");
         Q_EMIT manager.taskProgressChanged(QStringLiteral("unknown"),
                                            taskData(Pr::TaskType::Configure), 1, 100);
         QCOMPARE(log.softAsserts().size(), 1);
-        QVERIFY(log.softAsserts().at(0).contains(QLatin1String("\"it != id2task_.end()\"")));
 
+        // A type this page does not know is refused once, at its start.
         log.clear();
+        Fakes::expectSoftAssertion("isKnown(data.type)");
         Q_EMIT manager.taskStarted(QStringLiteral("q"), taskData(static_cast<Pr::TaskType>(9)));
         QCOMPARE(enqueued.count(), 1);
         QCOMPARE(log.softAsserts().size(), 1);

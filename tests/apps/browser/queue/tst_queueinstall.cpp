@@ -4,22 +4,17 @@
 #include <browser/app/queue/private/TaskModel.h>
 
 #include <fakes/base/Isolation.h>
-#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/SignedInClient.h>
 
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
 #include <package/Services/SdkService.h>
 
-#include <base/Version.h>
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
-#include <network/DownloadService.h>
-#include <network/NetworkService.h>
-#include <rest/RestService.h>
 #include <tbb/Queue.h>
 
 #include <QDirIterator>
-#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,12 +53,8 @@ class tst_QueueInstall : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QNetworkAccessManager m_manager;
-    Net::NetworkService m_network{m_manager};
-    Net::DownloadService m_downloads{m_manager};
-    std::unique_ptr<Fakes::LocalServiceRunner> m_service;
-    std::unique_ptr<Rest::IHostProvider> m_hosts;
-    std::unique_ptr<Rest::RestService> m_rest;
+    std::unique_ptr<Fakes::SignedInClient> m_client;
+    Rest::RestService *m_rest = nullptr;
     std::unique_ptr<Cf::ConfigFile> m_config;
     std::unique_ptr<Fs::FileSystem> m_fs;
     Pk::Sdk m_sdk;
@@ -74,17 +65,12 @@ private Q_SLOTS:
         QUILLORY_REQUIRE_ISOLATED_HOME();
         QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
-        m_service = std::make_unique<Fakes::LocalServiceRunner>();
-        QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
+        m_client = std::make_unique<Fakes::SignedInClient>();
+        QVERIFY2(m_client->isReady(), qPrintable(m_client->errorString()));
+        m_rest = &m_client->rest();
         // Small pieces far apart, so that the page sees the download running.
-        m_service->addSwitch(LocalService::Switch::throttle(256, std::chrono::milliseconds(40))
-                                 .onPath("/downloadSdk"));
-        m_hosts = Rest::IHostProvider::create();
-        m_hosts->addHost(m_service->url(), 0);
-        m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",
-                                                     Base::Version::text);
-        m_rest->setMirrorId("local");
-        m_rest->setAuthId(m_service->signIn());
+        m_client->service().addSwitch(
+            LocalService::Switch::throttle(256, std::chrono::milliseconds(40)).onPath("/downloadSdk"));
         m_config = std::make_unique<Cf::ConfigFile>();
         m_config->remove({});
         m_fs = std::make_unique<Fs::FileSystem>(*m_config);
@@ -104,9 +90,7 @@ private Q_SLOTS:
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
         m_fs.reset();
         m_config.reset();
-        m_rest.reset();
-        m_hosts.reset();
-        m_service.reset();
+        m_client.reset();
     }
 
     void installShownFromDownloadToEnd()

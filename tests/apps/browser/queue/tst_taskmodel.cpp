@@ -4,7 +4,7 @@
 #include <browser/app/queue/QueuePresenter.h>
 #include <browser/app/queue/private/TaskModel.h>
 
-#include <fakes/base/LogCapture.h>
+#include <fakes/base/SoftAssertion.h>
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QPointer>
@@ -168,11 +168,8 @@ private Q_SLOTS:
         auto owned = std::make_unique<StubQueue>();
         StubQueue &queue = *owned;
         presenter.add(std::move(owned));
-        {
-            Fakes::LogCapture log;
-            presenter.add(nullptr);
-            QCOMPARE(log.softAsserts().size(), 1);
-        }
+        Fakes::expectSoftAssertion("adapter");
+        presenter.add(nullptr);
 
         const QList<QAbstractItemModel *> models = {
             presenter.downloadTaskModel(),     presenter.installTaskModel(),

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "LocalServiceRunner.h"
+
+#include <network/DownloadService.h>
+#include <network/NetworkService.h>
+#include <rest/RestService.h>
+
+#include <QNetworkAccessManager>
+
+#include <memory>
+
+namespace Fakes {
+
+// The REST client of the program, signed in to a local service that runs in this process: what a
+// test of a whole road through the package services talks to.
+class SignedInClient
+{
+public:
+    explicit SignedInClient(const QString &login = QStringLiteral("developer"));
+    ~SignedInClient();
+
+    // False when the service could not start; errorString() tells why.
+    bool isReady() const { return m_service.isRunning(); }
+    QString errorString() const { return m_service.errorString(); }
+
+    LocalServiceRunner &service() { return m_service; }
+    Rest::IHostProvider &hosts() { return *m_hosts; }
+    Rest::RestService &rest() { return *m_rest; }
+
+private:
+    QNetworkAccessManager m_manager;
+    Net::NetworkService m_network{m_manager};
+    Net::DownloadService m_downloads{m_manager};
+    LocalServiceRunner m_service;
+    std::unique_ptr<Rest::IHostProvider> m_hosts;
+    std::unique_ptr<Rest::RestService> m_rest;
+};
+
+} // namespace Fakes
