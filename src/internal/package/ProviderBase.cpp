@@ -17,12 +17,11 @@ ProviderBase::~ProviderBase()
 void ProviderBase::failWaiting()
 {
     // Taken out first: a caller's continuation may run inside a failure and must not see the map
-    // while it is being walked.
-    while (!m_waiting.empty()) {
-        const auto waiting = std::exchange(m_waiting, {});
-        for (const auto &entry : waiting)
-            entry.second();
-    }
+    // while it is being walked. A request it starts meanwhile waits for the next pass, so that a
+    // caller asking again on every failure cannot keep the walk going.
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &entry : waiting)
+        entry.second();
 }
 
 } // namespace Pk::Private

@@ -36,8 +36,8 @@ protected:
     // Requests already sent keep the client they were sent with.
     void setRest(Rest::IRestService &rest) { m_rest = &rest; }
 
-    // Resolves every request still waiting with FetchFailed, those that its callers' continuations
-    // start meanwhile included.
+    // Resolves every request waiting now with FetchFailed; the destructor fails those that the
+    // callers' continuations start meanwhile.
     void failWaiting();
 
     // Hands `reply` to `handler(promise, result)` on this provider's thread, at once when the reply
