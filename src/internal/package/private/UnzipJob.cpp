@@ -210,11 +210,12 @@ void UnzipJob::extractInDestination()
     ArchivePtr reader = make_read_archive();
     if (!reader)
         return;
-    if (!enterDestinationFolder()) {
+    const bool entered = enterDestinationFolder();
+    const Descriptor folder(m_folder);
+    if (!entered) {
         setStatus(Failed);
         return;
     }
-    const Descriptor folder(m_folder);
     ArchivePtr writer = make_write_disk_archive();
     extract(reader.get(), writer.get());
     // Closing sets the modes and times of the folders, deferred until their entries are in.
