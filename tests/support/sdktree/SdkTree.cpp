@@ -1,0 +1,277 @@
+#include "SdkTree.h"
+
+#include <fakes/fs/FileTree.h>
+#include <fakes/standins/FakeProgram.h>
+
+#include <QDir>
+
+namespace Fakes {
+
+namespace {
+
+const QStringList PRECISIONS = {QString(), QStringLiteral("_double")};
+
+// Release and debug names of an engine-style binary in both precisions: base, "_double" or not,
+// "_x64", "d" or not.
+QStringList engineNames(const QString &base)
+{
+    QStringList names;
+    for (const QString &precision : PRECISIONS)
+        names << base + precision + "_x64" << base + precision + "_x64d";
+    return names;
+}
+
+QStringList decorated(const QStringList &names, const QString &format)
+{
+    QStringList files;
+    for (const QString &name : names)
+        files << format.arg(name);
+    return files;
+}
+
+QStringList inFolder(const QString &folder, const QStringList &files)
+{
+    QStringList paths;
+    for (const QString &file : files)
+        paths << folder + "/" + file;
+    return paths;
+}
+
+QString templateFolder(Pr::AppTemplate appTemplate)
+{
+    switch (appTemplate) {
+    case Pr::AppTemplate::Empty:
+        return QStringLiteral("default");
+    case Pr::AppTemplate::EmptyDnc:
+        return QStringLiteral("csharp_default");
+    case Pr::AppTemplate::Ig:
+        return QStringLiteral("ig");
+    case Pr::AppTemplate::Vr:
+        return QStringLiteral("vr");
+    case Pr::AppTemplate::VrDnc:
+        return QStringLiteral("csharp_vr");
+    case Pr::AppTemplate::IgVr:
+        break;
+    }
+    return {};
+}
+
+QStringList engineFiles(const SdkTree::Description &description)
+{
+    QStringList files = inFolder("bin", decorated(engineNames("Brakmor"), "lib%1.so"));
+    files << inFolder("bin", decorated(engineNames("Brakmor"), "lib%1.debug.so"));
+    if (description.devFolder) {
+        const QStringList release = {"Brakmor_x64", "Brakmor_double_x64"};
+        files << inFolder("bin/development", decorated(release, "lib%1.so"))
+              << inFolder("bin/development", decorated(release, "lib%1.debug.so"));
+    }
+    return files;
+}
+
+QStringList editorFiles()
+{
+    return inFolder("bin", engineNames("Editor") + decorated(engineNames("EditorCore"), "lib%1.so")
+                               + QStringList{"ApplicationLauncher_x64", "ApplicationLauncher_x64d"});
+}
+
+QStringList headerFiles()
+{
+    return {"include/Brakmor.h", "include/BrakmorEngine.h", "extern/include/SDL2/SDL.h",
+            "extern/lib/windows/x64/SDL2.lib", "utils/natvis/Brakmor.natvis"};
+}
+
+QStringList libraryFiles(const SdkTree::Description &description)
+{
+    const quint16 version = description.internalVersion;
+    QStringList files = {"bin/platforms/libqxcb.so", "bin/imageformats/libqjpeg.so",
+                         "bin/styles/libqfusion.so", "bin/qt.conf", "bin/libpng12.so.0",
+                         "lib/x64/libopenal.so"};
+    if (version >= 58) {
+        files << "bin/tls/libqopensslbackend.so"
+              << inFolder("bin", {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
+                                  "libQt6Network.so.6", "libQt6Concurrent.so.6", "libQt6OpenGL.so.6"});
+    } else {
+        files << inFolder("bin", {"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5",
+                                  "libQt5Network.so.5", "libQt5Concurrent.so.5", "libQt5DBus.so.5"});
+    }
+    if (version >= 55)
+        files << "lib/libVarjoLib.so";
+    files << (version >= 54 ? "bin/libdxcompiler.so" : "bin/libdxcompiler.so.3.7");
+    files << "bin/gdaldata/gcs.csv" << "bin/gdal3data/header.dxf" << "bin/gdal3plugins/readme.txt"
+          << "bin/gdaldata_ferrow/gcs.csv" << "lib/libgdal.so" << "lib/libgdal.so.20.1.0"
+          << "lib/libgdal3.so" << "lib/libgdal_ferrow.so" << "lib/libssl.so.1.0.0"
+          << "lib/libcrypto.so.1.0.0" << "lib/gdalplugins/gdal_ECW_JP2ECW.so"
+          << (version >= 54 ? "lib/libNCSEcw.so.5.5" : "lib/libNCSEcw.so.5.4.0");
+    return files;
+}
+
+QStringList userBinaryFiles()
+{
+    QStringList names;
+    for (const QString &base : QStringList{"main", "main_sdl", "main_qt", "main_csharp", "BuildTool",
+                                "RuntimesGenerator", "FerrowNode"})
+        names << engineNames(base);
+    return inFolder("bin", names);
+}
+
+QStringList csharpFiles(const SdkTree::Description &description)
+{
+    const bool core = description.internalVersion <= 48;
+    const QString assembly = core ? "BrakmorSharpCore" : "BrakmorSharp";
+    const QString tool = core ? "cspropgen_core" : "cspropgen";
+    QStringList files = decorated(engineNames("BrakmorWrapper"), "lib%1.so")
+                        + decorated(engineNames(assembly), "%1.dll")
+                        + decorated(engineNames(assembly), "%1.deps.json")
+                        + decorated(engineNames("BrakmorSharp"), "lib%1.so");
+    for (const QString &extension : QStringList{"dll", "deps.json", "runtimeconfig.json"})
+        files << decorated(engineNames(tool), "%1." + extension);
+    QStringList paths = inFolder("bin", files);
+    if (description.devFolder) {
+        paths << inFolder("bin/development",
+                          decorated({assembly + "_x64", assembly + "_double_x64"}, "%1.dll")
+                              + decorated({assembly + "_x64", assembly + "_double_x64"}, "%1.deps.json"));
+    }
+    return paths;
+}
+
+QStringList dataFiles(const SdkTree::Description &description)
+{
+    QStringList files = {"data/core/materials/base.mat", "data/core/shaders/common.h",
+                         "data/scripts/system/main.brs", "data/editor2/layouts/default.layout",
+                         "data/root_mount.bmount"};
+    for (const QString &name : description.shippedArchives)
+        files << "data/" + name + ".brk";
+    return files;
+}
+
+QStringList templateFiles(const SdkTree::Description &description)
+{
+    QStringList files;
+    for (Pr::AppTemplate appTemplate : description.templates) {
+        const QString folder = templateFolder(appTemplate);
+        if (folder.isEmpty())
+            continue;
+        const QString root = "utils/project/template/" + folder;
+        files << inFolder(root + "/data", {"project.world", "project.world.meta", "project.brs",
+                                           "project.brs.meta", "root_mount.bmount", "guids.db",
+                                           "shader_d3d11.cache", "materials/sky.mat"});
+        if (appTemplate == Pr::AppTemplate::Ig) {
+            files << root + "/ig_data/ig_config.xml" << root + "/data/ig.bmount"
+                  << inFolder(root + "/bin", engineNames("main_ig"));
+            if (description.internalVersion >= 54) {
+                files << inFolder(root + "/bin/plugins/Brakmor/IG",
+                                  decorated(engineNames("BrakmorIG_editorplugin"), "lib%1.so"));
+            } else {
+                files << root + "/bin/editor/libIGEditorPlugin_x64.so"
+                      << root + "/bin/editor/libIGEditorPlugin_double_x64.so"
+                      << root + "/bin/editor_debug/libIGEditorPlugin_x64d.so"
+                      << root + "/bin/editor_debug/libIGEditorPlugin_double_x64d.so";
+            }
+        } else if (appTemplate == Pr::AppTemplate::Vr) {
+            files << inFolder(root + "/bin", engineNames("main_vr"));
+        }
+    }
+    for (const QString &ide : QStringList{"VSCpp", "VSSDL", "GNUmake", "QMakeCpp", "CMake", "VSCSharpCore",
+                               "VSCSharp"})
+        files << "utils/project/ide/" + ide + "/project.template";
+    files << "source/apps/common/AppLogic.cpp" << "source/apps/main/main.cpp"
+          << "source/apps/main_qt/main.cpp" << "source/apps/main_sdl/main.cpp"
+          << "source/csharp/apps/main/Program.cs" << "source/apps/features/README.txt";
+    return files;
+}
+
+QStringList migrationFiles()
+{
+    return {"utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
+            "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs",
+            "utils/upgrade/brs_2.5.0.1_x64", "utils/upgrade_project/upgrade.brs"};
+}
+
+QStringList pluginFiles(const SdkTree::Description &description)
+{
+    QStringList files;
+    for (const QString &plugin : description.plugins) {
+        if (description.internalVersion >= 54) {
+            const QString name = plugin.startsWith("Brakmor") ? plugin : "Brakmor" + plugin;
+            files << inFolder("bin/plugins/Brakmor/" + plugin,
+                              decorated(engineNames(name + "_plugin"), "lib%1.so"));
+        } else {
+            files << inFolder("bin", decorated(engineNames(plugin), "lib%1.so"));
+        }
+        files << "data/plugins/Brakmor/" + plugin + "/" + plugin.toLower() + ".mat"
+              << "include/plugins/Brakmor/" + plugin + "/" + plugin + ".h";
+    }
+    return files;
+}
+
+} // namespace
+
+SdkTree::SdkTree()
+    : SdkTree(Description())
+{
+}
+
+SdkTree::SdkTree(const Description &description)
+{
+    m_sdk.id = QStringLiteral("fake-sdk");
+    m_sdk.name = QStringLiteral("Fake SDK");
+    m_sdk.version = description.version;
+    m_sdk.internalVersion = description.internalVersion;
+    m_sdk.edition = description.edition;
+    m_sdk.path = m_dir.path();
+    m_valid = m_dir.isValid() && makeTree(m_dir.path(), entries(description) << "bin/");
+    if (m_valid && description.packer)
+        m_valid = !installFakeProgram(filePath("bin"), "brk_x64").isEmpty();
+    if (m_valid && description.interpreter)
+        m_valid = !installFakeProgram(filePath("bin"), "brs_x64").isEmpty();
+}
+
+bool SdkTree::isValid() const
+{
+    return m_valid;
+}
+
+const Pr::Sdk &SdkTree::sdk() const
+{
+    return m_sdk;
+}
+
+QString SdkTree::path() const
+{
+    return m_dir.path();
+}
+
+QString SdkTree::filePath(const QString &relative) const
+{
+    return QDir(m_dir.path()).filePath(relative);
+}
+
+QStringList SdkTree::entries(const Description &description) const
+{
+    QStringList files;
+    const Parts parts = description.parts;
+    if (parts & Part::Engine)
+        files << engineFiles(description);
+    if (parts & Part::Editor)
+        files << editorFiles();
+    if (parts & Part::Headers)
+        files << headerFiles();
+    if (parts & Part::Libraries)
+        files << libraryFiles(description);
+    if (parts & Part::UserBinaries)
+        files << userBinaryFiles();
+    if (parts & Part::CSharp)
+        files << csharpFiles(description);
+    if (parts & Part::Data)
+        files << dataFiles(description);
+    if (parts & Part::Templates)
+        files << templateFiles(description);
+    if (parts & Part::Migration)
+        files << migrationFiles();
+    if (parts & Part::Plugins)
+        files << pluginFiles(description);
+    files.removeDuplicates();
+    return files;
+}
+
+} // namespace Fakes
