@@ -1,0 +1,183 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.project 1.0 as Prj
+
+// The dialog opens in the visible stage: below the invisible TestCase nothing shows.
+Item {
+    id: stage
+    width: 1024
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "OptionsDialog"
+        when: windowShown
+
+        property var dialog: null
+
+        function init() {
+            Bro.App.reset()
+            Bro.Settings.reset()
+            Bro.Session.reset()
+        }
+        function cleanup() {
+            if (dialog)
+                dialog.destroy()
+            dialog = null
+            wait(0)
+        }
+        function open() {
+            var component = Qt.createComponent("qrc:/qml/settings/OptionsDialog.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            dialog = component.createObject(stage)
+            verify(dialog)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+        function child(name) {
+            return findChild(dialog.contentItem, name) || findChild(dialog, name)
+        }
+
+        function test_fieldsLoaded() {
+            Bro.Settings.fullscreen = true
+            Bro.Settings.stereoMode = Prj.Enum.Anaglyph
+            Bro.Settings.resolution = Qt.size(1280, 1024)
+            Bro.Settings.resolutionPreset = Prj.Enum.Custom
+            Bro.Settings.language = "de"
+            Bro.Settings.writes = []
+            open()
+            compare(child("storagePath").text, "/data/brakmor")
+            verify(child("welcomeBox").checked)
+            verify(child("fullscreenBox").checked)
+            compare(child("languageBox").currentValue, "de")
+            verify(child("resolutionBox").currentValue == Prj.Enum.Custom)
+            verify(child("widthField").visible)
+            compare(child("widthField").text, "1280")
+            compare(child("heightField").text, "1024")
+            verify(child("stereoBox").currentValue == Prj.Enum.Anaglyph)
+            verify(!child("monitorBox").enabled)
+            verify(!child("qtPath").visible)
+            compare(Bro.Settings.monitorSdkIds, ["sdk_2_19"])
+            compare(Bro.Settings.writes, [])
+        }
+
+        function test_monitorsAndStereoExcludeEachOther() {
+            open()
+            var monitors = child("monitorBox")
+            var stereo = child("stereoBox")
+            verify(monitors.enabled)
+            verify(stereo.enabled)
+            monitors.currentIndex = 1
+            verify(!stereo.enabled)
+            monitors.currentIndex = 0
+            stereo.currentIndex = 1
+            verify(!monitors.enabled)
+        }
+
+        function test_customResolutionIsClamped_data() {
+            return [
+                { tag: "width", field: "widthField", typed: "99999", kept: "15360" },
+                { tag: "height", field: "heightField", typed: "9999", kept: "8640" },
+                { tag: "in range", field: "widthField", typed: "1920", kept: "1920" },
+            ]
+        }
+        function test_customResolutionIsClamped(data) {
+            Bro.Settings.resolution = Qt.size(800, 600)
+            Bro.Settings.resolutionPreset = Prj.Enum.Custom
+            open()
+            var field = child(data.field)
+            field.forceActiveFocus()
+            field.text = data.typed
+            child("fullscreenBox").forceActiveFocus()
+            compare(field.text, data.kept)
+        }
+
+        function test_applyStoresInOrder_data() {
+            return [
+                { tag: "preset", custom: false, cdnIndex: 0,
+                  writes: ["storagePath", "showWelcomeScreen", "closeToTray", "qtPath", "fullscreen", "videoDebug",
+                           "offscreen", "videoApp", "resolutionPreset", "monitorMode", "stereoMode", "language"],
+                  calls: ["updateUserInfo"] },
+                { tag: "custom and another server", custom: true, cdnIndex: 1,
+                  writes: ["storagePath", "showWelcomeScreen", "closeToTray", "qtPath", "fullscreen", "videoDebug",
+                           "offscreen", "videoApp", "resolution", "monitorMode", "stereoMode", "language"],
+                  calls: ["updateUserInfo", "setCDN us-east"] },
+            ]
+        }
+        function test_applyStoresInOrder(data) {
+            if (data.custom) {
+                Bro.Settings.resolution = Qt.size(1024, 700)
+                Bro.Settings.resolutionPreset = Prj.Enum.Custom
+            }
+            Bro.Settings.writes = []
+            open()
+            Bro.Session.updateUserInfoFinished(true)
+            child("cdnBox").currentIndex = data.cdnIndex
+            child("offscreenBox").checked = true
+            child("applyButton").clicked()
+            compare(Bro.Settings.writes, data.writes)
+            compare(Bro.Session.calls, data.calls)
+            verify(Bro.Settings.offscreen)
+            if (data.custom)
+                compare(Bro.Settings.resolution, Qt.size(1024, 700))
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_cancelStoresNothing() {
+            open()
+            child("fullscreenBox").checked = true
+            child("cancelButton").clicked()
+            compare(Bro.Settings.writes, [])
+            verify(!Bro.Settings.fullscreen)
+        }
+
+        function test_downloadServerVisibility_data() {
+            return [
+                { tag: "online", state: Bro.SessionPresenter.AuthorizedOnline, count: 3, visible: true, enabled: true },
+                { tag: "one server", state: Bro.SessionPresenter.AuthorizedOnline, count: 1, visible: true, enabled: false },
+                { tag: "no servers", state: Bro.SessionPresenter.AuthorizedOnline, count: 0, visible: false, enabled: false },
+                { tag: "offline", state: Bro.SessionPresenter.AuthorizedOffline, count: 3, visible: false, enabled: true },
+            ]
+        }
+        function test_downloadServerVisibility(data) {
+            Bro.Session.state = data.state
+            Bro.Session.cdnCount = data.count
+            open()
+            compare(child("cdnBox").visible, data.visible)
+            compare(child("cdnBox").enabled, data.enabled)
+        }
+
+        function test_downloadServerSync() {
+            open()
+            var box = child("cdnBox")
+            compare(Bro.Session.calls, ["updateUserInfo"])
+            verify(box.pending)
+            Bro.Session.cdn = "ap-south"
+            Bro.Session.updateUserInfoFinished(true)
+            verify(!box.pending)
+            compare(box.currentValue, "ap-south")
+            Bro.Session.updateUserInfoFinished(false)
+            verify(box.failed)
+            compare(box.failedText, "Sync failed")
+            child("applyButton").clicked()
+            compare(Bro.Session.calls, ["updateUserInfo", "setCDN ap-south"])
+        }
+
+        function test_trayNeedsATray() {
+            Bro.App.trayAvailable = false
+            open()
+            verify(!child("trayBox").enabled)
+        }
+
+        function test_languageSwitchesAtOnce() {
+            open()
+            var box = child("languageBox")
+            box.currentIndex = 2
+            box.activated(2)
+            compare(Bro.Settings.language, "ar")
+            compare(Qt.application.layoutDirection, Qt.RightToLeft)
+        }
+    }
+}
