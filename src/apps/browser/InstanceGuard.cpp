@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -28,6 +29,8 @@ namespace {
 // Seeds the hash of the block name, so that no other program's block can share it.
 constexpr char BLOCK_NAME_SEED[] = "QuilloryInstanceGuard";
 constexpr int INCONSISTENT_BLOCK_LIMIT_MS = 5000;
+// sun_path of a local socket address holds 108 bytes with the terminating zero.
+constexpr int MAX_SOCKET_PATH_BYTES = 108;
 
 // A block left by a primary that was killed outlives it when its key file is gone, and another
 // name's key can meet it again.
@@ -100,14 +103,15 @@ QString InstanceGuardPrivate::computeBlockName() const
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-// The socket lies in the user's runtime folder, which no one else can enter; without one, Qt's
-// own place with user-only access.
+// The socket lies in the user's runtime folder, which no one else can enter; without one (or where
+// its path would not fit a socket address), Qt's own place with user-only access.
 QString InstanceGuardPrivate::serverName() const
 {
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return QDir(runtime).filePath(blockName);
-    return blockName;
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        return blockName;
+    const QString path = QDir(runtime).filePath(blockName);
+    return QFile::encodeName(path).size() < MAX_SOCKET_PATH_BYTES ? path : blockName;
 }
 
 InstanceBlock *InstanceGuardPrivate::block()
