@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <source>Logout</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>لا يمكن تسجيل الخروج أثناء تنفيذ العملية الحالية.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Session expired</source>
+        <translation>انتهت الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>انتهت الجلسة أو استُخدم حسابك لتسجيل الدخول من حاسوب آخر.</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -134,6 +157,66 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/session/LoginPage.qml" line="+60"/>
+        <source>Interface Language</source>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sign In</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Login or email</source>
+        <translation>اسم المستخدم أو البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Required field</source>
+        <translation>حقل مطلوب</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>خادم التنزيل</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remember me</source>
+        <translation>تذكرني</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need help?</source>
+        <translation>هل تحتاج إلى مساعدة؟</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SIGN IN</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>العمل دون اتصال</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</source>
+        <translation>ليس لديك حساب؟ &lt;a href=&quot;signup&quot;&gt;أنشئ حسابًا&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MeatballButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/MeatballButton.qml" line="+5"/>
@@ -168,6 +251,135 @@
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <source>Options</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Storage Path</source>
+        <translation>مسار التخزين</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select storage path</source>
+        <translation>اختر مسار التخزين</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Welcome Screen</source>
+        <translation>إظهار شاشة الترحيب</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close to tray</source>
+        <translation>الإغلاق إلى علبة النظام</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No system tray on this desktop</source>
+        <translation>لا توجد علبة نظام على سطح المكتب هذا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Interface Language</source>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qt Path</source>
+        <translation>مسار Qt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Qt folder</source>
+        <translation>اختر مجلد Qt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>خادم التنزيل</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sync failed</source>
+        <translation>فشلت المزامنة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync in progress, please wait</source>
+        <translation>جارٍ المزامنة، يرجى الانتظار</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>خيارات الفيديو الافتراضية</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>API</source>
+        <translation>واجهة الرسوميات</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+7"/>
+        <source>Resolution</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fullscreen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Debug</source>
+        <translation>تصحيح الفيديو</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offscreen</source>
+        <translation>خارج الشاشة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Monitors</source>
+        <translation>الشاشات</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Stereo 3D</source>
+        <translation>ستيريو ثلاثي الأبعاد</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>APPLY</source>
+        <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -199,6 +411,62 @@
         <location line="+1"/>
         <source>Quit Quillory</source>
         <translation>إنهاء Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionErrorText.cpp" line="+19"/>
+        <source>An internal error occured (%1).</source>
+        <translation>حدث خطأ داخلي (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login could not be found.</source>
+        <translation>تعذّر العثور على اسم المستخدم.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </source>
+        <translation>&lt;b&gt;بيانات اعتماد غير صالحة&lt;/b&gt;&lt;br/&gt;تأكد من صحة اسم المستخدم وكلمة المرور ومن أن </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email is verified</source>
+        <translation>البريد الإلكتروني مؤكَّد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is blocked.</source>
+        <translation>الحساب محظور.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is disabled.</source>
+        <translation>الحساب معطَّل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;البريد الإلكتروني مستخدم بالفعل&lt;/b&gt;&lt;br/&gt;جرّب عنوان بريد إلكتروني آخر.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;الرمز غير صحيح&lt;/b&gt;&lt;br/&gt; انسخ الرمز من البريد الذي تلقيته وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login already in use.</source>
+        <translation>اسم المستخدم مستخدم بالفعل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>حدث خطأ REST غير معروف (%1).</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>The network is unavailable.</source>
+        <translation>الشبكة غير متاحة.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +518,130 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>عدم الإغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPage</name>
+    <message>
+        <location filename="../qml/session/SignUpPage.qml" line="+22"/>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;إدخال غير صالح&lt;/b&gt;&lt;br/&gt;يجب ألا تتجاوز القيمة 50 حرفًا وأن تحتوي على أحرف أو أرقام أو &apos;-&apos; أو &apos;_&apos; أو &apos;.&apos; أو مسافات فقط.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;بيانات اعتماد غير صالحة&lt;/b&gt;&lt;br/&gt;تأكد من صحة البريد الإلكتروني ومن أن كلمة المرور تتكون من 6 رموز على الأقل.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>يجب الموافقة على اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Create an account</source>
+        <translation>إنشاء حساب</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First name</source>
+        <translation>الاسم الأول</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Last name</source>
+        <translation>اسم العائلة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Country</source>
+        <translation>البلد</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto-detect...</source>
+        <translation>اكتشاف تلقائي...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send me news and updates</source>
+        <translation>أرسل إليّ الأخبار والتحديثات</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I accept the Terms of Use and the Privacy Policy</source>
+        <translation>أوافق على شروط الاستخدام وسياسة الخصوصية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
+        <translation>أوافق على &lt;a href=&quot;%1&quot;&gt;شروط الاستخدام&lt;/a&gt; و&lt;a href=&quot;%2&quot;&gt;سياسة الخصوصية&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+42"/>
+        <source>SUBMIT</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
+        <translation>لديك حساب بالفعل؟ &lt;a href=&quot;signin&quot;&gt;سجّل الدخول&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirm your email</source>
+        <translation>تأكيد بريدك الإلكتروني</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>We have sent a code to %1. Enter it below.</source>
+        <translation>أرسلنا رمزًا إلى %1. أدخله أدناه.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send again</source>
+        <translation>إرسال مرة أخرى</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;back&quot;&gt;رجوع&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Welcome!</source>
+        <translation>مرحبًا!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your account is ready.</source>
+        <translation>حسابك جاهز.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GET STARTED</source>
+        <translation>ابدأ الآن</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>العمل دون اتصال</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Abmelden ist nicht möglich, solange der aktuelle Vorgang läuft.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Session expired</source>
+        <translation>Sitzung abgelaufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>Die Sitzung ist abgelaufen, oder Ihr Konto wurde zur Anmeldung an einem anderen Computer verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -134,6 +157,66 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/session/LoginPage.qml" line="+60"/>
+        <source>Interface Language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Login or email</source>
+        <translation>Login oder E-Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Required field</source>
+        <translation>Pflichtfeld</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Download-Server</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remember me</source>
+        <translation>Angemeldet bleiben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need help?</source>
+        <translation>Hilfe nötig?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SIGN IN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Offline arbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</source>
+        <translation>Noch kein Konto? &lt;a href=&quot;signup&quot;&gt;Registrieren&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MeatballButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/MeatballButton.qml" line="+5"/>
@@ -168,6 +251,135 @@
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Storage Path</source>
+        <translation>Speicherpfad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select storage path</source>
+        <translation>Speicherpfad wählen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Welcome Screen</source>
+        <translation>Begrüßungsbildschirm anzeigen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close to tray</source>
+        <translation>In den Infobereich schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No system tray on this desktop</source>
+        <translation>Kein Infobereich auf diesem Desktop</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Interface Language</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qt Path</source>
+        <translation>Qt-Pfad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Qt folder</source>
+        <translation>Qt-Ordner wählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Download-Server</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sync failed</source>
+        <translation>Synchronisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync in progress, please wait</source>
+        <translation>Synchronisierung läuft, bitte warten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>STANDARD-VIDEOOPTIONEN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+7"/>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Debug</source>
+        <translation>Video-Debug</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offscreen</source>
+        <translation>Offscreen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Monitors</source>
+        <translation>Monitore</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Stereo 3D</source>
+        <translation>Stereo 3D</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>APPLY</source>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -199,6 +411,62 @@
         <location line="+1"/>
         <source>Quit Quillory</source>
         <translation>Quillory beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionErrorText.cpp" line="+19"/>
+        <source>An internal error occured (%1).</source>
+        <translation>Ein interner Fehler ist aufgetreten (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login could not be found.</source>
+        <translation>Login wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </source>
+        <translation>&lt;b&gt;UNGÜLTIGE ANMELDEDATEN&lt;/b&gt;&lt;br/&gt;Stellen Sie sicher, dass Login/Passwort gültig sind und </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email is verified</source>
+        <translation>die E-Mail bestätigt ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is blocked.</source>
+        <translation>Das Konto ist gesperrt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is disabled.</source>
+        <translation>Das Konto ist deaktiviert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;E-MAIL WIRD BEREITS VERWENDET&lt;/b&gt;&lt;br/&gt;Versuchen Sie eine andere E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE IST FALSCH&lt;/b&gt;&lt;br/&gt; Kopieren Sie den Code aus der erhaltenen E-Mail und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login already in use.</source>
+        <translation>Login wird bereits verwendet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Unbekannter REST-Fehler (%1).</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>The network is unavailable.</source>
+        <translation>Das Netzwerk ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +518,130 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Nicht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPage</name>
+    <message>
+        <location filename="../qml/session/SignUpPage.qml" line="+22"/>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;UNGÜLTIGE EINGABE&lt;/b&gt;&lt;br/&gt;Der Wert darf höchstens 50 Zeichen lang sein und nur Buchstaben, Ziffern, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; oder Leerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;UNGÜLTIGE ANMELDEDATEN&lt;/b&gt;&lt;br/&gt;Stellen Sie sicher, dass die E-Mail gültig ist und das Passwort mindestens 6 Zeichen hat.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>Sie müssen die EULA und die Datenschutzerklärung akzeptieren! Aktivieren Sie die entsprechende Option, um die Registrierung abzuschließen.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Create an account</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto-detect...</source>
+        <translation>Automatische Erkennung...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send me news and updates</source>
+        <translation>Neuigkeiten und Updates erhalten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I accept the Terms of Use and the Privacy Policy</source>
+        <translation>Ich akzeptiere die Nutzungsbedingungen und die Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
+        <translation>Ich akzeptiere die &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und die &lt;a href=&quot;%2&quot;&gt;Datenschutzerklärung&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+42"/>
+        <source>SUBMIT</source>
+        <translation>SENDEN</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
+        <translation>Schon ein Konto? &lt;a href=&quot;signin&quot;&gt;Anmelden&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirm your email</source>
+        <translation>E-Mail bestätigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>We have sent a code to %1. Enter it below.</source>
+        <translation>Wir haben einen Code an %1 gesendet. Geben Sie ihn unten ein.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send again</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;back&quot;&gt;Zurück&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your account is ready.</source>
+        <translation>Ihr Konto ist bereit.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GET STARTED</source>
+        <translation>LOSLEGEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Offline arbeiten</translation>
     </message>
 </context>
 <context>

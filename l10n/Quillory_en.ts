@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Cannot logout while the current operation is in progress.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Session expired</source>
+        <translation>Session expired</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>Session has expired or your account has been used to login from another computer.</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -134,6 +157,66 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/session/LoginPage.qml" line="+60"/>
+        <source>Interface Language</source>
+        <translation>Interface Language</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Login or email</source>
+        <translation>Login or email</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Required field</source>
+        <translation>Required field</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Download Server</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remember me</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need help?</source>
+        <translation>Need help?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SIGN IN</source>
+        <translation>SIGN IN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Go Offline</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</source>
+        <translation>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MeatballButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/MeatballButton.qml" line="+5"/>
@@ -168,6 +251,135 @@
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Storage Path</source>
+        <translation>Storage Path</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select storage path</source>
+        <translation>Select storage path</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Welcome Screen</source>
+        <translation>Show Welcome Screen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close to tray</source>
+        <translation>Close to tray</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No system tray on this desktop</source>
+        <translation>No system tray on this desktop</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Interface Language</source>
+        <translation>Interface Language</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qt Path</source>
+        <translation>Qt Path</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Qt folder</source>
+        <translation>Select Qt folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Download Server</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sync failed</source>
+        <translation>Sync failed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync in progress, please wait</source>
+        <translation>Sync in progress, please wait</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>DEFAULT VIDEO OPTIONS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+7"/>
+        <source>Resolution</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fullscreen</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Debug</source>
+        <translation>Video Debug</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offscreen</source>
+        <translation>Offscreen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Monitors</source>
+        <translation>Monitors</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Stereo 3D</source>
+        <translation>Stereo 3D</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>APPLY</source>
+        <translation>APPLY</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -199,6 +411,62 @@
         <location line="+1"/>
         <source>Quit Quillory</source>
         <translation>Quit Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionErrorText.cpp" line="+19"/>
+        <source>An internal error occured (%1).</source>
+        <translation>An internal error occured (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login could not be found.</source>
+        <translation>Login could not be found.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </source>
+        <translation>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email is verified</source>
+        <translation>email is verified</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is blocked.</source>
+        <translation>The account is blocked.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is disabled.</source>
+        <translation>The account is disabled.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login already in use.</source>
+        <translation>Login already in use.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Unknown REST error occured (%1).</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>The network is unavailable.</source>
+        <translation>The network is unavailable.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +518,130 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Do Not Close</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPage</name>
+    <message>
+        <location filename="../qml/session/SignUpPage.qml" line="+22"/>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Create an account</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First name</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Last name</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto-detect...</source>
+        <translation>Auto-detect...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send me news and updates</source>
+        <translation>Send me news and updates</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I accept the Terms of Use and the Privacy Policy</source>
+        <translation>I accept the Terms of Use and the Privacy Policy</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
+        <translation>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+42"/>
+        <source>SUBMIT</source>
+        <translation>SUBMIT</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
+        <translation>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirm your email</source>
+        <translation>Confirm your email</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>We have sent a code to %1. Enter it below.</source>
+        <translation>We have sent a code to %1. Enter it below.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send again</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Welcome!</source>
+        <translation>Welcome!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your account is ready.</source>
+        <translation>Your account is ready.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GET STARTED</source>
+        <translation>GET STARTED</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Go Offline</translation>
     </message>
 </context>
 <context>

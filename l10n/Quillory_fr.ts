@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>Impossible de se déconnecter pendant que l’opération en cours se poursuit.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Session expired</source>
+        <translation>Session expirée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>La session a expiré ou votre compte a été utilisé pour se connecter depuis un autre ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -134,6 +157,66 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/session/LoginPage.qml" line="+60"/>
+        <source>Interface Language</source>
+        <translation>Langue de l’interface</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sign In</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Login or email</source>
+        <translation>Identifiant ou e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Required field</source>
+        <translation>Champ obligatoire</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Serveur de téléchargement</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remember me</source>
+        <translation>Se souvenir de moi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need help?</source>
+        <translation>Besoin d’aide ?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SIGN IN</source>
+        <translation>SE CONNECTER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Travailler hors ligne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</source>
+        <translation>Pas encore de compte ? &lt;a href=&quot;signup&quot;&gt;Inscrivez-vous&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MeatballButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/MeatballButton.qml" line="+5"/>
@@ -168,6 +251,135 @@
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Storage Path</source>
+        <translation>Dossier de stockage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select storage path</source>
+        <translation>Choisir le dossier de stockage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Welcome Screen</source>
+        <translation>Afficher l’écran d’accueil</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close to tray</source>
+        <translation>Fermer dans la zone de notification</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No system tray on this desktop</source>
+        <translation>Aucune zone de notification sur ce bureau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Interface Language</source>
+        <translation>Langue de l’interface</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qt Path</source>
+        <translation>Chemin de Qt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Qt folder</source>
+        <translation>Choisir le dossier de Qt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>Serveur de téléchargement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sync failed</source>
+        <translation>Échec de la synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync in progress, please wait</source>
+        <translation>Synchronisation en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>OPTIONS VIDÉO PAR DÉFAUT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+7"/>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Debug</source>
+        <translation>Débogage vidéo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offscreen</source>
+        <translation>Hors écran</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Monitors</source>
+        <translation>Moniteurs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Stereo 3D</source>
+        <translation>Stéréo 3D</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>APPLY</source>
+        <translation>APPLIQUER</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -199,6 +411,62 @@
         <location line="+1"/>
         <source>Quit Quillory</source>
         <translation>Quitter Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionErrorText.cpp" line="+19"/>
+        <source>An internal error occured (%1).</source>
+        <translation>Une erreur interne s’est produite (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login could not be found.</source>
+        <translation>Identifiant introuvable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </source>
+        <translation>&lt;b&gt;IDENTIFIANTS INVALIDES&lt;/b&gt;&lt;br/&gt;Vérifiez que l’identifiant et le mot de passe sont valides et que </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email is verified</source>
+        <translation>l’e-mail est vérifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is blocked.</source>
+        <translation>Le compte est bloqué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is disabled.</source>
+        <translation>Le compte est désactivé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;E-MAIL DÉJÀ UTILISÉ&lt;/b&gt;&lt;br/&gt;Essayez une autre adresse e-mail.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;CODE INCORRECT&lt;/b&gt;&lt;br/&gt; Copiez le code de l’e-mail reçu et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login already in use.</source>
+        <translation>Identifiant déjà utilisé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>Erreur REST inconnue (%1).</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>The network is unavailable.</source>
+        <translation>Le réseau est indisponible.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +518,130 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Ne pas fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPage</name>
+    <message>
+        <location filename="../qml/session/SignUpPage.qml" line="+22"/>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;SAISIE INVALIDE&lt;/b&gt;&lt;br/&gt;La valeur doit compter au plus 50 caractères : lettres, chiffres, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; ou espaces.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;IDENTIFIANTS INVALIDES&lt;/b&gt;&lt;br/&gt;Vérifiez que l’e-mail est valide et que le mot de passe compte au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>Vous devez accepter le CLUF et la politique de confidentialité ! Cochez l’option correspondante pour terminer l’inscription.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Create an account</source>
+        <translation>Créer un compte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Last name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto-detect...</source>
+        <translation>Détection automatique...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send me news and updates</source>
+        <translation>M’envoyer des nouvelles et des mises à jour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I accept the Terms of Use and the Privacy Policy</source>
+        <translation>J’accepte les conditions d’utilisation et la politique de confidentialité</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
+        <translation>J’accepte les &lt;a href=&quot;%1&quot;&gt;conditions d’utilisation&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+42"/>
+        <source>SUBMIT</source>
+        <translation>ENVOYER</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
+        <translation>Vous avez déjà un compte ? &lt;a href=&quot;signin&quot;&gt;Connectez-vous&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirm your email</source>
+        <translation>Confirmez votre e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>We have sent a code to %1. Enter it below.</source>
+        <translation>Nous avons envoyé un code à %1. Saisissez-le ci-dessous.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send again</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;back&quot;&gt;Retour&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your account is ready.</source>
+        <translation>Votre compte est prêt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GET STARTED</source>
+        <translation>COMMENCER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>Travailler hors ligne</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,29 @@
     </message>
 </context>
 <context>
+    <name>App::SessionPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot logout while the current operation is in progress.</source>
+        <translation>当前操作进行中，无法退出登录。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Session expired</source>
+        <translation>会话已过期</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session has expired or your account has been used to login from another computer.</source>
+        <translation>会话已过期，或您的账户已在另一台计算机上登录。</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -134,6 +157,66 @@
     </message>
 </context>
 <context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/session/LoginPage.qml" line="+60"/>
+        <source>Interface Language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Login or email</source>
+        <translation>用户名或邮箱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <source>Required field</source>
+        <translation>必填字段</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>下载服务器</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Remember me</source>
+        <translation>记住我</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Need help?</source>
+        <translation>需要帮助？</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SIGN IN</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>离线工作</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No account yet? &lt;a href=&quot;signup&quot;&gt;Sign up&lt;/a&gt;</source>
+        <translation>还没有账户？&lt;a href=&quot;signup&quot;&gt;注册&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MeatballButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/MeatballButton.qml" line="+5"/>
@@ -168,6 +251,135 @@
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Storage Path</source>
+        <translation>存储路径</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select storage path</source>
+        <translation>选择存储路径</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show Welcome Screen</source>
+        <translation>显示欢迎界面</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close to tray</source>
+        <translation>关闭到托盘</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No system tray on this desktop</source>
+        <translation>此桌面没有系统托盘</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Interface Language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Qt Path</source>
+        <translation>Qt 路径</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select Qt folder</source>
+        <translation>选择 Qt 文件夹</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+7"/>
+        <source>Download Server</source>
+        <translation>下载服务器</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sync failed</source>
+        <translation>同步失败</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync in progress, please wait</source>
+        <translation>正在同步，请稍候</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT VIDEO OPTIONS</source>
+        <translation>默认视频选项</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>API</source>
+        <translation>API</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+7"/>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Video Debug</source>
+        <translation>视频调试</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Offscreen</source>
+        <translation>离屏</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <source>Monitors</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+5"/>
+        <source>Stereo 3D</source>
+        <translation>立体 3D</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>APPLY</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -199,6 +411,62 @@
         <location line="+1"/>
         <source>Quit Quillory</source>
         <translation>退出 Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/session/SessionErrorText.cpp" line="+19"/>
+        <source>An internal error occured (%1).</source>
+        <translation>发生内部错误 (%1)。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Login could not be found.</source>
+        <translation>找不到该用户名。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure login/password is valid and </source>
+        <translation>&lt;b&gt;凭据无效&lt;/b&gt;&lt;br/&gt;请确认用户名和密码正确，并且</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>email is verified</source>
+        <translation>邮箱已验证</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is blocked.</source>
+        <translation>该账户已被封禁。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The account is disabled.</source>
+        <translation>该账户已被停用。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;b&gt;EMAIL IS ALREADY IN USE&lt;/b&gt;&lt;br/&gt;Try using another email address.</source>
+        <translation>&lt;b&gt;邮箱已被使用&lt;/b&gt;&lt;br/&gt;请尝试其他邮箱地址。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;b&gt;CODE IS INCORRECT&lt;/b&gt;&lt;br/&gt; Copy the code from the email you&apos;ve received and try again.</source>
+        <translation>&lt;b&gt;验证码不正确&lt;/b&gt;&lt;br/&gt; 请从收到的邮件中复制验证码后重试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Login already in use.</source>
+        <translation>用户名已被使用。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Unknown REST error occured (%1).</source>
+        <translation>未知的 REST 错误 (%1)。</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>The network is unavailable.</source>
+        <translation>网络不可用。</translation>
     </message>
 </context>
 <context>
@@ -250,6 +518,130 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>不要关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SignUpPage</name>
+    <message>
+        <location filename="../qml/session/SignUpPage.qml" line="+22"/>
+        <source>&lt;b&gt;INVALID INPUT&lt;/b&gt;&lt;br/&gt;Make sure the value is under 50 characters and contains only letters, numbers, &apos;-&apos;, &apos;_&apos;, &apos;.&apos; or spaces.</source>
+        <translation>&lt;b&gt;输入无效&lt;/b&gt;&lt;br/&gt;该值不得超过 50 个字符，且只能包含字母、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; 或空格。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;INVALID CREDENTIALS&lt;/b&gt;&lt;br/&gt;Make sure email is valid and password contains at least 6 symbols.</source>
+        <translation>&lt;b&gt;凭据无效&lt;/b&gt;&lt;br/&gt;请确认邮箱有效且密码至少包含 6 个字符。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
+        <translation>您必须接受最终用户许可协议和隐私政策！请勾选相应选项以完成注册。</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Create an account</source>
+        <translation>创建账户</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>First name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Last name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Country</source>
+        <translation>国家/地区</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto-detect...</source>
+        <translation>自动检测...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Send me news and updates</source>
+        <translation>向我发送新闻和更新</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I accept the Terms of Use and the Privacy Policy</source>
+        <translation>我接受使用条款和隐私政策</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
+        <translation>我接受&lt;a href=&quot;%1&quot;&gt;使用条款&lt;/a&gt;和&lt;a href=&quot;%2&quot;&gt;隐私政策&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+42"/>
+        <source>SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
+        <translation>已有账户？&lt;a href=&quot;signin&quot;&gt;登录&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Confirm your email</source>
+        <translation>确认您的邮箱</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>We have sent a code to %1. Enter it below.</source>
+        <translation>我们已向 %1 发送验证码，请在下方输入。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Send again</source>
+        <translation>重新发送</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;back&quot;&gt;返回&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Welcome!</source>
+        <translation>欢迎！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your account is ready.</source>
+        <translation>您的账户已就绪。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>GET STARTED</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Go Offline</source>
+        <translation>离线工作</translation>
     </message>
 </context>
 <context>
