@@ -17,7 +17,9 @@ run_fuzzers() {
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
   export LSAN_OPTIONS="suppressions=$QUILLORY_ROOT/cmake/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  export QT_QPA_PLATFORM=offscreen
+  # Targets that lay out a folder for every input run several times faster in memory than on a
+  # disk that discards the blocks of every removed file.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
   while read -r name src; do
     local corpus="$dir/fuzz-corpus/$name" artifacts="$dir/fuzz-artifacts/$name" log="$dir/fuzz-logs/$name.log"
     mkdir -p "$corpus" "$artifacts" "$(dirname "$log")"
