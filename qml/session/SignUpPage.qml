@@ -109,14 +109,16 @@ FocusScope {
         color: Theme.Palette.background
     }
 
-    StackLayout {
+    Item {
         anchors.centerIn: parent
         width: 440
-        height: Math.min(parent.height, 640)
-        currentIndex: page.step
+        height: formStep.implicitHeight
 
         ColumnLayout {
+            id: formStep
             objectName: "formStep"
+            width: parent.width
+            visible: page.step === 0
             spacing: Theme.Metrics.spacing
 
             Ui.H5Text {
@@ -206,6 +208,8 @@ FocusScope {
 
         ColumnLayout {
             objectName: "codeStep"
+            width: parent.width
+            visible: page.step === 1
             spacing: Theme.Metrics.spacing
 
             Ui.H5Text {
@@ -265,6 +269,8 @@ FocusScope {
 
         ColumnLayout {
             objectName: "successStep"
+            width: parent.width
+            visible: page.step === 2
             spacing: Theme.Metrics.margin
 
             Ui.H5Text {
