@@ -369,8 +369,11 @@ private Q_SLOTS:
         QVERIFY(!isFileExists(QString()));
         QVERIFY(!isDirExists(QString()));
 
+        const QString current = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        QVERIFY(isDirExists("folder"));
+        const bool relativeFound = isDirExists("folder");
+        QDir::setCurrent(current);
+        QVERIFY(relativeFound);
     }
 };
 
