@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +143,9 @@ int main(int argc, char **argv)
 
     const char *crash = setting("CRASH");
     if (crash && *crash && std::string(crash) != "0") {
+        // No core file: it would land in the working folder and take its time.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         ::signal(SIGSEGV, SIG_DFL);
         ::raise(SIGSEGV);
     }
