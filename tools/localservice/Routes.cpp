@@ -5,6 +5,7 @@
 #include "handlers/ControlHandlers.h"
 #include "handlers/DownloadHandlers.h"
 #include "handlers/HealthHandlers.h"
+#include "Server.h"
 #include "handlers/StatisticsHandlers.h"
 
 namespace LocalService {
@@ -15,7 +16,7 @@ void registerRoutes(Router &router, Server &server)
     registerHealthRoutes(router);
     registerAccountRoutes(router);
     registerCatalogueRoutes(router);
-    registerStatisticsRoutes(router);
+    registerStatisticsRoutes(router, server.statisticsStore());
     registerDownloadRoutes(router);
 }
 

@@ -83,6 +83,16 @@ Server::Server(QString dataDir)
     registerRoutes(m_router, *this);
 }
 
+StatisticsStore &Server::statisticsStore()
+{
+    return m_statistics;
+}
+
+QList<StatisticsBatch> Server::statistics() const
+{
+    return m_statistics.entries();
+}
+
 Server::~Server()
 {
     stop();

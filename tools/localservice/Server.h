@@ -2,6 +2,7 @@
 
 #include "DataStore.h"
 #include "RequestLog.h"
+#include "StatisticsStore.h"
 #include "Router.h"
 #include "Switches.h"
 
@@ -49,6 +50,9 @@ public:
     const RequestLog &log() const;
     Switches &switches();
     Router &router();
+    StatisticsStore &statisticsStore();
+    // The statistics documents accepted so far, oldest first.
+    QList<StatisticsBatch> statistics() const;
 
 private:
     void handle(const httplib::Request &request, httplib::Response &response);
@@ -63,6 +67,7 @@ private:
     RequestLog m_log;
     Switches m_switches;
     Router m_router;
+    StatisticsStore m_statistics;
 
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;

@@ -187,8 +187,9 @@ Rest::ResultFuture<void> RestService::healthCheck()
     return healthChecks.add();
 }
 
-Rest::ResultFuture<void> RestService::sendStatistics(QByteArray)
+Rest::ResultFuture<void> RestService::sendStatistics(QByteArray json)
 {
+    statisticsBodies.append(json);
     return statistics.add();
 }
 

@@ -112,6 +112,8 @@ public:
     PendingReplies<Rest::Browser> latestBrowsers;
     PendingReplies<void> healthChecks;
     PendingReplies<void> statistics;
+    // The body of every statistics upload, in order.
+    QVector<QByteArray> statisticsBodies;
 
 private:
     std::shared_ptr<Rest::Resource> download(const char *operation, QByteArray id, const QString &destination,

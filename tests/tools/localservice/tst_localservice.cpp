@@ -229,6 +229,36 @@ private Q_SLOTS:
         QCOMPARE(send(m_manager, "GET", service.url("/healthCheck"), {}).httpStatus, 200);
     }
 
+    void acceptedStatisticsAreKeptWithTheirLogin()
+    {
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        const HeaderList headers = with(LocalServiceRunner::protocolHeaders(service.signIn("demo")), "Content-Type",
+                                        "application/json");
+        const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+        QCOMPARE(send(m_manager, "POST", service.url("/statistics"), headers, R"({"version":1})").errorCode(), 0);
+        QVERIFY(send(m_manager, "POST", service.url("/statistics"), headers, "{").errorCode() != 0);
+
+        const auto kept = service.server().statistics();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.at(0).login, "demo");
+        QVERIFY(kept.at(0).received >= before && kept.at(0).received <= QDateTime::currentDateTimeUtc());
+        QCOMPARE(kept.at(0).document, QJsonValue(QJsonObject{{"version", 1}}));
+
+        const QJsonArray batches = QJsonDocument::fromJson(send(m_manager, "GET", service.url("/_local/statistics"), {}).body)
+                                       .object()
+                                       .value("batches")
+                                       .toArray();
+        QCOMPARE(batches.size(), 1);
+        QCOMPARE(batches.at(0).toObject().value("login"), "demo");
+        QCOMPARE(batches.at(0).toObject().value("document"), QJsonValue(QJsonObject{{"version", 1}}));
+        QCOMPARE(QDateTime::fromString(batches.at(0).toObject().value("received").toString(), Qt::ISODateWithMs),
+                 kept.at(0).received);
+
+        send(m_manager, "DELETE", service.url("/_local/statistics"), {});
+        QVERIFY(service.server().statistics().isEmpty());
+    }
+
     void portInUseIsRefused()
     {
         LocalServiceRunner service;

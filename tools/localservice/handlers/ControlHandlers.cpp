@@ -45,6 +45,13 @@ void registerControlRoutes(Router &router, Server &server)
         server.switches().clear();
         setJson(call.response, {});
     });
+    router.get("/_local/statistics", Access::Control, [&server](Call &call) {
+        setJson(call.response, {{QStringLiteral("batches"), server.statisticsStore().toJson()}});
+    });
+    router.del("/_local/statistics", Access::Control, [&server](Call &call) {
+        server.statisticsStore().clear();
+        setJson(call.response, {});
+    });
 }
 
 } // namespace LocalService
