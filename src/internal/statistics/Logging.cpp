@@ -1,0 +1,7 @@
+#include "Logging.h"
+
+namespace Statistics {
+
+Q_LOGGING_CATEGORY(log_cat, "Statistics")
+
+} // namespace Statistics
