@@ -4,8 +4,8 @@
 
 namespace Fakes {
 
-SignedInClient::SignedInClient(const QString &login)
-    : m_hosts(Rest::IHostProvider::create())
+SignedInClient::SignedInClient(const QString &login, std::chrono::milliseconds hostPause)
+    : m_hosts(Rest::IHostProvider::create(hostPause))
 {
     m_hosts->addHost(m_service.url(), 0);
     m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",

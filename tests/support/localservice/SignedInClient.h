@@ -17,7 +17,9 @@ namespace Fakes {
 class SignedInClient
 {
 public:
-    explicit SignedInClient(const QString &login = QStringLiteral("developer"));
+    // A host that fails is out of service for `hostPause`.
+    explicit SignedInClient(const QString &login = QStringLiteral("developer"),
+                            std::chrono::milliseconds hostPause = Rest::DEFAULT_HOST_PAUSE);
     ~SignedInClient();
 
     // False when the service could not start; errorString() tells why.
