@@ -1,7 +1,13 @@
 #include "Rules.h"
 
 #include <base/SoftAssert.h>
+#include "AppApiKeys.h"
+
 #include <fs/Utils.h>
+#include <utils/Host.h>
+
+#include <QDirIterator>
+#include <QRegularExpression>
 
 namespace Pr {
 
@@ -49,6 +55,103 @@ QStringList migrationFlagsToCommandLineArgs(MigrationFlags flags)
     if (!(set & int(MigrationFlags::CSProj)))
         args << QStringLiteral("--skip_csproj_path");
     return args;
+}
+
+QStringList toArgList(const QString &text)
+{
+    static const QRegularExpression argument(
+        QStringLiteral(R"re((?<!\\)"(?:[^"]|\\")+(?<!\\)"|[^\s"]+)re"));
+    const QChar quote(QLatin1Char('"'));
+    QStringList args;
+    auto matches = argument.globalMatch(text);
+    while (matches.hasNext()) {
+        QString arg = matches.next().captured();
+        if (arg.startsWith(quote))
+            arg.remove(0, 1);
+        if (arg.endsWith(quote))
+            arg.chop(1);
+        args << arg;
+    }
+    return args;
+}
+
+CrossOsStatus getCrossOsStatus(const Project &project)
+{
+    const OsConfig &host = project.osConfig(Utils::Host::osType());
+    if (host.sdk.id.isEmpty())
+        return CrossOsStatus::OtherOs;
+    if (!project.isCrossOs())
+        return CrossOsStatus::SingleOs;
+    return host.upToDate ? CrossOsStatus::CrossOsUpToDate : CrossOsStatus::CrossOsNeedsUpgrade;
+}
+
+bool canRun(CrossOsStatus status)
+{
+    return status == CrossOsStatus::SingleOs || status == CrossOsStatus::CrossOsUpToDate;
+}
+
+Config makeConfigFromProject(const Config &config, const Project &project)
+{
+    const Settings &settings = project.settings;
+    Config result = config;
+    result.displayName = settings.displayName;
+    result.appApi = settings.getApi();
+    if (!isSupportedOnPlatform(result.appApi)) {
+        if (isCsApi(result.appApi))
+            result.appApi = AppApi::Cs_Dnc;
+        else if (isCppApi(result.appApi))
+            result.appApi = AppApi::Cpp_CMake;
+    }
+    result.precision = settings.precision;
+    result.binType = settings.binType;
+    result.appTemplates = settings.appTemplates;
+    result.componentSystem = settings.componentSystem;
+    result.runtimeGenerator = settings.runtimeGenerator;
+    result.buildTool = settings.buildTool;
+    result.ferrowDistributed = settings.ferrowDistributed;
+    result.aiDocs = settings.aiDocs;
+    result.editorPlugin = settings.editorPlugin;
+    result.enginePlugin = settings.enginePlugin;
+    result.editorPluginName = settings.editorPluginName;
+    result.editorPluginVendor = settings.editorPluginVendor;
+    result.enginePluginName = settings.enginePluginName;
+    result.enginePluginVendor = settings.enginePluginVendor;
+    result.plugins = settings.plugins;
+    result.templateId = settings.templateId;
+    result.templateName = settings.templateName;
+    result.templateVersion = settings.templateVersion;
+    result.samplesPackId = settings.samplesPackId;
+    result.demoId = settings.demoId;
+    result.addons.clear();
+    for (const Addon &addon : settings.addons)
+        result.addons << QVariant::fromValue(addon);
+    result.assets.clear();
+    for (const Asset &asset : settings.assets)
+        result.assets << QVariant::fromValue(asset);
+    return result;
+}
+
+tl::expected<QString, Error> getDemoDefaultWorldName(const Demo &demo)
+{
+    const QLatin1String load("world_load");
+    for (const QString &part : demo.command.split(QLatin1String("&&"))) {
+        const QString command = part.trimmed();
+        if (!command.startsWith(load))
+            continue;
+        const QString world = command.mid(load.size()).trimmed();
+        if (!world.isEmpty())
+            return world;
+        break;
+    }
+    const QLatin1String extension(".world");
+    QDirIterator files(demo.path, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        const QString name = files.fileName();
+        if (name.endsWith(extension))
+            return name.chopped(extension.size());
+    }
+    return tl::make_unexpected(Error::WorldNotFound);
 }
 
 } // namespace Pr

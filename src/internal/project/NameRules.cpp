@@ -1,0 +1,119 @@
+#include "NameRules.h"
+
+#include <fs/Utils.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace Pr {
+
+namespace {
+
+// "<name>.vcxproj" must still fit a file name of 255 bytes.
+constexpr int MAX_NAME_BYTES = 240;
+
+const QRegularExpression &FILENAME_REGEXP()
+{
+    static const QRegularExpression re(QStringLiteral("^[\\w -]+$"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+const QRegularExpression &FILEPATH_REGEXP()
+{
+    static const QRegularExpression re(QStringLiteral("^/[-+.*/\\\\\\w ]*$"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+constexpr std::array<const char *, 24> RESERVED_NAMES = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8",
+    "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "main", "editor",
+};
+
+bool startsWithDigit(const QString &name)
+{
+    const QChar first = name.front();
+    if (first >= QLatin1Char('0') && first <= QLatin1Char('9'))
+        return true;
+    return first.unicode() >= 0x80 && first.category() == QChar::Number_DecimalDigit;
+}
+
+bool isShapedForFiles(const QString &name)
+{
+    const QChar blank(QLatin1Char(' '));
+    return !name.startsWith(blank) && !name.endsWith(blank) && !name.startsWith(QLatin1Char('-'))
+           && name.toUtf8().size() <= MAX_NAME_BYTES;
+}
+
+} // namespace
+
+tl::expected<void, Error> isValidFileName(const QString &name)
+{
+    if (name.isEmpty())
+        return tl::make_unexpected(Error::Empty);
+    if (startsWithDigit(name) || !FILENAME_REGEXP().match(name).hasMatch()
+        || !isShapedForFiles(name))
+        return tl::make_unexpected(Error::Invalid);
+    for (const char *reserved : RESERVED_NAMES) {
+        if (name == QLatin1String(reserved))
+            return tl::make_unexpected(Error::ReservedName);
+    }
+    return {};
+}
+
+tl::expected<void, Error> isValidFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return tl::make_unexpected(Error::Empty);
+    if (!FILEPATH_REGEXP().match(path).hasMatch())
+        return tl::make_unexpected(Error::Invalid);
+    return {};
+}
+
+QString makeNewProjectFilepath(const Config &config)
+{
+    return Fs::join(config.path, Fs::appendExtension(config.name, u"project"));
+}
+
+tl::expected<QString, Error> getProjectFilepath(const Sample &sample, const Sdk &sdk)
+{
+    const QString folder = Fs::join(sdk.path, sample.path);
+    switch (sample.type) {
+    case Sample::Cpp:
+        for (const QString &file : {QStringLiteral("CMakeLists.txt"),
+                                    Fs::appendExtension(sample.project, u"pro"),
+                                    QStringLiteral("Makefile")}) {
+            const QString path = Fs::join(folder, file);
+            if (QFileInfo::exists(path))
+                return path;
+        }
+        return tl::make_unexpected(Error::FileNotFound);
+    case Sample::CSharp: {
+        const QString path = Fs::join(folder, Fs::setExtension(sample.project, u"csproj"));
+        if (QFileInfo::exists(path))
+            return path;
+        return tl::make_unexpected(Error::FileNotFound);
+    }
+    default:
+        return tl::make_unexpected(Error::UnsupportedType);
+    }
+}
+
+bool hasVscodeFiles(const QString &projectFolder)
+{
+    return QFileInfo(Fs::join(projectFolder, QStringLiteral(".vscode"))).isDir();
+}
+
+bool contains(const std::vector<QStringView> &views, QStringView text)
+{
+    for (QStringView view : views) {
+        if (view.compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Pr

@@ -1,0 +1,31 @@
+#pragma once
+
+// Which project names and locations are acceptable, and where a project's files lie.
+
+#include <project/Config.h>
+#include <project/Error.h>
+#include <project/Samples.h>
+#include <project/Sdk.h>
+
+#include <tl/expected.hpp>
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace Pr {
+
+// Empty, ReservedName or Invalid. The name becomes file names, build files, launch scripts and
+// arguments, so the only white space let through is the plain blank, never at either end, and
+// it must not read as an option or outgrow a file name once an extension is added.
+tl::expected<void, Error> isValidFileName(const QString &name);
+// Empty or Invalid: an absolute path whose only white space is the plain blank.
+tl::expected<void, Error> isValidFilePath(const QString &path);
+QString makeNewProjectFilepath(const Config &config);
+// The build file of an SDK sample: FileNotFound, or UnsupportedType for a script sample.
+tl::expected<QString, Error> getProjectFilepath(const Sample &sample, const Sdk &sdk);
+bool hasVscodeFiles(const QString &projectFolder);
+// Letter case aside.
+bool contains(const std::vector<QStringView> &views, QStringView text);
+
+} // namespace Pr

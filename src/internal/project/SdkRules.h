@@ -1,0 +1,35 @@
+#pragma once
+
+// What an installed SDK offers a project, by its internal version, version text and edition.
+
+#include <project/Config.h>
+#include <project/Enums.h>
+#include <project/Sdk.h>
+
+#include <QString>
+#include <QStringView>
+
+namespace Pr {
+
+// The edition plays no part; a version text that is no version counts as old enough.
+bool supportsOpenGL(const QString &version, Edition edition);
+bool supportsDirectX11(quint16 internalVersion);
+bool supportsVs2015(const Sdk &sdk);
+bool supportsDotNetCore(const Sdk &sdk);
+bool supportsDotNetFramework(const Sdk &sdk);
+bool hasDoublePrecision(Edition edition, quint16 internalVersion);
+// Whether DirectX 12 and Vulkan may be passed to an engine start at all.
+bool allowsModernVideoApps(quint16 internalVersion);
+// Whether DirectX 12 and Vulkan are still labelled as experimental.
+bool areModernVideoAppsExperimental(quint16 internalVersion);
+VideoApp getDefaultVideoApp(const Sdk &sdk);
+bool isEditionCompatibleForUpgrade(Edition edition, SdkType type, Edition targetEdition);
+bool isCppOnlyDemo(QStringView id);
+bool needAddingIncludes(const Config &config, const Sdk &sdk);
+bool needAddingLibFolder(const Config &config, const Sdk &sdk);
+// The folder of a plugin: from the releases that keep plugins in folders of their own, under root.
+QString formPluginDirectory(const QString &name, const QString &root, quint16 internalVersion);
+// Plugins are built with CMake whatever the project uses.
+AppApi getPluginApiForProjectApi(AppApi api);
+
+} // namespace Pr

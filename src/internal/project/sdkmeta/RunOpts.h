@@ -1,0 +1,80 @@
+#pragma once
+
+// Everything one start of an engine program needs, fully resolved. The signed 8-bit fields whose
+// default is -1 are "not set": the command line gets nothing for them.
+
+#include <project/Enums.h>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Pr {
+
+struct RunOpts
+{
+    QString binPath;
+    QString binName;
+    QStringList rpath;
+    quint16 sdkVersion = 0;
+    // What binName is: 0 an executable, 1 a C# project of the framework API, 2 a .NET assembly,
+    // 3 an SDK's C# sample started from its project file.
+    quint8 binKind = 0;
+    bool debug = false;
+    VideoApp videoApp = VideoApp::VideoAuto;
+    qint8 vsync = 0;
+    qint8 videoRefresh = 0;
+    qint8 videoMultisample = -1;
+    qint8 videoDebug = 0;
+    float videoGamma = 1.0f;
+    // -1: width and height give the window size.
+    qint8 videoMode = 1;
+    qint16 width = 960;
+    qint16 height = 540;
+    qint8 resizable = 1;
+    // 0 a window, 1 full screen, 2 the variant for projection, head-mounted stereo and plugins
+    // that cannot go full screen.
+    qint8 fullscreen = 0;
+    qint8 offscreen = 0;
+    SoundApp soundApp = SoundApp::SoundAuto;
+    QString dataPath = QStringLiteral("../data/");
+    QStringList externPackages;
+    QStringList extraDataPaths;
+    QStringList pluginPaths;
+    QString cachePath;
+    QString engineConfig;
+    QString engineLog;
+    QString systemScript;
+    QString editorScript;
+    QString guiPath;
+    QString projectName;
+    StereoMode stereoMode = StereoMode::Disabled;
+    MonitorMode monitorMode = MonitorMode::Single;
+    qint8 texturesQuality = -1;
+    qint8 anisotropy = -1;
+    qint8 filter = -1;
+    qint8 shadersQuality = -1;
+    qint8 dof = -1;
+    qint8 motionBlur = -1;
+    qint8 reflection = -1;
+    qint8 refraction = -1;
+    qint8 parallax = -1;
+    qint8 shadowShafts = -1;
+    qint8 ssao = -1;
+    qint8 shadows = -1;
+    qint8 taa = -1;
+    qint8 fxaa = -1;
+    qint8 antialiasing = -1;
+    qint8 materialsLoadingMode = -1;
+    // -1: not passed.
+    qint8 microprofile = 0;
+    // No automatic saving of the engine configuration.
+    bool configReadOnly = true;
+    QString world;
+    QStringList extraArgs;
+    QStringList consoleCommands;
+    QStringList plugins;
+    QStringList defines;
+};
+
+} // namespace Pr
