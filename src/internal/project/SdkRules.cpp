@@ -1,9 +1,12 @@
 #include "SdkRules.h"
 
 #include "AppApiKeys.h"
+#include "private/SdkLayout.h"
 
 #include <fs/Utils.h>
 #include <utils/Version.h>
+
+#include <QFileInfo>
 
 namespace Pr {
 
@@ -18,7 +21,14 @@ constexpr quint16 FIRST_DEFAULT_VULKAN_VERSION = 56;
 constexpr quint16 FIRST_TESSEL_DOUBLE_VERSION = 53;
 constexpr quint16 FIRST_REVEL_DOUBLE_VERSION = 58;
 constexpr quint16 FIRST_PLUGIN_FOLDER_VERSION = 54;
+constexpr quint16 FIRST_IG_VR_VERSION = 54;
 constexpr quint16 FIRST_ALWAYS_INCLUDES_VERSION = 58;
+
+// Templates and IDE folders count only as folders, whatever else may carry their names.
+bool isFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
 
 } // namespace
 
@@ -113,6 +123,28 @@ QString formPluginDirectory(const QString &name, const QString &root, quint16 in
 AppApi getPluginApiForProjectApi(AppApi)
 {
     return AppApi::Cpp_CMake;
+}
+
+bool supportsCMakeQtBased(const Sdk &sdk)
+{
+    const auto order = Utils::versionCompare(sdk.version, QStringLiteral("2.18.1"),
+                                             Utils::VersionCompareMode::WithSuffix);
+    return order && *order >= 0 && isFolder(Private::getAppMainPath(sdk, AppApi::Cpp_QMake));
+}
+
+bool hasAppTemplate(const Sdk &sdk, AppTemplate appTemplate)
+{
+    if (appTemplate == AppTemplate::IgVr) {
+        return sdk.internalVersion >= FIRST_IG_VR_VERSION && hasAppTemplate(sdk, AppTemplate::Vr)
+               && hasAppTemplate(sdk, AppTemplate::Ig);
+    }
+    return isFolder(Fs::join(Private::getAppTemplatesPath(sdk),
+                             Private::getAppTemplateRelDirPath(appTemplate)));
+}
+
+bool hasApi(const Sdk &sdk, AppApi api)
+{
+    return isFolder(Private::getApiDirPath(sdk, api));
 }
 
 } // namespace Pr

@@ -31,5 +31,12 @@ bool needAddingLibFolder(const Config &config, const Sdk &sdk);
 QString formPluginDirectory(const QString &name, const QString &root, quint16 internalVersion);
 // Plugins are built with CMake whatever the project uses.
 AppApi getPluginApiForProjectApi(AppApi api);
+// The release is 2.18.1 or later and ships the Qt application's main sources.
+bool supportsCMakeQtBased(const Sdk &sdk);
+// The template's folder exists; the combined IG + VR template needs both and a release that
+// combines them.
+bool hasAppTemplate(const Sdk &sdk, AppTemplate appTemplate);
+// The SDK's folder for the build system exists.
+bool hasApi(const Sdk &sdk, AppApi api);
 
 } // namespace Pr

@@ -5,11 +5,51 @@
 #include <base/SoftAssert.h>
 
 #include <QGuiApplication>
+#include <QMutex>
+#include <QPointer>
 #include <QScreen>
+#include <QThread>
 
 #include <cerrno>
 
 namespace Utils::Host {
+
+namespace {
+
+// Worker threads must not touch QScreen: they read the size the GUI thread saw last.
+QMutex recordedSizeMutex;
+QSize recordedSize;
+
+void recordSize(const QSize &size)
+{
+    const QMutexLocker lock(&recordedSizeMutex);
+    recordedSize = size;
+}
+
+QSize lastRecordedSize()
+{
+    const QMutexLocker lock(&recordedSizeMutex);
+    return recordedSize;
+}
+
+// Keeps the recorded size current when the primary screen changes or is resized, so that worker
+// threads see it even when the GUI thread does not ask again.
+void followPrimaryScreen(QGuiApplication *app)
+{
+    const auto follow = [](QScreen *screen) {
+        if (!screen)
+            return;
+        recordSize(screen->size());
+        QObject::connect(screen, &QScreen::geometryChanged, screen, [screen] {
+            if (screen == QGuiApplication::primaryScreen())
+                recordSize(screen->size());
+        });
+    };
+    follow(app->primaryScreen());
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, app, follow);
+}
+
+} // namespace
 
 OsType osType()
 {
@@ -42,8 +82,17 @@ void appendEnvRPath(QProcessEnvironment &env, QStringList dirs)
 
 QSize screenResolution()
 {
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app || QThread::currentThread() != app->thread())
+        return lastRecordedSize();
+    static QPointer<QGuiApplication> followed;
+    if (followed != app) {
+        followed = app;
+        followPrimaryScreen(app);
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
-    BASE_ASSERT(screen, return {});
+    BASE_ASSERT(screen, return lastRecordedSize());
+    recordSize(screen->size());
     return screen->size();
 }
 

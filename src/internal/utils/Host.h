@@ -27,7 +27,9 @@ bool isLastErrorNoDiskSpace();
 // is removed.
 void appendEnvRPath(QProcessEnvironment &env, QStringList dirs);
 
-// The size of the primary screen in device-independent pixels; needs a GUI application.
+// The size of the primary screen in device-independent pixels. Read on the GUI thread, which
+// records it and follows later changes; other threads get the recorded size, invalid until the
+// GUI thread has asked once.
 QSize screenResolution();
 
 } // namespace Utils::Host

@@ -1,9 +1,13 @@
 #include <project/SdkRules.h>
 
+#include <fakes/fs/FileTree.h>
+
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
 
+using Pr::AppTemplate;
 using Pr::Edition;
 using Pr::SdkType;
 using Rule = std::function<bool(quint16)>;
@@ -152,6 +156,85 @@ private Q_SLOTS:
         QVERIFY(Pr::isCppOnlyDemo(u"vr_sample"));
         QVERIFY(!Pr::isCppOnlyDemo(u"VR_sample"));
         QCOMPARE(Pr::getPluginApiForProjectApi(Pr::AppApi::Cs_Dnc), Pr::AppApi::Cpp_CMake);
+    }
+
+    void cmakeQtBased_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("supported");
+
+        const QString folder = QStringLiteral("source/apps/main_qt/");
+        QTest::newRow("2.18.1 with the folder") << "2.18.1" << folder << true;
+        QTest::newRow("2.18.2 with the folder") << "2.18.2" << folder << true;
+        QTest::newRow("2.18.0 with the folder") << "2.18.0" << folder << false;
+        QTest::newRow("no version") << "x" << folder << false;
+        QTest::newRow("without the folder") << "2.18.1" << "source/apps/main/" << false;
+        QTest::newRow("a file of its name") << "2.18.1" << "source/apps/main_qt" << false;
+    }
+
+    void cmakeQtBased()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, entry);
+        QFETCH(bool, supported);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(Fakes::makeTree(dir.path(), {entry}));
+        Pr::Sdk sdk = sdkAt(53);
+        sdk.path = dir.path();
+        sdk.version = version;
+        QCOMPARE(Pr::supportsCMakeQtBased(sdk), supported);
+    }
+
+    void appTemplates_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<AppTemplate>("appTemplate");
+        QTest::addColumn<bool>("present");
+
+        const QString root = QStringLiteral("utils/project/template/");
+        const QStringList igVr{root + "ig/", root + "vr/"};
+        QTest::newRow("default") << QStringList{root + "default/"} << quint16(53)
+                                 << AppTemplate::Empty << true;
+        QTest::newRow("missing") << QStringList{root + "default/"} << quint16(53)
+                                 << AppTemplate::EmptyDnc << false;
+        QTest::newRow("a file of its name") << QStringList{root + "vr"} << quint16(53)
+                                            << AppTemplate::Vr << false;
+        QTest::newRow("IG + VR at 53") << igVr << quint16(53) << AppTemplate::IgVr << false;
+        QTest::newRow("IG + VR at 54") << igVr << quint16(54) << AppTemplate::IgVr << true;
+        QTest::newRow("IG + VR without IG") << QStringList{root + "vr/"} << quint16(54)
+                                            << AppTemplate::IgVr << false;
+    }
+
+    void appTemplates()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(quint16, internalVersion);
+        QFETCH(AppTemplate, appTemplate);
+        QFETCH(bool, present);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(Fakes::makeTree(dir.path(), entries));
+        Pr::Sdk sdk = sdkAt(internalVersion);
+        sdk.path = dir.path();
+        QCOMPARE(Pr::hasAppTemplate(sdk, appTemplate), present);
+    }
+
+    void apis()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(Fakes::makeTree(dir.path(), {"utils/project/ide/CMake/", "utils/project/ide/GNUmake"}));
+        Pr::Sdk sdk = sdkAt(53);
+        sdk.path = dir.path();
+        QVERIFY(Pr::hasApi(sdk, Pr::AppApi::Cpp_CMake));
+        QVERIFY(Pr::hasApi(sdk, Pr::AppApi::Cpp_CMake_QtBased));
+        QVERIFY(!Pr::hasApi(sdk, Pr::AppApi::Cpp_GnuMake));
+        QVERIFY(!Pr::hasApi(sdk, Pr::AppApi::Cs_Dnc));
     }
 };
 

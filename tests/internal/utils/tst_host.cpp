@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -96,6 +97,15 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::primaryScreen());
         QCOMPARE(Utils::Host::screenResolution(), QGuiApplication::primaryScreen()->size());
         QVERIFY(!Utils::Host::screenResolution().isEmpty());
+    }
+
+    void workerThreadsGetTheRecordedSize()
+    {
+        const QSize onGuiThread = Utils::Host::screenResolution();
+        QSize onWorker;
+        std::thread worker([&] { onWorker = Utils::Host::screenResolution(); });
+        worker.join();
+        QCOMPARE(onWorker, onGuiThread);
     }
 };
 
