@@ -1,0 +1,56 @@
+#pragma once
+
+#include <project/FileList.h>
+
+#include <fs/IFileSystem.h>
+#include <utils/OsType.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileDevice>
+#include <QPair>
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+#include <functional>
+
+// The file work under every file subtask of a project task. A destination is the project root
+// plus a path relative to it, which is what the file list records. Failures are a false result and
+// one log line: the user sees none of them.
+namespace Pr::Private {
+
+// Takes an entry's absolute path; false leaves the entry (and a folder's contents) out.
+using PathFilter = std::function<bool(QStringView)>;
+// Search and replacement bytes, applied in order.
+using Replacements = QVector<QPair<QByteArray, QByteArray>>;
+
+// Creates the file, empty, when it is missing (never truncates) and sets one of its times.
+void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind);
+
+// Copies one file over whatever is at the destination and records it with the tag and the
+// system. A source that is a link gives the file it points to; a destination that is a link is
+// replaced, never written through.
+bool copyFile(const QString &source, const QString &root, const QString &relative, FileList &list,
+              const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);
+// An existing destination is only recorded. A missing source leaves an empty destination file,
+// which is recorded too: true means the destination is there.
+bool copyFileNoReplace(const QString &source, const QString &root, const QString &relative,
+                       FileList &list, const QString &tag, const Fs::IFileSystem &fs,
+                       Utils::OsType os);
+// Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
+// the destination folder and its ancestors are recorded too. A failed file copy is logged and
+// skipped, a folder that cannot be created ends the copy. Links never lead out of the folder: one
+// whose relative target stays inside is recreated with the same target, any other is left out.
+bool copyDirectory(const QString &source, const QString &root, const QString &relative,
+                   FileList &list, const QString &tag, const Fs::IFileSystem &fs,
+                   const PathFilter &filter, bool contentOnly, Utils::OsType os);
+
+// Rewrite an existing file in one step (a failed write keeps the old content); a missing file is
+// never created. Empty search bytes are skipped.
+bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
+bool replaceInFile(const QString &path, const Replacements &replacements);
+// The file is read as UTF-8 up to its first NUL; the pattern is Perl-compatible, without options.
+bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement);
+
+} // namespace Pr::Private

@@ -1,0 +1,39 @@
+#include "Links.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Pr::Private {
+
+tl::optional<QString> readLink(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return tl::nullopt;
+    QByteArray target(int(status.st_size > 0 ? status.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+    const ssize_t size = ::readlink(name.constData(), target.data(), size_t(target.size()));
+    if (size < 0 || size >= target.size())
+        return tl::nullopt;
+    target.truncate(int(size));
+    return QFile::decodeName(target);
+}
+
+bool makeLink(const QString &target, const QString &path)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool linksInside(const QString &linkFolder, const QString &target, const QString &root)
+{
+    if (target.isEmpty() || QDir::isAbsolutePath(target))
+        return false;
+    const QString base = QDir::cleanPath(QDir(root).absolutePath());
+    const QString resolved = QDir::cleanPath(QDir(linkFolder).absoluteFilePath(target));
+    return resolved == base || resolved.startsWith(base + QLatin1Char('/'));
+}
+
+} // namespace Pr::Private
