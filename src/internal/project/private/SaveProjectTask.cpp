@@ -1,0 +1,44 @@
+#include "SaveProjectTask.h"
+
+#include <project/Logging.h>
+
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace Pr::Private {
+
+SaveProjectTask::SaveProjectTask(Project project, QString path, const FileList &fileList)
+    : m_project(std::move(project))
+    , m_path(std::move(path))
+    , m_fileList(fileList)
+{
+}
+
+SaveProjectTask::~SaveProjectTask() = default;
+
+void SaveProjectTask::run()
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCCritical(log_cat).noquote() << QStringLiteral("Project file opening failed(%1)").arg(m_path);
+        m_failed = true;
+        return;
+    }
+    const QByteArray json = QJsonDocument(Project::toJson(m_project, m_fileList)).toJson(QJsonDocument::Indented);
+    if (file.write(json) != json.size()) {
+        qCCritical(log_cat).noquote() << QStringLiteral("Project file writing error (%1)").arg(m_path);
+        m_failed = true;
+    }
+    // Also after a failed write: a save file that saw an error discards itself here.
+    if (!file.commit()) {
+        qCCritical(log_cat).noquote() << QStringLiteral("Project file save error (%1)").arg(m_path);
+        m_failed = true;
+    }
+}
+
+bool SaveProjectTask::hasFailed() const
+{
+    return m_failed;
+}
+
+} // namespace Pr::Private

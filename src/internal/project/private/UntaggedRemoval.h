@@ -1,0 +1,23 @@
+#pragma once
+
+#include <project/FileList.h>
+
+#include <fs/IFileSystem.h>
+
+#include <functional>
+
+namespace Pr::Private {
+
+// Whether a recorded path may be deleted below the root: a relative path of plain segments
+// (none empty, "." or "..") whose parent folder, links resolved, lies inside the root. Project
+// files travel between users, so their records must not steer a deletion out of the project.
+bool isDeletableRecord(const QString &canonicalRoot, const QString &relative);
+
+// Deletes what the list records without a tag, longest path first, so that recorded contents go
+// before their folder. A folder goes only when empty: the user's own files keep it. A link goes
+// as the link. Records that are not deletable are refused with a warning. progress(i, total)
+// follows the path at position i, counted from 0.
+void removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
+                    const std::function<void(int index, int total)> &progress = {});
+
+} // namespace Pr::Private
