@@ -48,6 +48,11 @@ void FileSystem::failCopies(Fs::Error error)
     m_copyError = error;
 }
 
+void FileSystem::failCopiesOf(const QString &source, Fs::Error error)
+{
+    m_sourceCopyErrors.insert(absolute(source), error);
+}
+
 bool FileSystem::isReadOnly(const QString &path) const
 {
     const QString target = absolute(path);
@@ -113,6 +118,8 @@ tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
 {
     if (m_copyError)
         return tl::make_unexpected(*m_copyError);
+    if (m_sourceCopyErrors.contains(absolute(source)))
+        return tl::make_unexpected(m_sourceCopyErrors.value(absolute(source)));
     if (isReadOnly(destination))
         return tl::make_unexpected(Fs::Error::DestinationOpenFailed);
     return Fs::FileSystem::copyFile(source, destination);

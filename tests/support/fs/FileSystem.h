@@ -27,6 +27,8 @@ public:
     void failReadsOf(const QString &path, Fs::Error error);
     void failWrites(Fs::Error error);
     void failCopies(Fs::Error error);
+    // Copies from this one source fail.
+    void failCopiesOf(const QString &source, Fs::Error error);
 
     qint64 getSpaceAvailable(const QString &path) const override;
     bool isDirectoryWritable(const QString &folder) const override;
@@ -51,6 +53,7 @@ private:
     QHash<QString, Fs::Error> m_pathReadErrors;
     tl::optional<Fs::Error> m_writeError;
     tl::optional<Fs::Error> m_copyError;
+    QHash<QString, Fs::Error> m_sourceCopyErrors;
 };
 
 } // namespace Fakes

@@ -1,0 +1,165 @@
+#include "FolderBackup.h"
+
+#include "FileOperations.h"
+#include "Links.h"
+
+#include <project/Logging.h>
+
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+#include <cstdio>
+
+#include <algorithm>
+
+namespace Pr::Private {
+
+namespace {
+
+enum class Kind { Folder, File, Link };
+
+struct Entry
+{
+    QString relative;
+    Kind kind;
+    mode_t mode;
+};
+
+// Every entry below the folder, hidden ones included, a folder before its contents; links are
+// never entered.
+tl::optional<QVector<Entry>> listTree(const QString &source)
+{
+    QVector<Entry> entries;
+    QStringList folders{QString()};
+    for (int i = 0; i < folders.size(); ++i) {
+        QDir dir(Fs::join(source, folders.at(i)));
+        if (!dir.exists())
+            return tl::nullopt;
+        const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                    | QDir::NoDotAndDotDot,
+                                                QDir::Name);
+        for (const QString &name : names) {
+            const QString relative = folders.at(i).isEmpty() ? name : folders.at(i) + QLatin1Char('/') + name;
+            struct stat status {};
+            if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &status) != 0)
+                return tl::nullopt;
+            const mode_t mode = status.st_mode & 07777;
+            if (S_ISDIR(status.st_mode)) {
+                entries.append({relative, Kind::Folder, mode});
+                folders.append(relative);
+            } else if (S_ISLNK(status.st_mode)) {
+                entries.append({relative, Kind::Link, mode});
+            } else if (S_ISREG(status.st_mode)) {
+                entries.append({relative, Kind::File, mode});
+            } else {
+                qCWarning(log_cat).noquote()
+                    << QStringLiteral("Special file left out of the copy (%1)").arg(dir.filePath(name));
+            }
+        }
+    }
+    return entries;
+}
+
+bool holdsAnything(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (entry.isSymLink())
+        return false;
+    if (!entry.exists())
+        return false;
+    return !entry.isDir()
+           || !QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                   .isEmpty();
+}
+
+bool copyEntry(const Entry &entry, const QString &source, const QString &partial,
+               const QString &destination, const Fs::IFileSystem &fs)
+{
+    const QString from = Fs::join(source, entry.relative);
+    const QString to = Fs::join(partial, entry.relative);
+    switch (entry.kind) {
+    case Kind::Folder:
+        return fs.mkDir(to);
+    case Kind::Link: {
+        const tl::optional<QString> target = readLink(from);
+        return target && makeLink(*target, to);
+    }
+    case Kind::File: {
+        const auto copied = fs.copyFile(from, to);
+        if (!copied) {
+            qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                        .arg(Fs::mapCopyError(copied.error()), from,
+                                             Fs::join(destination, entry.relative));
+            return false;
+        }
+        touchFile(to, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+        // A new file's mode passed the process's umask.
+        return ::chmod(QFile::encodeName(to).constData(), entry.mode) == 0;
+    }
+    }
+    return false;
+}
+
+// Folder modes go last, deepest first, so that a read-only folder is filled before it closes.
+void applyFolderModes(const QVector<Entry> &entries, const QString &destination, mode_t rootMode)
+{
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (it->kind == Kind::Folder)
+            ::chmod(QFile::encodeName(Fs::join(destination, it->relative)).constData(), it->mode);
+    }
+    ::chmod(QFile::encodeName(destination).constData(), rootMode);
+}
+
+} // namespace
+
+bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs)
+{
+    struct stat sourceStatus {};
+    if (!fs.isDir(source) || ::stat(QFile::encodeName(source).constData(), &sourceStatus) != 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(source);
+        return false;
+    }
+    const tl::optional<QVector<Entry>> entries = listTree(source);
+    if (!entries) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't readable (%1)").arg(source);
+        return false;
+    }
+    const QString target = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    if (holdsAnything(target)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't empty (%1)").arg(target);
+        return false;
+    }
+    const QString partial = QStringLiteral("%1.partial-%2")
+                                .arg(target)
+                                .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    if (!fs.mkDir(QFileInfo(target).absolutePath()) || !fs.mkDir(partial)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+        return false;
+    }
+    const bool copied = std::all_of(entries->begin(), entries->end(), [&](const Entry &entry) {
+        return copyEntry(entry, source, partial, target, fs);
+    });
+    // What is at the destination now is a link or an empty folder, which the move replaces.
+    bool placed = copied;
+    if (placed && QFileInfo(target).isSymLink())
+        placed = fs.removeFile(target);
+    placed = placed
+             && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!placed) {
+        if (copied) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Destination directory isn't available (%1)").arg(target);
+        }
+        fs.removeDirRecursively(partial);
+        return false;
+    }
+    applyFolderModes(*entries, target, sourceStatus.st_mode & 07777);
+    return true;
+}
+
+} // namespace Pr::Private

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <fs/IFileSystem.h>
+
+#include <QString>
+#include <QStringList>
+
+namespace Pr::Private {
+
+// The folders a project folder removal must never take: "/", the home folder, the user's
+// configuration, data and cache folders, the application's data, cache and documents locations,
+// and every ancestor of these. The storage locations belong to the GUI thread, so the guard is
+// made there and asked on any thread.
+class FolderRemovalGuard
+{
+public:
+    explicit FolderRemovalGuard(const Fs::IFileSystem &fs);
+
+    // False for an empty or relative path and for a protected folder, under any name.
+    bool allows(const QString &folder) const;
+
+private:
+    QStringList m_protected;
+};
+
+} // namespace Pr::Private
