@@ -1,0 +1,42 @@
+#include "ThumbnailDiskCache.h"
+
+#include <QNetworkAccessManager>
+
+namespace Utils::Private {
+
+QNetworkCacheMetaData withDefaultExpiry(const QNetworkCacheMetaData &metaData, const QDateTime &now)
+{
+    if (metaData.expirationDate().isValid()) {
+        for (const auto &header : metaData.rawHeaders()) {
+            const QByteArray name = header.first.toLower();
+            if (name == "cache-control" || name == "expires")
+                return metaData;
+        }
+    }
+    QNetworkCacheMetaData kept = metaData;
+    kept.setExpirationDate(now.toUTC().addSecs(DEFAULT_EXPIRY_SECONDS));
+    return kept;
+}
+
+QIODevice *ThumbnailDiskCache::prepare(const QNetworkCacheMetaData &metaData)
+{
+    return QNetworkDiskCache::prepare(withDefaultExpiry(metaData, QDateTime::currentDateTimeUtc()));
+}
+
+CachedNAMFactory::CachedNAMFactory(QString folder, qint64 maximumSize)
+    : m_folder(std::move(folder))
+    , m_maximumSize(maximumSize)
+{
+}
+
+QNetworkAccessManager *CachedNAMFactory::create(QObject *parent)
+{
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new ThumbnailDiskCache(manager);
+    cache->setCacheDirectory(m_folder);
+    cache->setMaximumCacheSize(m_maximumSize);
+    manager->setCache(cache);
+    return manager;
+}
+
+} // namespace Utils::Private

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QNetworkCacheMetaData>
+#include <QNetworkDiskCache>
+#include <QQmlNetworkAccessManagerFactory>
+
+namespace Utils::Private {
+
+// Seconds that a reply without a caching rule of its server is kept.
+constexpr qint64 DEFAULT_EXPIRY_SECONDS = 86400;
+
+// The metadata to store: unchanged when the server gave a valid expiry through "Cache-Control" or
+// "Expires", otherwise expiring DEFAULT_EXPIRY_SECONDS after `now`.
+QNetworkCacheMetaData withDefaultExpiry(const QNetworkCacheMetaData &metaData, const QDateTime &now);
+
+class ThumbnailDiskCache : public QNetworkDiskCache
+{
+    Q_OBJECT
+
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override;
+};
+
+// The engine may call create from threads of its own: it reads only values fixed at construction.
+class CachedNAMFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    CachedNAMFactory(QString folder, qint64 maximumSize);
+
+    QNetworkAccessManager *create(QObject *parent) override;
+
+private:
+    const QString m_folder;
+    const qint64 m_maximumSize;
+};
+
+} // namespace Utils::Private
