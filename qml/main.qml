@@ -1,18 +1,10 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import "main"
+import "session"
 
-ApplicationWindow {
-    id: window
-    objectName: "mainWindow"
+// The program's window with the pages that have landed in it.
+MainWindow {
     visible: true
-    width: 1280
-    height: 800
-    title: "Quillory"
-
-    Label {
-        objectName: "placeholderLabel"
-        anchors.centerIn: parent
-        text: "Quillory"
-        font.pointSize: 24
-    }
+    signInPage: Component { LoginPage {} }
+    signUpPage: Component { SignUpPage {} }
 }

@@ -23,10 +23,15 @@ Item {
     signal optionsRequested()
     signal aboutRequested()
 
+    // The singletons of pages that may be absent from this build read as null.
+    readonly property QtObject sdk: Bro.Sdk || null
+    readonly property QtObject tools: Bro.Tools || null
+    readonly property QtObject samples: Bro.Sample || null
+
     // What the entry rules are evaluated against.
     readonly property var context: ({
-        assetView: Bro.Sdk.assetView,
-        navigationView: Bro.Sdk.navigationView,
+        assetView: sdk ? sdk.assetView : undefined,
+        navigationView: sdk ? sdk.navigationView : undefined,
         emptyLists: emptyLists()
     })
 
@@ -34,11 +39,11 @@ Item {
     // read once, when the menu completes.
     property bool projectsEmpty: false
     readonly property var watchedLists: ({
-        tools: Bro.Tools.model,
-        scriptSamples: Bro.Sample.brsModel,
-        cppSamples: Bro.Sample.cppModel,
-        csharpSamples: Bro.Sample.csModel,
-        thirdPartySamples: Bro.Sample.thirdpartyModel
+        tools: tools ? tools.model : null,
+        scriptSamples: samples ? samples.brsModel : null,
+        cppSamples: samples ? samples.cppModel : null,
+        csharpSamples: samples ? samples.csModel : null,
+        thirdPartySamples: samples ? samples.thirdpartyModel : null
     })
 
     function emptyLists() {
@@ -95,7 +100,7 @@ Item {
     }
 
     function defaultSdkId() {
-        var sdk = Bro.Sdk.defaultSdk
+        var sdk = view.sdk ? view.sdk.defaultSdk : undefined
         if (sdk === undefined || sdk === null)
             return ""
         if (typeof sdk === "string")
@@ -129,12 +134,12 @@ Item {
         function onShowProject(project_id) { view.callPage("projects", "showProject", project_id) }
     }
     Connections {
-        target: Bro.Sdk
+        target: view.sdk
         function onDefaultSdkChanged(id) { view.selectSdk(id) }
     }
 
     Component.onCompleted: {
-        projectsEmpty = Bro.ProjectModel.empty
+        projectsEmpty = Bro.ProjectModel ? Bro.ProjectModel.empty : false
         selectSdk(defaultSdkId())
         var first = Rules.firstEntryId(rows, context)
         if (first !== "")

@@ -1,0 +1,489 @@
+#include "Launcher.h"
+
+#include "AppNamespace.h"
+#include "Application.h"
+#include "ConfigMigration.h"
+#include "app/queue/PkServiceAdapter.h"
+#include "app/queue/QueuePresenter.h"
+#include "app/queue/QueueQmlRegistration.h"
+#include "app/session/MirrorConfig.h"
+#include "app/session/SessionPresenter.h"
+#include "app/settings/SettingsPresenter.h"
+#include "dev/Logger.h"
+#include "ui/ApplicationFonts.h"
+#include "ui/ApplicationStyle.h"
+
+#include <base/Future.h>
+#include <base/QmlModules.h>
+#include <config/ConfigFile.h>
+#include <config/Settings.h>
+#include <fs/FileSystem.h>
+#include <fs/QmlRegistration.h>
+#include <fs/Utils.h>
+#include <navigation/NavigationService.h>
+#include <network/DownloadService.h>
+#include <network/HttpMethod.h>
+#include <network/NetworkService.h>
+#include <package/Registries.h>
+#include <package/SdkProvider.h>
+#include <package/Services/AddonService.h>
+#include <package/Services/AssetService.h>
+#include <package/Services/BrowserService.h>
+#include <package/Services/DemoService.h>
+#include <package/Services/DocService.h>
+#include <package/Services/SamplesPackService.h>
+#include <package/Services/SdkService.h>
+#include <package/Services/TemplateService.h>
+#include <package/Services/ToolService.h>
+#include <package/TemplateProvider.h>
+#include <project/QmlRegistration.h>
+#include <project/provider/PackageProvider.h>
+#include <project/registry/ProjectManager.h>
+#include <qtextras/Timer.h>
+#include <qtextras/modelview/KeyValueModel.h>
+#include <qtextras/qmlutils/FileDialogWrapper.h>
+#include <rest/QmlRegistration.h>
+#include <rest/RestService.h>
+#include <rest/RestServiceOffline.h>
+#include <session/ITokenStore.h>
+#include <session/Session.h>
+#include <settings/Settings.h>
+#include <tbb/Queue.h>
+#include <utils/Desktop.h>
+#include <utils/cache/Cacher.h>
+#include <utils/MachineId.h>
+#include <utils/notify/BannerNotifyService.h>
+#include <utils/notify/HeaderNotifyService.h>
+#include <utils/notify/MessageNotifyService.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QtQml>
+
+#include <chrono>
+#include <utility>
+
+namespace App {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString LINK_SCHEME = QStringLiteral("brakmorsdk://");
+constexpr int FORWARD_TIMEOUT_MS = 100;
+constexpr auto HEALTH_CHECK_INTERVAL = 30000ms;
+constexpr auto HOST_FAILURE_PAUSE = 30000ms;
+// How long the end of the program waits for jobs still running on the worker threads.
+constexpr auto JOBS_END_WAIT = 10000ms;
+const QString UPDATER_PATH = QStringLiteral("browser2/Updater");
+const QString UPDATE_BACKUP_FOLDER = QStringLiteral("update-backup");
+
+template <class T>
+void registerInstance(const char *name, T *instance, const Base::QmlModules::Module &module = Base::QmlModules::browser)
+{
+    qmlRegisterSingletonInstance(module.uri, module.versionMajor, module.versionMinor, name, instance);
+}
+
+void registerLauncherTypes()
+{
+    using Base::QmlModules::net;
+    qmlRegisterUncreatableMetaObject(Net::staticMetaObject, net.uri, net.versionMajor, net.versionMinor,
+                                     "Enums", QStringLiteral("Network service enums and constants."));
+}
+
+} // namespace
+
+Launcher::Launcher(int argc, char **argv)
+    : m_argc(argc)
+    , m_argv(argv)
+    , m_healthCheckTimer(std::make_unique<QtExtras::Timer>())
+{
+    m_sinceStart.start();
+}
+
+Launcher::~Launcher()
+{
+    if (m_queuePresenter)
+        m_queuePresenter->clear();
+}
+
+int Launcher::exec()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("browser"));
+    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brakmor.example"));
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+
+    Application app(m_argc, m_argv);
+    m_app = &app;
+    const auto forgetApp = qScopeGuard([this] { m_app = nullptr; });
+
+    if (app.isSecondary()) {
+        const QStringList arguments = QCoreApplication::arguments();
+        for (const QString &argument : arguments) {
+            if (!argument.startsWith(LINK_SCHEME, Qt::CaseInsensitive))
+                continue;
+            app.sendMessage(argument.toUtf8(), FORWARD_TIMEOUT_MS);
+            break;
+        }
+        return 0;
+    }
+
+    Utils::Host::installUrlHandler();
+    connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
+    connect(&app, &Application::stateChanged, this,
+            [&app] { qCInfo(log_cat) << "Application state:" << app.state(); });
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerInstance("App", &app);
+    loadApplicationFonts();
+
+    QCommandLineParser parser;
+    const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file path"),
+                                          QStringLiteral("<file>"));
+    parser.addOption(configOption);
+    parser.process(app);
+    m_configPath = parser.value(configOption);
+    if (m_configPath.isEmpty())
+        m_configPath = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("browser.xml"));
+
+    m_logger = std::make_unique<Dev::Logger>(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    registerInstance("Logger", m_logger.get(), Base::QmlModules::dev);
+
+    m_config = std::make_unique<Cf::ConfigFile>();
+    m_fs = createFileSystem(*m_config);
+    m_projectListSettings = std::make_unique<Cf::Settings>(*m_config);
+    migrateConfig(*m_config);
+
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    m_networkManager = std::make_unique<QNetworkAccessManager>();
+    m_network = std::make_unique<Net::NetworkService>(*m_networkManager);
+    m_downloads = std::make_unique<Net::DownloadService>(*m_networkManager);
+    m_hosts = Rest::IHostProvider::create(HOST_FAILURE_PAUSE);
+    m_rest = Rest::RestService::create(*m_network, *m_downloads, *m_hosts);
+    registerInstance("Rest", m_rest.get());
+    m_restOffline = Rest::RestServiceOffline::create(*m_network, *m_hosts, Utils::Host::getMachineId());
+
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!m_fs->isDirectoryWritable(appDir) || !m_fs->isFileAttributeWritable(QCoreApplication::applicationFilePath())) {
+        const QString text = tr("Cannot write to the installation directory %1. Reinstall Quillory into a "
+                                "writable location.")
+                                 .arg(QDir::toNativeSeparators(appDir));
+        qCCritical(log_cat).noquote() << text;
+        showCriticalMessage(tr("BRAKMOR Quillory"), text);
+        return 1;
+    }
+
+    message_notifier_service_ = std::make_unique<Utils::MessageNotifyService>();
+    m_bannerNotify = std::make_unique<Utils::BannerNotifyService>();
+    m_headerNotify = std::make_unique<Utils::HeaderNotifyService>();
+
+    m_navigation = std::make_unique<Nav::NavigationService>(QCoreApplication::arguments(), nullptr);
+    connect(&app, &InstanceGuard::receivedMessage, this, [](quint32 instance, const QByteArray &message) {
+        qCInfo(log_cat).noquote() << "Link from instance" << instance << ":" << QString::fromUtf8(message);
+    });
+    connect(&app, &InstanceGuard::receivedMessage, m_navigation.get(), &Nav::NavigationService::onMessageReceived);
+    connect(m_navigation.get(), &Nav::NavigationService::show, &app, &Application::show);
+    registerInstance("Navigation", m_navigation.get());
+
+    m_settings = std::make_unique<Sttgs::Settings>(*m_config);
+    m_logger->attach(*m_network);
+    m_logger->attach(*m_rest);
+    m_logger->attach(*m_restOffline);
+    m_logger->attach(*m_downloads);
+
+    m_sdkProvider = std::make_unique<Pk::SdkProvider>(*m_rest);
+    m_templateProvider = std::make_unique<Pk::TemplateProvider>(*m_rest);
+
+    m_sdkService = std::make_unique<Pk::SdkService>(*m_fs, *m_config, *m_rest);
+    m_addonService = std::make_unique<Pk::AddonService>(*m_fs, *m_config, *m_rest);
+    m_demoService = std::make_unique<Pk::DemoService>(*m_fs, *m_config, *m_rest);
+    m_docService = std::make_unique<Pk::DocService>(*m_fs, *m_config, *m_rest);
+    m_browserService = std::make_unique<Pk::BrowserService>(*m_fs, *m_config, *m_rest);
+    m_assetService = std::make_unique<Pk::AssetService>(*m_fs, *m_config, *m_rest);
+    m_samplesPackService = std::make_unique<Pk::SamplesPackService>(*m_fs, *m_config, *m_rest);
+    m_templateService = std::make_unique<Pk::TemplateService>(*m_fs, *m_config, *m_rest);
+    m_toolService = std::make_unique<Pk::ToolService>(*m_fs, *m_config, *m_rest);
+    for (Pk::PackageService *service : packageServices())
+        m_logger->attach(*service);
+
+    const QString dataLocation = m_fs->getDataLocation();
+    const QString installation = Fs::getPath(appDir);
+    const auto importBoth = [&](auto &registry, const QString &folder) {
+        registry.importAll(Fs::join(dataLocation, folder));
+        registry.importAll(Fs::join(installation, folder));
+    };
+    m_sdkRegistry = std::make_unique<Pk::SdkRegistry>(*m_fs, *m_config, QStringLiteral("sdk/installed"));
+    importBoth(*m_sdkRegistry, QStringLiteral("sdks"));
+    m_addonRegistry = std::make_unique<Pk::AddonRegistry>(*m_fs, *m_config, QStringLiteral("addon/installed"));
+    importBoth(*m_addonRegistry, QStringLiteral("addons"));
+    m_demoRegistry = std::make_unique<Pk::DemoRegistry>(*m_fs, *m_config, QStringLiteral("demo/installed"));
+    importBoth(*m_demoRegistry, QStringLiteral("demos"));
+    m_docRegistry = std::make_unique<Pk::DocRegistry>(*m_fs, *m_config, QStringLiteral("doc/installed"));
+    importBoth(*m_docRegistry, QStringLiteral("docs"));
+    m_browserRegistry = std::make_unique<Pk::BrowserRegistry>(*m_fs, *m_config, QStringLiteral("update/installed"));
+    m_assetRegistry = std::make_unique<Pk::AssetRegistry>(*m_fs, *m_config, QStringLiteral("asset/installed"));
+    importBoth(*m_assetRegistry, QStringLiteral("assets"));
+    m_samplesPackRegistry =
+        std::make_unique<Pk::SamplesPackRegistry>(*m_fs, *m_config, QStringLiteral("samples_pack/installed"));
+    m_templateRegistry =
+        std::make_unique<Pk::TemplateRegistry>(*m_fs, *m_config, QStringLiteral("templates/installed"));
+    importBoth(*m_templateRegistry, QStringLiteral("templates"));
+    m_toolRegistry = std::make_unique<Pk::ToolRegistry>(*m_fs, *m_config, QStringLiteral("tool/installed"));
+    importBoth(*m_toolRegistry, QStringLiteral("tools"));
+
+    m_packageProvider = std::make_unique<Pr::PackageProvider>(*m_sdkRegistry, *m_addonRegistry, *m_demoRegistry,
+                                                              *m_assetRegistry, *m_samplesPackRegistry,
+                                                              *m_templateRegistry);
+    m_projectManager = Pr::ProjectManager::create(*m_fs, *m_projectListSettings);
+
+    QmlUtils::registerFileDialogWrapper();
+    Fs::registerQmlSingleton(*m_fs);
+    Rest::registerQmlTypes();
+    Pr::registerQmlTypes();
+    QtExtras::registerKeyValueModelRoles();
+
+    m_settingsPresenter = std::make_unique<SettingsPresenter>(*m_fs, *m_settings, *m_packageProvider);
+    registerInstance("Settings", m_settingsPresenter.get());
+
+    auto mirrors = readMirrors(m_configPath);
+    if (!mirrors) {
+        qCCritical(log_cat).noquote() << mirrors.error();
+        return 1;
+    }
+    auto session = std::make_unique<Cr::Session>(*m_rest, *m_config, createSecretStore());
+    m_sessionPresenter = std::make_unique<SessionPresenter>(std::move(session), std::move(*mirrors),
+                                                            *message_notifier_service_, *m_rest, *m_hosts);
+    registerInstance("Session", m_sessionPresenter.get());
+
+    m_queuePresenter = std::make_unique<QueuePresenter>();
+    registerTaskQueue(*m_queuePresenter);
+
+    m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
+    m_engine->addImportPath(QStringLiteral(":/"));
+    m_engine->addImportPath(QStringLiteral(":/qml/imports"));
+    m_engine->addImportPath(QStringLiteral(":/log"));
+    applyApplicationStyle();
+    app.setQmlEngine(m_engine.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+    watchFirstFrame();
+    app.switchToLanguage(m_settingsPresenter->getLanguage());
+
+    QTimer::singleShot(0, this, &Launcher::startSession);
+    const int code = app.exec();
+
+    waitForJobs();
+    if (app.updateRequested())
+        launch_updater(app.updatePath());
+    m_engine.reset();
+    m_sessionPresenter->deinit();
+    return code;
+}
+
+void Launcher::showCriticalMessage(const QString &title, const QString &text)
+{
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<Fs::FileSystem> Launcher::createFileSystem(Cf::IConfigFile &config)
+{
+    return std::make_unique<Fs::FileSystem>(config);
+}
+
+std::unique_ptr<Cr::ITokenStore> Launcher::createSecretStore()
+{
+    return {};
+}
+
+bool Launcher::launchUpdater(const QString &updatePath, const QString &installationPath,
+                             const QString &backupPath, const QString &logPath)
+{
+    const QString program = Fs::join(updatePath, UPDATER_PATH);
+    const QFileInfo info(program);
+    if (info.isSymLink() || !info.isFile() || !info.isExecutable()) {
+        qCWarning(log_cat).noquote() << "Updater not started: not an executable file:" << program;
+        return false;
+    }
+    const QStringList arguments{QStringLiteral("--browser-path"), installationPath,
+                                QStringLiteral("--update-path"),  updatePath,
+                                QStringLiteral("--backup-path"),  backupPath,
+                                QStringLiteral("--log-path"),     logPath};
+    qCInfo(log_cat).noquote() << "Starting Updater:" << program << arguments.join(QLatin1Char(' '));
+    return QProcess::startDetached(program, arguments);
+}
+
+void Launcher::launch_updater(const QString &updatePath) const
+{
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    launchUpdater(updatePath, QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")),
+                  Fs::join(appData, UPDATE_BACKUP_FOLDER), appData);
+}
+
+void Launcher::waitForJobs() const
+{
+    Tbb::Queue *queue = Tbb::Queue::instance();
+    if (queue->isIdle())
+        return;
+    qCInfo(log_cat) << "Waiting for the jobs still running on the worker threads";
+    QElapsedTimer waited;
+    waited.start();
+    while (!queue->isIdle() && waited.elapsed() < std::chrono::milliseconds(JOBS_END_WAIT).count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    if (queue->isIdle())
+        qCInfo(log_cat) << "The jobs ended after" << waited.elapsed() << "ms";
+    else
+        qCWarning(log_cat) << "Jobs still running after" << waited.elapsed() << "ms";
+}
+
+void Launcher::watchFirstFrame()
+{
+    const auto roots = m_engine->rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window)
+        return;
+    // Swaps are reported from the render thread: several may be queued before the first arrives.
+    auto logged = std::make_shared<bool>(false);
+    connect(window, &QQuickWindow::frameSwapped, this, [this, window, logged] {
+        if (std::exchange(*logged, true))
+            return;
+        disconnect(window, &QQuickWindow::frameSwapped, this, nullptr);
+        logSinceStart("First frame");
+    });
+}
+
+void Launcher::logSinceStart(const char *what) const
+{
+    qCInfo(log_cat).noquote() << what << "after" << m_sinceStart.elapsed() << "ms";
+}
+
+void Launcher::setState(Application::State state)
+{
+    if (m_app)
+        m_app->setState(state);
+}
+
+template <class Future>
+bool Launcher::waitCurrent(const Future &future, quint64 generation)
+{
+    Base::waitResult(future);
+    // A wait ended by the event loop's end has no value: the program is quitting.
+    return future->isReady() && isCurrent(generation);
+}
+
+std::vector<Pk::PackageService *> Launcher::packageServices() const
+{
+    return {m_sdkService.get(),     m_addonService.get(),       m_demoService.get(),
+            m_docService.get(),     m_browserService.get(),     m_assetService.get(),
+            m_samplesPackService.get(), m_templateService.get(), m_toolService.get()};
+}
+
+void Launcher::startSession()
+{
+    setState(Application::InitializingState);
+    connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, this, &Launcher::onMirrorActivated);
+    const quint64 generation = m_sessionGeneration;
+    if (!waitCurrent(m_sessionPresenter->init(), generation))
+        return;
+    connect(m_sessionPresenter.get(), &SessionPresenter::stateChanged, this, &Launcher::onSessionStateChanged);
+    if (m_sessionPresenter->getState() != SessionPresenter::State::Unauthorized)
+        init();
+    else
+        setState(Application::AuthRequiredState);
+}
+
+void Launcher::init()
+{
+    const quint64 generation = ++m_sessionGeneration;
+    setState(Application::InitializingState);
+    const bool online = m_sessionPresenter->getState() == SessionPresenter::State::AuthorizedOnline;
+    Rest::IRestService &rest = online ? static_cast<Rest::IRestService &>(*m_rest) : *m_restOffline;
+
+    m_sdkProvider->setRestService(rest);
+    m_templateProvider->setRestService(rest);
+
+    if (!m_projectManager->init()) {
+        m_sessionPresenter->switchOffline();
+        message_notifier_service_->error(tr("Error occurred"),
+                                         tr("Failed to go online. Switching to offline mode."));
+        return;
+    }
+
+    for (Pk::PackageService *service : packageServices())
+        m_queuePresenter->add(std::make_unique<PkServiceAdapter>(*service));
+
+    if (!waitCurrent(m_sessionPresenter->initCDNs(), generation))
+        return;
+
+    setState(Application::ReadyState);
+    logSinceStart("Ready");
+
+    m_navigation->init();
+
+    m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
+    m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
+}
+
+void Launcher::deinit()
+{
+    ++m_sessionGeneration;
+    // The pages that read the session's objects go first.
+    setState(Application::NotReadyState);
+    m_queuePresenter->clear();
+    m_projectManager->deinit();
+    m_navigation->deinit();
+}
+
+void Launcher::onSessionStateChanged()
+{
+    switch (m_sessionPresenter->getState()) {
+    case SessionPresenter::State::Unauthorized:
+        deinit();
+        setState(Application::AuthRequiredState);
+        break;
+    case SessionPresenter::State::AuthorizedOnline:
+    case SessionPresenter::State::AuthorizedOffline:
+        init();
+        break;
+    }
+}
+
+void Launcher::onMirrorActivated(QByteArray mirror_id)
+{
+    m_rest->setMirrorId(mirror_id);
+    m_restOffline->setMirrorId(mirror_id);
+}
+
+void Launcher::onAppAboutToQuit()
+{
+    // A session start still waiting must not go on once the loop has ended.
+    ++m_sessionGeneration;
+    if (m_app && m_app->state() == Application::InitializingState)
+        m_queuePresenter->clear();
+    m_rest->abortPendingRequests();
+    m_restOffline->abortPendingRequests();
+}
+
+Q_COREAPP_STARTUP_FUNCTION(registerLauncherTypes)
+
+} // namespace App

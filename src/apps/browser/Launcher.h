@@ -1,0 +1,192 @@
+#pragma once
+
+#include "Application.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+class QQmlApplicationEngine;
+
+namespace Cf {
+class ConfigFile;
+class IConfigFile;
+class Settings;
+} // namespace Cf
+namespace Cr {
+class ITokenStore;
+}
+namespace Fs {
+class FileSystem;
+}
+namespace Nav {
+class NavigationService;
+}
+namespace Net {
+class DownloadService;
+class NetworkService;
+} // namespace Net
+namespace Pk {
+class AddonRegistry;
+class AddonService;
+class AssetRegistry;
+class AssetService;
+class BrowserRegistry;
+class BrowserService;
+class DemoRegistry;
+class DemoService;
+class DocRegistry;
+class DocService;
+class PackageService;
+class SamplesPackRegistry;
+class SamplesPackService;
+class SdkProvider;
+class SdkRegistry;
+class SdkService;
+class TemplateProvider;
+class TemplateRegistry;
+class TemplateService;
+class ToolRegistry;
+class ToolService;
+} // namespace Pk
+namespace Pr {
+class PackageProvider;
+class ProjectManager;
+} // namespace Pr
+namespace QtExtras {
+class Timer;
+}
+namespace Rest {
+class IHostProvider;
+class IRestService;
+class RestService;
+class RestServiceOffline;
+} // namespace Rest
+namespace Sttgs {
+class Settings;
+}
+namespace Utils {
+class BannerNotifyService;
+class Cacher;
+class HeaderNotifyService;
+class MessageNotifyService;
+} // namespace Utils
+
+namespace App {
+
+class QueuePresenter;
+class SessionPresenter;
+class SettingsPresenter;
+
+namespace Dev {
+class Logger;
+}
+
+// The composition root: builds every service, registry and presenter of the program once, hands
+// them to each other, offers the QML-facing ones to QML, runs the event loop with the session
+// starts and stops inside it, and destroys everything in the reverse order of construction. GUI
+// thread only.
+class Launcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    Launcher(int argc, char **argv);
+    ~Launcher() override;
+
+    // 0 for a second start, 1 when the program cannot run here, otherwise the event loop's code.
+    int exec();
+
+protected:
+    // The modal message of a start that cannot go on; tests record it instead.
+    virtual void showCriticalMessage(const QString &title, const QString &text);
+    virtual std::unique_ptr<Fs::FileSystem> createFileSystem(Cf::IConfigFile &config);
+    // Where the session keeps a remembered sign-in; empty for the desktop's secret store.
+    virtual std::unique_ptr<Cr::ITokenStore> createSecretStore();
+
+    // Starts Updater from inside the downloaded version: `updatePath`/"browser2/Updater", given the
+    // installation to replace and where to keep its backup and log. Nothing starts unless that
+    // file is a regular executable file, not a link.
+    static bool launchUpdater(const QString &updatePath, const QString &installationPath,
+                              const QString &backupPath, const QString &logPath);
+
+private Q_SLOTS:
+    void startSession();
+    void init();
+    void deinit();
+    void onSessionStateChanged();
+    void onMirrorActivated(QByteArray mirror_id);
+    void onAppAboutToQuit();
+
+private:
+    void launch_updater(const QString &updatePath) const;
+    // Waits, serving events, for the jobs on the worker threads to end, at most a few seconds.
+    void waitForJobs() const;
+    void watchFirstFrame();
+    void setState(Application::State state);
+    void logSinceStart(const char *what) const;
+    // Whether the session start that took `generation` is still the current one.
+    bool isCurrent(quint64 generation) const { return generation == m_sessionGeneration; }
+    template <class Future>
+    bool waitCurrent(const Future &future, quint64 generation);
+    std::vector<Pk::PackageService *> packageServices() const;
+
+    QElapsedTimer m_sinceStart;
+    int m_argc;
+    char **m_argv;
+    Application *m_app = nullptr;
+    quint64 m_sessionGeneration = 0;
+
+    // Members in the order of construction; the destructor releases them in reverse.
+    QString m_configPath;
+    std::unique_ptr<Cf::ConfigFile> m_config;
+    std::unique_ptr<Fs::FileSystem> m_fs;
+    std::unique_ptr<Cf::Settings> m_projectListSettings;
+    std::unique_ptr<Utils::Cacher> m_thumbnailCache;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QtExtras::Timer> m_healthCheckTimer;
+    std::unique_ptr<QNetworkAccessManager> m_networkManager;
+    std::unique_ptr<Net::NetworkService> m_network;
+    std::unique_ptr<Net::DownloadService> m_downloads;
+    std::unique_ptr<Rest::RestService> m_rest;
+    std::unique_ptr<Rest::RestServiceOffline> m_restOffline;
+    std::unique_ptr<Utils::MessageNotifyService> message_notifier_service_;
+    std::unique_ptr<Utils::BannerNotifyService> m_bannerNotify;
+    std::unique_ptr<Utils::HeaderNotifyService> m_headerNotify;
+    std::unique_ptr<Rest::IHostProvider> m_hosts;
+    std::unique_ptr<Nav::NavigationService> m_navigation;
+    std::unique_ptr<Sttgs::Settings> m_settings;
+    std::unique_ptr<Pk::SdkProvider> m_sdkProvider;
+    std::unique_ptr<Pk::TemplateProvider> m_templateProvider;
+    std::unique_ptr<Pk::SdkService> m_sdkService;
+    std::unique_ptr<Pk::AddonService> m_addonService;
+    std::unique_ptr<Pk::DemoService> m_demoService;
+    std::unique_ptr<Pk::DocService> m_docService;
+    std::unique_ptr<Pk::BrowserService> m_browserService;
+    std::unique_ptr<Pk::AssetService> m_assetService;
+    std::unique_ptr<Pk::SamplesPackService> m_samplesPackService;
+    std::unique_ptr<Pk::TemplateService> m_templateService;
+    std::unique_ptr<Pk::ToolService> m_toolService;
+    std::unique_ptr<Pk::SdkRegistry> m_sdkRegistry;
+    std::unique_ptr<Pk::AddonRegistry> m_addonRegistry;
+    std::unique_ptr<Pk::DemoRegistry> m_demoRegistry;
+    std::unique_ptr<Pk::DocRegistry> m_docRegistry;
+    std::unique_ptr<Pk::BrowserRegistry> m_browserRegistry;
+    std::unique_ptr<Pk::AssetRegistry> m_assetRegistry;
+    std::unique_ptr<Pk::SamplesPackRegistry> m_samplesPackRegistry;
+    std::unique_ptr<Pk::TemplateRegistry> m_templateRegistry;
+    std::unique_ptr<Pk::ToolRegistry> m_toolRegistry;
+    std::unique_ptr<Pr::PackageProvider> m_packageProvider;
+    std::unique_ptr<Pr::ProjectManager> m_projectManager;
+    std::unique_ptr<Dev::Logger> m_logger;
+    std::unique_ptr<SettingsPresenter> m_settingsPresenter;
+    std::unique_ptr<SessionPresenter> m_sessionPresenter;
+    std::unique_ptr<QueuePresenter> m_queuePresenter;
+};
+
+} // namespace App

@@ -1,0 +1,208 @@
+// The program as a child process against the local service running in this test.
+#include <fakes/base/Isolation.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int START_TIMEOUT_MS = 30000;
+
+const QStringList CATALOGUE_PATHS{"/sdks",  "/sdks/revoked", "/sdks/latest", "/addOns", "/demos",
+                                  "/docs",  "/assets",       "/tools",        "/samples", "/templates"};
+
+// One run of the program; the output of both channels is collected as it comes.
+class Program
+{
+public:
+    explicit Program(const QStringList &arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
+        m_process.start(QStringLiteral(QUILLORY_PROGRAM), arguments);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    bool waitForOutput(const QString &text, int timeoutMs = START_TIMEOUT_MS)
+    {
+        return QTest::qWaitFor([&] { return output().contains(text); }, timeoutMs);
+    }
+    bool waitForExit(int timeoutMs = START_TIMEOUT_MS)
+    {
+        return QTest::qWaitFor([&] { return m_process.state() == QProcess::NotRunning; }, timeoutMs);
+    }
+    QString output() const { return QString::fromUtf8(m_output); }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+QStringList requestedPaths(const Fakes::LocalServiceRunner &service)
+{
+    QStringList paths;
+    for (const auto &request : service.requests())
+        paths << QString::fromUtf8(request.path);
+    return paths;
+}
+
+} // namespace
+
+class tst_ProgramStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+        QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
+        QVERIFY(m_files.isValid());
+        m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
+        QFile file(m_mirrors);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local service\"><host>%1</host>"
+                                  "</mirror></api></browser>")
+                       .arg(m_service.url().toString())
+                       .toUtf8());
+    }
+
+    void init()
+    {
+        m_service.server().log().clear();
+        QFile::remove(configFilePath());
+    }
+
+    void withoutTokenAsksForSignIn()
+    {
+        Program program({QStringLiteral("--config"), m_mirrors});
+        QVERIFY2(program.waitForOutput(QStringLiteral("AuthRequiredState")), qPrintable(program.output()));
+        const QStringList paths = requestedPaths(m_service);
+        for (const QString &path : CATALOGUE_PATHS)
+            QVERIFY2(!paths.contains(path), qPrintable(paths.join(' ')));
+        QVERIFY(!paths.contains(QStringLiteral("/getUserInfo")));
+        QVERIFY2(program.waitForOutput(QStringLiteral("First frame after")), qPrintable(program.output()));
+        QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));
+    }
+
+    void storedTokenReachesReady()
+    {
+        writeConfig({{"session", QJsonObject{{"authid", QString::fromLatin1(m_service.signIn("demo"))},
+                                             {"username", "demo"}}}});
+        Program program({QStringLiteral("--config"), m_mirrors});
+        QVERIFY2(program.waitForOutput(QStringLiteral("Ready after")), qPrintable(program.output()));
+        const QStringList paths = requestedPaths(m_service);
+        QVERIFY2(paths.indexOf("/getUserInfo") >= 0, qPrintable(paths.join(' ')));
+        QCOMPARE(paths.count("/cdns"), 1);
+        QVERIFY(paths.indexOf("/getUserInfo") < paths.indexOf("/cdns"));
+        QVERIFY(!program.output().contains(QStringLiteral("AuthRequiredState")));
+        // The main view with the pages of this build, without a QML warning or error.
+        QVERIFY2(program.waitForOutput(QStringLiteral("First frame after")), qPrintable(program.output()));
+        QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));
+    }
+
+    void secondStartForwardsItsLink_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("forwarded");
+        QTest::newRow("link, scheme in capitals")
+            << QStringList{"--x", "BRAKMORSDK://navigate?asset=a"} << "BRAKMORSDK://navigate?asset=a";
+        QTest::newRow("no link") << QStringList{"plain"} << QString();
+    }
+    void secondStartForwardsItsLink()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, forwarded);
+        Program primary({QStringLiteral("--config"), m_mirrors});
+        QVERIFY2(primary.waitForOutput(QStringLiteral("AuthRequiredState")), qPrintable(primary.output()));
+
+        Program second(arguments);
+        QVERIFY(second.waitForExit());
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        if (forwarded.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(!primary.output().contains(QStringLiteral("Link from instance")));
+        } else {
+            QVERIFY2(primary.waitForOutput(forwarded), qPrintable(primary.output()));
+        }
+    }
+
+    void startsThatEndAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("mirrorFile");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("diagnostic");
+        QTest::newRow("unknown option") << QStringList{"--no-such-option"} << QString() << 1
+                                        << "no-such-option";
+        QTest::newRow("malformed mirror file") << QStringList{"--config"} << "<browser><api>" << 1 << "";
+    }
+    void startsThatEndAtOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, mirrorFile);
+        QFETCH(int, exitCode);
+        QFETCH(QString, diagnostic);
+        if (!mirrorFile.isNull()) {
+            const QString path = m_files.filePath(QStringLiteral("malformed.xml"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(mirrorFile.toUtf8());
+            arguments << path;
+        }
+        Program program(arguments);
+        QVERIFY(program.waitForExit());
+        QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process().exitCode(), exitCode);
+        QVERIFY2(program.output().contains(diagnostic), qPrintable(program.output()));
+        QVERIFY(!program.output().contains(QStringLiteral("First frame")));
+    }
+
+    // An empty option names the mirror file beside the program, which the build puts there.
+    void emptyConfigOptionReadsTheFileBesideTheProgram()
+    {
+        QVERIFY(QFile::exists(QFileInfo(QStringLiteral(QUILLORY_PROGRAM)).dir().filePath("browser.xml")));
+        Program program({QStringLiteral("--config"), QString()});
+        QVERIFY2(program.waitForOutput(QStringLiteral("AuthRequiredState")), qPrintable(program.output()));
+    }
+
+private:
+    static QString configFilePath()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("brakmor/browser.json"));
+    }
+
+    static void writeConfig(const QJsonObject &content)
+    {
+        QDir().mkpath(QFileInfo(configFilePath()).path());
+        QFile file(configFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(content).toJson());
+    }
+
+    Fakes::LocalServiceRunner m_service;
+    QTemporaryDir m_files;
+    QString m_mirrors;
+};
+
+QTEST_GUILESS_MAIN(tst_ProgramStart)
+
+#include "tst_programstart.moc"
