@@ -9,6 +9,7 @@
 #include "app/session/MirrorConfig.h"
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
+#include "app/statistics/StatisticsPresenter.h"
 #include "dev/Logger.h"
 #include "ui/ApplicationFonts.h"
 #include "ui/ApplicationStyle.h"
@@ -45,9 +46,16 @@
 #include <rest/QmlRegistration.h>
 #include <rest/RestService.h>
 #include <rest/RestServiceOffline.h>
-#include <session/ITokenStore.h>
 #include <session/Session.h>
+#include <session/User.h>
 #include <settings/Settings.h>
+#include <statistics/FileStorage.h>
+#include <statistics/StorageFolder.h>
+#include <statistics/collectors/HardwareCollector.h>
+#include <statistics/collectors/RootCollector.h>
+#include <statistics/collectors/projects/ActiveProjectsCollector.h>
+#include <statistics/collectors/projects/CopyDemoAsProjectCollector.h>
+#include <statistics/collectors/projects/MirgratedProjectsCollector.h>
 #include <tbb/Queue.h>
 #include <utils/Desktop.h>
 #include <utils/cache/Cacher.h>
@@ -268,7 +276,7 @@ int Launcher::exec()
         qCCritical(log_cat).noquote() << mirrors.error();
         return 1;
     }
-    auto session = std::make_unique<Cr::Session>(*m_rest, *m_config, createSecretStore());
+    auto session = std::make_unique<Cr::Session>(*m_rest, *m_config);
     m_sessionPresenter = std::make_unique<SessionPresenter>(std::move(session), std::move(*mirrors),
                                                             *message_notifier_service_, *m_rest, *m_hosts);
     registerInstance("Session", m_sessionPresenter.get());
@@ -307,11 +315,6 @@ void Launcher::showCriticalMessage(const QString &title, const QString &text)
 std::unique_ptr<Fs::FileSystem> Launcher::createFileSystem(Cf::IConfigFile &config)
 {
     return std::make_unique<Fs::FileSystem>(config);
-}
-
-std::unique_ptr<Cr::ITokenStore> Launcher::createSecretStore()
-{
-    return {};
 }
 
 bool Launcher::launchUpdater(const QString &updatePath, const QString &installationPath,
@@ -442,6 +445,9 @@ void Launcher::init()
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
+
+    if (online)
+        init_statistics(rest);
 }
 
 void Launcher::deinit()
@@ -449,9 +455,42 @@ void Launcher::deinit()
     ++m_sessionGeneration;
     // The pages that read the session's objects go first.
     setState(Application::NotReadyState);
+    deinit_statiscts();
     m_queuePresenter->clear();
     m_projectManager->deinit();
     m_navigation->deinit();
+}
+
+std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const
+{
+    Statistics::Collectors children;
+    children.push_back(std::make_unique<Statistics::HardwareCollector>());
+    children.push_back(std::make_unique<Statistics::SoftwareCollector>());
+    children.push_back(std::make_unique<Statistics::ActiveProjectsCollector>(*m_sdkRegistry));
+    children.push_back(std::make_unique<Statistics::CopyDemoAsProjectCollector>());
+    children.push_back(std::make_unique<Statistics::MirgratedProjectsCollector>(*m_sdkRegistry));
+    return std::make_unique<Statistics::RootCollector>(std::move(children));
+}
+
+void Launcher::init_statistics(Rest::IRestService &rest)
+{
+    deinit_statiscts();
+    const QVariant user = m_sessionPresenter->user();
+    if (!user.canConvert<Cr::User>())
+        return;
+    const auto folder = Statistics::storageFolderFor(
+        user.value<Cr::User>(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    if (!folder)
+        return;
+    m_statisticsStorage = std::make_shared<Statistics::FileStorage>(*m_fs, *folder, QStringLiteral("json"));
+    m_statistics = std::make_unique<StatisticsPresenter>(m_statisticsStorage, rest, init_collectors());
+}
+
+void Launcher::deinit_statiscts()
+{
+    // The presenter's last flush still writes into the storage.
+    m_statistics.reset();
+    m_statisticsStorage.reset();
 }
 
 void Launcher::onSessionStateChanged()

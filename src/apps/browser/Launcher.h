@@ -18,9 +18,6 @@ class ConfigFile;
 class IConfigFile;
 class Settings;
 } // namespace Cf
-namespace Cr {
-class ITokenStore;
-}
 namespace Fs {
 class FileSystem;
 }
@@ -67,6 +64,10 @@ class IRestService;
 class RestService;
 class RestServiceOffline;
 } // namespace Rest
+namespace Statistics {
+class IStorage;
+class RootCollector;
+} // namespace Statistics
 namespace Sttgs {
 class Settings;
 }
@@ -82,6 +83,7 @@ namespace App {
 class QueuePresenter;
 class SessionPresenter;
 class SettingsPresenter;
+class StatisticsPresenter;
 
 namespace Dev {
 class Logger;
@@ -106,8 +108,6 @@ protected:
     // The modal message of a start that cannot go on; tests record it instead.
     virtual void showCriticalMessage(const QString &title, const QString &text);
     virtual std::unique_ptr<Fs::FileSystem> createFileSystem(Cf::IConfigFile &config);
-    // Where the session keeps a remembered sign-in; empty for the desktop's secret store.
-    virtual std::unique_ptr<Cr::ITokenStore> createSecretStore();
 
     // Starts Updater from inside the downloaded version: `updatePath`/"browser2/Updater", given the
     // installation to replace and where to keep its backup and log. Nothing starts unless that
@@ -125,6 +125,9 @@ private Q_SLOTS:
 
 private:
     void launch_updater(const QString &updatePath) const;
+    std::unique_ptr<Statistics::RootCollector> init_collectors() const;
+    void init_statistics(Rest::IRestService &rest);
+    void deinit_statiscts();
     // Waits, serving events, for the jobs on the worker threads to end, at most a few seconds.
     void waitForJobs() const;
     void watchFirstFrame();
@@ -184,6 +187,8 @@ private:
     std::unique_ptr<Pr::PackageProvider> m_packageProvider;
     std::unique_ptr<Pr::ProjectManager> m_projectManager;
     std::unique_ptr<Dev::Logger> m_logger;
+    std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
+    std::unique_ptr<StatisticsPresenter> m_statistics;
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
