@@ -6,12 +6,6 @@
 
 namespace App {
 
-namespace {
-
-using StringModel = QtExtras::KeyValueModel<QString, QString>;
-
-} // namespace
-
 SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QVector<Rest::Mirror> mirrors,
                                    Utils::INotifyService &notify, Rest::IRestService &rest,
                                    Rest::IHostProvider &hosts, QObject *parent)
@@ -19,12 +13,13 @@ SessionPresenter::SessionPresenter(std::unique_ptr<Cr::Session> session, QVector
     , session_(std::move(session))
     , notify_(notify)
     , mirrors_(std::move(mirrors))
-    , countries_model_(std::make_unique<CountriesModel>(
+    , countries_model_(std::make_unique<StringModel>(
           QVector<std::pair<QString, QString>>{{QStringLiteral("US"), QStringLiteral("United States")}}))
     , country_by_ip_(QStringLiteral("US"))
     , rest_(rest)
     , hosts_(hosts)
 {
+    mirrors_model_ = new StringModel(mirrorEntries(), this);
     connect(session_.get(), &Cr::Session::authIdInvalidated, this, &SessionPresenter::onAuthIdInvalidated);
 }
 
@@ -121,7 +116,7 @@ void SessionPresenter::onCountriesInfoReceived(const Rest::Result<Rest::Countrie
     country_by_ip_ = result->countryByIp.code;
     countries_model_->clear();
     for (const Rest::Country &country : result->items)
-        countries_model_->rootItem()->push_back(new CountriesModel::Item(country.code, country.name));
+        countries_model_->rootItem()->push_back(new StringModel::Item(country.code, country.name));
     setCountriesState(CountriesState::Ready);
     Q_EMIT countryByIpChanged();
 }
@@ -134,12 +129,22 @@ void SessionPresenter::setCountriesState(CountriesState state)
     Q_EMIT countriesStateChanged();
 }
 
+QAbstractItemModel *SessionPresenter::getMirrorsModel() const
+{
+    return mirrors_model_;
+}
+
 QAbstractItemModel *SessionPresenter::createMirrorsModel() const
+{
+    return new StringModel(mirrorEntries());
+}
+
+QVector<std::pair<QString, QString>> SessionPresenter::mirrorEntries() const
 {
     QVector<std::pair<QString, QString>> entries;
     for (const Rest::Mirror &mirror : mirrors_)
         entries.append({mirror.id, mirror.name});
-    return new StringModel(entries);
+    return entries;
 }
 
 tl::optional<Rest::Mirror> SessionPresenter::findMirror(const QString &id) const

@@ -26,7 +26,7 @@ namespace App {
 class SessionPresenter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel *mirrorsModel READ createMirrorsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *mirrorsModel READ getMirrorsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel *countriesModel READ getCountriesModel CONSTANT)
     Q_PROPERTY(QString countryByIp READ getCountryByIp NOTIFY countryByIpChanged)
     Q_PROPERTY(bool isCountriesReady READ isCountriesReady NOTIFY countriesStateChanged)
@@ -73,6 +73,8 @@ public:
     Q_INVOKABLE QAbstractItemModel *getCountriesModel();
     Q_INVOKABLE QString getCountryByIp() const;
 
+    // Owned by the presenter: a property read must not hand out a model nobody frees.
+    QAbstractItemModel *getMirrorsModel() const;
     // A new model on every call; the caller owns it.
     Q_INVOKABLE QAbstractItemModel *createMirrorsModel() const;
     Q_INVOKABLE void setMirrorId(const QString &mirrorId);
@@ -120,12 +122,13 @@ private Q_SLOTS:
     void onAuthIdInvalidated();
 
 private:
-    using CountriesModel = QtExtras::KeyValueModel<QString, QString>;
+    using StringModel = QtExtras::KeyValueModel<QString, QString>;
 
     void block();
     void unblock();
     void setCountriesState(CountriesState state);
     void onCountriesInfoReceived(const Rest::Result<Rest::CountriesInfo> &result);
+    QVector<std::pair<QString, QString>> mirrorEntries() const;
     tl::optional<Rest::Mirror> findMirror(const QString &id) const;
     void activateMirror(const Rest::Mirror &mirror);
     void activateLastUsedMirrorOrDefault();
@@ -139,7 +142,9 @@ private:
     QVector<Rest::CDN> cdns_;
     const QVector<Rest::Mirror> mirrors_;
     QString mirror_id_;
-    std::unique_ptr<CountriesModel> countries_model_;
+    std::unique_ptr<StringModel> countries_model_;
+    // A child of the presenter, so that QML never takes it over; the mirrors never change.
+    StringModel *mirrors_model_ = nullptr;
     QString country_by_ip_;
     CountriesState countries_state_ = CountriesState::None;
     Rest::IRestService &rest_;

@@ -118,6 +118,18 @@ private Q_SLOTS:
         QCOMPARE(model->index(1, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(), QString("LOCAL"));
     }
 
+    void mirrorsPropertyIsOneModelOwnedByThePresenter()
+    {
+        SessionFixture f(twoMirrors());
+        auto *model = f.presenter->property("mirrorsModel").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        QCOMPARE(model->parent(), f.presenter.get());
+        QCOMPARE(f.presenter->property("mirrorsModel").value<QAbstractItemModel *>(), model);
+        QCOMPARE(f.presenter->findChildren<QAbstractItemModel *>().size(), 1);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString(), QString("eu"));
+    }
+
     void readMirrors_data()
     {
         QTest::addColumn<QByteArray>("content");
