@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QSize>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QVariant>
 
@@ -78,16 +77,6 @@ public:
 
     QStringList writes;
     QStringList monitorSdkIds;
-};
-
-// The filter's SDK is only held: the dialog's binding is what is under test.
-class StandInVideoAppFilterModel : public QSortFilterProxyModel
-{
-    Q_OBJECT
-    Q_PROPERTY(QVariant sdk MEMBER m_sdk)
-
-private:
-    QVariant m_sdk;
 };
 
 // The session presenter as the options dialog uses it.

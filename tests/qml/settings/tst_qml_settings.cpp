@@ -3,6 +3,7 @@
 
 #include <browser/AppNamespace.h>
 #include <browser/app/settings/ResolutionPresetModel.h>
+#include <browser/app/settings/VideoAppFilterModel.h>
 #include <browser/app/settings/VideoAppModel.h>
 
 #include <base/QmlModules.h>
@@ -37,7 +38,7 @@ protected:
         registerInstance(uri, "Session", &session_);
         registerInstance(uri, "Settings", &settings_);
         qmlRegisterType<App::Private::VideoAppModel>(uri, major, minor, "VideoAppModel");
-        qmlRegisterType<StandInVideoAppFilterModel>(uri, major, minor, "VideoAppFilterModel");
+        qmlRegisterType<App::Private::VideoAppFilterModel>(uri, major, minor, "VideoAppFilterModel");
         qmlRegisterType<App::Private::ResolutionPresetModel>(uri, major, minor, "ResolutionPresetModel");
         qmlRegisterSingletonType(QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins/Sdk.qml")),
                                  uri, major, minor, "Sdk");

@@ -1,10 +1,12 @@
 #include <browser/app/settings/ResolutionPresetModel.h>
+#include <browser/app/settings/VideoAppFilterModel.h>
 #include <browser/app/settings/VideoAppModel.h>
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using App::Private::ResolutionPresetModel;
+using App::Private::VideoAppFilterModel;
 using App::Private::VideoAppModel;
 using QtExtras::KeyValueModelRoles;
 
@@ -15,6 +17,14 @@ QStringList texts(const QAbstractItemModel &model)
     QStringList result;
     for (int row = 0; row < model.rowCount(); ++row)
         result << model.index(row, 0).data(KeyValueModelRoles::ValueRole).toString();
+    return result;
+}
+
+Pk::Sdk sdk(const QByteArray &version, quint16 internalVersion)
+{
+    Pk::Sdk result;
+    result.version = version;
+    result.internalVersion = internalVersion;
     return result;
 }
 
@@ -39,6 +49,34 @@ private Q_SLOTS:
         model.setSdkInternalVersion(54);
         QCOMPARE(resets.count() + removals.count(), 0);
         QCOMPARE(model.property("sdkInternalVersion").toInt(), 54);
+    }
+
+    void filterHidesWhatTheSdkCannotUse_data()
+    {
+        QTest::addColumn<QVariant>("sdk");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("no OpenGL after 2.18.1") << QVariant::fromValue(sdk("2.19", 56)) << QStringList{"Auto", "Vulkan"};
+        QTest::newRow("2.18.1 offers all") << QVariant::fromValue(sdk("2.18.1", 55))
+                                           << QStringList{"Auto", "OpenGL", "Vulkan"};
+        QTest::newRow("no Vulkan up to 52") << QVariant::fromValue(sdk("2.15", 52)) << QStringList{"Auto", "OpenGL"};
+        QTest::newRow("null sdk") << QVariant() << QStringList{"Auto", "OpenGL", "Vulkan (Experimental)"};
+        QTest::newRow("no sdk record") << QVariant(QStringLiteral("sdk_2_19")) << QStringList{"Auto", "OpenGL"};
+    }
+
+    void filterHidesWhatTheSdkCannotUse()
+    {
+        QFETCH(QVariant, sdk);
+        QFETCH(QStringList, shown);
+        VideoAppModel source;
+        source.setSdkInternalVersion(sdk.isValid() ? sdk.value<Pk::Sdk>().internalVersion : 0);
+        VideoAppFilterModel filter;
+        filter.setSourceModel(&source);
+        filter.setProperty("sdk", sdk);
+        QCOMPARE(texts(filter), shown);
+        QCOMPARE(filter.getSdk().isValid(), sdk.isValid());
+
+        filter.setSdk(QVariant());
+        QCOMPARE(filter.rowCount(), 3);
     }
 
     void resolutionPresets()
