@@ -2,8 +2,14 @@
 
 #include <base/SoftAssert.h>
 #include <fs/IFileSystem.h>
+#include <project/DisplayKeys.h>
+#include <project/provider/PackageProvider.h>
+#include <project/sdkmeta/SdkMetaProvider.h>
+#include <project/sdkmeta/VideoRules.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <settings/Settings.h>
+
+#include <algorithm>
 
 namespace App {
 
@@ -176,6 +182,40 @@ QAbstractItemModel *SettingsPresenter::createLanguageModel() const
         {QStringLiteral("fr"), QStringLiteral("FR - Français")},
         {QStringLiteral("ar"), QStringLiteral("AR - العربية")},
     });
+}
+
+QAbstractItemModel *SettingsPresenter::createMonitorModeModel(const QByteArray &sdkId) const
+{
+    QVector<std::pair<Pr::MonitorMode, QString>> entries{
+        {Pr::MonitorMode::Single, Pr::toDisplayString(Pr::MonitorMode::Single)}};
+    if (const auto sdk = packages_.findSdkById(QString::fromLatin1(sdkId))) {
+        for (int value = static_cast<int>(Pr::MonitorMode::Single) + 1;
+             value <= static_cast<int>(Pr::MonitorMode::PanoramaFisheye_360); ++value) {
+            const auto mode = static_cast<Pr::MonitorMode>(value);
+            if (Pr::isMonitorModeAvail(mode, *sdk))
+                entries.append({mode, Pr::toDisplayString(mode)});
+        }
+    }
+    return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(entries);
+}
+
+QAbstractItemModel *SettingsPresenter::createStereoModeModel(const QByteArray &sdkId) const
+{
+    QVector<Pr::StereoMode> modes;
+    if (const auto sdk = packages_.findSdkById(QString::fromLatin1(sdkId))) {
+        for (const Pr::StereoMode mode : Pr::SdkMetaProvider::getStereoModes(*sdk)) {
+            if (Pr::isStereoModeAvailable(mode, *sdk))
+                modes.append(mode);
+        }
+    } else {
+        modes.append(getStereoMode());
+    }
+    // The metadata keeps no order of its own.
+    std::stable_sort(modes.begin(), modes.end());
+    QVector<std::pair<Pr::StereoMode, QString>> entries;
+    for (const Pr::StereoMode mode : modes)
+        entries.append({mode, Pr::toDisplayString(mode)});
+    return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(entries);
 }
 
 Pr::VideoSettings SettingsPresenter::toVideoSettings() const

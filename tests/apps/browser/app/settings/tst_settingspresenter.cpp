@@ -1,14 +1,65 @@
 #include "SettingsFixture.h"
 
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/fs/FileTree.h>
+#include <fs/Utils.h>
 #include <project/DisplayKeys.h>
 #include <project/EngineKeys.h>
+#include <project/sdkmeta/SdkMetaProvider.h>
 #include <qtextras/modelview/KeyValueModel.h>
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using Fakes::SettingsFixture;
 using QtExtras::KeyValueModelRoles;
+using Pr::MonitorMode;
+using Pr::StereoMode;
+
+namespace {
+
+// At this internal version a plugin's library lies in "bin", named after the plugin as it is.
+constexpr quint16 VERSION_53 = 53;
+const QByteArray SDK_ID = "sdk_linux-2.16";
+
+// An installed SDK of internal version 53 in its own folder, with the libraries of the plugins.
+void installSdk(SettingsFixture &f, const QTemporaryDir &root, const QStringList &plugins)
+{
+    QStringList tree{"sdk/", "sdk/data/", "sdk/include/", "sdk/source/", "sdk/utils/", "sdk/bin/"};
+    for (const QString &plugin : plugins)
+        tree << QStringLiteral("sdk/bin/lib%1_x64.so").arg(plugin);
+    QVERIFY(Fakes::makeTree(root.path(), tree));
+    QVERIFY(Fakes::writeFile(root.filePath("sdk/manifest"),
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest><resource>sdk</resource>"
+                             "<internal_id>sdk_linux</internal_id><version>2.16</version>"
+                             "<internal_version>53</internal_version><edition>gantry</edition>"
+                             "<type>bin_pro</type><os>linux</os></manifest>"));
+    QVERIFY(f.sdks.import(root.filePath("sdk")));
+    QVERIFY(f.packages.findSdkById(QString::fromLatin1(SDK_ID)));
+}
+
+// The keys of a model created for the caller, which takes it over.
+template <typename Mode>
+QVector<Mode> keys(QAbstractItemModel *created)
+{
+    const std::unique_ptr<QAbstractItemModel> model(created);
+    QVector<Mode> result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->index(row, 0).data(KeyValueModelRoles::KeyRole).value<Mode>();
+    return result;
+}
+
+Pr::Sdk metadataSdk()
+{
+    Pr::Sdk sdk;
+    sdk.internalVersion = VERSION_53;
+    sdk.edition = Pr::Edition::Gantry;
+    return sdk;
+}
+
+} // namespace
 
 class tst_SettingsPresenter : public QObject
 {
@@ -132,6 +183,54 @@ private Q_SLOTS:
         }
         std::unique_ptr<QAbstractItemModel> second(f.presenter.createLanguageModel());
         QVERIFY(second.get() != model.get());
+    }
+
+    void videoListsWithoutAnSdk_data()
+    {
+        QTest::addColumn<QByteArray>("sdkId");
+        QTest::addColumn<StereoMode>("stored");
+        QTest::newRow("empty id") << QByteArray() << StereoMode::Disabled;
+        QTest::newRow("unknown id, Anaglyph stored") << QByteArray("gone") << StereoMode::Anaglyph;
+    }
+
+    void videoListsWithoutAnSdk()
+    {
+        QFETCH(QByteArray, sdkId);
+        QFETCH(StereoMode, stored);
+        SettingsFixture f;
+        f.presenter.setStereoMode(stored);
+        const std::unique_ptr<QAbstractItemModel> stereo(f.presenter.createStereoModeModel(sdkId));
+        QVERIFY(!stereo->QObject::parent());
+        QCOMPARE(stereo->index(0, 0).data(KeyValueModelRoles::ValueRole).toString(), Pr::toDisplayString(stored));
+        QVERIFY(keys<MonitorMode>(f.presenter.createMonitorModeModel(sdkId)) == QVector<MonitorMode>{MonitorMode::Single});
+        QVERIFY(keys<StereoMode>(f.presenter.createStereoModeModel(sdkId)) == QVector<StereoMode>{stored});
+    }
+
+    void videoListsOfAnInstalledSdk()
+    {
+        const Pr::Sdk meta = metadataSdk();
+        const QString vive = Pr::SdkMetaProvider::getStereoModePlugin(meta, StereoMode::Vive);
+        const tl::optional<QString> projection = Pr::SdkMetaProvider::getMonitorModePlugin(meta, MonitorMode::Projection);
+        QVERIFY2(!vive.isEmpty() && projection && !projection->isEmpty(), "the release names both plugins");
+        QVERIFY(!Pr::SdkMetaProvider::getStereoModePlugin(meta, StereoMode::Oculus).isEmpty());
+        QTemporaryDir root;
+        SettingsFixture f;
+        installSdk(f, root, {vive});
+        f.presenter.setStereoMode(StereoMode::Anaglyph);
+
+        const QVector<MonitorMode> monitors = keys<MonitorMode>(f.presenter.createMonitorModeModel(SDK_ID));
+        QVERIFY(monitors.first() == MonitorMode::Single);
+        QVERIFY(monitors.contains(MonitorMode::PanoramaFisheye_360));
+        QVERIFY2(!monitors.contains(MonitorMode::Projection), "its plugin is missing");
+        QVERIFY(std::is_sorted(monitors.begin(), monitors.end()));
+
+        // The metadata lists its modes in an order of its own; the list keeps the enumeration's.
+        const QVector<StereoMode> stereo = keys<StereoMode>(f.presenter.createStereoModeModel(SDK_ID));
+        QVERIFY(stereo.first() == StereoMode::Disabled);
+        QVERIFY(stereo.indexOf(StereoMode::Vive) > 0);
+        QVERIFY(stereo.last() == StereoMode::QuadBuffer);
+        QVERIFY(std::adjacent_find(stereo.begin(), stereo.end(), std::greater_equal<>()) == stereo.end());
+        QVERIFY2(!stereo.contains(StereoMode::Oculus), "its plugin is missing");
     }
 };
 
