@@ -55,6 +55,8 @@ void writeFile(const QString &path, const QByteArray &text, const QDateTime &mod
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+    // The buffered bytes must reach the file first: written later, they would stamp it anew.
+    QVERIFY(file.flush());
     QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
