@@ -201,6 +201,31 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Statistics").size(), flag && !kept ? 1 : 0);
     }
 
+    // Only the service's JSON true asks for statistics; a user restored from the configuration
+    // never does, whatever the account said.
+    void statisticsFlag_data()
+    {
+        QTest::addColumn<QJsonValue>("flag");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("true") << QJsonValue(true) << true;
+        QTest::newRow("false") << QJsonValue(false) << false;
+        QTest::newRow("text") << QJsonValue("true") << false;
+        QTest::newRow("number") << QJsonValue(1) << false;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+
+    void statisticsFlag()
+    {
+        QFETCH(QJsonValue, flag);
+        QFETCH(bool, kept);
+        QJsonObject record{{"login", "demo"}};
+        if (!flag.isUndefined())
+            record.insert("isGetStatisticOnline", flag);
+        const Cr::User user = Cr::User::fromRest(Rest::UserInfo::fromJson({{"user", record}}));
+        QCOMPARE(Statistics::storageFolderFor(user, "/data/app").has_value(), kept);
+        QVERIFY(!Statistics::storageFolderFor(Cr::User::fromJson(Cr::User::toJson(user)), "/data/app"));
+    }
+
 private:
     Fakes::ConfigFile m_config;
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -132,11 +132,11 @@ StatisticsPresenter::Task StatisticsPresenter::flush_async()
     const auto saved = serialized->continuationThenImpl(this, [alive, storage](const QByteArray &bytes) {
         if (*alive)
             storage->saveCurrent(bytes);
-        return SendResult();
+        return Statistics::Result<void>();
     });
 
     const auto done = std::make_shared<Base::Future<void>>();
-    saved->thenFuncImpl(this, [promise = Base::Promise<void>(done)](const SendResult &) { promise.setValue(); });
+    saved->thenFuncImpl(this, [promise = Base::Promise<void>(done)](const Statistics::Result<void> &) { promise.setValue(); });
     return done;
 }
 
@@ -171,14 +171,14 @@ StatisticsPresenter::Task StatisticsPresenter::send_async(const QString &id)
         answer->thenFuncImpl(this, [this, id, alive](const Rest::Result<void> &result) {
             if (!*alive)
                 return;
-            process_send_result(result ? SendResult() : tl::make_unexpected(map_rest_error(result.error())), id);
+            process_send_result(result ? Statistics::Result<void>() : tl::make_unexpected(map_rest_error(result.error())), id);
         });
         answer->thenFuncImpl(this, [promise](const Rest::Result<void> &) { promise.setValue(); });
     });
     return done;
 }
 
-void StatisticsPresenter::process_send_result(const SendResult &result, const QString &id)
+void StatisticsPresenter::process_send_result(const Statistics::Result<void> &result, const QString &id)
 {
     m_runningSend.reset();
     if (result || result.error() == Statistics::Error::Rejected)

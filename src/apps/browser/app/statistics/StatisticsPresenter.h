@@ -5,8 +5,6 @@
 #include <base/Future.h>
 #include <qtextras/TimerInterface.h>
 
-#include <tl/expected.hpp>
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -64,14 +62,13 @@ public:
     ~StatisticsPresenter() override;
 
 private:
-    using SendResult = tl::expected<void, Statistics::Error>;
     using Task = std::shared_ptr<Base::Future<void>>;
 
     void trigger_flush_if_needed();
     void process_queue_for_sending();
     Task flush_async();
     Task send_async(const QString &id);
-    void process_send_result(const SendResult &result, const QString &id);
+    void process_send_result(const Statistics::Result<void> &result, const QString &id);
     Statistics::Error map_rest_error(const Rest::Error &error) const;
     void append_to_queue_for_sending_if_not_current(const QString &id);
     void wait_for(const Task &task) const;
