@@ -1,6 +1,5 @@
 #include "FolderBackup.h"
 
-#include "FileOperations.h"
 #include "Links.h"
 
 #include <project/Logging.h>
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <cstdio>
 
@@ -65,6 +65,25 @@ tl::optional<QVector<Entry>> listTree(const QString &source)
     return entries;
 }
 
+// Read from the process's status, as setting it to read it would race with other threads; when
+// it cannot be read every mode is set.
+mode_t processUmask()
+{
+    static const mode_t mask = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                bool ok = false;
+                const uint value = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+                if (ok)
+                    return mode_t(value);
+            }
+        }
+        return mode_t(07777);
+    }();
+    return mask;
+}
+
 bool holdsAnything(const QString &path)
 {
     const QFileInfo entry(path);
@@ -97,9 +116,12 @@ bool copyEntry(const Entry &entry, const QString &source, const QString &partial
                                              Fs::join(destination, entry.relative));
             return false;
         }
-        touchFile(to, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-        // A new file's mode passed the process's umask.
-        return ::chmod(QFile::encodeName(to).constData(), entry.mode) == 0;
+        // The copy's time is that of the backup; one call on the path, as the file exists.
+        const QByteArray name = QFile::encodeName(to);
+        const timespec now[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+        ::utimensat(AT_FDCWD, name.constData(), now, 0);
+        // A new file's mode passed the process's umask; only the bits it took need setting.
+        return (entry.mode & processUmask()) == 0 || ::chmod(name.constData(), entry.mode) == 0;
     }
     }
     return false;
