@@ -18,7 +18,8 @@ Ui.Popup {
 
     readonly property int maxWidth: 15360
     readonly property int maxHeight: 8640
-    readonly property var defaultSdk: Bro.Sdk.defaultSdk ? Bro.Sdk.defaultSdk : null
+    // No default SDK while the SDK page is absent from the program.
+    readonly property var defaultSdk: Bro.Sdk && Bro.Sdk.defaultSdk ? Bro.Sdk.defaultSdk : null
     readonly property string defaultSdkId: defaultSdk ? String(defaultSdk.id) : ""
     readonly property bool online: Bro.Session.state === Bro.SessionPresenter.AuthorizedOnline
     // "", "pending" or "failed": the state of the refresh of the user's download server.
