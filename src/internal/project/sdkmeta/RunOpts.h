@@ -17,9 +17,19 @@ struct RunOpts
     QString binName;
     QStringList rpath;
     quint16 sdkVersion = 0;
-    // What binName is: 0 an executable, 1 a C# project of the framework API, 2 a .NET assembly,
-    // 3 an SDK's C# sample started from its project file.
-    quint8 binKind = 0;
+    // What binName is. The .NET kinds start through the "dotnet" driver when binName is an
+    // assembly or a project file.
+    enum BinKind : quint8 {
+        // An executable.
+        Native = 0,
+        // A C# project of the framework API.
+        CsFramework = 1,
+        // A .NET assembly.
+        CsAssembly = 2,
+        // An SDK's C# sample started from its project file.
+        CsProject = 3,
+    };
+    quint8 binKind = Native;
     bool debug = false;
     VideoApp videoApp = VideoApp::VideoAuto;
     qint8 vsync = 0;
