@@ -3,7 +3,12 @@
 // Everything one start of an engine program needs, fully resolved. The signed 8-bit fields whose
 // default is -1 are "not set": the command line gets nothing for them.
 
+#include <project/Config.h>
+#include <project/Demo.h>
 #include <project/Enums.h>
+#include <project/Project.h>
+#include <project/Samples.h>
+#include <project/Sdk.h>
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +18,20 @@ namespace Pr {
 
 struct RunOpts
 {
+    // Selects the options of the editor instead of those of the application.
+    struct RunEditorTag
+    {};
+
+    // The project's application in its folder root (empty for launch scripts).
+    static RunOpts create(const Project &project, const QString &root, bool debug);
+    static RunOpts create(const Project &project, const QString &root, bool debug, RunEditorTag);
+    // A project that a request describes, for the launch scripts.
+    static RunOpts create(const Config &config, const Sdk &sdk, bool debug);
+    static RunOpts create(const Config &config, const Sdk &sdk, bool debug, RunEditorTag);
+    static RunOpts create(const Sample &sample, const Sdk &sdk);
+    static RunOpts create(const Sample &sample, const Sdk &sdk, RunEditorTag);
+    static RunOpts create(const Demo &demo, const Sdk &sdk);
+
     QString binPath;
     QString binName;
     QStringList rpath;
