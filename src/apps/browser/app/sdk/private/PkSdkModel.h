@@ -1,0 +1,75 @@
+#pragma once
+
+#include <qtextras/modelview/TreeModel.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+
+namespace Pk {
+struct Sdk;
+class Task;
+} // namespace Pk
+
+namespace App::Private {
+
+// The SDK cards: one row per installed SDK ("Normal") and one per SDK being downloaded or
+// unpacked ("Install"). The SDK presenter owns it and changes it only through these operations;
+// an id names the first row that holds it.
+class PkSdkModel : public QtExtras::TreeModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        NameRole = 264,
+        EditionIdRole = 265,
+        ProductIdRole = 266,
+        IsVirtualRole = 267,
+        IsDefaultSdkRole = 268,
+        IsUpgradableRole = 269,
+        IsBlockedRole = 270,
+        IsBeingUsedRole = 271,
+        // Written only: the row's package task, a const Pk::Task*.
+        TaskRole = 274,
+        CurrentProgressRole = 275,
+        TotalProgressRole = 276,
+        StateRole = 277,
+        CardImageRole = 279,
+        CardColorRole = 280,
+        SdkRole = 281,
+    };
+
+    explicit PkSdkModel(QObject *parent = nullptr);
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    // A row being installed, following the task's progress when there is one.
+    void append(Pk::Sdk sdk, const Pk::Task *task);
+    // An installed row.
+    void append(Pk::Sdk sdk);
+    // The row keeps its task, progress, users and flags.
+    void replace(const QByteArray &id, Pk::Sdk sdk);
+    void remove(const QByteArray &id);
+    QtExtras::TreeItem *find(const QByteArray &id) const;
+    int indexOf(const QByteArray &id) const;
+    // Swaps the task whose progress the row shows, without telling the views.
+    void updateTask(const QByteArray &id, const Pk::Task *task);
+
+    bool isSdkBeingUsed(const QByteArray &id) const;
+    bool isSdkBlocked(const QByteArray &id) const;
+
+    void markAsDefault(const QByteArray &id);
+    void resetDefaultFlag();
+    void resetUpgradableFlags();
+    void markEditionAsUpgradable(const QByteArray &editionId);
+    void block(const QByteArray &id);
+    void unblock(const QByteArray &id);
+    void addSdkUser(const QByteArray &id);
+    void removeSdkUser(const QByteArray &id);
+
+private:
+    void changed(QtExtras::TreeItem *row, const QVector<int> &roles);
+};
+
+} // namespace App::Private
