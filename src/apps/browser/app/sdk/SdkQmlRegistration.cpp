@@ -1,3 +1,4 @@
+#include "SdkPresenter.h"
 #include "private/PkSdkSortModel.h"
 #include "private/SdkInstalledFilterModel.h"
 #include "private/SdkShortNameIdentityModel.h"
@@ -10,11 +11,14 @@
 
 namespace {
 
-// QML makes these proxies itself over the SDK list.
+// QML names the presenter's enumerations and makes the proxies itself over the SDK list.
 void registerSdkTypes()
 {
     using Base::QmlModules::browser;
     using namespace App::Private;
+    qmlRegisterUncreatableType<App::SdkPresenter>(browser.uri, browser.versionMajor,
+                                                  browser.versionMinor, "SdkPresenter",
+                                                  QStringLiteral("Exposes enums and constants."));
     qmlRegisterType<PkSdkSortModel>(browser.uri, browser.versionMajor, browser.versionMinor,
                                     "PkSdkSortModel");
     qmlRegisterType<SdkShortNameIdentityModel>(browser.uri, browser.versionMajor,

@@ -25,6 +25,9 @@ public:
     static inline const QString ACCOUNT = QStringLiteral("https://developer.brakmor.example/account/");
     static inline const QString TERMS = QStringLiteral("https://developer.brakmor.example/legal/terms/");
     static inline const QString PRIVACY = QStringLiteral("https://developer.brakmor.example/legal/privacy/");
+    // Opened for a new SDK whose announcement names no page of its own.
+    static inline const QString SDK_RELEASE_NOTES =
+        QStringLiteral("https://developer.brakmor.example/docs/release-notes/");
 
 private:
     const QString troubleshooting = TROUBLESHOOTING;

@@ -1,0 +1,785 @@
+#include "SdkPresenter.h"
+
+#include "EditionOrder.h"
+#include "private/PkSdkModel.h"
+
+#include <base/SoftAssert.h>
+#include <browser/AppNamespace.h>
+#include <browser/app/session/Links.h>
+#include <config/IConfigFile.h>
+#include <package/ErrorText.h>
+#include <package/PackageSize.h>
+#include <package/Registries.h>
+#include <package/SdkProvider.h>
+#include <package/Services/SdkService.h>
+#include <package/Task.h>
+#include <package/private/Names.h>
+#include <package/private/Tasks/UpgradeTask.h>
+#include <qtextras/modelview/KeyValueModel.h>
+#include <utils/Desktop.h>
+#include <utils/Version.h>
+#include <utils/notify/INotifyService.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace App {
+namespace {
+
+const QString DEFAULT_SDK_KEY = QStringLiteral("sdk/default");
+const QString LAST_SEEN_VERSION_KEY = QStringLiteral("sdk/last_seen_version");
+const QString LAST_ANNOUNCED_VERSION_KEY = QStringLiteral("sdk/last_announced_version");
+
+QByteArray toId(const QVariant &id)
+{
+    return id.toByteArray();
+}
+
+QString text(const QByteArray &version)
+{
+    return QString::fromLatin1(version);
+}
+
+tl::optional<qint8> compare(const QByteArray &lhs, const QByteArray &rhs)
+{
+    return Utils::versionCompare(text(lhs), text(rhs), Utils::VersionCompareMode::WithSuffix);
+}
+
+bool isGreater(const QByteArray &lhs, const QByteArray &rhs)
+{
+    const tl::optional<qint8> order = compare(lhs, rhs);
+    return order && *order > 0;
+}
+
+// Versions that are not versions are equal to each other and below every valid one, so that sorts
+// over them stay consistent.
+bool versionLess(const QByteArray &lhs, const QByteArray &rhs)
+{
+    const bool lhsValid = Utils::isValidVersion(text(lhs));
+    const bool rhsValid = Utils::isValidVersion(text(rhs));
+    if (!lhsValid || !rhsValid)
+        return !lhsValid && rhsValid;
+    return compare(lhs, rhs) == tl::optional<qint8>(-1);
+}
+
+// Edition id to the id of the newest SDK of that edition in the list. A record without a valid
+// version never stands for an edition that has one, whatever the order of the list.
+QHash<QByteArray, QByteArray> getLatestSdkToEditionDict(const QVector<Pk::Sdk> &sdks)
+{
+    QHash<QByteArray, const Pk::Sdk *> latest;
+    for (const Pk::Sdk &sdk : sdks) {
+        const Pk::Sdk *&entry = latest[sdk.editionId];
+        if (!entry || versionLess(entry->version, sdk.version))
+            entry = &sdk;
+    }
+    QHash<QByteArray, QByteArray> ids;
+    for (auto it = latest.cbegin(); it != latest.cend(); ++it)
+        ids.insert(it.key(), it.value()->id);
+    return ids;
+}
+
+SdkPresenter::AssetView get_supported_assets_view(const Pk::Sdk &sdk)
+{
+    if (sdk.internalVersion > 53)
+        return SdkPresenter::AssetView::NotSupported;
+    const tl::optional<qint8> order = compare(sdk.version, "2.15.1");
+    if (order && *order >= 0)
+        return SdkPresenter::AssetView::Asset;
+    return SdkPresenter::AssetView::Addon;
+}
+
+SdkPresenter::NavigationView get_navigation_view(const Pk::Sdk &sdk)
+{
+    return sdk.internalVersion > 56 ? SdkPresenter::NavigationView::DemosSeparatedFromSamples
+                                    : SdkPresenter::NavigationView::DemosNestedInSamples;
+}
+
+// Only a web address with a host may be opened from what the service announces.
+bool isWebPage(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+} // namespace
+
+QString mapImportSdkError(Pk::Error error)
+{
+    switch (error) {
+    case Pk::Error::AlreadyExists:
+        return QCoreApplication::translate("App::SdkPresenter", "This SDK is already added.");
+    case Pk::Error::ManifestNotFound:
+    case Pk::Error::InvalidPackage:
+        return QCoreApplication::translate("App::SdkPresenter", "The SDK folder is invalid.");
+    case Pk::Error::WrongOs:
+        return QCoreApplication::translate("App::SdkPresenter", "This SDK is intended for another OS.");
+    default:
+        return {};
+    }
+}
+
+SdkPresenter::SdkPresenter(Cf::IConfigFile &config, Pk::SdkProvider &provider,
+                           Pk::SdkService &service, Pk::SdkRegistry &registry,
+                           Utils::INotifyService &notify, QObject *parent)
+    : QObject(parent)
+    , config_(config)
+    , provider_(provider)
+    , service_(service)
+    , registry_(registry)
+    , notify_(notify)
+    , model_(std::make_unique<Private::PkSdkModel>())
+{
+    connect(&service_, &Pk::SdkService::installed, this, &SdkPresenter::onPackageInstalled);
+    connect(&service_, &Pk::SdkService::uninstalled, this, &SdkPresenter::onPackageUninstalled);
+    connect(&service_, &Pk::SdkService::upgraded, this, &SdkPresenter::onPackageUpgraded);
+    connect(&service_, &Pk::SdkService::enqueued, this, &SdkPresenter::onPackageEnqueued);
+    connect(&service_, &Pk::SdkService::dequeued, this, &SdkPresenter::onPackageDequeued);
+    connect(&registry_, &Pk::Private::RegistrySignals::added, this, &SdkPresenter::onPackageAdded);
+    connect(&registry_, &Pk::Private::RegistrySignals::removed, this, &SdkPresenter::onPackageRemoved);
+    connect(this, &SdkPresenter::defaultSdkChanged, this, &SdkPresenter::update_views);
+
+    const QVector<Pk::Sdk> installed = installedSdks();
+    for (const Pk::Sdk &sdk : installed)
+        model_->append(sdk);
+    restoreDefaultSdk();
+    for (const Pk::Sdk &sdk : installed)
+        mark_sdk_as_seen(sdk);
+}
+
+// A session start that waits on a fetch must not wait for ever on a presenter that is gone.
+SdkPresenter::~SdkPresenter()
+{
+    for (const auto &promise : std::as_const(outstanding_))
+        promise.setValue(tl::make_unexpected(Pk::Error::FetchFailed));
+}
+
+template <typename T, typename Take>
+SdkPresenter::FetchResult SdkPresenter::takeIn(
+    const std::shared_ptr<Base::Future<tl::expected<T, Pk::Error>>> &fetched, Take take)
+{
+    auto [future, promise] = Base::makeFuture<tl::expected<void, Pk::Error>>();
+    const quint64 key = nextFetch_++;
+    outstanding_.insert(key, promise);
+    fetched->thenFuncImpl(this, [this, take, key, promise = promise](const tl::expected<T, Pk::Error> &result) {
+        take(result);
+        outstanding_.remove(key);
+        if (result)
+            promise.setValue({});
+        else
+            promise.setValue(tl::make_unexpected(result.error()));
+    });
+    return future;
+}
+
+SdkPresenter::FetchResult SdkPresenter::fetchSdks()
+{
+    return takeIn(provider_.fetch(), [this](const Pk::Result<QVector<Pk::Sdk>> &result) {
+        sdks_ = result ? *result : QVector<Pk::Sdk>();
+        evaluateUpgradablePackages();
+    });
+}
+
+SdkPresenter::FetchResult SdkPresenter::fetchRevokedSdks()
+{
+    return takeIn(provider_.fetchRevoked(),
+                  [this](const Pk::Result<QHash<QByteArray, QByteArray>> &result) {
+                      if (result)
+                          revoked_ = *result;
+                  });
+}
+
+SdkPresenter::FetchResult SdkPresenter::fetchLatestSdk()
+{
+    return takeIn(provider_.fetchLatest(), [this](const Pk::Result<Pk::LatestSdk> &result) {
+        if (!result)
+            return;
+        latestVersion_ = result->version;
+        whatsNewUrl_ = result->devlogUrl;
+        update_new_sdk_state();
+    });
+}
+
+QAbstractItemModel *SdkPresenter::packageModel() const
+{
+    return model_.get();
+}
+
+bool SdkPresenter::newSdkHotfix() const
+{
+    return Utils::isHotfixVersion(newSdkVersion_);
+}
+
+QByteArray SdkPresenter::getLastSupportedSdkVersion()
+{
+    return QByteArrayLiteral("2.22.0.2");
+}
+
+void SdkPresenter::addSdkUser(const QByteArray &id)
+{
+    model_->addSdkUser(id);
+}
+
+void SdkPresenter::removeSdkUser(const QByteArray &id)
+{
+    model_->removeSdkUser(id);
+}
+
+bool SdkPresenter::isRevoked(const QByteArray &sdk_id) const
+{
+    return revoked_.contains(sdk_id);
+}
+
+QVariant SdkPresenter::getRevokedReplacement(const QByteArray &sdk_id) const
+{
+    const QByteArray replacement = revoked_.value(sdk_id);
+    if (replacement.isEmpty())
+        return {};
+    const Pk::Sdk *sdk = findAvailSdk(replacement);
+    return sdk ? QVariant::fromValue(*sdk) : QVariant();
+}
+
+QAbstractItemModel *SdkPresenter::createEditionModel() const
+{
+    QVector<std::pair<QByteArray, QString>> editions;
+    for (const Pk::Sdk &sdk : sdks_) {
+        const bool known = std::any_of(editions.cbegin(), editions.cend(),
+                                       [&](const auto &edition) { return edition.first == sdk.editionId; });
+        if (!known)
+            editions.append({sdk.editionId, sdk.name});
+    }
+    std::stable_sort(editions.begin(), editions.end(), [](const auto &lhs, const auto &rhs) {
+        return editionLessThan(lhs.first, rhs.first) < 0;
+    });
+    return new QtExtras::KeyValueModel<QByteArray, QString>(editions);
+}
+
+QAbstractItemModel *SdkPresenter::createSdkVersionModel(const QVariant &edition_id) const
+{
+    QVector<std::pair<QByteArray, QString>> versions;
+    for (const Pk::Sdk &sdk : getUninstalledSdksByEdition(toId(edition_id)))
+        versions.append({sdk.id, text(sdk.version)});
+    return new QtExtras::KeyValueModel<QByteArray, QString>(versions);
+}
+
+int SdkPresenter::getIndexEqualOrLastSdkVersion(const QVariant &version,
+                                                const QVariant &edition_id) const
+{
+    const QVector<Pk::Sdk> sdks = getUninstalledSdksByEdition(toId(edition_id));
+    const QByteArray wanted = version.toString().toLatin1();
+    for (int i = 0; i < sdks.size(); ++i) {
+        if (compare(sdks[i].version, wanted) == tl::optional<qint8>(0))
+            return i;
+    }
+    return int(sdks.size()) - 1;
+}
+
+qulonglong SdkPresenter::getDownloadSizeOfUninstalledSdk(const QByteArray &id) const
+{
+    const Pk::Sdk *sdk = findAvailSdk(id);
+    return sdk ? sdk->size : 0;
+}
+
+qulonglong SdkPresenter::getDiskSizeOfUninstalledSdk(const QByteArray &id) const
+{
+    const Pk::Sdk *sdk = findAvailSdk(id);
+    return sdk ? sdk->uncompressed_size : 0;
+}
+
+bool SdkPresenter::isSdkInstalled(const QVariant &id) const
+{
+    return registry_.contains(toId(id));
+}
+
+QString SdkPresenter::toShortName(const QString &sdk_name) const
+{
+    return Pk::Private::computeShortSdkName(sdk_name);
+}
+
+QVariant SdkPresenter::findLatestSdkByEdition(const QByteArray &edition_id) const
+{
+    const QByteArray id = getLatestSdkToEditionDict(sdks_).value(edition_id);
+    BASE_ASSERT(!id.isEmpty(), return {});
+    const Pk::Sdk *sdk = findAvailSdk(id);
+    return sdk ? QVariant::fromValue(*sdk) : QVariant();
+}
+
+void SdkPresenter::import(const QString &directory)
+{
+    const Pk::Result<QByteArray> imported = registry_.import(directory);
+    if (!imported)
+        notify_.error(QObject::tr("Import SDK"), mapImportSdkError(imported.error()));
+}
+
+void SdkPresenter::install(const QVariant &sdk_id, const QString &installation_path)
+{
+    const Pk::Sdk *sdk = findAvailSdk(toId(sdk_id));
+    BASE_ASSERT(sdk, return);
+    const Pk::Sdk record = *sdk;
+    const Pk::Result<void> queued = service_.install(record, installation_path);
+    if (!queued)
+        showInstallError(queued.error(), record);
+}
+
+void SdkPresenter::upgrade(const QVariant &sdk_id, const QVariant &target_sdk_id,
+                           Components components)
+{
+    const QByteArray id = toId(sdk_id);
+    const Pk::Sdk *found = findAvailSdk(toId(target_sdk_id));
+    BASE_ASSERT(found, return);
+    const Pk::Sdk target = *found;
+    upgrades_.insert(target.id, id);
+    const Pk::Result<void> queued = service_.upgrade(id, target);
+    if (!queued) {
+        upgrades_.remove(target.id);
+        showInstallError(queued.error(), target);
+        return;
+    }
+    if (components)
+        pendingRemovals_.insert(id, {components, text(registry_.element(id).value.version)});
+}
+
+void SdkPresenter::upgrade(const QVariant &sdk_id, const QVariant &target_sdk_id)
+{
+    upgrade(sdk_id, target_sdk_id, {});
+}
+
+void SdkPresenter::uninstall(const QVariant &sdk_id, Components components)
+{
+    const QByteArray id = toId(sdk_id);
+    const auto it = registry_.find(id);
+    if (it == registry_.end()) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    const Pk::Sdk sdk = it->value;
+    if (!service_.uninstall(sdk, it->path)) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    if (components)
+        pendingRemovals_.insert(id, {components, text(sdk.version)});
+}
+
+void SdkPresenter::uninstall(const QVariant &sdk_id)
+{
+    uninstall(sdk_id, {});
+}
+
+void SdkPresenter::cancelInstall(const QVariant &sdk_id)
+{
+    service_.cancel(toId(sdk_id));
+}
+
+void SdkPresenter::openFolder(const QVariant &sdk_id)
+{
+    const auto it = registry_.find(toId(sdk_id));
+    BASE_ASSERT(it != registry_.end(), return);
+    Utils::Host::openUrl(it->path);
+}
+
+bool SdkPresenter::setDefaultSdk(const QVariant &sdk_id)
+{
+    const QByteArray id = toId(sdk_id);
+    model_->resetDefaultFlag();
+    model_->markAsDefault(id);
+    config_.setValue(DEFAULT_SDK_KEY, sdk_id);
+    Q_EMIT defaultSdkChanged(id);
+    return true;
+}
+
+void SdkPresenter::resetDefaultSdk()
+{
+    model_->resetDefaultFlag();
+    config_.remove(DEFAULT_SDK_KEY);
+    Q_EMIT defaultSdkChanged({});
+}
+
+QVariant SdkPresenter::getDefaultSdk() const
+{
+    const QVariant stored = config_.getValue(DEFAULT_SDK_KEY);
+    if (!stored.isValid())
+        return {};
+    const auto it = registry_.find(stored.toByteArray());
+    return it == registry_.end() ? QVariant() : QVariant::fromValue(it->value);
+}
+
+QByteArray SdkPresenter::getDefaultSdkVersion() const
+{
+    const QVariant sdk = getDefaultSdk();
+    return sdk.isValid() ? sdk.value<Pk::Sdk>().version : QByteArray();
+}
+
+SdkPresenter::AssetView SdkPresenter::getSupportedAssetsBySdk(const QVariant &sdk_id) const
+{
+    return get_supported_assets_view(registry_.element(toId(sdk_id)).value);
+}
+
+int SdkPresenter::versionCompare(const QString &v1, const QString &v2) const
+{
+    return Utils::versionCompare(v1, v2, Utils::VersionCompareMode::WithSuffix).value_or(0);
+}
+
+bool SdkPresenter::isSdkSupported(const QVariant &sdk_id) const
+{
+    const QByteArray id = toId(sdk_id);
+    const auto it = registry_.find(id);
+    if (it != registry_.end())
+        return isSdkVersionSupported(text(it->value.version));
+    const Pk::Sdk *sdk = findAvailSdk(id);
+    const int index = sdk ? 0 : -1;
+    BASE_ASSERT(index >= 0, return false);
+    return isSdkVersionSupported(text(sdk->version));
+}
+
+bool SdkPresenter::isSdkVersionSupported(const QString &sdk_version) const
+{
+    const tl::optional<qint8> order = compare(sdk_version.toLatin1(), getLastSupportedSdkVersion());
+    return order && *order <= 0;
+}
+
+bool SdkPresenter::isLastSdkOfVersion(const QByteArray &sdk_id) const
+{
+    const auto it = registry_.find(sdk_id);
+    if (it == registry_.end() || it->value.version.isEmpty())
+        return false;
+    const QString version = text(it->value.version);
+    for (auto other = registry_.begin(); other != registry_.end(); ++other) {
+        if (other.key() == sdk_id || Pk::isVirtualPackage(other->value))
+            continue;
+        const tl::optional<qint8> order = Utils::versionCompare(
+            version, text(other->value.version), Utils::VersionCompareMode::NumbersOnly);
+        if (order && *order == 0)
+            return false;
+    }
+    return true;
+}
+
+bool SdkPresenter::isSdkBeingUsed(const QByteArray &sdk_id) const
+{
+    return model_->isSdkBeingUsed(sdk_id);
+}
+
+void SdkPresenter::showSdkIsBeingUsedMessage()
+{
+    notify_.info(QObject::tr("SDK"),
+                 QObject::tr("The SDK is currently in use by one or more projects and cannot be "
+                             "upgraded or uninstalled."));
+}
+
+bool SdkPresenter::isSdkBlocked(const QByteArray &sdk_id) const
+{
+    return model_->isSdkBlocked(sdk_id);
+}
+
+void SdkPresenter::showSdkIsBlockedMessage()
+{
+    notify_.info(QObject::tr("SDK"),
+                 QObject::tr("The SDK is currently being installed, upgraded or uninstalled. "
+                             "Please wait until the operation finishes."));
+}
+
+void SdkPresenter::markLatestSdkAsSeen()
+{
+    if (!latestVersion_.isEmpty())
+        store_version_if_higher(LAST_SEEN_VERSION_KEY, text(latestVersion_));
+    update_new_sdk_state();
+}
+
+void SdkPresenter::markNewSdkAsAnnounced()
+{
+    if (!newSdkVersion_.isEmpty())
+        store_version_if_higher(LAST_ANNOUNCED_VERSION_KEY, newSdkVersion_);
+    update_new_sdk_state();
+}
+
+void SdkPresenter::installLatestSdk()
+{
+    const Pk::Sdk *pick = nullptr;
+    for (const Pk::Sdk &sdk : sdks_) {
+        if (Pk::isVirtualPackage(sdk) || registry_.contains(sdk.id) || service_.contains(sdk.id)
+            || compare(sdk.version, latestVersion_) != tl::optional<qint8>(0))
+            continue;
+        if (!pick || editionLessThan(sdk.editionId, pick->editionId) > 0)
+            pick = &sdk;
+    }
+    Q_EMIT showAddSdkPopup(pick ? QVariant::fromValue(*pick) : QVariant());
+}
+
+void SdkPresenter::openNewSdkWhatsNew()
+{
+    Utils::Host::openUrl(isWebPage(whatsNewUrl_) ? whatsNewUrl_.toString() : Links::SDK_RELEASE_NOTES);
+}
+
+void SdkPresenter::onPackageAdded(QByteArray id)
+{
+    const Pk::Sdk sdk = registry_.element(id).value;
+    mark_sdk_as_seen(sdk);
+    const QByteArray source = upgrades_.take(id);
+    if (!source.isEmpty())
+        model_->replace(source, sdk);
+    else
+        model_->append(sdk);
+    if (!getDefaultSdk().isValid() && !Pk::isVirtualPackage(sdk))
+        setDefaultSdk(id);
+    evaluateUpgradablePackages();
+    update_new_sdk_state();
+}
+
+void SdkPresenter::onPackageRemoved(QByteArray id)
+{
+    model_->remove(id);
+    if (config_.getValue(DEFAULT_SDK_KEY).toByteArray() == id && !selectDefaultSdk())
+        resetDefaultSdk();
+    evaluateUpgradablePackages();
+}
+
+void SdkPresenter::onPackageInstalled(QByteArray id, QString path)
+{
+    model_->remove(id);
+    const Pk::Result<QByteArray> imported = registry_.import(path);
+    if (!imported)
+        notify_.error(QObject::tr("Install SDK"), mapImportSdkError(imported.error()));
+}
+
+// The folder names the SDK; the service reports only folders it took from the registry.
+void SdkPresenter::onPackageUninstalled(QByteArray reported, QString path)
+{
+    Q_UNUSED(reported)
+    const auto it = registry_.findByPath(path);
+    const QByteArray id = it == registry_.end() ? QByteArray() : it.key();
+    BASE_ASSERT(registry_.contains(id), return);
+    emit_pending_removals(id);
+    registry_.remove(id);
+}
+
+void SdkPresenter::onPackageUpgraded(QByteArray id, QByteArray target_id)
+{
+    if (!registry_.contains(target_id)) {
+        pendingRemovals_.remove(id);
+        return;
+    }
+    uninstall(id);
+}
+
+void SdkPresenter::onPackageEnqueued(const Pk::Task *task)
+{
+    const QByteArray &id = task->id();
+    const Pk::Sdk *available = findAvailSdk(id);
+    if (!available && !registry_.contains(id))
+        return;
+    if (upgrades_.contains(id)) {
+        model_->updateTask(upgrades_.value(id), task);
+        return;
+    }
+    model_->block(id);
+    switch (task->type()) {
+    case Pk::Task::Type::Download:
+        model_->append(available ? *available : registry_.element(id).value, task);
+        break;
+    case Pk::Task::Type::Unzip:
+        model_->updateTask(id, task);
+        break;
+    case Pk::Task::Type::Upgrade:
+        handleUpgradeTaskEnqueued(task);
+        break;
+    case Pk::Task::Type::Uninstall:
+        break;
+    }
+}
+
+void SdkPresenter::onPackageDequeued(const Pk::Task *task)
+{
+    const QByteArray &id = task->id();
+    model_->unblock(id);
+    if (task->state() == Pk::Task::State::Completed)
+        return;
+    switch (task->type()) {
+    case Pk::Task::Type::Uninstall:
+        pendingRemovals_.remove(id);
+        break;
+    case Pk::Task::Type::Download:
+    case Pk::Task::Type::Unzip:
+        model_->remove(id);
+        pendingRemovals_.remove(upgrades_.value(id));
+        upgrades_.remove(id);
+        break;
+    case Pk::Task::Type::Upgrade:
+        break;
+    }
+}
+
+const Pk::Sdk *SdkPresenter::findAvailSdk(const QByteArray &id) const
+{
+    const auto it = std::find_if(sdks_.cbegin(), sdks_.cend(),
+                                 [&](const Pk::Sdk &sdk) { return sdk.id == id; });
+    return it == sdks_.cend() ? nullptr : &*it;
+}
+
+QVector<Pk::Sdk> SdkPresenter::installedSdks() const
+{
+    QVector<Pk::Sdk> sdks;
+    for (auto it = registry_.begin(); it != registry_.end(); ++it)
+        sdks.append(it->value);
+    return sdks;
+}
+
+QVector<Pk::Sdk> SdkPresenter::getUninstalledSdksByEdition(const QByteArray &edition_id) const
+{
+    QVector<Pk::Sdk> sdks;
+    for (const Pk::Sdk &sdk : sdks_) {
+        if (sdk.editionId == edition_id && !registry_.contains(sdk.id) && !service_.contains(sdk.id))
+            sdks.append(sdk);
+    }
+    std::stable_sort(sdks.begin(), sdks.end(),
+                     [](const Pk::Sdk &lhs, const Pk::Sdk &rhs) { return versionLess(lhs.version, rhs.version); });
+    return sdks;
+}
+
+bool SdkPresenter::selectDefaultSdk()
+{
+    QVector<Pk::Sdk> sdks = installedSdks();
+    sdks.erase(std::remove_if(sdks.begin(), sdks.end(), &Pk::isVirtualPackage), sdks.end());
+    if (sdks.isEmpty())
+        return false;
+    QByteArray edition = sdks.first().editionId;
+    for (const Pk::Sdk &sdk : std::as_const(sdks)) {
+        if (editionLessThan(sdk.editionId, edition) > 0)
+            edition = sdk.editionId;
+    }
+    const Pk::Sdk *pick = nullptr;
+    for (const Pk::Sdk &sdk : std::as_const(sdks)) {
+        if (sdk.editionId == edition && (!pick || isGreater(sdk.version, pick->version)))
+            pick = &sdk;
+    }
+    return setDefaultSdk(pick->id);
+}
+
+void SdkPresenter::restoreDefaultSdk()
+{
+    const QByteArray stored = config_.getValue(DEFAULT_SDK_KEY).toByteArray();
+    const auto it = registry_.find(stored);
+    if (it != registry_.end() && !Pk::isVirtualPackage(it->value))
+        setDefaultSdk(stored);
+    else if (!selectDefaultSdk())
+        resetDefaultSdk();
+}
+
+void SdkPresenter::update_views(const QByteArray &id)
+{
+    AssetView assetView = AssetView::NotSupported;
+    NavigationView navigationView = NavigationView::None;
+    const auto it = registry_.find(id);
+    if (it != registry_.end()) {
+        assetView = get_supported_assets_view(it->value);
+        navigationView = get_navigation_view(it->value);
+    }
+    const bool assetChanged = assetView != assetView_;
+    const bool navigationChanged = navigationView != navigationView_;
+    assetView_ = assetView;
+    navigationView_ = navigationView;
+    if (assetChanged)
+        Q_EMIT assetViewChanged();
+    if (navigationChanged)
+        Q_EMIT navigationViewChanged();
+}
+
+void SdkPresenter::evaluateUpgradablePackages()
+{
+    model_->resetUpgradableFlags();
+    QVector<Pk::Sdk> installed = installedSdks();
+    installed.erase(std::remove_if(installed.begin(), installed.end(), &Pk::isVirtualPackage),
+                    installed.end());
+    const QHash<QByteArray, QByteArray> available = getLatestSdkToEditionDict(sdks_);
+    const QHash<QByteArray, QByteArray> latestInstalled = getLatestSdkToEditionDict(installed);
+    for (auto it = latestInstalled.cbegin(); it != latestInstalled.cend(); ++it) {
+        const Pk::Sdk *offered = findAvailSdk(available.value(it.key()));
+        if (!offered)
+            continue;
+        const tl::optional<qint8> order = compare(registry_.element(it.value()).value.version,
+                                                  offered->version);
+        if (order && *order < 0)
+            model_->markEditionAsUpgradable(it.key());
+    }
+}
+
+void SdkPresenter::update_new_sdk_state()
+{
+    const QString latest = text(latestVersion_);
+    const QString lastSeen = read_stored_version(LAST_SEEN_VERSION_KEY);
+    QString candidate;
+    if (Utils::isValidVersion(latest)
+        && (lastSeen.isEmpty() || isGreater(latestVersion_, lastSeen.toLatin1())))
+        candidate = latest;
+    const QString lastAnnounced = read_stored_version(LAST_ANNOUNCED_VERSION_KEY);
+    bool pending = false;
+    if (!candidate.isEmpty())
+        pending = lastAnnounced.isEmpty() || isGreater(candidate.toLatin1(), lastAnnounced.toLatin1());
+    if (candidate == newSdkVersion_ && pending == announcementPending_)
+        return;
+    newSdkVersion_ = candidate;
+    announcementPending_ = pending;
+    Q_EMIT newSdkChanged();
+}
+
+void SdkPresenter::mark_sdk_as_seen(const Pk::Sdk &sdk)
+{
+    if (!Pk::isVirtualPackage(sdk))
+        store_version_if_higher(LAST_SEEN_VERSION_KEY, text(sdk.version));
+}
+
+QString SdkPresenter::read_stored_version(const QString &key) const
+{
+    const QString version = config_.getValue(key).toString();
+    return Utils::isValidVersion(version) ? version : QString();
+}
+
+void SdkPresenter::store_version_if_higher(const QString &key, const QString &version)
+{
+    if (!Utils::isValidVersion(version))
+        return;
+    const QString stored = read_stored_version(key);
+    if (stored.isEmpty() || isGreater(version.toLatin1(), stored.toLatin1()))
+        config_.setValue(key, version);
+}
+
+void SdkPresenter::handleUpgradeTaskEnqueued(const Pk::Task *task)
+{
+    const auto *upgradeTask = qobject_cast<const Pk::Private::UpgradeTask *>(task);
+    BASE_ASSERT(upgradeTask, return);
+    const QVector<Pk::Task *> queue = service_.tasks();
+    const auto target = std::find_if(queue.cbegin(), queue.cend(), [&](const Pk::Task *queued) {
+        return queued->id() == upgradeTask->targetId();
+    });
+    BASE_ASSERT(target != queue.cend(), return);
+    upgrades_.insert((*target)->id(), task->id());
+    model_->remove((*target)->id());
+    model_->updateTask(task->id(), *target);
+}
+
+void SdkPresenter::emit_pending_removals(const QByteArray &id)
+{
+    const auto it = pendingRemovals_.find(id);
+    if (it == pendingRemovals_.end())
+        return;
+    const PendingRemoval removal = it.value();
+    pendingRemovals_.erase(it);
+    // Without a version, every demo and manual would count as belonging to the SDK.
+    if (!removal.sdkVersion.isEmpty()) {
+        if (removal.components.testFlag(Component::Demos))
+            Q_EMIT requestDemosRemoval(removal.sdkVersion);
+        if (removal.components.testFlag(Component::Docs))
+            Q_EMIT requestDocsRemoval(removal.sdkVersion);
+    }
+    if (removal.components.testFlag(Component::SamplesPacks))
+        Q_EMIT requestSamplesRemoval(QString::fromLatin1(id));
+}
+
+void SdkPresenter::showInstallError(Pk::Error error, const Pk::Sdk &sdk)
+{
+    notify_.warning(QObject::tr("SDK install error"),
+                    Pk::mapInstallPackageError(
+                        error, Pk::roundUpPackageSize(Pk::addPackageSizes(sdk.size, sdk.uncompressed_size))));
+}
+
+} // namespace App

@@ -1,0 +1,545 @@
+#include <browser/AppNamespace.h>
+#include <browser/app/sdk/SdkPresenter.h>
+#include <browser/app/sdk/private/PkSdkModel.h>
+
+#include "../../../../internal/package/ServiceFixture.h"
+
+#include <fakes/base/SoftAssertion.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/package/ArchiveWriter.h>
+#include <fakes/utils/NotifyService.h>
+
+#include <package/Registries.h>
+#include <package/SdkProvider.h>
+#include <package/Services/SdkService.h>
+
+#include <utils/ByteSize.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using App::SdkPresenter;
+using App::Private::PkSdkModel;
+using Component = SdkPresenter::Component;
+
+namespace {
+
+const QStringList SDK_FOLDERS{"bin/", "data/", "include/", "source/", "utils/"};
+
+struct Spec {
+    QByteArray internalId;
+    QByteArray version;
+    QByteArray edition = "gantry";
+    QByteArray type = "bin";
+    int internalVersion = 56;
+
+    QByteArray id() const { return internalId + '-' + version; }
+};
+
+QByteArray sdkManifest(const Spec &spec)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest><resource>sdk</resource><internal_id>"
+           + spec.internalId + "</internal_id><version>" + spec.version + "</version><edition>"
+           + spec.edition + "</edition><type>" + spec.type + "</type><os>linux</os><internal_version>"
+           + QByteArray::number(spec.internalVersion) + "</internal_version></manifest>";
+}
+
+Rest::Sdk catalogueRecord(const Spec &spec)
+{
+    Rest::Sdk sdk;
+    sdk.internalId = QString::fromLatin1(spec.internalId);
+    sdk.internalVersion = QString::number(spec.internalVersion);
+    sdk.edition = QString::fromLatin1(spec.edition);
+    sdk.resource = QStringLiteral("sdk");
+    sdk.type = QString::fromLatin1(spec.type);
+    sdk.version = QString::fromLatin1(spec.version);
+    sdk.os = QStringLiteral("linux");
+    sdk.size = QStringLiteral("1000");
+    sdk.uncompressedSize = QStringLiteral("2000");
+    return sdk;
+}
+
+// The SDK page over the real package service, registry and catalogue provider, with a scripted
+// REST client, a fake file system and configuration, and recorded messages.
+struct Page
+{
+    ServiceFixture f;
+    Pk::SdkProvider provider{f.rest};
+    Pk::SdkService service{f.fs, f.config, f.rest, nullptr, 10ms};
+    Pk::SdkRegistry registry{f.fs, f.config, QStringLiteral("sdk/installed")};
+    Fakes::NotifyService notify;
+    std::unique_ptr<SdkPresenter> presenter;
+
+    // An SDK folder already on disk and registered.
+    void installed(const Spec &spec)
+    {
+        const QString folder = f.path(QStringLiteral("sdks/") + QString::fromLatin1(spec.id()));
+        QVERIFY(Fakes::makeTree(folder, SDK_FOLDERS));
+        QVERIFY(Fakes::writeFile(folder + "/manifest", sdkManifest(spec)));
+        QVERIFY(registry.import(folder));
+    }
+
+    void start()
+    {
+        presenter = std::make_unique<SdkPresenter>(f.config, provider, service, registry, notify);
+    }
+
+    void catalogue(const QVector<Spec> &specs)
+    {
+        Rest::SdkDict dict;
+        for (const Spec &spec : specs) {
+            dict.insert(QString::fromLatin1(spec.id()), catalogueRecord(spec));
+            f.rest.archives[spec.id()] = archive(spec);
+        }
+        const auto fetched = presenter->fetchSdks();
+        QVERIFY(f.rest.sdks.reply(dict));
+        QVERIFY(fetched->isReady());
+        QVERIFY(fetched->value());
+    }
+
+    QByteArray archive(const Spec &spec) const
+    {
+        const QString path = f.path(QStringLiteral("archive.zip"));
+        {
+            Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
+            writer.addFolder("pkg/");
+            writer.addFile("pkg/manifest", sdkManifest(spec));
+            for (const QString &folder : SDK_FOLDERS)
+                writer.addFile("pkg/" + folder.toLatin1() + "keep", "x");
+            if (!writer.close())
+                return {};
+        }
+        const QByteArray bytes = Fakes::readFile(path);
+        QFile::remove(path);
+        return bytes;
+    }
+
+    void checkOnlyMessage(const QString &level, const QString &title, const QString &text) const
+    {
+        QCOMPARE(notify.messages.size(), 1);
+        QCOMPARE(notify.messages[0].level, level);
+        QCOMPARE(notify.messages[0].title, title);
+        QCOMPARE(notify.messages[0].text, text);
+    }
+
+    QAbstractItemModel &model() const { return *presenter->packageModel(); }
+
+    QStringList rows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < model().rowCount(); ++row) {
+            const QModelIndex index = model().index(row, 0);
+            rows << QString::fromLatin1(index.data(App::IdRole).toByteArray()) + ' '
+                        + index.data(PkSdkModel::StateRole).toString();
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spec)
+
+namespace {
+
+const Spec TESSEL{"tessel", "2.18.1", "tessel"};
+const Spec GANTRY_OLD{"gantry", "2.19.0"};
+const Spec GANTRY_NEW{"gantry", "2.20.0"};
+
+} // namespace
+
+class tst_SdkPresenter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaultSdkAtStart_data()
+    {
+        QTest::addColumn<QVector<Spec>>("installed");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("expected");
+        const Spec editor{"gantry-editor", "2.20.0", "gantry", "bin_editor"};
+        QTest::newRow("nothing") << QVector<Spec>{} << QByteArray() << QByteArray();
+        QTest::newRow("latest edition, newest version")
+            << QVector<Spec>{GANTRY_OLD, TESSEL, GANTRY_NEW} << QByteArray() << GANTRY_NEW.id();
+        QTest::newRow("stored one kept") << QVector<Spec>{GANTRY_NEW, TESSEL} << TESSEL.id() << TESSEL.id();
+        QTest::newRow("stored virtual one replaced")
+            << QVector<Spec>{editor, TESSEL} << editor.id() << TESSEL.id();
+        QTest::newRow("only virtual") << QVector<Spec>{editor} << editor.id() << QByteArray();
+        QTest::newRow("stored not installed") << QVector<Spec>{TESSEL} << QByteArray("x") << TESSEL.id();
+    }
+
+    void defaultSdkAtStart()
+    {
+        QFETCH(QVector<Spec>, installed);
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, expected);
+        Page page;
+        for (const Spec &spec : installed)
+            page.installed(spec);
+        if (!stored.isEmpty())
+            page.f.config.setValue("sdk/default", stored);
+        page.start();
+        QCOMPARE(page.presenter->getDefaultSdk().value<Pk::Sdk>().id, expected);
+        QCOMPARE(page.f.config.contains("sdk/default"), !expected.isEmpty());
+        QCOMPARE(page.f.config.getValue("sdk/default").toByteArray(), expected);
+        for (int row = 0; row < page.model().rowCount(); ++row) {
+            const QModelIndex index = page.model().index(row, 0);
+            QCOMPARE(index.data(PkSdkModel::IsDefaultSdkRole).toBool(),
+                     index.data(App::IdRole).toByteArray() == expected);
+        }
+        if (expected.isEmpty())
+            QCOMPARE(page.presenter->getSupportedAssetView(), SdkPresenter::AssetView::NotSupported);
+    }
+
+    void viewsFollowTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("internalVersion");
+        QTest::addColumn<SdkPresenter::AssetView>("asset");
+        QTest::addColumn<SdkPresenter::NavigationView>("navigation");
+        using A = SdkPresenter::AssetView;
+        using N = SdkPresenter::NavigationView;
+        QTest::newRow("53, 2.15.1") << QByteArray("2.15.1") << 53 << A::Asset << N::DemosNestedInSamples;
+        QTest::newRow("54") << QByteArray("2.15.1") << 54 << A::NotSupported << N::DemosNestedInSamples;
+        QTest::newRow("50, 2.15.0") << QByteArray("2.15.0") << 50 << A::Addon << N::DemosNestedInSamples;
+        QTest::newRow("57") << QByteArray("2.20.0") << 57 << A::NotSupported
+                            << N::DemosSeparatedFromSamples;
+    }
+
+    void viewsFollowTheDefault()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(int, internalVersion);
+        QFETCH(SdkPresenter::AssetView, asset);
+        QFETCH(SdkPresenter::NavigationView, navigation);
+        Page page;
+        page.start();
+        QSignalSpy assetChanged(page.presenter.get(), &SdkPresenter::assetViewChanged);
+        QSignalSpy navigationChanged(page.presenter.get(), &SdkPresenter::navigationViewChanged);
+        QSignalSpy defaultChanged(page.presenter.get(), &SdkPresenter::defaultSdkChanged);
+        Spec spec{"gantry", version};
+        spec.internalVersion = internalVersion;
+        page.installed(spec);
+        QCOMPARE(defaultChanged.count(), 1);
+        QCOMPARE(page.presenter->getSupportedAssetView(), asset);
+        QCOMPARE(page.presenter->getNavigationView(), navigation);
+        QCOMPARE(assetChanged.count(), asset == SdkPresenter::AssetView::NotSupported ? 0 : 1);
+        QCOMPARE(navigationChanged.count(), 1);
+        QCOMPARE(page.presenter->property("assetView").value<SdkPresenter::AssetView>(), asset);
+    }
+
+    void newSdkState_data()
+    {
+        QTest::addColumn<QByteArray>("latest");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("seen") << QByteArray("2.21") << "2.21" << "" << "" << false;
+        QTest::newRow("announced") << QByteArray("2.22") << "2.21" << "2.22" << "2.22" << false;
+        QTest::newRow("new") << QByteArray("2.22") << "2.21" << "" << "2.22" << true;
+        QTest::newRow("nothing stored") << QByteArray("2.22") << "" << "" << "2.22" << true;
+        QTest::newRow("stored texts not versions") << QByteArray("2.22") << "x" << "y" << "2.22" << true;
+        QTest::newRow("latest not a version") << QByteArray("x") << "" << "" << "" << false;
+    }
+
+    void newSdkState()
+    {
+        QFETCH(QByteArray, latest);
+        QFETCH(QString, seen);
+        QFETCH(QString, announced);
+        QFETCH(QString, version);
+        QFETCH(bool, pending);
+        Page page;
+        if (!seen.isEmpty())
+            page.f.config.setValue("sdk/last_seen_version", seen);
+        if (!announced.isEmpty())
+            page.f.config.setValue("sdk/last_announced_version", announced);
+        page.start();
+        QSignalSpy changed(page.presenter.get(), &SdkPresenter::newSdkChanged);
+        const auto fetched = page.presenter->fetchLatestSdk();
+        Rest::LatestSdk record;
+        record.version = QString::fromLatin1(latest);
+        QVERIFY(page.f.rest.latestSdks.reply(record));
+        QVERIFY(fetched->value());
+        QCOMPARE(page.presenter->property("newSdkVersion").toString(), version);
+        QCOMPARE(page.presenter->property("newSdkAnnouncementPending").toBool(), pending);
+        QCOMPARE(changed.count(), version.isEmpty() ? 0 : 1);
+
+        page.presenter->markNewSdkAsAnnounced();
+        QVERIFY(!page.presenter->property("newSdkAnnouncementPending").toBool());
+        if (!version.isEmpty())
+            QCOMPARE(page.f.config.getValue("sdk/last_announced_version").toString(), version);
+        page.presenter->markLatestSdkAsSeen();
+        QCOMPARE(page.presenter->property("newSdkVersion").toString(), QString());
+    }
+
+    void storedVersionsNeverDecrease()
+    {
+        Page page;
+        page.f.config.setValue("sdk/last_announced_version", "2.30");
+        page.f.config.setValue("sdk/last_seen_version", "2.10");
+        page.start();
+        const auto fetched = page.presenter->fetchLatestSdk();
+        Rest::LatestSdk record;
+        record.version = QStringLiteral("2.22");
+        QVERIFY(page.f.rest.latestSdks.reply(record));
+        page.presenter->markNewSdkAsAnnounced();
+        QCOMPARE(page.f.config.getValue("sdk/last_announced_version").toString(), QString("2.30"));
+        page.installed(Spec{"gantry", "2.9"});
+        QCOMPARE(page.f.config.getValue("sdk/last_seen_version").toString(), QString("2.10"));
+    }
+
+    void support_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("last") << "2.22.0.2" << true;
+        QTest::newRow("numbers as numbers") << "2.9" << true;
+        QTest::newRow("newer hotfix") << "2.22.0.3" << false;
+        QTest::newRow("no version") << "x" << false;
+    }
+
+    void support()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, supported);
+        Page page;
+        page.start();
+        QCOMPARE(page.presenter->isSdkVersionSupported(version), supported);
+    }
+
+    void isLastSdkOfVersion()
+    {
+        Page page;
+        page.installed(Spec{"gantry", "2.20.0"});
+        page.installed(Spec{"tessel", "2.20.0", "tessel"});
+        page.installed(Spec{"orrery", "2.21.0", "orrery"});
+        page.installed(Spec{"orrery-editor", "2.21.0", "orrery", "bin_editor"});
+        page.start();
+        QVERIFY(!page.presenter->isLastSdkOfVersion("gantry-2.20.0"));
+        QVERIFY(page.presenter->isLastSdkOfVersion("orrery-2.21.0"));
+        QVERIFY(!page.presenter->isLastSdkOfVersion("missing"));
+    }
+
+    // Installing from the catalogue: a row that follows the tasks, then the installed row.
+    void install()
+    {
+        Page page;
+        page.start();
+        page.catalogue({TESSEL, GANTRY_OLD});
+        QSignalSpy added(&page.registry, &Pk::SdkRegistry::added);
+        QSignalSpy rowsInserted(&page.model(), &QAbstractItemModel::rowsInserted);
+        page.presenter->install(TESSEL.id(), {});
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        QVERIFY(page.presenter->isSdkBlocked("tessel-2.18.1") == false);
+        QVERIFY(added.wait(10000));
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Normal"});
+        QCOMPARE(page.presenter->getDefaultSdk().value<Pk::Sdk>().id, TESSEL.id());
+        QCOMPARE(page.f.config.getValue("sdk/last_seen_version").toString(), QString("2.18.1"));
+        QVERIFY(page.notify.messages.isEmpty());
+        QTRY_VERIFY(!page.presenter->isSdkBlocked(TESSEL.id()));
+    }
+
+    void refusedInstall_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("already queued") << true << "The provided package is already installed.";
+        // (1000 + 2000) x 1.1
+        QTest::newRow("no space") << false
+                                  << QStringLiteral("Required at least %1 of free space.")
+                                         .arg(Utils::bytesToString(3300));
+    }
+
+    void refusedInstall()
+    {
+        QFETCH(bool, twice);
+        QFETCH(QString, text);
+        Page page;
+        page.start();
+        page.catalogue({TESSEL});
+        if (twice) {
+            page.f.rest.script = ScriptedDownloads::Script::Hold;
+            page.presenter->install(TESSEL.id(), {});
+        } else {
+            page.f.fs.setSpaceAvailable(100);
+        }
+        const int rows = page.model().rowCount();
+        page.presenter->install(TESSEL.id(), {});
+        QCOMPARE(page.model().rowCount(), rows);
+        page.checkOnlyMessage("warning", "SDK install error", text);
+    }
+
+    void cancelWhileDownloading()
+    {
+        Page page;
+        page.start();
+        page.catalogue({TESSEL});
+        page.f.rest.script = ScriptedDownloads::Script::Hold;
+        page.f.rest.partBytes = 10;
+        page.presenter->install(TESSEL.id(), {});
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        page.presenter->cancelInstall(TESSEL.id());
+        QTRY_COMPARE(page.rows(), QStringList{});
+        QVERIFY(!page.presenter->getDefaultSdk().isValid());
+    }
+
+    // The source's row becomes the target's; the source goes afterwards with only its manuals.
+    void upgrade()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        QCOMPARE(page.model().index(0, 0).data(PkSdkModel::IsUpgradableRole), QVariant(true));
+        QStringList events;
+        connect(page.presenter.get(), &SdkPresenter::requestDocsRemoval, this,
+                [&](const QString &version) { events << "docs " + version; });
+        connect(page.presenter.get(), &SdkPresenter::requestDemosRemoval, this,
+                [&](const QString &version) { events << "demos " + version; });
+        connect(&page.registry, &Pk::SdkRegistry::removed, this,
+                [&](const QByteArray &id) { events << "removed " + QString::fromLatin1(id); });
+
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Docs);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        QVERIFY(page.presenter->isSdkBlocked(GANTRY_OLD.id()));
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+        QCOMPARE(events, (QStringList{"docs 2.19.0", "removed gantry-2.19.0"}));
+        QCOMPARE(page.presenter->getDefaultSdk().value<Pk::Sdk>().id, GANTRY_NEW.id());
+        QCOMPARE(page.model().index(0, 0).data(PkSdkModel::IsUpgradableRole), QVariant(false));
+    }
+
+    void upgradeWithCancelledDownload()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        QStringList events;
+        connect(page.presenter.get(), &SdkPresenter::requestDemosRemoval, this,
+                [&](const QString &version) { events << "demos " + version; });
+        page.f.rest.script = ScriptedDownloads::Script::Hold;
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Demos);
+        page.presenter->cancelInstall(GANTRY_NEW.id());
+        QTRY_VERIFY(!page.service.contains(GANTRY_OLD.id()) && !page.service.contains(GANTRY_NEW.id()));
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        QVERIFY(page.registry.contains(GANTRY_OLD.id()));
+        // A later uninstall of the source requests nothing of the dropped upgrade.
+        QSignalSpy removed(&page.registry, &Pk::SdkRegistry::removed);
+        page.presenter->uninstall(GANTRY_OLD.id());
+        QVERIFY(removed.wait(10000));
+        QCOMPARE(events, QStringList{});
+    }
+
+    void uninstallRequestsInOrder()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        QStringList events;
+        connect(page.presenter.get(), &SdkPresenter::requestDemosRemoval, this,
+                [&](const QString &version) { events << "demos " + version; });
+        connect(page.presenter.get(), &SdkPresenter::requestDocsRemoval, this,
+                [&](const QString &version) { events << "docs " + version; });
+        connect(page.presenter.get(), &SdkPresenter::requestSamplesRemoval, this,
+                [&](const QString &id) { events << "samples " + id; });
+        connect(&page.registry, &Pk::SdkRegistry::removed, this,
+                [&](const QByteArray &id) { events << "removed " + QString::fromLatin1(id); });
+        QSignalSpy defaultChanged(page.presenter.get(), &SdkPresenter::defaultSdkChanged);
+
+        page.presenter->uninstall(GANTRY_OLD.id(), Component::Demos | Component::Docs);
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+        QCOMPARE(events, (QStringList{"demos 2.19.0", "docs 2.19.0", "removed gantry-2.19.0"}));
+        QCOMPARE(page.rows(), QStringList{});
+        QCOMPARE(defaultChanged.count(), 1);
+        QVERIFY(!page.f.config.contains("sdk/default"));
+    }
+
+    void refusedImport_data()
+    {
+        QTest::addColumn<QByteArray>("os");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("already added") << QByteArray("linux") << "This SDK is already added.";
+        QTest::newRow("other OS") << QByteArray("windows") << "This SDK is intended for another OS.";
+    }
+
+    void refusedImport()
+    {
+        QFETCH(QByteArray, os);
+        QFETCH(QString, text);
+        Page page;
+        const QString folder = page.f.path("import");
+        QVERIFY(Fakes::makeTree(folder, SDK_FOLDERS));
+        QVERIFY(Fakes::writeFile(folder + "/manifest",
+                                 sdkManifest(GANTRY_OLD).replace("<os>linux</os>", "<os>" + os + "</os>")));
+        page.start();
+        if (os == "linux")
+            page.presenter->import(folder);
+        QCOMPARE(page.notify.messages.size(), 0);
+        page.presenter->import(folder);
+        page.checkOnlyMessage("error", "Import SDK", text);
+    }
+
+    void addSdkDialogModels()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        const Spec gantryLatest{"gantry", "2.21.0"};
+        page.catalogue({GANTRY_OLD, gantryLatest, GANTRY_NEW, TESSEL,
+                        Spec{"gantry", "x"}, Spec{"editor", "2.20.0", "gantry", "bin_editor"}});
+        std::unique_ptr<QAbstractItemModel> editions(page.presenter->createEditionModel());
+        QStringList keys;
+        for (int row = 0; row < editions->rowCount(); ++row)
+            keys << editions->index(row, 0).data(257).toString();
+        QCOMPARE(keys, (QStringList{"gantry-bin_editor", "tessel-bin", "gantry-bin"}));
+
+        std::unique_ptr<QAbstractItemModel> versions(page.presenter->createSdkVersionModel("gantry-bin"));
+        QStringList values;
+        for (int row = 0; row < versions->rowCount(); ++row)
+            values << versions->index(row, 0).data(258).toString();
+        QCOMPARE(values, (QStringList{"x", "2.20.0", "2.21.0"}));
+        QCOMPARE(page.presenter->getIndexEqualOrLastSdkVersion("2.20.0", "gantry-bin"), 1);
+        QCOMPARE(page.presenter->getIndexEqualOrLastSdkVersion("9.0", "gantry-bin"), 2);
+        QCOMPARE(page.presenter->getIndexEqualOrLastSdkVersion("2.20.0", "revel-bin"), -1);
+        QCOMPARE(page.presenter->findLatestSdkByEdition("gantry-bin").value<Pk::Sdk>().id,
+                 gantryLatest.id());
+        Fakes::expectSoftAssertion("!id.isEmpty()");
+        QVERIFY(!page.presenter->findLatestSdkByEdition("revel-bin").isValid());
+        QCOMPARE(page.presenter->getDownloadSizeOfUninstalledSdk(TESSEL.id()), 1000u);
+        QCOMPARE(page.presenter->getDiskSizeOfUninstalledSdk(TESSEL.id()), 2000u);
+
+        // The latest SDK offered: the uninstalled one of the latest-standing edition.
+        const auto fetched = page.presenter->fetchLatestSdk();
+        Rest::LatestSdk record;
+        record.version = QStringLiteral("2.20.0");
+        QVERIFY(page.f.rest.latestSdks.reply(record));
+        QSignalSpy popup(page.presenter.get(), &SdkPresenter::showAddSdkPopup);
+        page.presenter->installLatestSdk();
+        QCOMPARE(popup.at(0).at(0).value<QVariant>().value<Pk::Sdk>().id, GANTRY_NEW.id());
+    }
+
+    // A session start waiting for the catalogue ends also when the session ends first.
+    void destroyedPresenterCompletesItsFetches()
+    {
+        Page page;
+        page.start();
+        const auto sdks = page.presenter->fetchSdks();
+        const auto latest = page.presenter->fetchLatestSdk();
+        page.presenter.reset();
+        QVERIFY(sdks->isReady() && latest->isReady());
+        QVERIFY(!sdks->value());
+        QCOMPARE(sdks->value().error(), Pk::Error::FetchFailed);
+        QVERIFY(page.f.rest.sdks.reply(Rest::SdkDict{}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SdkPresenter)
+#include "tst_sdkpresenter.moc"
