@@ -87,6 +87,7 @@ private Q_SLOTS:
     {
         m_service.server().log().clear();
         QFile::remove(configFilePath());
+        QDir(QFileInfo(statisticsFolder(QString())).path()).removeRecursively();
     }
 
     void withoutTokenAsksForSignIn()
@@ -101,10 +102,19 @@ private Q_SLOTS:
         QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));
     }
 
+    void storedTokenReachesReady_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("statistics");
+        QTest::newRow("demo, who asks for statistics") << "demo" << true;
+        QTest::newRow("developer, who does not") << "developer" << false;
+    }
     void storedTokenReachesReady()
     {
-        writeConfig({{"session", QJsonObject{{"authid", QString::fromLatin1(m_service.signIn("demo"))},
-                                             {"username", "demo"}}}});
+        QFETCH(QString, login);
+        QFETCH(bool, statistics);
+        writeConfig({{"session", QJsonObject{{"authid", QString::fromLatin1(m_service.signIn(login))},
+                                             {"username", login}}}});
         Program program({QStringLiteral("--config"), m_mirrors});
         QVERIFY2(program.waitForOutput(QStringLiteral("Ready after")), qPrintable(program.output()));
         const QStringList paths = requestedPaths(m_service);
@@ -112,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(paths.count("/cdns"), 1);
         QVERIFY(paths.indexOf("/getUserInfo") < paths.indexOf("/cdns"));
         QVERIFY(!program.output().contains(QStringLiteral("AuthRequiredState")));
+        QCOMPARE(QFileInfo::exists(statisticsFolder(login)), statistics);
         // The main view with the pages of this build, without a QML warning or error.
         QVERIFY2(program.waitForOutput(QStringLiteral("First frame after")), qPrintable(program.output()));
         QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));
@@ -188,6 +199,12 @@ private:
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .filePath(QStringLiteral("brakmor/browser.json"));
+    }
+
+    static QString statisticsFolder(const QString &login)
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("brakmor/browser/statistics/") + login);
     }
 
     static void writeConfig(const QJsonObject &content)
