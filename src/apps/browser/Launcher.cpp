@@ -38,6 +38,7 @@
 #include <package/Services/ToolService.h>
 #include <package/TemplateProvider.h>
 #include <project/QmlRegistration.h>
+#include <project/SubtaskProcesses.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 #include <qtextras/Timer.h>
@@ -343,6 +344,8 @@ void Launcher::launch_updater(const QString &updatePath) const
 
 void Launcher::waitForJobs() const
 {
+    // A hung migration script or packer would otherwise hold its job, and so the quit, for ever.
+    Pr::stopSubtaskProcesses();
     Tbb::Queue *queue = Tbb::Queue::instance();
     if (queue->isIdle())
         return;
