@@ -111,7 +111,8 @@ void Router::dispatch(const httplib::Request &request, httplib::Response &respon
     for (std::size_t group = 1; group < match.size(); ++group)
         call.captures.append(QString::fromStdString(match[group].str()));
 
-    if (route->access != Access::Control && !checkCommonHeaders(request, response))
+    const bool isProtocol = route->access == Access::Public || route->access == Access::SignedIn;
+    if (isProtocol && !checkCommonHeaders(request, response))
         return;
     if (route->access == Access::SignedIn) {
         call.login = checkSession(request, response, data);

@@ -24,6 +24,7 @@ class DataStore;
 enum class Access {
     Public,   // the protocol's common headers are checked
     SignedIn, // also a valid "Auth-Id"
+    Static,   // files for any client: no header checks, but logged and switched
     Control,  // the service's own test controls: no checks, not logged, never switched
 };
 

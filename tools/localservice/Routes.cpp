@@ -5,8 +5,9 @@
 #include "handlers/ControlHandlers.h"
 #include "handlers/DownloadHandlers.h"
 #include "handlers/HealthHandlers.h"
-#include "Server.h"
+#include "handlers/StaticHandlers.h"
 #include "handlers/StatisticsHandlers.h"
+#include "Server.h"
 
 namespace LocalService {
 
@@ -18,6 +19,7 @@ void registerRoutes(Router &router, Server &server)
     registerCatalogueRoutes(router);
     registerStatisticsRoutes(router, server.statisticsStore());
     registerDownloadRoutes(router);
+    registerStaticRoutes(router);
 }
 
 } // namespace LocalService

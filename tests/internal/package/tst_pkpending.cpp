@@ -1,4 +1,4 @@
-#include "ServiceFixture.h"
+#include <fakes/package/ServiceFixture.h>
 
 #include <package/InternalName.h>
 #include <package/Sdk.h>
@@ -54,7 +54,7 @@ class tst_PkPending : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ServiceFixture> f;
+    std::unique_ptr<Fakes::ServiceFixture> f;
     std::unique_ptr<Pk::SdkService> service;
 
     // A new service over the same files, as the next session builds it.
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void init()
     {
-        f = std::make_unique<ServiceFixture>();
+        f = std::make_unique<Fakes::ServiceFixture>();
         service = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
     }
 
@@ -86,9 +86,9 @@ private Q_SLOTS:
     // keeps what the file holds, and the next session continues exactly there.
     void runningDownload()
     {
-        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f->rest.partBytes = 100;
         f->rest.unflushedBytes = 40;
         QVERIFY(service->install(makeSdk("sdk-a"), f->path("lib")));
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(saved["state"].toInt(), int(Task::State::Running));
         QCOMPARE(saved["disk_space_usage"].toInt(), 4400);
 
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         service->init();
         // The restored download is kept again at once.
@@ -122,8 +122,8 @@ private Q_SLOTS:
     // A download the user paused stays paused, however many sessions pass, until resumed.
     void pausedDownload()
     {
-        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 5);
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f->dir.path(), 5);
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f->rest.partBytes = 64;
         QVERIFY(service->install(makeSdk("sdk-a"), {}));
         QTRY_COMPARE(service->tasks().at(0)->current(), qint64(64));
@@ -141,7 +141,7 @@ private Q_SLOTS:
             QCOMPARE(f->rest.downloadCalls.size(), 1);
         }
 
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         service->tasks().at(0)->resume();
         QTRY_COMPARE(installed.count(), 1);
@@ -151,13 +151,13 @@ private Q_SLOTS:
     // An unpacking under way is paused and saved with its entries; downloads come back first.
     void pausedUnpackAfterDownloads()
     {
-        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 400);
+        f->rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f->dir.path(), 400);
         QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
         QVERIFY(service->install(makeSdk("sdk-a"), {}));
         // Back as soon as the unpacking is queued, before it can end.
         QVERIFY(enqueued.wait());
         QCOMPARE(enqueued.at(1).at(0).value<Task *>()->type(), Task::Type::Unzip);
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->install(makeSdk("sdk-b"), {}));
 
         restart();
@@ -186,9 +186,9 @@ private Q_SLOTS:
     // complete comes back as its unpacking, an unpacking then complete is reported installed.
     void endsInsideTheSaveWalk()
     {
-        f->rest.archives["sdk-a"] = makeLargePackageArchive(f->dir.path(), 400);
-        f->rest.archives["sdk-b"] = makePackageArchive(f->dir.path(), "pkg", {{"b", "beta"}});
-        f->rest.archives["sdk-c"] = makePackageArchive(f->dir.path(), "pkg", {{"c", "gamma"}});
+        f->rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f->dir.path(), 400);
+        f->rest.archives["sdk-b"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"b", "beta"}});
+        f->rest.archives["sdk-c"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {{"c", "gamma"}});
         QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         // Each back as soon as its unpacking is queued.
@@ -228,9 +228,9 @@ private Q_SLOTS:
     // still finds its tasks; the part file, not the saved count, says where a download goes on.
     void recordsKeptWithoutDeinit()
     {
-        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f->rest.partBytes = 100;
         QVERIFY(service->install(makeSdk("sdk-a"), {}));
         QCOMPARE(record(f->config, "sdk/download/sdk-a")["state"].toInt(), int(Task::State::Running));
@@ -240,7 +240,7 @@ private Q_SLOTS:
 
         f->config.reopen();
         auto next = std::make_unique<Pk::SdkService>(f->fs, f->config, f->rest, nullptr, 10ms);
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy installed(next.get(), &Pk::PackageService::installed);
         QSignalSpy enqueued(next.get(), &Pk::PackageService::enqueued);
         next->init();
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(int, savedBytes);
         QFETCH(int, partBytes);
         QFETCH(qint64, offset);
-        const QByteArray archive = makeLargePackageArchive(f->dir.path(), 20);
+        const QByteArray archive = Fakes::makeLargePackageArchive(f->dir.path(), 20);
         f->rest.archives["sdk-a"] = archive;
         const QString zip = f->path("lib/.tmp/a.zip");
         QVERIFY(QDir().mkpath(f->path("lib/.tmp")));
@@ -287,7 +287,7 @@ private Q_SLOTS:
                                                      {"dst_path", f->path("lib/sdks/a")},
                                                      {"state", int(Task::State::Running)}})
                                .toJson(QJsonDocument::Compact));
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
 
         service->init();
@@ -307,8 +307,8 @@ private Q_SLOTS:
     void upgradeMarker()
     {
         QFETCH(bool, targetSaved);
-        f->rest.archives["sdk-new"] = makePackageArchive(f->dir.path(), "pkg", {});
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.archives["sdk-new"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->upgrade("sdk-old", makeSdk("sdk-new")));
 
         restart();
@@ -316,7 +316,7 @@ private Q_SLOTS:
         if (!targetSaved)
             f->config.remove("sdk/download/sdk-new");
 
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy upgraded(service.get(), &Pk::SdkService::upgraded);
         Fakes::LogCapture log;
         service->init();
@@ -378,12 +378,12 @@ private Q_SLOTS:
     void nonAsciiId()
     {
         const QByteArray id = QStringLiteral("sdk-\u00e9t\u00e9-\u4e2d").toUtf8();
-        f->rest.archives[id] = makePackageArchive(f->dir.path(), "pkg", {});
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.archives[id] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->install(makeSdk(id), {}));
 
         restart();
-        f->rest.script = ScriptedDownloads::Script::Complete;
+        f->rest.script = Fakes::ScriptedDownloads::Script::Complete;
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
         service->init();
         QCOMPARE(service->tasks().at(0)->id(), id);
@@ -407,8 +407,8 @@ private Q_SLOTS:
     // A second deinit without an init between finds nothing to save and keeps the first records.
     void deinitTwice()
     {
-        f->rest.archives["sdk-a"] = makePackageArchive(f->dir.path(), "pkg", {});
-        f->rest.script = ScriptedDownloads::Script::Hold;
+        f->rest.archives["sdk-a"] = Fakes::makePackageArchive(f->dir.path(), "pkg", {});
+        f->rest.script = Fakes::ScriptedDownloads::Script::Hold;
         QVERIFY(service->install(makeSdk("sdk-a"), {}));
         service->deinit();
         const QByteArray saved = f->config.toJson();

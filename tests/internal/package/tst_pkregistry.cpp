@@ -4,6 +4,7 @@
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
+#include <fakes/package/PackageFolderBuilder.h>
 
 #include <fs/Utils.h>
 
@@ -144,6 +145,9 @@ void tst_PkRegistry::importSdk_data()
     const QStringList manifestFolder = QStringList(SDK_FOLDERS) << "manifest/";
 
     QTest::newRow("full SDK") << sdkManifest("gantry") << SDK_FOLDERS << NONE;
+    QTest::newRow("built SDK")
+        << Fakes::packageManifest(Fakes::PackageKind::Sdk, {{"internal_id", "gantry"}, {"version", "2.19"}})
+        << SDK_FOLDERS << NONE;
     QTest::newRow("cross-OS SDK") << sdkManifest("gantry", "cross") << SDK_FOLDERS << NONE;
     QTest::newRow("editor-only SDK needs no folders")
         << sdkManifest("gantry", "linux", "bin_editor") << QStringList{} << NONE;
@@ -217,6 +221,20 @@ void tst_PkRegistry::importOtherKinds_data()
         << Kind::Tool << manifest("<resource>addon</resource>") << err(Error::WrongResource);
     QTest::newRow("demo with the wrong resource")
         << Kind::Demo << manifest("<resource>tool</resource>") << err(Error::WrongResource);
+    using Fakes::PackageKind;
+    QTest::newRow("built add-on") << Kind::Addon << Fakes::packageManifest(PackageKind::Addon) << NONE;
+    QTest::newRow("built asset") << Kind::Asset << Fakes::packageManifest(PackageKind::Asset) << NONE;
+    QTest::newRow("built demo") << Kind::Demo << Fakes::packageManifest(PackageKind::Demo) << NONE;
+    QTest::newRow("built documentation") << Kind::Doc << Fakes::packageManifest(PackageKind::Doc) << NONE;
+    QTest::newRow("built tool") << Kind::Tool << Fakes::packageManifest(PackageKind::Tool) << NONE;
+    QTest::newRow("built update") << Kind::Browser << Fakes::packageManifest(PackageKind::Browser) << NONE;
+    QTest::newRow("built samples pack")
+        << Kind::SamplesPack << Fakes::packageManifest(PackageKind::SamplesPack) << NONE;
+    QTest::newRow("built template")
+        << Kind::Template << Fakes::packageManifest(PackageKind::Template) << NONE;
+    QTest::newRow("built tool for another OS")
+        << Kind::Tool << Fakes::packageManifest(PackageKind::Tool, {{"os", "windows"}})
+        << err(Error::WrongOs);
 }
 
 void tst_PkRegistry::importOtherKinds()
@@ -242,6 +260,8 @@ void tst_PkRegistry::importOtherKinds()
         break;
     case Kind::Tool: importInto(Pk::ToolRegistry(*m_fs, *m_config, "tool/installed")); break;
     case Kind::Demo: importInto(Pk::DemoRegistry(*m_fs, *m_config, "demo/installed")); break;
+    case Kind::Asset: importInto(Pk::AssetRegistry(*m_fs, *m_config, "asset/installed")); break;
+    case Kind::Browser: importInto(Pk::BrowserRegistry(*m_fs, *m_config, "update/installed")); break;
     default: QFAIL("no row for this kind");
     }
     QCOMPARE(m_config->keys("").size(), error == NONE ? 1 : 0);

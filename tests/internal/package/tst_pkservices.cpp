@@ -1,4 +1,4 @@
-#include "ServiceFixture.h"
+#include <fakes/package/ServiceFixture.h>
 
 #include <package/Addon.h>
 #include <package/Browser.h>
@@ -53,15 +53,15 @@ struct Kind
     QString uninstallName;
     // Whether a restored download shows the total it was saved with.
     bool keepsTotal;
-    std::function<std::unique_ptr<Pk::PackageService>(ServiceFixture &)> make;
+    std::function<std::unique_ptr<Pk::PackageService>(Fakes::ServiceFixture &)> make;
     Install install;
     Uninstall uninstall;
 };
 
 template <class Service>
-std::function<std::unique_ptr<Pk::PackageService>(ServiceFixture &)> maker()
+std::function<std::unique_ptr<Pk::PackageService>(Fakes::ServiceFixture &)> maker()
 {
-    return [](ServiceFixture &f) {
+    return [](Fakes::ServiceFixture &f) {
         return std::make_unique<Service>(f.fs, f.config, f.rest, nullptr, SHORT_RETRY);
     };
 }
@@ -228,16 +228,16 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         const Kind kind = ::kinds().at(index);
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         const QString root = kind.takesFolder ? f.path("library") : f.dataLocation();
-        f.rest.archives[kind.id] = makePackageArchive(f.dir.path(), "pkg", {{"readme", "hello"}});
+        f.rest.archives[kind.id] = Fakes::makePackageArchive(f.dir.path(), "pkg", {{"readme", "hello"}});
         auto service = kind.make(f);
         QCOMPARE(service->configKey(), kind.configKey);
         QCOMPARE(service->subdirName(), kind.subdir);
 
         QSignalSpy enqueued(service.get(), &Pk::PackageService::enqueued);
         QSignalSpy installed(service.get(), &Pk::PackageService::installed);
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f.rest.partBytes = 10;
         QVERIFY(kind.install(*service, kind.takesFolder ? root : QString()));
         QCOMPARE(enqueued.count(), 1);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY2(f.config.contains(record), f.config.toJson().constData());
         f.config.reopen();
 
-        f.rest.script = ScriptedDownloads::Script::Complete;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Complete;
         service->init();
         QCOMPARE(service->tasks().size(), 1);
         const Task *restored = service->tasks().at(0);
@@ -322,14 +322,14 @@ private Q_SLOTS:
         QFETCH(bool, readOnly);
         QFETCH(int, error);
 
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         QVERIFY(QDir().mkpath(f.path("root/locked")));
         if (readOnly)
             f.fs.setReadOnly(f.path("root/locked"));
         f.fs.setSpaceAvailable(space);
         f.config.setValue("session/authid", "secret");
         const QByteArray before = f.config.toJson();
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Pk::SdkService service(f.fs, f.config, f.rest);
         QSignalSpy enqueued(&service, &Pk::PackageService::enqueued);
 
@@ -353,8 +353,8 @@ private Q_SLOTS:
 
     void installAlreadyQueued()
     {
-        ServiceFixture f;
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        Fakes::ServiceFixture f;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Pk::SdkService service(f.fs, f.config, f.rest);
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
         QSignalSpy enqueued(&service, &Pk::PackageService::enqueued);
@@ -374,9 +374,9 @@ private Q_SLOTS:
     // A download stopped by the user leaves nothing behind but the ".tmp" folder.
     void cancelDownload()
     {
-        ServiceFixture f;
-        f.rest.archives["sdk-a"] = makePackageArchive(f.dir.path(), "pkg", {});
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        Fakes::ServiceFixture f;
+        f.rest.archives["sdk-a"] = Fakes::makePackageArchive(f.dir.path(), "pkg", {});
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         f.rest.partBytes = 20;
         Pk::SdkService service(f.fs, f.config, f.rest);
         QSignalSpy dequeued(&service, &Pk::PackageService::dequeued);
@@ -400,8 +400,8 @@ private Q_SLOTS:
     // installed.
     void cancelUnpack()
     {
-        ServiceFixture f;
-        f.rest.archives["sdk-a"] = makeLargePackageArchive(f.dir.path(), 2000);
+        Fakes::ServiceFixture f;
+        f.rest.archives["sdk-a"] = Fakes::makeLargePackageArchive(f.dir.path(), 2000);
         Pk::SdkService service(f.fs, f.config, f.rest);
         QSignalSpy installed(&service, &Pk::PackageService::installed);
         // The tasks are gone once the queue is done with them: their last states are kept here.
@@ -434,10 +434,10 @@ private Q_SLOTS:
     // A network error waits for the periodic retry, which continues from the part file.
     void retryResumesFromPartFile()
     {
-        ServiceFixture f;
-        const QByteArray archive = makePackageArchive(f.dir.path(), "pkg", {{"a", "alpha"}});
+        Fakes::ServiceFixture f;
+        const QByteArray archive = Fakes::makePackageArchive(f.dir.path(), "pkg", {{"a", "alpha"}});
         f.rest.archives["sdk-a"] = archive;
-        f.rest.script = ScriptedDownloads::Script::NetworkErrorOnce;
+        f.rest.script = Fakes::ScriptedDownloads::Script::NetworkErrorOnce;
         f.rest.partBytes = 33;
         QtExtras::FakeTimer *retry = nullptr;
         Pk::SdkService service(f.fs, f.config, f.rest, nullptr,
@@ -472,7 +472,7 @@ private Q_SLOTS:
     void uninstallRefusals()
     {
         QFETCH(QString, path);
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         QVERIFY(Fakes::makeTree(f.path("sdks"), {"other/keep.txt", "pkg/manifest"}));
         path.replace('@', f.dir.path());
         Pk::SdkService service(f.fs, f.config, f.rest);
@@ -485,9 +485,9 @@ private Q_SLOTS:
 
     void uninstallWhileQueued()
     {
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         QVERIFY(Fakes::makeTree(f.path("sdks"), {"pkg/manifest"}));
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Pk::SdkService service(f.fs, f.config, f.rest);
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
         QVERIFY(!service.uninstall(makeSdk("sdk-a", "1.0"), f.path("sdks/pkg")));
@@ -512,7 +512,7 @@ private Q_SLOTS:
         QFETCH(QStringList, others);
         QFETCH(bool, folderRemoved);
 
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         others << package + "/manifest" << package + "/bin/x";
         QVERIFY(Fakes::makeTree(f.dir.path(), others));
         Pk::SdkService service(f.fs, f.config, f.rest);
@@ -535,9 +535,9 @@ private Q_SLOTS:
     void upgrade()
     {
         QFETCH(bool, targetCompletes);
-        ServiceFixture f;
-        f.rest.archives["sdk-new"] = makePackageArchive(f.dir.path(), "pkg", {});
-        f.rest.script = ScriptedDownloads::Script::Hold;
+        Fakes::ServiceFixture f;
+        f.rest.archives["sdk-new"] = Fakes::makePackageArchive(f.dir.path(), "pkg", {});
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         Pk::SdkService service(f.fs, f.config, f.rest);
         QSignalSpy upgraded(&service, &Pk::SdkService::upgraded);
         int upgradedWhenInstalled = -1;
@@ -593,7 +593,7 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(bool, downloaded);
 
-        ServiceFixture f;
+        Fakes::ServiceFixture f;
         const QString path = f.path("card.png");
         QByteArray old = "not a picture";
         if (existing.isValid()) {
@@ -605,8 +605,8 @@ private Q_SLOTS:
             QVERIFY(Fakes::writeFile(path, old));
         }
         f.rest.image = "NEW PICTURE";
-        f.rest.imageScript = succeeds ? ScriptedDownloads::Script::Complete
-                                      : ScriptedDownloads::Script::NetworkErrorOnce;
+        f.rest.imageScript = succeeds ? Fakes::ScriptedDownloads::Script::Complete
+                                      : Fakes::ScriptedDownloads::Script::NetworkErrorOnce;
         Pk::AddonService service(f.fs, f.config, f.rest);
         service.replaceImage(QUrl("http://cards/a.png"), path);
         if (existing == QSize(336, 252)) {

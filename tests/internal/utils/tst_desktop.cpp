@@ -1,5 +1,7 @@
 #include <utils/Desktop.h>
 
+#include <fakes/standins/XdgOpen.h>
+
 #include <QtTest>
 
 namespace {
@@ -53,7 +55,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qputenv("PATH", QByteArray(STAND_INS_DIR) + ':' + qgetenv("PATH"));
+        qputenv("PATH", QFile::encodeName(Fakes::xdgOpenFolder()) + ':' + qgetenv("PATH"));
     }
 
     void init()

@@ -55,7 +55,7 @@ bool readCount(const Call &call, const char *key, int *count)
 void templates(Call &call)
 {
     QJsonArray list;
-    for (const QJsonValue &value : call.data.document(QStringLiteral("templates")).array()) {
+    for (const QJsonValue &value : catalogueDocument(call, QStringLiteral("templates")).array()) {
         QJsonObject templ = value.toObject();
         templ.insert(QStringLiteral("versions"), slice(versionsOf(templ), 0, VERSIONS_PAGE));
         list.append(templ);
@@ -70,7 +70,7 @@ void templateVersions(Call &call)
     if (!readCount(call, "limit", &limit) || !readCount(call, "skip", &skip))
         return;
     const QString name = templateName(call);
-    for (const QJsonValue &value : call.data.document(QStringLiteral("templates")).array()) {
+    for (const QJsonValue &value : catalogueDocument(call, QStringLiteral("templates")).array()) {
         const QJsonObject templ = value.toObject();
         if (templ.value(QLatin1String("name")).toString() == name) {
             Envelope::setOk(call.response,
@@ -84,7 +84,7 @@ void templateVersions(Call &call)
 void latestBrowser(Call &call)
 {
     const QString os = call.query().queryItemValue(QStringLiteral("os"), QUrl::FullyDecoded);
-    const QJsonValue browser = call.data.document(QStringLiteral("browsers")).object().value(os);
+    const QJsonValue browser = catalogueDocument(call, QStringLiteral("browsers")).object().value(os);
     if (!browser.isObject()) {
         Envelope::setError(call.response, Code::RequiredParameter, QStringLiteral("os is required"));
         return;

@@ -29,6 +29,8 @@ SDKS = [
          os="linux", timestamp=1718000000, stability="stable"),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.19.0", internal_version=56,
          os="windows", timestamp=1718000000, stability="stable"),
+    dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.19.0",
+         internal_version=56, os="linux", timestamp=1718000000, stability="stable"),
     dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
@@ -39,6 +41,8 @@ SDKS = [
 # The revoked SDK, by the SDK that replaces it.
 REVOKED = {("tier0_bin_linux", "2.18.1"): ("tier0_bin_linux", "2.19.0")}
 LATEST_SDK = "2.20.0"
+# The release notes of the latest SDK: a page of this service's static folder (see the README).
+LATEST_SDK_DEVLOG = "{service}/static/devlog/2.20.0.html"
 
 ADDONS = [
     dict(name="vehicles", title="Vehicles", version="1.4.0", os="cross", precision="both",
@@ -474,7 +478,7 @@ def main():
     sdk_catalogue = sdks()
     write_catalogue("sdks", sdk_catalogue)
     write_json("sdks_revoked", {f"{old[0]}-{old[1]}": f"{new[0]}-{new[1]}" for old, new in REVOKED.items()})
-    write_json("sdks_latest", {"version": LATEST_SDK, "available": True, "devlog_url": ""})
+    write_json("sdks_latest", {"version": LATEST_SDK, "available": True, "devlog_url": LATEST_SDK_DEVLOG})
     write_catalogue("addons", addon_like("addon", "addon", ADDONS))
     write_catalogue("assets", addon_like("asset", "asset", ASSETS))
     write_catalogue("demos", demos())

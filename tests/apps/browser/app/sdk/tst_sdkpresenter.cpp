@@ -2,7 +2,7 @@
 #include <browser/app/sdk/SdkPresenter.h>
 #include <browser/app/sdk/private/PkSdkModel.h>
 
-#include "../../../../internal/package/ServiceFixture.h"
+#include <fakes/package/ServiceFixture.h>
 
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
@@ -67,7 +67,7 @@ Rest::Sdk catalogueRecord(const Spec &spec)
 // REST client, a fake file system and configuration, and recorded messages.
 struct Page
 {
-    ServiceFixture f;
+    Fakes::ServiceFixture f;
     Pk::SdkProvider provider{f.rest};
     Pk::SdkService service{f.fs, f.config, f.rest, nullptr, 10ms};
     Pk::SdkRegistry registry{f.fs, f.config, QStringLiteral("sdk/installed")};
@@ -365,7 +365,7 @@ private Q_SLOTS:
         page.start();
         page.catalogue({TESSEL});
         if (twice) {
-            page.f.rest.script = ScriptedDownloads::Script::Hold;
+            page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
             page.presenter->install(TESSEL.id(), {});
         } else {
             page.f.fs.setSpaceAvailable(100);
@@ -381,7 +381,7 @@ private Q_SLOTS:
         Page page;
         page.start();
         page.catalogue({TESSEL});
-        page.f.rest.script = ScriptedDownloads::Script::Hold;
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         page.f.rest.partBytes = 10;
         page.presenter->install(TESSEL.id(), {});
         QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QStringList events;
         connect(page.presenter.get(), &SdkPresenter::requestDemosRemoval, this,
                 [&](const QString &version) { events << "demos " + version; });
-        page.f.rest.script = ScriptedDownloads::Script::Hold;
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Demos);
         page.presenter->cancelInstall(GANTRY_NEW.id());
         QTRY_VERIFY(!page.service.contains(GANTRY_OLD.id()) && !page.service.contains(GANTRY_NEW.id()));

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace Fakes {
+
 // One transfer of the scripted client: it writes into its file the way the real client does
 // (from the offset on, appending) and ends when its script or the test says so.
 class ScriptedResource : public Rest::Resource
@@ -40,7 +42,7 @@ private:
 // the real client checks it (a resume needs a part file of exactly the offset's size) and then
 // plays its script on the next turns of the event loop: by default the whole archive and a
 // successful end.
-class ScriptedDownloads : public Fakes::RestService
+class ScriptedDownloads : public RestService
 {
     Q_OBJECT
 
@@ -94,3 +96,5 @@ private:
 
     QHash<QByteArray, int> m_networkErrors;
 };
+
+} // namespace Fakes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedDownloads.h"
+#include <fakes/package/ScriptedDownloads.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
+
+namespace Fakes {
 
 // A storage folder, a configuration and a scripted REST client for package services.
 struct ServiceFixture
@@ -20,14 +22,17 @@ struct ServiceFixture
     QString path(const QString &relative) const;
 
     QTemporaryDir dir;
-    Fakes::ConfigFile config;
-    Fakes::FileSystem fs{config};
+    ConfigFile config;
+    FileSystem fs{config};
     ScriptedDownloads rest;
 };
 
-// A package archive as the web service serves it: one top folder holding a "manifest" and the
+// A package archive as the web service serves it: one top folder holding the manifest and the
 // given files (relative path and content).
 QByteArray makePackageArchive(const QString &workDir, const QByteArray &topFolder,
-                              const QList<QPair<QByteArray, QByteArray>> &files);
+                              const QList<QPair<QByteArray, QByteArray>> &files,
+                              const QByteArray &manifest = "<package/>");
 // A package archive of `count` small files besides the manifest.
 QByteArray makeLargePackageArchive(const QString &workDir, int count);
+
+} // namespace Fakes

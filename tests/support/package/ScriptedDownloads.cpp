@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
+namespace Fakes {
+
 ScriptedResource::ScriptedResource(QString dstPath, QByteArray data)
     : Rest::Resource(std::move(dstPath), nullptr)
     , m_data(std::move(data))
@@ -84,3 +86,5 @@ std::shared_ptr<ScriptedResource> ScriptedDownloads::play(const QString &destina
         Qt::QueuedConnection);
     return transfer;
 }
+
+} // namespace Fakes

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QUuid>
 
+namespace Fakes {
+
 ServiceFixture::ServiceFixture()
 {
     fs.setDataLocation(path(QStringLiteral("data")));
@@ -22,20 +24,21 @@ QString ServiceFixture::path(const QString &relative) const
 }
 
 QByteArray makePackageArchive(const QString &workDir, const QByteArray &topFolder,
-                              const QList<QPair<QByteArray, QByteArray>> &files)
+                              const QList<QPair<QByteArray, QByteArray>> &files,
+                              const QByteArray &manifest)
 {
     const QString path =
         QDir(workDir).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".zip");
     {
-        Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
+        ArchiveWriter writer(path, ArchiveWriter::Format::Zip);
         writer.addFolder(topFolder + '/');
-        writer.addFile(topFolder + "/manifest", "<package/>");
+        writer.addFile(topFolder + "/manifest", manifest);
         for (const auto &file : files)
             writer.addFile(topFolder + '/' + file.first, file.second);
         if (!writer.close())
             return {};
     }
-    const QByteArray bytes = Fakes::readFile(path);
+    const QByteArray bytes = readFile(path);
     QFile::remove(path);
     return bytes;
 }
@@ -47,3 +50,5 @@ QByteArray makeLargePackageArchive(const QString &workDir, int count)
         files.append({"data/file" + QByteArray::number(i), QByteArray(512, char('a' + i % 26))});
     return makePackageArchive(workDir, "pkg", files);
 }
+
+} // namespace Fakes

@@ -1,0 +1,10 @@
+#include "XdgOpen.h"
+
+namespace Fakes {
+
+QString xdgOpenFolder()
+{
+    return QStringLiteral(QUILLORY_XDG_OPEN_FOLDER);
+}
+
+} // namespace Fakes
