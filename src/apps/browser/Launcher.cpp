@@ -41,6 +41,7 @@
 #include <project/SubtaskProcesses.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
+#include <project/runner/ProjectRunner.h>
 #include <qtextras/Timer.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <qtextras/qmlutils/FileDialogWrapper.h>
@@ -262,6 +263,8 @@ int Launcher::exec()
                                                               *m_assetRegistry, *m_samplesPackRegistry,
                                                               *m_templateRegistry);
     m_projectManager = Pr::ProjectManager::create(*m_fs, *m_projectListSettings);
+    m_projectRunner =
+        std::make_unique<Pr::ProjectRunner>(*m_fs, *m_projectManager, *m_packageProvider, *m_settings);
 
     QmlUtils::registerFileDialogWrapper();
     Fs::registerQmlSingleton(*m_fs);
@@ -466,10 +469,14 @@ void Launcher::deinit()
 
 std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const
 {
+    auto activeProjects = std::make_unique<Statistics::ActiveProjectsCollector>(*m_sdkRegistry);
+    connect(m_projectRunner.get(), &Pr::ProjectRunner::projectRunned, activeProjects.get(),
+            &Statistics::ActiveProjectsCollector::appendProject);
+
     Statistics::Collectors children;
     children.push_back(std::make_unique<Statistics::HardwareCollector>());
     children.push_back(std::make_unique<Statistics::SoftwareCollector>());
-    children.push_back(std::make_unique<Statistics::ActiveProjectsCollector>(*m_sdkRegistry));
+    children.push_back(std::move(activeProjects));
     children.push_back(std::make_unique<Statistics::CopyDemoAsProjectCollector>());
     children.push_back(std::make_unique<Statistics::MirgratedProjectsCollector>(*m_sdkRegistry));
     return std::make_unique<Statistics::RootCollector>(std::move(children));

@@ -54,6 +54,7 @@ class ToolService;
 namespace Pr {
 class PackageProvider;
 class ProjectManager;
+class ProjectRunner;
 } // namespace Pr
 namespace QtExtras {
 class Timer;
@@ -114,6 +115,10 @@ protected:
     // file is a regular executable file, not a link.
     static bool launchUpdater(const QString &updatePath, const QString &installationPath,
                               const QString &backupPath, const QString &logPath);
+
+    // The running program's project runner, for tests that start a project in it; null before
+    // exec has built it.
+    Pr::ProjectRunner *projectRunner() const { return m_projectRunner.get(); }
 
 private Q_SLOTS:
     void startSession();
@@ -186,6 +191,7 @@ private:
     std::unique_ptr<Pk::ToolRegistry> m_toolRegistry;
     std::unique_ptr<Pr::PackageProvider> m_packageProvider;
     std::unique_ptr<Pr::ProjectManager> m_projectManager;
+    std::unique_ptr<Pr::ProjectRunner> m_projectRunner;
     std::unique_ptr<Dev::Logger> m_logger;
     std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
     std::unique_ptr<StatisticsPresenter> m_statistics;
