@@ -3,13 +3,22 @@
 
 set(QUILLORY_TEST_WRAPPER "${CMAKE_SOURCE_DIR}/tests/support/isolated-env")
 
-# quillory_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...])
+# quillory_add_test(<name> SOURCES ... [LIBRARIES ...] [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...]
+#                   [FUNCTIONS f ...])
+# With FUNCTIONS, each named test function runs alone in a process of its own, as test
+# "<name>:<function>": for a subject that can exist only once in a process.
 function(quillory_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT;FUNCTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
-  add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}>)
-  _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  if(NOT ARG_FUNCTIONS)
+    add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}>)
+    _quillory_test_properties(${name} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  endif()
+  foreach(function IN LISTS ARG_FUNCTIONS)
+    add_test(NAME ${name}:${function} COMMAND "${QUILLORY_TEST_WRAPPER}" $<TARGET_FILE:${name}> ${function})
+    _quillory_test_properties(${name}:${function} "${ARG_TIMEOUT}" "${ARG_LABELS}" "${ARG_ENVIRONMENT}")
+  endforeach()
 endfunction()
 
 # quillory_add_quick_test(<name> SOURCES ... QML_DIR <dir> [LIBRARIES ...])

@@ -1,6 +1,6 @@
-// A session of the composition root run in this process against the local service of this test:
-// the test drives the running program from inside its event loop. One program a process: the QML
-// types and singletons it registers outlive it.
+// Sessions of the composition root run in this process against the local service of this test:
+// the test drives the running program from inside its event loop. One program a process (each
+// test function runs alone): the QML types and singletons it registers outlive it.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 
@@ -11,6 +11,9 @@
 
 #include <project/Project.h>
 #include <project/runner/ProjectRunner.h>
+#include <tbb/CallableJob.h>
+#include <tbb/ContinuationFuture.h>
+#include <tbb/Queue.h>
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -32,19 +36,27 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int WAIT_MS = 30000;
+const QString OFFLINE_TEXT = QStringLiteral("Failed to go online. Switching to offline mode.");
 const QStringList SDK_FOLDERS{"bin/", "data/", "include/", "source/", "utils/"};
 const QString SDK_ID = QStringLiteral("tier2_bin_pro_linux-2.19.0");
 
 // What runs inside the program's event loop; set by a test before it runs the program.
 std::function<void()> g_driver;
 
-// Each application object of a test run posts the driver of the test to its own event loop.
+// Each application object of a test run posts the driver of the test to its own event loop; a
+// failed check in the driver quits the program.
 void postDriver()
 {
     if (!g_driver)
         return;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::exchange(g_driver, nullptr)(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            std::exchange(g_driver, nullptr)();
+            if (QTest::currentTestFailed())
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
 }
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
@@ -69,16 +81,22 @@ QQmlEngine *programEngine()
     return nullptr;
 }
 
-// Runs a QML expression in the program, with its singletons in scope, as the pages would.
-QVariant evaluate(const QByteArray &expression)
+// A QML object of the program's engine with its singletons in scope; deleted with the engine.
+QObject *createInProgram(const QByteArray &body)
 {
     QQmlComponent component(programEngine());
-    component.setData("import QtQml 2.15\nimport com.brakmor.browser 1.0\nQtObject { function run() { return "
-                          + expression + " } }",
+    component.setData("import QtQml 2.15\nimport com.brakmor.browser 1.0\nQtObject {\n" + body + "\n}",
                       QUrl(QStringLiteral("file:///driver.qml")));
-    std::unique_ptr<QObject> object(component.create());
+    QObject *object = component.create();
     if (!object)
         qWarning().noquote() << component.errorString();
+    return object;
+}
+
+// Runs a QML expression in the program, as the pages would.
+QVariant evaluate(const QByteArray &expression)
+{
+    std::unique_ptr<QObject> object(createInProgram("function run() { return " + expression + " }"));
     QVariant result;
     if (object)
         QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result));
@@ -157,6 +175,103 @@ private Q_SLOTS:
         QVERIFY(!report.isEmpty());
     }
 
+    void goingOfflineWhileOnlineSwitchesOnce()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        int offlineMessages = -1;
+        int sessionState = -1;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            std::unique_ptr<QObject> messages(createInProgram(
+                "property int count: 0\n"
+                "MessageNotifyService.onShowMessage: if (message === \"" + OFFLINE_TEXT.toUtf8()
+                + "\") count += 1"));
+            QVERIFY(messages);
+            QList<App::Application::State> states;
+            QObject listening;
+            connect(application(), &App::Application::stateChanged, &listening,
+                    [&states] { states << application()->state(); });
+
+            evaluate("Session.goOffline()");
+
+            QVERIFY(QTest::qWaitFor([&] { return states.contains(App::Application::ReadyState); }, WAIT_MS));
+            QTest::qWait(100);
+            offlineMessages = messages->property("count").toInt();
+            sessionState = evaluate("Session.state").toInt();
+            QCOMPARE(application()->state(), App::Application::ReadyState);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(offlineMessages, 1);
+        QCOMPARE(sessionState, 2); // authorised offline
+    }
+
+    void quitWhileTheStartWaitsEndsTheProgram()
+    {
+        signInStored(QStringLiteral("developer"));
+        m_service.addSwitch(LocalService::Switch::delay(5000ms).onPath("/getUserInfo"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        App::Application::State stateAtQuit = App::Application::NotReadyState;
+        bool reachedReady = false;
+        g_driver = [&] {
+            connect(application(), &App::Application::stateChanged, application(), [&reachedReady] {
+                reachedReady = reachedReady || application()->state() == App::Application::ReadyState;
+            });
+            // Polled from the innermost event loop: the start waits in a loop of its own.
+            auto *poll = new QTimer(application());
+            connect(poll, &QTimer::timeout, poll, [&, poll] {
+                if (!requested("/getUserInfo"))
+                    return;
+                poll->stop();
+                stateAtQuit = application()->state();
+                QCoreApplication::quit();
+            });
+            poll->start(10);
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(stateAtQuit, App::Application::InitializingState);
+        QVERIFY(!reachedReady);
+    }
+
+    void updaterStartsAfterTheLoopWithoutWaiting()
+    {
+        signInStored(QStringLiteral("developer"));
+        const QString update = m_files.filePath(QStringLiteral("update"));
+        const QString folder = update + QStringLiteral("/browser2");
+        // Records its arguments at once and then stays a while, its output away from the test's.
+        const QByteArray script = "#!/bin/sh\nexec >/dev/null 2>&1\nprintf '%s\\n' \"$@\" > '" + folder.toUtf8()
+                                  + "/arguments.tmp'\nmv '" + folder.toUtf8() + "/arguments.tmp' '" + folder.toUtf8()
+                                  + "/arguments'\nsleep 20\ntouch '" + folder.toUtf8() + "/ended'\n";
+        QVERIFY(Fakes::writeFile(folder + QStringLiteral("/Updater"), script));
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/Updater"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        auto jobEnded = std::make_shared<std::atomic<bool>>(false);
+        TestLauncher launcher(m_argc, m_argv.data());
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            const auto job = [jobEnded] {
+                QThread::msleep(300);
+                *jobEnded = true;
+            };
+            Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(job)>>(
+                job, std::make_shared<Tbb::ContinuationFuture<void>>()));
+            application()->onUpdateRequested(update);
+        };
+        QCOMPARE(launcher.exec(), 0);
+
+        QVERIFY(*jobEnded);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/arguments")), 20000);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/ended")));
+        QFile arguments(folder + QStringLiteral("/arguments"));
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QCOMPARE(QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"--browser-path", QDir::cleanPath(QFileInfo(QString::fromUtf8(m_program)).path() + "/.."),
+                              "--update-path", update, "--backup-path", appData + "/update-backup",
+                              "--log-path", appData}));
+    }
+
 private:
     static QString configFilePath()
     {
@@ -169,6 +284,15 @@ private:
     {
         const QJsonObject session{{"authid", QString::fromLatin1(m_service.signIn(login))}, {"username", login}};
         QVERIFY(Fakes::writeFile(configFilePath(), QJsonDocument(QJsonObject{{"session", session}}).toJson()));
+    }
+
+    bool requested(const QByteArray &path) const
+    {
+        for (const auto &request : m_service.requests()) {
+            if (request.path == path)
+                return true;
+        }
+        return false;
     }
 
     Fakes::LocalServiceRunner m_service;
