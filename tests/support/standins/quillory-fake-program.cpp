@@ -2,7 +2,9 @@
 // and archive packer, the engine, the editor, xdg-mime, VS Code, dotnet. Tests copy it under the
 // name they need. Every run appends one record to the file named by FAKE_PROGRAM_LOG, then
 // behaves as the environment says. Each FAKE_<VAR> can also be given for one program name as
-// FAKE_<NAME>_<VAR> (the name in capitals, "-" and "." as "_"), which wins.
+// FAKE_<NAME>_<VAR> (the name in capitals, "-" and "." as "_"), which wins, and for the runs of
+// that program with a given first argument as FAKE_<NAME>_<ARGUMENT>_<VAR> (written the same way,
+// such as FAKE_DOTNET_BUILD_EXIT), which wins over both.
 //
 //   FAKE_STDOUT, FAKE_STDERR  bytes to write, as they stand
 //   FAKE_CHUNK_DELAY_MS       write each of them in two halves with this pause between
@@ -31,18 +33,25 @@
 namespace {
 
 std::string programName;
+std::string firstArgument;
 
-std::string upperName()
+std::string upperName(const std::string &text)
 {
     std::string name;
-    for (char c : programName)
+    for (char c : text)
         name += (c == '-' || c == '.') ? '_' : char(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
 const char *setting(const std::string &variable)
 {
-    const std::string own = "FAKE_" + upperName() + "_" + variable;
+    const std::string own = "FAKE_" + upperName(programName) + "_" + variable;
+    if (!firstArgument.empty()) {
+        const std::string ownRun = "FAKE_" + upperName(programName) + "_" + upperName(firstArgument)
+                                   + "_" + variable;
+        if (const char *value = std::getenv(ownRun.c_str()))
+            return value;
+    }
     if (const char *value = std::getenv(own.c_str()))
         return value;
     return std::getenv(("FAKE_" + variable).c_str());
@@ -127,6 +136,8 @@ void writeArchive(int argc, char **argv, int exitCode)
 int main(int argc, char **argv)
 {
     programName = std::filesystem::path(argv[0]).filename().string();
+    if (argc > 1)
+        firstArgument = argv[1];
     appendRecord(argc, argv);
 
     emit(STDOUT_FILENO, "STDOUT");

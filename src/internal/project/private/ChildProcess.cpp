@@ -2,6 +2,8 @@
 
 #include <project/SubtaskProcesses.h>
 
+#include <QElapsedTimer>
+
 #include <atomic>
 
 namespace Pr {
@@ -24,15 +26,24 @@ void stopSubtaskProcesses()
 
 namespace Private {
 
-ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments)
+ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
+                    int timeLimitMs)
 {
     const quint64 generation = stopGeneration.load();
     ProcessEnd end;
     process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
     process.start(program, arguments, QIODevice::ReadOnly);
     end.started = process.waitForStarted(-1);
     if (end.started) {
         while (!process.waitForFinished(STOP_POLL_MS) && process.state() != QProcess::NotRunning) {
+            if (timeLimitMs >= 0 && clock.hasExpired(timeLimitMs)) {
+                end.timedOut = true;
+                process.kill();
+                process.waitForFinished(-1);
+                break;
+            }
             if (stopGeneration.load() == generation)
                 continue;
             end.stopped = true;

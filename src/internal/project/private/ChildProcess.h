@@ -12,19 +12,22 @@ struct ProcessEnd
     bool started = false;
     // Ended by stopSubtaskProcesses.
     bool stopped = false;
+    // Killed when its time was up.
+    bool timedOut = false;
     QProcess::ExitStatus status = QProcess::NormalExit;
     int exitCode = 0;
 
     bool failed() const
     {
-        return !started || stopped || status != QProcess::NormalExit || exitCode != 0;
+        return !started || stopped || timedOut || status != QProcess::NormalExit || exitCode != 0;
     }
 };
 
 // Starts the program with its arguments, never through a shell, with standard input closed, in
-// the process's working folder, and waits for its end without a time limit; only
-// stopSubtaskProcesses cuts the wait short. The process's signals are delivered in the calling
-// thread while it waits.
-ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments);
+// the process's working folder, and waits for its end; stopSubtaskProcesses cuts the wait short,
+// and so does a time limit in milliseconds (none when negative), which kills the program. The
+// process's signals are delivered in the calling thread while it waits.
+ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
+                    int timeLimitMs = -1);
 
 } // namespace Pr::Private

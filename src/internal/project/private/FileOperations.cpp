@@ -29,26 +29,6 @@ void clearLink(const QString &destination, const Fs::IFileSystem &fs)
         fs.removeFile(destination);
 }
 
-tl::optional<QByteArray> readExisting(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
-        return tl::nullopt;
-    }
-    return file.readAll();
-}
-
-bool rewrite(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    }
-    return true;
-}
-
 // A link of the copied tree: recreated when it stays inside the source folder.
 void copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString &root,
               const QString &relative, FileList &list, const QString &tag,
@@ -73,6 +53,26 @@ void copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString
 }
 
 } // namespace
+
+tl::optional<QByteArray> readExistingFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return tl::nullopt;
+    }
+    return file.readAll();
+}
+
+bool rewriteFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        return false;
+    }
+    return true;
+}
 
 void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind)
 {
@@ -156,24 +156,24 @@ bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray
 
 bool replaceInFile(const QString &path, const Replacements &replacements)
 {
-    tl::optional<QByteArray> content = readExisting(path);
+    tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return false;
     for (const auto &[from, to] : replacements) {
         if (!from.isEmpty())
             content->replace(from, to);
     }
-    return rewrite(path, *content);
+    return rewriteFile(path, *content);
 }
 
 bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement)
 {
-    const tl::optional<QByteArray> content = readExisting(path);
+    const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return false;
     QString text = QString::fromUtf8(content->constData());
     text.replace(QRegularExpression(pattern), replacement);
-    return rewrite(path, text.toUtf8());
+    return rewriteFile(path, text.toUtf8());
 }
 
 } // namespace Pr::Private

@@ -5,6 +5,8 @@
 #include <fs/IFileSystem.h>
 #include <utils/OsType.h>
 
+#include <tl/optional.hpp>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
@@ -45,6 +47,13 @@ bool copyFileNoReplace(const QString &source, const QString &root, const QString
 bool copyDirectory(const QString &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                    const PathFilter &filter, bool contentOnly, Utils::OsType os);
+
+// The content of an existing file; nothing, with "Can't open file (<path>)" logged, when it is
+// missing, a folder or unreadable.
+tl::optional<QByteArray> readExistingFile(const QString &path);
+// Replaces the file's content in one step: a failed write keeps the old content and logs
+// "File writing error(<path>)".
+bool rewriteFile(const QString &path, const QByteArray &content);
 
 // Rewrite an existing file in one step (a failed write keeps the old content); a missing file is
 // never created. Empty search bytes are skipped.

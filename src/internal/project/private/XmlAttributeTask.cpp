@@ -1,32 +1,10 @@
 #include "XmlAttributeTask.h"
 
+#include "XmlFile.h"
+
 #include <project/Logging.h>
 
-#include <pugixml.hpp>
-
-#include <QFile>
-#include <QSaveFile>
-
 namespace Pr::Private {
-
-namespace {
-
-constexpr unsigned int PARSE_OPTIONS = pugi::parse_default | pugi::parse_comments
-                                       | pugi::parse_declaration | pugi::parse_pi
-                                       | pugi::parse_doctype;
-
-class ByteWriter : public pugi::xml_writer
-{
-public:
-    void write(const void *data, size_t size) override
-    {
-        bytes.append(static_cast<const char *>(data), int(size));
-    }
-
-    QByteArray bytes;
-};
-
-} // namespace
 
 SetXmlAttributeTask::SetXmlAttributeTask(QString path, QString attribute, QString value)
     : m_path(std::move(path))
@@ -40,8 +18,7 @@ SetXmlAttributeTask::~SetXmlAttributeTask() = default;
 void SetXmlAttributeTask::run()
 {
     pugi::xml_document document;
-    const pugi::xml_parse_result loaded = document.load_file(QFile::encodeName(m_path).constData(),
-                                                             PARSE_OPTIONS, pugi::encoding_auto);
+    const pugi::xml_parse_result loaded = loadXmlFile(document, m_path);
     if (!loaded) {
         warn(QString::fromUtf8(loaded.description()));
         return;
@@ -58,13 +35,8 @@ void SetXmlAttributeTask::run()
         return;
     attribute.set_value(m_value.toUtf8().constData());
 
-    ByteWriter writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(writer.bytes) != writer.bytes.size()
-        || !file.commit()) {
+    if (!saveXmlFile(document, m_path))
         warn(QStringLiteral("the file could not be written"));
-    }
 }
 
 void SetXmlAttributeTask::warn(const QString &description) const

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <tl/optional.hpp>
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The build configurations of a .NET project (its C# project and solution files) that can be
+// built: a configuration is resolved when every engine assembly that it references exists in the
+// project. The others are taken out of both files before the project is built.
+namespace Pr::Private::CsProj {
+
+// Configuration name to the project-relative paths of the assemblies that it references.
+using ConfigurationDependencies = QHash<QString, QStringList>;
+
+// The configuration that a condition such as "'$(Configuration)' == 'Debug'" selects; nothing for
+// conditions on other properties or on the configuration and the platform together.
+tl::optional<QString> tryParseConfigurationName(const pugi::xml_attribute &condition);
+// The hint paths of the item group's references, "$(BrakmorBin)" as "bin", with "/" separators.
+QStringList parseDependencies(const pugi::xml_node &itemGroup);
+// Every configuration that has a conditioned item group; a later group of one configuration
+// replaces the list of an earlier one.
+ConfigurationDependencies parseConfigurationToDependenciesMap(const pugi::xml_node &project);
+// True when every path exists below the root (an empty list too).
+bool doDependenciesExist(const QString &root, const QStringList &paths);
+// The configurations whose dependencies all exist, in name order.
+QStringList findResolvedConfigurations(const QString &root,
+                                       const ConfigurationDependencies &dependencies);
+
+// Removes every child of the project whose condition names a configuration that is not resolved.
+void cleanupUnresolvedConfigurations(pugi::xml_node &project, const QStringList &resolved);
+// Keeps only resolved names in the "Configurations" list of the project's first property group.
+void updateAvailableConfigurationsList(pugi::xml_node &project, const QStringList &resolved);
+// Drops the lines of configurations that are not resolved from the solution's two configuration
+// sections. Nothing resolved leaves the file alone: a solution without configurations would not
+// open at all.
+void pruneSolutionConfigurations(const QString &path, const QStringList &resolved);
+
+} // namespace Pr::Private::CsProj

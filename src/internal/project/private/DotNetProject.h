@@ -1,0 +1,19 @@
+#pragma once
+
+#include "DotNetBuild.h"
+
+#include <QString>
+
+// .NET projects: the edits of the user's C# project file and the build after a project is made or
+// reconfigured.
+namespace Pr::Private::CsProj {
+
+// Writes every apostrophe of the file as "&apos;"; a missing or unreadable file is left alone.
+void escapeApostrophes(const QString &path);
+// Takes the configurations whose engine assemblies the project lacks out of "<name>.csproj" and
+// "<name>.sln" below the root, then builds the others with the "dotnet" on the search path. A
+// C# project file that does not load is neither rewritten nor built.
+void compileProject(const QString &root, const QString &name,
+                    int timeLimitMs = DOTNET_TIME_LIMIT_MS);
+
+} // namespace Pr::Private::CsProj
