@@ -1,6 +1,8 @@
 #include "PluginModel.h"
 
 #include <base/SoftAssert.h>
+#include <project/PluginRules.h>
+#include <project/Rules.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 
 namespace Pr::Models {
@@ -26,6 +28,19 @@ PluginModel::PluginModel(unsigned short internalVersion, Edition edition,
 PluginModel::PluginModel(QtExtras::TreeItem *root, QObject *parent)
     : QtExtras::TreeModel(root, parent)
 {
+}
+
+std::unique_ptr<PluginModel> PluginModel::create(const Sdk &sdk, AppTemplate /*appTemplate*/,
+                                                 QStringList preselected)
+{
+    for (QString &name : preselected)
+        normalizePluginName(name);
+    auto *root = new QtExtras::TreeItem;
+    for (const PluginInfo &plugin : SdkMetaProvider::getPlugins(sdk)) {
+        if (hasBrakmorPlugin(plugin.name, sdk, Precision::Float))
+            root->pushBack(new Item(plugin, preselected.contains(plugin.name)));
+    }
+    return std::make_unique<PluginModel>(root);
 }
 
 QHash<int, QByteArray> PluginModel::roleNames() const

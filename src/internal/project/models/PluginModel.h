@@ -1,12 +1,15 @@
 #pragma once
 
 #include <project/Enums.h>
+#include <project/Sdk.h>
 #include <project/sdkmeta/SdkMetaRecords.h>
 #include <qtextras/modelview/TreeModel.h>
 
 #include <QHash>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+
+#include <memory>
 
 namespace Pr::Models {
 
@@ -34,6 +37,12 @@ public:
                 QObject *parent = nullptr);
     // Takes ownership of a tree of plugin items.
     explicit PluginModel(QtExtras::TreeItem *root, QObject *parent = nullptr);
+
+    // Only the plugins of the metadata whose float build the SDK folder holds, in the metadata's
+    // order; a preselected name may carry the "Brakmor" prefix. Every template is offered the
+    // same plugins.
+    static std::unique_ptr<PluginModel> create(const Sdk &sdk, AppTemplate appTemplate,
+                                               QStringList preselected);
 
     QHash<int, QByteArray> roleNames() const override;
 

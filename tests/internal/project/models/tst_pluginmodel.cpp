@@ -2,6 +2,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/qtextras/ModelChecks.h>
+#include <fakes/sdktree/SdkTree.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,44 @@ private Q_SLOTS:
         // No plugin of 2.9 is offered to Revel.
         PluginModel model(44, Pr::Edition::Revel, {"Geodetics"});
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The SDK folder decides which plugins are offered; the metadata decides their order.
+    void createOffersThePluginsTheSdkHolds_data()
+    {
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<QStringList>("preselected");
+        QTest::addColumn<QStringList>("checked");
+
+        QTest::newRow("plugins in their own folders")
+            << quint16(56) << QStringList{"BrakmorWebStream", "Steam", "Ghost"}
+            << QStringList{"WebStream"};
+        QTest::newRow("plugins in bin") << quint16(53) << QStringList{"OpenVR"}
+                                        << QStringList{"OpenVR"};
+        QTest::newRow("nothing preselected") << quint16(56) << QStringList{} << QStringList{};
+    }
+
+    void createOffersThePluginsTheSdkHolds()
+    {
+        QFETCH(quint16, internalVersion);
+        QFETCH(QStringList, preselected);
+        QFETCH(QStringList, checked);
+
+        Fakes::SdkTree::Description description;
+        description.internalVersion = internalVersion;
+        description.edition = Pr::Edition::Tessel;
+        description.parts = Fakes::SdkTree::Part::Plugins;
+        description.plugins = QStringList{"WebStream", "OpenVR", "NotInTheMetadata"};
+        const Fakes::SdkTree tree(description);
+        QVERIFY(tree.isValid());
+
+        const std::unique_ptr<PluginModel> model =
+            PluginModel::create(tree.sdk(), Pr::AppTemplate::Vr, preselected);
+        const auto tester = Fakes::startModelTester(model.get());
+
+        QCOMPARE(column(*model, PluginModel::IdRole), (QStringList{"OpenVR", "WebStream"}));
+        QCOMPARE(checkedNames(*model), checked);
+        QVERIFY(!model->QObject::parent());
     }
 
     void roleNames()
