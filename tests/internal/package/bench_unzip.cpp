@@ -2,6 +2,7 @@
 // the unpack job and with bsdtar, and prints the wall times side by side.
 
 #include <fakes/package/ArchiveWriter.h>
+#include <fakes/package/TextLikeContent.h>
 
 #include <package/private/UnzipJob.h>
 
@@ -27,19 +28,6 @@ namespace {
 
 constexpr int Runs = 3;
 
-// Text-like data that compresses about as well as program files do.
-QByteArray content(QRandomGenerator &random, int size)
-{
-    static const QByteArray words[] = {"engine ", "render ", "shader ", "mesh ", "node ",
-                                       "0x3f2a ", "return ", "float ", "world\n", "{ }\n"};
-    QByteArray data;
-    data.reserve(size + 16);
-    while (data.size() < size)
-        data += words[random.bounded(int(std::size(words)))];
-    data.truncate(size);
-    return data;
-}
-
 bool writeSmallFiles(const QString &path, int count)
 {
     QRandomGenerator random(7);
@@ -47,7 +35,7 @@ bool writeSmallFiles(const QString &path, int count)
     for (int i = 0; i < count; ++i) {
         const QByteArray name = "pkg/dir" + QByteArray::number(i / 100) + "/file"
                                 + QByteArray::number(i) + ".txt";
-        writer.addFile(name, content(random, 1024 + random.bounded(3072)));
+        writer.addFile(name, Fakes::textLikeContent(random, 1024 + random.bounded(3072)));
     }
     return writer.close();
 }
@@ -57,7 +45,7 @@ bool writeLargeFiles(const QString &path, int count, int size)
     QRandomGenerator random(11);
     ArchiveWriter writer(path, ArchiveWriter::Format::Zip);
     for (int i = 0; i < count; ++i)
-        writer.addFile("pkg/data" + QByteArray::number(i) + ".bin", content(random, size));
+        writer.addFile("pkg/data" + QByteArray::number(i) + ".bin", Fakes::textLikeContent(random, size));
     return writer.close();
 }
 

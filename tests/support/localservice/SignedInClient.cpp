@@ -4,8 +4,10 @@
 
 namespace Fakes {
 
-SignedInClient::SignedInClient(const QString &login, std::chrono::milliseconds hostPause)
-    : m_hosts(Rest::IHostProvider::create(hostPause))
+SignedInClient::SignedInClient(const QString &login, std::chrono::milliseconds hostPause,
+                               const QString &dataDir)
+    : m_service(dataDir)
+    , m_hosts(Rest::IHostProvider::create(hostPause))
 {
     m_hosts->addHost(m_service.url(), 0);
     m_rest = std::make_unique<Rest::RestService>(m_network, m_downloads, *m_hosts, "MACHINE",

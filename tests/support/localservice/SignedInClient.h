@@ -17,9 +17,10 @@ namespace Fakes {
 class SignedInClient
 {
 public:
-    // A host that fails is out of service for `hostPause`.
+    // A host that fails is out of service for `hostPause`; the service serves `dataDir`.
     explicit SignedInClient(const QString &login = QStringLiteral("developer"),
-                            std::chrono::milliseconds hostPause = Rest::DEFAULT_HOST_PAUSE);
+                            std::chrono::milliseconds hostPause = Rest::DEFAULT_HOST_PAUSE,
+                            const QString &dataDir = LocalService::Server::defaultDataDir());
     ~SignedInClient();
 
     // False when the service could not start; errorString() tells why.
