@@ -27,7 +27,7 @@
 <context>
     <name>App::SessionPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
         <source>Logout</source>
         <translation>تسجيل الخروج</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Storage Path</source>
         <translation>مسار التخزين</translation>
     </message>
@@ -468,6 +468,57 @@
         <source>The network is unavailable.</source>
         <translation>الشبكة غير متاحة.</translation>
     </message>
+    <message>
+        <location filename="../qml/notifications/VersionNotSupportedPopup.qml" line="+18"/>
+        <source>SDK Version Not Supported</source>
+        <translation>إصدار SDK غير مدعوم</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>This SDK version is newer than this version of Quillory supports. Update Quillory first, or continue with the current version.</source>
+        <translation>إصدار SDK هذا أحدث مما يدعمه هذا الإصدار من Quillory. حدّث Quillory أولاً، أو تابع بالإصدار الحالي.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CONTINUE</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPDATE QUILLORY</source>
+        <translation>تحديث Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <source>NEW QUILLORY</source>
+        <translation>Quillory جديد</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update Now</source>
+        <translation>حدّث الآن</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+34"/>
+        <source>Browser install error</source>
+        <translation>خطأ في تثبيت Quillory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The downloaded update is incomplete.</source>
+        <translation>التحديث الذي تم تنزيله غير مكتمل.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Release Notes</source>
+        <translation>ملاحظات الإصدار</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -538,7 +589,7 @@
         <translation>يجب الموافقة على اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Create an account</source>
         <translation>إنشاء حساب</translation>
     </message>
@@ -589,17 +640,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>SUBMIT</source>
         <translation>إرسال</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-37"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>لديك حساب بالفعل؟ &lt;a href=&quot;signin&quot;&gt;سجّل الدخول&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Confirm your email</source>
         <translation>تأكيد بريدك الإلكتروني</translation>
     </message>
@@ -624,7 +675,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;رجوع&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Welcome!</source>
         <translation>مرحبًا!</translation>
     </message>
@@ -706,6 +757,29 @@
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
         <source>The list could not be loaded.</source>
         <translation>تعذّر تحميل القائمة.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBrowserDialog</name>
+    <message>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <source>Install New Quillory Update?</source>
+        <translation>تثبيت تحديث Quillory الجديد؟</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The new Quillory version required for flawless running of the latest SDK version</source>
+        <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>LATER</source>
+        <translation>لاحقاً</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
     </message>
 </context>
 <context>

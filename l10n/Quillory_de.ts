@@ -27,7 +27,7 @@
 <context>
     <name>App::SessionPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Storage Path</source>
         <translation>Speicherpfad</translation>
     </message>
@@ -468,6 +468,57 @@
         <source>The network is unavailable.</source>
         <translation>Das Netzwerk ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <location filename="../qml/notifications/VersionNotSupportedPopup.qml" line="+18"/>
+        <source>SDK Version Not Supported</source>
+        <translation>SDK-Version wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>This SDK version is newer than this version of Quillory supports. Update Quillory first, or continue with the current version.</source>
+        <translation>Diese SDK-Version ist neuer, als diese Version von Quillory unterstützt. Aktualisieren Sie zuerst Quillory, oder fahren Sie mit der aktuellen Version fort.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CONTINUE</source>
+        <translation>FORTFAHREN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPDATE QUILLORY</source>
+        <translation>QUILLORY AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <source>NEW QUILLORY</source>
+        <translation>NEUES QUILLORY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+34"/>
+        <source>Browser install error</source>
+        <translation>Fehler bei der Installation von Quillory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The downloaded update is incomplete.</source>
+        <translation>Das heruntergeladene Update ist unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -538,7 +589,7 @@
         <translation>Sie müssen die EULA und die Datenschutzerklärung akzeptieren! Aktivieren Sie die entsprechende Option, um die Registrierung abzuschließen.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Create an account</source>
         <translation>Konto erstellen</translation>
     </message>
@@ -589,17 +640,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>SUBMIT</source>
         <translation>SENDEN</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-37"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>Schon ein Konto? &lt;a href=&quot;signin&quot;&gt;Anmelden&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Confirm your email</source>
         <translation>E-Mail bestätigen</translation>
     </message>
@@ -624,7 +675,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;Zurück&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Welcome!</source>
         <translation>Willkommen!</translation>
     </message>
@@ -706,6 +757,29 @@
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
         <source>The list could not be loaded.</source>
         <translation>Die Liste konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBrowserDialog</name>
+    <message>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <source>Install New Quillory Update?</source>
+        <translation>Neues Quillory-Update installieren?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The new Quillory version required for flawless running of the latest SDK version</source>
+        <translation>Die neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>LATER</source>
+        <translation>SPÄTER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
     </message>
 </context>
 <context>

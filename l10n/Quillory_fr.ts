@@ -27,7 +27,7 @@
 <context>
     <name>App::SessionPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
         <source>Logout</source>
         <translation>Déconnexion</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -468,6 +468,57 @@
         <source>The network is unavailable.</source>
         <translation>Le réseau est indisponible.</translation>
     </message>
+    <message>
+        <location filename="../qml/notifications/VersionNotSupportedPopup.qml" line="+18"/>
+        <source>SDK Version Not Supported</source>
+        <translation>Version du SDK non prise en charge</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>This SDK version is newer than this version of Quillory supports. Update Quillory first, or continue with the current version.</source>
+        <translation>Cette version du SDK est plus récente que celles que prend en charge cette version de Quillory. Mettez d&apos;abord Quillory à jour, ou continuez avec la version actuelle.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CONTINUE</source>
+        <translation>CONTINUER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPDATE QUILLORY</source>
+        <translation>METTRE À JOUR QUILLORY</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <source>NEW QUILLORY</source>
+        <translation>NOUVEAU QUILLORY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update Now</source>
+        <translation>Mettre à jour maintenant</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+34"/>
+        <source>Browser install error</source>
+        <translation>Erreur d&apos;installation de Quillory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The downloaded update is incomplete.</source>
+        <translation>La mise à jour téléchargée est incomplète.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -538,7 +589,7 @@
         <translation>Vous devez accepter le CLUF et la politique de confidentialité ! Cochez l’option correspondante pour terminer l’inscription.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Create an account</source>
         <translation>Créer un compte</translation>
     </message>
@@ -589,17 +640,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>SUBMIT</source>
         <translation>ENVOYER</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-37"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>Vous avez déjà un compte ? &lt;a href=&quot;signin&quot;&gt;Connectez-vous&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Confirm your email</source>
         <translation>Confirmez votre e-mail</translation>
     </message>
@@ -624,7 +675,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;Retour&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Welcome!</source>
         <translation>Bienvenue !</translation>
     </message>
@@ -706,6 +757,29 @@
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
         <source>The list could not be loaded.</source>
         <translation>Impossible de charger la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBrowserDialog</name>
+    <message>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <source>Install New Quillory Update?</source>
+        <translation>Installer la nouvelle mise à jour de Quillory ?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The new Quillory version required for flawless running of the latest SDK version</source>
+        <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>LATER</source>
+        <translation>PLUS TARD</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
     </message>
 </context>
 <context>

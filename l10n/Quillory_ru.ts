@@ -27,7 +27,7 @@
 <context>
     <name>App::SessionPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
         <source>Logout</source>
         <translation>Выход</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -468,6 +468,57 @@
         <source>The network is unavailable.</source>
         <translation>Сеть недоступна.</translation>
     </message>
+    <message>
+        <location filename="../qml/notifications/VersionNotSupportedPopup.qml" line="+18"/>
+        <source>SDK Version Not Supported</source>
+        <translation>Версия SDK не поддерживается</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>This SDK version is newer than this version of Quillory supports. Update Quillory first, or continue with the current version.</source>
+        <translation>Эта версия SDK новее тех, что поддерживает текущая версия Quillory. Сначала обновите Quillory или продолжите работу с текущей версией.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CONTINUE</source>
+        <translation>ПРОДОЛЖИТЬ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPDATE QUILLORY</source>
+        <translation>ОБНОВИТЬ QUILLORY</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <source>NEW QUILLORY</source>
+        <translation>НОВЫЙ QUILLORY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update Now</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+34"/>
+        <source>Browser install error</source>
+        <translation>Ошибка установки Quillory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The downloaded update is incomplete.</source>
+        <translation>Загруженное обновление неполное.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Release Notes</source>
+        <translation>Примечания к выпуску</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -538,7 +589,7 @@
         <translation>Необходимо принять лицензионное соглашение и политику конфиденциальности! Отметьте соответствующий пункт, чтобы завершить регистрацию.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Create an account</source>
         <translation>Создать учётную запись</translation>
     </message>
@@ -589,17 +640,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>SUBMIT</source>
         <translation>ОТПРАВИТЬ</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-37"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>Уже есть учётная запись? &lt;a href=&quot;signin&quot;&gt;Войдите&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Confirm your email</source>
         <translation>Подтвердите e-mail</translation>
     </message>
@@ -624,7 +675,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;Назад&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Welcome!</source>
         <translation>Добро пожаловать!</translation>
     </message>
@@ -706,6 +757,29 @@
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
         <source>The list could not be loaded.</source>
         <translation>Не удалось загрузить список.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBrowserDialog</name>
+    <message>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <source>Install New Quillory Update?</source>
+        <translation>Установить новое обновление Quillory?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The new Quillory version required for flawless running of the latest SDK version</source>
+        <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>LATER</source>
+        <translation>ПОЗЖЕ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
     </message>
 </context>
 <context>

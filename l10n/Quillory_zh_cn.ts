@@ -27,7 +27,7 @@
 <context>
     <name>App::SessionPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+325"/>
+        <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
@@ -258,7 +258,7 @@
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Storage Path</source>
         <translation>存储路径</translation>
     </message>
@@ -468,6 +468,57 @@
         <source>The network is unavailable.</source>
         <translation>网络不可用。</translation>
     </message>
+    <message>
+        <location filename="../qml/notifications/VersionNotSupportedPopup.qml" line="+18"/>
+        <source>SDK Version Not Supported</source>
+        <translation>不支持此 SDK 版本</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>This SDK version is newer than this version of Quillory supports. Update Quillory first, or continue with the current version.</source>
+        <translation>此 SDK 版本高于当前版本的 Quillory 所支持的版本。请先更新 Quillory，或继续使用当前版本。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CONTINUE</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPDATE QUILLORY</source>
+        <translation>更新 QUILLORY</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <source>NEW QUILLORY</source>
+        <translation>新版 QUILLORY</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+34"/>
+        <source>Browser install error</source>
+        <translation>Quillory 安装错误</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The downloaded update is incomplete.</source>
+        <translation>下载的更新不完整。</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Release Notes</source>
+        <translation>发行说明</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -538,7 +589,7 @@
         <translation>您必须接受最终用户许可协议和隐私政策！请勾选相应选项以完成注册。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>Create an account</source>
         <translation>创建账户</translation>
     </message>
@@ -589,17 +640,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>SUBMIT</source>
         <translation>提交</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-37"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>已有账户？&lt;a href=&quot;signin&quot;&gt;登录&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Confirm your email</source>
         <translation>确认您的邮箱</translation>
     </message>
@@ -624,7 +675,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;返回&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Welcome!</source>
         <translation>欢迎！</translation>
     </message>
@@ -706,6 +757,29 @@
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
         <source>The list could not be loaded.</source>
         <translation>无法加载列表。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateBrowserDialog</name>
+    <message>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <source>Install New Quillory Update?</source>
+        <translation>安装新的 Quillory 更新？</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The new Quillory version required for flawless running of the latest SDK version</source>
+        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>LATER</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
+import "../browser"
 import "NavigationRules.js" as Rules
 import "NavigationTable.js" as Table
 
@@ -27,6 +28,7 @@ Item {
     readonly property QtObject sdk: Bro.Sdk || null
     readonly property QtObject tools: Bro.Tools || null
     readonly property QtObject samples: Bro.Sample || null
+    readonly property QtObject browser: Bro.Browser || null
 
     // What the entry rules are evaluated against.
     readonly property var context: ({
@@ -136,6 +138,19 @@ Item {
     Connections {
         target: view.sdk
         function onDefaultSdkChanged(id) { view.selectSdk(id) }
+    }
+    // A newer build of the program was found.
+    Connections {
+        target: view.browser
+        function onShowUpdateDialog() {
+            var dialog = updateDialog.createObject(view)
+            dialog.closed.connect(function () { dialog.destroy() })
+            dialog.open()
+        }
+    }
+    Component {
+        id: updateDialog
+        UpdateBrowserDialog {}
     }
 
     Component.onCompleted: {

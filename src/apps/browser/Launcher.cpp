@@ -3,6 +3,7 @@
 #include "AppNamespace.h"
 #include "Application.h"
 #include "ConfigMigration.h"
+#include "app/browser/BrowserPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
@@ -25,6 +26,7 @@
 #include <network/DownloadService.h>
 #include <network/HttpMethod.h>
 #include <network/NetworkService.h>
+#include <package/Providers.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
 #include <package/Services/AddonService.h>
@@ -288,6 +290,10 @@ int Launcher::exec()
     m_queuePresenter = std::make_unique<QueuePresenter>();
     registerTaskQueue(*m_queuePresenter);
 
+    m_browserPresenter = std::make_unique<BrowserPresenter>(app, *m_browserService, *m_browserRegistry,
+                                                            *message_notifier_service_, *m_headerNotify);
+    registerInstance("Browser", m_browserPresenter.get());
+
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
@@ -419,6 +425,7 @@ void Launcher::startSession()
         init();
     else
         setState(Application::AuthRequiredState);
+    m_browserPresenter->showReleaseNotes();
 }
 
 void Launcher::init()
@@ -447,6 +454,7 @@ void Launcher::init()
     setState(Application::ReadyState);
     logSinceStart("Ready");
 
+    m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
@@ -464,6 +472,7 @@ void Launcher::deinit()
     deinit_statiscts();
     m_queuePresenter->clear();
     m_projectManager->deinit();
+    m_browserPresenter->deinit();
     m_navigation->deinit();
 }
 

@@ -81,6 +81,7 @@ class MessageNotifyService;
 
 namespace App {
 
+class BrowserPresenter;
 class QueuePresenter;
 class SessionPresenter;
 class SettingsPresenter;
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
+    std::unique_ptr<BrowserPresenter> m_browserPresenter;
 };
 
 } // namespace App

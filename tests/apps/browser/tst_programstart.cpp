@@ -17,8 +17,9 @@ namespace {
 
 constexpr int START_TIMEOUT_MS = 30000;
 
-const QStringList CATALOGUE_PATHS{"/sdks",  "/sdks/revoked", "/sdks/latest", "/addOns", "/demos",
-                                  "/docs",  "/assets",       "/tools",        "/samples", "/templates"};
+const QStringList CATALOGUE_PATHS{"/sdks",    "/sdks/revoked", "/sdks/latest", "/addOns",
+                                  "/demos",   "/docs",         "/assets",       "/tools",
+                                  "/samples", "/templates",    "/latestBrowser"};
 
 // One run of the program; the output of both channels is collected as it comes.
 class Program
@@ -126,6 +127,10 @@ private Q_SLOTS:
         // The main view with the pages of this build, without a QML warning or error.
         QVERIFY2(program.waitForOutput(QStringLiteral("First frame after")), qPrintable(program.output()));
         QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));
+        // The self-update check starts with the ready session.
+        QTRY_COMPARE(requestedPaths(m_service).count("/latestBrowser"), 1);
+        const QStringList checked = requestedPaths(m_service);
+        QVERIFY(checked.indexOf("/latestBrowser") > checked.indexOf("/cdns"));
     }
 
     void secondStartForwardsItsLink_data()

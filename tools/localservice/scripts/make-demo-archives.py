@@ -37,6 +37,9 @@ SDKS = [
          os="linux", timestamp=1710000000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
+    # Newer than this build of Quillory supports: installing it offers the update first.
+    dict(product="tier1_bin", edition="cairn", type="bin", version="2.23.0", internal_version=61,
+         os="linux", timestamp=1764000000, stability="stable"),
 ]
 # The revoked SDK, by the SDK that replaces it.
 REVOKED = {("tier0_bin_linux", "2.18.1"): ("tier0_bin_linux", "2.19.0")}
@@ -133,9 +136,11 @@ TEMPLATES = [
          versions=[template_version("1.0.0_1", "cross", "2.18.1,2.19.0,2.20.0", "", "cmakecpp,csdnc")]),
 ]
 
+# The Linux build is newer than the program's own. Its archive holds the manifest alone, which the
+# program refuses as incomplete; scripts/run serves a real package made from the installed tree.
 BROWSERS = [
-    dict(os="linux", build="215", version="2.1.5", release_date="2024-09-01", timestamp=1725100000,
-         notes="Resumable downloads survive a restart."),
+    dict(os="linux", build="12849", version="2.1.6", release_date="2026-12-01", timestamp=1764547200,
+         notes="Quillory 2.1.6 supports the SDKs up to 2.23.\nDownloads resume after a restart."),
     dict(os="windows", build="215", version="2.1.5", release_date="2024-09-01", timestamp=1725100000,
          notes="Resumable downloads survive a restart."),
 ]
@@ -447,8 +452,7 @@ def browsers():
     for browser in BROWSERS:
         package_name = f"quillory-{browser['version']}-{browser['os']}.zip"
         fields = dict(browser, resource="browser", browser_version=browser["version"], package=package_name)
-        item = package("browser", f"{browser['os']}{browser['build']}", browser_manifest(fields),
-                       ["bin/README.txt"])
+        item = package("browser", f"{browser['os']}{browser['build']}", browser_manifest(fields), [])
         catalogue[browser["os"]] = (item, {
             "name": "Quillory", "browser_version": browser["version"], "internal_id": item.id,
             "build": browser["build"], "os": browser["os"], "package": package_name,

@@ -7,8 +7,9 @@ Rectangle {
     id: area
 
     property alias text: message.text
-    // 2 warning, 3 error, as the message levels.
+    // 1 info, 2 warning, 3 error, as the message levels.
     property int level: 2
+    property url iconSource: level >= 2 ? "qrc:/icons/warning-triangle.svg" : "qrc:/icons/info-icon.svg"
 
     signal linkActivated(string link)
 
@@ -27,7 +28,7 @@ Rectangle {
         anchors.margins: Theme.Metrics.grid
         width: 20
         height: 18
-        source: "qrc:/icons/warning-triangle.svg"
+        source: area.iconSource
         color: Theme.Palette.levelColor(area.level)
     }
     TextWordWrap {

@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+
+// Offers the newer build that the self-update page found. INSTALL starts its download; LATER
+// leaves the offer in the header.
+Ui.Popup {
+    id: dialog
+
+    objectName: "updateBrowserDialog"
+    title: qsTr("Install New Quillory Update?")
+    width: 536
+    implicitHeight: 280
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    Ui.AlertArea {
+        objectName: "updateInfo"
+        width: parent.width
+        level: 1
+        iconSource: "qrc:/icons/info-icon.svg"
+        text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
+    }
+    buttons: [
+        Ui.UHButton {
+            objectName: "laterButton"
+            text: qsTr("LATER")
+            type: Ui.UHButton.Grey
+            onClicked: dialog.close()
+        },
+        Ui.UHButton {
+            objectName: "installButton"
+            text: qsTr("INSTALL")
+            onClicked: {
+                dialog.close()
+                Bro.Browser.installBrowser()
+            }
+        }
+    ]
+}

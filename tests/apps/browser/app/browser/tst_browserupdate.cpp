@@ -1,0 +1,216 @@
+// The whole update road: the offer from the local service, the download and unpacking of the
+// package, the hand-over to the application object, the built Updater started as the shell starts
+// it, the new program's start, and the release notes at the next start.
+#include <browser/Application.h>
+#include <browser/Launcher.h>
+#include <browser/app/browser/BrowserPresenter.h>
+
+#include <fakes/base/Isolation.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/localservice/PackageFolder.h>
+#include <fakes/localservice/SignedInClient.h>
+#include <fakes/package/ArchiveWriter.h>
+#include <fakes/standins/FakeProgram.h>
+#include <fakes/utils/NotifyService.h>
+
+#include <package/Providers.h>
+#include <package/Registries.h>
+#include <package/Services/BrowserService.h>
+#include <utils/notify/HeaderNotifyService.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using App::BrowserPresenter;
+
+namespace {
+
+constexpr int UPDATE_TIMEOUT_MS = 60000;
+const QByteArray PACKAGE_ID = "linux12849";
+const QString NOTES = QStringLiteral("Build 12849 is here.");
+
+App::Application *app()
+{
+    return static_cast<App::Application *>(QCoreApplication::instance());
+}
+
+// The shell's start of Updater, reached from here.
+struct Shell : App::Launcher
+{
+    using Launcher::launchUpdater;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The package of build 12849: its manifest, the built Updater, a recording stand-in of the new
+// program and a marker file.
+QByteArray updatePackage(const QString &workDir)
+{
+    const QString path = QDir(workDir).filePath(QStringLiteral("update.zip"));
+    {
+        Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
+        writer.addFolder(PACKAGE_ID + '/');
+        writer.addFile(PACKAGE_ID + "/manifest",
+                       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<package><resource>browser</resource>"
+                       "<os>linux</os><build>12849</build><version>2.1.6</version>"
+                       "<browser_version>2.1.6</browser_version><package>quillory.zip</package>"
+                       "<release_date>2026-12-01</release_date><notes>"
+                           + NOTES.toUtf8() + "</notes></package>");
+        writer.addFolder(PACKAGE_ID + "/browser2/");
+        writer.addFile(PACKAGE_ID + "/browser2/Updater", readFile(QStringLiteral(QUILLORY_UPDATER)), 0755);
+        writer.addFile(PACKAGE_ID + "/browser2/Quillory", readFile(Fakes::fakeProgramPath()), 0755);
+        writer.addFile(PACKAGE_ID + "/browser2/marker.txt", "12849\n");
+        if (!writer.close())
+            return {};
+    }
+    return readFile(path);
+}
+
+QJsonObject catalogue(qint64 size)
+{
+    return QJsonObject{{"linux", QJsonObject{{"name", "Quillory"},
+                                             {"browser_version", "2.1.6"},
+                                             {"internal_id", QString::fromLatin1(PACKAGE_ID)},
+                                             {"build", "12849"},
+                                             {"os", "linux"},
+                                             {"package", "quillory.zip"},
+                                             {"version", "2.1.6"},
+                                             {"resource", "browser"},
+                                             {"release_date", "2026-12-01"},
+                                             {"timestamp", 1764547200},
+                                             {"uncompressed_size", QString::number(size * 4)},
+                                             {"size", QString::number(size)},
+                                             {"notes", NOTES}}}};
+}
+
+// What the shell gives the presenter, over one configuration and data location.
+struct Program
+{
+    Program(Fakes::ConfigFile &config, const QString &dataLocation, Rest::IRestService &rest)
+        : fs(config)
+        , service(fs, config, rest)
+        , registry(fs, config, QStringLiteral("update/installed"))
+    {
+        fs.setDataLocation(dataLocation);
+        presenter = std::make_unique<BrowserPresenter>(*app(), service, registry, notify, header);
+    }
+
+    Fakes::FileSystem fs;
+    Pk::BrowserService service;
+    Pk::BrowserRegistry registry;
+    Fakes::NotifyService notify;
+    Utils::HeaderNotifyService header;
+    std::unique_ptr<BrowserPresenter> presenter;
+};
+
+} // namespace
+
+class tst_BrowserUpdate : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QUILLORY_REQUIRE_ISOLATED_HOME(); }
+
+    void offerInstallHandOverAndReleaseNotes()
+    {
+        Fakes::PackageFolder packages;
+        QTemporaryDir work;
+        QVERIFY(packages.isValid() && work.isValid());
+        const QByteArray archive = packages.addArchive("browser", QString::fromLatin1(PACKAGE_ID),
+                                                       updatePackage(work.path()));
+        QVERIFY(!archive.isEmpty());
+        QVERIFY(writeFile(QDir(packages.path()).filePath("browsers.json"),
+                          QJsonDocument(catalogue(archive.size())).toJson()));
+        Fakes::SignedInClient client(QStringLiteral("developer"), Rest::DEFAULT_HOST_PAUSE, packages.path());
+        QVERIFY2(client.isReady(), qPrintable(client.errorString()));
+
+        Fakes::ConfigFile config;
+        const QString dataLocation = work.filePath(QStringLiteral("data"));
+        QString updateFolder;
+        {
+            Program program(config, dataLocation, client.rest());
+            QSignalSpy dialogs(program.presenter.get(), &BrowserPresenter::showUpdateDialog);
+            program.presenter->init(std::make_unique<Pk::BrowserProvider>(client.rest()));
+            QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, UPDATE_TIMEOUT_MS);
+            QVERIFY(program.presenter->hasUpdate());
+
+            program.presenter->installBrowser();
+            QTRY_VERIFY_WITH_TIMEOUT(app()->updateRequested(), UPDATE_TIMEOUT_MS);
+            updateFolder = app()->updatePath();
+            QCOMPARE(updateFolder, QDir(dataLocation).filePath("updates/" + QString::fromLatin1(PACKAGE_ID)));
+            QVERIFY(program.registry.contains(PACKAGE_ID));
+            QVERIFY(program.notify.messages.isEmpty());
+            program.presenter->deinit();
+        }
+
+        // After the event loop the shell starts Updater from the update, as it would for the
+        // installed program.
+        const QString root = work.filePath(QStringLiteral("installation"));
+        QVERIFY(writeFile(root + "/browser2/Quillory", "old program\n"));
+        QVERIFY(writeFile(root + "/browser2/old.txt", "kept\n"));
+        const QString runs = work.filePath(QStringLiteral("runs.log"));
+        qputenv("FAKE_PROGRAM_LOG", runs.toUtf8());
+        const QString backup = work.filePath(QStringLiteral("backup"));
+        const QString logs = work.filePath(QStringLiteral("logs"));
+        QVERIFY(Shell::launchUpdater(updateFolder, root, backup, logs));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!Fakes::readProgramRuns(runs).isEmpty(), UPDATE_TIMEOUT_MS);
+        const auto started = Fakes::readProgramRuns(runs);
+        QCOMPARE(started.size(), 1);
+        // The stand-in replaced the old program and was started in its place.
+        QCOMPARE(started.first().program, QStringLiteral("Quillory"));
+        QCOMPARE(readFile(root + "/browser2/Quillory"), readFile(Fakes::fakeProgramPath()));
+        QCOMPARE(readFile(root + "/browser2/marker.txt"), QByteArray("12849\n"));
+        QCOMPARE(readFile(root + "/browser2/old.txt"), QByteArray("kept\n"));
+        QVERIFY(QFileInfo(root + "/browser2/Updater").isExecutable());
+        QTRY_VERIFY(QDir(backup).isEmpty());
+        const QStringList updaterLogs =
+            QDir(logs).entryList({QStringLiteral("browser_update_*.txt")}, QDir::Files);
+        QCOMPARE(updaterLogs.size(), 1);
+        QVERIFY(readFile(QDir(logs).filePath(updaterLogs.first())).contains("Updater started."));
+
+        // The next start of the program.
+        Program next(config, dataLocation, client.rest());
+        QVERIFY(next.registry.contains(PACKAGE_ID));
+        next.presenter->showReleaseNotes();
+        QCOMPARE(next.notify.messages.size(), 1);
+        QCOMPARE(next.notify.messages[0].level, QStringLiteral("success"));
+        QCOMPARE(next.notify.messages[0].title, QStringLiteral("Release Notes"));
+        QCOMPARE(next.notify.messages[0].text, NOTES);
+        QTRY_VERIFY_WITH_TIMEOUT(!next.registry.contains(PACKAGE_ID), UPDATE_TIMEOUT_MS);
+        QVERIFY(!QFileInfo::exists(updateFolder));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A name of its own, so that parallel runs never meet as instances of one program.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("tst_browserupdate_%1").arg(QCoreApplication::applicationPid()));
+    QCoreApplication::setOrganizationName(QStringLiteral("quillory-tests"));
+    App::Application application(argc, argv);
+    tst_BrowserUpdate test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_browserupdate.moc"

@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/browser"
+
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component {
+        id: dialogComponent
+        UpdateBrowserDialog {}
+    }
+
+    TestCase {
+        name: "UpdateBrowserDialog"
+        when: windowShown
+
+        function init() {
+            Bro.Browser.reset()
+        }
+
+        function openDialog() {
+            var dialog = createTemporaryObject(dialogComponent, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function test_texts() {
+            var dialog = openDialog()
+            compare(dialog.title, "Install New Quillory Update?")
+            compare(dialog.width, 536)
+            compare(dialog.implicitHeight, 280)
+            var info = findChild(dialog.contentItem, "updateInfo")
+            compare(info.text, "The new Quillory version required for flawless running of the latest SDK version")
+            compare(String(info.iconSource), "qrc:/icons/info-icon.svg")
+            compare(findChild(dialog.contentItem, "laterButton").text, "LATER")
+            compare(findChild(dialog.contentItem, "installButton").text, "INSTALL")
+        }
+
+        function test_installStartsTheUpdate() {
+            var dialog = openDialog()
+            mouseClick(findChild(dialog.contentItem, "installButton"))
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Browser.installs, 1)
+        }
+
+        function test_laterOnlyCloses() {
+            var dialog = openDialog()
+            mouseClick(findChild(dialog.contentItem, "laterButton"))
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Browser.installs, 0)
+        }
+
+        function test_escapeCloses() {
+            var dialog = openDialog()
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Browser.installs, 0)
+        }
+    }
+}
