@@ -15,12 +15,19 @@ Ui.Popup {
     implicitHeight: 280
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-    Ui.AlertArea {
-        objectName: "updateInfo"
+    // The buttons keep to the foot of the dialog.
+    Item {
         width: parent.width
-        level: 1
-        iconSource: "qrc:/icons/info-icon.svg"
-        text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
+        height: Math.max(info.implicitHeight, dialog.availableHeight - dialog.headerHeight
+                                              - Theme.Metrics.controlHeight - 4 * Theme.Metrics.grid)
+        Ui.AlertArea {
+            id: info
+            objectName: "updateInfo"
+            width: parent.width
+            level: 1
+            iconSource: "qrc:/icons/info-icon.svg"
+            text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
+        }
     }
     buttons: [
         Ui.UHButton {

@@ -344,11 +344,13 @@ bool Launcher::launchUpdater(const QString &updatePath, const QString &installat
     return QProcess::startDetached(program, arguments);
 }
 
-void Launcher::launch_updater(const QString &updatePath) const
+void Launcher::launch_updater(const QString &updatePath)
 {
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    launchUpdater(updatePath, QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")),
-                  Fs::join(appData, UPDATE_BACKUP_FOLDER), appData);
+    const QString installation = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    m_afterEverything.set([=] {
+        launchUpdater(updatePath, installation, Fs::join(appData, UPDATE_BACKUP_FOLDER), appData);
+    });
 }
 
 void Launcher::waitForJobs() const

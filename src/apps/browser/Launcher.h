@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -130,7 +132,10 @@ private Q_SLOTS:
     void onAppAboutToQuit();
 
 private:
-    void launch_updater(const QString &updatePath) const;
+    // Updater starts the new program when it is done, so it starts only once this process has
+    // given up the single-instance role and written its configuration (the record of the
+    // installed update among it): otherwise the new program meets a running instance and ends.
+    void launch_updater(const QString &updatePath);
     std::unique_ptr<Statistics::RootCollector> init_collectors() const;
     void init_statistics(Rest::IRestService &rest);
     void deinit_statiscts();
@@ -145,6 +150,23 @@ private:
     bool waitCurrent(const Future &future, quint64 generation);
     std::vector<Pk::PackageService *> packageServices() const;
 
+    // Runs its action as it is destroyed.
+    class FinalAction
+    {
+    public:
+        ~FinalAction()
+        {
+            if (m_action)
+                m_action();
+        }
+        void set(std::function<void()> action) { m_action = std::move(action); }
+
+    private:
+        std::function<void()> m_action;
+    };
+
+    // Declared first, so that it goes after every other member.
+    FinalAction m_afterEverything;
     QElapsedTimer m_sinceStart;
     int m_argc;
     char **m_argv;

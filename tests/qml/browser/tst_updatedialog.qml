@@ -37,7 +37,10 @@ Item {
             compare(info.text, "The new Quillory version required for flawless running of the latest SDK version")
             compare(String(info.iconSource), "qrc:/icons/info-icon.svg")
             compare(findChild(dialog.contentItem, "laterButton").text, "LATER")
-            compare(findChild(dialog.contentItem, "installButton").text, "INSTALL")
+            var install = findChild(dialog.contentItem, "installButton")
+            compare(install.text, "INSTALL")
+            // The buttons stand at the foot of the dialog.
+            fuzzyCompare(install.mapToItem(dialog.contentItem, 0, install.height).y, dialog.availableHeight, 1)
         }
 
         function test_installStartsTheUpdate() {

@@ -11,6 +11,8 @@ T.Popup {
     property bool showCloseButton: true
     default property alias content: body.data
     property alias buttons: buttonRow.data
+    // The height of the title row, for a body that fills what the buttons leave.
+    readonly property alias headerHeight: titleRow.height
 
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -34,6 +36,7 @@ T.Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.title
         Item {
+            id: titleRow
             width: parent.width
             height: Math.max(titleText.implicitHeight, closeButton.implicitHeight)
             H6Text {
