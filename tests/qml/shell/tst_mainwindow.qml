@@ -251,6 +251,20 @@ TestCase {
         verify(findChild(window.aboutPopup.contentItem, "licenceText").text.indexOf("Apache") >= 0)
     }
 
+    function test_updateOfferOpensTheDialog() {
+        ready()
+        Bro.Browser.reset()
+        Bro.Browser.showUpdateDialog()
+        var dialog = null
+        tryVerify(function () {
+            dialog = child("updateBrowserDialog")
+            return dialog !== null && dialog.opened
+        })
+        mouseClick(findChild(dialog.contentItem, "laterButton"))
+        tryVerify(function () { return child("updateBrowserDialog") === null })
+        compare(Bro.Browser.installs, 0)
+    }
+
     function test_welcomeOncePerRun() {
         Bro.Settings.showWelcomeScreen = true
         ready()

@@ -93,6 +93,10 @@ protected:
                 QUrl::fromLocalFile(standIns.filePath(QLatin1String(name) + ".qml")), uri, major,
                 minor, name);
         }
+        // The self-update page's stand-in, shared with the tests of its own QML.
+        qmlRegisterSingletonType(
+            QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/../browser/standins/Browser.qml")), uri,
+            major, minor, "Browser");
         App::registerTaskQueue(queue_);
         notify_ = std::make_unique<NotifyDriver>();
     }
