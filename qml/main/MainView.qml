@@ -139,18 +139,22 @@ Item {
         target: view.sdk
         function onDefaultSdkChanged(id) { view.selectSdk(id) }
     }
-    // A newer build of the program was found.
+    // A newer build of the program was found: the update dialog, made for the offer and gone when
+    // it closes.
     Connections {
         target: view.browser
-        function onShowUpdateDialog() {
-            var dialog = updateDialog.createObject(view)
-            dialog.closed.connect(function () { dialog.destroy() })
-            dialog.open()
-        }
+        function onShowUpdateDialog() { updateDialogLoader.active = true }
     }
-    Component {
-        id: updateDialog
-        UpdateBrowserDialog {}
+    Loader {
+        id: updateDialogLoader
+        objectName: "updateDialogSlot"
+        active: false
+        sourceComponent: UpdateBrowserDialog {}
+        onLoaded: item.open()
+        Connections {
+            target: updateDialogLoader.item
+            function onClosed() { updateDialogLoader.active = false }
+        }
     }
 
     Component.onCompleted: {

@@ -255,13 +255,14 @@ TestCase {
         ready()
         Bro.Browser.reset()
         Bro.Browser.showUpdateDialog()
-        var dialog = null
-        tryVerify(function () {
-            dialog = child("updateBrowserDialog")
-            return dialog !== null && dialog.opened
-        })
+        var slot = child("updateDialogSlot")
+        tryVerify(function () { return slot.item !== null && slot.item.opened })
+        // A second offer while it is open opens no second dialog.
+        var dialog = slot.item
+        Bro.Browser.showUpdateDialog()
+        compare(slot.item, dialog)
         mouseClick(findChild(dialog.contentItem, "laterButton"))
-        tryVerify(function () { return child("updateBrowserDialog") === null })
+        tryCompare(slot, "item", null)
         compare(Bro.Browser.installs, 0)
     }
 

@@ -1,12 +1,12 @@
 #include <browser/Application.h>
 #include <browser/app/browser/BrowserPresenter.h>
 
-#include "../../../../internal/package/ServiceFixture.h"
-
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/ArchiveWriter.h>
+#include <fakes/package/PackageFolderBuilder.h>
+#include <fakes/package/ServiceFixture.h>
 #include <fakes/qtextras/FakeTimer.h>
 #include <fakes/utils/NotifyService.h>
 
@@ -57,10 +57,7 @@ Rest::Browser catalogueRecord(const QString &build, const QString &notes = QStri
 
 QByteArray manifest(const QByteArray &build, const QByteArray &notes)
 {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<package><resource>browser</resource><os>linux</os>"
-           "<build>" + build + "</build><version>2.1.6</version><browser_version>2.1.6</browser_version>"
-           "<package>quillory.zip</package><release_date>2026-12-01</release_date><notes>" + notes
-           + "</notes></package>";
+    return Fakes::packageManifest(Fakes::PackageKind::Browser, {{"build", build}, {"notes", notes}});
 }
 
 // How the update package holds its Updater.
@@ -128,7 +125,7 @@ private:
 // a fake file system and configuration, recorded messages and a check timer fired by hand.
 struct Page
 {
-    ServiceFixture f;
+    Fakes::ServiceFixture f;
     Pk::BrowserService service{f.fs, f.config, f.rest, nullptr, 10ms};
     Pk::BrowserRegistry registry{f.fs, f.config, QStringLiteral("update/installed")};
     Fakes::NotifyService notify;
@@ -161,8 +158,7 @@ struct Page
     QString installed(const QByteArray &build, const QByteArray &notes)
     {
         const QString folder = f.path(QStringLiteral("data/updates/linux") + QString::fromLatin1(build));
-        if (!QDir().mkpath(folder) || !Fakes::writeFile(folder + "/manifest", manifest(build, notes))
-            || !registry.import(folder))
+        if (!Fakes::writePackageFolder(folder, manifest(build, notes)) || !registry.import(folder))
             return {};
         return folder;
     }
@@ -202,7 +198,7 @@ private Q_SLOTS:
         QFETCH(qint64, interval);
         QFETCH(bool, offered);
         Page page;
-        page.f.rest.script = ScriptedDownloads::Script::Hold;
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         if (queuedTask) {
             Pk::Browser other;
             other.id = "linux12000";

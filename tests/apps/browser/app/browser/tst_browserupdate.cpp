@@ -11,6 +11,7 @@
 #include <fakes/localservice/PackageFolder.h>
 #include <fakes/localservice/SignedInClient.h>
 #include <fakes/package/ArchiveWriter.h>
+#include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/utils/NotifyService.h>
 
@@ -70,11 +71,8 @@ QByteArray updatePackage(const QString &workDir)
         Fakes::ArchiveWriter writer(path, Fakes::ArchiveWriter::Format::Zip);
         writer.addFolder(PACKAGE_ID + '/');
         writer.addFile(PACKAGE_ID + "/manifest",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<package><resource>browser</resource>"
-                       "<os>linux</os><build>12849</build><version>2.1.6</version>"
-                       "<browser_version>2.1.6</browser_version><package>quillory.zip</package>"
-                       "<release_date>2026-12-01</release_date><notes>"
-                           + NOTES.toUtf8() + "</notes></package>");
+                       Fakes::packageManifest(Fakes::PackageKind::Browser,
+                                              {{"build", "12849"}, {"notes", NOTES.toUtf8()}}));
         writer.addFolder(PACKAGE_ID + "/browser2/");
         writer.addFile(PACKAGE_ID + "/browser2/Updater", readFile(QStringLiteral(QUILLORY_UPDATER)), 0755);
         writer.addFile(PACKAGE_ID + "/browser2/Quillory", readFile(Fakes::fakeProgramPath()), 0755);
