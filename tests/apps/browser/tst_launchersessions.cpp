@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(folder + QStringLiteral("/Updater"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         auto jobEnded = std::make_shared<std::atomic<bool>>(false);
-        TestLauncher launcher(m_argc, m_argv.data());
+        auto launcher = std::make_unique<TestLauncher>(m_argc, m_argv.data());
         g_driver = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             const auto job = [jobEnded] {
@@ -258,7 +258,12 @@ private Q_SLOTS:
                 job, std::make_shared<Tbb::ContinuationFuture<void>>()));
             application()->onUpdateRequested(update);
         };
-        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(launcher->exec(), 0);
+        // Updater starts the program again: only once this one has written its configuration and
+        // given up the single-instance role, both of which end with the launcher.
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/arguments")));
+        launcher.reset();
 
         QVERIFY(*jobEnded);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/arguments")), 20000);
