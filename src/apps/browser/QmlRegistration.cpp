@@ -2,6 +2,8 @@
 
 #include "AppNamespace.h"
 #include "Application.h"
+#include "app/version/VersionFilterModel.h"
+#include "app/version/VersionSortModel.h"
 
 #include <base/QmlModules.h>
 #include <qtextras/modelview/KeyValueModel.h>
@@ -20,6 +22,10 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<QAbstractItemModel>(qtextras.uri, qtextras.versionMajor);
     qmlRegisterType<QSortFilterProxyModel>(qtextras.uri, qtextras.versionMajor,
                                            qtextras.versionMinor, "QSortFilterProxyModel");
+    qmlRegisterType<VersionFilterModel>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                        "VersionFilterModel");
+    qmlRegisterType<VersionSortModel>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                      "VersionSortModel");
     QtExtras::registerKeyValueModelRoles();
     qmlRegisterUncreatableType<Application>(
         browser.uri, browser.versionMajor, browser.versionMinor, "Application",

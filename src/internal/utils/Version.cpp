@@ -88,6 +88,21 @@ bool isValidVersion(const QString &version)
     return matchWhole(version).has_value();
 }
 
+bool versionLess(const QString &lhs, const QString &rhs)
+{
+    const bool lhsValid = isValidVersion(lhs);
+    const bool rhsValid = isValidVersion(rhs);
+    if (!lhsValid || !rhsValid)
+        return !lhsValid && rhsValid;
+    return versionCompare(lhs, rhs, VersionCompareMode::WithSuffix) == tl::optional<qint8>(-1);
+}
+
+bool belongsToVersion(const QString &package, const QString &engine)
+{
+    return engine.startsWith(package)
+           && (engine.size() == package.size() || engine.at(package.size()) == u'_');
+}
+
 bool isHotfixVersion(const QString &version)
 {
     const auto match = matchWhole(version);

@@ -23,6 +23,15 @@ tl::optional<qint8> versionCompare(const QString &lhs, const QString &rhs, Versi
 
 bool isValidVersion(const QString &version);
 
+// A strict weak order for sorting, with suffixes: texts that are no version are equivalent to each
+// other and below every version, so that a sort does not hang on the order of its input.
+bool versionLess(const QString &lhs, const QString &rhs);
+
+// Whether a package of version `package` belongs to the engine version `engine`: `engine` is
+// `package` or goes on after it with "_" (case-sensitive), so "2.16" belongs to 2.16 and
+// 2.16_beta but not to 2.16.1; an empty `package` belongs only to versions that begin with "_".
+bool belongsToVersion(const QString &package, const QString &engine);
+
 // True when the fourth number is 1 or more.
 bool isHotfixVersion(const QString &version);
 

@@ -105,6 +105,55 @@ private Q_SLOTS:
         QCOMPARE(Utils::isValidVersion(version), valid);
         QCOMPARE(Utils::isHotfixVersion(version), hotfix);
     }
+
+    void belongs_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<bool>("belongs");
+
+        QTest::newRow("same") << "2.16" << "2.16" << true;
+        QTest::newRow("tagged engine") << "2.16" << "2.16_beta" << true;
+        QTest::newRow("longer number") << "2.16" << "2.16.1" << false;
+        QTest::newRow("shorter number") << "2.16" << "2.1" << false;
+        QTest::newRow("other separator") << "2.16" << "2.16-rc" << false;
+        QTest::newRow("case-sensitive") << "2.16_beta" << "2.16_Beta" << false;
+        QTest::newRow("empty package, underscore engine") << "" << "_x" << true;
+        QTest::newRow("empty package") << "" << "2.16" << false;
+    }
+
+    void belongs()
+    {
+        QFETCH(QString, package);
+        QFETCH(QString, engine);
+        QFETCH(bool, belongs);
+        QCOMPARE(Utils::belongsToVersion(package, engine), belongs);
+    }
+
+    void less_data()
+    {
+        QTest::addColumn<QString>("lhs");
+        QTest::addColumn<QString>("rhs");
+        QTest::addColumn<bool>("less");
+        QTest::addColumn<bool>("greater");
+
+        QTest::newRow("lower") << "2.9" << "2.15" << true << false;
+        QTest::newRow("equal numbers") << "2.16" << "2.16.0" << false << false;
+        QTest::newRow("by suffix") << "2.16-rc" << "2.16" << true << false;
+        QTest::newRow("no version below a version") << "x2.16" << "0" << true << false;
+        QTest::newRow("two that are no versions") << "abc" << "" << false << false;
+    }
+
+    void less()
+    {
+        QFETCH(QString, lhs);
+        QFETCH(QString, rhs);
+        QFETCH(bool, less);
+        QFETCH(bool, greater);
+
+        QCOMPARE(Utils::versionLess(lhs, rhs), less);
+        QCOMPARE(Utils::versionLess(rhs, lhs), greater);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Version)

@@ -52,15 +52,9 @@ bool isGreater(const QByteArray &lhs, const QByteArray &rhs)
     return order && *order > 0;
 }
 
-// Versions that are not versions are equal to each other and below every valid one, so that sorts
-// over them stay consistent.
 bool versionLess(const QByteArray &lhs, const QByteArray &rhs)
 {
-    const bool lhsValid = Utils::isValidVersion(text(lhs));
-    const bool rhsValid = Utils::isValidVersion(text(rhs));
-    if (!lhsValid || !rhsValid)
-        return !lhsValid && rhsValid;
-    return compare(lhs, rhs) == tl::optional<qint8>(-1);
+    return Utils::versionLess(text(lhs), text(rhs));
 }
 
 // Edition id to the id of the newest SDK of that edition in the list. A record without a valid

@@ -27,15 +27,8 @@ bool PkSdkSortModel::lessThan(const QModelIndex &left, const QModelIndex &right)
                                           right.data(PkSdkModel::EditionIdRole).toByteArray());
     if (edition != 0)
         return edition < 0;
-    const QString leftVersion = QString::fromLatin1(left.data(VersionRole).toByteArray());
-    const QString rightVersion = QString::fromLatin1(right.data(VersionRole).toByteArray());
-    const bool leftValid = Utils::isValidVersion(leftVersion);
-    const bool rightValid = Utils::isValidVersion(rightVersion);
-    if (!leftValid || !rightValid)
-        return !leftValid && rightValid;
-    const tl::optional<qint8> order =
-        Utils::versionCompare(leftVersion, rightVersion, Utils::VersionCompareMode::WithSuffix);
-    return order && *order < 0;
+    return Utils::versionLess(QString::fromLatin1(left.data(VersionRole).toByteArray()),
+                              QString::fromLatin1(right.data(VersionRole).toByteArray()));
 }
 
 } // namespace App::Private
