@@ -120,6 +120,15 @@ QString toDisplayString(AppTemplate appTemplate)
     return QCoreApplication::translate(APP_TEMPLATE_CONTEXT, row->display);
 }
 
+QString toUntranslatedDisplayString(AppTemplate appTemplate)
+{
+    const Named<AppTemplate> *row = Private::findValue(APP_TEMPLATES, appTemplate);
+    if (!row) {
+        BASE_ASSERT(false, return {});
+    }
+    return QLatin1String(row->display);
+}
+
 tl::optional<Feature> toFeature(const QString &key)
 {
     return Private::parseKey(FEATURES, key, Private::EXACT);

@@ -33,6 +33,8 @@ QString toString(AppTemplate appTemplate);
 QString toString(const QVector<AppTemplate> &appTemplates);
 // Translated in the context "AppTemplate"; empty, after a soft assertion, for unknown values.
 QString toDisplayString(AppTemplate appTemplate);
+// The same text untranslated, as the SDK's file names carry it ("Empty", "VR").
+QString toUntranslatedDisplayString(AppTemplate appTemplate);
 
 // The key must match letter for letter; None has no key.
 tl::optional<Feature> toFeature(const QString &key);

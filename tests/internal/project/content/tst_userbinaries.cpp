@@ -1,0 +1,404 @@
+#include <project/BuildKeys.h>
+#include <project/content/private/UserBinaries.h>
+
+#include "BuilderCalls.h"
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using Fakes::SdkTree;
+using Pr::AppApi;
+using Pr::AppTemplate;
+using Pr::Precision;
+
+using Templates = QVector<AppTemplate>;
+Q_DECLARE_METATYPE(Templates)
+
+namespace {
+
+Pr::Config configOf(AppApi api, Precision precision, Templates templates = {AppTemplate::Empty})
+{
+    Pr::Config config;
+    config.name = "Alpha";
+    config.appApi = api;
+    config.precision = precision;
+    config.appTemplates = std::move(templates);
+    return config;
+}
+
+QStringList binaryCopies(const QString &from, const QStringList &sources, const QStringList &destinations,
+                         const QString &tag, const QString &operation = "appendCopyBinaryFile")
+{
+    QStringList lines;
+    for (int i = 0; i < sources.size(); ++i) {
+        lines << QStringLiteral("%1 %2/%3 -> bin/%4 [%5]")
+                     .arg(operation, from, sources[i], destinations[i], tag);
+    }
+    return lines;
+}
+
+// An interface language in which the template texts read otherwise.
+class GermanTemplates : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (QLatin1String(context) == QLatin1String("AppTemplate")
+            && QLatin1String(sourceText) == QLatin1String("Empty")) {
+            return QStringLiteral("Leer");
+        }
+        return {};
+    }
+};
+
+} // namespace
+
+class tst_UserBinaries : public QObject
+{
+    Q_OBJECT
+
+private:
+    Fakes::ConfigFile m_configFile;
+    Fakes::FileSystem m_fs{m_configFile};
+    QTemporaryDir m_project;
+
+private Q_SLOTS:
+    // The destination never carries "_double": it is the project's name.
+    void userBinaries_data()
+    {
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<Precision>("precision");
+        QTest::addColumn<Templates>("templates");
+        QTest::addColumn<QStringList>("calls");
+
+        const QStringList project = {"Alpha_x64d", "Alpha_x64"};
+        QTest::newRow(".NET Core gets none") << AppApi::Cs_Dnc << Precision::Float
+                                             << Templates{AppTemplate::Empty} << QStringList{};
+        QTest::newRow("C# application") << AppApi::Cs_Vs << Precision::Float
+                                        << Templates{AppTemplate::Empty}
+                                        << binaryCopies("SDK/bin", {"main_csharp_x64d", "main_csharp_x64"},
+                                                        project, "user_binaries");
+        QTest::newRow("double CMake") << AppApi::Cpp_CMake << Precision::Double
+                                      << Templates{AppTemplate::Empty}
+                                      << binaryCopies("SDK/bin", {"main_double_x64d", "main_double_x64"},
+                                                      project, "user_binaries");
+        QTest::newRow("SDL") << AppApi::Cpp_Sdl_Vs << Precision::Float << Templates{AppTemplate::Empty}
+                             << binaryCopies("SDK/bin", {"main_sdl_x64d", "main_sdl_x64"}, project,
+                                             "user_binaries");
+        QTest::newRow("Qt") << AppApi::Cpp_CMake_QtBased << Precision::Float
+                            << Templates{AppTemplate::Empty}
+                            << binaryCopies("SDK/bin", {"main_qt_x64d", "main_qt_x64"}, project,
+                                            "user_binaries");
+        QTest::newRow("script") << AppApi::BScript << Precision::Both << Templates{AppTemplate::Vr}
+                                << binaryCopies("SDK/bin", {"main_x64d", "main_x64"}, project,
+                                                "user_binaries");
+        QTest::newRow("empty and VR templates")
+            << AppApi::Cpp_CMake << Precision::Float << Templates{AppTemplate::Empty, AppTemplate::Vr}
+            << binaryCopies("SDK/bin", {"main_x64d", "main_x64"}, project, "user_binaries")
+                   + binaryCopies("SDK/utils/project/template/vr/bin", {"main_vr_x64d", "main_vr_x64"},
+                                  project, "user_binaries");
+        QTest::newRow("IG template")
+            << AppApi::Cpp_GnuMake << Precision::Double << Templates{AppTemplate::Ig}
+            << binaryCopies("SDK/utils/project/template/ig/bin", {"main_ig_double_x64d", "main_ig_double_x64"},
+                            project, "user_binaries");
+    }
+
+    void userBinaries()
+    {
+        QFETCH(AppApi, api);
+        QFETCH(Precision, precision);
+        QFETCH(Templates, templates);
+        QFETCH(QStringList, calls);
+
+        const SdkTree tree;
+        QVERIFY(tree.isValid());
+        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+
+        Pr::Private::appendUserBinTasks(recorder, configOf(api, precision, templates), tree.sdk());
+
+        QCOMPARE(BuilderCalls::lines(recorder, tree.path()), calls);
+    }
+
+    void demoBinaries_data()
+    {
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<Precision>("precision");
+        QTest::addColumn<QString>("customApp");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("warnings");
+
+        const QStringList project = {"Alpha_x64", "Alpha_x64d"};
+        const QStringList configs = {
+            "appendCopyFile DEMO/bin/brakmor_editor.cfg -> bin/brakmor_editor.cfg [user_binaries]",
+            "appendCopyFile DEMO/bin/brakmor_editor2.cfg -> bin/brakmor_editor2.cfg [user_binaries]"};
+        QTest::newRow("float folder before 54")
+            << quint16(53) << Precision::Float << "walker"
+            << binaryCopies("DEMO/bin/float", {"walker_x64", "walker_x64d"}, project, "user_binaries",
+                            "appendCopyFile")
+            << QStringList{};
+        QTest::newRow("float names for a double project before 54")
+            << quint16(53) << Precision::Double << "walker"
+            << binaryCopies("DEMO/bin", {"walker_x64", "walker_x64d"}, project, "user_binaries",
+                            "appendCopyFile")
+                   + configs
+            << QStringList{};
+        QTest::newRow("double names to float names from 54 on")
+            << quint16(54) << Precision::Double << "walker"
+            << binaryCopies("DEMO/bin", {"walker_double_x64", "walker_double_x64d"}, project,
+                            "user_binaries", "appendCopyFile")
+                   + configs
+            << QStringList{};
+        QTest::newRow("only what the demo has") << quint16(56) << Precision::Float << "runner"
+                                                << QStringList{configs} << QStringList{};
+        // Nothing is read from outside the demo's folder, though the file is there.
+        QTest::newRow("application name leading out")
+            << quint16(56) << Precision::Float << "../../outside" << configs
+            << QStringList{"The demo's application name is not a file name: ../../outside"};
+        QTest::newRow("application name with a folder")
+            << quint16(56) << Precision::Double << "sub/walker" << configs
+            << QStringList{"The demo's application name is not a file name: sub/walker"};
+    }
+
+    void demoBinaries()
+    {
+        QFETCH(quint16, internalVersion);
+        QFETCH(Precision, precision);
+        QFETCH(QString, customApp);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, warnings);
+
+        SdkTree::Description description;
+        description.internalVersion = internalVersion;
+        const SdkTree tree(description);
+        QVERIFY(tree.isValid());
+        QTemporaryDir packages;
+        const QString demoFolder = packages.filePath("demo");
+        QVERIFY(Fakes::makeTree(packages.path(),
+                                {"demo/bin/float/walker_x64", "demo/bin/float/walker_x64d",
+                                 "demo/bin/walker_x64", "demo/bin/walker_x64d",
+                                 "demo/bin/walker_double_x64", "demo/bin/walker_double_x64d",
+                                 "demo/bin/brakmor_editor.cfg", "demo/bin/brakmor_editor2.cfg",
+                                 "demo/bin/sub/walker_x64", "demo/bin/sub/walker_double_x64",
+                                 "outside_x64", "outside_x64d"}));
+        Pr::Demo demo;
+        demo.path = demoFolder;
+        demo.customApp = customApp;
+        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::LogCapture log;
+
+        Pr::Private::appendUserBinTasks(recorder, configOf(AppApi::Cpp_CMake, precision), demo, tree.sdk());
+
+        QCOMPARE(BuilderCalls::lines(recorder, tree.path(), demoFolder), calls);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), warnings);
+    }
+
+    void templateBinaries_data()
+    {
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<Precision>("precision");
+        QTest::addColumn<Templates>("templates");
+        QTest::addColumn<bool>("withDemo");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("warnings");
+
+        const QString tag = "template_binaries";
+        QTest::newRow("empty template's plugin at 54")
+            << quint16(54) << AppApi::Cpp_CMake << Precision::Double << Templates{AppTemplate::Empty}
+            << false
+            << QStringList{"appendCreateDir bin/plugins/Brakmor/Empty [template_binaries]",
+                           "appendCopyBinaryFile SDK/bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64d.so -> "
+                           "bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64d.so [template_binaries]",
+                           "appendCreateDir bin/plugins/Brakmor/Empty [template_binaries]",
+                           "appendCopyBinaryFile SDK/bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64.so -> "
+                           "bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64.so [template_binaries]"}
+            << QStringList{};
+        QTest::newRow("empty template's plugin at 53")
+            << quint16(53) << AppApi::Cpp_CMake << Precision::Float << Templates{AppTemplate::EmptyDnc}
+            << false
+            << QStringList{"appendCreateDir bin [template_binaries]",
+                           "appendCopyBinaryFile SDK/bin/editor_debug/libEmptyEditorPlugin_x64d.so -> "
+                           "bin/editor_debug/libEmptyEditorPlugin_x64d.so [template_binaries]",
+                           "appendCreateDir bin [template_binaries]",
+                           "appendCopyBinaryFile SDK/bin/editor/libEmptyEditorPlugin_x64.so -> "
+                           "bin/editor/libEmptyEditorPlugin_x64.so [template_binaries]"}
+            << QStringList{};
+        QTest::newRow("VR template without its plugin")
+            << quint16(56) << AppApi::Cpp_CMake << Precision::Float << Templates{AppTemplate::VrDnc}
+            << false << QStringList{}
+            << QStringList{"Editor debug plugin 'VR' not found.", "Editor release plugin 'VR' not found."};
+        QTest::newRow("IG at 54 with a demo")
+            << quint16(54) << AppApi::Cpp_CMake << Precision::Float << Templates{AppTemplate::Ig} << true
+            << binaryCopies("DEMO/bin", {"ig_host_double_x64", "ig_host_double_x64d"},
+                            {"ig_host_double_x64", "ig_host_double_x64d"}, tag)
+                   + QStringList{"appendCreateDir bin [template_binaries]",
+                                 "appendCreateDir bin [template_binaries]",
+                                 "appendCreateDir bin/plugins/Brakmor/IG [template_binaries]",
+                                 "appendCopyBinaryFile SDK/utils/project/template/ig/bin/plugins/Brakmor/IG/libBrakmorIG_editorplugin_x64d.so -> "
+                                 "bin/plugins/Brakmor/IG/libBrakmorIG_editorplugin_x64d.so [template_binaries]",
+                                 "appendCreateDir bin/plugins/Brakmor/IG [template_binaries]",
+                                 "appendCopyBinaryFile SDK/utils/project/template/ig/bin/plugins/Brakmor/IG/libBrakmorIG_editorplugin_x64.so -> "
+                                 "bin/plugins/Brakmor/IG/libBrakmorIG_editorplugin_x64.so [template_binaries]"}
+            << QStringList{};
+        QTest::newRow("IG at 53 with a demo")
+            << quint16(53) << AppApi::Cpp_CMake << Precision::Double << Templates{AppTemplate::Ig} << true
+            << binaryCopies("DEMO/bin", {"ig_host_x64"}, {"ig_host_x64"}, tag)
+                   + QStringList{"appendCreateDir bin/editor [template_binaries]",
+                                 "appendCreateDir bin/editor_debug [template_binaries]",
+                                 "appendCreateDir bin [template_binaries]",
+                                 "appendCopyBinaryFile SDK/utils/project/template/ig/bin/editor_debug/libIGEditorPlugin_double_x64d.so -> "
+                                 "bin/editor_debug/libIGEditorPlugin_double_x64d.so [template_binaries]",
+                                 "appendCreateDir bin [template_binaries]",
+                                 "appendCopyBinaryFile SDK/utils/project/template/ig/bin/editor/libIGEditorPlugin_double_x64.so -> "
+                                 "bin/editor/libIGEditorPlugin_double_x64.so [template_binaries]"}
+            << QStringList{};
+        const QStringList hla = {"appendCopyFile SDK/lib/libHLA.so -> bin/libHLA.so [plugins]",
+                                 "appendCopyFile SDK/bin/libCERTI.so.3 -> bin/libCERTI.so.3 [plugins]"};
+        QTest::newRow("IG at 50")
+            << quint16(50) << AppApi::Cs_Dnc << Precision::Float << Templates{AppTemplate::Ig} << false
+            << binaryCopies("SDK/utils/project/template/ig/bin",
+                            {"libImageGenerator_x64.so", "libImageGenerator_x64d.so", "libImageGeneratorNet_x64.so"},
+                            {"libImageGenerator_x64.so", "libImageGenerator_x64d.so", "libImageGeneratorNet_x64.so"},
+                            tag)
+                   + hla
+                   + QStringList{"appendCopyFile SDK/utils/project/template/ig/bin/libkdis.so -> bin/libkdis.so [plugins]",
+                                 "appendCopyFile SDK/utils/project/template/ig/bin/libkdisd.so -> bin/libkdisd.so [plugins]"}
+            << QStringList{};
+        QTest::newRow("IG at 48")
+            << quint16(48) << AppApi::Cpp_CMake << Precision::Float << Templates{AppTemplate::Ig} << false
+            << hla
+                   + QStringList{"appendCopyFile SDK/utils/project/template/ig/bin/libkdis.so.0 -> bin/libkdis.so.0 [plugins]",
+                                 "appendCopyFile SDK/utils/project/template/ig/bin/libkdisd.so.0 -> bin/libkdisd.so.0 [plugins]"}
+            << QStringList{};
+    }
+
+    void templateBinaries()
+    {
+        QFETCH(quint16, internalVersion);
+        QFETCH(AppApi, api);
+        QFETCH(Precision, precision);
+        QFETCH(Templates, templates);
+        QFETCH(bool, withDemo);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, warnings);
+
+        SdkTree::Description description;
+        description.internalVersion = internalVersion;
+        const SdkTree tree(description);
+        QVERIFY(tree.isValid());
+        QVERIFY(Fakes::makeTree(tree.path(),
+                                {"bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64.so",
+                                 "bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_double_x64d.so",
+                                 "bin/editor/libEmptyEditorPlugin_x64.so",
+                                 "bin/editor_debug/libEmptyEditorPlugin_x64d.so",
+                                 "utils/project/template/ig/bin/libImageGenerator_x64.so",
+                                 "utils/project/template/ig/bin/libImageGenerator_x64d.so",
+                                 "utils/project/template/ig/bin/libImageGeneratorNet_x64.so",
+                                 "lib/libHLA.so", "bin/libCERTI.so.3"}));
+        QTemporaryDir demoFolder;
+        QVERIFY(Fakes::makeTree(demoFolder.path(), {"bin/ig_host_x64", "bin/ig_host_double_x64",
+                                                    "bin/ig_host_double_x64d"}));
+        tl::optional<Pr::Demo> demo;
+        if (withDemo) {
+            demo.emplace();
+            demo->path = demoFolder.path();
+        }
+        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::LogCapture log;
+
+        Pr::Private::appendTemplateBinTasks(recorder, configOf(api, precision, templates), tree.sdk(), demo);
+
+        QCOMPARE(BuilderCalls::lines(recorder, tree.path(), demoFolder.path()), calls);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), warnings);
+    }
+
+    // The SDK's file names carry the English text of the template in every interface language.
+    void translatedTemplateText_data()
+    {
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<QString>("plugin");
+
+        QTest::newRow("54") << quint16(54)
+                            << "bin/plugins/Brakmor/Empty/libBrakmorEmpty_editorplugin_x64.so";
+        QTest::newRow("53") << quint16(53) << "bin/editor/libEmptyEditorPlugin_x64.so";
+    }
+
+    void translatedTemplateText()
+    {
+        QFETCH(quint16, internalVersion);
+        QFETCH(QString, plugin);
+
+        SdkTree::Description description;
+        description.internalVersion = internalVersion;
+        const SdkTree tree(description);
+        QVERIFY(tree.isValid());
+        QVERIFY(Fakes::makeTree(tree.path(), {plugin}));
+        GermanTemplates german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QCOMPARE(Pr::toDisplayString(AppTemplate::Empty), QString("Leer"));
+        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+
+        Pr::Private::appendTemplateBinTasks(recorder, AppTemplate::Empty,
+                                            configOf(AppApi::Cpp_CMake, Precision::Float), tree.sdk(),
+                                            tl::nullopt);
+        QCoreApplication::removeTranslator(&german);
+
+        const QStringList calls = BuilderCalls::lines(recorder, tree.path());
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls.last(), QStringLiteral("appendCopyBinaryFile SDK/%1 -> %1 [template_binaries]").arg(plugin));
+    }
+
+    void commandLineTools_data()
+    {
+        QTest::addColumn<bool>("buildTool");
+        QTest::addColumn<bool>("runtimeGenerator");
+        QTest::addColumn<bool>("ferrowDistributed");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("none") << false << false << false << QStringList{};
+        QTest::newRow("build tool and node")
+            << true << false << true
+            << binaryCopies("SDK/bin", {"BuildTool_double_x64", "BuildTool_double_x64d", "FerrowNode_double_x64",
+                                        "FerrowNode_double_x64d"},
+                            {"BuildTool_double_x64", "BuildTool_double_x64d", "FerrowNode_double_x64",
+                             "FerrowNode_double_x64d"},
+                            "binaries");
+        QTest::newRow("runtimes generator")
+            << false << true << false
+            << binaryCopies("SDK/bin", {"RuntimesGenerator_double_x64", "RuntimesGenerator_double_x64d"},
+                            {"RuntimesGenerator_double_x64", "RuntimesGenerator_double_x64d"}, "binaries");
+    }
+
+    void commandLineTools()
+    {
+        QFETCH(bool, buildTool);
+        QFETCH(bool, runtimeGenerator);
+        QFETCH(bool, ferrowDistributed);
+        QFETCH(QStringList, calls);
+
+        const SdkTree tree;
+        QVERIFY(tree.isValid());
+        Pr::Config config = configOf(AppApi::Cpp_CMake, Precision::Double);
+        config.buildTool = buildTool;
+        config.runtimeGenerator = runtimeGenerator;
+        config.ferrowDistributed = ferrowDistributed;
+        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+
+        Pr::Private::appendCommandLineTasks(recorder, config, tree.sdk());
+
+        QCOMPARE(BuilderCalls::lines(recorder, tree.path()), calls);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_UserBinaries)
+#include "tst_userbinaries.moc"
