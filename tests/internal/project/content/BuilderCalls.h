@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
 #include <fakes/recordingbuilder/RecordingBuilder.h>
+
+#include <QTemporaryDir>
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +14,16 @@
 // SDK folder, "DEMO" for the demo's and "PROJECT" for the project root; " with" the program, " content" behind a
 // content-only folder copy, " cache=" the cache file of a packing.
 namespace BuilderCalls {
+
+// An empty project folder on the real file system, for the builders to queue into.
+struct Project
+{
+    Fakes::ConfigFile configFile;
+    Fakes::FileSystem fs{configFile};
+    QTemporaryDir folder;
+
+    Fakes::RecordingBuilder recorder() { return Fakes::RecordingBuilder(folder.path(), fs); }
+};
 
 QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath,
                   const QString &demoPath = {});

@@ -4,8 +4,6 @@
 #include "BuilderCalls.h"
 
 #include <fakes/base/LogCapture.h>
-#include <fakes/config/ConfigFile.h>
-#include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
@@ -60,9 +58,7 @@ class tst_EngineBinaries : public QObject
     Q_OBJECT
 
 private:
-    Fakes::ConfigFile m_configFile;
-    Fakes::FileSystem m_fs{m_configFile};
-    QTemporaryDir m_project;
+    BuilderCalls::Project m_project;
 
 private Q_SLOTS:
     void builders_data()
@@ -198,7 +194,7 @@ private Q_SLOTS:
         description.parts = parts;
         const SdkTree tree(description);
         QVERIFY(tree.isValid());
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         builderNamed(builder)(recorder, configOf(api, precision, binType), tree.sdk());
 
@@ -250,7 +246,7 @@ private Q_SLOTS:
         const SdkTree tree;
         QVERIFY(tree.isValid());
         QVERIFY(Fakes::makeTree(tree.path(), {"bin/libextra.so", "bin/extra/data.bin"}));
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
         Fakes::LogCapture log;
 
         Pr::Private::appendCopyDependency(recorder, configOf(AppApi::Cpp_CMake, Precision::Float),
@@ -283,7 +279,7 @@ private Q_SLOTS:
 
         const SdkTree tree;
         QVERIFY(tree.isValid());
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
         const Pr::Config config = configOf(AppApi::Cs_Dnc, precision);
 
         Pr::Private::appendCopyBrakmorBinary(recorder, config, tree.sdk(), "BrakmorWrapper",

@@ -3,8 +3,6 @@
 
 #include "BuilderCalls.h"
 
-#include <fakes/config/ConfigFile.h>
-#include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
@@ -45,9 +43,7 @@ class tst_EngineLibraries : public QObject
     Q_OBJECT
 
 private:
-    Fakes::ConfigFile m_configFile;
-    Fakes::FileSystem m_fs{m_configFile};
-    QTemporaryDir m_project;
+    BuilderCalls::Project m_project;
 
 private Q_SLOTS:
     void builders_data()
@@ -137,7 +133,7 @@ private Q_SLOTS:
         description.edition = edition;
         const SdkTree tree(description);
         QVERIFY(tree.isValid());
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         builderNamed(builder)(recorder, Pr::Config(), tree.sdk());
 
@@ -171,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(tree.isValid());
         for (const QString &folder : present)
             QVERIFY(Fakes::makeTree(tree.path(), {folder + "/libextern.so"}));
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         Pr::Private::appendCopyExternLibrary("libextern.so", recorder, tree.sdk(), Pr::Private::PLUGINS_TAG);
 
@@ -185,7 +181,7 @@ private Q_SLOTS:
         const SdkTree tree(description);
         QVERIFY(tree.isValid());
         QVERIFY(Fakes::makeTree(tree.path(), {"bin/libCore_x64.so"}));
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
         Pr::Config config;
         config.precision = Pr::Precision::Float;
 

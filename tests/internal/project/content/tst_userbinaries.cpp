@@ -4,8 +4,6 @@
 #include "BuilderCalls.h"
 
 #include <fakes/base/LogCapture.h>
-#include <fakes/config/ConfigFile.h>
-#include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
@@ -68,9 +66,7 @@ class tst_UserBinaries : public QObject
     Q_OBJECT
 
 private:
-    Fakes::ConfigFile m_configFile;
-    Fakes::FileSystem m_fs{m_configFile};
-    QTemporaryDir m_project;
+    BuilderCalls::Project m_project;
 
 private Q_SLOTS:
     // The destination never carries "_double": it is the project's name.
@@ -122,7 +118,7 @@ private Q_SLOTS:
 
         const SdkTree tree;
         QVERIFY(tree.isValid());
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         Pr::Private::appendUserBinTasks(recorder, configOf(api, precision, templates), tree.sdk());
 
@@ -193,7 +189,7 @@ private Q_SLOTS:
         Pr::Demo demo;
         demo.path = demoFolder;
         demo.customApp = customApp;
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
         Fakes::LogCapture log;
 
         Pr::Private::appendUserBinTasks(recorder, configOf(AppApi::Cpp_CMake, precision), demo, tree.sdk());
@@ -313,7 +309,7 @@ private Q_SLOTS:
             demo.emplace();
             demo->path = demoFolder.path();
         }
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
         Fakes::LogCapture log;
 
         Pr::Private::appendTemplateBinTasks(recorder, configOf(api, precision, templates), tree.sdk(), demo);
@@ -346,7 +342,7 @@ private Q_SLOTS:
         GermanTemplates german;
         QVERIFY(QCoreApplication::installTranslator(&german));
         QCOMPARE(Pr::toDisplayString(AppTemplate::Empty), QString("Leer"));
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         Pr::Private::appendTemplateBinTasks(recorder, AppTemplate::Empty,
                                             configOf(AppApi::Cpp_CMake, Precision::Float), tree.sdk(),
@@ -392,7 +388,7 @@ private Q_SLOTS:
         config.buildTool = buildTool;
         config.runtimeGenerator = runtimeGenerator;
         config.ferrowDistributed = ferrowDistributed;
-        Fakes::RecordingBuilder recorder(m_project.path(), m_fs);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
 
         Pr::Private::appendCommandLineTasks(recorder, config, tree.sdk());
 
