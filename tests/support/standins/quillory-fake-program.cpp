@@ -13,7 +13,7 @@
 //   FAKE_EXIT                 the exit code (0 without it)
 //
 // Named "brk_x64" it writes the archive of "-o <archive> <folder>": the folder's sorted listing,
-// only its first half when the exit code is not 0. Named "dotnet" it prints FAKE_DOTNET_VERSION
+// only its first half when the exit code is not 0; an archive it cannot write makes it exit with 1. Named "dotnet" it prints FAKE_DOTNET_VERSION
 // (7.0.100 without it) for "--version".
 
 #include <fcntl.h>
@@ -112,10 +112,11 @@ void emit(int fd, const std::string &variable)
     writeAll(fd, bytes.data() + half, bytes.size() - half);
 }
 
-void writeArchive(int argc, char **argv, int exitCode)
+// False when the archive could not be written, as a packer that fails to write would say.
+bool writeArchive(int argc, char **argv, int exitCode)
 {
     if (argc != 4 || std::string(argv[1]) != "-o")
-        return;
+        return true;
     std::vector<std::string> listing;
     std::error_code error;
     const std::filesystem::path folder(argv[3]);
@@ -129,6 +130,13 @@ void writeArchive(int argc, char **argv, int exitCode)
     std::ofstream archive(argv[2], std::ios::binary | std::ios::trunc);
     for (const std::string &entry : listing)
         archive << entry << "\n";
+    archive.close();
+    if (!archive) {
+        const std::string line = std::string("cannot write the archive ") + argv[2] + "\n";
+        writeAll(STDERR_FILENO, line.data(), line.size());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -162,7 +170,7 @@ int main(int argc, char **argv)
     }
 
     const int exitCode = number("EXIT", 0);
-    if (programName == "brk_x64")
-        writeArchive(argc, argv, exitCode);
+    if (programName == "brk_x64" && !writeArchive(argc, argv, exitCode) && exitCode == 0)
+        return 1;
     return exitCode;
 }
