@@ -41,7 +41,10 @@ void escapeApostrophes(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return;
-    replaceInFile(path, "'", "&apos;");
+    tl::optional<QByteArray> content = readExistingFile(path);
+    // A file without apostrophes, such as one fixed up before, is not written at all.
+    if (content && content->contains('\''))
+        rewriteFile(path, content->replace('\'', "&apos;"));
 }
 
 void compileProject(const QString &root, const QString &name, int timeLimitMs)

@@ -47,4 +47,12 @@ QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath
     return lines;
 }
 
+QStringList binCopies(const QString &operation, const QString &from, const QStringList &files)
+{
+    QStringList lines;
+    for (const QString &file : files)
+        lines << QStringLiteral("%1 %2/%3 -> bin/%3 [binaries]").arg(operation, from, file);
+    return lines;
+}
+
 } // namespace BuilderCalls

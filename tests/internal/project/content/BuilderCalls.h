@@ -27,5 +27,7 @@ struct Project
 
 QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath,
                   const QString &demoPath = {});
+// The lines of copies of the files from one folder into the project's "bin", tagged "binaries".
+QStringList binCopies(const QString &operation, const QString &from, const QStringList &files);
 
 } // namespace BuilderCalls

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using BuilderCalls::binCopies;
 using Fakes::SdkTree;
 
 namespace {
@@ -26,14 +27,6 @@ Builder builderNamed(const QString &name)
     if (name == "vr")
         return Pr::Private::appendVrTasks;
     return Pr::Private::appendAuxLibTasks;
-}
-
-QStringList copies(const QString &operation, const QString &from, const QStringList &files)
-{
-    QStringList lines;
-    for (const QString &file : files)
-        lines << QStringLiteral("%1 %2/%3 -> bin/%3 [binaries]").arg(operation, from, file);
-    return lines;
 }
 
 } // namespace
@@ -61,30 +54,30 @@ private Q_SLOTS:
         QTest::newRow("Qt 5 at 57")
             << "qt" << quint16(57) << Pr::Edition::Gantry
             << qtFolders
-                   + copies("appendCopyFile", "SDK/bin",
-                            {"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5",
-                             "libQt5Network.so.5", "libQt5Concurrent.so.5", "qt.conf",
-                             "libQt5DBus.so.5", "libpng12.so.0"});
+                   + binCopies("appendCopyFile", "SDK/bin",
+                               {"libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5",
+                                "libQt5Network.so.5", "libQt5Concurrent.so.5", "qt.conf",
+                                "libQt5DBus.so.5", "libpng12.so.0"});
         QTest::newRow("Qt 6 and tls at 58")
             << "qt" << quint16(58) << Pr::Edition::Gantry
             << qtFolders + QStringList{"appendCopyDir SDK/bin/tls -> bin/tls [binaries]"}
-                   + copies("appendCopyFile", "SDK/bin",
-                            {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
-                             "libQt6Network.so.6", "libQt6Concurrent.so.6", "qt.conf",
-                             "libQt6OpenGL.so.6", "libpng12.so.0"});
+                   + binCopies("appendCopyFile", "SDK/bin",
+                               {"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6",
+                                "libQt6Network.so.6", "libQt6Concurrent.so.6", "qt.conf",
+                                "libQt6OpenGL.so.6", "libpng12.so.0"});
 
         QTest::newRow("sound from lib/x64") << "sound" << quint16(56) << Pr::Edition::Tessel
-                                            << copies("appendCopyFile", "SDK/lib/x64", {"libopenal.so"});
+                                            << binCopies("appendCopyFile", "SDK/lib/x64", {"libopenal.so"});
         QTest::newRow("no VR runtime at 54") << "vr" << quint16(54) << Pr::Edition::Tessel
                                              << QStringList{};
         QTest::newRow("VR runtime at 55") << "vr" << quint16(55) << Pr::Edition::Tessel
-                                          << copies("appendCopyFile", "SDK/lib", {"libVarjoLib.so"});
+                                          << binCopies("appendCopyFile", "SDK/lib", {"libVarjoLib.so"});
         QTest::newRow("shader compiler at 53")
             << "aux" << quint16(53) << Pr::Edition::Tessel
-            << copies("appendCopyFile", "SDK/bin", {"libdxcompiler.so.3.7"});
+            << binCopies("appendCopyFile", "SDK/bin", {"libdxcompiler.so.3.7"});
         QTest::newRow("shader compiler at 54")
             << "aux" << quint16(54) << Pr::Edition::Tessel
-            << copies("appendCopyFile", "SDK/bin", {"libdxcompiler.so"});
+            << binCopies("appendCopyFile", "SDK/bin", {"libdxcompiler.so"});
 
         const QStringList gdalBase = {"appendCopyDir SDK/bin/gdaldata -> bin/gdaldata [binaries]",
                                       "appendCreateDir bin/gdalplugins [binaries]"};
@@ -95,25 +88,26 @@ private Q_SLOTS:
                                       "gdalplugins/gdal_ECW_JP2ECW.so"};
         QTest::newRow("geodata of 47")
             << "gdal" << quint16(47) << Pr::Edition::Gantry
-            << gdalBase + copies("appendCopyFile", "SDK/lib", QStringList{"libNCSEcw.so.5.4.0"} + baseLibs);
+            << gdalBase
+                   + binCopies("appendCopyFile", "SDK/lib", QStringList{"libNCSEcw.so.5.4.0"} + baseLibs);
         QTest::newRow("geodata of 48")
             << "gdal" << quint16(48) << Pr::Edition::Cairn
             << gdalBase
                    + QStringList{"appendCopyDir SDK/bin/gdaldata_ferrow -> bin/gdaldata_ferrow [binaries]"}
-                   + copies("appendCopyFile", "SDK/lib",
-                            QStringList{"libNCSEcw.so.5.4.0"} + baseLibs
+                   + binCopies("appendCopyFile", "SDK/lib",
+                               QStringList{"libNCSEcw.so.5.4.0"} + baseLibs
                                 + QStringList{"libssl.so.1.0.0", "libcrypto.so.1.0.0", "libgdal_ferrow.so"});
         QTest::newRow("geodata of 49")
             << "gdal" << quint16(49) << Pr::Edition::Orrery
             << gdalBase + gdal3Folders
-                   + copies("appendCopyFile", "SDK/lib",
-                            QStringList{"libNCSEcw.so.5.4.0"} + baseLibs
+                   + binCopies("appendCopyFile", "SDK/lib",
+                               QStringList{"libNCSEcw.so.5.4.0"} + baseLibs
                                 + QStringList{"libssl.so.1.0.0", "libcrypto.so.1.0.0", "libgdal3.so"});
         QTest::newRow("geodata of 54")
             << "gdal" << quint16(54) << Pr::Edition::Gantry
             << gdalBase + gdal3Folders
-                   + copies("appendCopyFile", "SDK/lib",
-                            QStringList{"libNCSEcw.so.5.5"} + baseLibs
+                   + binCopies("appendCopyFile", "SDK/lib",
+                               QStringList{"libNCSEcw.so.5.5"} + baseLibs
                                 + QStringList{"libssl.so.1.0.0", "libcrypto.so.1.0.0", "libgdal3.so"});
         QTest::newRow("no geodata for Revel") << "gdal" << quint16(54) << Pr::Edition::Revel
                                               << QStringList{};

@@ -511,6 +511,11 @@ private Q_SLOTS:
         QByteArray named = IG_CONFIG;
         named.replace("world_name=\"template\"", "world_name=\"Harbour &amp; Docks\"");
         QTest::newRow("attribute") << IG_CONFIG << named;
+        // Kept as it stands: the action runs at every reconfiguration of a project without a
+        // demo, and a world name that the user chose goes back to the project's name.
+        QByteArray edited = IG_CONFIG;
+        edited.replace("world_name=\"template\"", "world_name=\"my_world\"");
+        QTest::newRow("world name the user chose") << edited << named;
         const QByteArray without = "<ig_config>\n\t<databases>\n\t\t<database path=\"data\" />\n"
                                    "\t</databases>\n</ig_config>\n";
         QTest::newRow("without the attribute") << without << without;

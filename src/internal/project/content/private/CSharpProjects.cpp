@@ -1,0 +1,80 @@
+#include "CSharpProjects.h"
+
+#include "EngineBinaries.h"
+#include "EngineLibraries.h"
+
+#include <project/private/DotNetProject.h>
+#include <project/private/FileListTags.h>
+#include <project/private/SdkLayout.h>
+
+#include <fs/Utils.h>
+
+namespace Pr::Private {
+namespace {
+
+const QString WRAPPER = QStringLiteral("BrakmorWrapper");
+const QString ASSEMBLY = QStringLiteral("BrakmorSharp");
+// Internal version 48 and older build the .NET Core assembly and property generator.
+constexpr quint16 LAST_CORE_ASSEMBLY_VERSION = 48;
+
+// An assembly's "dll" and "deps.json" files, and its "runtimeconfig.json" for a program.
+void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, const QString &name,
+                        const QString &folder, bool debug, bool program)
+{
+    const QString binaryName = toBrakmorBinaryName(name, config.precision, debug);
+    QStringList extensions = {QStringLiteral("dll"), QStringLiteral("deps.json")};
+    if (program)
+        extensions << QStringLiteral("runtimeconfig.json");
+    for (const QString &extension : extensions) {
+        const QString file = Fs::setExtension(binaryName, extension);
+        task.appendCopyFile(Fs::join(folder, file), Fs::join(QStringLiteral("bin"), file),
+                            BINARIES_TAG);
+    }
+}
+
+QString csprojPath(const IProjectProcessingTask &task, const Config &config)
+{
+    return Fs::join(task.rootPath(), Fs::appendExtension(config.name, u"csproj"));
+}
+
+} // namespace
+
+void appendCSVSTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
+{
+    if (config.appApi != AppApi::Cs_Vs)
+        return;
+    appendCopyLibrary(WRAPPER, task, config, sdk, getBinPath(sdk), BINARIES_TAG);
+    appendCopyBrakmorBinary(task, config, sdk, ASSEMBLY, getBinPath(sdk), true, BINARIES_TAG);
+    appendCopyBrakmorBinary(task, config, sdk, ASSEMBLY, getEngineBinPath(sdk, config), false,
+                            BINARIES_TAG);
+}
+
+void appendCSDNCTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
+{
+    if (config.appApi != AppApi::Cs_Dnc)
+        return;
+    appendCopyLibrary(WRAPPER, task, config, sdk, getBinPath(sdk), BINARIES_TAG);
+    const bool core = sdk.internalVersion <= LAST_CORE_ASSEMBLY_VERSION;
+    const QString assembly = core ? QStringLiteral("BrakmorSharpCore") : ASSEMBLY;
+    const QString tool = core ? QStringLiteral("cspropgen_core") : QStringLiteral("cspropgen");
+    appendCopyAssembly(task, config, assembly, getEngineBinPath(sdk, config), false, false);
+    appendCopyAssembly(task, config, assembly, getBinPath(sdk), true, false);
+    appendCopyAssembly(task, config, tool, getBinPath(sdk), true, true);
+    appendCopyAssembly(task, config, tool, getBinPath(sdk), false, true);
+}
+
+void appendFixupCsprojTask(IProjectProcessingTask &task, const Config &config)
+{
+    if (config.appApi != AppApi::Cs_Dnc)
+        return;
+    task.append([csproj = csprojPath(task, config)] { CsProj::escapeApostrophes(csproj); });
+}
+
+void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &config, const Sdk & /*sdk*/)
+{
+    if (config.appApi != AppApi::Cs_Dnc)
+        return;
+    task.append([root = task.rootPath(), name = config.name] { CsProj::compileProject(root, name); });
+}
+
+} // namespace Pr::Private
