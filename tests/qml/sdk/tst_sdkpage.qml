@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/sdk"
+import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
 
 Item {
     id: root
@@ -100,6 +101,7 @@ Item {
             tryCompare(dialog, "opened", true)
             compare(dialog.objectName, "uninstallSdkDialog")
             compare(findChild(dialog.contentItem, "removeDemosAndDocs").checked, data.checked)
+            compare(SdkUtils.demosAndDocs(true), 3)
             dialog.close()
             tryCompare(dialog, "visible", false)
         }
