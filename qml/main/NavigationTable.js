@@ -18,4 +18,11 @@
 // The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
 // first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
 // with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
-var rows = []
+var rows = [
+    { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",
+      page: Rules.addonEntryPage, pages: { addon: "../addon/AddonPage.qml" } },
+    { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
+      page: "../doc/DocPage.qml" },
+    { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",
+      page: "../tools/ToolsPage.qml", visible: Rules.toolsShown },
+]
