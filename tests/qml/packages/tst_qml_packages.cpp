@@ -38,12 +38,12 @@ protected:
     void registerTypes() override
     {
         using Base::QmlModules::browser;
-        registerInstance(browser.uri, "Addon", &addon_);
-        registerInstance(browser.uri, "Doc", &doc_);
-        registerInstance(browser.uri, "Tools", &tools_);
+        registerBrowserInstance("Addon", &addon_);
+        registerBrowserInstance("Doc", &doc_);
+        registerBrowserInstance("Tools", &tools_);
         // Made with the application object: the service reads its data through Qt.
         service_ = std::make_unique<Service>();
-        registerInstance(browser.uri, "Service", service_.get());
+        registerBrowserInstance("Service", service_.get());
         const QDir standIns(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins"));
         for (const char *name : {"Sdk", "Links"}) {
             qmlRegisterSingletonType(QUrl::fromLocalFile(standIns.filePath(QString::fromLatin1(name) + ".qml")),
@@ -52,17 +52,6 @@ protected:
     }
 
 private:
-    template <typename T>
-    static void registerInstance(const char *uri, const char *name, T *instance)
-    {
-        using Base::QmlModules::browser;
-        qmlRegisterSingletonType<T>(uri, browser.versionMajor, browser.versionMinor, name,
-                                    [instance](QQmlEngine *, QJSEngine *) -> QObject * {
-                                        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
-                                        return instance;
-                                    });
-    }
-
     StandInAddon addon_;
     StandInDoc doc_;
     StandInTools tools_;
