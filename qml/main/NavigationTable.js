@@ -19,6 +19,8 @@
 // first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
 // with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
 var rows = [
+    { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
+      page: "qrc:/qml/sdk/SdkPage.qml" },
     { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",
       page: Rules.addonEntryPage, pages: { addon: "../addon/AddonPage.qml" } },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
