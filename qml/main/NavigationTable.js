@@ -21,4 +21,10 @@
 var rows = [
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
+    { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",
+      page: Rules.addonEntryPage, pages: { addon: "../addon/AddonPage.qml" } },
+    { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
+      page: "../doc/DocPage.qml" },
+    { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",
+      page: "../tools/ToolsPage.qml", visible: Rules.toolsShown },
 ]

@@ -3,7 +3,9 @@
 #include "AppNamespace.h"
 #include "Application.h"
 #include "ConfigMigration.h"
+#include "app/addon/AddonPresenter.h"
 #include "app/browser/BrowserPresenter.h"
+#include "app/doc/DocPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
@@ -12,6 +14,7 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
 #include "app/statistics/StatisticsPresenter.h"
+#include "app/tools/ToolsPresenter.h"
 #include "dev/Logger.h"
 #include "ui/ApplicationFonts.h"
 #include "ui/ApplicationStyle.h"
@@ -295,6 +298,13 @@ int Launcher::exec()
                                                             *message_notifier_service_, *m_headerNotify);
     registerInstance("Browser", m_browserPresenter.get());
 
+    m_addonPresenter = std::make_unique<AddonPresenter>(*m_addonService, *m_addonRegistry, *message_notifier_service_);
+    registerInstance("Addon", m_addonPresenter.get());
+    m_docPresenter = std::make_unique<DocPresenter>(*m_docService, *m_docRegistry, *message_notifier_service_);
+    registerInstance("Doc", m_docPresenter.get());
+    m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
+    registerInstance("Tools", m_toolsPresenter.get());
+
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
@@ -457,12 +467,21 @@ void Launcher::init()
     const auto sdks = m_sdkPresenter->fetchSdks();
     const auto revokedSdks = m_sdkPresenter->fetchRevokedSdks();
     const auto latestSdk = m_sdkPresenter->fetchLatestSdk();
+    connect(m_sdkPresenter.get(), &SdkPresenter::requestDocsRemoval, m_docPresenter.get(),
+            &DocPresenter::removeAllDocsForVersion);
+    m_addonPresenter->init(std::make_unique<Pk::AddonProvider>(rest));
+    const auto addons = m_addonPresenter->fetchAddons();
+    m_docPresenter->init(std::make_unique<Pk::DocProvider>(rest));
+    const auto docs = m_docPresenter->fetchDocs();
+    m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
+    const auto tools = m_toolsPresenter->fetchTools();
 
     if (!waitCurrent(m_sessionPresenter->initCDNs(), generation))
         return;
     // A failed catalogue leaves its page empty; the page says so itself.
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
-        || !waitCurrent(latestSdk, generation))
+        || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
+        || !waitCurrent(docs, generation) || !waitCurrent(tools, generation))
         return;
 
     setState(Application::ReadyState);
@@ -476,6 +495,10 @@ void Launcher::init()
                                       [sdk] { sdk->fetchSdks(); }));
     m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, sdk,
                                       [sdk] { sdk->fetchLatestSdk(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_addonPresenter.get(), [this] { m_addonPresenter->fetchAddons(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_docPresenter.get(), [this] { m_docPresenter->fetchDocs(); }));
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
@@ -527,6 +550,9 @@ void Launcher::deinit_presenters()
 {
     deinit_sdks();
     m_browserPresenter->deinit();
+    m_addonPresenter->deinit();
+    m_docPresenter->deinit();
+    m_toolsPresenter->deinit();
 }
 
 std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const

@@ -83,12 +83,15 @@ class MessageNotifyService;
 
 namespace App {
 
+class AddonPresenter;
 class BrowserPresenter;
+class DocPresenter;
 class QueuePresenter;
 class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
+class ToolsPresenter;
 
 namespace Dev {
 class Logger;
@@ -230,6 +233,9 @@ private:
     std::unique_ptr<SdkPresenter> m_sdkPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
+    std::unique_ptr<AddonPresenter> m_addonPresenter;
+    std::unique_ptr<DocPresenter> m_docPresenter;
+    std::unique_ptr<ToolsPresenter> m_toolsPresenter;
 };
 
 } // namespace App

@@ -333,6 +333,56 @@ private Q_SLOTS:
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
     }
 
+    // The add-on, documentation and tools catalogues come once with every start; a mirror change
+    // fetches the add-ons and the documentation again.
+    void pageCataloguesOncePerStartAndAfterAMirrorChange()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QByteArrayList atReady;
+        QByteArrayList afterMirror;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            atReady = requestedPaths();
+            m_service.server().log().clear();
+            evaluate("Session.setMirrorId(\"second\")");
+            QTRY_VERIFY(requested("/addOns") && requested("/docs"));
+            QTest::qWait(100);
+            afterMirror = requestedPaths();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(atReady.count("/addOns"), 1);
+        QCOMPARE(atReady.count("/docs"), 1);
+        QCOMPARE(atReady.count("/tools"), 1);
+        QCOMPARE(afterMirror.count("/addOns"), 1);
+        QCOMPARE(afterMirror.count("/docs"), 1);
+        QCOMPARE(afterMirror.count("/tools"), 0);
+    }
+
+    // A session that the service no longer knows ends the start; signing in again reaches Ready.
+    void unknownSessionAtTheAddOnsAsksForSignIn()
+    {
+        signInStored(QStringLiteral("developer"));
+        m_service.addSwitch(
+            LocalService::Switch::serviceError(1002, QStringLiteral("Auth-Id was not set")).onPath("/addOns").times(1));
+        TestLauncher launcher(m_argc, m_argv.data());
+        bool signInAsked = false;
+        bool readyAgain = false;
+        g_driver = [&] {
+            signInAsked = QTest::qWaitFor(
+                [] { return application()->state() == App::Application::AuthRequiredState; }, 5000);
+            QVERIFY(signInAsked);
+            QVERIFY(requested("/addOns"));
+            evaluate("Session.login(\"demo\", \"demo\", false)");
+            readyAgain = waitForState(App::Application::ReadyState);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(signInAsked);
+        QVERIFY(readyAgain);
+    }
+
     void quitWhileTheSdkCatalogueWaitsEndsTheProgram()
     {
         signInStored(QStringLiteral("developer"));

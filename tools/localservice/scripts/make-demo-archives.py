@@ -14,13 +14,19 @@ up to whole disk blocks. The files are written byte for byte the same on every r
 import io
 import json
 import pathlib
+import struct
 import zipfile
+import zlib
 from xml.sax.saxutils import escape, quoteattr
 
 DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
 FIXED_TIME = (2024, 1, 1, 0, 0, 0)
 BLOCK = 4096
 SAMPLES_META = "data/samples"
+# Card images and pictures of the packages: PNG files of the card's size in the static folder,
+# which the catalogues name through "{service}" and the archives keep under ".meta/images".
+IMAGES = DATA / "static" / "images"
+IMAGE_SIZE = (336, 252)
 
 # SDK product ids name the edition tier; an SDK's internal id starts with its product id, which is
 # how demos and templates name the SDKs they run on.
@@ -35,6 +41,9 @@ SDKS = [
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
          os="linux", timestamp=1710000000, stability="stable"),
+    # Old enough for the add-on page (internal version below 54, version below 2.15.1).
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.15.0", internal_version=52,
+         os="linux", timestamp=1690000000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     # Newer than this build of Quillory supports: installing it offers the update first.
@@ -56,6 +65,22 @@ ADDONS = [
          release_date="2024-02-14", timestamp=1707900000, extern_plugin="Weather", sample_path="",
          description="Rain, snow and lightning presets.", features="Precipitation, lightning",
          requirements=""),
+    # The add-ons of the SDK 2.15.0, with their card images and pictures.
+    dict(name="terrain_tools", title="Terrain Tools", version="2.15.0", os="cross", precision="both",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="TerrainTools",
+         sample_path="samples/terrain_tools", description="Sculpting, painting and erosion of landscapes.",
+         features="Brushes, erosion, splat maps", requirements="2 GB of video memory",
+         images=("#5B8C3A", "#8CBF5F", "#3E6B26")),
+    dict(name="sky_presets", title="sky presets", version="2.15.0", os="cross", precision="float",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="", sample_path="",
+         description="Skies for every time of day, ready to drop into a world.",
+         features="Dawn, noon, dusk and night skies", requirements="",
+         images=("#3A6EA5", "#F2A541", "#1D2B53")),
+    dict(name="crowds", title="Crowds", version="2.15.0", os="cross", precision="both",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="Crowds",
+         sample_path="samples/crowds", description="Walking people that avoid each other and obstacles.",
+         features="Path following, avoidance, animation blending", requirements="A 4-core CPU",
+         images=("#A5473A", "#D98A6C", "#6B2A21")),
 ]
 
 ASSETS = [
@@ -87,6 +112,7 @@ DEMOS = [
 ]
 
 DOCS = [
+    dict(name="Documentation 2.15", version="2.15.0", release_date="2023-07-20", timestamp=1689800000),
     dict(name="Documentation 2.19", version="2.19.0", release_date="2024-06-10", timestamp=1718000000),
     dict(name="Documentation 2.20", version="2.20.0", release_date="2024-09-10", timestamp=1726000000),
 ]
@@ -94,9 +120,16 @@ DOCS = [
 TOOLS = [
     dict(tool_name="fbx_converter", title="FBX Converter", version="3.1.0", os="linux",
          release_date="2024-04-04", timestamp=1712200000,
-         description="Converts FBX scenes into engine meshes and materials."),
+         description="Converts FBX scenes into engine meshes and materials.", image="#C77D2E",
+         documentation="tools/fbx_converter.html"),
+    # The newer version of the same tool, which the page offers in place of 3.1.0.
+    dict(tool_name="fbx_converter", title="FBX Converter", version="3.2.0", os="linux",
+         release_date="2024-08-12", timestamp=1723400000,
+         description="Converts FBX scenes into engine meshes and materials, <b>animations</b> included.",
+         image="#C77D2E", documentation="tools/fbx_converter.html"),
     dict(tool_name="profiler_viewer", title="Profiler Viewer", version="1.0.0", os="cross",
-         release_date="2024-07-01", timestamp=1719800000, description="Opens recorded profiler sessions."),
+         release_date="2024-07-01", timestamp=1719800000, description="Opens recorded profiler sessions.",
+         image="#4E7FB8", documentation="tools/profiler_viewer.html"),
 ]
 
 SAMPLES_PACKS = [
@@ -174,9 +207,16 @@ def sdk_manifest(sdk):
                + elements(sdk, ["samples_meta_path", "os"]))
 
 
+def images_element(card_image, images=()):
+    body = element("card_image", card_image, "    ") + "".join(element("image", name, "    ") for name in images)
+    return f"  <images>\n{body}  </images>\n"
+
+
 def addon_manifest(addon):
+    pictures = images_element(addon["card_image"], addon["images"]) if addon.get("card_image") else ""
     return xml("package", elements(addon, ["resource", "name", "title", "version", "os", "dependency",
-                                           "description", "features", "requirements", "extern_plugin"]))
+                                           "description", "features", "requirements", "extern_plugin"])
+               + pictures)
 
 
 def demo_manifest(demo):
@@ -194,7 +234,8 @@ def doc_manifest(doc):
 
 def tool_manifest(tool):
     return xml("package", elements(tool, ["resource", "tool_name", "title", "version", "os",
-                                          "description", "documentation_url", "timestamp"]))
+                                          "description", "documentation_url", "timestamp"])
+               + images_element(tool["card_image"]))
 
 
 def browser_manifest(browser):
@@ -238,12 +279,46 @@ def zip_bytes(top, files):
         for path in sorted(files):
             info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
             info.external_attr = 0o100644 << 16
-            archive.writestr(info, files[path].encode("utf-8"), zipfile.ZIP_DEFLATED)
+            archive.writestr(info, as_bytes(files[path]), zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 
 
+def as_bytes(content):
+    return content if isinstance(content, bytes) else content.encode("utf-8")
+
+
 def disk_size(files):
-    return sum(-(-len(text.encode("utf-8")) // BLOCK) * BLOCK for text in files.values())
+    return sum(-(-len(as_bytes(content)) // BLOCK) * BLOCK for content in files.values())
+
+
+def png(colour, stripe):
+    """A picture of the card's size: the colour with a band of the stripe colour across it."""
+    width, height = IMAGE_SIZE
+    rgb = [bytes.fromhex(c.lstrip("#")) for c in (colour, stripe)]
+    rows = b"".join(b"\0" + rgb[1 if height // 3 <= y < height // 2 else 0] * width for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def pictures(name, colours):
+    """The card image and the two pictures of a package, by file name: written to the static
+    folder and returned for the package's ".meta/images"."""
+    card, first, second = colours
+    files = {f"{name}-card.png": png(card, first), f"{name}-1.png": png(first, second),
+             f"{name}-2.png": png(second, card)}
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    for file_name, data in files.items():
+        (IMAGES / file_name).write_bytes(data)
+    return files
+
+
+def image_url(file_name):
+    return f"{{service}}/static/images/{file_name}"
 
 
 def placeholder(package_id, path):
@@ -314,9 +389,12 @@ def sdks():
 def addon_like(kind, resource, entries):
     catalogue = {}
     for entry in entries:
-        fields = dict(entry, resource=resource, dependency="")
+        images = pictures(entry["name"], entry["images"]) if "images" in entry else {}
+        card, *shown = list(images) or [""]
+        fields = dict(entry, resource=resource, dependency="", card_image=card, images=shown)
         item = package(kind, f"{entry['name']}{entry['version']}{entry['os']}", addon_manifest(fields),
-                       [f"data/{entry['name']}/README.txt"])
+                       [f"data/{entry['name']}/README.txt"],
+                       {f".meta/images/{name}": data for name, data in images.items()})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": entry["title"], "name": entry["name"], "os": entry["os"], "resource": resource,
@@ -326,7 +404,8 @@ def addon_like(kind, resource, entries):
             "extern_plugin": entry.get("extern_plugin", ""), "sample_path": entry.get("sample_path", ""),
             "package_size": sizes["size"], **sizes, "description": entry["description"],
             "features": entry.get("features", ""), "requirements": entry.get("requirements", ""),
-            "card_image": "", "images": [], "thumb": ""})
+            "card_image": image_url(card) if card else "", "images": [image_url(name) for name in shown],
+            "thumb": image_url(card) if card else ""})
     return catalogue
 
 
@@ -355,7 +434,7 @@ def docs():
     catalogue = {}
     for doc in DOCS:
         item = package("doc", f"doc{doc['version']}", doc_manifest(dict(doc, resource="doc")),
-                       ["index.html"])
+                       ["index.html", "BrakmorManual.chm"])
         catalogue[item.id] = (item, {
             "name": doc["name"], "release_date": doc["release_date"], "resource": "doc",
             "timestamp": doc["timestamp"], "version": doc["version"], **item.sizes()})
@@ -365,14 +444,19 @@ def docs():
 def tools():
     catalogue = {}
     for tool in TOOLS:
-        fields = dict(tool, resource="tool", documentation_url="")
+        card = f"{tool['tool_name']}-card.png"
+        image = png(tool["image"], "#FFFFFF")
+        IMAGES.mkdir(parents=True, exist_ok=True)
+        (IMAGES / card).write_bytes(image)
+        documentation = f"{{service}}/static/{tool['documentation']}"
+        fields = dict(tool, resource="tool", documentation_url=documentation, card_image=card)
         item = package("tool", f"tool_{tool['tool_name']}{tool['version']}{tool['os']}", tool_manifest(fields),
-                       [f"bin/{tool['tool_name']}.txt"])
+                       [f"bin/{tool['tool_name']}.txt"], {f".meta/images/{card}": image})
         catalogue[item.id] = (item, {
             "title": tool["title"], "tool_name": tool["tool_name"], "os": tool["os"], "resource": "tool",
             "version": tool["version"], "package": f"{item.id}.zip", "release_date": tool["release_date"],
             "timestamp": tool["timestamp"], **item.sizes(), "description": tool["description"],
-            "documentation_url": "", "card_image": ""})
+            "documentation_url": documentation, "card_image": image_url(card)})
     return catalogue
 
 
