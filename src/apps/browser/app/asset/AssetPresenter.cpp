@@ -71,11 +71,15 @@ AssetPresenter::AssetPresenter(Pk::AssetService &service, Pk::AssetRegistry &reg
     m_refresh->setCallback([this] { fetchAssets(); });
 }
 
-AssetPresenter::~AssetPresenter() = default;
+// Requests the provider still holds fail as it goes; their results no longer reach the page.
+AssetPresenter::~AssetPresenter()
+{
+    m_fetches.endSession();
+    m_provider.reset();
+}
 
 void AssetPresenter::init(std::unique_ptr<Pk::AssetProvider> provider)
 {
-    m_initialised = true;
     m_provider = std::move(provider);
     initModel();
     m_service.init();
@@ -83,7 +87,7 @@ void AssetPresenter::init(std::unique_ptr<Pk::AssetProvider> provider)
 
 void AssetPresenter::deinit()
 {
-    m_initialised = false;
+    m_fetches.endSession();
     m_waitingName.reset();
     m_service.deinit();
     m_model->clear();
@@ -96,10 +100,9 @@ AssetPresenter::FetchResult AssetPresenter::fetchAssets()
 {
     BASE_ASSERT(m_provider, return {});
     FetchResult fetched = m_provider->fetch();
-    fetched->thenMemberImpl(this, &AssetPresenter::onAssetResponseReceived);
-    fetched->thenFuncImpl(this, [this](const Pk::Result<QVector<Pk::Asset>> &) {
-        if (m_initialised)
-            m_refresh->callOnce(REFRESH_INTERVAL);
+    m_fetches.follow(this, fetched, [this](const Pk::Result<QVector<Pk::Asset>> &result) {
+        onAssetResponseReceived(result);
+        m_refresh->callOnce(REFRESH_INTERVAL);
     });
     return fetched;
 }
@@ -175,13 +178,12 @@ void AssetPresenter::onShowAssetRequested(QString asset_name)
         return;
     const FetchResult fetched = fetchAssets();
     if (fetched)
-        fetched->thenFuncImpl(this, [this](const Pk::Result<QVector<Pk::Asset>> &) { retryShowAsset(); });
+        m_fetches.follow(this, fetched, [this](const Pk::Result<QVector<Pk::Asset>> &) { retryShowAsset(); });
 }
 
 void AssetPresenter::retryShowAsset()
 {
-    if (!m_waitingName)
-        return;
+    BASE_ASSERT(m_waitingName, return);
     const QString name = *std::exchange(m_waitingName, tl::nullopt);
     if (!isSdkAdmitted()) {
         notifySdkNotSupported();
@@ -193,7 +195,7 @@ void AssetPresenter::retryShowAsset()
 // A failed fetch changes nothing; a later one may drop, replace and add rows that are not installed.
 void AssetPresenter::onAssetResponseReceived(const Pk::Result<QVector<Pk::Asset>> &re)
 {
-    if (!re || !m_initialised)
+    if (!re)
         return;
     m_catalogue.clear();
     QVector<Pk::Asset> listed;

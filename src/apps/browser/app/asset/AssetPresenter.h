@@ -1,6 +1,7 @@
 #pragma once
 
 #include <base/Future.h>
+#include <browser/app/package/CatalogueFetches.h>
 #include <base/tl/optional.hpp>
 #include <package/Addon.h>
 #include <package/Error.h>
@@ -116,7 +117,7 @@ private:
     // The first record of each id in the latest successful fetch.
     QHash<QByteArray, Pk::Asset> m_catalogue;
     tl::optional<Pr::Sdk> m_selectedSdk;
-    bool m_initialised = false;
+    CatalogueFetches m_fetches;
     // The name a link asked for that waits for the fetch its miss started.
     tl::optional<QString> m_waitingName;
 };
