@@ -7,6 +7,7 @@
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
+#include "app/sdk/SdkPresenter.h"
 #include "app/session/MirrorConfig.h"
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
@@ -314,6 +315,8 @@ int Launcher::exec()
         launch_updater(app.updatePath());
     m_engine.reset();
     m_sessionPresenter->deinit();
+    // The session's end hands its SDK presenter to a later turn of a loop that has ended.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
 }
 
@@ -450,7 +453,16 @@ void Launcher::init()
     for (Pk::PackageService *service : packageServices())
         m_queuePresenter->add(std::make_unique<PkServiceAdapter>(*service));
 
+    init_sdks();
+    const auto sdks = m_sdkPresenter->fetchSdks();
+    const auto revokedSdks = m_sdkPresenter->fetchRevokedSdks();
+    const auto latestSdk = m_sdkPresenter->fetchLatestSdk();
+
     if (!waitCurrent(m_sessionPresenter->initCDNs(), generation))
+        return;
+    // A failed catalogue leaves its page empty; the page says so itself.
+    if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
+        || !waitCurrent(latestSdk, generation))
         return;
 
     setState(Application::ReadyState);
@@ -458,6 +470,12 @@ void Launcher::init()
 
     m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();
+
+    SdkPresenter *sdk = m_sdkPresenter.get();
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, sdk,
+                                      [sdk] { sdk->fetchSdks(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, sdk,
+                                      [sdk] { sdk->fetchLatestSdk(); }));
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
@@ -474,8 +492,37 @@ void Launcher::deinit()
     deinit_statiscts();
     m_queuePresenter->clear();
     m_projectManager->deinit();
-    m_browserPresenter->deinit();
+    for (const QMetaObject::Connection &connection : std::exchange(m_mirrorFetches, {}))
+        disconnect(connection);
+    deinit_presenters();
     m_navigation->deinit();
+}
+
+void Launcher::init_sdks()
+{
+    deinit_sdks();
+    m_sdkPresenter = std::make_unique<SdkPresenter>(*m_config, *m_sdkProvider, *m_sdkService, *m_sdkRegistry,
+                                                    *message_notifier_service_);
+    registerInstance("Sdk", m_sdkPresenter.get());
+    // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
+    m_engine->clearComponentCache();
+    m_sdkService->init();
+}
+
+void Launcher::deinit_sdks()
+{
+    if (!m_sdkPresenter)
+        return;
+    m_sdkService->deinit();
+    // QML lets go of the pages that read it as the state leaves Ready; their items go on a
+    // later turn of the loop, and the presenter after them.
+    m_sdkPresenter.release()->deleteLater();
+}
+
+void Launcher::deinit_presenters()
+{
+    deinit_sdks();
+    m_browserPresenter->deinit();
 }
 
 std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const
@@ -538,8 +585,10 @@ void Launcher::onAppAboutToQuit()
 {
     // A session start still waiting must not go on once the loop has ended.
     ++m_sessionGeneration;
-    if (m_app && m_app->state() == Application::InitializingState)
+    if (m_app && m_app->state() == Application::InitializingState) {
         m_queuePresenter->clear();
+        deinit_presenters();
+    }
     m_rest->abortPendingRequests();
     m_restOffline->abortPendingRequests();
 }

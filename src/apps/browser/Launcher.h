@@ -85,6 +85,7 @@ namespace App {
 
 class BrowserPresenter;
 class QueuePresenter;
+class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
@@ -132,6 +133,10 @@ private Q_SLOTS:
     void onAppAboutToQuit();
 
 private:
+    // The SDK page lives for one session: QML is given a new "Sdk" at each start.
+    void init_sdks();
+    void deinit_sdks();
+    void deinit_presenters();
     // Updater starts the new program when it is done, so it starts only once this process has
     // given up the single-instance role and written its configuration (the record of the
     // installed update among it): otherwise the new program meets a running instance and ends.
@@ -172,6 +177,8 @@ private:
     char **m_argv;
     Application *m_app = nullptr;
     quint64 m_sessionGeneration = 0;
+    // A mirror change fetches the session's catalogues again; cut at the session's end.
+    std::vector<QMetaObject::Connection> m_mirrorFetches;
 
     // Members in the order of construction; the destructor releases them in reverse.
     QString m_configPath;
@@ -220,6 +227,7 @@ private:
     std::unique_ptr<StatisticsPresenter> m_statistics;
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
+    std::unique_ptr<SdkPresenter> m_sdkPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
 };

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -103,6 +104,30 @@ QVariant evaluate(const QByteArray &expression)
     return result;
 }
 
+// The QML warnings and errors while it exists.
+class QmlWarnings
+{
+public:
+    QmlWarnings() { s_previous = qInstallMessageHandler(record); }
+    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
+    static QStringList &recorded()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        const bool fromQml = qstrcmp(context.category, "qml") == 0 || message.contains(QLatin1String(".qml:"))
+                             || message.contains(QLatin1String("qrc:/"));
+        if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+            recorded() << message;
+        s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 bool waitForState(App::Application::State state)
 {
     return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
@@ -130,7 +155,9 @@ private Q_SLOTS:
         QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
         m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
         QVERIFY(Fakes::writeFile(m_mirrors, QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local\">"
-                                                           "<host>%1</host></mirror></api></browser>")
+                                                           "<host>%1</host></mirror>"
+                                                           "<mirror id=\"second\" name=\"Second\"><host>%1</host>"
+                                                           "</mirror></api></browser>")
                                                 .arg(m_service.url().toString())
                                                 .toUtf8()));
         const QString sdkFolder =
@@ -234,6 +261,67 @@ private Q_SLOTS:
         QVERIFY(!reachedReady);
     }
 
+    // QML drops what reads the SDK page as the session ends and finds the new page's presenter
+    // after the next sign-in; a mirror change then fetches its catalogues once.
+    void signingOutAndInGivesQmlTheNewSdkPresenter()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QmlWarnings warnings;
+        QPointer<QObject> first;
+        int rows = -1;
+        int sdkFetches = -1;
+        int latestFetches = -1;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            first = evaluate("Sdk").value<QObject *>();
+            QVERIFY(first);
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            evaluate("Session.login(\"demo\", \"demo\", false)");
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY(!first);
+            rows = evaluate("Sdk.packageModel.rowCount()").toInt();
+
+            m_service.server().log().clear();
+            evaluate("Session.setMirrorId(\"second\")");
+            QTRY_VERIFY(requested("/sdks") && requested("/sdks/latest"));
+            QTest::qWait(100);
+            sdkFetches = requestedPaths().count("/sdks");
+            latestFetches = requestedPaths().count("/sdks/latest");
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(rows, 1);
+        QCOMPARE(sdkFetches, 1);
+        QCOMPARE(latestFetches, 1);
+        QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
+    }
+
+    void quitWhileTheSdkCatalogueWaitsEndsTheProgram()
+    {
+        signInStored(QStringLiteral("developer"));
+        m_service.addSwitch(LocalService::Switch::delay(5000ms).onPath("/sdks"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        App::Application::State stateAtQuit = App::Application::NotReadyState;
+        QPointer<QObject> sdk;
+        g_driver = [&] {
+            auto *poll = new QTimer(application());
+            connect(poll, &QTimer::timeout, poll, [&, poll] {
+                if (!requested("/sdks"))
+                    return;
+                poll->stop();
+                stateAtQuit = application()->state();
+                sdk = evaluate("Sdk").value<QObject *>();
+                QCoreApplication::quit();
+            });
+            poll->start(10);
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(stateAtQuit, App::Application::InitializingState);
+        QVERIFY(!sdk);
+    }
+
     void updaterStartsAfterTheLoopWithoutWaiting()
     {
         signInStored(QStringLiteral("developer"));
@@ -291,13 +379,14 @@ private:
         QVERIFY(Fakes::writeFile(configFilePath(), QJsonDocument(QJsonObject{{"session", session}}).toJson()));
     }
 
-    bool requested(const QByteArray &path) const
+    bool requested(const QByteArray &path) const { return requestedPaths().contains(path); }
+
+    QByteArrayList requestedPaths() const
     {
-        for (const auto &request : m_service.requests()) {
-            if (request.path == path)
-                return true;
-        }
-        return false;
+        QByteArrayList paths;
+        for (const auto &request : m_service.requests())
+            paths << request.path;
+        return paths;
     }
 
     Fakes::LocalServiceRunner m_service;

@@ -122,6 +122,10 @@ private Q_SLOTS:
         QVERIFY2(paths.indexOf("/getUserInfo") >= 0, qPrintable(paths.join(' ')));
         QCOMPARE(paths.count("/cdns"), 1);
         QVERIFY(paths.indexOf("/getUserInfo") < paths.indexOf("/cdns"));
+        for (const char *catalogue : {"/sdks", "/sdks/revoked", "/sdks/latest"}) {
+            QVERIFY2(paths.count(catalogue) == 1, catalogue);
+            QVERIFY(paths.indexOf(catalogue) > paths.indexOf("/getUserInfo"));
+        }
         QVERIFY(!program.output().contains(QStringLiteral("AuthRequiredState")));
         QCOMPARE(QFileInfo::exists(statisticsFolder(login)), statistics);
         // The main view with the pages of this build, without a QML warning or error.
