@@ -74,7 +74,7 @@ void AddonPresenter::install(const QVariant &addon_id)
         return;
     const Pk::Result<void> queued = service_.install(*addon);
     if (!queued)
-        showInstallError(notify_, tr("Addon install error"), queued.error(), addon->size,
+        showInstallError(notify_, QObject::tr("Addon install error"), queued.error(), addon->size,
                          addon->uncompressedSize);
 }
 

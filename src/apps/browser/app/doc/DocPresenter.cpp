@@ -1,0 +1,165 @@
+#include "DocPresenter.h"
+
+#include "private/DocModel.h"
+
+#include <base/SoftAssert.h>
+#include <browser/app/package/CatalogueMerge.h>
+#include <browser/app/package/InstallError.h>
+#include <browser/app/package/RegistryRemoval.h>
+#include <fs/Utils.h>
+#include <package/Providers.h>
+#include <package/Registries.h>
+#include <package/Services/DocService.h>
+#include <package/Task.h>
+#include <utils/Desktop.h>
+#include <utils/Version.h>
+
+namespace App {
+namespace {
+
+const QString MANUAL_FILENAME = QStringLiteral("BrakmorManual.chm");
+
+} // namespace
+
+DocPresenter::DocPresenter(Pk::DocService &service, Pk::DocRegistry &registry,
+                           Utils::INotifyService &notify, QObject *parent)
+    : QObject(parent)
+    , service_(service)
+    , registry_(registry)
+    , notify_(notify)
+    , model_(std::make_unique<Private::DocModel>())
+{
+    connect(&service_, &Pk::DocService::installed, this, &DocPresenter::onPackageInstalled);
+    connect(&service_, &Pk::DocService::uninstalled, this, &DocPresenter::onPackageUninstalled);
+    connect(&service_, &Pk::DocService::enqueued, this, &DocPresenter::onPackageEnqueued);
+    connect(&service_, &Pk::DocService::dequeued, this, &DocPresenter::onPackageDequeued);
+    connect(&registry_, &Pk::Private::RegistrySignals::added, this, &DocPresenter::onPackageAdded);
+    connect(&registry_, &Pk::Private::RegistrySignals::removed, this, &DocPresenter::onPackageRemoved);
+}
+
+// Requests the provider still holds fail as it goes; their results no longer reach the model.
+DocPresenter::~DocPresenter()
+{
+    fetches_.endSession();
+    provider_.reset();
+}
+
+void DocPresenter::init(std::unique_ptr<Pk::DocProvider> provider)
+{
+    provider_ = std::move(provider);
+    service_.init();
+}
+
+DocPresenter::FetchResult DocPresenter::fetchDocs()
+{
+    BASE_ASSERT(provider_, return Base::makeReadyFuture<CatalogueFetches::Outcome>(
+                               tl::make_unexpected(Pk::Error::FetchFailed)));
+    return fetches_.relay(this, provider_->fetch(), [this](const Pk::Result<QVector<Pk::Doc>> &result) {
+        onDocsResponseReceived(result);
+    });
+}
+
+void DocPresenter::deinit()
+{
+    service_.deinit();
+    fetches_.endSession();
+    docs_.clear();
+    model_->clear();
+    provider_.reset();
+}
+
+QAbstractItemModel *DocPresenter::packageModel() const
+{
+    return model_.get();
+}
+
+void DocPresenter::install(const QVariant &doc_id)
+{
+    const Pk::Doc *doc = findRecord(docs_, doc_id.toByteArray());
+    if (!doc)
+        return;
+    const Pk::Result<void> queued = service_.install(*doc);
+    if (!queued)
+        showInstallError(notify_, QObject::tr("Documentation install error"), queued.error(), doc->size,
+                         doc->uncompressedSize);
+}
+
+void DocPresenter::uninstall(const QVariant &doc_id)
+{
+    const auto it = registry_.find(doc_id.toByteArray());
+    if (it != registry_.end())
+        service_.uninstall(it->value, it->path);
+}
+
+void DocPresenter::open(const QVariant &doc_id)
+{
+    const auto it = registry_.find(doc_id.toByteArray());
+    BASE_ASSERT(it != registry_.end(), return);
+    Utils::Host::openUrl(Fs::join(it->path, MANUAL_FILENAME));
+}
+
+bool DocPresenter::isInstalled(const QVariant &doc_id) const
+{
+    return registry_.contains(doc_id.toByteArray());
+}
+
+bool DocPresenter::isBlocked(const QVariant &doc_id) const
+{
+    return service_.contains(doc_id.toByteArray());
+}
+
+void DocPresenter::removeAllDocsForVersion(const QString &sdk_version)
+{
+    QVector<QByteArray> ids;
+    for (auto it = registry_.begin(); it != registry_.end(); ++it) {
+        if (Utils::belongsToVersion(QString::fromLatin1(it->value.version), sdk_version))
+            ids.append(it.key());
+    }
+    for (const QByteArray &id : std::as_const(ids)) {
+        const auto it = registry_.find(id);
+        if (it != registry_.end())
+            service_.uninstall(it->value, it->path);
+    }
+}
+
+void DocPresenter::onDocsResponseReceived(const Pk::Result<QVector<Pk::Doc>> &result)
+{
+    docs_ = result ? *result : QVector<Pk::Doc>();
+    model_->clear();
+    for (const Pk::Doc &doc : std::as_const(docs_))
+        model_->append(doc);
+}
+
+void DocPresenter::onPackageAdded(QByteArray id)
+{
+    Q_EMIT installed(id);
+}
+
+void DocPresenter::onPackageRemoved(QByteArray id)
+{
+    Q_EMIT uninstalled(id);
+}
+
+void DocPresenter::onPackageInstalled(QByteArray id, QString path)
+{
+    Q_UNUSED(id)
+    registry_.import(path);
+}
+
+void DocPresenter::onPackageUninstalled(QByteArray id, QString path)
+{
+    Q_UNUSED(id)
+    removeEntryOfFolder(registry_, path);
+}
+
+void DocPresenter::onPackageEnqueued(const Pk::Task *task)
+{
+    Q_EMIT blocked(task->id());
+}
+
+void DocPresenter::onPackageDequeued(const Pk::Task *task)
+{
+    Q_EMIT unblocked(task->id());
+}
+
+} // namespace App
