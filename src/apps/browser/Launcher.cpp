@@ -3,7 +3,9 @@
 #include "AppNamespace.h"
 #include "Application.h"
 #include "ConfigMigration.h"
+#include "app/asset/AssetPresenter.h"
 #include "app/browser/BrowserPresenter.h"
+#include "app/demo/DemoPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
@@ -77,6 +79,8 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -294,6 +298,11 @@ int Launcher::exec()
     m_browserPresenter = std::make_unique<BrowserPresenter>(app, *m_browserService, *m_browserRegistry,
                                                             *message_notifier_service_, *m_headerNotify);
     registerInstance("Browser", m_browserPresenter.get());
+    m_demoPresenter = std::make_unique<DemoPresenter>(*m_demoService, *m_demoRegistry, *message_notifier_service_);
+    registerInstance("Demo", m_demoPresenter.get());
+    m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,
+                                                        *message_notifier_service_, *m_navigation);
+    registerInstance("Asset", m_assetPresenter.get());
 
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -457,12 +466,17 @@ void Launcher::init()
     const auto sdks = m_sdkPresenter->fetchSdks();
     const auto revokedSdks = m_sdkPresenter->fetchRevokedSdks();
     const auto latestSdk = m_sdkPresenter->fetchLatestSdk();
+    m_demoPresenter->init(std::make_unique<Pk::DemoProvider>(rest));
+    const auto demos = m_demoPresenter->fetchDemos();
+    m_assetPresenter->init(std::make_unique<Pk::AssetProvider>(rest));
+    const auto assets = m_assetPresenter->fetchAssets();
 
     if (!waitCurrent(m_sessionPresenter->initCDNs(), generation))
         return;
     // A failed catalogue leaves its page empty; the page says so itself.
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
-        || !waitCurrent(latestSdk, generation))
+        || !waitCurrent(latestSdk, generation) || !waitCurrent(demos, generation)
+        || !waitCurrent(assets, generation))
         return;
 
     setState(Application::ReadyState);
@@ -476,9 +490,16 @@ void Launcher::init()
                                       [sdk] { sdk->fetchSdks(); }));
     m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, sdk,
                                       [sdk] { sdk->fetchLatestSdk(); }));
+    DemoPresenter *demo = m_demoPresenter.get();
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, demo,
+                                      [demo] { demo->fetchDemos(); }));
+    AssetPresenter *asset = m_assetPresenter.get();
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, asset,
+                                      [asset] { asset->fetchAssets(); }));
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
+    precache_thumbnails_for_default_sdk();
 
     if (online)
         init_statistics(rest);
@@ -504,6 +525,10 @@ void Launcher::init_sdks()
     m_sdkPresenter = std::make_unique<SdkPresenter>(*m_config, *m_sdkProvider, *m_sdkService, *m_sdkRegistry,
                                                     *message_notifier_service_);
     registerInstance("Sdk", m_sdkPresenter.get());
+    connect(m_sdkPresenter.get(), &SdkPresenter::defaultSdkChanged, this,
+            &Launcher::precache_thumbnails_for_default_sdk);
+    connect(m_sdkPresenter.get(), &SdkPresenter::requestDemosRemoval, m_demoPresenter.get(),
+            &DemoPresenter::removeAllDemosForVersion);
     // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
     m_engine->clearComponentCache();
     m_sdkService->init();
@@ -522,7 +547,9 @@ void Launcher::deinit_sdks()
 void Launcher::deinit_presenters()
 {
     deinit_sdks();
+    m_demoPresenter->deinit();
     m_browserPresenter->deinit();
+    m_assetPresenter->deinit();
 }
 
 std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const
@@ -579,6 +606,23 @@ void Launcher::onMirrorActivated(QByteArray mirror_id)
 {
     m_rest->setMirrorId(mirror_id);
     m_restOffline->setMirrorId(mirror_id);
+}
+
+void Launcher::precache_thumbnails_for_default_sdk()
+{
+    if (!m_engine || !m_sdkPresenter)
+        return;
+    const QString version = QString::fromLatin1(m_sdkPresenter->getDefaultSdkVersion());
+    if (version.isEmpty())
+        return;
+    QNetworkAccessManager *cached = m_engine->networkAccessManager();
+    const auto load = [cached](const QUrl &url) {
+        if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+            return;
+        QNetworkReply *reply = cached->get(QNetworkRequest(url));
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    };
+    m_demoPresenter->precacheThumbnails(version, load);
 }
 
 void Launcher::onAppAboutToQuit()

@@ -83,7 +83,9 @@ class MessageNotifyService;
 
 namespace App {
 
+class AssetPresenter;
 class BrowserPresenter;
+class DemoPresenter;
 class QueuePresenter;
 class SdkPresenter;
 class SessionPresenter;
@@ -131,6 +133,8 @@ private Q_SLOTS:
     void onSessionStateChanged();
     void onMirrorActivated(QByteArray mirror_id);
     void onAppAboutToQuit();
+    // Loads the card images of the default SDK's demos into the QML engine's disk cache.
+    void precache_thumbnails_for_default_sdk();
 
 private:
     // The SDK page lives for one session: QML is given a new "Sdk" at each start.
@@ -230,6 +234,8 @@ private:
     std::unique_ptr<SdkPresenter> m_sdkPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
+    std::unique_ptr<DemoPresenter> m_demoPresenter;
+    std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
 
 } // namespace App

@@ -298,6 +298,30 @@ private Q_SLOTS:
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
     }
 
+    // The demo and asset pages fetch their catalogues once at the start and again for a mirror.
+    void demoAndAssetCataloguesFollowTheMirror()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QByteArrayList atStart;
+        QByteArrayList afterMirror;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            atStart = requestedPaths();
+            m_service.server().log().clear();
+            evaluate("Session.setMirrorId(\"second\")");
+            QTRY_VERIFY(requested("/demos") && requested("/assets"));
+            QTest::qWait(100);
+            afterMirror = requestedPaths();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(atStart.count("/demos"), 1);
+        QCOMPARE(atStart.count("/assets"), 1);
+        QCOMPARE(afterMirror.count("/demos"), 1);
+        QCOMPARE(afterMirror.count("/assets"), 1);
+    }
+
     void quitWhileTheSdkCatalogueWaitsEndsTheProgram()
     {
         signInStored(QStringLiteral("developer"));
