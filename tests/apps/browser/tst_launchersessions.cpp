@@ -322,6 +322,26 @@ private Q_SLOTS:
         QCOMPARE(afterMirror.count("/assets"), 1);
     }
 
+    // The start warms the thumbnail cache with the card images of the default SDK's demos only.
+    void warmUpLoadsTheDefaultSdkDemoPictures()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QSet<QByteArray> pictures;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY(requested("/static/images/demo-oil-rig.png") && requested("/static/images/demo-valley.png"));
+            QTest::qWait(100);
+            for (const QByteArray &path : requestedPaths()) {
+                if (path.startsWith("/static/"))
+                    pictures.insert(path);
+            }
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/demo-oil-rig.png", "/static/images/demo-valley.png"}));
+    }
+
     void quitWhileTheSdkCatalogueWaitsEndsTheProgram()
     {
         signInStored(QStringLiteral("developer"));

@@ -14,7 +14,9 @@ up to whole disk blocks. The files are written byte for byte the same on every r
 import io
 import json
 import pathlib
+import struct
 import zipfile
+import zlib
 from xml.sax.saxutils import escape, quoteattr
 
 DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
@@ -35,6 +37,9 @@ SDKS = [
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
          os="linux", timestamp=1710000000, stability="stable"),
+    # The last SDK with the asset page (asset view Asset).
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.16.0", internal_version=53,
+         os="linux", timestamp=1700000000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     # Newer than this build of Quillory supports: installing it offers the update first.
@@ -58,32 +63,46 @@ ADDONS = [
          requirements=""),
 ]
 
+# Pictures are PNGs of this service's static folder (see picture() below): each package's card
+# image and gallery, the card image also inside its archive under ".meta/images".
 ASSETS = [
-    dict(name="rocks", title="Rocks", version="1.0.0", os="cross", precision="both",
-         release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures."),
-    dict(name="trees", title="Trees", version="1.1.0", os="cross", precision="both",
+    dict(name="rocks", title="Rocks", version="2.16.0", os="linux", precision="both",
+         release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures.",
+         features="Photogrammetry, 4K textures", requirements="1 GB of disk space",
+         pictures=["asset-rocks.png", "asset-rocks-2.png"]),
+    dict(name="trees", title="Trees", version="2.16.0", os="linux", precision="both",
          release_date="2024-01-15", timestamp=1705300000,
-         description="Broadleaf and conifer trees with wind animation."),
+         description="Broadleaf and conifer trees with wind animation.", features="Wind, seasons",
+         requirements="", pictures=["asset-trees.png", "asset-trees-2.png"]),
+    # Offered only for an SDK that no longer has the asset page: a link to it names another version.
+    dict(name="cliffs", title="Cliffs", version="2.17.0", os="linux", precision="both",
+         release_date="2024-02-01", timestamp=1706800000, description="Coastal cliffs in three sizes.",
+         features="", requirements="", pictures=["asset-cliffs.png"]),
 ]
 
-OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="1.2.0", dependency="2.19.0,2.20.0",
+# A demo's version is the SDK version it is made for; its id changes with it.
+OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.19.0",
                release_date="2024-06-10", timestamp=1718000000,
                description="An offshore platform in a storm at night.",
                features="Ocean, volumetric clouds, dynamic lights",
                requirements="4 GB of video memory", command="oil_rig", args="-video_fullscreen 0",
                starting_world="oil_rig/oil_rig.world", precision="float", plugins="Ocean,Clouds",
                api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
-               products=["tier0_bin", "tier2_bin_pro"])
+               products=["tier0_bin", "tier2_bin_pro"], sources=["CMakeLists.txt", "source/main.cpp"],
+               pictures=["demo-oil-rig.png", "demo-oil-rig-2.png"])
 DEMOS = [
     dict(OIL_RIG, os="linux"),
-    dict(OIL_RIG, os="windows", api="vs2015cpp"),
-    dict(name="valley", title="Valley", version="1.0.3", os="cross", dependency="2.19.0",
+    dict(OIL_RIG, os="windows", api="vs2015cpp", sources=["oil_rig.vcxproj", "source/main.cpp"]),
+    dict(OIL_RIG, os="linux", version="2.20.0", dependency="2.20.0", title="Oil Rig at Dawn",
+         timestamp=1726000000, release_date="2024-09-10", pictures=["demo-oil-rig-dawn.png"]),
+    dict(name="valley", title="Valley", version="2.19.0", os="cross", dependency="2.19.0",
          release_date="2024-03-02", timestamp=1709000000,
          description="A mountain valley with a river and forests.", features="Terrain, vegetation",
          requirements="2 GB of video memory", command="valley", args="", starting_world="valley/valley.world",
          precision="double", plugins="", api="csdnc", workflow="csharp", run_workflow="dotnet",
          project_template="empty",
-         products=["tier0_bin"]),
+         products=["tier0_bin"], sources=["valley.csproj", "source/Program.cs"],
+         pictures=["demo-valley.png", "demo-valley-2.png"]),
 ]
 
 DOCS = [
@@ -174,9 +193,20 @@ def sdk_manifest(sdk):
                + elements(sdk, ["samples_meta_path", "os"]))
 
 
+def pictures_element(entry):
+    """The card image and gallery of an installed package, by the file names in ".meta/images"."""
+    pictures = entry.get("pictures", [])
+    if not pictures:
+        return ""
+    body = element("card_image", pictures[0], "    ") + "".join(element("image", name, "    ")
+                                                             for name in pictures)
+    return f"  <images>\n{body}  </images>\n"
+
+
 def addon_manifest(addon):
     return xml("package", elements(addon, ["resource", "name", "title", "version", "os", "dependency",
-                                           "description", "features", "requirements", "extern_plugin"]))
+                                           "description", "features", "requirements", "extern_plugin"])
+               + pictures_element(addon))
 
 
 def demo_manifest(demo):
@@ -185,7 +215,7 @@ def demo_manifest(demo):
                                           "requirements", "command", "args", "defines",
                                           "starting_world", "custom_app", "precision",
                                           "run_workflow", "project_template"])
-               + element_list("products", "product", demo["products"]))
+               + element_list("products", "product", demo["products"]) + pictures_element(demo))
 
 
 def doc_manifest(doc):
@@ -238,12 +268,50 @@ def zip_bytes(top, files):
         for path in sorted(files):
             info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
             info.external_attr = 0o100644 << 16
-            archive.writestr(info, files[path].encode("utf-8"), zipfile.ZIP_DEFLATED)
+            content = files[path]
+            archive.writestr(info, content if isinstance(content, bytes) else content.encode("utf-8"),
+                             zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 
 
 def disk_size(files):
-    return sum(-(-len(text.encode("utf-8")) // BLOCK) * BLOCK for text in files.values())
+    return sum(-(-len(content if isinstance(content, bytes) else content.encode("utf-8")) // BLOCK) * BLOCK
+               for content in files.values())
+
+
+PICTURE_SIZE = (336, 252)
+
+
+def picture(name):
+    """A card-sized PNG whose colours follow from its name: a band of colour over a lighter ground."""
+    seed = zlib.crc32(name.encode("utf-8"))
+    dark = bytes(((seed >> shift) & 0x7F) + 40 for shift in (0, 8, 16))
+    light = bytes(min(255, channel + 110) for channel in dark)
+    width, height = PICTURE_SIZE
+    rows = b"".join(b"\0" + (dark if height // 3 <= y < 2 * height // 3 else light) * width
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def picture_urls(entry):
+    """The catalogue's card image and gallery addresses of the entry's pictures."""
+    pictures = entry.get("pictures", [])
+    urls = [f"{{service}}/static/images/{name}" for name in pictures]
+    return {"card_image": urls[0] if urls else "", "images": urls}
+
+
+def write_pictures(entries):
+    for entry in entries:
+        for name in entry.get("pictures", []):
+            target = DATA / "static" / "images" / name
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(picture(name))
 
 
 def placeholder(package_id, path):
@@ -268,10 +336,13 @@ class Package:
         target.write_bytes(self.archive)
 
 
-def package(kind, package_id, manifest, payload, documents=None):
-    """Placeholders at the payload paths, the documents at theirs and the manifest."""
+def package(kind, package_id, manifest, payload, documents=None, card_image=None):
+    """Placeholders at the payload paths, the documents at theirs, the card image under ".meta/images"
+    and the manifest."""
     files = {path: placeholder(package_id, path) for path in payload}
     files.update(documents or {})
+    if card_image:
+        files[f".meta/images/{card_image}"] = picture(card_image)
     files["manifest"] = manifest
     return Package(kind, package_id, files)
 
@@ -316,7 +387,7 @@ def addon_like(kind, resource, entries):
     for entry in entries:
         fields = dict(entry, resource=resource, dependency="")
         item = package(kind, f"{entry['name']}{entry['version']}{entry['os']}", addon_manifest(fields),
-                       [f"data/{entry['name']}/README.txt"])
+                       [f"data/{entry['name']}/README.txt"], card_image=(entry.get("pictures") or [None])[0])
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": entry["title"], "name": entry["name"], "os": entry["os"], "resource": resource,
@@ -326,7 +397,7 @@ def addon_like(kind, resource, entries):
             "extern_plugin": entry.get("extern_plugin", ""), "sample_path": entry.get("sample_path", ""),
             "package_size": sizes["size"], **sizes, "description": entry["description"],
             "features": entry.get("features", ""), "requirements": entry.get("requirements", ""),
-            "card_image": "", "images": [], "thumb": ""})
+            **picture_urls(entry), "thumb": ""})
     return catalogue
 
 
@@ -336,7 +407,7 @@ def demos():
         fields = dict(demo, resource="demo", defines="", custom_app="")
         world = f"data/{demo['starting_world']}"
         item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
-                       ["bin/README.txt", world])
+                       ["bin/README.txt", world] + demo["sources"], card_image=demo["pictures"][0])
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
@@ -347,7 +418,7 @@ def demos():
             "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
             "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
             "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
-            "project_template": demo["project_template"], "card_image": "", "images": [], "thumb": ""})
+            "project_template": demo["project_template"], **picture_urls(demo), "thumb": ""})
     return catalogue
 
 
@@ -476,7 +547,7 @@ def write_catalogue(name, catalogue):
 
 def main():
     # Archives of packages that left the set must not stay behind.
-    for stale in (DATA / "downloads").glob("*/*.zip"):
+    for stale in list((DATA / "downloads").glob("*/*.zip")) + list((DATA / "static" / "images").glob("*.png")):
         stale.unlink()
 
     sdk_catalogue = sdks()
@@ -486,6 +557,7 @@ def main():
     write_catalogue("addons", addon_like("addon", "addon", ADDONS))
     write_catalogue("assets", addon_like("asset", "asset", ASSETS))
     write_catalogue("demos", demos())
+    write_pictures(ASSETS + DEMOS)
     write_catalogue("docs", docs())
     write_catalogue("tools", tools())
     write_catalogue("samples", samples_packs())
