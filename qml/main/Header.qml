@@ -4,6 +4,7 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "../notifications"
+import "../sdk"
 
 // The top of the main view: logo, the current page's own header items, the header notifications,
 // the connection-lost mark, options and the user.
@@ -17,6 +18,7 @@ Rectangle {
 
     signal optionsRequested()
     signal aboutRequested()
+    signal addSdkRequested()
 
     implicitHeight: Theme.Metrics.headerHeight
     color: Theme.Palette.white
@@ -47,6 +49,10 @@ Rectangle {
         Ui.H6Text {
             anchors.verticalCenter: parent.verticalCenter
             text: "Quillory"
+        }
+        SdkHeaderButton {
+            anchors.verticalCenter: parent.verticalCenter
+            onAddSdkRequested: header.addSdkRequested()
         }
         Row {
             id: pageSlot

@@ -4,6 +4,7 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "../browser"
+import "../sdk"
 import "NavigationRules.js" as Rules
 import "NavigationTable.js" as Table
 
@@ -16,6 +17,8 @@ Item {
     property var rows: Table.rows
     // The task queue view, filled by the task queue page.
     property Component taskQueue: null
+    // Whether the window's welcome screen is open: the new-SDK announcement waits for it.
+    property bool welcomeOpen: false
     property alias header: header
     property alias menu: menu
     readonly property string currentId: menu.currentId
@@ -94,6 +97,15 @@ Item {
             loader.item[name](argument)
     }
 
+    // Announces a new SDK once, when nothing else is in the way.
+    function announceNewSdk() {
+        if (welcomeOpen || newSdkPopup.opened || !sdk.newSdkAnnouncementPending)
+            return
+        newSdkPopup.open()
+        sdk.markNewSdkAsAnnounced()
+    }
+    onWelcomeOpenChanged: announceNewSdk()
+
     function selectSdk(id) {
         for (var i = 0; i < rows.length; ++i) {
             if (typeof rows[i].selectSdk === "function")
@@ -138,6 +150,11 @@ Item {
     Connections {
         target: view.sdk
         function onDefaultSdkChanged(id) { view.selectSdk(id) }
+        function onNewSdkChanged() { view.announceNewSdk() }
+        function onShowAddSdkPopup(sdk) { view.callPage("sdks", "openAddSdkDialog", sdk) }
+    }
+    NewSdkPopup {
+        id: newSdkPopup
     }
     // A newer build of the program was found: the update dialog, made for the offer and gone when
     // it closes.
@@ -163,6 +180,7 @@ Item {
         var first = Rules.firstEntryId(rows, context)
         if (first !== "")
             onActivated(first)
+        Qt.callLater(announceNewSdk)
     }
 
     Header {
@@ -172,6 +190,14 @@ Item {
         width: parent.width
         onOptionsRequested: view.optionsRequested()
         onAboutRequested: view.aboutRequested()
+        onAddSdkRequested: view.callPage("sdks", "openAddSdkDialog", undefined)
+    }
+    NewSdkBanner {
+        id: newSdkBanner
+        anchors.top: header.bottom
+        anchors.left: leftColumn.right
+        anchors.right: parent.right
+        height: visible ? implicitHeight : 0
     }
 
     Rectangle {
@@ -220,7 +246,7 @@ Item {
     StackLayout {
         id: pageArea
         objectName: "pageArea"
-        anchors.top: header.bottom
+        anchors.top: newSdkBanner.bottom
         anchors.bottom: parent.bottom
         anchors.left: leftColumn.right
         anchors.right: parent.right

@@ -127,6 +127,7 @@ T.ApplicationWindow {
         active: window.currentView === "main"
         sourceComponent: MainView {
             taskQueue: window.taskQueue
+            welcomeOpen: welcomePopup.visible
             onOptionsRequested: optionsLoader.active = true
             onAboutRequested: aboutPopup.open()
         }

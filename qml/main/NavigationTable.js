@@ -18,4 +18,7 @@
 // The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
 // first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
 // with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
-var rows = []
+var rows = [
+    { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
+      page: "qrc:/qml/sdk/SdkPage.qml" },
+]

@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QObject>
+#include <QStandardItemModel>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
-// Stand-ins of the application object and the session page presenter, with the enumerations the
+// Stand-ins of the application object and the session and SDK page presenters, with the enumerations the
 // window names, recording what the window asks of them.
 
 class StandInApplication : public QObject
@@ -122,9 +124,15 @@ private:
     int logoutCalls_ = 0;
 };
 
+// The SDK page with no SDK, no catalogue and nothing to announce; its default SDK is set by the
+// tests.
 class StandInSdk : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel *packageModel READ packageModel CONSTANT)
+    Q_PROPERTY(QString newSdkVersion READ newSdkVersion NOTIFY newSdkChanged)
+    Q_PROPERTY(bool newSdkHotfix READ newSdkHotfix NOTIFY newSdkChanged)
+    Q_PROPERTY(bool newSdkAnnouncementPending READ newSdkAnnouncementPending NOTIFY newSdkChanged)
     Q_PROPERTY(QVariant defaultSdk READ defaultSdk NOTIFY defaultSdkChanged)
     // AssetView: Addon 0, Asset 1, NotSupported 2. NavigationView: None 0,
     // DemosNestedInSamples 1, DemosSeparatedFromSamples 2.
@@ -132,20 +140,30 @@ class StandInSdk : public QObject
     Q_PROPERTY(int navigationView MEMBER navigationView_ NOTIFY navigationViewChanged)
 
 public:
+    QAbstractItemModel *packageModel() { return &packageModel_; }
+    QString newSdkVersion() const { return {}; }
+    bool newSdkHotfix() const { return false; }
+    bool newSdkAnnouncementPending() const { return false; }
     QVariant defaultSdk() const { return defaultSdk_; }
 
     Q_INVOKABLE void setDefaultSdk(const QByteArray &id)
     {
-        defaultSdk_ = id.isEmpty() ? QVariant() : QVariant(QString::fromLatin1(id));
+        const QVariantMap sdk{{"id", QString::fromLatin1(id)}, {"name", QStringLiteral("Tessel")},
+                              {"version", QStringLiteral("2.19.0")}};
+        defaultSdk_ = id.isEmpty() ? QVariant() : QVariant(sdk);
         Q_EMIT defaultSdkChanged(id);
     }
+    Q_INVOKABLE QString toShortName(const QString &name) const { return name; }
 
 Q_SIGNALS:
+    void newSdkChanged();
+    void showAddSdkPopup(QVariant sdk);
     void defaultSdkChanged(QByteArray id);
     void assetViewChanged();
     void navigationViewChanged();
 
 private:
+    QStandardItemModel packageModel_;
     QVariant defaultSdk_;
     int assetView_ = 2;
     int navigationView_ = 0;
