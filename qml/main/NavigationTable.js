@@ -21,4 +21,6 @@
 var rows = [
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
+    { id: "demos", title: QT_TRANSLATE_NOOP("Navigation", "Demos"), icon: "qrc:/icons/nav-demos.svg",
+      page: "qrc:/qml/demo/DemoView.qml" },
 ]

@@ -15,6 +15,8 @@ class Links : public QObject
     Q_PROPERTY(QString account MEMBER account CONSTANT)
     Q_PROPERTY(QString terms MEMBER terms CONSTANT)
     Q_PROPERTY(QString privacy MEMBER privacy CONSTANT)
+    Q_PROPERTY(QString assetStore MEMBER assetStore CONSTANT)
+    Q_PROPERTY(QString addonStore MEMBER addonStore CONSTANT)
 
 public:
     using QObject::QObject;
@@ -25,6 +27,8 @@ public:
     static inline const QString ACCOUNT = QStringLiteral("https://developer.brakmor.example/account/");
     static inline const QString TERMS = QStringLiteral("https://developer.brakmor.example/legal/terms/");
     static inline const QString PRIVACY = QStringLiteral("https://developer.brakmor.example/legal/privacy/");
+    static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
+    static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
     // Opened for a new SDK whose announcement names no page of its own.
     static inline const QString SDK_RELEASE_NOTES =
         QStringLiteral("https://developer.brakmor.example/docs/release-notes/");
@@ -35,6 +39,8 @@ private:
     const QString account = ACCOUNT;
     const QString terms = TERMS;
     const QString privacy = PRIVACY;
+    const QString assetStore = ASSET_STORE;
+    const QString addonStore = ADDON_STORE;
 };
 
 } // namespace App
