@@ -267,7 +267,8 @@ Item {
                 property bool visited: false
                 objectName: "page_" + modelData.id
                 active: visited
-                source: modelData.pages ? modelData.pages[pageKey] : pageKey
+                // A page of the rule's choice that this build lacks shows nothing.
+                source: modelData.pages ? (modelData.pages[pageKey] || "") : pageKey
                 onLoaded: view.connectPage(item)
                 Connections {
                     target: menu

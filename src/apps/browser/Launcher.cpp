@@ -3,9 +3,11 @@
 #include "AppNamespace.h"
 #include "Application.h"
 #include "ConfigMigration.h"
+#include "app/addon/AddonPresenter.h"
 #include "app/asset/AssetPresenter.h"
 #include "app/browser/BrowserPresenter.h"
 #include "app/demo/DemoPresenter.h"
+#include "app/doc/DocPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
@@ -14,6 +16,7 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
 #include "app/statistics/StatisticsPresenter.h"
+#include "app/tools/ToolsPresenter.h"
 #include "dev/Logger.h"
 #include "ui/ApplicationFonts.h"
 #include "ui/ApplicationStyle.h"
@@ -298,8 +301,15 @@ int Launcher::exec()
     m_browserPresenter = std::make_unique<BrowserPresenter>(app, *m_browserService, *m_browserRegistry,
                                                             *message_notifier_service_, *m_headerNotify);
     registerInstance("Browser", m_browserPresenter.get());
+
+    m_addonPresenter = std::make_unique<AddonPresenter>(*m_addonService, *m_addonRegistry, *message_notifier_service_);
+    registerInstance("Addon", m_addonPresenter.get());
     m_demoPresenter = std::make_unique<DemoPresenter>(*m_demoService, *m_demoRegistry, *message_notifier_service_);
     registerInstance("Demo", m_demoPresenter.get());
+    m_docPresenter = std::make_unique<DocPresenter>(*m_docService, *m_docRegistry, *message_notifier_service_);
+    registerInstance("Doc", m_docPresenter.get());
+    m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
+    registerInstance("Tools", m_toolsPresenter.get());
     m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,
                                                         *message_notifier_service_, *m_navigation);
     registerInstance("Asset", m_assetPresenter.get());
@@ -466,17 +476,26 @@ void Launcher::init()
     const auto sdks = m_sdkPresenter->fetchSdks();
     const auto revokedSdks = m_sdkPresenter->fetchRevokedSdks();
     const auto latestSdk = m_sdkPresenter->fetchLatestSdk();
+    connect(m_sdkPresenter.get(), &SdkPresenter::requestDocsRemoval, m_docPresenter.get(),
+            &DocPresenter::removeAllDocsForVersion);
+    m_addonPresenter->init(std::make_unique<Pk::AddonProvider>(rest));
+    const auto addons = m_addonPresenter->fetchAddons();
     m_demoPresenter->init(std::make_unique<Pk::DemoProvider>(rest));
     const auto demos = m_demoPresenter->fetchDemos();
+    m_docPresenter->init(std::make_unique<Pk::DocProvider>(rest));
+    const auto docs = m_docPresenter->fetchDocs();
     m_assetPresenter->init(std::make_unique<Pk::AssetProvider>(rest));
     const auto assets = m_assetPresenter->fetchAssets();
+    m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
+    const auto tools = m_toolsPresenter->fetchTools();
 
     if (!waitCurrent(m_sessionPresenter->initCDNs(), generation))
         return;
     // A failed catalogue leaves its page empty; the page says so itself.
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
-        || !waitCurrent(latestSdk, generation) || !waitCurrent(demos, generation)
-        || !waitCurrent(assets, generation))
+        || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
+        || !waitCurrent(demos, generation) || !waitCurrent(docs, generation)
+        || !waitCurrent(assets, generation) || !waitCurrent(tools, generation))
         return;
 
     setState(Application::ReadyState);
@@ -490,12 +509,14 @@ void Launcher::init()
                                       [sdk] { sdk->fetchSdks(); }));
     m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, sdk,
                                       [sdk] { sdk->fetchLatestSdk(); }));
-    DemoPresenter *demo = m_demoPresenter.get();
-    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, demo,
-                                      [demo] { demo->fetchDemos(); }));
-    AssetPresenter *asset = m_assetPresenter.get();
-    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated, asset,
-                                      [asset] { asset->fetchAssets(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_addonPresenter.get(), [this] { m_addonPresenter->fetchAddons(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_demoPresenter.get(), [this] { m_demoPresenter->fetchDemos(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_docPresenter.get(), [this] { m_docPresenter->fetchDocs(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_assetPresenter.get(), [this] { m_assetPresenter->fetchAssets(); }));
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
@@ -547,9 +568,12 @@ void Launcher::deinit_sdks()
 void Launcher::deinit_presenters()
 {
     deinit_sdks();
+    m_addonPresenter->deinit();
     m_demoPresenter->deinit();
+    m_docPresenter->deinit();
     m_browserPresenter->deinit();
     m_assetPresenter->deinit();
+    m_toolsPresenter->deinit();
 }
 
 std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const

@@ -83,14 +83,17 @@ class MessageNotifyService;
 
 namespace App {
 
+class AddonPresenter;
 class AssetPresenter;
 class BrowserPresenter;
 class DemoPresenter;
+class DocPresenter;
 class QueuePresenter;
 class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
+class ToolsPresenter;
 
 namespace Dev {
 class Logger;
@@ -234,7 +237,10 @@ private:
     std::unique_ptr<SdkPresenter> m_sdkPresenter;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
+    std::unique_ptr<AddonPresenter> m_addonPresenter;
     std::unique_ptr<DemoPresenter> m_demoPresenter;
+    std::unique_ptr<DocPresenter> m_docPresenter;
+    std::unique_ptr<ToolsPresenter> m_toolsPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
 

@@ -298,28 +298,30 @@ private Q_SLOTS:
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
     }
 
-    // The demo and asset pages fetch their catalogues once at the start and again for a mirror.
-    void demoAndAssetCataloguesFollowTheMirror()
+    // The add-on, demo, documentation, asset and tools catalogues come once with every start; a
+    // mirror change fetches all of them but the tools again.
+    void pageCataloguesOncePerStartAndAfterAMirrorChange()
     {
         signInStored(QStringLiteral("developer"));
         TestLauncher launcher(m_argc, m_argv.data());
-        QByteArrayList atStart;
+        QByteArrayList atReady;
         QByteArrayList afterMirror;
         g_driver = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
-            atStart = requestedPaths();
+            atReady = requestedPaths();
             m_service.server().log().clear();
             evaluate("Session.setMirrorId(\"second\")");
-            QTRY_VERIFY(requested("/demos") && requested("/assets"));
+            QTRY_VERIFY(requested("/addOns") && requested("/docs") && requested("/demos") && requested("/assets"));
             QTest::qWait(100);
             afterMirror = requestedPaths();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(atStart.count("/demos"), 1);
-        QCOMPARE(atStart.count("/assets"), 1);
-        QCOMPARE(afterMirror.count("/demos"), 1);
-        QCOMPARE(afterMirror.count("/assets"), 1);
+        for (const char *catalogue : {"/addOns", "/demos", "/docs", "/assets", "/tools"})
+            QVERIFY2(atReady.count(catalogue) == 1, catalogue);
+        for (const char *catalogue : {"/addOns", "/demos", "/docs", "/assets"})
+            QVERIFY2(afterMirror.count(catalogue) == 1, catalogue);
+        QCOMPARE(afterMirror.count("/tools"), 0);
     }
 
     // The start warms the thumbnail cache with the card images of the default SDK's demos only.
@@ -330,7 +332,7 @@ private Q_SLOTS:
         QSet<QByteArray> pictures;
         g_driver = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
-            QTRY_VERIFY(requested("/static/images/demo-oil-rig.png") && requested("/static/images/demo-valley.png"));
+            QTRY_VERIFY(requested("/static/images/oil_rig-card.png") && requested("/static/images/valley-card.png"));
             QTest::qWait(100);
             for (const QByteArray &path : requestedPaths()) {
                 if (path.startsWith("/static/"))
@@ -339,7 +341,30 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/demo-oil-rig.png", "/static/images/demo-valley.png"}));
+        QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/oil_rig-card.png", "/static/images/valley-card.png"}));
+    }
+
+    // A session that the service no longer knows ends the start; signing in again reaches Ready.
+    void unknownSessionAtTheAddOnsAsksForSignIn()
+    {
+        signInStored(QStringLiteral("developer"));
+        m_service.addSwitch(
+            LocalService::Switch::serviceError(1002, QStringLiteral("Auth-Id was not set")).onPath("/addOns").times(1));
+        TestLauncher launcher(m_argc, m_argv.data());
+        bool signInAsked = false;
+        bool readyAgain = false;
+        g_driver = [&] {
+            signInAsked = QTest::qWaitFor(
+                [] { return application()->state() == App::Application::AuthRequiredState; }, 5000);
+            QVERIFY(signInAsked);
+            QVERIFY(requested("/addOns"));
+            evaluate("Session.login(\"demo\", \"demo\", false)");
+            readyAgain = waitForState(App::Application::ReadyState);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(signInAsked);
+        QVERIFY(readyAgain);
     }
 
     void quitWhileTheSdkCatalogueWaitsEndsTheProgram()

@@ -14,7 +14,7 @@ Item {
     }
     Component {
         id: storeComponent
-        AddOnsStoreView { anchors.fill: parent }
+        AddOnsStoreView { width: 1280; height: 800 }
     }
 
     TestCase {
@@ -40,44 +40,33 @@ Item {
             var item = findChild(page, name)
             return item !== null && item.visible
         }
-        function cards(section) {
-            return findChild(section, "Bro::AssetView").count
-        }
 
         function test_headingsOnlyOverCards_data() {
             return [
                 { tag: "available only", version: "2.16.0", install: false,
-                  installedShown: false, availableShown: true, empty: false },
-                { tag: "both", version: "2.16.0", install: true,
-                  installedShown: true, availableShown: true, empty: false },
+                  installedShown: false, availableShown: true, empty: false, installedCards: 0, availableCards: 2 },
+                { tag: "one installed", version: "2.16.0", install: true,
+                  installedShown: true, availableShown: true, empty: false, installedCards: 1, availableCards: 1 },
                 { tag: "no assets of the version", version: "2.15.0", install: false,
-                  installedShown: false, availableShown: false, empty: true },
+                  installedShown: false, availableShown: false, empty: true, installedCards: 0, availableCards: 0 },
                 { tag: "no default SDK", version: "", install: false,
-                  installedShown: false, availableShown: false, empty: true },
+                  installedShown: false, availableShown: false, empty: true, installedCards: 0, availableCards: 0 },
             ]
         }
         function test_headingsOnlyOverCards(data) {
             if (data.version !== "")
                 selectDefault(data.version)
-            if (data.install)
-                installed = [Bro.Driver.installAsset("stones", "2.16.0")]
             var page = createTemporaryObject(pageComponent, stage)
+            // The card of an offered asset moves to the installed grid.
+            if (data.install)
+                installed = [Bro.Driver.installAsset("rocks", "2.16.0")]
+            // The grids count their cards on the next turn of the event loop.
+            tryCompare(findChild(page, "installedAssets"), "count", data.installedCards)
             compare(shown(page, "installedAssets"), data.installedShown)
             compare(shown(page, "availableAssets"), data.availableShown)
             compare(shown(page, "noAssetsCard"), data.empty)
             verify(shown(page, "assetStoreButton"))
-            if (data.availableShown)
-                compare(cards(findChild(page, "availableAssets")), 2)
-            if (data.installedShown)
-                compare(cards(findChild(page, "installedAssets")), 1)
-        }
-
-        function test_cardsMoveWhenInstalled() {
-            selectDefault("2.16.0")
-            var page = createTemporaryObject(pageComponent, stage)
-            installed = [Bro.Driver.installAsset("rocks", "2.16.0")]
-            compare(cards(findChild(page, "installedAssets")), 1)
-            compare(cards(findChild(page, "availableAssets")), 1)
+            compare(findChild(page, "availableAssets").count, data.availableCards)
         }
 
         function test_picturesLoad() {
@@ -114,10 +103,14 @@ Item {
             var page = createTemporaryObject(storeComponent, stage)
             verify(shown(page, "addonStoreButton"))
             compare(findChild(page, "addonStoreButton").text, "GO TO ADD-ON STORE")
-            verify(shown(page, "addonStorePicture"))
-            page.height = 300
+            tryVerify(function () { return shown(page, "addonStorePicture") })
+            compare(page.topGap, 82)
+            compare(page.textGap, 54)
+            // A low page shrinks the gaps, down to 16, and leaves the picture out.
+            page.height = 100
             verify(!shown(page, "addonStorePicture"))
             compare(page.topGap, 16)
+            compare(page.textGap, 16)
         }
     }
 }

@@ -23,6 +23,10 @@ DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
 FIXED_TIME = (2024, 1, 1, 0, 0, 0)
 BLOCK = 4096
 SAMPLES_META = "data/samples"
+# Card images and pictures of the packages: PNG files of the card's size in the static folder,
+# which the catalogues name through "{service}" and the archives keep under ".meta/images".
+IMAGES = DATA / "static" / "images"
+IMAGE_SIZE = (336, 252)
 
 # SDK product ids name the edition tier; an SDK's internal id starts with its product id, which is
 # how demos and templates name the SDKs they run on.
@@ -37,7 +41,10 @@ SDKS = [
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
          os="linux", timestamp=1710000000, stability="stable"),
-    # The last SDK with the asset page (asset view Asset).
+    # Old enough for the add-on page (internal version below 54, version below 2.15.1).
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.15.0", internal_version=52,
+         os="linux", timestamp=1690000000, stability="stable"),
+    # The last SDK with the asset page (internal version 53, version from 2.15.1 on).
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.16.0", internal_version=53,
          os="linux", timestamp=1700000000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
@@ -61,26 +68,42 @@ ADDONS = [
          release_date="2024-02-14", timestamp=1707900000, extern_plugin="Weather", sample_path="",
          description="Rain, snow and lightning presets.", features="Precipitation, lightning",
          requirements=""),
+    # The add-ons of the SDK 2.15.0, with their card images and pictures.
+    dict(name="terrain_tools", title="Terrain Tools", version="2.15.0", os="cross", precision="both",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="TerrainTools",
+         sample_path="samples/terrain_tools", description="Sculpting, painting and erosion of landscapes.",
+         features="Brushes, erosion, splat maps", requirements="2 GB of video memory",
+         images=("#5B8C3A", "#8CBF5F", "#3E6B26")),
+    dict(name="sky_presets", title="sky presets", version="2.15.0", os="cross", precision="float",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="", sample_path="",
+         description="Skies for every time of day, ready to drop into a world.",
+         features="Dawn, noon, dusk and night skies", requirements="",
+         images=("#3A6EA5", "#F2A541", "#1D2B53")),
+    dict(name="crowds", title="Crowds", version="2.15.0", os="cross", precision="both",
+         release_date="2023-07-20", timestamp=1689800000, extern_plugin="Crowds",
+         sample_path="samples/crowds", description="Walking people that avoid each other and obstacles.",
+         features="Path following, avoidance, animation blending", requirements="A 4-core CPU",
+         images=("#A5473A", "#D98A6C", "#6B2A21")),
 ]
 
-# Pictures are PNGs of this service's static folder (see picture() below): each package's card
-# image and gallery, the card image also inside its archive under ".meta/images".
+# The assets of the SDK 2.16.0 with their card images and pictures, and one offered only for 2.17.0,
+# whose SDKs no longer have the asset page: a link to it names another version.
 ASSETS = [
     dict(name="rocks", title="Rocks", version="2.16.0", os="linux", precision="both",
          release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures.",
          features="Photogrammetry, 4K textures", requirements="1 GB of disk space",
-         pictures=["asset-rocks.png", "asset-rocks-2.png"]),
+         images=("#7A7468", "#A8A293", "#4F4A41")),
     dict(name="trees", title="Trees", version="2.16.0", os="linux", precision="both",
          release_date="2024-01-15", timestamp=1705300000,
          description="Broadleaf and conifer trees with wind animation.", features="Wind, seasons",
-         requirements="", pictures=["asset-trees.png", "asset-trees-2.png"]),
-    # Offered only for an SDK that no longer has the asset page: a link to it names another version.
+         requirements="", images=("#3F7A3A", "#7FB069", "#24481F")),
     dict(name="cliffs", title="Cliffs", version="2.17.0", os="linux", precision="both",
          release_date="2024-02-01", timestamp=1706800000, description="Coastal cliffs in three sizes.",
-         features="", requirements="", pictures=["asset-cliffs.png"]),
+         features="", requirements="", images=("#8E6E53", "#C2A385", "#5A4330")),
 ]
 
-# A demo's version is the SDK version it is made for; its id changes with it.
+# A demo's version is the SDK version it is made for, and its id changes with it. Its pictures go
+# by `pictures` (the file names' stem) and `images` (their colours).
 OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.19.0",
                release_date="2024-06-10", timestamp=1718000000,
                description="An offshore platform in a storm at night.",
@@ -89,23 +112,24 @@ OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.
                starting_world="oil_rig/oil_rig.world", precision="float", plugins="Ocean,Clouds",
                api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
                products=["tier0_bin", "tier2_bin_pro"], sources=["CMakeLists.txt", "source/main.cpp"],
-               pictures=["demo-oil-rig.png", "demo-oil-rig-2.png"])
+               pictures="oil_rig", images=("#1F3A5F", "#F28C28", "#0B1A2E"))
 DEMOS = [
     dict(OIL_RIG, os="linux"),
     dict(OIL_RIG, os="windows", api="vs2015cpp", sources=["oil_rig.vcxproj", "source/main.cpp"]),
     dict(OIL_RIG, os="linux", version="2.20.0", dependency="2.20.0", title="Oil Rig at Dawn",
-         timestamp=1726000000, release_date="2024-09-10", pictures=["demo-oil-rig-dawn.png"]),
+         release_date="2024-09-10", timestamp=1726000000, pictures="oil_rig_dawn",
+         images=("#F2B880", "#4A6FA5", "#C8553D")),
     dict(name="valley", title="Valley", version="2.19.0", os="cross", dependency="2.19.0",
          release_date="2024-03-02", timestamp=1709000000,
          description="A mountain valley with a river and forests.", features="Terrain, vegetation",
          requirements="2 GB of video memory", command="valley", args="", starting_world="valley/valley.world",
          precision="double", plugins="", api="csdnc", workflow="csharp", run_workflow="dotnet",
-         project_template="empty",
-         products=["tier0_bin"], sources=["valley.csproj", "source/Program.cs"],
-         pictures=["demo-valley.png", "demo-valley-2.png"]),
+         project_template="empty", products=["tier0_bin"], sources=["valley.csproj", "source/Program.cs"],
+         pictures="valley", images=("#4C8C4A", "#9CC5A1", "#2E5A3C")),
 ]
 
 DOCS = [
+    dict(name="Documentation 2.15", version="2.15.0", release_date="2023-07-20", timestamp=1689800000),
     dict(name="Documentation 2.19", version="2.19.0", release_date="2024-06-10", timestamp=1718000000),
     dict(name="Documentation 2.20", version="2.20.0", release_date="2024-09-10", timestamp=1726000000),
 ]
@@ -113,9 +137,16 @@ DOCS = [
 TOOLS = [
     dict(tool_name="fbx_converter", title="FBX Converter", version="3.1.0", os="linux",
          release_date="2024-04-04", timestamp=1712200000,
-         description="Converts FBX scenes into engine meshes and materials."),
+         description="Converts FBX scenes into engine meshes and materials.", image="#C77D2E",
+         documentation="tools/fbx_converter.html"),
+    # The newer version of the same tool, which the page offers in place of 3.1.0.
+    dict(tool_name="fbx_converter", title="FBX Converter", version="3.2.0", os="linux",
+         release_date="2024-08-12", timestamp=1723400000,
+         description="Converts FBX scenes into engine meshes and materials, <b>animations</b> included.",
+         image="#C77D2E", documentation="tools/fbx_converter.html"),
     dict(tool_name="profiler_viewer", title="Profiler Viewer", version="1.0.0", os="cross",
-         release_date="2024-07-01", timestamp=1719800000, description="Opens recorded profiler sessions."),
+         release_date="2024-07-01", timestamp=1719800000, description="Opens recorded profiler sessions.",
+         image="#4E7FB8", documentation="tools/profiler_viewer.html"),
 ]
 
 SAMPLES_PACKS = [
@@ -193,20 +224,16 @@ def sdk_manifest(sdk):
                + elements(sdk, ["samples_meta_path", "os"]))
 
 
-def pictures_element(entry):
-    """The card image and gallery of an installed package, by the file names in ".meta/images"."""
-    pictures = entry.get("pictures", [])
-    if not pictures:
-        return ""
-    body = element("card_image", pictures[0], "    ") + "".join(element("image", name, "    ")
-                                                             for name in pictures)
+def images_element(card_image, images=()):
+    body = element("card_image", card_image, "    ") + "".join(element("image", name, "    ") for name in images)
     return f"  <images>\n{body}  </images>\n"
 
 
 def addon_manifest(addon):
+    pictures = images_element(addon["card_image"], addon["images"]) if addon.get("card_image") else ""
     return xml("package", elements(addon, ["resource", "name", "title", "version", "os", "dependency",
                                            "description", "features", "requirements", "extern_plugin"])
-               + pictures_element(addon))
+               + pictures)
 
 
 def demo_manifest(demo):
@@ -215,7 +242,8 @@ def demo_manifest(demo):
                                           "requirements", "command", "args", "defines",
                                           "starting_world", "custom_app", "precision",
                                           "run_workflow", "project_template"])
-               + element_list("products", "product", demo["products"]) + pictures_element(demo))
+               + element_list("products", "product", demo["products"])
+               + images_element(demo["card_image"], demo["images"]))
 
 
 def doc_manifest(doc):
@@ -224,7 +252,8 @@ def doc_manifest(doc):
 
 def tool_manifest(tool):
     return xml("package", elements(tool, ["resource", "tool_name", "title", "version", "os",
-                                          "description", "documentation_url", "timestamp"]))
+                                          "description", "documentation_url", "timestamp"])
+               + images_element(tool["card_image"]))
 
 
 def browser_manifest(browser):
@@ -268,28 +297,23 @@ def zip_bytes(top, files):
         for path in sorted(files):
             info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
             info.external_attr = 0o100644 << 16
-            content = files[path]
-            archive.writestr(info, content if isinstance(content, bytes) else content.encode("utf-8"),
-                             zipfile.ZIP_DEFLATED)
+            archive.writestr(info, as_bytes(files[path]), zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 
 
+def as_bytes(content):
+    return content if isinstance(content, bytes) else content.encode("utf-8")
+
+
 def disk_size(files):
-    return sum(-(-len(content if isinstance(content, bytes) else content.encode("utf-8")) // BLOCK) * BLOCK
-               for content in files.values())
+    return sum(-(-len(as_bytes(content)) // BLOCK) * BLOCK for content in files.values())
 
 
-PICTURE_SIZE = (336, 252)
-
-
-def picture(name):
-    """A card-sized PNG whose colours follow from its name: a band of colour over a lighter ground."""
-    seed = zlib.crc32(name.encode("utf-8"))
-    dark = bytes(((seed >> shift) & 0x7F) + 40 for shift in (0, 8, 16))
-    light = bytes(min(255, channel + 110) for channel in dark)
-    width, height = PICTURE_SIZE
-    rows = b"".join(b"\0" + (dark if height // 3 <= y < 2 * height // 3 else light) * width
-                    for y in range(height))
+def png(colour, stripe):
+    """A picture of the card's size: the colour with a band of the stripe colour across it."""
+    width, height = IMAGE_SIZE
+    rgb = [bytes.fromhex(c.lstrip("#")) for c in (colour, stripe)]
+    rows = b"".join(b"\0" + rgb[1 if height // 3 <= y < height // 2 else 0] * width for y in range(height))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -299,19 +323,20 @@ def picture(name):
             + chunk(b"IEND", b""))
 
 
-def picture_urls(entry):
-    """The catalogue's card image and gallery addresses of the entry's pictures."""
-    pictures = entry.get("pictures", [])
-    urls = [f"{{service}}/static/images/{name}" for name in pictures]
-    return {"card_image": urls[0] if urls else "", "images": urls}
+def pictures(name, colours):
+    """The card image and the two pictures of a package, by file name: written to the static
+    folder and returned for the package's ".meta/images"."""
+    card, first, second = colours
+    files = {f"{name}-card.png": png(card, first), f"{name}-1.png": png(first, second),
+             f"{name}-2.png": png(second, card)}
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    for file_name, data in files.items():
+        (IMAGES / file_name).write_bytes(data)
+    return files
 
 
-def write_pictures(entries):
-    for entry in entries:
-        for name in entry.get("pictures", []):
-            target = DATA / "static" / "images" / name
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(picture(name))
+def image_url(file_name):
+    return f"{{service}}/static/images/{file_name}"
 
 
 def placeholder(package_id, path):
@@ -336,13 +361,10 @@ class Package:
         target.write_bytes(self.archive)
 
 
-def package(kind, package_id, manifest, payload, documents=None, card_image=None):
-    """Placeholders at the payload paths, the documents at theirs, the card image under ".meta/images"
-    and the manifest."""
+def package(kind, package_id, manifest, payload, documents=None):
+    """Placeholders at the payload paths, the documents at theirs and the manifest."""
     files = {path: placeholder(package_id, path) for path in payload}
     files.update(documents or {})
-    if card_image:
-        files[f".meta/images/{card_image}"] = picture(card_image)
     files["manifest"] = manifest
     return Package(kind, package_id, files)
 
@@ -385,9 +407,12 @@ def sdks():
 def addon_like(kind, resource, entries):
     catalogue = {}
     for entry in entries:
-        fields = dict(entry, resource=resource, dependency="")
+        images = pictures(entry["name"], entry["images"]) if "images" in entry else {}
+        card, *shown = list(images) or [""]
+        fields = dict(entry, resource=resource, dependency="", card_image=card, images=shown)
         item = package(kind, f"{entry['name']}{entry['version']}{entry['os']}", addon_manifest(fields),
-                       [f"data/{entry['name']}/README.txt"], card_image=(entry.get("pictures") or [None])[0])
+                       [f"data/{entry['name']}/README.txt"],
+                       {f".meta/images/{name}": data for name, data in images.items()})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": entry["title"], "name": entry["name"], "os": entry["os"], "resource": resource,
@@ -397,17 +422,21 @@ def addon_like(kind, resource, entries):
             "extern_plugin": entry.get("extern_plugin", ""), "sample_path": entry.get("sample_path", ""),
             "package_size": sizes["size"], **sizes, "description": entry["description"],
             "features": entry.get("features", ""), "requirements": entry.get("requirements", ""),
-            **picture_urls(entry), "thumb": ""})
+            "card_image": image_url(card) if card else "", "images": [image_url(name) for name in shown],
+            "thumb": image_url(card) if card else ""})
     return catalogue
 
 
 def demos():
     catalogue = {}
     for demo in DEMOS:
-        fields = dict(demo, resource="demo", defines="", custom_app="")
+        images = pictures(demo["pictures"], demo["images"])
+        card, *shown = list(images)
+        fields = dict(demo, resource="demo", defines="", custom_app="", card_image=card, images=shown)
         world = f"data/{demo['starting_world']}"
         item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
-                       ["bin/README.txt", world] + demo["sources"], card_image=demo["pictures"][0])
+                       ["bin/README.txt", world] + demo["sources"],
+                       {f".meta/images/{name}": data for name, data in images.items()})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
@@ -418,7 +447,8 @@ def demos():
             "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
             "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
             "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
-            "project_template": demo["project_template"], **picture_urls(demo), "thumb": ""})
+            "project_template": demo["project_template"], "card_image": image_url(card),
+            "images": [image_url(name) for name in shown], "thumb": image_url(card)})
     return catalogue
 
 
@@ -426,7 +456,7 @@ def docs():
     catalogue = {}
     for doc in DOCS:
         item = package("doc", f"doc{doc['version']}", doc_manifest(dict(doc, resource="doc")),
-                       ["index.html"])
+                       ["index.html", "BrakmorManual.chm"])
         catalogue[item.id] = (item, {
             "name": doc["name"], "release_date": doc["release_date"], "resource": "doc",
             "timestamp": doc["timestamp"], "version": doc["version"], **item.sizes()})
@@ -436,14 +466,19 @@ def docs():
 def tools():
     catalogue = {}
     for tool in TOOLS:
-        fields = dict(tool, resource="tool", documentation_url="")
+        card = f"{tool['tool_name']}-card.png"
+        image = png(tool["image"], "#FFFFFF")
+        IMAGES.mkdir(parents=True, exist_ok=True)
+        (IMAGES / card).write_bytes(image)
+        documentation = f"{{service}}/static/{tool['documentation']}"
+        fields = dict(tool, resource="tool", documentation_url=documentation, card_image=card)
         item = package("tool", f"tool_{tool['tool_name']}{tool['version']}{tool['os']}", tool_manifest(fields),
-                       [f"bin/{tool['tool_name']}.txt"])
+                       [f"bin/{tool['tool_name']}.txt"], {f".meta/images/{card}": image})
         catalogue[item.id] = (item, {
             "title": tool["title"], "tool_name": tool["tool_name"], "os": tool["os"], "resource": "tool",
             "version": tool["version"], "package": f"{item.id}.zip", "release_date": tool["release_date"],
             "timestamp": tool["timestamp"], **item.sizes(), "description": tool["description"],
-            "documentation_url": "", "card_image": ""})
+            "documentation_url": documentation, "card_image": image_url(card)})
     return catalogue
 
 
@@ -546,8 +581,8 @@ def write_catalogue(name, catalogue):
 
 
 def main():
-    # Archives of packages that left the set must not stay behind.
-    for stale in list((DATA / "downloads").glob("*/*.zip")) + list((DATA / "static" / "images").glob("*.png")):
+    # Archives and pictures of packages that left the set must not stay behind.
+    for stale in [*(DATA / "downloads").glob("*/*.zip"), *IMAGES.glob("*.png")]:
         stale.unlink()
 
     sdk_catalogue = sdks()
@@ -557,7 +592,6 @@ def main():
     write_catalogue("addons", addon_like("addon", "addon", ADDONS))
     write_catalogue("assets", addon_like("asset", "asset", ASSETS))
     write_catalogue("demos", demos())
-    write_pictures(ASSETS + DEMOS)
     write_catalogue("docs", docs())
     write_catalogue("tools", tools())
     write_catalogue("samples", samples_packs())

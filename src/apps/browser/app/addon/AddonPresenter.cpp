@@ -55,6 +55,9 @@ AddonPresenter::FetchResult AddonPresenter::fetchAddons()
 
 void AddonPresenter::deinit()
 {
+    // Without a session there is nothing to save or drop: the tasks saved by the last one stay.
+    if (!provider_)
+        return;
     service_.deinit();
     fetches_.endSession();
     addons_.clear();

@@ -61,6 +61,9 @@ DocPresenter::FetchResult DocPresenter::fetchDocs()
 
 void DocPresenter::deinit()
 {
+    // Without a session there is nothing to save or drop: the tasks saved by the last one stay.
+    if (!provider_)
+        return;
     service_.deinit();
     fetches_.endSession();
     docs_.clear();

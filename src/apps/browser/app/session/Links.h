@@ -15,6 +15,10 @@ class Links : public QObject
     Q_PROPERTY(QString account MEMBER account CONSTANT)
     Q_PROPERTY(QString terms MEMBER terms CONSTANT)
     Q_PROPERTY(QString privacy MEMBER privacy CONSTANT)
+    Q_PROPERTY(QString onlineDocs MEMBER onlineDocs CONSTANT)
+    Q_PROPERTY(QString forum MEMBER forum CONSTANT)
+    Q_PROPERTY(QString discord MEMBER discord CONSTANT)
+    Q_PROPERTY(QString privateSupport MEMBER privateSupport CONSTANT)
     Q_PROPERTY(QString assetStore MEMBER assetStore CONSTANT)
     Q_PROPERTY(QString addonStore MEMBER addonStore CONSTANT)
 
@@ -27,6 +31,11 @@ public:
     static inline const QString ACCOUNT = QStringLiteral("https://developer.brakmor.example/account/");
     static inline const QString TERMS = QStringLiteral("https://developer.brakmor.example/legal/terms/");
     static inline const QString PRIVACY = QStringLiteral("https://developer.brakmor.example/legal/privacy/");
+    static inline const QString ONLINE_DOCS = QStringLiteral("https://developer.brakmor.example/docs/");
+    static inline const QString FORUM = QStringLiteral("https://developer.brakmor.example/forum/");
+    static inline const QString DISCORD = QStringLiteral("https://discord.gg/brakmor-example");
+    static inline const QString PRIVATE_SUPPORT =
+        QStringLiteral("https://developer.brakmor.example/support/private/");
     static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
     static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
     // Opened for a new SDK whose announcement names no page of its own.
@@ -39,6 +48,10 @@ private:
     const QString account = ACCOUNT;
     const QString terms = TERMS;
     const QString privacy = PRIVACY;
+    const QString onlineDocs = ONLINE_DOCS;
+    const QString forum = FORUM;
+    const QString discord = DISCORD;
+    const QString privateSupport = PRIVATE_SUPPORT;
     const QString assetStore = ASSET_STORE;
     const QString addonStore = ADDON_STORE;
 };

@@ -84,6 +84,9 @@ ToolsPresenter::FetchResult ToolsPresenter::fetchTools()
 
 void ToolsPresenter::deinit()
 {
+    // Without a session there is nothing to save or drop: the tasks saved by the last one stay.
+    if (!provider_)
+        return;
     service_.deinit();
     fetches_.endSession();
     model_->clear();

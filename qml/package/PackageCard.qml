@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
+import com.brakmor.theme 1.0 as Theme
+
+// The card of a package: its picture, title, version and, until it is installed, its size; the
+// footer offers the install, or opening its folder and removing it, all locked while a task of
+// the package runs. A click elsewhere asks for the detail view.
+Ui.Card {
+    id: card
+
+    property url cardImage
+    property string version
+    property var uncompressedSize: 0
+    property bool installed: false
+    property bool blocked: false
+
+    signal installClicked()
+    signal openFolderClicked()
+    signal uninstallClicked()
+
+    implicitWidth: 336
+    implicitHeight: 412
+
+    Image {
+        id: picture
+        objectName: "cardImage"
+        width: parent.width
+        height: 252
+        source: card.cardImage
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        clip: true
+    }
+    Column {
+        anchors.top: picture.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 2 * Theme.Metrics.grid
+        spacing: Theme.Metrics.grid / 2
+        Ui.Subtitle1Text {
+            objectName: "title"
+            width: parent.width
+            text: card.title
+            font.weight: Font.Bold
+        }
+        Ui.Body2Text {
+            objectName: "version"
+            width: parent.width
+            text: card.version
+            color: Theme.Palette.secondaryText
+        }
+        Ui.Body2Text {
+            objectName: "size"
+            width: parent.width
+            visible: !card.installed
+            text: Js.Str.bytesToString(card.uncompressedSize)
+            color: Theme.Palette.secondaryText
+        }
+    }
+    Item {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 81
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.Palette.gainsboro
+        }
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.Metrics.grid
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.Metrics.grid
+            Ui.CardButton {
+                objectName: "installButton"
+                visible: !card.installed
+                enabled: !card.blocked
+                text: qsTr("Install")
+                icon.source: "qrc:/icons/install-icon.svg"
+                onClicked: card.installClicked()
+            }
+            Ui.CardButton {
+                objectName: "openFolderButton"
+                visible: card.installed
+                enabled: !card.blocked
+                text: qsTr("Open Folder")
+                icon.source: "qrc:/icons/folder-icon.svg"
+                onClicked: card.openFolderClicked()
+            }
+            Ui.CardButton {
+                objectName: "uninstallButton"
+                visible: card.installed
+                enabled: !card.blocked
+                text: qsTr("Uninstall")
+                icon.source: "qrc:/icons/uninstall-icon.svg"
+                onClicked: card.uninstallClicked()
+            }
+        }
+    }
+}
