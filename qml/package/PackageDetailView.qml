@@ -132,6 +132,7 @@ Item {
         Ui.TabBar {
             id: tabs
             objectName: "detailTabs"
+            width: Math.min(parent.width, 640)
             Ui.TabButton { text: qsTr("Description") }
             Ui.TabButton { text: qsTr("Features") }
             Ui.TabButton { text: qsTr("System Requirements") }

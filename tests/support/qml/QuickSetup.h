@@ -1,10 +1,11 @@
 #pragma once
 
+#include <base/QmlModules.h>
+
 #include <QObject>
+#include <QQmlEngine>
 #include <QQmlError>
 #include <QStringList>
-
-class QQmlEngine;
 
 namespace Fakes {
 
@@ -24,6 +25,18 @@ public Q_SLOTS:
 
 protected:
     virtual void registerTypes() {}
+    // Every test file has an engine of its own; all of them get the one stand-in of the program's
+    // singleton `name` of "com.brakmor.browser", which the test keeps owning.
+    template <typename T>
+    static void registerBrowserInstance(const char *name, T *instance)
+    {
+        using Base::QmlModules::browser;
+        qmlRegisterSingletonType<T>(browser.uri, browser.versionMajor, browser.versionMinor, name,
+                                    [instance](QQmlEngine *, QJSEngine *) -> QObject * {
+                                        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+                                        return instance;
+                                    });
+    }
     virtual void prepareEngine(QQmlEngine & /*engine*/) {}
 
 private:
