@@ -94,9 +94,9 @@ protected:
     {
         using Base::QmlModules::browser;
         m_pages = std::make_unique<Pages>(m_data.path());
-        registerInstance("Asset", &m_pages->assets());
-        registerInstance("Demo", &m_pages->demos());
-        registerInstance("Driver", m_pages.get());
+        registerBrowserInstance("Asset", &m_pages->assets());
+        registerBrowserInstance("Demo", &m_pages->demos());
+        registerBrowserInstance("Driver", m_pages.get());
         const QDir standIns(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins"));
         qmlRegisterSingletonType(QUrl::fromLocalFile(standIns.filePath(QStringLiteral("Sdk.qml"))), browser.uri,
                                  browser.versionMajor, browser.versionMinor, "Sdk");
@@ -106,18 +106,6 @@ protected:
     }
 
 private:
-    // Every test file has an engine of its own; all of them share the one page of each kind.
-    template <typename T>
-    static void registerInstance(const char *name, T *instance)
-    {
-        using Base::QmlModules::browser;
-        qmlRegisterSingletonType<T>(browser.uri, browser.versionMajor, browser.versionMinor, name,
-                                    [instance](QQmlEngine *, QJSEngine *) -> QObject * {
-                                        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
-                                        return instance;
-                                    });
-    }
-
     QTemporaryDir m_data;
     std::unique_ptr<Pages> m_pages;
 };
