@@ -31,7 +31,9 @@ Item {
             sourceSize: Qt.size(40, 36)
         }
         Column {
-            width: Math.min(560, page.width - 64 - 40 - 3 * Theme.Metrics.grid - 32)
+            // Narrower, down to the button's width, where that lets the picture show.
+            width: Math.max(storeButton.width, Math.min(560, page.width - 64 - 40 - 3 * Theme.Metrics.grid
+                                                             - 4 * Theme.Metrics.grid - picture.width - 32))
             Ui.TextWordWrap {
                 id: firstText
                 objectName: "firstText"

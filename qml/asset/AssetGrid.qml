@@ -30,7 +30,8 @@ Column {
         id: grid
         objectName: "Bro::AssetView"
         width: parent.width
-        height: contentHeight + topMargin
+        // The last row of cells keeps no gap below it.
+        height: Math.max(0, contentHeight - spacing)
         topMargin: 0
         interactive: false
         model: Bro.AssetFilterModel {

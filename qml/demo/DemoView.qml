@@ -32,7 +32,7 @@ T.StackView {
         NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demo.id) })
     }
     function sdkTitle(record) {
-        return record ? record.name + " " + SdkUtils.text(record.version) : ""
+        return record ? sdk.toShortName(record.name) + " " + SdkUtils.text(record.version) : ""
     }
 
     initialItem: Item {

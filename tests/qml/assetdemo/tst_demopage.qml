@@ -61,8 +61,8 @@ Item {
             Bro.Sdk.revoked = revoked
             var page = createTemporaryObject(pageComponent, stage)
             compare(findChild(page, "revokedText").text,
-                    "Demos are no longer available for this SDK version (<b>BRAKMOR 2 Tessel 2.18.1</b>). "
-                    + "Upgrade to <b>BRAKMOR 2 Tessel 2.19.0</b>, or choose another SDK.")
+                    "Demos are no longer available for this SDK version (<b>Tessel 2.18.1</b>). "
+                    + "Upgrade to <b>Tessel 2.19.0</b>, or choose another SDK.")
             mouseClick(findChild(page, "upgradeSdkButton"))
             compare(Bro.Sdk.upgrades, ["tier0_bin_linux-2.18.1 -> tier0_bin_linux-2.19.0"])
         }

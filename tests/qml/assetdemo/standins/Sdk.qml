@@ -18,6 +18,9 @@ QtObject {
     function upgrade(id, targetId) {
         upgrades = upgrades.concat([id + " -> " + targetId])
     }
+    function toShortName(name) {
+        return name.replace(/^BRAKMOR 2\s+/, "")
+    }
     function isSdkVersionSupported(version) {
         return true
     }
