@@ -28,8 +28,8 @@ T.StackView {
         push(detailComponent, { record: record }, T.StackView.Immediate)
     }
     // An SDK newer than this build supports asks about the update first.
-    function install(demo) {
-        NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demo.id) })
+    function install(demoId) {
+        NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demoId) })
     }
     function sdkTitle(record) {
         return record ? sdk.toShortName(record.name) + " " + SdkUtils.text(record.version) : ""
@@ -55,9 +55,9 @@ T.StackView {
                 uncompressedSize: model.uncompressedSize
                 installed: model.isInstalled
                 blocked: model.isBlocked
-                onInstallClicked: page.install(model.demo)
-                onUninstallClicked: Bro.Demo.uninstall(model.demo.id)
-                onOpenFolderClicked: Bro.Demo.openFolderById(model.demo.id)
+                onInstallClicked: page.install(model.demoId)
+                onUninstallClicked: Bro.Demo.uninstall(model.demoId)
+                onOpenFolderClicked: Bro.Demo.openFolderById(model.demoId)
                 onClicked: page.showDetail(model.demo)
             }
             footer: RevokedSdkNotice {
@@ -83,6 +83,7 @@ T.StackView {
         PackageDetailPage {
             objectName: "demoDetailView"
             presenter: Bro.Demo
+            installAction: page.install
             onBack: page.popDetailView()
         }
     }

@@ -8,6 +8,7 @@ Flickable {
     property alias record: detail.record
     property alias presenter: detail.presenter
     property alias installable: detail.installable
+    property alias installAction: detail.installAction
 
     signal back()
 

@@ -22,6 +22,9 @@ Item {
     property bool blocked: false
     // Whether the page offers this package for installation at all.
     property bool installable: true
+    // What INSTALL does in place of the presenter's install, given the package id; the page's own
+    // checks before an install go here.
+    property var installAction: null
 
     signal back()
 
@@ -106,7 +109,8 @@ Item {
                 enabled: !view.blocked && view.installable
                 text: qsTr("INSTALL")
                 icon.source: "qrc:/icons/install-icon.svg"
-                onClicked: view.presenter.install(view.packageId)
+                onClicked: view.installAction ? view.installAction(view.packageId)
+                                              : view.presenter.install(view.packageId)
             }
             Ui.UHButton {
                 objectName: "detailOpenFolderButton"

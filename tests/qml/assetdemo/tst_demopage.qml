@@ -22,6 +22,7 @@ Item {
         }
         function init() {
             Bro.Sdk.reset()
+            Bro.Browser.reset()
         }
         function sdk(version) {
             return { id: "tier0_bin_linux-" + version, version: version, name: "BRAKMOR 2 Tessel" }
@@ -76,6 +77,23 @@ Item {
             mouseClick(card)
             verify(findChild(page, "demoDetailView"))
             compare(findChild(page, "detailTitle").text, "Oil Rig")
+        }
+
+        // An SDK newer than this build supports asks about the update before the install.
+        function test_detailInstallChecksTheSdkVersion() {
+            Bro.Sdk.defaultSdk = sdk("2.19.0")
+            Bro.Sdk.supported = false
+            Bro.Browser.hasUpdate = true
+            var page = createTemporaryObject(pageComponent, stage)
+            page.showDetail(Bro.Demo.packageModel.data(Bro.Demo.packageModel.index(0, 0), 264))
+            var install = findChild(page, "detailInstallButton")
+            verify(install.visible)
+            install.clicked()
+            var popup = findChild(page, "versionNotSupportedPopup")
+            verify(popup)
+            compare(Bro.Demo.isBlocked(findChild(page, "demoDetailView").record.id), false)
+            findChild(popup, "cancelButton").clicked()
+            tryCompare(popup, "visible", false)
         }
     }
 }

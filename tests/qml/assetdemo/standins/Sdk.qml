@@ -8,6 +8,7 @@ QtObject {
     // Revoked SDK id to the record of its replacement.
     property var revoked: ({})
     property var upgrades: []
+    property bool supported: true
 
     function isRevoked(id) {
         return revoked[id] !== undefined
@@ -22,11 +23,12 @@ QtObject {
         return name.replace(/^BRAKMOR 2\s+/, "")
     }
     function isSdkVersionSupported(version) {
-        return true
+        return supported
     }
     function reset() {
         defaultSdk = undefined
         revoked = {}
         upgrades = []
+        supported = true
     }
 }
