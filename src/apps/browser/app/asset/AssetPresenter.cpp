@@ -177,8 +177,11 @@ void AssetPresenter::onShowAssetRequested(QString asset_name)
     if (fetching)
         return;
     const FetchResult fetched = fetchAssets();
-    if (fetched)
-        m_fetches.follow(this, fetched, [this](const Pk::Result<QVector<Pk::Asset>> &) { retryShowAsset(); });
+    if (!fetched) {
+        m_waitingName.reset();
+        return;
+    }
+    m_fetches.follow(this, fetched, [this](const Pk::Result<QVector<Pk::Asset>> &) { retryShowAsset(); });
 }
 
 void AssetPresenter::retryShowAsset()
