@@ -17,7 +17,19 @@ T.MenuItem {
     font.pixelSize: Theme.Typography.body2
     Accessible.name: text
 
+    // A checkable item keeps the room of its check mark, shown while checked.
+    indicator: Image {
+        x: control.mirrored ? control.width - width - control.rightPadding : control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        width: 16
+        height: 16
+        sourceSize: Qt.size(16, 16)
+        source: "qrc:/icons/check-icon.svg"
+        visible: control.checkable && control.checked
+    }
     contentItem: Text {
+        leftPadding: control.checkable && !control.mirrored ? control.indicator.width + Theme.Metrics.grid : 0
+        rightPadding: control.checkable && control.mirrored ? control.indicator.width + Theme.Metrics.grid : 0
         text: control.text
         font: control.font
         color: control.enabled ? Theme.Palette.text : Theme.Palette.disabledText

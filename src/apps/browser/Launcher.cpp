@@ -560,9 +560,13 @@ void Launcher::deinit_sdks()
     if (!m_sdkPresenter)
         return;
     m_sdkService->deinit();
+    SdkPresenter *retired = m_sdkPresenter.release();
+    // Until it goes, what the service and the registry report belongs to the next presenter alone.
+    disconnect(m_sdkService.get(), nullptr, retired, nullptr);
+    disconnect(m_sdkRegistry.get(), nullptr, retired, nullptr);
     // QML lets go of the pages that read it as the state leaves Ready; their items go on a
     // later turn of the loop, and the presenter after them.
-    m_sdkPresenter.release()->deleteLater();
+    retired->deleteLater();
 }
 
 void Launcher::deinit_presenters()

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,6 +93,30 @@ QObject *createInProgram(const QByteArray &body)
     if (!object)
         qWarning().noquote() << component.errorString();
     return object;
+}
+
+// The item of that name below `item` in the visual tree, or null.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The item of that name shown in the program's window, or null.
+QQuickItem *windowItem(const char *name)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        QQuickItem *item = quick ? findItem(quick->contentItem(), QLatin1String(name)) : nullptr;
+        if (item)
+            return item;
+    }
+    return nullptr;
 }
 
 // Runs a QML expression in the program, as the pages would.
@@ -261,27 +286,36 @@ private Q_SLOTS:
         QVERIFY(!reachedReady);
     }
 
-    // QML drops what reads the SDK page as the session ends and finds the new page's presenter
-    // after the next sign-in; a mirror change then fetches its catalogues once.
+    // QML drops the SDK page as the session ends and shows it again over the new presenter after
+    // the next sign-in; a mirror change then fetches its catalogues once.
     void signingOutAndInGivesQmlTheNewSdkPresenter()
     {
         signInStored(QStringLiteral("developer"));
         TestLauncher launcher(m_argc, m_argv.data());
         QmlWarnings warnings;
         QPointer<QObject> first;
+        QPointer<QObject> firstPage;
         int rows = -1;
+        int cards = -1;
         int sdkFetches = -1;
         int latestFetches = -1;
         g_driver = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
             QVERIFY(first);
+            QTRY_VERIFY(firstPage = windowItem("sdkPage"));
             evaluate("Session.logout(true)");
             QVERIFY(waitForState(App::Application::AuthRequiredState));
+            QTRY_VERIFY(!firstPage);
             evaluate("Session.login(\"demo\", \"demo\", false)");
             QVERIFY(waitForState(App::Application::ReadyState));
             QTRY_VERIFY(!first);
             rows = evaluate("Sdk.packageModel.rowCount()").toInt();
+            QTRY_VERIFY(windowItem("sdkPage"));
+            QObject *grid = windowItem("sdkGrid");
+            QVERIFY(grid);
+            QTRY_COMPARE(grid->property("count").toInt(), 1);
+            cards = grid->property("count").toInt();
 
             m_service.server().log().clear();
             evaluate("Session.setMirrorId(\"second\")");
@@ -293,6 +327,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(rows, 1);
+        QCOMPARE(cards, 1);
         QCOMPARE(sdkFetches, 1);
         QCOMPARE(latestFetches, 1);
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));

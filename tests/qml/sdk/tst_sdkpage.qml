@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/sdk"
+import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
+
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component {
+        id: pageComponent
+        SdkPage {
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "SdkPage"
+        when: windowShown
+
+        property var page: null
+
+        function init() {
+            page = createTemporaryObject(pageComponent, root)
+            verify(page)
+        }
+
+        function card(index) {
+            var cell = page.grid.itemAtIndex(index)
+            return findChild(cell, "installedCard") || findChild(cell, "installCard")
+        }
+
+        // Newest first: by edition, then by version; the SDK being installed among them.
+        function test_gridDescendingWithInstallCard() {
+            SdkDriver.holdDownloads()
+            Bro.Sdk.install("gantry-2.20.0", "")
+            tryCompare(page.grid, "count", 4)
+            tryVerify(function () { return card(3) !== null })
+            var expected = [
+                { name: "cairn-2.19.0", version: "2.19.0", kind: "installedCard" },
+                { name: "gantry-2.20.0", version: "2.20.0", kind: "installCard" },
+                { name: "gantry-2.19.0", version: "2.19.0", kind: "installedCard" },
+                { name: "tessel-2.18.1", version: "2.18.1", kind: "installedCard" },
+            ]
+            for (var i = 0; i < expected.length; ++i) {
+                var shown = card(i)
+                verify(shown, expected[i].name)
+                compare(shown.objectName, expected[i].kind, expected[i].name)
+                compare(shown.version, expected[i].version, expected[i].name)
+            }
+            var installing = card(1)
+            verify(findChild(installing, "cancelButton").visible)
+            verify(findChild(installing, "cardProgress").visible)
+            compare(findChild(installing, "installPhase").text.indexOf("Downloading"), 0)
+            verify(!findChild(card(0), "cardProgress").visible)
+        }
+
+        // The new SDK's INSTALL offers the newest SDK of the latest-standing edition, never the
+        // editor-only one, with its own version chosen.
+        function test_addSdkPreselection_data() {
+            return [
+                { tag: "older version", latest: "2.20.0", versionIndex: 0 },
+                { tag: "newest version", latest: "2.21.0", versionIndex: 1 },
+            ]
+        }
+        function test_addSdkPreselection(data) {
+            var offered = []
+            var collect = function (sdk) { offered.push(sdk) }
+            Bro.Sdk.showAddSdkPopup.connect(collect)
+            verify(SdkDriver.announceLatest(data.latest))
+            Bro.Sdk.installLatestSdk()
+            Bro.Sdk.showAddSdkPopup.disconnect(collect)
+            compare(offered.length, 1)
+
+            page.openAddSdkDialog(offered[0])
+            var dialog = page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            var edition = findChild(dialog.contentItem, "editionBox")
+            var version = findChild(dialog.contentItem, "versionBox")
+            compare(edition.currentText, "BRAKMOR 2 Orrery")
+            compare(version.count, 2)
+            compare(version.currentIndex, data.versionIndex)
+            compare(version.currentText, data.latest)
+            compare(findChild(dialog.contentItem, "downloadSize").text, "Download size: 1000.0 b")
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        // Demo projects and documentation are offered for removal with the last SDK of a version.
+        function test_uninstallDialogInitialCheck_data() {
+            return [
+                { tag: "last of its version", sdk: "tessel-2.18.1", checked: true },
+                { tag: "another SDK of its version", sdk: "gantry-2.19.0", checked: false },
+            ]
+        }
+        function test_uninstallDialogInitialCheck(data) {
+            page.requestUninstall(data.sdk, "SDK", false)
+            var dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            compare(dialog.objectName, "uninstallSdkDialog")
+            compare(findChild(dialog.contentItem, "removeDemosAndDocs").checked, data.checked)
+            compare(SdkUtils.demosAndDocs(true), 3)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+}
