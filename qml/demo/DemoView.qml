@@ -19,8 +19,6 @@ T.StackView {
     readonly property var replacement: sdk && sdkId !== "" && sdk.isRevoked(sdkId)
                                        ? sdk.getRevokedReplacement(sdkId) : undefined
 
-    signal manageInstalledAddons()
-
     function popDetailView() {
         pop(null, T.StackView.Immediate)
     }
