@@ -7,6 +7,7 @@ import "../browser"
 import "../sdk"
 import "NavigationRules.js" as Rules
 import "NavigationTable.js" as Table
+import "../sdk/SdkUtils.js" as SdkUtils
 
 // The ready window: header, the left column with the navigation menu and the task queue below it,
 // and the page of the current entry. It exists only while the application is ready, so the
@@ -119,7 +120,7 @@ Item {
             return ""
         if (typeof sdk === "string")
             return sdk
-        return sdk.id !== undefined ? String(sdk.id) : ""
+        return sdk.id !== undefined ? SdkUtils.text(sdk.id) : ""
     }
 
     // A page's requests to show another page.

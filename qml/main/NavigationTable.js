@@ -1,5 +1,6 @@
 .pragma library
 .import "NavigationRules.js" as Rules
+.import com.brakmor.browser 1.0 as Bro
 
 // The entries of the navigation menu, in their order. Each page adds its row when it is built:
 //   id        the entry's name, used by the main view's duties ("projects", "templates", "sdks",
@@ -18,11 +19,23 @@
 // The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
 // first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
 // with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
+// The asset page's links look assets up for the default SDK.
+function selectAssetSdk(id) {
+    var asset = Bro.Asset || null
+    if (asset)
+        asset.selectSdk(id)
+}
+
 var rows = [
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
     { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",
-      page: Rules.addonEntryPage, pages: { addon: "../addon/AddonPage.qml" } },
+      page: Rules.addonEntryPage,
+      pages: { addon: "../addon/AddonPage.qml", asset: "../asset/AssetView.qml",
+               addonStore: "../asset/AddOnsStoreView.qml" },
+      selectSdk: selectAssetSdk },
+    { id: "demos", title: QT_TRANSLATE_NOOP("Navigation", "Demos"), icon: "qrc:/icons/nav-demos.svg",
+      page: "qrc:/qml/demo/DemoView.qml" },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
       page: "../doc/DocPage.qml" },
     { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",

@@ -7,6 +7,8 @@ Flickable {
 
     property alias record: detail.record
     property alias presenter: detail.presenter
+    property alias installable: detail.installable
+    property alias installAction: detail.installAction
 
     signal back()
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
+import "../sdk/SdkUtils.js" as SdkUtils
 
 // The detail view of one package: its pictures, title, version and size, the buttons of the card
 // in large, and the description, features and system requirements in tabs. It asks the presenter
@@ -15,9 +16,15 @@ Item {
     // The page's presenter: install, openFolderById, uninstall, isInstalled, isBlocked and the
     // signals installed, uninstalled, blocked and unblocked.
     property QtObject presenter: null
-    readonly property string packageId: record && record.id !== undefined ? String(record.id) : ""
+    // Ids reach QML as byte arrays.
+    readonly property string packageId: record && record.id !== undefined ? SdkUtils.text(record.id) : ""
     property bool installed: false
     property bool blocked: false
+    // Whether the page offers this package for installation at all.
+    property bool installable: true
+    // What INSTALL does in place of the presenter's install, given the package id; the page's own
+    // checks before an install go here.
+    property var installAction: null
 
     signal back()
 
@@ -26,7 +33,7 @@ Item {
         blocked = presenter && packageId !== "" ? presenter.isBlocked(packageId) : false
     }
     function concerns(id) {
-        return String(id) === packageId
+        return SdkUtils.text(id) === packageId
     }
 
     implicitWidth: 944
@@ -99,10 +106,11 @@ Item {
                 objectName: "detailInstallButton"
                 width: 208
                 visible: !view.installed
-                enabled: !view.blocked
+                enabled: !view.blocked && view.installable
                 text: qsTr("INSTALL")
                 icon.source: "qrc:/icons/install-icon.svg"
-                onClicked: view.presenter.install(view.packageId)
+                onClicked: view.installAction ? view.installAction(view.packageId)
+                                              : view.presenter.install(view.packageId)
             }
             Ui.UHButton {
                 objectName: "detailOpenFolderButton"

@@ -4,7 +4,9 @@
 #include "Application.h"
 #include "ConfigMigration.h"
 #include "app/addon/AddonPresenter.h"
+#include "app/asset/AssetPresenter.h"
 #include "app/browser/BrowserPresenter.h"
+#include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/QueuePresenter.h"
@@ -80,6 +82,8 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -300,10 +304,15 @@ int Launcher::exec()
 
     m_addonPresenter = std::make_unique<AddonPresenter>(*m_addonService, *m_addonRegistry, *message_notifier_service_);
     registerInstance("Addon", m_addonPresenter.get());
+    m_demoPresenter = std::make_unique<DemoPresenter>(*m_demoService, *m_demoRegistry, *message_notifier_service_);
+    registerInstance("Demo", m_demoPresenter.get());
     m_docPresenter = std::make_unique<DocPresenter>(*m_docService, *m_docRegistry, *message_notifier_service_);
     registerInstance("Doc", m_docPresenter.get());
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
     registerInstance("Tools", m_toolsPresenter.get());
+    m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,
+                                                        *message_notifier_service_, *m_navigation);
+    registerInstance("Asset", m_assetPresenter.get());
 
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -471,8 +480,12 @@ void Launcher::init()
             &DocPresenter::removeAllDocsForVersion);
     m_addonPresenter->init(std::make_unique<Pk::AddonProvider>(rest));
     const auto addons = m_addonPresenter->fetchAddons();
+    m_demoPresenter->init(std::make_unique<Pk::DemoProvider>(rest));
+    const auto demos = m_demoPresenter->fetchDemos();
     m_docPresenter->init(std::make_unique<Pk::DocProvider>(rest));
     const auto docs = m_docPresenter->fetchDocs();
+    m_assetPresenter->init(std::make_unique<Pk::AssetProvider>(rest));
+    const auto assets = m_assetPresenter->fetchAssets();
     m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
     const auto tools = m_toolsPresenter->fetchTools();
 
@@ -481,7 +494,8 @@ void Launcher::init()
     // A failed catalogue leaves its page empty; the page says so itself.
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
         || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
-        || !waitCurrent(docs, generation) || !waitCurrent(tools, generation))
+        || !waitCurrent(demos, generation) || !waitCurrent(docs, generation)
+        || !waitCurrent(assets, generation) || !waitCurrent(tools, generation))
         return;
 
     setState(Application::ReadyState);
@@ -498,10 +512,15 @@ void Launcher::init()
     m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
                                       m_addonPresenter.get(), [this] { m_addonPresenter->fetchAddons(); }));
     m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_demoPresenter.get(), [this] { m_demoPresenter->fetchDemos(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
                                       m_docPresenter.get(), [this] { m_docPresenter->fetchDocs(); }));
+    m_mirrorFetches.push_back(connect(m_sessionPresenter.get(), &SessionPresenter::mirrorActivated,
+                                      m_assetPresenter.get(), [this] { m_assetPresenter->fetchAssets(); }));
 
     m_healthCheckTimer->setCallback([&rest] { rest.healthCheck(); });
     m_healthCheckTimer->callEach(HEALTH_CHECK_INTERVAL);
+    precache_thumbnails_for_default_sdk();
 
     if (online)
         init_statistics(rest);
@@ -527,6 +546,10 @@ void Launcher::init_sdks()
     m_sdkPresenter = std::make_unique<SdkPresenter>(*m_config, *m_sdkProvider, *m_sdkService, *m_sdkRegistry,
                                                     *message_notifier_service_);
     registerInstance("Sdk", m_sdkPresenter.get());
+    connect(m_sdkPresenter.get(), &SdkPresenter::defaultSdkChanged, this,
+            &Launcher::precache_thumbnails_for_default_sdk);
+    connect(m_sdkPresenter.get(), &SdkPresenter::requestDemosRemoval, m_demoPresenter.get(),
+            &DemoPresenter::removeAllDemosForVersion);
     // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
     m_engine->clearComponentCache();
     m_sdkService->init();
@@ -549,9 +572,11 @@ void Launcher::deinit_sdks()
 void Launcher::deinit_presenters()
 {
     deinit_sdks();
-    m_browserPresenter->deinit();
     m_addonPresenter->deinit();
+    m_demoPresenter->deinit();
     m_docPresenter->deinit();
+    m_browserPresenter->deinit();
+    m_assetPresenter->deinit();
     m_toolsPresenter->deinit();
 }
 
@@ -609,6 +634,23 @@ void Launcher::onMirrorActivated(QByteArray mirror_id)
 {
     m_rest->setMirrorId(mirror_id);
     m_restOffline->setMirrorId(mirror_id);
+}
+
+void Launcher::precache_thumbnails_for_default_sdk()
+{
+    if (!m_engine || !m_sdkPresenter)
+        return;
+    const QString version = QString::fromLatin1(m_sdkPresenter->getDefaultSdkVersion());
+    if (version.isEmpty())
+        return;
+    QNetworkAccessManager *cached = m_engine->networkAccessManager();
+    const auto load = [cached](const QUrl &url) {
+        if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+            return;
+        QNetworkReply *reply = cached->get(QNetworkRequest(url));
+        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    };
+    m_demoPresenter->precacheThumbnails(version, load);
 }
 
 void Launcher::onAppAboutToQuit()

@@ -84,7 +84,9 @@ class MessageNotifyService;
 namespace App {
 
 class AddonPresenter;
+class AssetPresenter;
 class BrowserPresenter;
+class DemoPresenter;
 class DocPresenter;
 class QueuePresenter;
 class SdkPresenter;
@@ -134,6 +136,8 @@ private Q_SLOTS:
     void onSessionStateChanged();
     void onMirrorActivated(QByteArray mirror_id);
     void onAppAboutToQuit();
+    // Loads the card images of the default SDK's demos into the QML engine's disk cache.
+    void precache_thumbnails_for_default_sdk();
 
 private:
     // The SDK page lives for one session: QML is given a new "Sdk" at each start.
@@ -234,8 +238,10 @@ private:
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
     std::unique_ptr<AddonPresenter> m_addonPresenter;
+    std::unique_ptr<DemoPresenter> m_demoPresenter;
     std::unique_ptr<DocPresenter> m_docPresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
+    std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
 
 } // namespace App

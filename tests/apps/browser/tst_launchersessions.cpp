@@ -333,8 +333,8 @@ private Q_SLOTS:
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
     }
 
-    // The add-on, documentation and tools catalogues come once with every start; a mirror change
-    // fetches the add-ons and the documentation again.
+    // The add-on, demo, documentation, asset and tools catalogues come once with every start; a
+    // mirror change fetches all of them but the tools again.
     void pageCataloguesOncePerStartAndAfterAMirrorChange()
     {
         signInStored(QStringLiteral("developer"));
@@ -346,18 +346,37 @@ private Q_SLOTS:
             atReady = requestedPaths();
             m_service.server().log().clear();
             evaluate("Session.setMirrorId(\"second\")");
-            QTRY_VERIFY(requested("/addOns") && requested("/docs"));
+            QTRY_VERIFY(requested("/addOns") && requested("/docs") && requested("/demos") && requested("/assets"));
             QTest::qWait(100);
             afterMirror = requestedPaths();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(atReady.count("/addOns"), 1);
-        QCOMPARE(atReady.count("/docs"), 1);
-        QCOMPARE(atReady.count("/tools"), 1);
-        QCOMPARE(afterMirror.count("/addOns"), 1);
-        QCOMPARE(afterMirror.count("/docs"), 1);
+        for (const char *catalogue : {"/addOns", "/demos", "/docs", "/assets", "/tools"})
+            QVERIFY2(atReady.count(catalogue) == 1, catalogue);
+        for (const char *catalogue : {"/addOns", "/demos", "/docs", "/assets"})
+            QVERIFY2(afterMirror.count(catalogue) == 1, catalogue);
         QCOMPARE(afterMirror.count("/tools"), 0);
+    }
+
+    // The start warms the thumbnail cache with the card images of the default SDK's demos only.
+    void warmUpLoadsTheDefaultSdkDemoPictures()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QSet<QByteArray> pictures;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY(requested("/static/images/oil_rig-card.png") && requested("/static/images/valley-card.png"));
+            QTest::qWait(100);
+            for (const QByteArray &path : requestedPaths()) {
+                if (path.startsWith("/static/"))
+                    pictures.insert(path);
+            }
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/oil_rig-card.png", "/static/images/valley-card.png"}));
     }
 
     // A session that the service no longer knows ends the start; signing in again reaches Ready.

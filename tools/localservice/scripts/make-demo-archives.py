@@ -44,6 +44,9 @@ SDKS = [
     # Old enough for the add-on page (internal version below 54, version below 2.15.1).
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.15.0", internal_version=52,
          os="linux", timestamp=1690000000, stability="stable"),
+    # The last SDK with the asset page (internal version 53, version from 2.15.1 on).
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.16.0", internal_version=53,
+         os="linux", timestamp=1700000000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     # Newer than this build of Quillory supports: installing it offers the update first.
@@ -83,32 +86,46 @@ ADDONS = [
          images=("#A5473A", "#D98A6C", "#6B2A21")),
 ]
 
+# The assets of the SDK 2.16.0 with their card images and pictures, and one offered only for 2.17.0,
+# whose SDKs no longer have the asset page: a link to it names another version.
 ASSETS = [
-    dict(name="rocks", title="Rocks", version="1.0.0", os="cross", precision="both",
-         release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures."),
-    dict(name="trees", title="Trees", version="1.1.0", os="cross", precision="both",
+    dict(name="rocks", title="Rocks", version="2.16.0", os="linux", precision="both",
+         release_date="2023-11-01", timestamp=1698800000, description="Twenty scanned rocks with textures.",
+         features="Photogrammetry, 4K textures", requirements="1 GB of disk space",
+         images=("#7A7468", "#A8A293", "#4F4A41")),
+    dict(name="trees", title="Trees", version="2.16.0", os="linux", precision="both",
          release_date="2024-01-15", timestamp=1705300000,
-         description="Broadleaf and conifer trees with wind animation."),
+         description="Broadleaf and conifer trees with wind animation.", features="Wind, seasons",
+         requirements="", images=("#3F7A3A", "#7FB069", "#24481F")),
+    dict(name="cliffs", title="Cliffs", version="2.17.0", os="linux", precision="both",
+         release_date="2024-02-01", timestamp=1706800000, description="Coastal cliffs in three sizes.",
+         features="", requirements="", images=("#8E6E53", "#C2A385", "#5A4330")),
 ]
 
-OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="1.2.0", dependency="2.19.0,2.20.0",
+# A demo's version is the SDK version it is made for, and its id changes with it. Its pictures go
+# by `pictures` (the file names' stem) and `images` (their colours).
+OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.19.0",
                release_date="2024-06-10", timestamp=1718000000,
                description="An offshore platform in a storm at night.",
                features="Ocean, volumetric clouds, dynamic lights",
                requirements="4 GB of video memory", command="oil_rig", args="-video_fullscreen 0",
                starting_world="oil_rig/oil_rig.world", precision="float", plugins="Ocean,Clouds",
                api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
-               products=["tier0_bin", "tier2_bin_pro"])
+               products=["tier0_bin", "tier2_bin_pro"], sources=["CMakeLists.txt", "source/main.cpp"],
+               pictures="oil_rig", images=("#1F3A5F", "#F28C28", "#0B1A2E"))
 DEMOS = [
     dict(OIL_RIG, os="linux"),
-    dict(OIL_RIG, os="windows", api="vs2015cpp"),
-    dict(name="valley", title="Valley", version="1.0.3", os="cross", dependency="2.19.0",
+    dict(OIL_RIG, os="windows", api="vs2015cpp", sources=["oil_rig.vcxproj", "source/main.cpp"]),
+    dict(OIL_RIG, os="linux", version="2.20.0", dependency="2.20.0", title="Oil Rig at Dawn",
+         release_date="2024-09-10", timestamp=1726000000, pictures="oil_rig_dawn",
+         images=("#F2B880", "#4A6FA5", "#C8553D")),
+    dict(name="valley", title="Valley", version="2.19.0", os="cross", dependency="2.19.0",
          release_date="2024-03-02", timestamp=1709000000,
          description="A mountain valley with a river and forests.", features="Terrain, vegetation",
          requirements="2 GB of video memory", command="valley", args="", starting_world="valley/valley.world",
          precision="double", plugins="", api="csdnc", workflow="csharp", run_workflow="dotnet",
-         project_template="empty",
-         products=["tier0_bin"]),
+         project_template="empty", products=["tier0_bin"], sources=["valley.csproj", "source/Program.cs"],
+         pictures="valley", images=("#4C8C4A", "#9CC5A1", "#2E5A3C")),
 ]
 
 DOCS = [
@@ -225,7 +242,8 @@ def demo_manifest(demo):
                                           "requirements", "command", "args", "defines",
                                           "starting_world", "custom_app", "precision",
                                           "run_workflow", "project_template"])
-               + element_list("products", "product", demo["products"]))
+               + element_list("products", "product", demo["products"])
+               + images_element(demo["card_image"], demo["images"]))
 
 
 def doc_manifest(doc):
@@ -412,10 +430,13 @@ def addon_like(kind, resource, entries):
 def demos():
     catalogue = {}
     for demo in DEMOS:
-        fields = dict(demo, resource="demo", defines="", custom_app="")
+        images = pictures(demo["pictures"], demo["images"])
+        card, *shown = list(images)
+        fields = dict(demo, resource="demo", defines="", custom_app="", card_image=card, images=shown)
         world = f"data/{demo['starting_world']}"
         item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
-                       ["bin/README.txt", world])
+                       ["bin/README.txt", world] + demo["sources"],
+                       {f".meta/images/{name}": data for name, data in images.items()})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
@@ -426,7 +447,8 @@ def demos():
             "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
             "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
             "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
-            "project_template": demo["project_template"], "card_image": "", "images": [], "thumb": ""})
+            "project_template": demo["project_template"], "card_image": image_url(card),
+            "images": [image_url(name) for name in shown], "thumb": image_url(card)})
     return catalogue
 
 
@@ -559,8 +581,8 @@ def write_catalogue(name, catalogue):
 
 
 def main():
-    # Archives of packages that left the set must not stay behind.
-    for stale in (DATA / "downloads").glob("*/*.zip"):
+    # Archives and pictures of packages that left the set must not stay behind.
+    for stale in [*(DATA / "downloads").glob("*/*.zip"), *IMAGES.glob("*.png")]:
         stale.unlink()
 
     sdk_catalogue = sdks()

@@ -56,6 +56,17 @@ public:
         return row < 0 ? nullptr : rootItem()->childAt(row);
     }
 
+    // The first row of the record's id shows this record; its flags stay.
+    void replace(Record record)
+    {
+        auto *item = static_cast<Item *>(find(record.id));
+        if (!item)
+            return;
+        item->setRecord(std::move(record));
+        const QModelIndex index = indexForItem(item);
+        Q_EMIT this->dataChanged(index, index);
+    }
+
     void remove(const QByteArray &id)
     {
         if (QtExtras::TreeItem *item = find(id))
@@ -93,6 +104,8 @@ private:
             , m_installed(installed)
             , m_blocked(blocked)
         {}
+
+        void setRecord(Record record) { m_record = std::move(record); }
 
         QVariant data(int column, int role) const override
         {

@@ -19,6 +19,8 @@ class Links : public QObject
     Q_PROPERTY(QString forum MEMBER forum CONSTANT)
     Q_PROPERTY(QString discord MEMBER discord CONSTANT)
     Q_PROPERTY(QString privateSupport MEMBER privateSupport CONSTANT)
+    Q_PROPERTY(QString assetStore MEMBER assetStore CONSTANT)
+    Q_PROPERTY(QString addonStore MEMBER addonStore CONSTANT)
 
 public:
     using QObject::QObject;
@@ -34,6 +36,8 @@ public:
     static inline const QString DISCORD = QStringLiteral("https://discord.gg/brakmor-example");
     static inline const QString PRIVATE_SUPPORT =
         QStringLiteral("https://developer.brakmor.example/support/private/");
+    static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
+    static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
     // Opened for a new SDK whose announcement names no page of its own.
     static inline const QString SDK_RELEASE_NOTES =
         QStringLiteral("https://developer.brakmor.example/docs/release-notes/");
@@ -48,6 +52,8 @@ private:
     const QString forum = FORUM;
     const QString discord = DISCORD;
     const QString privateSupport = PRIVATE_SUPPORT;
+    const QString assetStore = ASSET_STORE;
+    const QString addonStore = ADDON_STORE;
 };
 
 } // namespace App

@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
+import "../notifications/NotifyUtils.js" as NotifyUtils
+import "../package"
+import "../sdk/SdkUtils.js" as SdkUtils
+
+// The demos of the default SDK's version, installed ones first; a revoked default SDK gets the
+// offer of its replacement below them, and a version without demos the empty card. A card opens
+// its detail view.
+T.StackView {
+    id: page
+
+    readonly property QtObject sdk: Bro.Sdk || null
+    readonly property var defaultSdk: sdk ? sdk.defaultSdk : undefined
+    readonly property string sdkId: defaultSdk ? SdkUtils.text(defaultSdk.id) : ""
+    // The default SDK's version; without one, no demo belongs to it.
+    readonly property string sdkVersion: defaultSdk ? SdkUtils.text(defaultSdk.version) : ""
+    readonly property var replacement: sdk && sdkId !== "" && sdk.isRevoked(sdkId)
+                                       ? sdk.getRevokedReplacement(sdkId) : undefined
+
+    function popDetailView() {
+        pop(null, T.StackView.Immediate)
+    }
+    function showDetail(record) {
+        push(detailComponent, { record: record }, T.StackView.Immediate)
+    }
+    // An SDK newer than this build supports asks about the update first.
+    function install(demoId) {
+        NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demoId) })
+    }
+    function sdkTitle(record) {
+        return record ? sdk.toShortName(record.name) + " " + SdkUtils.text(record.version) : ""
+    }
+
+    initialItem: Item {
+        PackageGrid {
+            id: grid
+            objectName: "demoGrid"
+            anchors.fill: parent
+            model: Bro.DemoSortModel {
+                sourceModel: Bro.VersionFilterModel {
+                    objectName: "demoVersionFilter"
+                    sourceModel: Bro.Demo.packageModel
+                    version: page.sdkVersion
+                }
+            }
+            delegate: PackageCard {
+                objectName: "demoCard_" + SdkUtils.text(model.demoId)
+                title: model.title
+                version: model.version
+                cardImage: model.cardImage
+                uncompressedSize: model.uncompressedSize
+                installed: model.isInstalled
+                blocked: model.isBlocked
+                onInstallClicked: page.install(model.demoId)
+                onUninstallClicked: Bro.Demo.uninstall(model.demoId)
+                onOpenFolderClicked: Bro.Demo.openFolderById(model.demoId)
+                onClicked: page.showDetail(model.demo)
+            }
+            footer: RevokedSdkNotice {
+                objectName: "revokedNotice"
+                x: grid.leftMargin
+                width: Math.min(grid.width - grid.leftMargin - grid.rightMargin, 944)
+                visible: page.replacement !== undefined
+                height: visible ? implicitHeight : 0
+                sdkTitle: page.sdkTitle(page.defaultSdk)
+                replacementTitle: page.sdkTitle(page.replacement)
+                onUpgradeRequested: page.sdk.upgrade(page.sdkId, SdkUtils.text(page.replacement.id))
+            }
+        }
+        EmptyCardView {
+            objectName: "noDemosCard"
+            x: 64
+            y: 24
+            visible: grid.count === 0 && page.replacement === undefined
+        }
+    }
+    Component {
+        id: detailComponent
+        PackageDetailPage {
+            objectName: "demoDetailView"
+            presenter: Bro.Demo
+            installAction: page.install
+            onBack: page.popDetailView()
+        }
+    }
+}

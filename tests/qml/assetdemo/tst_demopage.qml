@@ -1,0 +1,99 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/demo"
+
+Item {
+    id: stage
+    width: 1280
+    height: 800
+
+    Component {
+        id: pageComponent
+        DemoView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "DemoPage"
+        when: windowShown
+
+        function initTestCase() {
+            verify(Bro.Driver.fetch())
+        }
+        function init() {
+            Bro.Sdk.reset()
+            Bro.Browser.reset()
+        }
+        function sdk(version) {
+            return { id: "tier0_bin_linux-" + version, version: version, name: "BRAKMOR 2 Tessel" }
+        }
+        function shown(page, name) {
+            var item = findChild(page, name)
+            return item !== null && item.visible
+        }
+
+        function test_gridNoticeOrEmptyCard_data() {
+            return [
+                { tag: "demos of the version", version: "2.19.0", revoked: false, cards: 2,
+                  notice: false, empty: false },
+                { tag: "revoked, no demos", version: "2.18.1", revoked: true, cards: 0,
+                  notice: true, empty: false },
+                { tag: "no demos", version: "2.18.1", revoked: false, cards: 0,
+                  notice: false, empty: true },
+            ]
+        }
+        function test_gridNoticeOrEmptyCard(data) {
+            Bro.Sdk.defaultSdk = sdk(data.version)
+            if (data.revoked) {
+                var revoked = {}
+                revoked[sdk(data.version).id] = sdk("2.19.0")
+                Bro.Sdk.revoked = revoked
+            }
+            var page = createTemporaryObject(pageComponent, stage)
+            compare(findChild(page, "demoGrid").count, data.cards)
+            compare(shown(page, "revokedNotice"), data.notice)
+            compare(shown(page, "noDemosCard"), data.empty)
+        }
+
+        function test_upgradeTakesTheReplacement() {
+            Bro.Sdk.defaultSdk = sdk("2.18.1")
+            var revoked = {}
+            revoked[sdk("2.18.1").id] = sdk("2.19.0")
+            Bro.Sdk.revoked = revoked
+            var page = createTemporaryObject(pageComponent, stage)
+            compare(findChild(page, "revokedText").text,
+                    "Demos are no longer available for this SDK version (<b>Tessel 2.18.1</b>). "
+                    + "Upgrade to <b>Tessel 2.19.0</b>, or choose another SDK.")
+            mouseClick(findChild(page, "upgradeSdkButton"))
+            compare(Bro.Sdk.upgrades, ["tier0_bin_linux-2.18.1 -> tier0_bin_linux-2.19.0"])
+        }
+
+        function test_installedFirstWithPictures() {
+            Bro.Sdk.defaultSdk = sdk("2.19.0")
+            var page = createTemporaryObject(pageComponent, stage)
+            var card = findChild(page, "demoCard_oil_rig2.19.0linux")
+            verify(card)
+            tryCompare(findChild(card, "cardImage"), "status", Image.Ready, 10000)
+            mouseClick(card)
+            verify(findChild(page, "demoDetailView"))
+            compare(findChild(page, "detailTitle").text, "Oil Rig")
+        }
+
+        // An SDK newer than this build supports asks about the update before the install.
+        function test_detailInstallChecksTheSdkVersion() {
+            Bro.Sdk.defaultSdk = sdk("2.19.0")
+            Bro.Sdk.supported = false
+            Bro.Browser.hasUpdate = true
+            var page = createTemporaryObject(pageComponent, stage)
+            page.showDetail(Bro.Demo.packageModel.data(Bro.Demo.packageModel.index(0, 0), 264))
+            var install = findChild(page, "detailInstallButton")
+            verify(install.visible)
+            install.clicked()
+            var popup = findChild(page, "versionNotSupportedPopup")
+            verify(popup)
+            compare(Bro.Demo.isBlocked(findChild(page, "demoDetailView").record.id), false)
+            findChild(popup, "cancelButton").clicked()
+            tryCompare(popup, "visible", false)
+        }
+    }
+}
