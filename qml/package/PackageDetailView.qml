@@ -67,7 +67,8 @@ Item {
         Ui.Gallery {
             objectName: "gallery"
             width: parent.width
-            height: Math.round(width * 9 / 16)
+            // Kept low enough that the title and the buttons show without scrolling.
+            height: Math.min(Math.round(width * 9 / 16), 360)
             model: view.record && view.record.images ? view.record.images : []
         }
         Ui.H5Text {

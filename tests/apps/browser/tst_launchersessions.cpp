@@ -158,6 +158,18 @@ bool waitForState(App::Application::State state)
     return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
 }
 
+// Asks the session to go offline and waits until the application is ready again (it leaves the
+// ready state first, so the state at the call says nothing).
+bool goOfflineUntilReady()
+{
+    QList<App::Application::State> states;
+    QObject listening;
+    QObject::connect(application(), &App::Application::stateChanged, &listening,
+                     [&states] { states << application()->state(); });
+    evaluate("Session.goOffline()");
+    return QTest::qWaitFor([&] { return states.contains(App::Application::ReadyState); }, WAIT_MS);
+}
+
 QString statisticsBatch(const QString &login)
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
@@ -240,14 +252,7 @@ private Q_SLOTS:
                 "MessageNotifyService.onShowMessage: if (message === \"" + OFFLINE_TEXT.toUtf8()
                 + "\") count += 1"));
             QVERIFY(messages);
-            QList<App::Application::State> states;
-            QObject listening;
-            connect(application(), &App::Application::stateChanged, &listening,
-                    [&states] { states << application()->state(); });
-
-            evaluate("Session.goOffline()");
-
-            QVERIFY(QTest::qWaitFor([&] { return states.contains(App::Application::ReadyState); }, WAIT_MS));
+            QVERIFY(goOfflineUntilReady());
             QTest::qWait(100);
             offlineMessages = messages->property("count").toInt();
             sessionState = evaluate("Session.state").toInt();
@@ -257,6 +262,27 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(offlineMessages, 1);
         QCOMPARE(sessionState, 2); // authorised offline
+    }
+
+    // Offline nothing is collected: the online session's last batch is written as it ends, and
+    // the offline session that follows leaves none behind.
+    void anOfflineSessionKeepsNoStatistics()
+    {
+        signInStored(QStringLiteral("demo"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QFile::remove(statisticsBatch("demo"));
+        bool batchOfTheOnlineSession = false;
+        g_driver = [&batchOfTheOnlineSession] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(goOfflineUntilReady());
+            batchOfTheOnlineSession = QFile::remove(statisticsBatch("demo"));
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(batchOfTheOnlineSession);
+        QVERIFY(!QFile::exists(statisticsBatch("demo")));
     }
 
     void quitWhileTheStartWaitsEndsTheProgram()
