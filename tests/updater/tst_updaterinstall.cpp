@@ -277,6 +277,43 @@ private Q_SLOTS:
             QVERIFY(m_fixture->logMessages().contains("Refused: target inside the update " + inner + "/x"));
         }
     }
+
+    // A journal that cannot be trusted could point the recovery anywhere: the run stops first.
+    void anUnreadableJournalTouchesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::newRow("not JSON") << QByteArray("not a journal");
+        QTest::newRow("unknown phase") << QByteArray(R"({"phase": "later", "backup": "/tmp/quillory-backup-abcdef"})");
+        QTest::newRow("relative backup folder")
+            << QByteArray(R"({"phase": "replace", "backup": "quillory-backup-abcdef", "files": []})");
+        QTest::newRow("file leading out") << QByteArray(
+            R"({"phase": "replace", "backup": "/tmp/quillory-backup-abcdef", "files": [{"path": "../x", "existed": true}]})");
+    }
+
+    void anUnreadableJournalTouchesNothing()
+    {
+        QFETCH(QByteArray, journal);
+        QVERIFY(Fakes::writeFile(install(".update-journal"), journal));
+        const QStringList before = Fakes::snapshotTree(m_fixture->install());
+
+        const UpdaterFixture::Run run = m_fixture->run(UPDATER_PROGRAM);
+
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), before);
+        QCOMPARE(m_fixture->backupEntries(), QStringList());
+        QCOMPARE(m_fixture->starts(), QStringList());
+        QVERIFY(m_fixture->logMessages().contains("Unreadable journal: " + install(".update-journal")));
+    }
+
+    // A second run writes below the first run's lines in the same log.
+    void aLaterRunAppendsToTheLog()
+    {
+        QCOMPARE(m_fixture->run(UPDATER_PROGRAM).exitCode, 0);
+        QCOMPARE(m_fixture->run(UPDATER_PROGRAM).exitCode, 0);
+
+        QCOMPARE(QDir(m_fixture->log()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(m_fixture->logMessages().filter(QStringLiteral("Starting browser.")).size(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_UpdaterInstall)
