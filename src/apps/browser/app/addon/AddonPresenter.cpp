@@ -6,7 +6,6 @@
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
 #include <browser/app/package/PackageImages.h>
-#include <browser/app/package/RegistryRemoval.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
 #include <package/Services/AddonService.h>
@@ -22,11 +21,8 @@ AddonPresenter::AddonPresenter(Pk::AddonService &service, Pk::AddonRegistry &reg
     , registry_(registry)
     , notify_(notify)
     , model_(std::make_unique<Private::PkAddonModel>())
+    , flow_(*this, service_, registry_, model_.get())
 {
-    connect(&service_, &Pk::AddonService::installed, this, &AddonPresenter::onPackageInstalled);
-    connect(&service_, &Pk::AddonService::uninstalled, this, &AddonPresenter::onPackageUninstalled);
-    connect(&service_, &Pk::AddonService::enqueued, this, &AddonPresenter::onServiceTaskEnqueued);
-    connect(&service_, &Pk::AddonService::dequeued, this, &AddonPresenter::onServiceTaskDequeued);
     connect(&registry_, &Pk::Private::RegistrySignals::added, this, &AddonPresenter::onPackageAdded);
     connect(&registry_, &Pk::Private::RegistrySignals::removed, this, &AddonPresenter::onPackageRemoved);
 }
@@ -72,20 +68,13 @@ QAbstractItemModel *AddonPresenter::packageModel() const
 
 void AddonPresenter::install(const QVariant &addon_id)
 {
-    const Pk::Addon *addon = findRecord(addons_, addon_id.toByteArray());
-    if (!addon)
-        return;
-    const Pk::Result<void> queued = service_.install(*addon);
-    if (!queued)
-        showInstallError(notify_, QObject::tr("Addon install error"), queued.error(), addon->size,
-                         addon->uncompressedSize);
+    requestInstall(service_, notify_, QObject::tr("Addon install error"),
+                   findRecord(addons_, addon_id.toByteArray()));
 }
 
 void AddonPresenter::uninstall(const QVariant &addon_id)
 {
-    const auto it = registry_.find(addon_id.toByteArray());
-    if (it != registry_.end())
-        service_.uninstall(it->value, it->path);
+    flow_.uninstall(addon_id);
 }
 
 void AddonPresenter::openFolderById(const QVariant &addon_id)
@@ -97,12 +86,12 @@ void AddonPresenter::openFolderById(const QVariant &addon_id)
 
 bool AddonPresenter::isInstalled(const QVariant &addon_id) const
 {
-    return registry_.contains(addon_id.toByteArray());
+    return flow_.isInstalled(addon_id);
 }
 
 bool AddonPresenter::isBlocked(const QVariant &addon_id) const
 {
-    return service_.contains(addon_id.toByteArray());
+    return flow_.isBlocked(addon_id);
 }
 
 void AddonPresenter::onAddonsResponseReceived(const Pk::Result<QVector<Pk::Addon>> &result)
@@ -137,25 +126,23 @@ void AddonPresenter::onPackageRemoved(QByteArray id)
 void AddonPresenter::onPackageInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    registry_.import(path);
+    flow_.onPackageInstalled(path);
 }
 
 void AddonPresenter::onPackageUninstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    removeEntryOfFolder(registry_, path);
+    flow_.onPackageUninstalled(path);
 }
 
 void AddonPresenter::onServiceTaskEnqueued(const Pk::Task *task)
 {
-    model_->setBlockFlag(task->id(), true);
-    Q_EMIT blocked(task->id());
+    flow_.onTaskEnqueued(task);
 }
 
 void AddonPresenter::onServiceTaskDequeued(const Pk::Task *task)
 {
-    model_->setBlockFlag(task->id(), false);
-    Q_EMIT unblocked(task->id());
+    flow_.onTaskDequeued(task);
 }
 
 void AddonPresenter::replaceCardImage(const QByteArray &id) const

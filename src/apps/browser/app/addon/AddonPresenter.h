@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/app/package/CatalogueFetches.h>
+#include <browser/app/package/PackagePageFlow.h>
 #include <package/Addon.h>
 #include <package/Error.h>
 
@@ -83,6 +84,7 @@ private:
     QVector<Pk::Addon> addons_;
     std::unique_ptr<Private::PkAddonModel> model_;
     CatalogueFetches fetches_;
+    PackagePageFlow<AddonPresenter, Pk::AddonService, Pk::AddonRegistry, Private::PkAddonModel> flow_;
 };
 
 } // namespace App

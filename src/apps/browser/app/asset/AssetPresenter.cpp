@@ -7,7 +7,6 @@
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
 #include <browser/app/package/PackageImages.h>
-#include <browser/app/package/RegistryRemoval.h>
 #include <navigation/INavigationService.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -59,13 +58,10 @@ AssetPresenter::AssetPresenter(Pk::AssetService &service, Pk::AssetRegistry &reg
     , m_navigation(navigation)
     , m_model(std::make_unique<Private::PkAssetModel>())
     , m_refresh(makeRefreshTimer(makeTimer))
+    , m_flow(*this, m_service, m_registry, m_model.get())
 {
     connect(&m_navigation, &Nav::INavigationService::showAssetRequested, this,
             &AssetPresenter::onShowAssetRequested);
-    connect(&m_service, &Pk::AssetService::installed, this, &AssetPresenter::onPackageInstalled);
-    connect(&m_service, &Pk::AssetService::uninstalled, this, &AssetPresenter::onPackageUninstalled);
-    connect(&m_service, &Pk::AssetService::enqueued, this, &AssetPresenter::onServiceTaskEnqueued);
-    connect(&m_service, &Pk::AssetService::dequeued, this, &AssetPresenter::onServiceTaskDequeued);
     connect(&m_registry, &Pk::Private::RegistrySignals::added, this, &AssetPresenter::onPackageAdded);
     connect(&m_registry, &Pk::Private::RegistrySignals::removed, this, &AssetPresenter::onPackageRemoved);
     m_refresh->setCallback([this] { fetchAssets(); });
@@ -123,16 +119,12 @@ void AssetPresenter::install(const QVariant &asset_id)
     const QByteArray id = toId(asset_id);
     const auto it = m_catalogue.constFind(id);
     BASE_ASSERT(it != m_catalogue.cend(), return);
-    const Pk::Result<void> queued = m_service.install(*it);
-    if (!queued)
-        showInstallError(m_notify, tr("Asset install error"), queued.error(), it->size, it->uncompressedSize);
+    requestInstall(m_service, m_notify, tr("Asset install error"), &*it);
 }
 
 void AssetPresenter::uninstall(const QVariant &asset_id)
 {
-    const auto it = m_registry.find(toId(asset_id));
-    if (it != m_registry.end())
-        m_service.uninstall(it->value, it->path);
+    m_flow.uninstall(asset_id);
 }
 
 void AssetPresenter::openFolderById(const QVariant &asset_id)
@@ -144,12 +136,12 @@ void AssetPresenter::openFolderById(const QVariant &asset_id)
 
 bool AssetPresenter::isInstalled(const QVariant &asset_id) const
 {
-    return m_registry.contains(toId(asset_id));
+    return m_flow.isInstalled(asset_id);
 }
 
 bool AssetPresenter::isBlocked(const QVariant &asset_id) const
 {
-    return m_service.contains(toId(asset_id));
+    return m_flow.isBlocked(asset_id);
 }
 
 QVariant AssetPresenter::findById(const QByteArray &asset_id) const
@@ -342,25 +334,23 @@ void AssetPresenter::onPackageRemoved(QByteArray id)
 void AssetPresenter::onPackageInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    m_registry.import(path);
+    m_flow.onPackageInstalled(path);
 }
 
 void AssetPresenter::onPackageUninstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    removeEntryOfFolder(m_registry, path);
+    m_flow.onPackageUninstalled(path);
 }
 
 void AssetPresenter::onServiceTaskEnqueued(const Pk::Task *task)
 {
-    m_model->setBlockFlag(task->id(), true);
-    Q_EMIT blocked(task->id());
+    m_flow.onTaskEnqueued(task);
 }
 
 void AssetPresenter::onServiceTaskDequeued(const Pk::Task *task)
 {
-    m_model->setBlockFlag(task->id(), false);
-    Q_EMIT unblocked(task->id());
+    m_flow.onTaskDequeued(task);
 }
 
 } // namespace App

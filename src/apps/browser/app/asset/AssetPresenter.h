@@ -2,6 +2,7 @@
 
 #include <base/Future.h>
 #include <browser/app/package/CatalogueFetches.h>
+#include <browser/app/package/PackagePageFlow.h>
 #include <base/tl/optional.hpp>
 #include <package/Addon.h>
 #include <package/Error.h>
@@ -120,6 +121,7 @@ private:
     CatalogueFetches m_fetches;
     // The name a link asked for that waits for the fetch its miss started.
     tl::optional<QString> m_waitingName;
+    PackagePageFlow<AssetPresenter, Pk::AssetService, Pk::AssetRegistry, Private::PkAssetModel> m_flow;
 };
 
 } // namespace App

@@ -6,7 +6,6 @@
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
 #include <browser/app/package/PackageImages.h>
-#include <browser/app/package/RegistryRemoval.h>
 #include <fs/Utils.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -26,11 +25,8 @@ DemoPresenter::DemoPresenter(Pk::DemoService &service, Pk::DemoRegistry &registr
     , m_registry(registry)
     , m_notify(notify)
     , m_model(std::make_unique<Private::PkDemoModel>())
+    , m_flow(*this, m_service, m_registry, m_model.get())
 {
-    connect(&m_service, &Pk::DemoService::installed, this, &DemoPresenter::onPackageInstalled);
-    connect(&m_service, &Pk::DemoService::uninstalled, this, &DemoPresenter::onPackageUninstalled);
-    connect(&m_service, &Pk::DemoService::enqueued, this, &DemoPresenter::onServiceTaskEnqueued);
-    connect(&m_service, &Pk::DemoService::dequeued, this, &DemoPresenter::onServiceTaskDequeued);
     connect(&m_registry, &Pk::Private::RegistrySignals::added, this, &DemoPresenter::onPackageAdded);
     connect(&m_registry, &Pk::Private::RegistrySignals::removed, this, &DemoPresenter::onPackageRemoved);
 }
@@ -82,20 +78,12 @@ QAbstractItemModel *DemoPresenter::packageModel() const
 
 void DemoPresenter::install(const QVariant &demo_id)
 {
-    const Pk::Demo *demo = findRecord(m_demos, demo_id.toByteArray());
-    if (!demo)
-        return;
-    const Pk::Result<void> queued = m_service.install(*demo);
-    if (!queued)
-        showInstallError(m_notify, tr("Demo install error"), queued.error(), demo->size,
-                         demo->uncompressedSize);
+    requestInstall(m_service, m_notify, tr("Demo install error"), findRecord(m_demos, demo_id.toByteArray()));
 }
 
 void DemoPresenter::uninstall(const QVariant &demo_id)
 {
-    const auto it = m_registry.find(demo_id.toByteArray());
-    if (it != m_registry.end())
-        m_service.uninstall(it->value, it->path);
+    m_flow.uninstall(demo_id);
 }
 
 void DemoPresenter::openFolderById(const QVariant &demo_id)
@@ -107,12 +95,12 @@ void DemoPresenter::openFolderById(const QVariant &demo_id)
 
 bool DemoPresenter::isInstalled(const QVariant &demo_id) const
 {
-    return m_registry.contains(demo_id.toByteArray());
+    return m_flow.isInstalled(demo_id);
 }
 
 bool DemoPresenter::isBlocked(const QVariant &demo_id) const
 {
-    return m_service.contains(demo_id.toByteArray());
+    return m_flow.isBlocked(demo_id);
 }
 
 // The removal only queues tasks, so the registry stays as it is while it is walked.
@@ -186,25 +174,23 @@ void DemoPresenter::onPackageRemoved(QByteArray id)
 void DemoPresenter::onPackageInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    m_registry.import(path);
+    m_flow.onPackageInstalled(path);
 }
 
 void DemoPresenter::onPackageUninstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    removeEntryOfFolder(m_registry, path);
+    m_flow.onPackageUninstalled(path);
 }
 
 void DemoPresenter::onServiceTaskEnqueued(const Pk::Task *task)
 {
-    m_model->setBlockFlag(task->id(), true);
-    Q_EMIT blocked(task->id());
+    m_flow.onTaskEnqueued(task);
 }
 
 void DemoPresenter::onServiceTaskDequeued(const Pk::Task *task)
 {
-    m_model->setBlockFlag(task->id(), false);
-    Q_EMIT unblocked(task->id());
+    m_flow.onTaskDequeued(task);
 }
 
 void DemoPresenter::replace_card_image(const QByteArray &id) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/app/package/CatalogueFetches.h>
+#include <browser/app/package/PackagePageFlow.h>
 #include <package/Demo.h>
 #include <package/Error.h>
 #include <project/Demo.h>
@@ -96,6 +97,7 @@ private:
     QVector<Pk::Demo> m_demos;
     std::unique_ptr<Private::PkDemoModel> m_model;
     CatalogueFetches m_fetches;
+    PackagePageFlow<DemoPresenter, Pk::DemoService, Pk::DemoRegistry, Private::PkDemoModel> m_flow;
 };
 
 } // namespace App

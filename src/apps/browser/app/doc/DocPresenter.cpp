@@ -5,7 +5,6 @@
 #include <base/SoftAssert.h>
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
-#include <browser/app/package/RegistryRemoval.h>
 #include <fs/Utils.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -28,11 +27,8 @@ DocPresenter::DocPresenter(Pk::DocService &service, Pk::DocRegistry &registry,
     , registry_(registry)
     , notify_(notify)
     , model_(std::make_unique<Private::DocModel>())
+    , flow_(*this, service_, registry_)
 {
-    connect(&service_, &Pk::DocService::installed, this, &DocPresenter::onPackageInstalled);
-    connect(&service_, &Pk::DocService::uninstalled, this, &DocPresenter::onPackageUninstalled);
-    connect(&service_, &Pk::DocService::enqueued, this, &DocPresenter::onPackageEnqueued);
-    connect(&service_, &Pk::DocService::dequeued, this, &DocPresenter::onPackageDequeued);
     connect(&registry_, &Pk::Private::RegistrySignals::added, this, &DocPresenter::onPackageAdded);
     connect(&registry_, &Pk::Private::RegistrySignals::removed, this, &DocPresenter::onPackageRemoved);
 }
@@ -78,20 +74,13 @@ QAbstractItemModel *DocPresenter::packageModel() const
 
 void DocPresenter::install(const QVariant &doc_id)
 {
-    const Pk::Doc *doc = findRecord(docs_, doc_id.toByteArray());
-    if (!doc)
-        return;
-    const Pk::Result<void> queued = service_.install(*doc);
-    if (!queued)
-        showInstallError(notify_, QObject::tr("Documentation install error"), queued.error(), doc->size,
-                         doc->uncompressedSize);
+    requestInstall(service_, notify_, QObject::tr("Documentation install error"),
+                   findRecord(docs_, doc_id.toByteArray()));
 }
 
 void DocPresenter::uninstall(const QVariant &doc_id)
 {
-    const auto it = registry_.find(doc_id.toByteArray());
-    if (it != registry_.end())
-        service_.uninstall(it->value, it->path);
+    flow_.uninstall(doc_id);
 }
 
 void DocPresenter::open(const QVariant &doc_id)
@@ -103,12 +92,12 @@ void DocPresenter::open(const QVariant &doc_id)
 
 bool DocPresenter::isInstalled(const QVariant &doc_id) const
 {
-    return registry_.contains(doc_id.toByteArray());
+    return flow_.isInstalled(doc_id);
 }
 
 bool DocPresenter::isBlocked(const QVariant &doc_id) const
 {
-    return service_.contains(doc_id.toByteArray());
+    return flow_.isBlocked(doc_id);
 }
 
 void DocPresenter::removeAllDocsForVersion(const QString &sdk_version)
@@ -118,11 +107,8 @@ void DocPresenter::removeAllDocsForVersion(const QString &sdk_version)
         if (Utils::belongsToVersion(QString::fromLatin1(it->value.version), sdk_version))
             ids.append(it.key());
     }
-    for (const QByteArray &id : std::as_const(ids)) {
-        const auto it = registry_.find(id);
-        if (it != registry_.end())
-            service_.uninstall(it->value, it->path);
-    }
+    for (const QByteArray &id : std::as_const(ids))
+        flow_.uninstall(id);
 }
 
 void DocPresenter::onDocsResponseReceived(const Pk::Result<QVector<Pk::Doc>> &result)
@@ -146,23 +132,23 @@ void DocPresenter::onPackageRemoved(QByteArray id)
 void DocPresenter::onPackageInstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    registry_.import(path);
+    flow_.onPackageInstalled(path);
 }
 
 void DocPresenter::onPackageUninstalled(QByteArray id, QString path)
 {
     Q_UNUSED(id)
-    removeEntryOfFolder(registry_, path);
+    flow_.onPackageUninstalled(path);
 }
 
 void DocPresenter::onPackageEnqueued(const Pk::Task *task)
 {
-    Q_EMIT blocked(task->id());
+    flow_.onTaskEnqueued(task);
 }
 
 void DocPresenter::onPackageDequeued(const Pk::Task *task)
 {
-    Q_EMIT unblocked(task->id());
+    flow_.onTaskDequeued(task);
 }
 
 } // namespace App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/app/package/CatalogueFetches.h>
+#include <browser/app/package/PackagePageFlow.h>
 #include <package/Doc.h>
 #include <package/Error.h>
 
@@ -84,6 +85,7 @@ private:
     QVector<Pk::Doc> docs_;
     std::unique_ptr<Private::DocModel> model_;
     CatalogueFetches fetches_;
+    PackagePageFlow<DocPresenter, Pk::DocService, Pk::DocRegistry> flow_;
 };
 
 } // namespace App

@@ -117,10 +117,7 @@ void ToolsPresenter::install(const QVariant &tool_id)
                         QObject::tr("Another version of %1 is already being downloaded.").arg(tool.title));
         return;
     }
-    const Pk::Result<void> queued = service_.install(tool);
-    if (!queued)
-        showInstallError(notify_, QObject::tr("Tool install error"), queued.error(), tool.size,
-                         tool.uncompressedSize);
+    requestInstall(service_, notify_, QObject::tr("Tool install error"), &tool);
 }
 
 void ToolsPresenter::uninstall(const QVariant &tool_id)

@@ -5,8 +5,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
-#include <fakes/package/ServiceFixture.h>
-#include <fakes/utils/NotifyService.h>
+#include <fakes/package/PackagePageFixture.h>
 
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -17,7 +16,6 @@
 
 #include <memory>
 
-using namespace std::chrono_literals;
 using App::AddonPresenter;
 using App::Private::PkAddonModel;
 
@@ -46,13 +44,11 @@ QByteArray idOf(const QString &name)
 
 // The add-on page over the real package service, registry and catalogue provider, with a scripted
 // REST client and recorded messages.
-struct Page
+struct Page : Fakes::PackagePageFixture<Pk::AddonService, Pk::AddonRegistry, AddonPresenter>
 {
-    Fakes::ServiceFixture f;
-    Pk::AddonService service{f.fs, f.config, f.rest, nullptr, 10ms};
-    Pk::AddonRegistry registry{f.fs, f.config, QStringLiteral("addon/installed")};
-    Fakes::NotifyService notify;
-    AddonPresenter presenter{service, registry, notify};
+    Page()
+        : PackagePageFixture(QStringLiteral("addon/installed"))
+    {}
 
     QString folderOf(const QString &name) const { return f.path(QStringLiteral("addons/") + name); }
 

@@ -3,13 +3,12 @@
 #include <browser/app/demo/private/DemoSortModel.h>
 #include <browser/app/demo/private/PkDemoModel.h>
 
-#include <fakes/package/ServiceFixture.h>
+#include <fakes/package/PackagePageFixture.h>
 
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/qtextras/ModelChecks.h>
-#include <fakes/utils/NotifyService.h>
 
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -21,7 +20,6 @@
 
 #include <memory>
 
-using namespace std::chrono_literals;
 using App::Private::PkDemoModel;
 
 namespace {
@@ -37,9 +35,13 @@ Pk::Demo demo(const QByteArray &id, const QByteArray &version, const QString &ti
 }
 
 // The demo page over the real demo service and registry, with a scripted REST client.
-struct Page
+struct Page : Fakes::PackagePageFixture<Pk::DemoService, Pk::DemoRegistry, App::DemoPresenter>
 {
-    Page() { presenter.init(std::make_unique<Pk::DemoProvider>(f.rest)); }
+    Page()
+        : PackagePageFixture(QStringLiteral("demo/installed"))
+    {
+        presenter.init(std::make_unique<Pk::DemoProvider>(f.rest));
+    }
     ~Page() { presenter.deinit(); }
 
     // A demo folder on disk, registered; its id.
@@ -65,12 +67,6 @@ struct Page
         }
         return rows;
     }
-
-    Fakes::ServiceFixture f;
-    Pk::DemoService service{f.fs, f.config, f.rest, nullptr, 10ms};
-    Pk::DemoRegistry registry{f.fs, f.config, QStringLiteral("demo/installed")};
-    Fakes::NotifyService notify;
-    App::DemoPresenter presenter{service, registry, notify};
 };
 
 } // namespace

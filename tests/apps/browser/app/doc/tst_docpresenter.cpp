@@ -4,9 +4,8 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
-#include <fakes/package/ServiceFixture.h>
+#include <fakes/package/PackagePageFixture.h>
 #include <fakes/standins/XdgOpen.h>
-#include <fakes/utils/NotifyService.h>
 
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -16,19 +15,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace std::chrono_literals;
 using App::DocPresenter;
 
 namespace {
 
 // The documentation page over the real package service, registry and catalogue provider.
-struct Page
+struct Page : Fakes::PackagePageFixture<Pk::DocService, Pk::DocRegistry, DocPresenter>
 {
-    Fakes::ServiceFixture f;
-    Pk::DocService service{f.fs, f.config, f.rest, nullptr, 10ms};
-    Pk::DocRegistry registry{f.fs, f.config, QStringLiteral("doc/installed")};
-    Fakes::NotifyService notify;
-    DocPresenter presenter{service, registry, notify};
+    Page()
+        : PackagePageFixture(QStringLiteral("doc/installed"))
+    {}
 
     // Removals run on worker threads over the folders and the file system of this page.
     ~Page() { QTest::qWaitFor([this] { return service.tasks().isEmpty(); }, 5000); }

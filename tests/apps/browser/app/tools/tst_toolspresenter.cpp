@@ -4,8 +4,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/package/PackageFolderBuilder.h>
-#include <fakes/package/ServiceFixture.h>
-#include <fakes/utils/NotifyService.h>
+#include <fakes/package/PackagePageFixture.h>
 
 #include <package/Providers.h>
 #include <package/Registries.h>
@@ -14,7 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace std::chrono_literals;
 using App::ToolsPresenter;
 using App::Private::ToolsModel;
 
@@ -39,13 +37,11 @@ struct Spec {
 };
 
 // The tools page over the real package service, registry and catalogue provider.
-struct Page
+struct Page : Fakes::PackagePageFixture<Pk::ToolService, Pk::ToolRegistry, ToolsPresenter>
 {
-    Fakes::ServiceFixture f;
-    Pk::ToolService service{f.fs, f.config, f.rest, nullptr, 10ms};
-    Pk::ToolRegistry registry{f.fs, f.config, QStringLiteral("tool/installed")};
-    Fakes::NotifyService notify;
-    ToolsPresenter presenter{service, registry, notify};
+    Page()
+        : PackagePageFixture(QStringLiteral("tool/installed"))
+    {}
 
     QString folderOf(const Spec &spec) const { return f.path("tools/" + QString::fromLatin1(spec.id())); }
 
