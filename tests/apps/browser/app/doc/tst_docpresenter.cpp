@@ -27,7 +27,11 @@ struct Page : Fakes::PackagePageFixture<Pk::DocService, Pk::DocRegistry, DocPres
     {}
 
     // Removals run on worker threads over the folders and the file system of this page.
-    ~Page() { QTest::qWaitFor([this] { return service.tasks().isEmpty(); }, 5000); }
+    ~Page()
+    {
+        if (!QTest::qWaitFor([this] { return service.tasks().isEmpty(); }, 5000))
+            qWarning("Removals still running as the documentation page goes");
+    }
 
     QString folderOf(const QByteArray &version) const
     {
