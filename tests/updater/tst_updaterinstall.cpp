@@ -305,14 +305,26 @@ private Q_SLOTS:
         QVERIFY(m_fixture->logMessages().contains("Unreadable journal: " + install(".update-journal")));
     }
 
-    // A second run writes below the first run's lines in the same log.
-    void aLaterRunAppendsToTheLog()
+    // A log of the same name, left by an earlier run in the same second, is written below.
+    void aLogOfTheSameNameIsAppendedTo()
     {
-        QCOMPARE(m_fixture->run(UPDATER_PROGRAM).exitCode, 0);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 30; ++second) {
+            const QString name = now.addSecs(second).toString(QStringLiteral("'browser_update_'ddMMyyyy_hhmmss'.txt'"));
+            QVERIFY(Fakes::writeFile(m_fixture->log() + QLatin1Char('/') + name, "earlier run\n"));
+        }
+
         QCOMPARE(m_fixture->run(UPDATER_PROGRAM).exitCode, 0);
 
-        QCOMPARE(QDir(m_fixture->log()).entryList(QDir::Files).size(), 1);
-        QCOMPARE(m_fixture->logMessages().filter(QStringLiteral("Starting browser.")).size(), 2);
+        QStringList written;
+        for (const QString &name : QDir(m_fixture->log()).entryList(QDir::Files)) {
+            const QByteArray text = Fakes::readFile(m_fixture->log() + QLatin1Char('/') + name);
+            if (text != "earlier run\n")
+                written << QString::fromUtf8(text);
+        }
+        QCOMPARE(written.size(), 1);
+        QVERIFY(written.first().startsWith(QLatin1String("earlier run\n")));
+        QVERIFY(written.first().contains(QLatin1String("Starting browser.")));
     }
 };
 
