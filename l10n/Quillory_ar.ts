@@ -25,6 +25,157 @@
     </message>
 </context>
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>منذ الإصدار 2.17 تُنزَّل الأصول &lt;b&gt;مباشرةً من Add-On Store.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>يمكنك فتح حزم الأصول التي تم تنزيلها وفك ضغطها مباشرةً في المحرر.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>الانتقال إلى Add-On Store</translation>
+    </message>
+</context>
+<context>
+    <name>AddSdkDialog</name>
+    <message>
+        <location filename="../qml/sdk/AddSdkDialog.qml" line="+23"/>
+        <source>Add SDK</source>
+        <translation>إضافة SDK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Import SDK</source>
+        <translation>استيراد SDK</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+5"/>
+        <source>Edition</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download size: %1</source>
+        <translation>حجم التنزيل: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk size: %1</source>
+        <translation>الحجم على القرص: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install folder</source>
+        <translation>مجلد التثبيت</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the install folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default folder</source>
+        <translation>المجلد الافتراضي</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
+        <source>Asset install error</source>
+        <translation>خطأ في تثبيت الأصل</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <location line="+5"/>
+        <source>Sdk warning</source>
+        <translation>تحذير SDK</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>لعرض هذا الأصل، عيّن SDK بالإصدار 2.15.1 أو أحدث بوصفه SDK الافتراضي.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>لا يدعم SDK الافتراضي هذا الأصل.</translation>
+    </message>
+</context>
+<context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <source>Demo install error</source>
+        <translation>خطأ في تثبيت العرض التوضيحي</translation>
+    </message>
+</context>
+<context>
+    <name>App::Launcher</name>
+    <message>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
+        <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BRAKMOR Quillory</source>
+        <translation>BRAKMOR Quillory</translation>
+    </message>
+    <message>
+        <location line="+257"/>
+        <source>Error occurred</source>
+        <translation>حدث خطأ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
+    </message>
+</context>
+<context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <source>This SDK is already added.</source>
+        <translation>تمت إضافة SDK هذا بالفعل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SDK folder is invalid.</source>
+        <translation>مجلد SDK غير صالح.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK is intended for another OS.</source>
+        <translation>SDK هذا مخصص لنظام تشغيل آخر.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
@@ -48,6 +199,24 @@
     </message>
 </context>
 <context>
+    <name>AssetView</name>
+    <message>
+        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <source>ASSET STORE</source>
+        <translation>Asset Store</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed</source>
+        <translation>المثبّتة</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Available</source>
+        <translation>المتاحة</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -56,11 +225,83 @@
     </message>
 </context>
 <context>
+    <name>DocPage</name>
+    <message>
+        <location filename="../qml/doc/DocPage.qml" line="+13"/>
+        <source>ONLINE DOCS</source>
+        <translation>الوثائق عبر الإنترنت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guides, references and API documentation of the engine, always up to date.</source>
+        <translation>أدلة ومراجع ووثائق API الخاصة بالمحرك، محدّثة دائمًا.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OFFLINE DOCS</source>
+        <translation>الوثائق دون اتصال</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>النسخة دون اتصال لقطة من الوثائق عبر الإنترنت بتنسيق CHM (قد تحتاج إلى تثبيت عارض).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FORUM</source>
+        <translation>المنتدى</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions and answers of the developer community.</source>
+        <translation>أسئلة مجتمع المطورين وأجوبته.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DISCORD SERVER</source>
+        <translation>خادم Discord</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chat with other developers and the engine team.</source>
+        <translation>تحدّث مع المطورين الآخرين ومع فريق المحرك.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PRIVATE SUPPORT</source>
+        <translation>الدعم الخاص</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the support team about your own project.</source>
+        <translation>اسأل فريق الدعم عن مشروعك الخاص.</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
         <source>Name</source>
         <translation>الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <location filename="../qml/demo/EmptyCardView.qml" line="+10"/>
+        <location line="+7"/>
+        <source>NO DEMOS</source>
+        <translation>لا توجد عروض توضيحية</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You do not have any demos installed yet.</source>
+        <translation>لم تثبّت أي عروض توضيحية بعد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. جرّب اختيار إصدار SDK آخر.</translation>
     </message>
 </context>
 <context>
@@ -84,7 +325,7 @@
 <context>
     <name>Header</name>
     <message>
-        <location filename="../qml/main/Header.qml" line="+75"/>
+        <location filename="../qml/main/Header.qml" line="+81"/>
         <source>Connection lost</source>
         <translation>انقطع الاتصال</translation>
     </message>
@@ -108,6 +349,47 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <source>Unpacking %1</source>
+        <translation>جارٍ فك ضغط %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>جارٍ تنزيل %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <source>Default SDK</source>
+        <translation>SDK الافتراضي</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OPEN FOLDER</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
     </message>
 </context>
 <context>
@@ -249,6 +531,129 @@
         <source>Add-Ons</source>
         <translation>الوظائف الإضافية</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <source>SDKs</source>
+        <translation>حزم SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demos</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Docs</source>
+        <translation>الوثائق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tools</source>
+        <translation>الأدوات</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkBanner.qml" line="+32"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>يتوفر الإصلاح العاجل %1 لـ SDK.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>يتوفر SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ما الجديد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkPopup.qml" line="+11"/>
+        <source>New SDK available</source>
+        <translation>يتوفر SDK جديد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>يتوفر الإصلاح العاجل %1 لـ SDK.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>يتوفر SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ما الجديد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>NoAssetsCard</name>
+    <message>
+        <location filename="../qml/asset/NoAssetsCard.qml" line="+11"/>
+        <location line="+7"/>
+        <source>NO ASSETS</source>
+        <translation>لا توجد أصول</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>ليس لديك أي أصول بعد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can get new assets in &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>يمكنك الحصول على أصول جديدة من &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: انقر زر GET على موقع Asset Store، وسيصبح الأصل المحدد متاحًا في علامة التبويب هذه للتنزيل والاستخدام.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDocCard</name>
+    <message>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <source>Version:</source>
+        <translation>الإصدار:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OPEN</source>
+        <translation>فتح</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -380,6 +785,67 @@
     </message>
 </context>
 <context>
+    <name>PackageCard</name>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Uninstall</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetailView</name>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File size</source>
+        <translation>حجم الملف</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>INSTALL</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OPEN FOLDER</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Features</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Requirements</source>
+        <translation>متطلبات النظام</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -390,7 +856,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+52"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -494,7 +960,7 @@
         <translation>تحديث Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
         <source>NEW QUILLORY</source>
         <translation>Quillory جديد</translation>
     </message>
@@ -518,6 +984,64 @@
         <location line="+32"/>
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/addon/AddonPresenter.cpp" line="+71"/>
+        <source>Addon install error</source>
+        <translation>خطأ في تثبيت الإضافة</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/doc/DocPresenter.cpp" line="+77"/>
+        <source>Documentation install error</source>
+        <translation>خطأ في تثبيت الوثائق</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <source>Import SDK</source>
+        <translation>استيراد SDK</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+12"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>SDK قيد الاستخدام حاليًا في مشروع واحد أو أكثر، ولا يمكن ترقيته أو إلغاء تثبيته.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>يجري حاليًا تثبيت SDK أو ترقيته أو إلغاء تثبيته. يرجى الانتظار حتى تكتمل العملية.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Install SDK</source>
+        <translation>تثبيت SDK</translation>
+    </message>
+    <message>
+        <location line="+238"/>
+        <source>SDK install error</source>
+        <translation>خطأ في تثبيت SDK</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/tools/ToolsPresenter.cpp" line="+110"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Tool install error</source>
+        <translation>خطأ في تثبيت الأداة</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 مثبّت بالفعل. ألغِ تثبيته لتنزيل إصدار آخر.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>يجري بالفعل تنزيل إصدار آخر من %1.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +1093,102 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>عدم الإغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>لم تعد العروض التوضيحية متاحة لإصدار SDK هذا (&lt;b&gt;%1&lt;/b&gt;). قم بالترقية إلى &lt;b&gt;%2&lt;/b&gt;، أو اختر SDK آخر.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE SDK</source>
+        <translation>ترقية SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkCard</name>
+    <message>
+        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+</context>
+<context>
+    <name>SdkHeaderButton</name>
+    <message>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
+        <location line="+69"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Add SDK</source>
+        <translation>إضافة SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkPage</name>
+    <message>
+        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <source>SDKs</source>
+        <translation>حزم SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADD SDK</source>
+        <translation>إضافة SDK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No SDK is installed yet. Add one to create and run projects.</source>
+        <translation>لم يُثبَّت أي SDK بعد. أضف واحدًا لإنشاء المشاريع وتشغيلها.</translation>
+    </message>
+</context>
+<context>
+    <name>SdkRemovalDialog</name>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <source>Upgrade SDK</source>
+        <translation>ترقية SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uninstall SDK</source>
+        <translation>إلغاء تثبيت SDK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 will be replaced by version %2.</source>
+        <translation>سيُستبدل %1 بالإصدار %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will be removed from this computer.</source>
+        <translation>ستتم إزالة %1 من هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove demo projects and documentation</source>
+        <translation>إزالة مشاريع العروض التوضيحية والوثائق</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
     </message>
 </context>
 <context>
@@ -752,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>ToolCard</name>
+    <message>
+        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <source>Documentation</source>
+        <translation>الوثائق</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OPEN</source>
+        <translation>فتح</translation>
+    </message>
+</context>
+<context>
     <name>UComboBox</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
@@ -767,12 +1410,12 @@
         <translation>تثبيت تحديث Quillory الجديد؟</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>LATER</source>
         <translation>لاحقاً</translation>
     </message>

@@ -25,6 +25,157 @@
     </message>
 </context>
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Seit Version 2.17 werden Assets &lt;b&gt;direkt aus dem Add-On Store&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>Heruntergeladene Asset-Pakete können Sie direkt im Editor öffnen und entpacken.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>ZUM ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
+    <name>AddSdkDialog</name>
+    <message>
+        <location filename="../qml/sdk/AddSdkDialog.qml" line="+23"/>
+        <source>Add SDK</source>
+        <translation>SDK hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Import SDK</source>
+        <translation>SDK importieren</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+5"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download size: %1</source>
+        <translation>Download-Größe: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk size: %1</source>
+        <translation>Speicherbedarf: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install folder</source>
+        <translation>Installationsordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the install folder</source>
+        <translation>Installationsordner wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default folder</source>
+        <translation>Standardordner</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT</source>
+        <translation>IMPORTIEREN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
+        <source>Asset install error</source>
+        <translation>Fehler bei der Installation des Assets</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <location line="+5"/>
+        <source>Sdk warning</source>
+        <translation>SDK-Warnung</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Legen Sie SDK 2.15.1+ als Standard-SDK fest, um dieses Asset anzuzeigen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Dieses Asset wird vom Standard-SDK nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <source>Demo install error</source>
+        <translation>Fehler bei der Installation der Demo</translation>
+    </message>
+</context>
+<context>
+    <name>App::Launcher</name>
+    <message>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
+        <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BRAKMOR Quillory</source>
+        <translation>BRAKMOR Quillory</translation>
+    </message>
+    <message>
+        <location line="+257"/>
+        <source>Error occurred</source>
+        <translation>Ein Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Die Online-Verbindung ist fehlgeschlagen. Es wird in den Offline-Modus gewechselt.</translation>
+    </message>
+</context>
+<context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <source>This SDK is already added.</source>
+        <translation>Dieses SDK wurde bereits hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SDK folder is invalid.</source>
+        <translation>Der SDK-Ordner ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Dieses SDK ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
@@ -48,6 +199,24 @@
     </message>
 </context>
 <context>
+    <name>AssetView</name>
+    <message>
+        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -56,11 +225,83 @@
     </message>
 </context>
 <context>
+    <name>DocPage</name>
+    <message>
+        <location filename="../qml/doc/DocPage.qml" line="+13"/>
+        <source>ONLINE DOCS</source>
+        <translation>ONLINE-DOKU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guides, references and API documentation of the engine, always up to date.</source>
+        <translation>Anleitungen, Referenzen und API-Dokumentation der Engine, immer aktuell.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OFFLINE DOCS</source>
+        <translation>OFFLINE-DOKU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>Die Offline-Version ist eine Momentaufnahme der Online-Dokumentation im CHM-Format (eventuell müssen Sie ein Anzeigeprogramm installieren).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FORUM</source>
+        <translation>FORUM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions and answers of the developer community.</source>
+        <translation>Fragen und Antworten der Entwickler-Community.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DISCORD SERVER</source>
+        <translation>DISCORD-SERVER</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chat with other developers and the engine team.</source>
+        <translation>Chatten Sie mit anderen Entwicklern und dem Engine-Team.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PRIVATE SUPPORT</source>
+        <translation>PRIVATER SUPPORT</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the support team about your own project.</source>
+        <translation>Fragen Sie das Support-Team zu Ihrem eigenen Projekt.</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <location filename="../qml/demo/EmptyCardView.qml" line="+10"/>
+        <location line="+7"/>
+        <source>NO DEMOS</source>
+        <translation>KEINE DEMOS</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You do not have any demos installed yet.</source>
+        <translation>Sie haben noch keine Demos installiert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Für das Standard-SDK sind keine Demos verfügbar. Versuchen Sie, eine andere SDK-Version zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -84,7 +325,7 @@
 <context>
     <name>Header</name>
     <message>
-        <location filename="../qml/main/Header.qml" line="+75"/>
+        <location filename="../qml/main/Header.qml" line="+81"/>
         <source>Connection lost</source>
         <translation>Verbindung unterbrochen</translation>
     </message>
@@ -108,6 +349,47 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <source>Unpacking %1</source>
+        <translation>%1 wird entpackt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>%1 wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <source>Default SDK</source>
+        <translation>Standard-SDK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OPEN FOLDER</source>
+        <translation>ORDNER ÖFFNEN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
     </message>
 </context>
 <context>
@@ -249,6 +531,129 @@
         <source>Add-Ons</source>
         <translation>Add-ons</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <source>SDKs</source>
+        <translation>SDKs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Docs</source>
+        <translation>Doku</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkBanner.qml" line="+32"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Der SDK-Hotfix %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>SDK %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>WAS IST NEU</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkPopup.qml" line="+11"/>
+        <source>New SDK available</source>
+        <translation>Neues SDK verfügbar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Der SDK-Hotfix %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>SDK %1 ist verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>WAS IST NEU</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>NoAssetsCard</name>
+    <message>
+        <location filename="../qml/asset/NoAssetsCard.qml" line="+11"/>
+        <location line="+7"/>
+        <source>NO ASSETS</source>
+        <translation>KEINE ASSETS</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>Sie haben noch keine Assets.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can get new assets in &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>Neue Assets erhalten Sie im &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: Klicken Sie auf der Website des Asset Store auf die Schaltfläche GET, dann steht das ausgewählte Asset in diesem Tab zum Herunterladen und Verwenden bereit.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDocCard</name>
+    <message>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -380,6 +785,67 @@
     </message>
 </context>
 <context>
+    <name>PackageCard</name>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetailView</name>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>INSTALL</source>
+        <translation>INSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OPEN FOLDER</source>
+        <translation>ORDNER ÖFFNEN</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Requirements</source>
+        <translation>Systemanforderungen</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -390,7 +856,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+52"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -494,7 +960,7 @@
         <translation>QUILLORY AKTUALISIEREN</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
         <source>NEW QUILLORY</source>
         <translation>NEUES QUILLORY</translation>
     </message>
@@ -518,6 +984,64 @@
         <location line="+32"/>
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/addon/AddonPresenter.cpp" line="+71"/>
+        <source>Addon install error</source>
+        <translation>Fehler bei der Installation des Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/doc/DocPresenter.cpp" line="+77"/>
+        <source>Documentation install error</source>
+        <translation>Fehler bei der Installation der Dokumentation</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <source>Import SDK</source>
+        <translation>SDK importieren</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+12"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>Das SDK wird derzeit von einem oder mehreren Projekten verwendet und kann nicht aktualisiert oder deinstalliert werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>Das SDK wird gerade installiert, aktualisiert oder deinstalliert. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Install SDK</source>
+        <translation>SDK installieren</translation>
+    </message>
+    <message>
+        <location line="+238"/>
+        <source>SDK install error</source>
+        <translation>Fehler bei der Installation des SDKs</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/tools/ToolsPresenter.cpp" line="+110"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Tool install error</source>
+        <translation>Fehler bei der Installation des Werkzeugs</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 ist bereits installiert. Deinstallieren Sie diese Version, um eine andere herunterzuladen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Eine andere Version von %1 wird bereits heruntergeladen.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +1093,102 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Nicht schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Für diese SDK-Version (&lt;b&gt;%1&lt;/b&gt;) sind keine Demos mehr verfügbar. Aktualisieren Sie auf &lt;b&gt;%2&lt;/b&gt; oder wählen Sie ein anderes SDK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE SDK</source>
+        <translation>SDK AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>SdkCard</name>
+    <message>
+        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>SdkHeaderButton</name>
+    <message>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
+        <location line="+69"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Add SDK</source>
+        <translation>SDK hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SdkPage</name>
+    <message>
+        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <source>SDKs</source>
+        <translation>SDKs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADD SDK</source>
+        <translation>SDK HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No SDK is installed yet. Add one to create and run projects.</source>
+        <translation>Es ist noch kein SDK installiert. Fügen Sie eines hinzu, um Projekte zu erstellen und zu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>SdkRemovalDialog</name>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <source>Upgrade SDK</source>
+        <translation>SDK aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uninstall SDK</source>
+        <translation>SDK deinstallieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 will be replaced by version %2.</source>
+        <translation>%1 wird durch Version %2 ersetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will be removed from this computer.</source>
+        <translation>%1 wird von diesem Computer entfernt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove demo projects and documentation</source>
+        <translation>Demoprojekte und Dokumentation entfernen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
     </message>
 </context>
 <context>
@@ -752,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>ToolCard</name>
+    <message>
+        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <source>Documentation</source>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OPEN</source>
+        <translation>ÖFFNEN</translation>
+    </message>
+</context>
+<context>
     <name>UComboBox</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
@@ -767,12 +1410,12 @@
         <translation>Neues Quillory-Update installieren?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>Die neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>LATER</source>
         <translation>SPÄTER</translation>
     </message>

@@ -25,6 +25,157 @@
     </message>
 </context>
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Depuis la version 2.17, les ressources se téléchargent &lt;b&gt;directement depuis l’Add-On Store.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>Vous pouvez ouvrir et décompresser les paquets de ressources téléchargés directement dans l’Éditeur.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>ALLER SUR L’ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
+    <name>AddSdkDialog</name>
+    <message>
+        <location filename="../qml/sdk/AddSdkDialog.qml" line="+23"/>
+        <source>Add SDK</source>
+        <translation>Ajouter un SDK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Import SDK</source>
+        <translation>Importer un SDK</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+5"/>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download size: %1</source>
+        <translation>Taille du téléchargement : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk size: %1</source>
+        <translation>Taille sur le disque : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install folder</source>
+        <translation>Dossier d’installation</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the install folder</source>
+        <translation>Choisir le dossier d’installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default folder</source>
+        <translation>Dossier par défaut</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT</source>
+        <translation>IMPORTER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
+        <source>Asset install error</source>
+        <translation>Erreur d’installation de la ressource</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <location line="+5"/>
+        <source>Sdk warning</source>
+        <translation>Avertissement SDK</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Définissez un SDK 2.15.1 ou ultérieur comme SDK par défaut pour afficher cette ressource.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Cette ressource n’est pas prise en charge par le SDK par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <source>Demo install error</source>
+        <translation>Erreur d’installation de la démo</translation>
+    </message>
+</context>
+<context>
+    <name>App::Launcher</name>
+    <message>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
+        <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BRAKMOR Quillory</source>
+        <translation>BRAKMOR Quillory</translation>
+    </message>
+    <message>
+        <location line="+257"/>
+        <source>Error occurred</source>
+        <translation>Une erreur s’est produite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
+    </message>
+</context>
+<context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <source>This SDK is already added.</source>
+        <translation>Ce SDK a déjà été ajouté.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SDK folder is invalid.</source>
+        <translation>Le dossier du SDK n’est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Ce SDK est destiné à un autre système d’exploitation.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
@@ -48,6 +199,24 @@
     </message>
 </context>
 <context>
+    <name>AssetView</name>
+    <message>
+        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed</source>
+        <translation>Installées</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Available</source>
+        <translation>Disponibles</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -56,11 +225,83 @@
     </message>
 </context>
 <context>
+    <name>DocPage</name>
+    <message>
+        <location filename="../qml/doc/DocPage.qml" line="+13"/>
+        <source>ONLINE DOCS</source>
+        <translation>DOCS EN LIGNE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guides, references and API documentation of the engine, always up to date.</source>
+        <translation>Guides, références et documentation de l’API du moteur, toujours à jour.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OFFLINE DOCS</source>
+        <translation>DOCS HORS LIGNE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>La version hors ligne est un instantané de la documentation en ligne au format CHM (il peut être nécessaire d’installer une visionneuse).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FORUM</source>
+        <translation>FORUM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions and answers of the developer community.</source>
+        <translation>Questions et réponses de la communauté des développeurs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DISCORD SERVER</source>
+        <translation>SERVEUR DISCORD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chat with other developers and the engine team.</source>
+        <translation>Discutez avec d’autres développeurs et avec l’équipe du moteur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PRIVATE SUPPORT</source>
+        <translation>SUPPORT PRIVÉ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the support team about your own project.</source>
+        <translation>Posez vos questions sur votre propre projet à l’équipe de support.</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <location filename="../qml/demo/EmptyCardView.qml" line="+10"/>
+        <location line="+7"/>
+        <source>NO DEMOS</source>
+        <translation>AUCUNE DÉMO</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You do not have any demos installed yet.</source>
+        <translation>Vous n’avez encore installé aucune démo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Aucune démo n’est disponible pour le SDK par défaut. Essayez de choisir une autre version du SDK.</translation>
     </message>
 </context>
 <context>
@@ -84,7 +325,7 @@
 <context>
     <name>Header</name>
     <message>
-        <location filename="../qml/main/Header.qml" line="+75"/>
+        <location filename="../qml/main/Header.qml" line="+81"/>
         <source>Connection lost</source>
         <translation>Connexion perdue</translation>
     </message>
@@ -108,6 +349,47 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <source>Unpacking %1</source>
+        <translation>Décompression de %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>Téléchargement de %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <source>Default SDK</source>
+        <translation>SDK par défaut</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OPEN FOLDER</source>
+        <translation>OUVRIR LE DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
     </message>
 </context>
 <context>
@@ -249,6 +531,129 @@
         <source>Add-Ons</source>
         <translation>Modules complémentaires</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Docs</source>
+        <translation>Docs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkBanner.qml" line="+32"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Le correctif %1 du SDK est disponible.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>Le SDK %1 est disponible.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>NOUVEAUTÉS</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkPopup.qml" line="+11"/>
+        <source>New SDK available</source>
+        <translation>Nouveau SDK disponible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Le correctif %1 du SDK est disponible.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>Le SDK %1 est disponible.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>NOUVEAUTÉS</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>NoAssetsCard</name>
+    <message>
+        <location filename="../qml/asset/NoAssetsCard.qml" line="+11"/>
+        <location line="+7"/>
+        <source>NO ASSETS</source>
+        <translation>AUCUNE RESSOURCE</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>Vous n’avez encore aucune ressource.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can get new assets in &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>Vous pouvez obtenir de nouvelles ressources sur l’&lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt; : cliquez sur le bouton GET du site de l’Asset Store, et la ressource choisie sera disponible dans cet onglet, prête à être téléchargée et utilisée.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDocCard</name>
+    <message>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OPEN</source>
+        <translation>OUVRIR</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -380,6 +785,67 @@
     </message>
 </context>
 <context>
+    <name>PackageCard</name>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetailView</name>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>INSTALL</source>
+        <translation>INSTALLER</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OPEN FOLDER</source>
+        <translation>OUVRIR LE DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Features</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Requirements</source>
+        <translation>Configuration requise</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -390,7 +856,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+52"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -494,7 +960,7 @@
         <translation>METTRE À JOUR QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
         <source>NEW QUILLORY</source>
         <translation>NOUVEAU QUILLORY</translation>
     </message>
@@ -518,6 +984,64 @@
         <location line="+32"/>
         <source>Release Notes</source>
         <translation>Notes de version</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/addon/AddonPresenter.cpp" line="+71"/>
+        <source>Addon install error</source>
+        <translation>Erreur d’installation de l’extension</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/doc/DocPresenter.cpp" line="+77"/>
+        <source>Documentation install error</source>
+        <translation>Erreur d’installation de la documentation</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <source>Import SDK</source>
+        <translation>Importer un SDK</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+12"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>Le SDK est actuellement utilisé par un ou plusieurs projets et ne peut être ni mis à niveau ni désinstallé.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>Le SDK est en cours d’installation, de mise à niveau ou de désinstallation. Veuillez patienter jusqu’à la fin de l’opération.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Install SDK</source>
+        <translation>Installer un SDK</translation>
+    </message>
+    <message>
+        <location line="+238"/>
+        <source>SDK install error</source>
+        <translation>Erreur d’installation du SDK</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/tools/ToolsPresenter.cpp" line="+110"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Tool install error</source>
+        <translation>Erreur d’installation de l’outil</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 est déjà installé. Désinstallez-le pour télécharger une autre version.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Une autre version de %1 est déjà en cours de téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +1093,102 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Ne pas fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Les démos ne sont plus disponibles pour cette version du SDK (&lt;b&gt;%1&lt;/b&gt;). Passez à &lt;b&gt;%2&lt;/b&gt; ou choisissez un autre SDK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE SDK</source>
+        <translation>METTRE À NIVEAU LE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkCard</name>
+    <message>
+        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>SdkHeaderButton</name>
+    <message>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
+        <location line="+69"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Add SDK</source>
+        <translation>Ajouter un SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkPage</name>
+    <message>
+        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADD SDK</source>
+        <translation>AJOUTER UN SDK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No SDK is installed yet. Add one to create and run projects.</source>
+        <translation>Aucun SDK n’est encore installé. Ajoutez-en un pour créer et lancer des projets.</translation>
+    </message>
+</context>
+<context>
+    <name>SdkRemovalDialog</name>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <source>Upgrade SDK</source>
+        <translation>Mettre à niveau le SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uninstall SDK</source>
+        <translation>Désinstaller le SDK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 will be replaced by version %2.</source>
+        <translation>%1 sera remplacé par la version %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will be removed from this computer.</source>
+        <translation>%1 sera supprimé de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove demo projects and documentation</source>
+        <translation>Supprimer les projets de démo et la documentation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
     </message>
 </context>
 <context>
@@ -752,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>ToolCard</name>
+    <message>
+        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OPEN</source>
+        <translation>OUVRIR</translation>
+    </message>
+</context>
+<context>
     <name>UComboBox</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
@@ -767,12 +1410,12 @@
         <translation>Installer la nouvelle mise à jour de Quillory ?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>LATER</source>
         <translation>PLUS TARD</translation>
     </message>

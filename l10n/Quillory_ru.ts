@@ -25,6 +25,157 @@
     </message>
 </context>
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>Начиная с версии 2.17 ресурсы загружаются &lt;b&gt;напрямую из Add-On Store.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>Загруженные пакеты ресурсов можно открывать и распаковывать прямо в редакторе.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>ПЕРЕЙТИ В ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
+    <name>AddSdkDialog</name>
+    <message>
+        <location filename="../qml/sdk/AddSdkDialog.qml" line="+23"/>
+        <source>Add SDK</source>
+        <translation>Добавить SDK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Import SDK</source>
+        <translation>Импорт SDK</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+5"/>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download size: %1</source>
+        <translation>Размер загрузки: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk size: %1</source>
+        <translation>Размер на диске: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install folder</source>
+        <translation>Папка установки</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the install folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default folder</source>
+        <translation>Папка по умолчанию</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT</source>
+        <translation>ИМПОРТ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
+        <source>Asset install error</source>
+        <translation>Ошибка установки ресурса</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <location line="+5"/>
+        <source>Sdk warning</source>
+        <translation>Предупреждение SDK</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>Чтобы просмотреть этот ресурс, выберите SDK 2.15.1+ в качестве SDK по умолчанию.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>Этот ресурс не поддерживается SDK по умолчанию.</translation>
+    </message>
+</context>
+<context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <source>Demo install error</source>
+        <translation>Ошибка установки демо</translation>
+    </message>
+</context>
+<context>
+    <name>App::Launcher</name>
+    <message>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
+        <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BRAKMOR Quillory</source>
+        <translation>BRAKMOR Quillory</translation>
+    </message>
+    <message>
+        <location line="+257"/>
+        <source>Error occurred</source>
+        <translation>Произошла ошибка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>Не удалось выйти в сеть. Переключение в офлайн-режим.</translation>
+    </message>
+</context>
+<context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <source>This SDK is already added.</source>
+        <translation>Этот SDK уже добавлен.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SDK folder is invalid.</source>
+        <translation>Неверная папка SDK.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK is intended for another OS.</source>
+        <translation>Этот SDK предназначен для другой ОС.</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
@@ -48,6 +199,24 @@
     </message>
 </context>
 <context>
+    <name>AssetView</name>
+    <message>
+        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed</source>
+        <translation>Установленные</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Available</source>
+        <translation>Доступные</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -56,11 +225,83 @@
     </message>
 </context>
 <context>
+    <name>DocPage</name>
+    <message>
+        <location filename="../qml/doc/DocPage.qml" line="+13"/>
+        <source>ONLINE DOCS</source>
+        <translation>ОНЛАЙН-ДОКУМЕНТАЦИЯ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guides, references and API documentation of the engine, always up to date.</source>
+        <translation>Руководства, справочники и документация по API движка — всегда актуальные.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OFFLINE DOCS</source>
+        <translation>ОФЛАЙН-ДОКУМЕНТАЦИЯ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>Офлайн-версия — это снимок онлайн-документации в формате CHM (может потребоваться установить программу для просмотра).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FORUM</source>
+        <translation>ФОРУМ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions and answers of the developer community.</source>
+        <translation>Вопросы и ответы сообщества разработчиков.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DISCORD SERVER</source>
+        <translation>СЕРВЕР DISCORD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chat with other developers and the engine team.</source>
+        <translation>Общайтесь с другими разработчиками и командой движка.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PRIVATE SUPPORT</source>
+        <translation>ЛИЧНАЯ ПОДДЕРЖКА</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the support team about your own project.</source>
+        <translation>Задайте службе поддержки вопрос о своём проекте.</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
         <source>Name</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <location filename="../qml/demo/EmptyCardView.qml" line="+10"/>
+        <location line="+7"/>
+        <source>NO DEMOS</source>
+        <translation>НЕТ ДЕМО</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You do not have any demos installed yet.</source>
+        <translation>У вас пока нет установленных демо.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
     </message>
 </context>
 <context>
@@ -84,7 +325,7 @@
 <context>
     <name>Header</name>
     <message>
-        <location filename="../qml/main/Header.qml" line="+75"/>
+        <location filename="../qml/main/Header.qml" line="+81"/>
         <source>Connection lost</source>
         <translation>Соединение потеряно</translation>
     </message>
@@ -108,6 +349,47 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <source>Unpacking %1</source>
+        <translation>Распаковка %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>Загрузка %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <source>Default SDK</source>
+        <translation>SDK по умолчанию</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OPEN FOLDER</source>
+        <translation>ОТКРЫТЬ ПАПКУ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
     </message>
 </context>
 <context>
@@ -249,6 +531,129 @@
         <source>Add-Ons</source>
         <translation>Дополнения</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demos</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Docs</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkBanner.qml" line="+32"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Доступно исправление SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>Доступен SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ЧТО НОВОГО</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkPopup.qml" line="+11"/>
+        <source>New SDK available</source>
+        <translation>Доступен новый SDK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>Доступно исправление SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>Доступен SDK %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>ЧТО НОВОГО</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>NoAssetsCard</name>
+    <message>
+        <location filename="../qml/asset/NoAssetsCard.qml" line="+11"/>
+        <location line="+7"/>
+        <source>NO ASSETS</source>
+        <translation>НЕТ РЕСУРСОВ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>У вас пока нет ресурсов.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can get new assets in &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>Новые ресурсы можно получить в &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: нажмите кнопку GET на сайте Asset Store, и выбранный ресурс появится на этой вкладке для загрузки и использования.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDocCard</name>
+    <message>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -380,6 +785,67 @@
     </message>
 </context>
 <context>
+    <name>PackageCard</name>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Uninstall</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetailView</name>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>INSTALL</source>
+        <translation>УСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OPEN FOLDER</source>
+        <translation>ОТКРЫТЬ ПАПКУ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Features</source>
+        <translation>Возможности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Requirements</source>
+        <translation>Системные требования</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -390,7 +856,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+52"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -494,7 +960,7 @@
         <translation>ОБНОВИТЬ QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
         <source>NEW QUILLORY</source>
         <translation>НОВЫЙ QUILLORY</translation>
     </message>
@@ -518,6 +984,64 @@
         <location line="+32"/>
         <source>Release Notes</source>
         <translation>Примечания к выпуску</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/addon/AddonPresenter.cpp" line="+71"/>
+        <source>Addon install error</source>
+        <translation>Ошибка установки дополнения</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/doc/DocPresenter.cpp" line="+77"/>
+        <source>Documentation install error</source>
+        <translation>Ошибка установки документации</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <source>Import SDK</source>
+        <translation>Импорт SDK</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+12"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>SDK сейчас используется одним или несколькими проектами, поэтому его нельзя обновить или удалить.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>SDK сейчас устанавливается, обновляется или удаляется. Дождитесь завершения операции.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Install SDK</source>
+        <translation>Установка SDK</translation>
+    </message>
+    <message>
+        <location line="+238"/>
+        <source>SDK install error</source>
+        <translation>Ошибка установки SDK</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/tools/ToolsPresenter.cpp" line="+110"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Tool install error</source>
+        <translation>Ошибка установки инструмента</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 уже установлен. Удалите его, чтобы загрузить другую версию.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>Другая версия %1 уже загружается.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +1093,102 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>Не закрывать</translation>
+    </message>
+</context>
+<context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>Демо больше недоступны для этой версии SDK (&lt;b&gt;%1&lt;/b&gt;). Обновитесь до &lt;b&gt;%2&lt;/b&gt; или выберите другой SDK.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE SDK</source>
+        <translation>ОБНОВИТЬ SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkCard</name>
+    <message>
+        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>SdkHeaderButton</name>
+    <message>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
+        <location line="+69"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Add SDK</source>
+        <translation>Добавить SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkPage</name>
+    <message>
+        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADD SDK</source>
+        <translation>ДОБАВИТЬ SDK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No SDK is installed yet. Add one to create and run projects.</source>
+        <translation>SDK пока не установлен. Добавьте SDK, чтобы создавать и запускать проекты.</translation>
+    </message>
+</context>
+<context>
+    <name>SdkRemovalDialog</name>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <source>Upgrade SDK</source>
+        <translation>Обновление SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uninstall SDK</source>
+        <translation>Удаление SDK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 will be replaced by version %2.</source>
+        <translation>%1 будет заменён версией %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will be removed from this computer.</source>
+        <translation>%1 будет удалён с этого компьютера.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove demo projects and documentation</source>
+        <translation>Удалить демопроекты и документацию</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
     </message>
 </context>
 <context>
@@ -752,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>ToolCard</name>
+    <message>
+        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+</context>
+<context>
     <name>UComboBox</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
@@ -767,12 +1410,12 @@
         <translation>Установить новое обновление Quillory?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>LATER</source>
         <translation>ПОЗЖЕ</translation>
     </message>

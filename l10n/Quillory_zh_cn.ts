@@ -25,6 +25,157 @@
     </message>
 </context>
 <context>
+    <name>AddOnsStoreView</name>
+    <message>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
+        <translation>自 2.17 起，资源&lt;b&gt;直接从 Add-On Store 下载。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>You can open and unpack downloaded asset packages right in the Editor.</source>
+        <translation>您可以直接在编辑器中打开并解压已下载的资源包。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GO TO ADD-ON STORE</source>
+        <translation>前往 ADD-ON STORE</translation>
+    </message>
+</context>
+<context>
+    <name>AddSdkDialog</name>
+    <message>
+        <location filename="../qml/sdk/AddSdkDialog.qml" line="+23"/>
+        <source>Add SDK</source>
+        <translation>添加 SDK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Import SDK</source>
+        <translation>导入 SDK</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+5"/>
+        <source>Edition</source>
+        <translation>版本类型</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download size: %1</source>
+        <translation>下载大小：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk size: %1</source>
+        <translation>磁盘占用：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install folder</source>
+        <translation>安装文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the install folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default folder</source>
+        <translation>默认文件夹</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+</context>
+<context>
+    <name>App::AssetPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
+        <source>Asset install error</source>
+        <translation>资源安装错误</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <location line="+5"/>
+        <source>Sdk warning</source>
+        <translation>SDK 警告</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Set SDK 2.15.1+ as the default SDK to view this asset.</source>
+        <translation>请将 SDK 2.15.1 或更高版本设为默认 SDK 以查看此资源。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This asset is not supported by the default SDK.</source>
+        <translation>默认 SDK 不支持此资源。</translation>
+    </message>
+</context>
+<context>
+    <name>App::DemoPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <source>Demo install error</source>
+        <translation>演示安装错误</translation>
+    </message>
+</context>
+<context>
+    <name>App::Launcher</name>
+    <message>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
+        <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>BRAKMOR Quillory</source>
+        <translation>BRAKMOR Quillory</translation>
+    </message>
+    <message>
+        <location line="+257"/>
+        <source>Error occurred</source>
+        <translation>发生错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to go online. Switching to offline mode.</source>
+        <translation>无法联网，正在切换到离线模式。</translation>
+    </message>
+</context>
+<context>
+    <name>App::SdkPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>
+        <source>This SDK is already added.</source>
+        <translation>此 SDK 已添加。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The SDK folder is invalid.</source>
+        <translation>SDK 文件夹无效。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This SDK is intended for another OS.</source>
+        <translation>此 SDK 适用于其他操作系统。</translation>
+    </message>
+</context>
+<context>
     <name>App::SessionPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/session/SessionPresenter.cpp" line="+330"/>
@@ -48,6 +199,24 @@
     </message>
 </context>
 <context>
+    <name>AssetView</name>
+    <message>
+        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <source>ASSET STORE</source>
+        <translation>ASSET STORE</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
@@ -56,11 +225,83 @@
     </message>
 </context>
 <context>
+    <name>DocPage</name>
+    <message>
+        <location filename="../qml/doc/DocPage.qml" line="+13"/>
+        <source>ONLINE DOCS</source>
+        <translation>在线文档</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Guides, references and API documentation of the engine, always up to date.</source>
+        <translation>引擎的指南、参考资料和 API 文档，始终保持最新。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OFFLINE DOCS</source>
+        <translation>离线文档</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offline version is a snapshot of online documentation in the CHM format (you might need to install a viewer).</source>
+        <translation>离线版本是 CHM 格式的在线文档快照（可能需要安装查看器）。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FORUM</source>
+        <translation>论坛</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions and answers of the developer community.</source>
+        <translation>开发者社区的问答。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DISCORD SERVER</source>
+        <translation>DISCORD 服务器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chat with other developers and the engine team.</source>
+        <translation>与其他开发者及引擎团队交流。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PRIVATE SUPPORT</source>
+        <translation>专属支持</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the support team about your own project.</source>
+        <translation>就您自己的项目向支持团队咨询。</translation>
+    </message>
+</context>
+<context>
     <name>EditableText</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
         <source>Name</source>
         <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyCardView</name>
+    <message>
+        <location filename="../qml/demo/EmptyCardView.qml" line="+10"/>
+        <location line="+7"/>
+        <source>NO DEMOS</source>
+        <translation>暂无演示</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You do not have any demos installed yet.</source>
+        <translation>您尚未安装任何演示。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
+        <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
     </message>
 </context>
 <context>
@@ -84,7 +325,7 @@
 <context>
     <name>Header</name>
     <message>
-        <location filename="../qml/main/Header.qml" line="+75"/>
+        <location filename="../qml/main/Header.qml" line="+81"/>
         <source>Connection lost</source>
         <translation>连接已断开</translation>
     </message>
@@ -108,6 +349,47 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>InstallSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <source>Unpacking %1</source>
+        <translation>正在解压 %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloading %1</source>
+        <translation>正在下载 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledSdkCard</name>
+    <message>
+        <location filename="../qml/sdk/InstalledSdkCard.qml" line="+33"/>
+        <source>Default SDK</source>
+        <translation>默认 SDK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OPEN FOLDER</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
     </message>
 </context>
 <context>
@@ -249,6 +531,129 @@
         <source>Add-Ons</source>
         <translation>附加组件</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demos</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Docs</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkBanner</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkBanner.qml" line="+32"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>SDK 热修复 %1 现已可用。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>SDK %1 现已可用。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>NewSdkPopup</name>
+    <message>
+        <location filename="../qml/sdk/NewSdkPopup.qml" line="+11"/>
+        <source>New SDK available</source>
+        <translation>有新的 SDK 可用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The SDK hotfix %1 is available.</source>
+        <translation>SDK 热修复 %1 现已可用。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SDK %1 is available.</source>
+        <translation>SDK %1 现已可用。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WHAT&apos;S NEW</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+</context>
+<context>
+    <name>NoAssetsCard</name>
+    <message>
+        <location filename="../qml/asset/NoAssetsCard.qml" line="+11"/>
+        <location line="+7"/>
+        <source>NO ASSETS</source>
+        <translation>暂无资源</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You don&apos;t have any assets yet.</source>
+        <translation>您还没有任何资源。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>You can get new assets in &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt;: click the GET button on the Asset Store website and the selected asset will be available in this tab for download and use.</source>
+        <translation>您可以在 &lt;a href=&quot;%1&quot;&gt;Asset Store&lt;/a&gt; 获取新资源：在 Asset Store 网站上点击 GET 按钮，所选资源即可在此选项卡中下载和使用。</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineDocCard</name>
+    <message>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OPEN</source>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -380,6 +785,67 @@
     </message>
 </context>
 <context>
+    <name>PackageCard</name>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDetailView</name>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>File size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OPEN FOLDER</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Features</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Requirements</source>
+        <translation>系统要求</translation>
+    </message>
+</context>
+<context>
     <name>PathSelector</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
@@ -390,7 +856,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+52"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -494,7 +960,7 @@
         <translation>更新 QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+160"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
         <source>NEW QUILLORY</source>
         <translation>新版 QUILLORY</translation>
     </message>
@@ -518,6 +984,64 @@
         <location line="+32"/>
         <source>Release Notes</source>
         <translation>发行说明</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/addon/AddonPresenter.cpp" line="+71"/>
+        <source>Addon install error</source>
+        <translation>插件安装错误</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/doc/DocPresenter.cpp" line="+77"/>
+        <source>Documentation install error</source>
+        <translation>文档安装错误</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <source>Import SDK</source>
+        <translation>导入 SDK</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <location line="+12"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The SDK is currently in use by one or more projects and cannot be upgraded or uninstalled.</source>
+        <translation>该 SDK 正被一个或多个项目使用，无法升级或卸载。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The SDK is currently being installed, upgraded or uninstalled. Please wait until the operation finishes.</source>
+        <translation>该 SDK 正在安装、升级或卸载。请等待操作完成。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Install SDK</source>
+        <translation>安装 SDK</translation>
+    </message>
+    <message>
+        <location line="+238"/>
+        <source>SDK install error</source>
+        <translation>SDK 安装错误</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/tools/ToolsPresenter.cpp" line="+110"/>
+        <location line="+6"/>
+        <location line="+4"/>
+        <source>Tool install error</source>
+        <translation>工具安装错误</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>%1 %2 is already installed. Uninstall it to download another version.</source>
+        <translation>%1 %2 已安装。请先将其卸载，再下载其他版本。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Another version of %1 is already being downloaded.</source>
+        <translation>已在下载 %1 的另一个版本。</translation>
     </message>
 </context>
 <context>
@@ -569,6 +1093,102 @@
         <location line="+4"/>
         <source>Do Not Close</source>
         <translation>不要关闭</translation>
+    </message>
+</context>
+<context>
+    <name>RevokedSdkNotice</name>
+    <message>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
+        <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）已不再提供演示。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE SDK</source>
+        <translation>升级 SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkCard</name>
+    <message>
+        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SdkHeaderButton</name>
+    <message>
+        <location filename="../qml/sdk/SdkHeaderButton.qml" line="+23"/>
+        <location line="+69"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>Add SDK</source>
+        <translation>添加 SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SdkPage</name>
+    <message>
+        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <source>SDKs</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>ADD SDK</source>
+        <translation>添加 SDK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No SDK is installed yet. Add one to create and run projects.</source>
+        <translation>尚未安装任何 SDK。请添加一个 SDK 以创建和运行项目。</translation>
+    </message>
+</context>
+<context>
+    <name>SdkRemovalDialog</name>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+20"/>
+        <source>Upgrade SDK</source>
+        <translation>升级 SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uninstall SDK</source>
+        <translation>卸载 SDK</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 will be replaced by version %2.</source>
+        <translation>%1 将被替换为版本 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will be removed from this computer.</source>
+        <translation>%1 将从此计算机中删除。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove demo projects and documentation</source>
+        <translation>删除演示项目和文档</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
     </message>
 </context>
 <context>
@@ -752,6 +1372,29 @@
     </message>
 </context>
 <context>
+    <name>ToolCard</name>
+    <message>
+        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <source>Documentation</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OPEN</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
     <name>UComboBox</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/UComboBox.qml" line="+12"/>
@@ -767,12 +1410,12 @@
         <translation>安装新的 Quillory 更新？</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>LATER</source>
         <translation>稍后</translation>
     </message>

@@ -1,6 +1,9 @@
-// Every text of the shell and of the QML pages is translated in every language but English, whose
-// file is complete by construction.
+// Every text of the shell and of the QML pages is in every translation file, and translated in
+// every language but English, whose file is complete by construction.
 #include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -65,6 +68,22 @@ bool isChecked(const QString &file)
     return file.contains(QLatin1String("src/apps/browser/")) || file.startsWith(QLatin1String("../qml/"));
 }
 
+QSet<QString> textsOf(const QVector<Message> &messages)
+{
+    QSet<QString> texts;
+    for (const Message &message : messages) {
+        if (!message.file.isEmpty())
+            texts.insert(message.context + QLatin1Char('|') + message.source);
+    }
+    return texts;
+}
+
+QStringList languages()
+{
+    return {QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("de"), QStringLiteral("fr"),
+            QStringLiteral("ar"), QStringLiteral("zh_cn")};
+}
+
 } // namespace
 
 class tst_Translations : public QObject
@@ -93,6 +112,35 @@ private Q_SLOTS:
                 missing << QStringLiteral("%1: %2 (%3)").arg(message.context, message.source, message.file);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    // A text added to a page but never extracted would show in English whatever the language, and
+    // the test above would not see it.
+    void filesHoldEveryTextOfTheSources()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString extracted = dir.filePath(QStringLiteral("Sources.ts"));
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(QUILLORY_SOURCE_DIR));
+        lupdate.start(QStringLiteral(QUILLORY_LUPDATE),
+                      {QStringLiteral("-locations"), QStringLiteral("relative"),
+                       QStringLiteral("src/apps/browser"), QStringLiteral("qml"),
+                       QStringLiteral("-ts"), extracted});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QSet<QString> sources = textsOf(readMessages(extracted));
+        QVERIFY(!sources.isEmpty());
+
+        for (const QString &code : languages()) {
+            const QSet<QString> held =
+                textsOf(readMessages(QStringLiteral(QUILLORY_L10N_DIR "/Quillory_%1.ts").arg(code)));
+            QStringList missing = (sources - held).values();
+            missing.sort();
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(QStringLiteral("Quillory_%1.ts lacks (run the update_translations target):\n%2")
+                                    .arg(code, missing.join(QLatin1Char('\n')))));
+        }
     }
 };
 
