@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a tool: picture, title, description and documentation link; its download or
@@ -60,15 +59,10 @@ Ui.Card {
             T.ToolTip.delay: 700
             T.ToolTip.text: card.description
         }
-        Ui.Body2Text {
+        Ui.TextWordWrap {
             objectName: "toolDocumentation"
             visible: card.documentationUrl.toString() !== ""
             text: "<a href=\"%1\">%2</a>".arg(card.documentationUrl).arg(qsTr("Documentation"))
-            textFormat: Text.StyledText
-            onLinkActivated: {
-                if (Js.Str.isWebLink(link))
-                    Qt.openUrlExternally(link)
-            }
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -129,7 +131,8 @@ QVariant evaluate(const QByteArray &expression)
     return result;
 }
 
-// The QML warnings and errors while it exists.
+// The QML warnings and errors while it exists. Made inside the program's event loop: the program
+// installs its log's handler as it starts, in place of any before it.
 class QmlWarnings
 {
 public:
@@ -152,6 +155,59 @@ private:
     }
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+// The messages of the program's own that QML may print in a run that goes well.
+const QStringList ALLOWED_WARNINGS{QStringLiteral("HeaderNotifier: notificationId is not found")};
+
+QStringList unexpected(const QStringList &warnings)
+{
+    QStringList left;
+    for (const QString &warning : warnings) {
+        const bool allowed = std::any_of(ALLOWED_WARNINGS.cbegin(), ALLOWED_WARNINGS.cend(),
+                                         [&warning](const QString &text) { return warning.contains(text); });
+        if (!allowed)
+            left << warning;
+    }
+    return left;
+}
+
+// The object of that name anywhere below the program's window, popups included.
+QObject *windowObject(const char *name)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            if (QObject *found = quick->findChild<QObject *>(QLatin1String(name)))
+                return found;
+            if (QObject *found = quick->contentItem()->findChild<QObject *>(QLatin1String(name)))
+                return found;
+        }
+    }
+    return windowItem(name);
+}
+
+// The ids of the navigation menu's rows, in their order.
+QStringList rowIds(QObject *mainView)
+{
+    const QJSValue rows = mainView->property("rows").value<QJSValue>();
+    QStringList ids;
+    const int count = rows.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i)
+        ids << rows.property(quint32(i)).property(QStringLiteral("id")).toString();
+    return ids;
+}
+
+// Opens a popup, lets it settle and closes it again; a popup may go with its closing.
+bool showPopup(QObject *object)
+{
+    QPointer<QObject> popup(object);
+    if (!popup || !QMetaObject::invokeMethod(popup, "open"))
+        return false;
+    if (!QTest::qWaitFor([popup] { return popup && popup->property("opened").toBool(); }, WAIT_MS))
+        return false;
+    QTest::qWait(300);
+    QMetaObject::invokeMethod(popup, "close");
+    return QTest::qWaitFor([popup] { return !popup || !popup->property("visible").toBool(); }, WAIT_MS);
+}
 
 bool waitForState(App::Application::State state)
 {
@@ -318,7 +374,6 @@ private Q_SLOTS:
     {
         signInStored(QStringLiteral("developer"));
         TestLauncher launcher(m_argc, m_argv.data());
-        QmlWarnings warnings;
         QPointer<QObject> first;
         QPointer<QObject> firstPage;
         int rows = -1;
@@ -326,6 +381,7 @@ private Q_SLOTS:
         int sdkFetches = -1;
         int latestFetches = -1;
         g_driver = [&] {
+            QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
             QVERIFY(first);
@@ -493,6 +549,53 @@ private Q_SLOTS:
                  QStringList({"--browser-path", QDir::cleanPath(QFileInfo(QString::fromUtf8(m_program)).path() + "/.."),
                               "--update-path", update, "--backup-path", appData + "/update-backup",
                               "--log-path", appData}));
+    }
+
+    // Every page of the menu, the options dialog, the user menu and About, each shown in turn in
+    // the running program, print no QML warning or error.
+    void aTourOfEveryPageWarnsNothing()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QStringList shown;
+        QStringList popups;
+        g_driver = [&] {
+            QmlWarnings warnings;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QQuickItem *slot = nullptr;
+            QTRY_VERIFY(slot = windowItem("mainViewSlot"));
+            QObject *view = nullptr;
+            QTRY_VERIFY(view = slot->property("item").value<QObject *>());
+            for (const QString &id : rowIds(view)) {
+                QVariant activated;
+                QVERIFY(QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated),
+                                                  Q_ARG(QVariant, id)));
+                if (!activated.toBool())
+                    continue;
+                const QByteArray loaderName = "page_" + id.toUtf8();
+                QTRY_VERIFY2(windowItem(loaderName) && windowItem(loaderName)->property("item").value<QObject *>(),
+                             loaderName.constData());
+                QTest::qWait(500);
+                shown << id;
+            }
+
+            QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
+            QObject *options = nullptr;
+            QTRY_VERIFY(options = windowItem("optionsSlot")->property("item").value<QObject *>());
+            if (showPopup(options))
+                popups << QStringLiteral("options");
+            QTRY_VERIFY(!windowItem("optionsSlot")->property("active").toBool());
+            if (showPopup(windowObject("userMenu")))
+                popups << QStringLiteral("user menu");
+            if (showPopup(windowObject("aboutPopup")))
+                popups << QStringLiteral("about");
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shown, (QStringList{"sdks", "addons", "demos", "docs", "tools"}));
+        QCOMPARE(popups, (QStringList{"options", "user menu", "about"}));
+        const QStringList left = unexpected(QmlWarnings::recorded());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
 private:
