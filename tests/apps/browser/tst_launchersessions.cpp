@@ -451,14 +451,57 @@ private Q_SLOTS:
             QVERIFY(waitForState(App::Application::ReadyState));
             QTRY_VERIFY(requested("/static/images/oil_rig-card.png") && requested("/static/images/valley-card.png"));
             QTest::qWait(100);
-            for (const QByteArray &path : requestedPaths()) {
-                if (path.startsWith("/static/"))
-                    pictures.insert(path);
-            }
+            pictures = staticPaths();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/oil_rig-card.png", "/static/images/valley-card.png"}));
+    }
+
+    // Another default SDK brings the pictures of its own demos.
+    void warmUpFollowsTheDefaultSdk()
+    {
+        QVERIFY(Fakes::writePackageFolder(
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry-2.20"),
+            Fakes::packageManifest(Fakes::PackageKind::Sdk, {{"version", "2.20.0"}, {"internal_version", "57"}}), {},
+            SDK_FOLDERS));
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QByteArray defaultAtStart;
+        QSet<QByteArray> pictures;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            defaultAtStart = evaluate("Sdk.getDefaultSdkVersion()").toByteArray();
+            QTRY_VERIFY(requested("/static/images/oil_rig_dawn-card.png"));
+            m_service.server().log().clear();
+            QVERIFY(evaluate("Sdk.setDefaultSdk(\"" + SDK_ID.toUtf8() + "\")").toBool());
+            QTRY_VERIFY(requested("/static/images/oil_rig-card.png") && requested("/static/images/valley-card.png"));
+            QTest::qWait(100);
+            pictures = staticPaths();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(defaultAtStart, QByteArray("2.20.0"));
+        QCOMPARE(pictures, (QSet<QByteArray>{"/static/images/oil_rig-card.png", "/static/images/valley-card.png"}));
+    }
+
+    // Without an SDK there is no default SDK, and no picture to warm.
+    void noDefaultSdkWarmsNoPicture()
+    {
+        QVERIFY(QDir(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks"))
+                    .removeRecursively());
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QSet<QByteArray> pictures{"not read"};
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(requested("/demos"));
+            QTest::qWait(300);
+            pictures = staticPaths();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(pictures, QSet<QByteArray>());
     }
 
     // A session that the service no longer knows ends the start; signing in again reaches Ready.
@@ -613,6 +656,16 @@ private:
     }
 
     bool requested(const QByteArray &path) const { return requestedPaths().contains(path); }
+
+    QSet<QByteArray> staticPaths() const
+    {
+        QSet<QByteArray> paths;
+        for (const QByteArray &path : requestedPaths()) {
+            if (path.startsWith("/static/"))
+                paths.insert(path);
+        }
+        return paths;
+    }
 
     QByteArrayList requestedPaths() const
     {
