@@ -7,6 +7,7 @@
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QDir>
 #include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -381,26 +382,30 @@ private Q_SLOTS:
     void configFilepathOfADemo_data()
     {
         QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("demoFolder");
         QTest::addColumn<QString>("found");
 
         QTest::newRow("brakmor.cfg first")
-            << QStringList{"a/b.cfg", "brakmor.cfg"} << "brakmor.cfg";
-        QTest::newRow("nested, any case") << QStringList{"configs/app.CFG", "x.txt"}
+            << QStringList{"a/b.cfg", "brakmor.cfg"} << "" << "brakmor.cfg";
+        QTest::newRow("nested, any case") << QStringList{"configs/app.CFG", "x.txt"} << ""
                                           << "configs/app.CFG";
-        QTest::newRow("none") << QStringList{"a/b.txt", "cfg"} << QString();
+        QTest::newRow("none") << QStringList{"a/b.txt", "cfg"} << "" << QString();
         QTest::newRow("brakmor.cfg as a folder")
-            << QStringList{"brakmor.cfg/", "data/x.cfg"} << "data/x.cfg";
+            << QStringList{"brakmor.cfg/", "data/x.cfg"} << "" << "data/x.cfg";
+        QTest::newRow("folder behind a link not entered")
+            << QStringList{"elsewhere/x.cfg", "demo/linked -> elsewhere", "demo/a.txt"} << "demo" << QString();
     }
 
     void configFilepathOfADemo()
     {
         QFETCH(QStringList, tree);
+        QFETCH(QString, demoFolder);
         QFETCH(QString, found);
 
         QTemporaryDir dir;
         QVERIFY(Fakes::makeTree(dir.path(), tree));
         Pr::Demo demo;
-        demo.path = dir.path();
+        demo.path = QDir::cleanPath(dir.filePath(demoFolder));
 
         const QString path = Pr::findConfigFilepath(demo);
         QCOMPARE(path, found.isEmpty() ? QString() : dir.filePath(found));
