@@ -238,6 +238,18 @@ struct HostileEntry
 };
 Q_DECLARE_METATYPE(QVector<HostileEntry>)
 
+// The fallback to absolute paths, as logged by every job of this process (the log says it once).
+std::atomic<int> g_fallbackWarnings{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countFallbackWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("No working folder of its own")))
+        ++g_fallbackWarnings;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
 enum class Damage { None, Header, CentralDirectory, NotAnArchive };
 Q_DECLARE_METATYPE(Damage)
 
@@ -246,6 +258,8 @@ class tst_PkUnzip : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Under the test library's own handler, which it installs as the run begins.
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(countFallbackWarnings); }
     void unpacksIntoPlace_data();
     void unpacksIntoPlace();
     void hardLinkStaysInside();
@@ -265,6 +279,7 @@ private Q_SLOTS:
     void refusedOperationsChangeNothing();
     void failures_data();
     void failures();
+    void sharedWorkingFolderIsLoggedOncePerProcess();
 };
 
 void tst_PkUnzip::unpacksIntoPlace_data()
@@ -769,6 +784,25 @@ void tst_PkUnzip::failures()
     QCOMPARE(tree(storage.destination()),
              destinationExists ? QStringList{"installed.txt"} : QStringList{});
     QCOMPARE(tree(workingFolder.path()), QStringList{});
+}
+
+// Whichever job of the process met the refusal first logged it; two more say nothing.
+void tst_PkUnzip::sharedWorkingFolderIsLoggedOncePerProcess()
+{
+    for (int run = 0; run < 2; ++run) {
+        Storage storage;
+        QVERIFY(storage.isValid());
+        ArchiveWriter writer(storage.archive(), Format::Zip);
+        writer.addFile("a.txt", "alpha");
+        QVERIFY(writer.close());
+        HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+        task.sharedWorkingFolder = true;
+        QSignalSpy finished(&task, &Task::finished);
+        task.run();
+        QVERIFY(finished.wait(WaitLimitMs));
+        QCOMPARE(task.state(), Task::State::Completed);
+    }
+    QCOMPARE(g_fallbackWarnings.load(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_PkUnzip)
