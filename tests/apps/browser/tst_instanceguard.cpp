@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -164,6 +165,33 @@ private Q_SLOTS:
         QVERIFY(third.waitForExit());
         QCOMPARE(primary.nextLine(), QStringLiteral("started"));
         QCOMPARE(primary.nextLine(300), QString());
+        QCOMPARE(primary.stop(), 0);
+    }
+
+    // A runtime folder whose socket path would not fit a socket address: the socket goes to Qt's
+    // own place, and a second start still reaches the first.
+    void aRuntimeFolderTooLongForASocketStillForwards()
+    {
+        QTemporaryDir dir;
+        const QString runtime = dir.filePath(QString(120, QLatin1Char('r')));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const auto restore = qScopeGuard([&previous] { qputenv("XDG_RUNTIME_DIR", previous); });
+
+        const QStringList program = names();
+        Instance primary(program);
+        Role role;
+        if (!startPrimary(primary, role))
+            QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+        const QByteArray link = "brakmorsdk://navigate?asset=long";
+        Instance secondary(program + QStringList{QString::fromUtf8(link)});
+        QCOMPARE(Role::parse(secondary.nextLine()).role, QStringLiteral("secondary"));
+        QCOMPARE(secondary.nextLine(), QStringLiteral("sent"));
+        QCOMPARE(primary.nextLine(), QStringLiteral("started"));
+        QCOMPARE(primary.nextLine(), messageLine(1, link));
         QCOMPARE(primary.stop(), 0);
     }
 
