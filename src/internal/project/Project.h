@@ -70,9 +70,9 @@ public:
     void setHostSdk(const Sdk &sdk);
     bool isCrossOs() const;
 
-    // The project file: version "3" with "os_configs" for a cross-OS project and for one without
-    // any SDK, else version "2" with the project's SDK under "sdk". The file list goes into the
-    // settings as "files".
+    // The project file: version "3" with "os_configs" for a cross-OS project, for one without any
+    // SDK and for one whose SDK's key does not name its system, else version "2" with the
+    // project's SDK under "sdk". The file list goes into the settings as "files".
     static QJsonObject toJson(const Project &project, const Private::FileList &files);
     // UnsupportedVersion, NoSdkForOs or the settings' error; run, editor and IDE records that
     // do not read are left out.

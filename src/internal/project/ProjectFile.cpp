@@ -169,6 +169,19 @@ tl::optional<Utils::OsType> singleOsOf(const Sdk &sdk)
     return tl::nullopt;
 }
 
+// The single-OS form tells the project's system only by its SDK's key. A project without any SDK,
+// or whose one SDK's key does not name the system it stands for, takes the cross-OS form: as
+// version "2" its file would no longer read, or would read with the SDK on the other system.
+bool fitsSingleOsForm(const Project &project)
+{
+    for (const Utils::OsType os : Utils::SUPPORTED_OSES) {
+        const OsConfig &config = project.osConfig(os);
+        if (config.isSupported())
+            return singleOsOf(config.sdk) == os;
+    }
+    return false;
+}
+
 template <typename Record>
 tl::optional<Record> optionalRecord(const QJsonObject &object, QLatin1String key)
 {
@@ -420,11 +433,7 @@ tl::expected<Settings, Error> Settings::fromJson(const QJsonObject &object,
 
 QJsonObject Project::toJson(const Project &project, const Private::FileList &files)
 {
-    // A project without any SDK takes the cross-OS form too: as version "2" it would need an SDK
-    // that names its system, and the file would no longer read.
-    const bool hasSdk = project.osConfig(Utils::OsType::Win).isSupported()
-        || project.osConfig(Utils::OsType::Linux).isSupported();
-    const bool crossOs = project.isCrossOs() || !hasSdk;
+    const bool crossOs = project.isCrossOs() || !fitsSingleOsForm(project);
     QJsonObject settings = Settings::toJson(project.settings, crossOs);
     settings.insert(QLatin1String("files"), Private::FileList::toJson(files));
 

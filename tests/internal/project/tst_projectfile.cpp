@@ -120,6 +120,13 @@ private Q_SLOTS:
         Pr::Project noSdk = linuxProject();
         noSdk.osConfigs = {};
         QTest::newRow("no SDK") << noSdk << "3";
+        // The single-OS form tells the system only by the SDK's key.
+        Pr::Project unnamed = windowsOnly;
+        unnamed.osConfig(OsType::Win).sdk.id = QStringLiteral("sdk_w)indows_2.18");
+        QTest::newRow("one SDK whose key names no system") << unnamed << "3";
+        Pr::Project misnamed = windowsOnly;
+        misnamed.osConfig(OsType::Win).sdk.id = QStringLiteral("sdk_linux_2.19");
+        QTest::newRow("one SDK whose key names the other system") << misnamed << "3";
     }
 
     void roundTrips()
