@@ -17,10 +17,11 @@ using SdkPageFixture::Spec;
 
 // On this computer: a Tessel, a Gantry and a Cairn SDK; two of them of one version.
 const QVector<Spec> INSTALLED{{"tessel", "2.18.1", "tessel"}, {"gantry", "2.19.0"}, {"cairn", "2.19.0", "cairn"}};
-// Offered besides: newer Tessel and Gantry SDKs, two Orrery versions and an editor-only SDK of the
-// newer Orrery version.
+// Offered besides: newer Tessel and Gantry SDKs, a Cairn SDK newer than this build supports, two
+// Orrery versions and an editor-only SDK of the newer Orrery version.
 const QVector<Spec> OFFERED{{"tessel", "2.19.0", "tessel"},
                             {"gantry", "2.20.0"},
+                            {"cairn", "2.23.0", "cairn"},
                             {"orrery", "2.20.0", "orrery"},
                             {"orrery", "2.21.0", "orrery"},
                             {"orrery-editor", "2.21.0", "orrery", "bin_editor"}};

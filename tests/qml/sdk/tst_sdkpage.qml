@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/sdk"
@@ -23,6 +24,7 @@ Item {
         property var page: null
 
         function init() {
+            Bro.Browser.reset()
             page = createTemporaryObject(pageComponent, root)
             verify(page)
         }
@@ -104,6 +106,51 @@ Item {
             compare(SdkUtils.demosAndDocs(true), 3)
             dialog.close()
             tryCompare(dialog, "visible", false)
+        }
+
+        // Installing or upgrading to an SDK newer than this build supports waits for the answer
+        // of the version check while a newer build of the program is offered, and goes on at
+        // once while none is.
+        function test_versionCheckBeforeInstallOrUpgrade_data() {
+            return [
+                { tag: "install, newer build offered", upgrade: false, hasUpdate: true },
+                { tag: "install, no newer build", upgrade: false, hasUpdate: false },
+                { tag: "upgrade, newer build offered", upgrade: true, hasUpdate: true },
+                { tag: "upgrade, no newer build", upgrade: true, hasUpdate: false },
+            ]
+        }
+        function test_versionCheckBeforeInstallOrUpgrade(data) {
+            SdkDriver.holdDownloads()
+            Bro.Browser.hasUpdate = data.hasUpdate
+            var rows = Bro.Sdk.packageModel.rowCount()
+            var done
+            if (data.upgrade) {
+                page.requestUpgrade("cairn-2.19.0", "cairn-bin", "Cairn")
+                done = function () { return page.removalDialog.visible }
+            } else {
+                var dialog = page.addSdkDialog
+                page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("cairn-bin"))
+                tryCompare(dialog, "opened", true)
+                compare(dialog.sdkVersion, "2.23.0")
+                mouseClick(findChild(dialog.contentItem, "installButton"))
+                done = function () { return Bro.Sdk.packageModel.rowCount() === rows + 1 }
+            }
+            var popup = findChild(root.Window.contentItem, "versionNotSupportedPopup")
+            compare(popup !== null, data.hasUpdate)
+            if (popup) {
+                tryCompare(popup, "opened", true)
+                verify(!done())
+                mouseClick(findChild(popup.contentItem, "continueButton"))
+            }
+            verify(done())
+
+            if (data.upgrade) {
+                page.removalDialog.close()
+                tryCompare(page.removalDialog, "visible", false)
+            } else {
+                Bro.Sdk.cancelInstall("cairn-2.23.0")
+                tryVerify(function () { return Bro.Sdk.packageModel.rowCount() === rows })
+            }
         }
     }
 }

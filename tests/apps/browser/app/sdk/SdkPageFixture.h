@@ -87,13 +87,21 @@ struct Page
         presenter = std::make_unique<SdkPresenter>(f.config, provider, service, registry, notify);
     }
 
-    void catalogue(const QVector<Spec> &specs)
+    // The service's catalogue of the specs, whose archives the client then serves.
+    Rest::SdkDict offer(const QVector<Spec> &specs)
     {
         Rest::SdkDict dict;
         for (const Spec &spec : specs) {
             dict.insert(QString::fromLatin1(spec.id()), catalogueRecord(spec));
             f.rest.archives[spec.id()] = archive(spec);
         }
+        return dict;
+    }
+
+    void catalogue(const QVector<Spec> &specs) { catalogue(offer(specs)); }
+
+    void catalogue(const Rest::SdkDict &dict)
+    {
         const auto fetched = presenter->fetchSdks();
         QVERIFY(f.rest.sdks.reply(dict));
         QVERIFY(fetched->isReady());

@@ -1,11 +1,15 @@
 #include "SdkPageFixture.h"
 
+#include <browser/app/session/Links.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/standins/XdgOpen.h>
+#include <package/private/Tasks/UpgradeTask.h>
 
 #include <utils/ByteSize.h>
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +24,21 @@ namespace {
 const Spec TESSEL{"tessel", "2.18.1", "tessel"};
 const Spec GANTRY_OLD{"gantry", "2.19.0"};
 const Spec GANTRY_NEW{"gantry", "2.20.0"};
+const SdkPresenter::Components ALL_COMPONENTS = Component::Demos | Component::Docs | Component::SamplesPacks;
+
+// What the presenter asks of the other pages and the SDKs the registry drops, in order.
+void recordRemovals(Page &page, QStringList &events)
+{
+    SdkPresenter *presenter = page.presenter.get();
+    QObject::connect(presenter, &SdkPresenter::requestDemosRemoval, presenter,
+                     [&events](const QString &version) { events << "demos " + version; });
+    QObject::connect(presenter, &SdkPresenter::requestDocsRemoval, presenter,
+                     [&events](const QString &version) { events << "docs " + version; });
+    QObject::connect(presenter, &SdkPresenter::requestSamplesRemoval, presenter,
+                     [&events](const QString &id) { events << "samples " + id; });
+    QObject::connect(&page.registry, &Pk::SdkRegistry::removed, presenter,
+                     [&events](const QByteArray &id) { events << "removed " + QString::fromLatin1(id); });
+}
 
 } // namespace
 
@@ -28,6 +47,12 @@ class tst_SdkPresenter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_opened.isValid());
+        qputenv("PATH", QFile::encodeName(Fakes::xdgOpenFolder()) + ':' + qgetenv("PATH"));
+    }
+
     void defaultSdkAtStart_data()
     {
         QTest::addColumn<QVector<Spec>>("installed");
@@ -309,28 +334,158 @@ private Q_SLOTS:
         QCOMPARE(events, QStringList{});
     }
 
+    void uninstallRequestsInOrder_data()
+    {
+        QTest::addColumn<bool>("versioned");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("versioned") << true
+                                   << QStringList{"demos 2.19.0", "docs 2.19.0", "samples gantry-2.19.0",
+                                                  "removed gantry-2.19.0"};
+        // Without a version every demo and manual would count as the SDK's.
+        QTest::newRow("no version") << false
+                                    << QStringList{"samples gantry-2.19.0", "removed gantry-2.19.0"};
+    }
+
     void uninstallRequestsInOrder()
+    {
+        QFETCH(bool, versioned);
+        QFETCH(QStringList, expected);
+        Page page;
+        page.installed(GANTRY_OLD);
+        if (!versioned) {
+            auto element = page.registry.element(GANTRY_OLD.id());
+            element.value.version.clear();
+            QVERIFY(page.registry.insert(element.path, element.value));
+        }
+        page.start();
+        QStringList events;
+        recordRemovals(page, events);
+        QSignalSpy defaultChanged(page.presenter.get(), &SdkPresenter::defaultSdkChanged);
+
+        page.presenter->uninstall(GANTRY_OLD.id(), ALL_COMPONENTS);
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+        QCOMPARE(events, expected);
+        QCOMPARE(page.rows(), QStringList{});
+        QCOMPARE(defaultChanged.count(), 1);
+        QVERIFY(!page.f.config.contains("sdk/default"));
+    }
+
+    // The registry let the SDK go while its folder was being removed: the removal names no SDK.
+    void uninstalledFolderNotRegisteredRequestsNothing()
     {
         Page page;
         page.installed(GANTRY_OLD);
         page.start();
+        page.presenter->uninstall(GANTRY_OLD.id(), ALL_COMPONENTS);
+        page.registry.remove(GANTRY_OLD.id());
         QStringList events;
-        connect(page.presenter.get(), &SdkPresenter::requestDemosRemoval, this,
-                [&](const QString &version) { events << "demos " + version; });
-        connect(page.presenter.get(), &SdkPresenter::requestDocsRemoval, this,
-                [&](const QString &version) { events << "docs " + version; });
-        connect(page.presenter.get(), &SdkPresenter::requestSamplesRemoval, this,
-                [&](const QString &id) { events << "samples " + id; });
-        connect(&page.registry, &Pk::SdkRegistry::removed, this,
-                [&](const QByteArray &id) { events << "removed " + QString::fromLatin1(id); });
-        QSignalSpy defaultChanged(page.presenter.get(), &SdkPresenter::defaultSdkChanged);
+        recordRemovals(page, events);
+        QSignalSpy uninstalled(&page.service, &Pk::SdkService::uninstalled);
+        Fakes::expectSoftAssertion("registry_.contains(id)");
+        QVERIFY(uninstalled.wait(10000));
+        QCOMPARE(events, QStringList{});
+    }
 
-        page.presenter->uninstall(GANTRY_OLD.id(), Component::Demos | Component::Docs);
-        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
-        QCOMPARE(events, (QStringList{"demos 2.19.0", "docs 2.19.0", "removed gantry-2.19.0"}));
-        QCOMPARE(page.rows(), QStringList{});
-        QCOMPARE(defaultChanged.count(), 1);
-        QVERIFY(!page.f.config.contains("sdk/default"));
+    // Asked for an SDK the catalogue does not hold, the page queues nothing and says nothing.
+    void actionWithoutCatalogueRecordQueuesNothing_data()
+    {
+        QTest::addColumn<bool>("upgrade");
+        QTest::addColumn<QByteArray>("assertion");
+        QTest::newRow("install") << false << QByteArray("sdk");
+        QTest::newRow("upgrade") << true << QByteArray("found");
+    }
+
+    void actionWithoutCatalogueRecordQueuesNothing()
+    {
+        QFETCH(bool, upgrade);
+        QFETCH(QByteArray, assertion);
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, TESSEL});
+        Fakes::expectSoftAssertion(assertion.constData());
+        if (upgrade)
+            page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Demos);
+        else
+            page.presenter->install(GANTRY_NEW.id(), {});
+        QVERIFY(page.service.tasks().isEmpty());
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+        QVERIFY(page.notify.messages.isEmpty());
+    }
+
+    // A download the page did not start, of an SDK the catalogue does not hold: shown with the
+    // installed SDK's record, or not at all when the SDK is not installed either.
+    void downloadWithoutCatalogueRecord_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("installed") << GANTRY_OLD.id()
+                                   << QStringList{"gantry-2.19.0 Normal", "gantry-2.19.0 Install"};
+        QTest::newRow("unknown") << QByteArray("revel-2.20.0") << QStringList{"gantry-2.19.0 Normal"};
+    }
+
+    void downloadWithoutCatalogueRecord()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QStringList, expected);
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({TESSEL});
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        Pk::Sdk sdk = page.registry.element(GANTRY_OLD.id()).value;
+        sdk.id = id;
+        QVERIFY(page.service.install(sdk, {}));
+        QCOMPARE(page.rows(), expected);
+    }
+
+    // The service queues an upgrade only behind its target's download, so a marker without one
+    // comes only through its signal; it is left alone.
+    void upgradeWithoutTargetDownloadChangesNothing()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        Pk::Private::UpgradeTask marker(GANTRY_OLD.id(), GANTRY_NEW.id());
+        Fakes::expectSoftAssertion("target != queue.cend()");
+        Q_EMIT page.service.enqueued(&marker);
+        QCOMPARE(page.rows(), QStringList{"gantry-2.19.0 Normal"});
+    }
+
+    // Only a web page is opened from what the service announces.
+    void whatsNewOpensOnlyAWebPage_data()
+    {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("opened");
+        const QString notes = App::Links::SDK_RELEASE_NOTES;
+        const QString news = QStringLiteral("news.brakmor.example/sdk");
+        QTest::newRow("https") << "https://" + news << "https://" + news;
+        QTest::newRow("http") << "http://" + news << "http://" + news;
+        QTest::newRow("no host") << "https:///sdk" << notes;
+        QTest::newRow("local file") << "file:///etc/passwd" << notes;
+        QTest::newRow("other scheme") << "ftp://" + news << notes;
+        QTest::newRow("script") << "javascript:alert(1)" << notes;
+        QTest::newRow("none") << "" << notes;
+    }
+
+    void whatsNewOpensOnlyAWebPage()
+    {
+        QFETCH(QString, announced);
+        QFETCH(QString, opened);
+        Page page;
+        page.start();
+        const auto fetched = page.presenter->fetchLatestSdk();
+        Rest::LatestSdk record;
+        record.version = QStringLiteral("2.22");
+        record.devlogUrl = announced;
+        QVERIFY(page.f.rest.latestSdks.reply(record));
+        QVERIFY(fetched->value());
+        const QString recorded = m_opened.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        qputenv("XDG_OPEN_RECORD", QFile::encodeName(recorded));
+        page.presenter->openNewSdkWhatsNew();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 20000);
+        QCOMPARE(Fakes::readFile(recorded).split('\n').value(1), "arg=" + opened.toUtf8());
     }
 
     void refusedImport_data()
@@ -367,10 +522,13 @@ private Q_SLOTS:
         page.catalogue({GANTRY_OLD, gantryLatest, GANTRY_NEW, TESSEL,
                         Spec{"gantry", "x"}, Spec{"editor", "2.20.0", "gantry", "bin_editor"}});
         std::unique_ptr<QAbstractItemModel> editions(page.presenter->createEditionModel());
-        QStringList keys;
-        for (int row = 0; row < editions->rowCount(); ++row)
-            keys << editions->index(row, 0).data(257).toString();
-        QCOMPARE(keys, (QStringList{"gantry-bin_editor", "tessel-bin", "gantry-bin"}));
+        QStringList shown;
+        for (int row = 0; row < editions->rowCount(); ++row) {
+            const QModelIndex index = editions->index(row, 0);
+            shown << index.data(257).toString() + ' ' + index.data(258).toString();
+        }
+        QCOMPARE(shown, (QStringList{"gantry-bin_editor BRAKMOR 2 Editor for Gantry",
+                                     "tessel-bin BRAKMOR 2 Tessel", "gantry-bin BRAKMOR 2 Gantry"}));
 
         std::unique_ptr<QAbstractItemModel> versions(page.presenter->createSdkVersionModel("gantry-bin"));
         QStringList values;
@@ -397,6 +555,22 @@ private Q_SLOTS:
         QCOMPARE(popup.at(0).at(0).value<QVariant>().value<Pk::Sdk>().id, GANTRY_NEW.id());
     }
 
+    // Of the records that spell one edition id differently, the first in the catalogue names it;
+    // the catalogue keeps the order of the service's dictionary.
+    void editionNamedByItsFirstRecord()
+    {
+        Page page;
+        page.start();
+        const Rest::SdkDict dict = page.offer({Spec{"revel", "2.20.0", "revel", "bin-x"},
+                                               Spec{"revel", "2.21.0", "revel-bin", "x"}});
+        page.catalogue(dict);
+        const QString first =
+            dict.cbegin()->edition == "revel" ? "BRAKMOR 2 bin-x Revel" : "BRAKMOR 2 x Revel-bin";
+        std::unique_ptr<QAbstractItemModel> editions(page.presenter->createEditionModel());
+        QCOMPARE(editions->rowCount(), 1);
+        QCOMPARE(editions->index(0, 0).data(258).toString(), first);
+    }
+
     // A session start waiting for the catalogue ends also when the session ends first.
     void destroyedPresenterCompletesItsFetches()
     {
@@ -410,6 +584,10 @@ private Q_SLOTS:
         QCOMPARE(sdks->value().error(), Pk::Error::FetchFailed);
         QVERIFY(page.f.rest.sdks.reply(Rest::SdkDict{}));
     }
+
+private:
+    // What the desktop's opener was asked, one file for each row.
+    QTemporaryDir m_opened;
 };
 
 QTEST_GUILESS_MAIN(tst_SdkPresenter)
