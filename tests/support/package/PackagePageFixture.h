@@ -3,7 +3,9 @@
 #include <fakes/package/ServiceFixture.h>
 #include <fakes/utils/NotifyService.h>
 
+#include <QByteArray>
 #include <QString>
+#include <QtTest>
 
 #include <chrono>
 
@@ -24,5 +26,18 @@ struct PackagePageFixture
     NotifyService notify;
     Presenter presenter{service, registry, notify};
 };
+
+// The table of a test over the card image that an installed package's manifest names: the file
+// name ("name") and whether the package may keep a local picture under it ("safe").
+inline void addCardImageNameRows()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("card.png") << QByteArray("card.png") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("dot") << QByteArray(".") << false;
+    QTest::newRow("dot dot") << QByteArray("..") << false;
+    QTest::newRow("encoded slash") << QByteArray("a%2Fb") << false;
+}
 
 } // namespace Fakes

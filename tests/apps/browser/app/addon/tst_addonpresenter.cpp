@@ -191,26 +191,17 @@ private Q_SLOTS:
         QVERIFY(page.registry.contains("a1linux"));
     }
 
-    void cardImageComesOnlyUnderASafeName_data()
-    {
-        QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<bool>("downloaded");
-        QTest::newRow("card.png") << QByteArray("card.png") << true;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("dot") << QByteArray(".") << false;
-        QTest::newRow("dot dot") << QByteArray("..") << false;
-        QTest::newRow("encoded slash") << QByteArray("a%2Fb") << false;
-    }
+    void cardImageComesOnlyUnderASafeName_data() { Fakes::addCardImageNameRows(); }
     void cardImageComesOnlyUnderASafeName()
     {
         QFETCH(QByteArray, name);
-        QFETCH(bool, downloaded);
+        QFETCH(bool, safe);
         Page page;
         page.installed("a", name);
         page.f.rest.image = "picture";
         page.fetch({catalogueAddon("a", "https://cdn/new.png")});
         const QString target = page.folderOf("a") + "/.meta/images/card.png";
-        if (!downloaded) {
+        if (!safe) {
             QVERIFY(page.f.rest.downloadCalls.isEmpty());
             QCOMPARE(page.data(0, PkAddonModel::CardImageRole).toUrl(), QUrl("https://cdn/new.png"));
             return;

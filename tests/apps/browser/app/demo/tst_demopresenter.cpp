@@ -5,6 +5,7 @@
 
 #include <fakes/package/PackagePageFixture.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
@@ -44,13 +45,21 @@ struct Page : Fakes::PackagePageFixture<Pk::DemoService, Pk::DemoRegistry, App::
     }
     ~Page() { presenter.deinit(); }
 
-    // A demo folder on disk, registered; its id.
-    QByteArray installed(const QByteArray &name, const QByteArray &version)
+    QString folderOf(const QByteArray &name, const QByteArray &version) const
     {
-        const QString folder = f.path(QStringLiteral("demos/") + QString::fromLatin1(name + version));
+        return f.path(QStringLiteral("demos/") + QString::fromLatin1(name + version));
+    }
+
+    // A demo folder on disk, registered, its manifest naming `cardImage` in ".meta/images", where an
+    // old "card.png" lies; its id.
+    QByteArray installed(const QByteArray &name, const QByteArray &version,
+                         const QByteArray &cardImage = {})
+    {
+        const QString folder = folderOf(name, version);
         const QByteArray manifest = Fakes::packageManifest(
-            Fakes::PackageKind::Demo, {{"name", name}, {"version", version}, {"title", name}});
-        if (!Fakes::writePackageFolder(folder, manifest))
+            Fakes::PackageKind::Demo, {{"name", name}, {"version", version}, {"title", name},
+                                       {"images", "<card_image>" + cardImage + "</card_image>"}});
+        if (!Fakes::writePackageFolder(folder, manifest, {{"card.png", "old"}}))
             return {};
         const auto id = registry.import(folder);
         return id ? *id : QByteArray();
@@ -63,7 +72,8 @@ struct Page : Fakes::PackagePageFixture<Pk::DemoService, Pk::DemoRegistry, App::
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, 0);
             rows << QString::fromLatin1(index.data(App::IdRole).toByteArray())
-                        + (index.data(PkDemoModel::InstalledRole).toBool() ? " installed" : "");
+                        + (index.data(PkDemoModel::InstalledRole).toBool() ? " installed" : "")
+                        + (index.data(PkDemoModel::BlockedRole).toBool() ? " blocked" : "");
         }
         return rows;
     }
@@ -185,6 +195,74 @@ private Q_SLOTS:
         page.registry.remove(unlisted);
         QCOMPARE(rowsAtSignal, (QStringList{listed + ": " + listed + ", " + unlisted + " installed",
                                             unlisted + ": " + listed}));
+    }
+
+    void rowsOfHeldDemosStartBlocked()
+    {
+        Page page;
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        Pk::Demo held = demo("held", "2.19.0");
+        held.name = QStringLiteral("held");
+        QVERIFY(page.service.install(held));
+        page.presenter.onDemosResponseReceived(QVector<Pk::Demo>{demo("free", "2.19.0"), held});
+        QCOMPARE(page.rows(), (QStringList{"free", "held blocked"}));
+    }
+
+    void openFolderOfAnIdNotInstalledOpensNothing()
+    {
+        Page page;
+        Fakes::LogCapture log;
+        page.presenter.openFolderById(QByteArray("missing"));
+        QCOMPARE(log.softAsserts().size(), 1);
+        QVERIFY(log.softAsserts().first().contains(QStringLiteral("\"m_registry.contains(id)\"")));
+        QVERIFY(log.texts(QtDebugMsg, QStringLiteral("Utils")).filter("Open URL").isEmpty());
+    }
+
+    // The provider fails the waiting fetch as the session ends, and the service's answer comes
+    // later still: neither brings back the installed demos the session showed.
+    void resultsArrivingAfterDeinitAddNoRows()
+    {
+        Page page;
+        QVERIFY(!page.installed("valley", "2.19.0").isEmpty());
+        const auto fetched = page.presenter.fetchDemos();
+        page.presenter.deinit();
+        QVERIFY(fetched->isReady());
+        QCOMPARE(fetched->value(), tl::make_unexpected(Pk::Error::FetchFailed));
+        Rest::Demo offered;
+        offered.name = QStringLiteral("rig");
+        offered.version = QStringLiteral("2.19.0");
+        offered.os = QStringLiteral("linux");
+        QVERIFY(page.f.rest.demos.reply(Rest::DemoDict{{QStringLiteral("rig2.19.0linux"), offered}}));
+        QCOMPARE(page.rows(), QStringList());
+    }
+
+    void cardImageComesOnlyUnderASafeName_data() { Fakes::addCardImageNameRows(); }
+
+    // A listed demo gets the catalogue's card fetched into its folder; an unlisted one shows the
+    // card in its folder.
+    void cardImageComesOnlyUnderASafeName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, safe);
+        Page page;
+        const QByteArray listed = page.installed("rig", "2.19.0", name);
+        const QByteArray unlisted = page.installed("valley", "2.19.0", name);
+        page.f.rest.image = "picture";
+        page.presenter.onDemosResponseReceived(QVector<Pk::Demo>{demo(listed, "2.19.0")});
+
+        const QModelIndex unlistedRow = page.presenter.packageModel()->index(1, 0);
+        QCOMPARE(unlistedRow.data(App::IdRole).toByteArray(), unlisted);
+        const QString unlistedCard = page.folderOf("valley", "2.19.0") + "/.meta/images/" + name;
+        QCOMPARE(unlistedRow.data(PkDemoModel::CardImageRole).toUrl(),
+                 safe ? QUrl::fromLocalFile(unlistedCard) : QUrl());
+        if (!safe) {
+            QVERIFY(page.f.rest.downloadCalls.isEmpty());
+            return;
+        }
+        const QString listedCard = page.folderOf("rig", "2.19.0") + "/.meta/images/card.png";
+        QCOMPARE(page.f.rest.downloadCalls.size(), 1);
+        QCOMPARE(page.f.rest.downloadCalls[0].id, demo(listed, "2.19.0").cardImage.toEncoded());
+        QTRY_COMPARE(Fakes::readFile(listedCard), QByteArray("picture"));
     }
 
     void installedFirstThenTitles()

@@ -46,7 +46,8 @@ struct Page : Fakes::PackagePageFixture<Pk::DocService, Pk::DocRegistry, DocPres
         QVERIFY(registry.import(folderOf(version)));
     }
 
-    void fetch(const QVector<QByteArray> &versions)
+    // The service's catalogue of manuals of the versions, each as "doc<version>".
+    static Rest::DocDict catalogue(const QVector<QByteArray> &versions)
     {
         Rest::DocDict dict;
         for (const QByteArray &version : versions) {
@@ -56,9 +57,19 @@ struct Page : Fakes::PackagePageFixture<Pk::DocService, Pk::DocRegistry, DocPres
             doc.uncompressedSize = QStringLiteral("2000");
             dict.insert("doc" + doc.version, doc);
         }
+        return dict;
+    }
+
+    DocPresenter::FetchResult start()
+    {
         presenter.init(std::make_unique<Pk::DocProvider>(f.rest));
-        const auto fetched = presenter.fetchDocs();
-        QVERIFY(f.rest.docs.reply(dict));
+        return presenter.fetchDocs();
+    }
+
+    void fetch(const QVector<QByteArray> &versions)
+    {
+        const auto fetched = start();
+        QVERIFY(f.rest.docs.reply(catalogue(versions)));
         QVERIFY(fetched->isReady());
     }
 
@@ -147,6 +158,19 @@ private Q_SLOTS:
         QCOMPARE(page.notify.messages.size(), 1);
         QCOMPARE(page.notify.messages[0].title, QStringLiteral("Documentation install error"));
         QCOMPARE(page.notify.messages[0].text, QStringLiteral("Required at least 3.2 Kb of free space."));
+    }
+
+    // The provider fails the waiting fetch as the session ends; the service's answer comes later
+    // still and shows no manual.
+    void resultArrivingAfterDeinitAddsNoRows()
+    {
+        Page page;
+        const auto fetched = page.start();
+        page.presenter.deinit();
+        QVERIFY(page.f.rest.docs.reply(Page::catalogue({"2.16"})));
+        QCOMPARE(page.presenter.packageModel()->rowCount(), 0);
+        QVERIFY(fetched->isReady());
+        QCOMPARE(fetched->value(), tl::make_unexpected(Pk::Error::FetchFailed));
     }
 
     void eventsOnlyReemitTheSignals()
