@@ -1,4 +1,5 @@
 #include <fs/FileSystem.h>
+#include <fs/platform/FileSystem_nix.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -28,6 +30,17 @@ QByteArray pattern(int size)
 }
 
 constexpr mode_t UMASK = 022;
+
+// Bytes the system copies by itself before it stops, as across file systems.
+ssize_t rangeCopyLimit = 0;
+
+ssize_t limitedRangeCopy(int in, int out, size_t length)
+{
+    const size_t allowed = std::min(length, size_t(rangeCopyLimit));
+    const ssize_t copied = allowed > 0 ? Fs::Private::copyRange(in, out, allowed) : -1;
+    rangeCopyLimit -= std::max<ssize_t>(copied, 0);
+    return copied;
+}
 
 } // namespace
 
@@ -79,6 +92,33 @@ private Q_SLOTS:
         QCOMPARE(copy("src", "dst"), -1);
         QCOMPARE(Fakes::readFile(path("dst")), QByteArray("new"));
         QCOMPARE(Fakes::modeOf(path("dst")), 0600);
+    }
+
+    void copiesThroughABufferWhereTheSystemStops_data()
+    {
+        QTest::addColumn<int>("systemCopies");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("a part") << 1000;
+    }
+
+    void copiesThroughABufferWhereTheSystemStops()
+    {
+        QFETCH(int, systemCopies);
+        const QByteArray content = pattern(300000);
+        QVERIFY(Fakes::writeFile(path("src"), content));
+        rangeCopyLimit = systemCopies;
+        QVERIFY(Fs::Private::copyFile(path("src"), path("dst"), limitedRangeCopy));
+        QCOMPARE(Fakes::readFile(path("dst")), content);
+    }
+
+    void emptyCopyMarksAnEmptyDestinationChanged()
+    {
+        QVERIFY(Fakes::writeFile(path("src"), QByteArray()));
+        QVERIFY(Fakes::writeFile(path("dst"), QByteArray()));
+        const QDateTime old(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+        QVERIFY(m_fs.setFileModificationTime(path("dst"), old));
+        QCOMPARE(copy("src", "dst"), -1);
+        QVERIFY(m_fs.getFileModificationTime(path("dst")) > old);
     }
 
     void failures_data()

@@ -1,8 +1,8 @@
 // Backs up and removes a project-sized tree with the project tasks and with the standard tools:
 // the backup copy against "cp -a", the folder removal against "rm -rf", on 20,000 small nested
-// files (1-8 KB) and on four files of 256 MiB. Every contender runs in a child process of its own,
-// so that wall time and peak memory come from the same wait for each. Prints times, ratios and
-// peak resident sizes.
+// files (1-8 KB) and on four files of 256 MiB. Every contender runs in a process of its own, started
+// by bench_childusage, so that wall time and peak memory come from the same wait for each. Prints
+// times, ratios and peak resident sizes.
 
 #include <project/private/FolderTasks.h>
 
@@ -11,13 +11,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <vector>
@@ -73,8 +71,7 @@ bool makeLargeTree(const QString &root)
     return true;
 }
 
-// Runs the program as a child and takes its wall time and peak resident size.
-Measure measure(const QString &program, const QStringList &arguments)
+bool run(const QString &program, const QStringList &arguments)
 {
     std::vector<QByteArray> texts{QFile::encodeName(program)};
     for (const QString &argument : arguments)
@@ -83,26 +80,29 @@ Measure measure(const QString &program, const QStringList &arguments)
     for (QByteArray &text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
-
-    Measure result;
-    QElapsedTimer timer;
-    timer.start();
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return result;
     int status = 0;
-    struct rusage usage {};
-    if (::wait4(pid, &status, 0, &usage) != pid)
-        return result;
-    result.ms = timer.elapsed();
-    result.peakKb = usage.ru_maxrss;
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
+    return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0
+           && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool run(const QString &program, const QStringList &arguments)
+// Runs the program through bench_childusage and takes its wall time and peak resident size.
+Measure measure(const QString &program, const QStringList &arguments)
 {
-    return measure(program, arguments).ok;
+    const QString resultFile = QDir::temp().filePath(
+        QStringLiteral("bench_foldertasks-%1.txt").arg(QCoreApplication::applicationPid()));
+    Measure result;
+    if (!run(QStringLiteral(BENCH_CHILDUSAGE), QStringList{resultFile, program} + arguments))
+        return result;
+    QFile file(resultFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QTextStream in(&file);
+    int ok = 0;
+    in >> ok >> result.ms >> result.peakKb;
+    result.ok = ok == 1 && in.status() == QTextStream::Ok;
+    file.remove();
+    return result;
 }
 
 // The child side: one task of the project library, run to its end.

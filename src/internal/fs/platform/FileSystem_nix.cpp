@@ -5,9 +5,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@ namespace Fs::Private {
 
 namespace {
 
-constexpr size_t COPY_CHUNK_SIZE = 8192;
+constexpr size_t COPY_CHUNK_SIZE = 128 * 1024;
 
 class Descriptor
 {
@@ -93,7 +93,12 @@ bool setModificationTime(const QString &path, const timespec &time)
 
 } // namespace
 
-tl::expected<void, Error> copyFile(const QString &source, const QString &destination)
+ssize_t copyRange(int in, int out, size_t length)
+{
+    return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
+}
+
+tl::expected<void, Error> copyFile(const QString &source, const QString &destination, RangeCopy rangeCopy)
 {
     const Descriptor in(openFile(source, O_RDONLY));
     if (!in.isOpen())
@@ -111,12 +116,26 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     if (::fstat(out.get(), &destinationStatus) != 0
         || (destinationStatus.st_dev == sourceStatus.st_dev
             && destinationStatus.st_ino == sourceStatus.st_ino)
-        || (S_ISREG(destinationStatus.st_mode) && ::ftruncate(out.get(), 0) != 0)) {
+        // An empty destination is truncated only when nothing is written to it, to be marked
+        // changed all the same: some file systems write a truncated file out as it closes, which
+        // slows a copy of many small files severalfold.
+        || (S_ISREG(destinationStatus.st_mode)
+            && (destinationStatus.st_size > 0 || sourceStatus.st_size == 0)
+            && ::ftruncate(out.get(), 0) != 0)) {
         return tl::make_unexpected(Error::DestinationOpenFailed);
     }
 
-    std::array<char, COPY_CHUNK_SIZE> buffer;
-    for (off_t remaining = sourceStatus.st_size; remaining > 0;) {
+    off_t remaining = sourceStatus.st_size;
+    while (remaining > 0) {
+        const ssize_t copied = rangeCopy(in.get(), out.get(), size_t(remaining));
+        if (copied <= 0)
+            break;
+        remaining -= copied;
+    }
+    // What the system does not copy by itself (across file systems, to a device) goes through a
+    // buffer, which also tells a failed read from a failed write.
+    std::vector<char> buffer(size_t(std::min<off_t>(remaining, off_t(COPY_CHUNK_SIZE))));
+    while (remaining > 0) {
         const size_t wanted = size_t(std::min<off_t>(remaining, off_t(buffer.size())));
         size_t read = 0;
         if (!readChunk(in.get(), buffer.data(), wanted, read) || read < wanted)

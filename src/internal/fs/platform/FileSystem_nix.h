@@ -7,12 +7,21 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/types.h>
+
 // The file operations that need POSIX calls.
 namespace Fs::Private {
 
-// Copies the content in chunks of 8192 bytes. A new destination gets the source's permission
-// bits; the destination must not be the source itself, under any name.
-tl::expected<void, Error> copyFile(const QString &source, const QString &destination);
+// Copies up to length bytes from the input's offset to the output's and advances both, as
+// copy_file_range does; the bytes copied, 0 or -1 when it copied nothing.
+using RangeCopy = ssize_t (*)(int in, int out, size_t length);
+ssize_t copyRange(int in, int out, size_t length);
+
+// Copies the content through rangeCopy, and through a buffer from where that stops. A new
+// destination gets the source's permission bits; the destination must not be the source itself,
+// under any name.
+tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
+                                   RangeCopy rangeCopy = copyRange);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);
