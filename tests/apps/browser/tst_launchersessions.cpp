@@ -9,7 +9,9 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/package/PackageFolderBuilder.h>
 
+#include <project/MigrationReport.h>
 #include <project/Project.h>
+#include <project/private/MigrationTasks.h>
 #include <project/runner/ProjectRunner.h>
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
@@ -30,8 +32,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -592,6 +597,46 @@ private Q_SLOTS:
                  QStringList({"--browser-path", QDir::cleanPath(QFileInfo(QString::fromUtf8(m_program)).path() + "/.."),
                               "--update-path", update, "--backup-path", appData + "/update-backup",
                               "--log-path", appData}));
+    }
+
+    // A migration script that would run for a minute does not hold the quit: it is ended, and
+    // its job ends as failed before exec returns.
+    void quitEndsAHungSubtaskProgram()
+    {
+        signInStored(QStringLiteral("developer"));
+        const QString folder = m_files.filePath(QStringLiteral("migration"));
+        // Tells its pid once it sleeps; ended by a signal, it takes its sleep along.
+        const QByteArray script = "#!/bin/sh\nexec >/dev/null 2>&1\ntrap 'kill $sleeper; exit 143' TERM\n"
+                                  "sleep 60 &\nsleeper=$!\necho $$ > pid.tmp\nmv pid.tmp pid\nwait $sleeper\n"
+                                  "touch ended\n";
+        QVERIFY(Fakes::writeFile(folder + QStringLiteral("/interpreter"), script));
+        QVERIFY(QFile::setPermissions(folder + QStringLiteral("/interpreter"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        auto failed = std::make_shared<Tbb::ContinuationFuture<bool>>();
+        pid_t pid = 0;
+        TestLauncher launcher(m_argc, m_argv.data());
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            const auto migrate = [folder] {
+                Pr::MigrationReport report;
+                Pr::Private::UpgradeContentTask task(folder + QStringLiteral("/interpreter"), folder, folder, report);
+                task.run();
+                return task.hasFailed() && report.failed;
+            };
+            Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(migrate)>>(migrate, failed));
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(folder + QStringLiteral("/pid")); }, WAIT_MS));
+            QFile pidFile(folder + QStringLiteral("/pid"));
+            QVERIFY(pidFile.open(QIODevice::ReadOnly));
+            pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(failed->isReady());
+        QVERIFY(failed->value());
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/ended")));
+        QVERIFY(pid > 0);
+        const bool gone = ::kill(pid, 0) == -1 && errno == ESRCH;
+        QVERIFY(gone);
     }
 
     // Every page of the menu, the options dialog, the user menu and About, each shown in turn in
