@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "Seam.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -157,12 +159,6 @@ bool removeTreeAt(int parent, const char *name)
     return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && ok;
 }
 
-bool syncFolderOf(const QString &path)
-{
-    Descriptor folder(::open(native(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.valid() && ::fsync(folder.get()) == 0;
-}
-
 } // namespace
 
 bool fail(Failure &failure, int code)
@@ -255,28 +251,41 @@ bool removeTree(const QString &path)
     return parent.valid() && removeTreeAt(parent.get(), native(info.fileName()).constData());
 }
 
+bool syncFile(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+bool syncFolderOf(const QString &path)
+{
+    Descriptor folder(::open(native(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && ::fsync(folder.get()) == 0;
+}
+
 bool syncFileSystem(const QString &path)
 {
     Descriptor folder(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.valid() && ::syncfs(folder.get()) == 0;
 }
 
-bool writeDurably(const QString &path, const QString &partPath, const QByteArray &content)
+bool writeDurably(const QString &path, const QString &partPath, const QByteArray &content, Seam &seam)
 {
     const QByteArray part = native(partPath);
     ::unlink(part.constData());
     Descriptor out(::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!out.valid())
         return false;
-    if (!writeAll(out.get(), content.constData(), size_t(content.size())) || ::fsync(out.get()) != 0 || !out.close()) {
+    if (!writeAll(out.get(), content.constData(), size_t(content.size())) || !seam.syncFile(out.get(), partPath)
+        || !out.close()) {
         ::unlink(part.constData());
         return false;
     }
-    if (::rename(part.constData(), native(path).constData()) != 0) {
+    Failure ignored;
+    if (!seam.renameOver(partPath, path, ignored)) {
         ::unlink(part.constData());
         return false;
     }
-    return syncFolderOf(path);
+    return seam.syncFolderOf(path);
 }
 
 bool readFile(const QString &path, QByteArray &content)

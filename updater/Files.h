@@ -4,6 +4,10 @@
 
 #include <sys/types.h>
 
+namespace Updater {
+class Seam;
+}
+
 // Single file operations on paths, without following links, each reporting why it failed.
 namespace Updater::Files {
 
@@ -47,12 +51,19 @@ bool removeFolder(const QString &path);
 // Removes a real folder with everything in it, never following a link, not even at the top.
 bool removeTree(const QString &path);
 
+// Writes what is buffered for the open file to the disk.
+bool syncFile(int fd);
+
+// Writes the folder that holds `path` to the disk, and with it a rename into that folder.
+bool syncFolderOf(const QString &path);
+
 // Writes everything that the file system holding `path` has buffered to the disk.
 bool syncFileSystem(const QString &path);
 
 // Replaces the file at `path` by `content` so that a crash leaves the old or the new content:
-// written beside it under `partPath`, flushed to the disk, renamed over it, folder flushed.
-bool writeDurably(const QString &path, const QString &partPath, const QByteArray &content);
+// written beside it under `partPath`, flushed to the disk, renamed over it, folder flushed, each
+// of these three steps through `seam`.
+bool writeDurably(const QString &path, const QString &partPath, const QByteArray &content, Seam &seam);
 
 // The whole file, never through a link; false when it cannot be read.
 bool readFile(const QString &path, QByteArray &content);

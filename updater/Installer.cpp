@@ -96,7 +96,7 @@ int Installer::run()
     if (!setPhase(Journal::Phase::Backup) || !backupBrowser())
         return abandon();
     // The backup must be on the disk before the first installed file is replaced.
-    Files::syncFileSystem(m_journal.backupFolder);
+    m_seam.syncFileSystem(m_journal.backupFolder);
     if (!setPhase(Journal::Phase::Replace))
         return abandon();
     if (!updateBrowser()) {
@@ -221,7 +221,7 @@ void Installer::removeBackup()
 bool Installer::finish()
 {
     const QString root = m_args.browserPath;
-    Files::syncFileSystem(root);
+    m_seam.syncFileSystem(root);
     if (!setPhase(Journal::Phase::Done) && !Journal::remove(root))
         return false;
     removeBackup();
@@ -234,7 +234,7 @@ bool Installer::setPhase(Journal::Phase phase)
 {
     m_seam.beforeChange();
     m_journal.phase = phase;
-    if (m_journal.write(m_args.browserPath))
+    if (m_journal.write(m_args.browserPath, m_seam))
         return true;
     qInfo().noquote() << "Can't write" << Journal::path(m_args.browserPath);
     return false;

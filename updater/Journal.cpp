@@ -95,7 +95,7 @@ Journal::Reading Journal::read(const QString &installRoot, Journal &journal)
     return Reading::Read;
 }
 
-bool Journal::write(const QString &installRoot) const
+bool Journal::write(const QString &installRoot, Seam &seam) const
 {
     QJsonArray fileArray;
     for (const File &file : files)
@@ -105,7 +105,7 @@ bool Journal::write(const QString &installRoot) const
                              {QStringLiteral("files"), fileArray},
                              {QStringLiteral("folders"), QJsonArray::fromStringList(addedFolders)}};
     return Files::writeDurably(path(installRoot), partPath(installRoot),
-                               QJsonDocument(object).toJson(QJsonDocument::Compact));
+                               QJsonDocument(object).toJson(QJsonDocument::Compact), seam);
 }
 
 bool Journal::remove(const QString &installRoot)

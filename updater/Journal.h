@@ -7,6 +7,8 @@
 
 namespace Updater {
 
+class Seam;
+
 // What a run is doing to the installation, kept in "<installation root>/.update-journal" from
 // before its first change until its last, so that the next run can bring the old tree back after
 // a kill. Hidden, so that no update carries one.
@@ -34,8 +36,8 @@ struct Journal
 
     // The journal of the installation, with what reading it gave.
     static Reading read(const QString &installRoot, Journal &journal);
-    // Writes it atomically and flushes it to the disk before returning.
-    bool write(const QString &installRoot) const;
+    // Writes it atomically and flushes it to the disk, through `seam`, before returning.
+    bool write(const QString &installRoot, Seam &seam) const;
     static bool remove(const QString &installRoot);
     // Removes what a run killed while writing a journal left beside it.
     static void removePart(const QString &installRoot);

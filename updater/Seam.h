@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files.h"
+
 #include <chrono>
 
 namespace Updater {
@@ -12,7 +14,8 @@ enum class Operation {
     Removal,     // a file that the update added, removed again
 };
 
-// Where the test build of the program injects failures and kills and shortens the retry pause.
+// Where the test build of the program injects failures and kills, shortens the retry pause and
+// records the calls that flush changes to the disk.
 // The shipped program runs with this base class, which changes nothing.
 class Seam
 {
@@ -28,6 +31,18 @@ public:
     virtual std::chrono::milliseconds retryPause() const { return std::chrono::milliseconds(100); }
     // True when the run ends after bringing back the tree of an interrupted one.
     virtual bool recoverOnly() const { return false; }
+
+    // The calls that put a change on the disk for good, made through here so that the test build
+    // can record each, with its path, in the order in which the run makes them.
+    // Flushes a file just written, open as `fd`, before it is renamed over its target.
+    virtual bool syncFile(int fd, const QString & /*path*/) { return Files::syncFile(fd); }
+    // Renames a flushed file over its target (Files::renameOver).
+    virtual bool renameOver(const QString &from, const QString &to, Files::Failure &failure)
+    {
+        return Files::renameOver(from, to, failure);
+    }
+    virtual bool syncFolderOf(const QString &path) { return Files::syncFolderOf(path); }
+    virtual bool syncFileSystem(const QString &path) { return Files::syncFileSystem(path); }
 };
 
 } // namespace Updater

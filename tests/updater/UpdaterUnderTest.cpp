@@ -4,11 +4,19 @@
 //                                            n-th such operation; kill raises SIGKILL before the
 //                                            n-th change on disk
 //   UPDATER_RECOVER_ONLY=1                    end after recovering an interrupted run
+//   UPDATER_SYNC_RECORD=<file>                appends a line to the file before each call that
+//                                            puts a change on the disk for good: "fsync <file>
+//                                            <phase>", "rename <from> <to> <phase>" (the phase of
+//                                            the journal in the file), "fsync-folder <path>" or
+//                                            "syncfs <folder>"
 
 #include <updater/Program.h>
 #include <updater/Seam.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 
 #include <csignal>
@@ -56,7 +64,46 @@ public:
 
     bool recoverOnly() const override { return qEnvironmentVariableIsSet("UPDATER_RECOVER_ONLY"); }
 
+    bool syncFile(int fd, const QString &path) override
+    {
+        record({"fsync", path, phaseIn(path)});
+        return Seam::syncFile(fd, path);
+    }
+
+    bool renameOver(const QString &from, const QString &to, Updater::Files::Failure &failure) override
+    {
+        record({"rename", from, to, phaseIn(from)});
+        return Seam::renameOver(from, to, failure);
+    }
+
+    bool syncFolderOf(const QString &path) override
+    {
+        record({"fsync-folder", path});
+        return Seam::syncFolderOf(path);
+    }
+
+    bool syncFileSystem(const QString &path) override
+    {
+        record({"syncfs", path});
+        return Seam::syncFileSystem(path);
+    }
+
 private:
+    static QString phaseIn(const QString &journal)
+    {
+        QByteArray content;
+        Updater::Files::readFile(journal, content);
+        return QJsonDocument::fromJson(content).object().value(QLatin1String("phase")).toString();
+    }
+
+    // Opened for each line, so that a kill loses none.
+    static void record(const QStringList &fields)
+    {
+        QFile file(qEnvironmentVariable("UPDATER_SYNC_RECORD"));
+        if (!file.fileName().isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(fields.join(QLatin1Char(' ')).toLocal8Bit() + '\n');
+    }
+
     int m_killAt = 0;
     int m_changes = 0;
     std::map<Updater::Operation, int> m_failAt;

@@ -90,6 +90,28 @@ private Q_SLOTS:
                               "Starting browser. " + install("browser2/Quillory")}));
     }
 
+    // The journal names a phase only once what the phase relies on is on the disk: the backup
+    // before "replace", the installed files before "done". Each journal is flushed before it is
+    // renamed into place, and its folder after, so that a crash leaves the old one or the new one.
+    void flushesEachPhaseToTheDiskBeforeTheJournalNamesIt()
+    {
+        const QString record = m_fixture->path("syncs.txt");
+
+        const UpdaterFixture::Run run =
+            m_fixture->run(UPDATER_UNDER_TEST, m_fixture->arguments(), {"UPDATER_SYNC_RECORD=" + record});
+
+        QCOMPARE(run.exitCode, 0);
+        const QString journal = install(".update-journal");
+        const auto journalWrite = [&journal](const QString &phase) {
+            return QStringList{"fsync " + journal + ".part " + phase,
+                               "rename " + journal + ".part " + journal + " " + phase, "fsync-folder " + journal};
+        };
+        const QStringList syncs = QString::fromLocal8Bit(Fakes::readFile(record)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(withBackupFolderHidden(syncs),
+                 journalWrite("backup") + QStringList{"syncfs " + m_fixture->backup() + "/<private>"}
+                     + journalWrite("replace") + QStringList{"syncfs " + m_fixture->install()} + journalWrite("done"));
+    }
+
     void anEmptyUpdateStillStartsTheProgram()
     {
         QVERIFY(QDir(m_fixture->update()).removeRecursively() && QDir().mkpath(m_fixture->update()));
