@@ -5,6 +5,12 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <tbb/CallableJob.h>
+#include <tbb/ContinuationFuture.h>
+#include <tbb/Queue.h>
+
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -135,6 +141,33 @@ private Q_SLOTS:
         QVERIFY(!task.hasFailed());
         QCOMPARE(Fakes::listTree(path("p")),
                  (QStringList{"backup/", "backup/f", "backup/sub/", "backup/sub/g", "f", "sub/", "sub/g"}));
+    }
+
+    // Nothing of the task is read once it has gone: the queue, down to one thread, holds the
+    // backup's job behind a waiting one while the task is destroyed (ASan shows a read).
+    void taskGoneBeforeItsJobRunsLeavesTheBackupWhole()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "s/sub/g"}));
+        auto *queue = Tbb::Queue::instance();
+        const int threads = queue->getMaximumNumberOfThreads();
+        queue->setMaximumNumberOfThreads(1);
+        const auto restore = qScopeGuard([queue, threads] { queue->setMaximumNumberOfThreads(threads); });
+        QSemaphore started;
+        QSemaphore release;
+        const auto hold = [&started, &release] {
+            started.release();
+            release.acquire();
+        };
+        queue->enqueue(std::make_shared<Tbb::CallableJob<decltype(hold)>>(
+            hold, std::make_shared<Tbb::ContinuationFuture<void>>()));
+        QVERIFY(started.tryAcquire(1, 10000));
+
+        auto task = std::make_unique<Pr::Private::CopyDirAsyncTask>(path("s"), path("b"), m_fs);
+        task->run();
+        task.reset();
+        release.release();
+        queue->finish();
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{"f", "sub/", "sub/g"}));
     }
 
     void backupEstimateIsCached()

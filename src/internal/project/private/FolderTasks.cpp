@@ -55,8 +55,10 @@ CopyDirAsyncTask::~CopyDirAsyncTask() = default;
 
 void CopyDirAsyncTask::run()
 {
-    auto job = std::make_shared<ActionJob>(
-        [this, source = m_source, destination = m_destination] { return backupFolder(source, destination, m_fs); });
+    // The job holds nothing of the task, which may go before the job runs.
+    auto job = std::make_shared<ActionJob>([&fs = m_fs, source = m_source, destination = m_destination] {
+        return backupFolder(source, destination, fs);
+    });
     connect(job.get(), &Tbb::QJob::done, this, &CopyDirAsyncTask::onDone);
     Tbb::Queue::instance()->enqueue(job);
 }
