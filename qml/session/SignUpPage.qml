@@ -109,15 +109,15 @@ FocusScope {
         color: Theme.Palette.background
     }
 
+    // Each step is centred by itself: a height bound to a step's own implicit height loops while
+    // a translated text wraps.
     Item {
-        anchors.centerIn: parent
-        width: 440
-        height: formStep.implicitHeight
+        anchors.fill: parent
 
         ColumnLayout {
-            id: formStep
             objectName: "formStep"
-            width: parent.width
+            anchors.centerIn: parent
+            width: 440
             visible: page.step === 0
             spacing: Theme.Metrics.spacing
 
@@ -208,7 +208,8 @@ FocusScope {
 
         ColumnLayout {
             objectName: "codeStep"
-            width: parent.width
+            anchors.centerIn: parent
+            width: 440
             visible: page.step === 1
             spacing: Theme.Metrics.spacing
 
@@ -269,7 +270,8 @@ FocusScope {
 
         ColumnLayout {
             objectName: "successStep"
-            width: parent.width
+            anchors.centerIn: parent
+            width: 440
             visible: page.step === 2
             spacing: Theme.Metrics.margin
 

@@ -639,6 +639,29 @@ private Q_SLOTS:
         QVERIFY(gone);
     }
 
+    // German texts are longer and wrap where English ones do not: the sign-in and sign-up pages
+    // still lay out without a QML warning.
+    void signInAndSignUpInGermanWarnNothing()
+    {
+        QVERIFY(Fakes::writeFile(configFilePath(), R"({"browser-settings": {"language": "de"}})"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        bool signUpShown = false;
+        g_driver = [&] {
+            QmlWarnings warnings;
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            QTest::qWait(300);
+            evaluate("App.state = Application.SignUpState");
+            QTRY_VERIFY(windowItem("formStep") && windowItem("formStep")->isVisible());
+            QTest::qWait(300);
+            signUpShown = true;
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(signUpShown);
+        const QStringList left = unexpected(QmlWarnings::recorded());
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    }
+
     // Every page of the menu, the options dialog, the user menu and About, each shown in turn in
     // the running program, print no QML warning or error.
     void aTourOfEveryPageWarnsNothing()
