@@ -529,7 +529,7 @@
     <message>
         <location line="+2"/>
         <source>Add-Ons</source>
-        <translation>Modules complémentaires</translation>
+        <translation>Compléments</translation>
     </message>
     <message>
         <location filename="../qml/main/NavigationTable.js" line="+30"/>

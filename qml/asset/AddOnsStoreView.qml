@@ -18,7 +18,9 @@ Item {
 
     Row {
         id: texts
-        x: 64
+        // Anchored, not placed by x, so that a right-to-left layout mirrors the page.
+        anchors.left: parent.left
+        anchors.leftMargin: 64
         y: page.topGap
         spacing: 3 * Theme.Metrics.grid
 
@@ -58,6 +60,8 @@ Item {
             Ui.UHButton {
                 id: storeButton
                 objectName: "addonStoreButton"
+                // At the texts' start, on the right in a right-to-left layout.
+                anchors.left: parent.left
                 width: 356
                 height: 64
                 fontPixelSize: 24
@@ -80,7 +84,7 @@ Item {
         width: 336
         height: 496
         source: "qrc:/icons/addon-store.png"
-        visible: x + width <= page.width && y + height <= page.height
+        visible: x >= 0 && x + width <= page.width && y + height <= page.height
         layer.enabled: visible
         layer.effect: DropShadow {
             verticalOffset: 4

@@ -39,12 +39,14 @@ T.AbstractButton {
         }
     }
     contentItem: Row {
+        id: row
         // Padding is not mirrored with the layout: the indent changes sides by hand.
         readonly property int indent: (item.subEntry ? 5 : 3) * Theme.Metrics.grid
         leftPadding: item.mirrored ? 0 : indent
         rightPadding: item.mirrored ? indent : 0
         spacing: 2 * Theme.Metrics.grid
         Ui.ColorIcon {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             visible: item.iconSource != ""
             source: item.iconSource
@@ -53,7 +55,11 @@ T.AbstractButton {
             color: item.enabled ? Theme.Palette.text : Theme.Palette.disabledText
         }
         Ui.Subtitle1Text {
+            objectName: "label"
             anchors.verticalCenter: parent.verticalCenter
+            // A long title (some translations) ends in an ellipsis inside the menu's column.
+            width: Math.min(implicitWidth, row.width - row.indent - (icon.visible ? icon.width + row.spacing : 0)
+                                           - Theme.Metrics.grid)
             text: item.text
             font.pixelSize: item.subEntry ? Theme.Typography.body2 : Theme.Typography.subtitle1
             font.weight: item.current ? Font.Medium : Font.Normal

@@ -99,11 +99,24 @@ Item {
             compare(page.depth, 1)
         }
 
-        function test_addonStorePage() {
-            var page = createTemporaryObject(storeComponent, stage)
+        function test_addonStorePage_data() {
+            return [
+                { tag: "left to right", mirrored: false },
+                { tag: "right to left", mirrored: true },
+            ]
+        }
+        function test_addonStorePage(data) {
+            var page = createTemporaryObject(storeComponent, stage, { "LayoutMirroring.enabled": data.mirrored,
+                                                                      "LayoutMirroring.childrenInherit": true })
             verify(shown(page, "addonStoreButton"))
             compare(findChild(page, "addonStoreButton").text, "GO TO ADD-ON STORE")
             tryVerify(function () { return shown(page, "addonStorePicture") })
+            // Beside the texts, inside the page, on the side that the direction gives.
+            var picture = findChild(page, "addonStorePicture")
+            var button = findChild(page, "addonStoreButton")
+            var buttonX = button.mapToItem(page, 0, 0).x
+            verify(picture.x >= 0 && picture.x + picture.width <= page.width)
+            verify(data.mirrored ? picture.x + picture.width <= buttonX : picture.x >= buttonX + button.width)
             compare(page.topGap, 82)
             compare(page.textGap, 54)
             // A low page shrinks the gaps, down to 16, and leaves the picture out.

@@ -47,6 +47,11 @@ Item {
     }
 
     Component {
+        id: entryComponent
+        NavigationEntry { width: 240; iconSource: "qrc:/icons/nav-addons.svg" }
+    }
+
+    Component {
         id: viewComponent
         MainView { anchors.fill: parent; rows: stage.rows }
     }
@@ -70,6 +75,22 @@ Item {
 
         function entry(view, id) {
             return findChild(view.menu, "entry_" + id)
+        }
+
+        function test_longTitleEndsInsideTheColumn_data() {
+            return [
+                { tag: "entry", subEntry: false },
+                { tag: "sub-entry", subEntry: true },
+            ]
+        }
+        function test_longTitleEndsInsideTheColumn(data) {
+            var entry = createTemporaryObject(entryComponent, stage,
+                                              { text: "Modules complémentaires supplémentaires", subEntry: data.subEntry })
+            var label = findChild(entry, "label")
+            verify(label.truncated)
+            verify(label.mapToItem(entry, label.width, 0).x <= entry.width)
+            var brief = createTemporaryObject(entryComponent, stage, { text: "Docs", subEntry: data.subEntry })
+            verify(!findChild(brief, "label").truncated)
         }
 
         function test_entryRules_data() {
