@@ -6,6 +6,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QtTest>
 
 #include <algorithm>
@@ -218,6 +219,27 @@ private Q_SLOTS:
         QCOMPARE(reseted.count(), 1);
         QCOMPARE(shown(stack.separated), QStringLiteral("2.17 | 2.16 More"));
         QVERIFY(matchesAFreshStack(&growing));
+    }
+
+    // Moves are read again as a whole, and a destroyed source leaves no rows behind.
+    void lazyModelFollowsMovesAndTheSourceGoing()
+    {
+        auto *source = new QStringListModel({"a", "b", "c"});
+        LazySdkModel lazy;
+        lazy.setSourceModel(source);
+        const auto tester = startModelTester(&lazy);
+        QSignalSpy reseted(&lazy, &LazySdkModel::modelReseted);
+        QVERIFY(source->moveRows({}, 2, 1, {}, 0));
+        QCOMPARE(reseted.count(), 1);
+        QStringList rows;
+        for (int row = 0; row < lazy.rowCount(); ++row)
+            rows << lazy.index(row, 0).data().toString();
+        QCOMPARE(rows, (QStringList{"c", "a", "b", ""}));
+        QCOMPARE(lazy.index(3, 0).data(LazySdkModel::IsMoreRole), QVariant(true));
+
+        delete source;
+        QCOMPARE(lazy.rowCount(), 0);
+        QCOMPARE(lazy.columnCount(), 0);
     }
 
     void keyValueChoicesShowTheirValue()
