@@ -3,6 +3,7 @@
 #include "AppNamespace.h"
 #include "Application.h"
 #include "app/version/VersionFilterModel.h"
+#include "app/template/models/TemplateVersionSortModel.h"
 #include "app/version/VersionSortModel.h"
 
 #include <base/QmlModules.h>
@@ -26,6 +27,8 @@ void registerQmlTypes()
                                         "VersionFilterModel");
     qmlRegisterType<VersionSortModel>(browser.uri, browser.versionMajor, browser.versionMinor,
                                       "VersionSortModel");
+    qmlRegisterType<TemplateVersionSortModel>(browser.uri, browser.versionMajor,
+                                              browser.versionMinor, "TemplateVersionSortModel");
     QtExtras::registerKeyValueModelRoles();
     qmlRegisterUncreatableType<Application>(
         browser.uri, browser.versionMajor, browser.versionMinor, "Application",
