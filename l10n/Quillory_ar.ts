@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>توقف تحديث Quillory قبل اكتماله، وتعذرت استعادة التثبيت في %1. أعد تثبيت Quillory.</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

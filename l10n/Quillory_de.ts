@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Die Online-Verbindung ist fehlgeschlagen. Es wird in den Offline-Modus gewechselt.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>Eine Aktualisierung von Quillory wurde unterbrochen, und die Installation in %1 konnte nicht wiederhergestellt werden. Installieren Sie Quillory erneut.</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Failed to go online. Switching to offline mode.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

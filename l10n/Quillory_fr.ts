@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>Une mise à jour de Quillory a été interrompue et l&apos;installation dans %1 n&apos;a pas pu être restaurée. Réinstallez Quillory.</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>Не удалось выйти в сеть. Переключение в офлайн-режим.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>Обновление Quillory было прервано, и установку в %1 не удалось восстановить. Переустановите Quillory.</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

@@ -156,6 +156,11 @@
         <source>Failed to go online. Switching to offline mode.</source>
         <translation>无法联网，正在切换到离线模式。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
+        <translation>Quillory 的更新被中断，无法恢复 %1 中的安装。请重新安装 Quillory。</translation>
+    </message>
 </context>
 <context>
     <name>App::SdkPresenter</name>

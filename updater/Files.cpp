@@ -13,6 +13,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +133,49 @@ bool copyLink(const QByteArray &source, const QByteArray &target, Failure &failu
     return true;
 }
 
+// Reads as much as is there, up to `size`; -1 on an error.
+ssize_t readUpTo(int fd, char *data, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t read = ::read(fd, data + got, size - got);
+        if (read == 0)
+            break;
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        got += size_t(read);
+    }
+    return ssize_t(got);
+}
+
+bool sameContent(const QByteArray &first, const QByteArray &second)
+{
+    Descriptor one(::open(first.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Descriptor other(::open(second.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    struct stat oneStatus {};
+    struct stat otherStatus {};
+    if (!one.valid() || !other.valid() || ::fstat(one.get(), &oneStatus) != 0
+        || ::fstat(other.get(), &otherStatus) != 0)
+        return false;
+    if (!S_ISREG(oneStatus.st_mode) || !S_ISREG(otherStatus.st_mode) || oneStatus.st_size != otherStatus.st_size
+        || (oneStatus.st_mode & 07777) != (otherStatus.st_mode & 07777))
+        return false;
+    constexpr size_t blockSize = size_t(1) << 16;
+    std::vector<char> oneBlock(blockSize);
+    std::vector<char> otherBlock(blockSize);
+    for (;;) {
+        const ssize_t oneGot = readUpTo(one.get(), oneBlock.data(), blockSize);
+        const ssize_t otherGot = readUpTo(other.get(), otherBlock.data(), blockSize);
+        if (oneGot < 0 || oneGot != otherGot || std::memcmp(oneBlock.data(), otherBlock.data(), size_t(oneGot)) != 0)
+            return false;
+        if (oneGot == 0)
+            return true;
+    }
+}
+
 bool removeTreeAt(int parent, const char *name)
 {
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -183,6 +228,64 @@ Type typeOf(const QString &path)
     return Type::Other;
 }
 
+bool typeOf(const QString &path, Type &type, Failure &failure)
+{
+    struct stat status {};
+    if (::lstat(native(path).constData(), &status) != 0) {
+        type = Type::None;
+        return errno == ENOENT || fail(failure, QFileDevice::ReadError);
+    }
+    type = typeOf(path);
+    return true;
+}
+
+bool listFolder(const QString &path, QStringList &names, Failure &failure)
+{
+    DIR *dir = ::opendir(native(path).constData());
+    if (!dir)
+        return fail(failure, QFileDevice::ReadError);
+    names.clear();
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    const bool complete = errno == 0;
+    if (!complete)
+        fail(failure, QFileDevice::ReadError);
+    ::closedir(dir);
+    return complete;
+}
+
+bool isImmutable(const QString &path)
+{
+    if (typeOf(path) != Type::File)
+        return false;
+    Descriptor file(::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    int flags = 0;
+    // A file system without these flags has no such files.
+    return file.valid() && ::ioctl(file.get(), FS_IOC_GETFLAGS, &flags) == 0
+           && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+bool mayReplace(const QString &path)
+{
+    const QByteArray folder = native(QFileInfo(path).path());
+    struct stat folderStatus {};
+    if (::stat(folder.constData(), &folderStatus) != 0 || !S_ISDIR(folderStatus.st_mode)
+        || ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    struct stat status {};
+    const uid_t user = ::geteuid();
+    // In a sticky folder only the owners of the file or the folder may remove or replace it; the
+    // superuser may anyway.
+    return !(folderStatus.st_mode & S_ISVTX) || user == 0 || folderStatus.st_uid == user
+           || ::lstat(native(path).constData(), &status) != 0 || status.st_uid == user;
+}
+
 int modeOf(const QString &path)
 {
     struct stat status {};
@@ -219,6 +322,16 @@ bool copyEntry(const QString &source, const QString &target, Failure &failure)
     }
     errno = EINVAL;
     return fail(failure, QFileDevice::CopyError);
+}
+
+bool sameEntry(const QString &first, const QString &second)
+{
+    const Type type = typeOf(first);
+    if (type != typeOf(second))
+        return false;
+    if (type == Type::Link)
+        return !linkTarget(first).isEmpty() && linkTarget(first) == linkTarget(second);
+    return type == Type::File && sameContent(native(first), native(second));
 }
 
 bool renameOver(const QString &from, const QString &to, Failure &failure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -26,6 +27,20 @@ enum class Type { None, File, Link, Folder, Other };
 // What is at the path itself; a link is a link whatever it points to.
 Type typeOf(const QString &path);
 
+// What is at the path itself, as typeOf; false when it cannot be told (a vanished entry is None).
+bool typeOf(const QString &path, Type &type, Failure &failure);
+
+// The names in the folder, "." and ".." left out; false when it cannot be read to the end.
+bool listFolder(const QString &path, QStringList &names, Failure &failure);
+
+// True when the file carries the immutable or append-only flag, which no one may replace.
+bool isImmutable(const QString &path);
+
+// True when this process may create or replace the entry at `path` (which need not exist) by
+// renaming a file over it: its folder exists and is writable and searchable, and a sticky folder
+// lets it go.
+bool mayReplace(const QString &path);
+
 // The permission bits of the entry itself, or -1.
 int modeOf(const QString &path);
 
@@ -38,6 +53,9 @@ bool copyEntry(const QString &source, const QString &target, Failure &failure);
 
 // Renames `from` over `to` in one step, so `to` is never missing or half-written.
 bool renameOver(const QString &from, const QString &to, Failure &failure);
+
+// True when both are files of the same content and permission bits, or links of the same text.
+bool sameEntry(const QString &first, const QString &second);
 
 // Removes a file or link; true also when nothing was there.
 bool removeFile(const QString &path, Failure &failure);

@@ -74,8 +74,11 @@ int Installer::run()
 
     PathList files;
     PathList folders;
-    collectFiles(m_args.updatePath, files, folders);
-    if (const QString refused = refusal(m_args, files, folders); !refused.isEmpty()) {
+    if (QString unreadable; !collectFiles(m_args.updatePath, files, folders, unreadable)) {
+        qInfo().noquote() << "Can't read the update:" << unreadable;
+        return 1;
+    }
+    if (const QString refused = refusal(m_args, files, folders, m_seam); !refused.isEmpty()) {
         qInfo().noquote() << "Refused:" << refused;
         return 1;
     }
@@ -185,8 +188,11 @@ bool Installer::restoreBackup()
             m_seam.beforeChange();
             ok = tryToRemoveFile(part, false) && ok;
         }
+        // A file that the replacement never reached is left alone: rewriting it can only fail, and
+        // a rollback that fails keeps every later run from installing.
         if (file.existed) {
-            ok = copyFile(backedUp(file.path), target, m_seam.fails(Operation::Restore), false) && ok;
+            if (!Files::sameEntry(backedUp(file.path), target))
+                ok = copyFile(backedUp(file.path), target, m_seam.fails(Operation::Restore), false) && ok;
         } else if (Files::typeOf(target) != Files::Type::None) {
             m_seam.beforeChange();
             ok = tryToRemoveFile(target, m_seam.fails(Operation::Removal)) && ok;

@@ -1,13 +1,25 @@
 #include "Program.h"
 
 #include "Args.h"
+#include "Files.h"
 #include "Installer.h"
+#include "Journal.h"
 #include "Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 
 namespace Updater {
+
+namespace {
+
+class RecoveryOnly : public Seam
+{
+public:
+    bool recoverOnly() const override { return true; }
+};
+
+} // namespace
 
 int run(int argc, char *argv[], Seam &seam)
 {
@@ -32,6 +44,21 @@ int run(int argc, char *argv[], Seam &seam)
     if (!init(args))
         return 1;
     return Installer(args, seam).run();
+}
+
+bool hasJournal(const QString &installRoot)
+{
+    return Files::typeOf(Journal::path(installRoot)) != Files::Type::None
+           || Files::typeOf(Journal::partPath(installRoot)) != Files::Type::None;
+}
+
+bool recoverInstallation(const QString &installRoot)
+{
+    Args args;
+    args.browserPath = installRoot;
+    cleanPath(args.browserPath);
+    RecoveryOnly seam;
+    return Installer(args, seam).run() == 0;
 }
 
 } // namespace Updater

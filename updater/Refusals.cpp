@@ -1,7 +1,9 @@
 #include "Refusals.h"
 
 #include "Files.h"
+#include "Seam.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace Updater {
@@ -61,9 +63,26 @@ QString placeRefusal(const Args &args, const QString &path)
     return QString();
 }
 
+// Checked before anything changes, since a replacement refused half-way leaves a mixed
+// installation to roll back.
+QString replacementRefusal(const Args &args, const QString &path, Seam &seam)
+{
+    // A missing entry is created in the first folder on its way that exists.
+    QString entry = args.browserPath + QLatin1Char('/') + path;
+    for (QString parent = QFileInfo(entry).path();
+         parent.length() > args.browserPath.length() && Files::typeOf(parent) == Files::Type::None;
+         parent = QFileInfo(parent).path())
+        entry = parent;
+    if (seam.isImmutable(entry))
+        return reason("installed file is immutable", entry);
+    if (!Files::mayReplace(entry))
+        return reason("installed entry cannot be replaced", entry);
+    return QString();
+}
+
 } // namespace
 
-QString refusal(const Args &args, const PathList &files, const PathList &folders)
+QString refusal(const Args &args, const PathList &files, const PathList &folders, Seam &seam)
 {
     for (const QString &path : files) {
         const QString source = args.updatePath + QLatin1Char('/') + path;
@@ -87,6 +106,12 @@ QString refusal(const Args &args, const PathList &files, const PathList &folders
         const Files::Type installed = Files::typeOf(target);
         if (installed != Files::Type::None && installed != Files::Type::Folder)
             return reason("folder meets an installed file", target);
+    }
+    for (const PathList *list : {&folders, &files}) {
+        for (const QString &path : *list) {
+            if (const QString refused = replacementRefusal(args, path, seam); !refused.isEmpty())
+                return refused;
+        }
     }
     return QString();
 }

@@ -29,6 +29,8 @@ public:
     // The pause after each failed attempt, which gives the exiting application time to let go of
     // its files.
     virtual std::chrono::milliseconds retryPause() const { return std::chrono::milliseconds(100); }
+    // True when the installed file may not be replaced by anyone (Files::isImmutable).
+    virtual bool isImmutable(const QString &path) { return Files::isImmutable(path); }
     // True when the run ends after bringing back the tree of an interrupted one.
     virtual bool recoverOnly() const { return false; }
 

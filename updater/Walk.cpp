@@ -2,28 +2,42 @@
 
 #include "Files.h"
 
-#include <QDir>
-
 #include <algorithm>
 
 namespace Updater {
 
 namespace {
 
-void walk(const QString &root, const QString &prefix, PathList &files, PathList &folders)
+QString described(const QString &path, const Files::Failure &failure)
 {
-    // Without QDir::Hidden, names that begin with a dot are left out; System keeps dangling links.
-    QStringList names = QDir(root + QLatin1Char('/') + prefix)
-                            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    return path + QLatin1String(" (") + failure.message + QLatin1Char(')');
+}
+
+bool walk(const QString &root, const QString &prefix, PathList &files, PathList &folders, QString &failed)
+{
+    const QString folder = prefix.isEmpty() ? root : root + QLatin1Char('/') + prefix;
+    QStringList names;
+    Files::Failure failure;
+    if (!Files::listFolder(folder, names, failure)) {
+        failed = described(folder, failure);
+        return false;
+    }
     std::sort(names.begin(), names.end());
     for (const QString &name : qAsConst(names)) {
         const QString path = prefix.isEmpty() ? name : prefix + QLatin1Char('/') + name;
-        if (path.startsWith(QLatin1String("redist")))
+        if (name.startsWith(QLatin1Char('.')) || path.startsWith(QLatin1String("redist")))
             continue;
-        switch (Files::typeOf(root + QLatin1Char('/') + path)) {
+        const QString full = root + QLatin1Char('/') + path;
+        Files::Type type = Files::Type::None;
+        if (!Files::typeOf(full, type, failure)) {
+            failed = described(full, failure);
+            return false;
+        }
+        switch (type) {
         case Files::Type::Folder:
             folders.push_back(path);
-            walk(root, path, files, folders);
+            if (!walk(root, path, files, folders, failed))
+                return false;
             break;
         case Files::Type::File:
         case Files::Type::Link:
@@ -34,18 +48,21 @@ void walk(const QString &root, const QString &prefix, PathList &files, PathList 
             break;
         }
     }
+    return true;
 }
 
 } // namespace
 
-void collectFiles(const QString &updateRoot, PathList &files, PathList &folders)
+bool collectFiles(const QString &updateRoot, PathList &files, PathList &folders, QString &failure)
 {
-    walk(updateRoot, QString(), files, folders);
+    if (!walk(updateRoot, QString(), files, folders, failure))
+        return false;
     const auto program = std::find(files.begin(), files.end(), PROGRAM_PATH);
     if (program != files.end()) {
         files.erase(program);
         files.push_back(PROGRAM_PATH);
     }
+    return true;
 }
 
 } // namespace Updater

@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 UpdaterFixture::UpdaterFixture()
 {
     for (const char *folder : {"install", "update", "log", "work", "outside"})
@@ -50,6 +53,47 @@ UpdaterFixture::Run UpdaterFixture::run(const QString &program, const QStringLis
     result.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.standardError = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+UpdaterFixture::~UpdaterFixture()
+{
+    for (const auto &[name, mode] : qAsConst(m_opened))
+        ::chmod(name.constData(), mode_t(mode));
+}
+
+bool UpdaterFixture::giveToUnprivilegedUser()
+{
+    if (::geteuid() != 0)
+        return true;
+    // The isolated test folders above are the test's own (0700).
+    for (QString folder = QFileInfo(m_dir.path()).path(); folder != QLatin1String("/");
+         folder = QFileInfo(folder).path()) {
+        const QByteArray name = QFile::encodeName(folder);
+        struct stat status {};
+        if (::stat(name.constData(), &status) != 0)
+            return false;
+        if (status.st_mode & S_IXOTH)
+            continue;
+        if (::chmod(name.constData(), (status.st_mode & 07777) | S_IXOTH) != 0)
+            return false;
+        m_opened.append({name, uint(status.st_mode & 07777)});
+    }
+    const QString id = QString::number(UNPRIVILEGED_ID);
+    return QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-hR"), id + QLatin1Char(':') + id, m_dir.path()})
+           == 0;
+}
+
+UpdaterFixture::Run UpdaterFixture::runUnprivileged(const QString &program, const QStringList &arguments,
+                                                    const QStringList &environment) const
+{
+    if (::geteuid() != 0)
+        return run(program, arguments, environment);
+    const QString id = QString::number(UNPRIVILEGED_ID);
+    return run(QStringLiteral("setpriv"),
+               QStringList{"--reuid=" + id, "--regid=" + id, QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                           program}
+                   + arguments,
+               environment);
 }
 
 QStringList UpdaterFixture::logMessagesIn(const QString &folder)

@@ -19,6 +19,7 @@ public:
     };
 
     UpdaterFixture();
+    ~UpdaterFixture();
 
     bool isValid() const;
     QString path(const QString &relative) const;
@@ -34,6 +35,16 @@ public:
     // entries; the stand-in program records its starts into `startRecord()`.
     Run run(const QString &program, const QStringList &arguments, const QStringList &environment = {}) const;
     Run run(const QString &program) const { return run(program, arguments()); }
+
+    // For runs as an unprivileged user: as root, gives everything in the fixture to the user
+    // "nobody" (UNPRIVILEGED_ID) and lets it pass through the folders above until the fixture
+    // ends (the programs that the runs start outlive them); otherwise, where the tests already
+    // run unprivileged, does nothing.
+    bool giveToUnprivilegedUser();
+    // Runs the program as that user: through setpriv when the tests run as root.
+    Run runUnprivileged(const QString &program, const QStringList &arguments,
+                        const QStringList &environment = {}) const;
+    static constexpr int UNPRIVILEGED_ID = 65534;
 
     // Every message of every log in the log folder, in order, without the time.
     QStringList logMessages() const { return logMessagesIn(log()); }
@@ -63,4 +74,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    // Folders above the fixture opened for the unprivileged user, with their own modes.
+    QList<QPair<QByteArray, uint>> m_opened;
 };

@@ -4,6 +4,8 @@
 //                                            n-th such operation; kill raises SIGKILL before the
 //                                            n-th change on disk
 //   UPDATER_RECOVER_ONLY=1                    end after recovering an interrupted run
+//   UPDATER_IMMUTABLE=<path>                  the file at the absolute path counts as immutable,
+//                                            for file systems without the flag
 //   UPDATER_SYNC_RECORD=<file>                appends a line to the file before each call that
 //                                            puts a change on the disk for good: "fsync <file>
 //                                            <phase>", "rename <from> <to> <phase>" (the phase of
@@ -61,6 +63,11 @@ public:
     }
 
     std::chrono::milliseconds retryPause() const override { return std::chrono::milliseconds(1); }
+
+    bool isImmutable(const QString &path) override
+    {
+        return path == qEnvironmentVariable("UPDATER_IMMUTABLE") || Seam::isImmutable(path);
+    }
 
     bool recoverOnly() const override { return qEnvironmentVariableIsSet("UPDATER_RECOVER_ONLY"); }
 

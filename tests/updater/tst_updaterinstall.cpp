@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +23,11 @@ QStringList withBackupFolderHidden(QStringList messages)
     return messages;
 }
 
+bool setMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
 } // namespace
 
 // Installing an update: the result on success, and the untouched installation after every failure.
@@ -30,6 +38,9 @@ class tst_UpdaterInstall : public QObject
     std::unique_ptr<UpdaterFixture> m_fixture;
     QStringList m_old;
     QStringList m_outside;
+    // Takes away what a test put in the way, also when it failed half-way: an immutable file
+    // would outlive the test folder.
+    std::function<void()> m_undo;
 
     QString install(const QString &relative) const { return m_fixture->install() + QLatin1Char('/') + relative; }
     QString update(const QString &relative) const { return m_fixture->update() + QLatin1Char('/') + relative; }
@@ -57,6 +68,13 @@ private Q_SLOTS:
         QVERIFY(m_fixture->makeTrees(UpdaterTrees::INSTALLED, UpdaterTrees::UPDATE));
         QVERIFY(Fakes::makeTree(m_fixture->path("outside"), {"keep"}));
         m_outside = Fakes::snapshotTree(m_fixture->path("outside"));
+    }
+
+    void cleanup()
+    {
+        if (m_undo)
+            m_undo();
+        m_undo = nullptr;
     }
 
     void installsTheUpdateAndStartsIt()
@@ -226,6 +244,102 @@ private Q_SLOTS:
         QVERIFY2(log.contains(expected), qPrintable(log));
         if (fileSizeLimit > 0)
             QVERIFY2(log.contains("File too large"), qPrintable(log));
+    }
+
+    // What the run could not finish is found before the backup: the installation stays as it
+    // was, and once the obstacle is gone the next run installs. Run as an unprivileged user, for
+    // whom permissions hold.
+    void anObstacleFailsTheRunBeforeAnyChange_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("unlistable update folder") << "unlistable"
+                                                  << "Can't read the update: @update/sub (Permission denied)";
+        QTest::newRow("read-only installed folder")
+            << "read-only" << "Refused: installed entry cannot be replaced @install/lib/libx.so";
+        QTest::newRow("immutable file") << "immutable"
+                                        << "Refused: installed file is immutable @install/browser2/Quillory";
+        QTest::newRow("another user's file in a sticky folder")
+            << "sticky" << "Refused: installed entry cannot be replaced @install/lib/libx.so";
+    }
+
+    void anObstacleFailsTheRunBeforeAnyChange()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, logged);
+        QVERIFY(m_fixture->giveToUnprivilegedUser());
+        const auto setOwner = [](const QStringList &paths, int id) {
+            return QProcess::execute("chown", QStringList{"-h", QString("%1:%1").arg(id)} + paths) == 0;
+        };
+        QStringList environment;
+        if (obstacle == "unlistable") {
+            QVERIFY(setMode(update("sub"), 0));
+            m_undo = [=] { setMode(update("sub"), 0755); };
+        } else if (obstacle == "read-only") {
+            QVERIFY(setMode(install("lib"), 0555));
+            m_undo = [=] { setMode(install("lib"), 0755); };
+        } else if (obstacle == "immutable") {
+            const QString file = install("browser2/Quillory");
+            if (QProcess::execute("chattr", {"+i", file}) == 0)
+                m_undo = [file] { QProcess::execute("chattr", {"-i", file}); };
+            else
+                environment << "UPDATER_IMMUTABLE=" + file;
+        } else if (obstacle == "sticky") {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user takes root");
+            const QStringList given{install("lib"), install("lib/libx.so")};
+            QVERIFY(setOwner(given, 0) && setMode(install("lib"), 01777));
+            m_undo = [=] { setMode(install("lib"), 0755) && setOwner(given, UpdaterFixture::UNPRIVILEGED_ID); };
+        }
+        m_old = Fakes::snapshotTree(m_fixture->install());
+
+        const UpdaterFixture::Run run =
+            m_fixture->runUnprivileged(UPDATER_UNDER_TEST, m_fixture->arguments(), environment);
+
+        verifyUntouched(run);
+        const QString log = m_fixture->logMessages().join('\n');
+        QVERIFY2(log.contains(QString(logged)
+                                  .replace("@install", m_fixture->install())
+                                  .replace("@update", m_fixture->update())),
+                 qPrintable(log));
+        QVERIFY2(!log.contains("Backup browser..."), qPrintable(log));
+
+        cleanup();
+        const UpdaterFixture::Run rerun = m_fixture->runUnprivileged(UPDATER_UNDER_TEST, m_fixture->arguments());
+        QCOMPARE(rerun.exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), updatedSnapshot());
+        QTRY_COMPARE(m_fixture->starts().size(), 1);
+    }
+
+    // A run cut short after replacing some files: the recovery puts back only those, so that a
+    // file it never reached, which the user can no longer rewrite, cannot fail it.
+    void theRecoveryLeavesAloneWhatTheRunNeverReached()
+    {
+        QVERIFY(m_fixture->giveToUnprivilegedUser());
+        m_old = Fakes::snapshotTree(m_fixture->install());
+        // Killed right after the new lib/libx.so was renamed over the old one.
+        const UpdaterFixture::Run killed =
+            m_fixture->runUnprivileged(UPDATER_UNDER_TEST, m_fixture->arguments(), {"UPDATER_FAULT=kill:13"});
+        QCOMPARE(killed.exitStatus, QProcess::CrashExit);
+        QCOMPARE(m_fixture->journalPhase(), QString("replace"));
+        QCOMPARE(QFileInfo(install("lib/libx.so")).symLinkTarget(), install("lib/libx.so.1"));
+        QVERIFY(Fakes::readFile(install("browser2/Quillory")).contains("' old "));
+
+        const QString folder = install("browser2");
+        QVERIFY(setMode(folder, 0555));
+        m_undo = [folder] { setMode(folder, 0755); };
+        const UpdaterFixture::Run recovered = m_fixture->runUnprivileged(
+            UPDATER_UNDER_TEST, m_fixture->arguments(), {"UPDATER_RECOVER_ONLY=1"});
+        QCOMPARE(recovered.exitCode, 0);
+        QVERIFY(!m_fixture->hasJournal());
+        QCOMPARE(m_fixture->backupEntries(), QStringList());
+        cleanup();
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), m_old);
+
+        const UpdaterFixture::Run rerun = m_fixture->runUnprivileged(UPDATER_UNDER_TEST, m_fixture->arguments());
+        QCOMPARE(rerun.exitCode, 0);
+        QCOMPARE(Fakes::snapshotTree(m_fixture->install()), updatedSnapshot());
+        QTRY_COMPARE(m_fixture->starts().size(), 1);
     }
 
     // A rollback that cannot put everything back keeps its journal, from which a later run

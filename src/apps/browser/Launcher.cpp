@@ -73,6 +73,7 @@
 #include <utils/notify/BannerNotifyService.h>
 #include <utils/notify/HeaderNotifyService.h>
 #include <utils/notify/MessageNotifyService.h>
+#include <updater/Program.h>
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -115,6 +116,12 @@ template <class T>
 void registerInstance(const char *name, T *instance, const Base::QmlModules::Module &module = Base::QmlModules::browser)
 {
     qmlRegisterSingletonInstance(module.uri, module.versionMajor, module.versionMinor, name, instance);
+}
+
+// The folder that holds "browser2", as Updater knows it.
+QString installationRoot()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
 }
 
 void registerLauncherTypes()
@@ -162,6 +169,8 @@ int Launcher::exec()
         }
         return 0;
     }
+    if (!recoverInterruptedUpdate())
+        return 1;
 
     Utils::Host::installUrlHandler();
     connect(&app, &QCoreApplication::aboutToQuit, this, &Launcher::onAppAboutToQuit);
@@ -369,10 +378,26 @@ bool Launcher::launchUpdater(const QString &updatePath, const QString &installat
 void Launcher::launch_updater(const QString &updatePath)
 {
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    const QString installation = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QString installation = installationRoot();
     m_afterEverything.set([=] {
         launchUpdater(updatePath, installation, Fs::join(appData, UPDATE_BACKUP_FOLDER), appData);
     });
+}
+
+bool Launcher::recoverInterruptedUpdate()
+{
+    const QString installation = installationRoot();
+    if (!Updater::hasJournal(installation))
+        return true;
+    qCInfo(log_cat).noquote() << "Recovering an interrupted update in" << installation;
+    if (Updater::recoverInstallation(installation))
+        return true;
+    const QString text = tr("An update of Quillory was interrupted, and the installation in %1 could not be "
+                            "restored. Reinstall Quillory.")
+                             .arg(QDir::toNativeSeparators(installation));
+    qCCritical(log_cat).noquote() << text;
+    showCriticalMessage(tr("BRAKMOR Quillory"), text);
+    return false;
 }
 
 void Launcher::waitForJobs() const

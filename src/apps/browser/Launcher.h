@@ -148,6 +148,9 @@ private:
     // given up the single-instance role and written its configuration (the record of the
     // installed update among it): otherwise the new program meets a running instance and ends.
     void launch_updater(const QString &updatePath);
+    // An update cut short leaves a mixed installation: it is brought back before anything else,
+    // as Updater's next run would. False, with the message shown, when it cannot be.
+    bool recoverInterruptedUpdate();
     std::unique_ptr<Statistics::RootCollector> init_collectors() const;
     void init_statistics(Rest::IRestService &rest);
     void deinit_statiscts();

@@ -52,7 +52,10 @@ void writeDesktopEntry()
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Exec=%1 -- %u\n"
-                                         "MimeType=x-scheme-handler/brakmorsdk;\n")
+                                         "MimeType=x-scheme-handler/brakmorsdk;\n"
+                                         // Required by the format; hidden, since it only opens links.
+                                         "Name=Quillory\n"
+                                         "NoDisplay=true\n")
                               .arg(exec);
     QSaveFile file(Fs::join(folder, QStringLiteral("brakmor_browser.desktop")));
     if (file.open(QIODevice::WriteOnly) && file.write(entry.toUtf8()) >= 0)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -25,11 +26,11 @@ const QStringList CATALOGUE_PATHS{"/sdks",    "/sdks/revoked", "/sdks/latest", "
 class Program
 {
 public:
-    explicit Program(const QStringList &arguments)
+    explicit Program(const QStringList &arguments, const QString &program = QStringLiteral(QUILLORY_PROGRAM))
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
-        m_process.start(QStringLiteral(QUILLORY_PROGRAM), arguments);
+        m_process.start(program, arguments);
     }
     ~Program()
     {
@@ -54,6 +55,19 @@ private:
     QProcess m_process;
     QByteArray m_output;
 };
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QStringList requestedPaths(const Fakes::LocalServiceRunner &service)
 {
@@ -162,6 +176,52 @@ private Q_SLOTS:
         } else {
             QVERIFY2(primary.waitForOutput(forwarded), qPrintable(primary.output()));
         }
+    }
+
+    // Updater, cut short, left its journal in the installation: the program brings the
+    // installation back before anything else or, when it cannot, says so and goes no further.
+    void anInterruptedUpdateIsRecoveredFirst_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("recovered") << true;
+        QTest::newRow("journal that cannot be trusted") << false;
+    }
+    void anInterruptedUpdateIsRecoveredFirst()
+    {
+        QFETCH(bool, trusted);
+        QTemporaryDir dir;
+        const QString install = dir.filePath(QStringLiteral("install"));
+        const QString program = install + QStringLiteral("/browser2/Quillory");
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_PROGRAM), program));
+        const QString backup = dir.filePath(QStringLiteral("backup/quillory-backup-a1b2c3"));
+        QVERIFY(writeFile(install + "/data.txt", "new\n"));
+        QVERIFY(writeFile(install + "/added.txt", "added\n"));
+        QVERIFY(writeFile(backup + "/data.txt", "old\n"));
+        const QJsonObject journal{{"phase", "replace"},
+                                  {"backup", backup},
+                                  {"files", QJsonArray{QJsonObject{{"path", "data.txt"}, {"existed", true}},
+                                                       QJsonObject{{"path", "added.txt"}, {"existed", false}}}},
+                                  {"folders", QJsonArray()}};
+        const QString journalPath = install + "/.update-journal";
+        QVERIFY(writeFile(journalPath, trusted ? QJsonDocument(journal).toJson() : QByteArray("not a journal")));
+
+        Program started({QStringLiteral("--config"), m_mirrors}, program);
+
+        if (trusted) {
+            QVERIFY2(started.waitForOutput(QStringLiteral("AuthRequiredState")), qPrintable(started.output()));
+            QCOMPARE(readFile(install + "/data.txt"), QByteArray("old\n"));
+            QVERIFY(!QFileInfo::exists(install + "/added.txt"));
+            QVERIFY(!QFileInfo::exists(journalPath));
+            QVERIFY(!QFileInfo::exists(backup));
+            return;
+        }
+        QVERIFY2(started.waitForOutput(QStringLiteral("could not be restored. Reinstall Quillory.")),
+                 qPrintable(started.output()));
+        QVERIFY(QFileInfo::exists(journalPath));
+        QCOMPARE(readFile(install + "/data.txt"), QByteArray("new\n"));
+        QCOMPARE(requestedPaths(m_service), QStringList());
+        QVERIFY(!started.output().contains(QStringLiteral("Application state")));
     }
 
     void startsThatEndAtOnce_data()

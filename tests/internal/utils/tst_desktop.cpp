@@ -111,12 +111,27 @@ private Q_SLOTS:
         const QByteArray expected = "[Desktop Entry]\n"
                                     "Type=Application\n"
                                     "Exec=" + QFile::encodeName(QCoreApplication::applicationFilePath()) + " -- %u\n"
-                                    "MimeType=x-scheme-handler/brakmorsdk;\n";
+                                    "MimeType=x-scheme-handler/brakmorsdk;\n"
+                                    "Name=Quillory\n"
+                                    "NoDisplay=true\n";
         Utils::Host::installUrlHandler();
         QCOMPARE(readFile(desktopEntryPath()), expected);
         Utils::Host::installUrlHandler();
         QCOMPARE(readFile(desktopEntryPath()), expected);
         QCOMPARE(QDir(m_applicationsFolder).entryList(QDir::Files), QStringList{"brakmor_browser.desktop"});
+    }
+
+    // Desktops that enforce the format ignore an entry that breaks it.
+    void desktopEntryIsValid()
+    {
+        Utils::Host::installUrlHandler();
+
+        QProcess validator;
+        validator.start(QStringLiteral("desktop-file-validate"), {desktopEntryPath()});
+        QVERIFY2(validator.waitForFinished(), qPrintable(validator.errorString()));
+        const QByteArray output = validator.readAllStandardOutput() + validator.readAllStandardError();
+        QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0, output.constData());
+        QVERIFY2(output.isEmpty(), output.constData());
     }
 
     void opensWhatTheDesktopShouldSee_data()

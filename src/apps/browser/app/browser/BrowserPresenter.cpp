@@ -237,18 +237,21 @@ void BrowserPresenter::onPackageUninstalled(QByteArray id, QString path)
 
 void BrowserPresenter::showReleaseNotes()
 {
-    if (m_registry.size() == 0)
-        return;
-    auto newest = m_registry.begin();
-    for (auto it = m_registry.begin(); it != m_registry.end(); ++it) {
-        if (buildOf(it->value.build) > buildOf(newest->value.build))
-            newest = it;
-    }
-    // The message text is styled text: the notes are shown as written.
-    m_notify.success(QObject::tr("Release Notes"), newest->value.notes.toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                                    QStringLiteral("<br>")));
+    // An update whose build is not the one running has not been installed (Updater failed or was
+    // cut short): its package stays, to be installed again. Those of this build or older are spent.
+    const qulonglong running = buildOf(m_app.buildNumber());
+    bool shown = false;
     QVector<QPair<Pk::Browser, QString>> spent;
     for (auto it = m_registry.begin(); it != m_registry.end(); ++it) {
+        const qulonglong build = buildOf(it->value.build);
+        if (build > running)
+            continue;
+        if (build == running && !shown) {
+            // The message text is styled text: the notes are shown as written.
+            m_notify.success(QObject::tr("Release Notes"),
+                             it->value.notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+            shown = true;
+        }
         Pk::Browser record = it->value;
         record.id = it.key();
         spent.append({record, it->path});

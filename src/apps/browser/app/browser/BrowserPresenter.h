@@ -55,7 +55,8 @@ public:
     void init(std::unique_ptr<Pk::BrowserProvider> provider);
     // Ends them: the offer and its banner go, the block count stays.
     void deinit();
-    // The notes of the newest installed update, once; every spent update package is removed.
+    // The notes of the update that is running, once; its package and older ones are removed,
+    // those of newer builds, not installed yet, kept.
     void showReleaseNotes();
     // Counted: a project task blocks the update from its start to its end.
     void blockUpdate();

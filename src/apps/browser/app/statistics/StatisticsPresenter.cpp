@@ -159,9 +159,12 @@ StatisticsPresenter::Task StatisticsPresenter::send_async(const QString &id)
 
     const auto done = std::make_shared<Base::Future<void>>();
     body->thenFuncImpl(this, [this, id, alive, promise = Base::Promise<void>(done)](const QByteArray &bytes) {
-        // Nothing to send: the service would only refuse it, and an upload of nothing tells it nothing.
+        // Nothing to send: the service would only refuse it, and an upload of nothing tells it
+        // nothing. Kept, a damaged batch would come back after every renumbering.
         if (bytes.isEmpty()) {
-            qCWarning(Statistics::log_cat) << "Statistics batch not sent, it is empty or missing:" << id;
+            qCWarning(Statistics::log_cat) << "Statistics batch deleted unsent, it is empty, missing or not JSON:" << id;
+            if (*alive)
+                m_storage->remove(id);
             m_runningSend.reset();
             promise.setValue();
             return;

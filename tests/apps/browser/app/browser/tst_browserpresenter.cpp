@@ -462,51 +462,58 @@ private Q_SLOTS:
         QCOMPARE(app()->updatePath(), folder);
     }
 
+    // The running build is 12848: a package of a newer build did not install and stays.
     void showReleaseNotes_data()
     {
         QTest::addColumn<QList<QByteArray>>("builds");
+        QTest::addColumn<QList<QByteArray>>("kept");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none") << QList<QByteArray>{} << QString();
-        QTest::newRow("one") << QList<QByteArray>{"12849"} << "Notes of 12849";
-        QTest::newRow("two") << QList<QByteArray>{"12849", "12850"} << "Notes of 12850";
+        const QList<QByteArray> none;
+        QTest::newRow("none") << none << none << QString();
+        QTest::newRow("the running build") << QList<QByteArray>{"12848"} << none << "Notes of 12848";
+        QTest::newRow("an older one beside it") << QList<QByteArray>{"12847", "12848"} << none << "Notes of 12848";
+        QTest::newRow("an update that did not install")
+            << QList<QByteArray>{"12849"} << QList<QByteArray>{"12849"} << QString();
+        QTest::newRow("the running build and a newer one")
+            << QList<QByteArray>{"12848", "12850"} << QList<QByteArray>{"12850"} << "Notes of 12848";
     }
     void showReleaseNotes()
     {
         QFETCH(QList<QByteArray>, builds);
+        QFETCH(QList<QByteArray>, kept);
         QFETCH(QString, shown);
         Page page;
-        QStringList folders;
+        QMap<QByteArray, QString> folders;
         for (const QByteArray &build : builds)
-            folders << page.installed(build, "Notes of " + build);
-        QVERIFY(!folders.contains(QString()));
+            folders[build] = page.installed(build, "Notes of " + build);
+        QVERIFY(!folders.values().contains(QString()));
         page.offer();
         QSignalSpy enqueued(&page.service, &Pk::PackageService::enqueued);
 
         page.presenter->showReleaseNotes();
 
-        if (builds.isEmpty()) {
+        if (shown.isEmpty()) {
             QVERIFY(page.notify.messages.isEmpty());
-            QVERIFY(page.presenter->hasUpdate());
-            return;
+        } else {
+            QCOMPARE(page.notify.messages.size(), 1);
+            QCOMPARE(page.notify.messages[0].level, QStringLiteral("success"));
+            QCOMPARE(page.notify.messages[0].title, QStringLiteral("Release Notes"));
+            QCOMPARE(page.notify.messages[0].text, shown);
         }
-        QCOMPARE(page.notify.messages.size(), 1);
-        QCOMPARE(page.notify.messages[0].level, QStringLiteral("success"));
-        QCOMPARE(page.notify.messages[0].title, QStringLiteral("Release Notes"));
-        QCOMPARE(page.notify.messages[0].text, shown);
-        QCOMPARE(enqueued.size(), builds.size());
+        QCOMPARE(enqueued.size(), builds.size() - kept.size());
         // The removal is a task of the update service too.
-        QVERIFY(!page.presenter->hasUpdate());
-        QTRY_COMPARE(page.registry.size(), 0);
-        for (const QString &folder : folders)
-            QVERIFY(!QFileInfo::exists(folder));
-        QVERIFY(!page.presenter->hasUpdate());
-        QVERIFY(page.f.config.getValue(QStringLiteral("update/installed")).toMap().isEmpty());
+        QCOMPARE(page.presenter->hasUpdate(), builds.size() == kept.size());
+        QTRY_COMPARE(page.registry.size(), kept.size());
+        for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder)
+            QCOMPARE(QFileInfo::exists(folder.value()), kept.contains(folder.key()));
+        if (kept.isEmpty())
+            QVERIFY(page.f.config.getValue(QStringLiteral("update/installed")).toMap().isEmpty());
     }
 
     void releaseNotesArePlainText()
     {
         Page page;
-        QVERIFY(!page.installed("12849", "Fixes &lt;b&gt;crashes&lt;/b&gt; &amp; more.\nLine two").isEmpty());
+        QVERIFY(!page.installed("12848", "Fixes &lt;b&gt;crashes&lt;/b&gt; &amp; more.\nLine two").isEmpty());
         page.presenter->showReleaseNotes();
         QCOMPARE(page.notify.messages.size(), 1);
         QCOMPARE(page.notify.messages[0].text,

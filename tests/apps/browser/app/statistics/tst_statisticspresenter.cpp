@@ -224,18 +224,34 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(m_folder + "/statistics.json"));
     }
 
-    void aMissingBatchIsNotUploaded()
+    // A batch with nothing to send is dropped with a warning, never uploaded; the next one goes on.
+    void aDamagedBatchIsDeletedUnsent_data()
     {
+        QTest::addColumn<QByteArray>("content"); // a null array: the file is gone
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("not JSON") << QByteArray("{\"copy_demo_as_project\": [");
+    }
+
+    void aDamagedBatchIsDeletedUnsent()
+    {
+        QFETCH(QByteArray, content);
         writeBatches({"a", "b"});
         auto presenter = makePresenter();
-        QVERIFY(QFile::remove(m_folder + "/statistics_2.json"));
+        const QString damaged = m_folder + "/statistics_2.json";
+        if (content.isNull())
+            QVERIFY(QFile::remove(damaged));
+        else
+            QVERIFY(Fakes::writeFile(damaged, content));
         Fakes::LogCapture log;
         m_sendTimer->fire();
         QTRY_COMPARE(log.texts(QtWarningMsg, "Statistics").size(), 1);
+        QVERIFY(!QFile::exists(damaged));
         QVERIFY(sendNext());
         QCOMPARE(demoOf(m_rest->statisticsBodies.last()), "a");
         QCOMPARE(m_rest->statistics.calls(), 1);
         QVERIFY(m_rest->statistics.reply({}));
+        QTRY_COMPARE(Fakes::listTree(m_folder), QStringList());
     }
 
     void sentBodiesHoldNoExpiredEntryAndNoMoment()
