@@ -18,6 +18,22 @@ T.StackView {
     readonly property string sdkVersion: defaultSdk ? SdkUtils.text(defaultSdk.version) : ""
     readonly property var replacement: sdk && sdkId !== "" && sdk.isRevoked(sdkId)
                                        ? sdk.getRevokedReplacement(sdkId) : undefined
+    // A task works on the default SDK (its upgrade, for one): no other upgrade is offered meanwhile.
+    property bool sdkBlocked: false
+
+    function updateSdkBlocked() {
+        sdkBlocked = sdk !== null && sdkId !== "" && sdk.isSdkBlocked(sdkId)
+    }
+    onSdkIdChanged: updateSdkBlocked()
+    Component.onCompleted: updateSdkBlocked()
+    // The SDK list's rows carry the blocks.
+    Connections {
+        target: page.sdk ? page.sdk.packageModel : null
+        function onDataChanged() { page.updateSdkBlocked() }
+        function onRowsInserted() { page.updateSdkBlocked() }
+        function onRowsRemoved() { page.updateSdkBlocked() }
+        function onModelReset() { page.updateSdkBlocked() }
+    }
 
     function popDetailView() {
         pop(null, T.StackView.Immediate)
@@ -28,6 +44,17 @@ T.StackView {
     // An SDK newer than this build supports asks about the update first.
     function install(demoId) {
         NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demoId) })
+    }
+    // The SDK page's checks come first: an SDK in use or being worked on is not upgraded, and a
+    // replacement newer than this build supports asks about the update.
+    function upgradeSdk() {
+        var sourceId = sdkId
+        var target = replacement
+        if (!target || !SdkUtils.mayUpgrade(sdk, sourceId))
+            return
+        NotifyUtils.checkSdkVersionSupported(SdkUtils.text(target.version), page, function () {
+            page.sdk.upgrade(sourceId, SdkUtils.text(target.id))
+        })
     }
     function sdkTitle(record) {
         return record ? sdk.toShortName(record.name) + " " + SdkUtils.text(record.version) : ""
@@ -66,7 +93,8 @@ T.StackView {
                 height: visible ? implicitHeight : 0
                 sdkTitle: page.sdkTitle(page.defaultSdk)
                 replacementTitle: page.sdkTitle(page.replacement)
-                onUpgradeRequested: page.sdk.upgrade(page.sdkId, SdkUtils.text(page.replacement.id))
+                upgradeEnabled: !page.sdkBlocked
+                onUpgradeRequested: page.upgradeSdk()
             }
         }
         EmptyCardView {
