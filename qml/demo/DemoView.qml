@@ -18,21 +18,25 @@ T.StackView {
     readonly property string sdkVersion: defaultSdk ? SdkUtils.text(defaultSdk.version) : ""
     readonly property var replacement: sdk && sdkId !== "" && sdk.isRevoked(sdkId)
                                        ? sdk.getRevokedReplacement(sdkId) : undefined
-    // A task works on the default SDK (its upgrade, for one): no other upgrade is offered meanwhile.
-    property bool sdkBlocked: false
+    // No upgrade is offered while a task works on the default SDK (its upgrade, for one), nor once
+    // the replacement is installed: the end of an upgrade, while the old SDK is being removed.
+    property bool upgradeBlocked: false
 
-    function updateSdkBlocked() {
-        sdkBlocked = sdk !== null && sdkId !== "" && sdk.isSdkBlocked(sdkId)
+    function updateUpgradeBlocked() {
+        upgradeBlocked = sdk !== null && sdkId !== ""
+                && (sdk.isSdkBlocked(sdkId)
+                    || (replacement !== undefined && sdk.isSdkInstalled(SdkUtils.text(replacement.id))))
     }
-    onSdkIdChanged: updateSdkBlocked()
-    Component.onCompleted: updateSdkBlocked()
-    // The SDK list's rows carry the blocks.
+    onSdkIdChanged: updateUpgradeBlocked()
+    onReplacementChanged: updateUpgradeBlocked()
+    Component.onCompleted: updateUpgradeBlocked()
+    // The SDK list's rows carry the blocks and the installed SDKs.
     Connections {
         target: page.sdk ? page.sdk.packageModel : null
-        function onDataChanged() { page.updateSdkBlocked() }
-        function onRowsInserted() { page.updateSdkBlocked() }
-        function onRowsRemoved() { page.updateSdkBlocked() }
-        function onModelReset() { page.updateSdkBlocked() }
+        function onDataChanged() { page.updateUpgradeBlocked() }
+        function onRowsInserted() { page.updateUpgradeBlocked() }
+        function onRowsRemoved() { page.updateUpgradeBlocked() }
+        function onModelReset() { page.updateUpgradeBlocked() }
     }
 
     function popDetailView() {
@@ -93,7 +97,7 @@ T.StackView {
                 height: visible ? implicitHeight : 0
                 sdkTitle: page.sdkTitle(page.defaultSdk)
                 replacementTitle: page.sdkTitle(page.replacement)
-                upgradeEnabled: !page.sdkBlocked
+                upgradeEnabled: !page.upgradeBlocked
                 onUpgradeRequested: page.upgradeSdk()
             }
         }

@@ -97,6 +97,16 @@ Item {
             compare(Bro.Sdk.upgrades, [])
         }
 
+        // At the end of an upgrade the replacement is installed while the old SDK is being removed.
+        function test_noUpgradeToAnInstalledReplacement() {
+            Bro.Sdk.installedIds = [sdk("2.19.0").id]
+            var page = revokedPage()
+            compare(findChild(page, "upgradeSdkButton").enabled, false)
+            Bro.Sdk.installedIds = []
+            Bro.Sdk.packageModel.append({ sdkId: sdk("2.19.0").id })
+            compare(findChild(page, "upgradeSdkButton").enabled, true)
+        }
+
         // A replacement newer than this build supports asks about the update before the upgrade.
         function test_upgradeChecksTheSdkVersion() {
             Bro.Sdk.supported = false

@@ -3,8 +3,8 @@ import QtQml 2.15
 import QtQml.Models 2.15
 
 // The SDK page as the asset and demo pages see it: the default SDK, the revoked SDKs with their
-// replacements, the upgrades asked for, and the SDKs in use or blocked with the messages shown
-// about them. An upgrade blocks its SDK, and the list's rows announce the change as the page's
+// replacements, the upgrades asked for, the SDKs installed, in use or blocked, and the messages
+// shown about them. An upgrade blocks its SDK, and the list's rows announce the change as the page's
 // own list does.
 QtObject {
     property var defaultSdk: undefined
@@ -12,6 +12,7 @@ QtObject {
     property var revoked: ({})
     property var upgrades: []
     property bool supported: true
+    property var installedIds: []
     property var used: []
     property var blockedIds: []
     property var messages: []
@@ -27,6 +28,9 @@ QtObject {
         upgrades = upgrades.concat([id + " -> " + targetId])
         blockedIds = blockedIds.concat([id])
         packageModel.append({ sdkId: id })
+    }
+    function isSdkInstalled(id) {
+        return installedIds.indexOf(id) >= 0
     }
     function isSdkBeingUsed(id) {
         return used.indexOf(id) >= 0
@@ -51,6 +55,7 @@ QtObject {
         revoked = {}
         upgrades = []
         supported = true
+        installedIds = []
         used = []
         blockedIds = []
         messages = []
