@@ -18,6 +18,26 @@ T.StackView {
     readonly property string sdkVersion: defaultSdk ? SdkUtils.text(defaultSdk.version) : ""
     readonly property var replacement: sdk && sdkId !== "" && sdk.isRevoked(sdkId)
                                        ? sdk.getRevokedReplacement(sdkId) : undefined
+    // No upgrade is offered while a task works on the default SDK (its upgrade, for one), nor once
+    // the replacement is installed: the end of an upgrade, while the old SDK is being removed.
+    property bool upgradeBlocked: false
+
+    function updateUpgradeBlocked() {
+        upgradeBlocked = sdk !== null && sdkId !== ""
+                && (sdk.isSdkBlocked(sdkId)
+                    || (replacement !== undefined && sdk.isSdkInstalled(SdkUtils.text(replacement.id))))
+    }
+    onSdkIdChanged: updateUpgradeBlocked()
+    onReplacementChanged: updateUpgradeBlocked()
+    Component.onCompleted: updateUpgradeBlocked()
+    // The SDK list's rows carry the blocks and the installed SDKs.
+    Connections {
+        target: page.sdk ? page.sdk.packageModel : null
+        function onDataChanged() { page.updateUpgradeBlocked() }
+        function onRowsInserted() { page.updateUpgradeBlocked() }
+        function onRowsRemoved() { page.updateUpgradeBlocked() }
+        function onModelReset() { page.updateUpgradeBlocked() }
+    }
 
     function popDetailView() {
         pop(null, T.StackView.Immediate)
@@ -28,6 +48,17 @@ T.StackView {
     // An SDK newer than this build supports asks about the update first.
     function install(demoId) {
         NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demoId) })
+    }
+    // The SDK page's checks come first: an SDK in use or being worked on is not upgraded, and a
+    // replacement newer than this build supports asks about the update.
+    function upgradeSdk() {
+        var sourceId = sdkId
+        var target = replacement
+        if (!target || !SdkUtils.mayUpgrade(sdk, sourceId))
+            return
+        NotifyUtils.checkSdkVersionSupported(SdkUtils.text(target.version), page, function () {
+            page.sdk.upgrade(sourceId, SdkUtils.text(target.id))
+        })
     }
     function sdkTitle(record) {
         return record ? sdk.toShortName(record.name) + " " + SdkUtils.text(record.version) : ""
@@ -66,7 +97,8 @@ T.StackView {
                 height: visible ? implicitHeight : 0
                 sdkTitle: page.sdkTitle(page.defaultSdk)
                 replacementTitle: page.sdkTitle(page.replacement)
-                onUpgradeRequested: page.sdk.upgrade(page.sdkId, SdkUtils.text(page.replacement.id))
+                upgradeEnabled: !page.upgradeBlocked
+                onUpgradeRequested: page.upgradeSdk()
             }
         }
         EmptyCardView {

@@ -9,6 +9,7 @@ Column {
 
     property string sdkTitle
     property string replacementTitle
+    property bool upgradeEnabled: true
 
     signal upgradeRequested()
 
@@ -24,6 +25,7 @@ Column {
     Ui.UHButton {
         objectName: "upgradeSdkButton"
         type: Ui.UHButton.Yellow
+        enabled: notice.upgradeEnabled
         text: qsTr("UPGRADE SDK")
         onClicked: notice.upgradeRequested()
     }

@@ -147,7 +147,7 @@ Item {
             width: parent.width
             text: {
                 var texts = [view.record.description, view.record.features, view.record.requirements]
-                return texts[tabs.currentIndex] || ""
+                return Js.Str.withoutImages(texts[tabs.currentIndex])
             }
         }
     }

@@ -29,14 +29,8 @@ Item {
     }
 
     function requestUpgrade(sdkId, editionId, name) {
-        if (Bro.Sdk.isSdkBeingUsed(sdkId)) {
-            Bro.Sdk.showSdkIsBeingUsedMessage()
+        if (!SdkUtils.mayUpgrade(Bro.Sdk, sdkId))
             return
-        }
-        if (Bro.Sdk.isSdkBlocked(sdkId)) {
-            Bro.Sdk.showSdkIsBlockedMessage()
-            return
-        }
         var target = Bro.Sdk.findLatestSdkByEdition(editionId)
         if (!target)
             return

@@ -27,3 +27,17 @@ function indexOfKey(comboBox, key) {
 function demosAndDocs(checked) {
     return checked ? (Bro.SdkPresenter.Demos | Bro.SdkPresenter.Docs) : 0
 }
+
+// Whether the installed SDK `sdkId` may be upgraded now; when not, the SDK page presenter
+// `presenter` tells the user why. Every page that offers an upgrade asks this first.
+function mayUpgrade(presenter, sdkId) {
+    if (presenter.isSdkBeingUsed(sdkId)) {
+        presenter.showSdkIsBeingUsedMessage()
+        return false
+    }
+    if (presenter.isSdkBlocked(sdkId)) {
+        presenter.showSdkIsBlockedMessage()
+        return false
+    }
+    return true
+}

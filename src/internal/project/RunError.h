@@ -22,6 +22,7 @@ enum class RunErrorType : qint32 {
     DotnetNotFound = 4,
     LaunchFailed = 5,
     Unknown = 6,
+    WorldRefused = 7,
 };
 
 using RunErrorPayload = Base::ErrorPayload<RunErrorType>;
@@ -87,6 +88,14 @@ struct LaunchFailedPayload : RunPayload<LaunchFailedPayload, RunErrorType::Launc
 
 struct UnknownErrorPayload : RunPayload<UnknownErrorPayload, RunErrorType::Unknown>
 {};
+
+// The world asked for cannot be passed to the engine: its name could end the console command and
+// start another one. Nothing was started.
+struct WorldRefusedPayload : RunPayload<WorldRefusedPayload, RunErrorType::WorldRefused>
+{
+    explicit WorldRefusedPayload(QString world) : world(std::move(world)) {}
+    QString world;
+};
 
 template<typename P, typename... Args>
 tl::unexpected<RunError> makeRunError(Args &&...args)

@@ -55,17 +55,70 @@ Item {
             compare(shown(page, "noDemosCard"), data.empty)
         }
 
-        function test_upgradeTakesTheReplacement() {
+        function revokedPage() {
             Bro.Sdk.defaultSdk = sdk("2.18.1")
             var revoked = {}
             revoked[sdk("2.18.1").id] = sdk("2.19.0")
             Bro.Sdk.revoked = revoked
-            var page = createTemporaryObject(pageComponent, stage)
+            return createTemporaryObject(pageComponent, stage)
+        }
+
+        // The running upgrade blocks the SDK: a second click finds the button disabled.
+        function test_upgradeTakesTheReplacementOnce() {
+            var page = revokedPage()
             compare(findChild(page, "revokedText").text,
                     "Demos are no longer available for this SDK version (<b>Tessel 2.18.1</b>). "
                     + "Upgrade to <b>Tessel 2.19.0</b>, or choose another SDK.")
-            mouseClick(findChild(page, "upgradeSdkButton"))
+            var button = findChild(page, "upgradeSdkButton")
+            mouseClick(button)
             compare(Bro.Sdk.upgrades, ["tier0_bin_linux-2.18.1 -> tier0_bin_linux-2.19.0"])
+            compare(button.enabled, false)
+            mouseClick(button)
+            compare(Bro.Sdk.upgrades, ["tier0_bin_linux-2.18.1 -> tier0_bin_linux-2.19.0"])
+            compare(Bro.Sdk.messages, [])
+        }
+
+        // The SDK page's checks: an SDK in use or being worked on is not upgraded, and says why.
+        function test_upgradeChecks_data() {
+            return [
+                { tag: "in use", used: true, blocked: false, enabled: true, message: "in use" },
+                { tag: "blocked", used: false, blocked: true, enabled: false, message: "blocked" },
+            ]
+        }
+        function test_upgradeChecks(data) {
+            if (data.used)
+                Bro.Sdk.used = [sdk("2.18.1").id]
+            if (data.blocked)
+                Bro.Sdk.blockedIds = [sdk("2.18.1").id]
+            var page = revokedPage()
+            compare(findChild(page, "upgradeSdkButton").enabled, data.enabled)
+            findChild(page, "revokedNotice").upgradeRequested()
+            compare(Bro.Sdk.messages, [data.message])
+            compare(Bro.Sdk.upgrades, [])
+        }
+
+        // At the end of an upgrade the replacement is installed while the old SDK is being removed.
+        function test_noUpgradeToAnInstalledReplacement() {
+            Bro.Sdk.installedIds = [sdk("2.19.0").id]
+            var page = revokedPage()
+            compare(findChild(page, "upgradeSdkButton").enabled, false)
+            Bro.Sdk.installedIds = []
+            Bro.Sdk.packageModel.append({ sdkId: sdk("2.19.0").id })
+            compare(findChild(page, "upgradeSdkButton").enabled, true)
+        }
+
+        // A replacement newer than this build supports asks about the update before the upgrade.
+        function test_upgradeChecksTheSdkVersion() {
+            Bro.Sdk.supported = false
+            Bro.Browser.hasUpdate = true
+            var page = revokedPage()
+            mouseClick(findChild(page, "upgradeSdkButton"))
+            var popup = findChild(page, "versionNotSupportedPopup")
+            verify(popup)
+            compare(Bro.Sdk.upgrades, [])
+            findChild(popup, "cancelButton").clicked()
+            tryCompare(popup, "visible", false)
+            compare(Bro.Sdk.upgrades, [])
         }
 
         function test_installedFirstWithPictures() {

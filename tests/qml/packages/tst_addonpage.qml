@@ -116,5 +116,25 @@ Item {
             mouseClick(findChild(view, "detailInstallButton"))
             compare(Bro.Addon.calls, ["install a"])
         }
+
+        // Styled text would load the picture, a local file included.
+        function test_textsWithoutPictures_data() {
+            return [
+                { tag: "Description", tab: 0 },
+                { tag: "Features", tab: 1 },
+                { tag: "System Requirements", tab: 2 },
+            ]
+        }
+        function test_textsWithoutPictures(data) {
+            var texts = ["", "", ""]
+            texts[data.tab] = "Fast<img src=\"file:///etc/hostname\"> and <b>small</b>"
+            var view = createTemporaryObject(detailComponent, stage, {
+                record: { id: "a", title: "Alpha", version: "2.15.0", images: [], description: texts[0],
+                          features: texts[1], requirements: texts[2] },
+                presenter: Bro.Addon })
+            findChild(view, "detailTabs").currentIndex = data.tab
+            compare(findChild(view, "detailText").text, "Fast and <b>small</b>")
+            waitForRendering(view)
+        }
     }
 }

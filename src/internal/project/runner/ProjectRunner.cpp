@@ -101,20 +101,23 @@ ProjectRunner::ProjectRunner(const Fs::IFileSystem &fs, const ProjectManager &pr
     , m_mimeQueryTimeout(mimeQueryTimeout)
 {}
 
-void ProjectRunner::applyCommonOptions(RunOpts &opts, const Project &project,
-                                       const QString &world) const
+RunResult ProjectRunner::applyCommonOptions(RunOpts &opts, const Project &project,
+                                            const QString &world) const
 {
     if (!world.isEmpty()) {
-        // Quoted as the command line quotes its own worlds; a name that could end the command
-        // and start another one is not passed.
-        if (isPassableWorldName(world))
-            opts.consoleCommands << QStringLiteral("world_load \"%1\"").arg(world);
-        else
-            qCWarning(log_cat) << "World name left out of the engine start:" << world;
+        // Quoted as the command line quotes its own worlds. A name that could end the command and
+        // start another one refuses the start: the project's own world in its place would be a
+        // start the user did not ask for.
+        if (!isPassableWorldName(world)) {
+            qCWarning(log_cat) << "World name refused for the engine start:" << world;
+            return makeRunError<WorldRefusedPayload>(world);
+        }
+        opts.consoleCommands << QStringLiteral("world_load \"%1\"").arg(world);
     }
     const Sdk stored = project.getHostSdk();
     const Sdk sdk = m_packages.findSdkById(stored.id).value_or(stored);
     applyGlobalVideoSettings(opts, sdk, Sttgs::Settings::toVideoSettings(m_settings));
+    return {};
 }
 
 RunResult ProjectRunner::runProject(const QString &id, const Project &project,
@@ -126,7 +129,8 @@ RunResult ProjectRunner::runProject(const QString &id, const Project &project,
     const QString &root = *path;
 
     RunOpts opts = RunOpts::create(project, root, settings ? settings->debug : false);
-    applyCommonOptions(opts, project, world);
+    if (RunResult applied = applyCommonOptions(opts, project, world); !applied)
+        return applied;
     if (settings) {
         if (settings->app == RunSettings::Custom && !Pk::isSafePathComponent(settings->filename)) {
             qCWarning(log_cat) << "Custom application is not a file name:" << settings->filename;
@@ -154,7 +158,8 @@ RunResult ProjectRunner::runEditor(const QString &id, const Project &project,
 
     const bool debug = settings ? settings->debug : false;
     RunOpts opts = RunOpts::create(project, root, debug, RunOpts::RunEditorTag{});
-    applyCommonOptions(opts, project, world);
+    if (RunResult applied = applyCommonOptions(opts, project, world); !applied)
+        return applied;
     if (settings)
         applyEditSettings(*settings, project.settings.binType, opts);
 

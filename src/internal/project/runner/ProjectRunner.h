@@ -47,8 +47,9 @@ public:
                   MimeTypeOf mimeTypeOf, std::chrono::milliseconds mimeQueryTimeout,
                   QObject *parent = nullptr);
 
-    // A world, when given, replaces the project's start world. A Custom application whose file
-    // name is not one path component is not started (CustomApplicationNotFound).
+    // A world, when given, replaces the project's start world; one whose name cannot be passed to
+    // the engine starts nothing (WorldRefused). A Custom application whose file name is not one
+    // path component is not started (CustomApplicationNotFound).
     RunResult runProject(const QString &id, const Project &project,
                          const tl::optional<RunSettings> &settings, const QString &world) const;
     RunResult runEditor(const QString &id, const Project &project,
@@ -66,7 +67,7 @@ private:
                                         const tl::optional<RunSettings> &settings) const;
     RunError fill_editor_error_details(const RunError &error, const Project &project,
                                        const QString &root, bool debug) const;
-    void applyCommonOptions(RunOpts &opts, const Project &project, const QString &world) const;
+    RunResult applyCommonOptions(RunOpts &opts, const Project &project, const QString &world) const;
     bool tryOpenInVscode(const QString &file) const;
     bool hasAssociatedNonVscodeApp(const QString &file) const;
 

@@ -245,8 +245,7 @@ private slots:
         QTest::addColumn<QString>("worldCommand");
         QTest::newRow("application") << false << "my world" << "world_load \"my world\"";
         QTest::newRow("editor") << true << "my world" << "world_load \"my world\"";
-        QTest::newRow("refused world") << false << "a\" && quit \""
-                                       << "world_load \"main_world\"";
+        QTest::newRow("the project's world") << false << "" << "world_load \"main_world\"";
     }
 
     void aStartCarriesTheGlobalVideoSettingsAndTheWorld()
@@ -274,6 +273,34 @@ private slots:
         const QString commands = args.at(args.indexOf("-console_command") + 1);
         QVERIFY2(commands.contains(worldCommand), qPrintable(commands));
         QCOMPARE(commands.count("world_load"), 1);
+    }
+
+    // The world asked for cannot be passed: nothing starts, the project's own world neither.
+    void aRefusedWorldStartsNothing_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QString>("world");
+        QTest::newRow("application, another command") << false << "a\" && quit \"";
+        QTest::newRow("editor, another command") << true << "a\" && quit \"";
+        QTest::newRow("application, a line feed") << false << "a\nquit";
+    }
+
+    void aRefusedWorldStartsNothing()
+    {
+        QFETCH(bool, editor);
+        QFETCH(QString, world);
+        QVERIFY(!Fakes::installFakeProgram(QDir(root()).filePath("bin"), editor ? "Editor_x64" : "Demo_x64")
+                     .isEmpty());
+        QSignalSpy runned(m_runner.get(), &Pr::ProjectRunner::projectRunned);
+
+        const Pr::RunResult result =
+            editor ? m_runner->runEditor(PROJECT_ID, makeProject(), {}, world)
+                   : m_runner->runProject(PROJECT_ID, makeProject(), runSettings(false), world);
+        QVERIFY(!result);
+        QCOMPARE(result.error().payload()->type(), Pr::RunErrorType::WorldRefused);
+        QCOMPARE(result.error().as<Pr::WorldRefusedPayload>()->world, world);
+        QCOMPARE(runned.size(), 0);
+        QVERIFY(Fakes::readProgramRuns(logPath()).isEmpty());
     }
 
     void aCustomIdeToolGetsItsArgumentsSplit()

@@ -23,3 +23,17 @@ function formatPercent(value, rightToLeft) {
 function isWebLink(link) {
     return /^https?:\/\/[^\s]+$/i.test(String(link))
 }
+
+// A text from the catalogue for styled text, without pictures: styled text loads an <img> from any
+// address, local files included. Removed until none is left, so that the pieces around a removed
+// tag cannot join into a new one.
+function withoutImages(text) {
+    var image = /<\s*img\b[^>]*(>|$)/gi
+    var result = text === undefined || text === null ? "" : String(text)
+    var previous
+    do {
+        previous = result
+        result = result.replace(image, "")
+    } while (result !== previous)
+    return result
+}

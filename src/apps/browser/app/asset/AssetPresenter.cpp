@@ -206,7 +206,9 @@ void AssetPresenter::onAssetResponseReceived(const Pk::Result<QVector<Pk::Asset>
 }
 
 // Rows that are not installed show the catalogue as it is now: those it no longer lists go, the
-// others take its record. Installed rows keep the record of their manifest.
+// others take its record; the row of an asset the service still has a task for stays, listed or
+// not, since the end of that task shows itself on the row. Installed rows keep the record of their
+// manifest.
 void AssetPresenter::followCatalogue()
 {
     QVector<QByteArray> gone;
@@ -216,10 +218,12 @@ void AssetPresenter::followCatalogue()
             continue;
         const QByteArray id = index.data(IdRole).toByteArray();
         const auto listed = m_catalogue.constFind(id);
-        if (listed == m_catalogue.cend())
-            gone.append(id);
-        else if (index.data(Private::PkAssetModel::AssetRole).value<Pk::Asset>() != *listed)
+        if (listed == m_catalogue.cend()) {
+            if (!m_service.contains(id))
+                gone.append(id);
+        } else if (index.data(Private::PkAssetModel::AssetRole).value<Pk::Asset>() != *listed) {
             m_model->replace(*listed);
+        }
     }
     for (const QByteArray &id : std::as_const(gone))
         m_model->remove(id);

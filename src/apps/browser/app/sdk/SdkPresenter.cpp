@@ -322,10 +322,16 @@ void SdkPresenter::upgrade(const QVariant &sdk_id, const QVariant &target_sdk_id
     const Pk::Sdk *found = findAvailSdk(toId(target_sdk_id));
     BASE_ASSERT(found, return);
     const Pk::Sdk target = *found;
+    // A refusal of a second request for a running upgrade must leave that upgrade's entry, or
+    // its target would later be added as an SDK of its own beside the source.
+    const QByteArray running = upgrades_.value(target.id);
     upgrades_.insert(target.id, id);
     const Pk::Result<void> queued = service_.upgrade(id, target);
     if (!queued) {
-        upgrades_.remove(target.id);
+        if (running.isEmpty())
+            upgrades_.remove(target.id);
+        else
+            upgrades_.insert(target.id, running);
         showInstallError(queued.error(), target);
         return;
     }

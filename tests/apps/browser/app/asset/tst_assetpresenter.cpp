@@ -166,6 +166,37 @@ private Q_SLOTS:
         QVERIFY(events.lines.isEmpty());
     }
 
+    // The catalogue stops listing an asset while it downloads: its row stays and shows the end.
+    void aRefreshKeepsTheRowOfADownload()
+    {
+        AssetPage page;
+        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        page.start();
+        page.fetch({ROCKS, TREES});
+        const QByteArray manifest = Fakes::packageManifest(
+            Fakes::PackageKind::Asset, {{"name", "rocks"}, {"version", "2.16.0"}, {"title", "Rocks"}});
+        page.f.rest.archives[ROCKS.id()] = Fakes::makePackageArchive(page.f.dir.path(), "rocks", {}, manifest);
+        page.presenter->install(QString::fromLatin1(ROCKS.id()));
+        QTRY_VERIFY(page.f.rest.lastTransfer());
+
+        // The catalogue comes in no particular order.
+        const auto sortedRows = [&page] {
+            QStringList rows = page.rows();
+            rows.sort();
+            return rows;
+        };
+        page.fetch({TREES});
+        QCOMPARE(sortedRows(), (QStringList{ROCKS.id(), TREES.id()}));
+        QVERIFY(page.roleOf(ROCKS.id(), PkAssetModel::BlockedRole).toBool());
+
+        page.f.rest.lastTransfer()->writeAll();
+        page.f.rest.lastTransfer()->finishOk();
+        QTRY_VERIFY(page.roleOf(ROCKS.id(), PkAssetModel::InstalledRole).toBool());
+        QTRY_VERIFY(!page.roleOf(ROCKS.id(), PkAssetModel::BlockedRole).toBool());
+        page.fetch({TREES});
+        QCOMPARE(sortedRows(), (QStringList{ROCKS.id() + " installed", TREES.id()}));
+    }
+
     void rowsOfQueuedPackagesStartBlocked()
     {
         AssetPage page;

@@ -312,6 +312,29 @@ private Q_SLOTS:
         QCOMPARE(page.model().index(0, 0).data(PkSdkModel::IsUpgradableRole), QVariant(false));
     }
 
+    // A second request for the running upgrade is refused; the running one still turns the
+    // source's row into the target's, and the target gets no row of its own.
+    void aRefusedSecondUpgradeKeepsTheRunningOne()
+    {
+        Page page;
+        page.installed(GANTRY_OLD);
+        page.start();
+        page.catalogue({GANTRY_OLD, GANTRY_NEW});
+        QStringList events;
+        recordRemovals(page, events);
+        QStringList rowsWhenAdded;
+        connect(&page.registry, &Pk::SdkRegistry::added, this, [&] { rowsWhenAdded = page.rows(); });
+
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id(), Component::Docs);
+        page.presenter->upgrade(GANTRY_OLD.id(), GANTRY_NEW.id());
+        page.checkOnlyMessage("warning", "SDK install error", "The provided package is already installed.");
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("removed gantry-2.19.0"), 10000);
+        QCOMPARE(rowsWhenAdded, QStringList{"gantry-2.20.0 Normal"});
+        QCOMPARE(page.rows(), QStringList{"gantry-2.20.0 Normal"});
+        QCOMPARE(events, (QStringList{"docs 2.19.0", "removed gantry-2.19.0"}));
+        QCOMPARE(page.notify.messages.size(), 1);
+    }
+
     void upgradeWithCancelledDownload()
     {
         Page page;

@@ -208,19 +208,33 @@ private Q_SLOTS:
         QVERIFY(model->empty());
     }
 
+    void documentationLinkOnlyForWebPagesAndDescriptionWithoutPictures_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("picture") << "Converts <b>fast</b><img src=\"https://x/y.png\"/>."
+                                 << "Converts <b>fast</b>.";
+        // What is left around a removed tag is a tag of its own.
+        QTest::newRow("picture in a picture")
+            << "a<im<img src=\"x\">g src=\"file:///etc/hostname\">b" << "ab";
+        QTest::newRow("space and capitals") << "a< IMG src=\"file:///etc/hostname\">b" << "ab";
+        QTest::newRow("unclosed") << "a<img src=\"file:///etc/hostname\"" << "a";
+    }
+
     void documentationLinkOnlyForWebPagesAndDescriptionWithoutPictures()
     {
+        QFETCH(QString, description);
+        QFETCH(QString, shown);
         Page page;
         const QByteArray manifest = Fakes::packageManifest(
             Fakes::PackageKind::Tool,
-            {{"documentation_url", "file:///etc/passwd"},
-             {"description", "Converts &lt;b&gt;fast&lt;/b&gt;&lt;img src=\"https://x/y.png\"/&gt;."}});
+            {{"documentation_url", "file:///etc/passwd"}, {"description", description.toHtmlEscaped().toUtf8()}});
         QVERIFY(Fakes::writePackageFolder(page.f.path("tools/t"), manifest));
         QVERIFY(page.registry.import(page.f.path("tools/t")));
         page.fetch({});
         const QModelIndex index = page.model().index(0, 0);
         QCOMPARE(index.data(ToolsModel::DocumentationUrlRole).toUrl(), QUrl());
-        QCOMPARE(index.data(ToolsModel::DescriptionRole).toString(), QStringLiteral("Converts <b>fast</b>."));
+        QCOMPARE(index.data(ToolsModel::DescriptionRole).toString(), shown);
     }
 
     void deinitWhileAFetchWaitsLeavesTheModelEmpty()

@@ -16,12 +16,18 @@ QUrl webPage(const QUrl &url)
 }
 
 // The card shows the description as styled text: a picture in it would be fetched from wherever
-// the catalogue points, so pictures go.
+// the catalogue points, so pictures go. Removed until none is left, so that the pieces around a
+// removed tag cannot join into a new one.
 QString withoutImages(const QString &description)
 {
-    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"),
+    static const QRegularExpression image(QStringLiteral("<\\s*img\\b[^>]*(>|$)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    return QString(description).remove(image);
+    QString text = description;
+    for (int length = -1; length != text.size();) {
+        length = text.size();
+        text.remove(image);
+    }
+    return text;
 }
 
 class Item : public QtExtras::TreeItem
