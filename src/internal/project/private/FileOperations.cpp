@@ -171,7 +171,8 @@ bool replaceRegExpInFile(const QString &path, const QString &pattern, const QStr
     const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return false;
-    QString text = QString::fromUtf8(content->constData());
+    // With its size: from a byte array alone the text would end at the first NUL.
+    QString text = QString::fromUtf8(content->constData(), content->size());
     text.replace(QRegularExpression(pattern), replacement);
     return rewriteFile(path, text.toUtf8());
 }

@@ -59,7 +59,7 @@ bool rewriteFile(const QString &path, const QByteArray &content);
 // never created. Empty search bytes are skipped.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 bool replaceInFile(const QString &path, const Replacements &replacements);
-// The file is read as UTF-8 up to its first NUL; the pattern is Perl-compatible, without options.
+// The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.
 bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement);
 
 } // namespace Pr::Private
