@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include "Logging.h"
+#include "RegularFile.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
 
@@ -193,14 +194,9 @@ bool FileSystem::isFileAttributeWritable(const QString &path) const
     return Private::isFileAttributeWritable(path);
 }
 
-tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path) const
+tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path, qint64 maxSize) const
 {
-    if (!QFile::exists(path))
-        return tl::make_unexpected(Error::SourceNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tl::make_unexpected(Error::SourceOpenFailed);
-    return file.readAll();
+    return readRegularFile(path, maxSize);
 }
 
 tl::expected<void, Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
