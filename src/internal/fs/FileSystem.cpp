@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "RegularFile.h"
+#include "SaveFile.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
 
@@ -9,7 +10,6 @@
 #include <config/IConfigFile.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -201,10 +201,10 @@ tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path, qint64
 
 tl::expected<void, Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SaveFile file(path);
+    if (!file.open())
         return tl::make_unexpected(Error::DestinationOpenFailed);
-    file.write(data);
+    file.device().write(data);
     if (!file.commit())
         return tl::make_unexpected(Error::WriteFailed);
     return {};

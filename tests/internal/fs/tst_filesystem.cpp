@@ -232,6 +232,17 @@ private Q_SLOTS:
         QCOMPARE(m_fs.readFile(path(name), 12), expected);
     }
 
+    void writeFileReplacesALinkInsteadOfWritingThroughIt()
+    {
+        QVERIFY(Fakes::writeFile(path("outside/f"), "outside"));
+        QVERIFY(QFile::link(path("outside/f"), path("f")));
+        QCOMPARE(errorOf(m_fs.writeFile(path("f"), "new")), -1);
+        QVERIFY(!QFileInfo(path("f")).isSymLink());
+        QCOMPARE(Fakes::readFile(path("f")), QByteArray("new"));
+        QCOMPARE(Fakes::readFile(path("outside/f")), QByteArray("outside"));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"f", "outside/", "outside/f"}));
+    }
+
     void writeFileReplacesTheWholeFile()
     {
         QCOMPARE(errorOf(m_fs.writeFile(path("f"), "a long first content")), -1);
