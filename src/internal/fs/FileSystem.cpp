@@ -1,6 +1,8 @@
 #include "FileSystem.h"
 
 #include "Logging.h"
+#include "RegularFile.h"
+#include "SaveFile.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
 
@@ -8,7 +10,6 @@
 #include <config/IConfigFile.h>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -193,22 +194,17 @@ bool FileSystem::isFileAttributeWritable(const QString &path) const
     return Private::isFileAttributeWritable(path);
 }
 
-tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path) const
+tl::expected<QByteArray, Error> FileSystem::readFile(const QString &path, qint64 maxSize) const
 {
-    if (!QFile::exists(path))
-        return tl::make_unexpected(Error::SourceNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tl::make_unexpected(Error::SourceOpenFailed);
-    return file.readAll();
+    return readRegularFile(path, maxSize);
 }
 
 tl::expected<void, Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SaveFile file(path);
+    if (!file.open())
         return tl::make_unexpected(Error::DestinationOpenFailed);
-    file.write(data);
+    file.device().write(data);
     if (!file.commit())
         return tl::make_unexpected(Error::WriteFailed);
     return {};

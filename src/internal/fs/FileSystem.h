@@ -46,7 +46,7 @@ public:
     qint64 getSpaceAvailable(const QString &path) const override;
     bool isDirectoryWritable(const QString &folder) const override;
     bool isFileAttributeWritable(const QString &path) const override;
-    tl::expected<QByteArray, Error> readFile(const QString &path) const override;
+    tl::expected<QByteArray, Error> readFile(const QString &path, qint64 maxSize) const override;
     tl::expected<void, Error> writeFile(const QString &path, const QByteArray &data) const override;
     Q_INVOKABLE bool isFile(const QString &path) const override;
     Q_INVOKABLE bool isDir(const QString &path) const override;

@@ -65,8 +65,10 @@ public:
     virtual bool isDirectoryWritable(const QString &folder) const = 0;
     // Whether this process may change the times of the file.
     virtual bool isFileAttributeWritable(const QString &path) const = 0;
-    virtual tl::expected<QByteArray, Error> readFile(const QString &path) const = 0;
-    // Replaces the file in one step: a failed write leaves the old content.
+    // A regular file of at most maxSize bytes (see readRegularFile); each reader names its limit.
+    virtual tl::expected<QByteArray, Error> readFile(const QString &path, qint64 maxSize) const = 0;
+    // Replaces the file in one step: a failed write leaves the old content. A link at the path is
+    // replaced by the file, never written through.
     virtual tl::expected<void, Error> writeFile(const QString &path, const QByteArray &data) const = 0;
     // Whether anything exists at the path.
     virtual bool isFile(const QString &path) const = 0;

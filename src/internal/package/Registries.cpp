@@ -110,7 +110,8 @@ template <typename T, Result<T> (*Convert)(const pugi::xml_document &)>
 Result<T> Registry<T, Convert>::readPackage(const QString &folder) const
 {
     const auto bytes =
-        m_fs.readFile(Fs::join(folder, QString::fromLatin1(Private::MANIFEST_FILENAME)));
+        m_fs.readFile(Fs::join(folder, QString::fromLatin1(Private::MANIFEST_FILENAME)),
+                    Private::MANIFEST_SIZE_LIMIT);
     if (!bytes)
         return tl::make_unexpected(Error::ManifestNotFound);
     pugi::xml_document doc;

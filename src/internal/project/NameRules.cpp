@@ -14,16 +14,17 @@ namespace {
 // "<name>.vcxproj" must still fit a file name of 255 bytes.
 constexpr int MAX_NAME_BYTES = 240;
 
+// "\z", not "$": "$" also matches before a final line feed.
 const QRegularExpression &FILENAME_REGEXP()
 {
-    static const QRegularExpression re(QStringLiteral("^[\\w -]+$"),
+    static const QRegularExpression re(QStringLiteral("^[\\w -]+\\z"),
                                        QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
 
 const QRegularExpression &FILEPATH_REGEXP()
 {
-    static const QRegularExpression re(QStringLiteral("^/[-+.*/\\\\\\w ]*$"),
+    static const QRegularExpression re(QStringLiteral("^/[-+.*/\\\\\\w ]*\\z"),
                                        QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
@@ -33,12 +34,13 @@ constexpr std::array<const char *, 24> RESERVED_NAMES = {
     "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "main", "editor",
 };
 
+// The first code point, which may lie outside the basic plane (a mathematical digit does).
 bool startsWithDigit(const QString &name)
 {
-    const QChar first = name.front();
-    if (first >= QLatin1Char('0') && first <= QLatin1Char('9'))
+    const uint first = name.toUcs4().constFirst();
+    if (first >= '0' && first <= '9')
         return true;
-    return first.unicode() >= 0x80 && first.category() == QChar::Number_DecimalDigit;
+    return first >= 0x80 && QChar::category(first) == QChar::Number_DecimalDigit;
 }
 
 bool isShapedForFiles(const QString &name)

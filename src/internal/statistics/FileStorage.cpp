@@ -7,6 +7,13 @@
 
 namespace Statistics {
 
+namespace {
+
+// Batches are written here and kept small; a larger file is not one of them.
+constexpr qint64 BATCH_SIZE_LIMIT = 16 * 1024 * 1024;
+
+} // namespace
+
 FileStorage::FileStorage(Fs::IFileSystem &fs, QString dir, QString ext)
     : m_fs(fs)
     , m_dir(std::move(dir))
@@ -43,7 +50,7 @@ QVector<QString> FileStorage::getIds() const
 
 QByteArray FileStorage::load(const QString &id)
 {
-    return m_fs.readFile(path(id)).value_or(QByteArray());
+    return m_fs.readFile(path(id), BATCH_SIZE_LIMIT).value_or(QByteArray());
 }
 
 bool FileStorage::remove(const QString &id)

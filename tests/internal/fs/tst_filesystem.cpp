@@ -11,6 +11,7 @@
 
 #include <limits>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ReadResult = tl::expected<QByteArray, Fs::Error>;
@@ -208,16 +209,38 @@ private Q_SLOTS:
         QTest::newRow("empty file") << "empty" << ReadResult(QByteArray());
         QTest::newRow("missing") << "missing" << ReadResult(tl::make_unexpected(Fs::Error::SourceNotFound));
         QTest::newRow("folder") << "folder" << ReadResult(tl::make_unexpected(Fs::Error::SourceOpenFailed));
+        QTest::newRow("pipe") << "pipe" << ReadResult(tl::make_unexpected(Fs::Error::SourceOpenFailed));
+        QTest::newRow("link to a device")
+            << "zeros" << ReadResult(tl::make_unexpected(Fs::Error::SourceOpenFailed));
+        QTest::newRow("link to a file") << "link" << ReadResult(QByteArray("content\0more", 12));
+        QTest::newRow("one byte over the limit")
+            << "large" << ReadResult(tl::make_unexpected(Fs::Error::ReadFailed));
     }
 
+    // Nothing but a regular file is read, and none larger than the reader's limit (here 12 bytes).
     void readFile()
     {
         QFETCH(QString, name);
         QFETCH(ReadResult, expected);
         QVERIFY(Fakes::writeFile(path("file"), QByteArray("content\0more", 12)));
         QVERIFY(Fakes::writeFile(path("empty"), QByteArray()));
+        QVERIFY(Fakes::writeFile(path("large"), QByteArray(13, 'x')));
         QVERIFY(QDir().mkpath(path("folder")));
-        QCOMPARE(m_fs.readFile(path(name)), expected);
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", path("zeros")));
+        QVERIFY(QFile::link(path("file"), path("link")));
+        QCOMPARE(m_fs.readFile(path(name), 12), expected);
+    }
+
+    void writeFileReplacesALinkInsteadOfWritingThroughIt()
+    {
+        QVERIFY(Fakes::writeFile(path("outside/f"), "outside"));
+        QVERIFY(QFile::link(path("outside/f"), path("f")));
+        QCOMPARE(errorOf(m_fs.writeFile(path("f"), "new")), -1);
+        QVERIFY(!QFileInfo(path("f")).isSymLink());
+        QCOMPARE(Fakes::readFile(path("f")), QByteArray("new"));
+        QCOMPARE(Fakes::readFile(path("outside/f")), QByteArray("outside"));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"f", "outside/", "outside/f"}));
     }
 
     void writeFileReplacesTheWholeFile()

@@ -96,7 +96,7 @@ private Q_SLOTS:
         builder.appendRmDirTask("");
         builder.appendReplaceInFile("../other/CMakeLists.txt", "a", "b");
         builder.appendSetXmlAttributeTask(ROOT + "/app.csproj", "Project/@Sdk", "x");
-        builder.append(std::make_unique<Pr::Private::RmDirTask>(ROOT + "/cache", m_fs));
+        builder.append(std::make_unique<Pr::Private::RmDirTask>(ROOT, "cache", m_fs));
         builder.append([] {});
 
         QCOMPARE(builder.operations(),

@@ -254,6 +254,37 @@ private Q_SLOTS:
         QCOMPARE(written.count("<?xml"), 1);
     }
 
+    // The rewrite escapes what the tooling reads as text and leaves every other byte of markup.
+    void theRewriteEscapesOnlyTextAndValues()
+    {
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
+        QByteArray content = fixture("App.csproj");
+        const QByteArray extra = "\t<Target Name='Note'>\n"
+                                 "\t\t<Message Text=\"it's\">it's</Message>\n"
+                                 "\t\t<Exec Command=\"run\"><![CDATA[echo 'x' > out]]></Exec>\n"
+                                 "\t\t<!-- it's kept -->\n"
+                                 "\t\t<?note 'as is'?>\n"
+                                 "\t</Target>\n";
+        content.replace("<Project Sdk=\"Microsoft.NET.Sdk\">", "<Project Sdk='Microsoft.NET.Sdk'>");
+        content.replace("</Project>", extra + "</Project>");
+        QVERIFY(Fakes::writeFile(projectFile("App.csproj"), content));
+
+        CsProj::compileProject(root(), "App");
+
+        const QByteArray written = Fakes::readFile(projectFile("App.csproj"));
+        for (const QByteArray &kept : {QByteArray("<![CDATA[echo 'x' > out]]>"),
+                                       QByteArray("<!-- it's kept -->"), QByteArray("<?note 'as is'?>"),
+                                       QByteArray("<Message Text=\"it&apos;s\">it&apos;s</Message>")})
+            QVERIFY2(written.contains(kept), written.constData());
+        pugi::xml_document document;
+        QVERIFY(document.load_buffer(written.constData(), size_t(written.size())));
+        QCOMPARE(document.child("Project").attribute("Sdk").value(), "Microsoft.NET.Sdk");
+        QCOMPARE(document.child("Project").child("Target").child("Exec").text().get(), "echo 'x' > out");
+
+        CsProj::escapeApostrophes(projectFile("App.csproj"));
+        QCOMPARE(Fakes::readFile(projectFile("App.csproj")), written);
+    }
+
     void nothingResolvedBuildsNothing()
     {
         QVERIFY(makeProject({}));
@@ -402,7 +433,12 @@ private Q_SLOTS:
         QTest::newRow("already escaped") << QByteArray("<a b=\"&apos;x&apos;\" />")
                                          << QByteArray("<a b=\"&apos;x&apos;\" />");
         QTest::newRow("no apostrophes") << QByteArray("<Project>\r\n\t\"quoted\"\r\n</Project>")
-                                        << QByteArray("<Project>\r\n\t\"quoted\"\r\n</Project>");
+                                        << QByteArray("<Project>\r\n\t\"quoted\"\r\n</Project>");        QTest::newRow("text and values, not single quotes")
+            << QByteArray("<Project Sdk='Microsoft.NET.Sdk'>\n\t<a b=\"it's\" c='say \"x\"'>it's</a>\n</Project>")
+            << QByteArray("<Project Sdk='Microsoft.NET.Sdk'>\n\t<a b=\"it&apos;s\" c='say \"x\"'>it&apos;s</a>\n</Project>");
+        const QByteArray markup("<?xml version='1.0'?>\n<!DOCTYPE p [<!ENTITY e 'it'>]>\n"
+                                "<!-- it's --><p><![CDATA['x' > 'y']]><?pi 'z'?></p>");
+        QTest::newRow("comments, CDATA, instructions, doctype") << markup << markup;
     }
 
     void apostrophesBecomeEntities()

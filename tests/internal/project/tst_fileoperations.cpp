@@ -264,9 +264,11 @@ private Q_SLOTS:
 
     void regExpReplacementWritesEveryUtf8Byte()
     {
-        QVERIFY(Fakes::writeFile(path("f"), "name = old;\0ignored"));
+        // What follows a NUL byte is content too.
+        QVERIFY(Fakes::writeFile(path("f"), QByteArray("name = old;\0tail = more", 23)));
         QVERIFY(Pr::Private::replaceRegExpInFile(path("f"), R"(=\s*(\w+))", "= «\\1» ü"));
-        const QByteArray expected = QStringLiteral("name = «old» ü;").toUtf8();
+        const QByteArray expected = QStringLiteral("name = «old» ü;").toUtf8() + '\0'
+                                    + QStringLiteral("tail = «more» ü").toUtf8();
         QCOMPARE(Fakes::readFile(path("f")), expected);
         QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
     }

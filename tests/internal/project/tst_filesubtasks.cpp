@@ -1,4 +1,5 @@
 #include <project/private/CopyTasks.h>
+#include <project/private/FileOperations.h>
 #include <project/private/FileListTasks.h>
 #include <project/private/SaveProjectTask.h>
 #include <project/private/UntaggedRemoval.h>
@@ -257,6 +258,46 @@ private Q_SLOTS:
         QVERIFY(save.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QCOMPARE(log.texts(QtCriticalMsg, "Project"), QStringList{message.arg(path(file))});
+    }
+
+    // A project file that is a link to a file elsewhere is replaced by a file of the project; the
+    // file it named stays as it was.
+    void writersReplaceALinkLeadingOut_data()
+    {
+        QTest::addColumn<QString>("writer");
+
+        QTest::newRow("replace in file") << "replace";
+        QTest::newRow("XML attribute") << "xml";
+        QTest::newRow("project file") << "project";
+    }
+
+    void writersReplaceALinkLeadingOut()
+    {
+        QFETCH(QString, writer);
+        const QByteArray document = "<asset><runtime name=\"old\" /></asset>";
+        QVERIFY(Fakes::writeFile(path("outside/f"), document));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f -> outside/f"}));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+
+        FileList list;
+        if (writer == "replace") {
+            QVERIFY(Pr::Private::replaceInFile(path("p/f"), "old", "new"));
+        } else if (writer == "xml") {
+            Pr::Private::SetXmlAttributeTask(path("p/f"), "asset/runtime/@name", "new").run();
+        } else {
+            Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list);
+            save.run();
+            QVERIFY(!save.hasFailed());
+        }
+
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+        const QFileInfo written(path("p/f"));
+        QVERIFY(written.isFile() && !written.isSymLink());
+        if (writer == "project")
+            QVERIFY(QJsonDocument::fromJson(Fakes::readFile(path("p/f"))).isObject());
+        else
+            QVERIFY2(Fakes::readFile(path("p/f")).contains("\"new\""), Fakes::readFile(path("p/f")).constData());
+        QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
     }
 };
 

@@ -1,3 +1,4 @@
+#include <project/private/FolderBackup.h>
 #include <project/private/FolderTasks.h>
 
 #include <fakes/base/LogCapture.h>
@@ -9,6 +10,7 @@
 #include <tbb/ContinuationFuture.h>
 #include <tbb/Queue.h>
 
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -19,6 +21,8 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Pr::Private::FileList;
 
@@ -133,6 +137,64 @@ private Q_SLOTS:
                  copyWarning.isEmpty() ? QStringList() : QStringList{copyWarning.arg(m_tmp->path())});
     }
 
+    // A sub-folder the user cannot list fails the backup, which names it; nothing is left behind.
+    // Root lists every folder: the backup then runs in a child that is an unprivileged user.
+    void backupOfAnUnlistableFolderFails()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/locked/f", "s/open/g"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/locked")).constData(), 0), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("s/locked")).constData(), 0755); });
+        const QString expected = QStringLiteral("Source directory isn't readable (%1)").arg(path("s/locked"));
+        const auto backUp = [&] {
+            Fakes::LogCapture log;
+            const bool copied = Pr::Private::backupFolder(path("s"), path("b"), m_fs);
+            return !copied && log.texts(QtWarningMsg, "Project") == QStringList{expected};
+        };
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        if (::geteuid() != 0) {
+            QVERIFY(backUp());
+        } else {
+            QStringList opened;
+            for (QDir folder(m_tmp->path()); !folder.isRoot(); folder.cdUp()) {
+                if (!(QFileInfo(folder.path()).permissions() & QFile::ExeOther)) {
+                    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+                    opened << folder.path();
+                }
+            }
+            const auto close = qScopeGuard([&opened] {
+                for (const QString &folder : opened)
+                    ::chmod(QFile::encodeName(folder).constData(), 0700);
+            });
+            QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", m_tmp->path()}) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+                ::_exit(backUp() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+    }
+
+    // A backup cut short by a kill left its partial copy; the next backup of the project takes it away.
+    void partialCopyOfAKilledBackupGoes()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "b.partial-0123456789abcdef/old",
+                                                "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"}));
+        Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
+        QCOMPARE(Fakes::listTree(m_tmp->path()),
+                 (QStringList{"b.partial-mine/", "b.partial-mine/kept", "b/", "b/f",
+                              "bb.partial-0123456789abcdef/", "bb.partial-0123456789abcdef/kept",
+                              "s/", "s/f"}));
+    }
+
     void backupIntoItsOwnSource()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f", "p/sub/g"}));
@@ -217,7 +279,7 @@ private Q_SLOTS:
         Pr::Private::RmDirAsyncTask task(path("p"), m_fs);
         QVERIFY(runToEnd(task));
         QVERIFY(!task.hasFailed());
-        Pr::Private::RmDirTask step(path("q"), m_fs);
+        Pr::Private::RmDirTask step(m_tmp->path(), "q", m_fs);
         step.run();
         QVERIFY(!step.hasFailed());
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"out/", "out/keep"}));
@@ -261,7 +323,7 @@ private Q_SLOTS:
         Pr::Private::RmDirAsyncTask task(folder, m_fs);
         QVERIFY(runToEnd(task));
         QVERIFY(task.hasFailed());
-        Pr::Private::RmDirTask step(folder, m_fs);
+        Pr::Private::RmDirTask step(folder, QString(), m_fs);
         step.run();
         QVERIFY(step.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);

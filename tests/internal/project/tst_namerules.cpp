@@ -26,6 +26,11 @@ private Q_SLOTS:
         QTest::newRow("digit first") << "1abc" << std::optional(Error::Invalid);
         QTest::newRow("Arabic-Indic digit first")
             << QString(QChar(0x0663)) + "abc" << std::optional(Error::Invalid);
+        QTest::newRow("mathematical digit first, outside the basic plane")
+            << QString::fromUcs4(U"\U0001D7D8abc") << std::optional(Error::Invalid);
+        QTest::newRow("letter outside the basic plane after the first")
+            << QString::fromUcs4(U"a\U0001D400") << valid;
+        QTest::newRow("trailing line feed") << "abc\n" << std::optional(Error::Invalid);
         QTest::newRow("hyphen and blank") << "my-project 2" << valid;
         QTest::newRow("dot") << "a.b" << std::optional(Error::Invalid);
         QTest::newRow("reserved device") << "LPT1" << std::optional(Error::ReservedName);
@@ -70,6 +75,7 @@ private Q_SLOTS:
         QTest::newRow("colon") << "/home/user/a:b" << std::optional(Error::Invalid);
         QTest::newRow("tab") << "/home/a\tb" << std::optional(Error::Invalid);
         QTest::newRow("line feed") << "/home/a\nb" << std::optional(Error::Invalid);
+        QTest::newRow("trailing line feed") << "/home/a\n" << std::optional(Error::Invalid);
     }
 
     void filePath()

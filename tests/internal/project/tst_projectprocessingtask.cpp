@@ -133,6 +133,10 @@ class tst_ProjectProcessingTask : public QObject
     {
         if (operation == "copyFile")
             task.appendCopyFile(sourceFolder + "/f", path, "t");
+        else if (operation == "copyBinaryFile")
+            task.appendCopyBinaryFile(sourceFolder + "/f", path, "t");
+        else if (operation == "copyFileNoReplace")
+            task.appendCopyFileNoReplace(sourceFolder + "/f", path, "t");
         else if (operation == "copyDir")
             task.appendCopyDir(sourceFolder, path, "t", nullptr, true);
         else if (operation == "createDir")
@@ -459,6 +463,82 @@ private Q_SLOTS:
         QCOMPARE(observer.values, QVector<quint32>{100});
         QCOMPARE(Fakes::snapshotTree(parent()), before);
         QVERIFY(task->registry()->isEmpty());
+    }
+
+    // A link in the project that leads out ("p/data -> ../outside/data") takes no step out of it:
+    // the outside stays byte for byte and the step is refused with a warning.
+    void linksLeadingOutAreRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("copy over a file") << "copyFile" << "data/f";
+        QTest::newRow("copy below a folder") << "copyFile" << "data/sub/new";
+        QTest::newRow("binary copy") << "copyBinaryFile" << "data/f";
+        QTest::newRow("copy, no replace") << "copyFileNoReplace" << "data/new";
+        QTest::newRow("folder copy") << "copyDir" << "data/w";
+        QTest::newRow("folder copy, link last") << "copyDir" << "data";
+        QTest::newRow("folder creation") << "createDir" << "data/new";
+        QTest::newRow("replacement") << "replaceInFile" << "data/victim.txt";
+        QTest::newRow("removal") << "rmDir" << "data/sub";
+        QTest::newRow("archive") << "compress" << "data/data.brk";
+        QTest::newRow("link leading out through a link inside") << "createDir" << "inner/new";
+    }
+
+    void linksLeadingOutAreRefused()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/worlds/w/w.world", "outside/data/f",
+                                           "outside/data/sub/f", "p/data -> ../outside/data",
+                                           "p/inner -> ./data"}));
+        QVERIFY(Fakes::writeFile(parent() + "/outside/data/victim.txt", "victim"));
+        const QStringList outside = Fakes::snapshotTree(parent() + "/outside");
+
+        auto task = makeTask(m_fs);
+        Fakes::LogCapture log;
+        appendByName(*task, operation, path, source(operation == "copyDir" ? "worlds/w" : ""));
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(Fakes::snapshotTree(parent() + "/outside"), outside);
+        QCOMPARE(Fakes::listTree(root()), (QStringList{"data", "inner"}));
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        QCOMPARE(warnings.filter("leads out of the project folder").size(), 1);
+        QCOMPARE(warnings.filter(" refused: ").size(), 1);
+    }
+
+    // A link that stays in the project is followed; one removed is removed itself.
+    void linksInsideTheProjectAreFollowed_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("tree");
+
+        QTest::newRow("copy") << "copyFile" << "data/f" << QStringList{"data", "real/", "real/f", "real/old"};
+        QTest::newRow("folder creation") << "createDir" << "data/new"
+                                         << QStringList{"data", "real/", "real/new/", "real/old"};
+        QTest::newRow("folder copy, link last") << "copyDir" << "data"
+                                                << QStringList{"data", "real/", "real/f", "real/old"};
+        QTest::newRow("removal of the link") << "rmDir" << "data" << QStringList{"real/", "real/old"};
+    }
+
+    void linksInsideTheProjectAreFollowed()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QFETCH(QStringList, tree);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/real/old", "p/data -> ./real"}));
+
+        auto task = makeTask(m_fs);
+        appendByName(*task, operation, path, source(""));
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(Fakes::listTree(root()), tree);
+        QCOMPARE(task->failedSteps(), 0);
     }
 
     // Custom tasks copy into the root itself.

@@ -78,13 +78,13 @@ bool FileSystem::isFileAttributeWritable(const QString &path) const
     return !isReadOnly(path) && Fs::FileSystem::isFileAttributeWritable(path);
 }
 
-tl::expected<QByteArray, Fs::Error> FileSystem::readFile(const QString &path) const
+tl::expected<QByteArray, Fs::Error> FileSystem::readFile(const QString &path, qint64 maxSize) const
 {
     if (m_readError)
         return tl::make_unexpected(*m_readError);
     if (m_pathReadErrors.contains(path))
         return tl::make_unexpected(m_pathReadErrors.value(path));
-    return Fs::FileSystem::readFile(path);
+    return Fs::FileSystem::readFile(path, maxSize);
 }
 
 tl::expected<void, Fs::Error> FileSystem::writeFile(const QString &path, const QByteArray &data) const

@@ -33,7 +33,7 @@ public:
     qint64 getSpaceAvailable(const QString &path) const override;
     bool isDirectoryWritable(const QString &folder) const override;
     bool isFileAttributeWritable(const QString &path) const override;
-    tl::expected<QByteArray, Fs::Error> readFile(const QString &path) const override;
+    tl::expected<QByteArray, Fs::Error> readFile(const QString &path, qint64 maxSize) const override;
     tl::expected<void, Fs::Error> writeFile(const QString &path, const QByteArray &data) const override;
     bool mkDir(const QString &folder) const override;
     bool removeDir(const QString &folder) const override;

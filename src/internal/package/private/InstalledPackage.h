@@ -19,6 +19,8 @@ namespace Pk::Private {
 
 // The file in every package folder that describes the package.
 inline constexpr char MANIFEST_FILENAME[] = "manifest";
+// A manifest lists a package's files; one larger than this is not read.
+inline constexpr qint64 MANIFEST_SIZE_LIMIT = 16 * 1024 * 1024;
 
 // The id a package is registered under.
 template <typename Record>

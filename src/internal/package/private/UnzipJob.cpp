@@ -4,6 +4,7 @@
 #include <package/private/ArchivePaths.h>
 
 #include <base/SoftAssert.h>
+#include <fs/ConfinedPath.h>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -65,58 +66,6 @@ void refuseEntry(const QByteArray &name, const QString &reason)
 {
     qCCritical(log_cat).noquote().nospace()
         << "Unsafe archive entry refused (" << QString::fromUtf8(name) << "): " << reason;
-}
-
-// A descriptor closed when it goes.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {}
-    ~Descriptor() { reset(-1); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-    void reset(int fd)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
-// Whether `relative` (as mapEntryPath gives it) passes through a symbolic link below `folder`:
-// a link as one of its folders, or as the last component too when `lastToo`. Components that
-// are not there yet are no link.
-bool passesThroughLink(int folder, const QByteArray &relative, bool lastToo)
-{
-    QList<QByteArray> parts = relative.split('/');
-    parts.removeAll(QByteArray());
-    parts.removeAll(QByteArrayLiteral("."));
-    Descriptor held;
-    int dir = folder;
-    for (int i = 0; i < parts.size(); ++i) {
-        const bool last = i == parts.size() - 1;
-        struct stat info {};
-        if (fstatat(dir, parts.at(i).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            return false;
-        if (S_ISLNK(info.st_mode))
-            return !last || lastToo;
-        if (last || !S_ISDIR(info.st_mode))
-            return false;
-        // Opened without following: a folder swapped for a link meanwhile counts as a link.
-        held.reset(openat(dir, parts.at(i).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (held.get() < 0)
-            return true;
-        dir = held.get();
-    }
-    return false;
 }
 
 std::atomic<bool> absolutePathsLogged{false};
@@ -211,7 +160,7 @@ void UnzipJob::extractInDestination()
     if (!reader)
         return;
     const bool entered = enterDestinationFolder();
-    const Descriptor folder(m_folder);
+    const Fs::Descriptor folder(m_folder);
     if (!entered) {
         setStatus(Failed);
         return;
@@ -342,7 +291,7 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
         refuseEntry(name, QStringLiteral("device or pipe"));
         return false;
     }
-    if (m_absolutePaths && passesThroughLink(m_folder, *path, true)) {
+    if (m_absolutePaths && Fs::passesThroughLink(m_folder, *path, true)) {
         refuseEntry(name, QStringLiteral("path passes through a symbolic link"));
         return false;
     }
@@ -361,7 +310,7 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
             return false;
         }
         // A second name of a symbolic link would carry the link past the check of its target.
-        if (passesThroughLink(m_folder, *target, true)) {
+        if (Fs::passesThroughLink(m_folder, *target, true)) {
             refuseEntry(name, QStringLiteral("hard link to a symbolic link"));
             return false;
         }

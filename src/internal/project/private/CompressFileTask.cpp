@@ -1,6 +1,7 @@
 #include "CompressFileTask.h"
 
 #include "ChildProcess.h"
+#include "DestinationGuard.h"
 #include "FolderSize.h"
 #include "MigrationTasks.h"
 #include "ProcessOutputReader.h"
@@ -96,7 +97,14 @@ CompressFileTask::~CompressFileTask() = default;
 
 void CompressFileTask::run()
 {
-    const QString archive = Fs::join(m_root, m_archive);
+    // The packer writes the archive where the path leads: never out of the project.
+    const tl::optional<QString> placed =
+        placeInsideRoot(m_root, m_archive, Fs::LastLink::Followed, "compress");
+    if (!placed) {
+        m_failed = true;
+        return;
+    }
+    const QString &archive = *placed;
     QProcess process;
     process.setWorkingDirectory(QFileInfo(m_sourceFolder).absolutePath());
     ProcessOutputReader reader(process);

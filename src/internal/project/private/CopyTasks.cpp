@@ -1,5 +1,6 @@
 #include "CopyTasks.h"
 
+#include "DestinationGuard.h"
 #include "FolderSize.h"
 
 #include <fs/Utils.h>
@@ -100,7 +101,9 @@ CreateDirTask::~CreateDirTask() = default;
 
 void CreateDirTask::run()
 {
-    if (!QDir().mkpath(Fs::join(m_root, m_relative))) {
+    const tl::optional<QString> folder =
+        placeInsideRoot(m_root, m_relative, Fs::LastLink::Followed, "createDir");
+    if (!folder || !QDir().mkpath(*folder)) {
         m_failed = true;
         return;
     }

@@ -56,4 +56,15 @@ bool acceptsAbsolutePathBelowRoot(const QString &root, const QString &path, cons
                    path, operation);
 }
 
+tl::optional<QString> placeInsideRoot(const QString &root, const QString &relative,
+                                      Fs::LastLink last, const char *operation)
+{
+    tl::optional<QString> placed = Fs::resolveInsideRoot(root, relative, last);
+    if (!placed)
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("%1 refused: \"%2\" leads out of the project folder \"%3\" through a link")
+                   .arg(QLatin1String(operation), relative, root);
+    return placed;
+}
+
 } // namespace Pr::Private

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fs/ConfinedPath.h>
+
+#include <tl/optional.hpp>
+
 #include <QString>
 
 // The one check between names that reach a project task from outside (manifests, metadata,
@@ -16,5 +20,12 @@ bool acceptsDestination(const QString &root, const QString &destination, const c
 bool acceptsPathBelowRoot(const QString &root, const QString &relative, const char *operation);
 // An absolute path that must lie below the root.
 bool acceptsAbsolutePathBelowRoot(const QString &root, const QString &path, const char *operation);
+
+// The checks above read the text of a path; this one, made by a step when it runs, reads the disk.
+// The absolute path of `relative` below the root with every link on the way followed only while
+// it stays in the project (see Fs::resolveInsideRoot); no value, with a warning naming the
+// operation, when one leads out.
+tl::optional<QString> placeInsideRoot(const QString &root, const QString &relative,
+                                      Fs::LastLink last, const char *operation);
 
 } // namespace Pr::Private

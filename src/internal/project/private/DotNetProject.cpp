@@ -2,6 +2,7 @@
 
 #include "CsProjConfigurations.h"
 #include "FileOperations.h"
+#include "XmlApostrophes.h"
 #include "XmlFile.h"
 
 #include <project/Logging.h>
@@ -12,39 +13,17 @@
 
 namespace Pr::Private::CsProj {
 
-namespace {
-
-// The .NET tooling reads the project file with every apostrophe as an entity; pugixml writes them
-// as they are.
-class CsprojXmlWriter : public pugi::xml_writer
-{
-public:
-    explicit CsprojXmlWriter(QIODevice &device)
-        : m_device(&device)
-    {
-    }
-
-    void write(const void *data, size_t size) override
-    {
-        QByteArray bytes(static_cast<const char *>(data), int(size));
-        bytes.replace('\'', "&apos;");
-        m_device->write(bytes);
-    }
-
-private:
-    QIODevice *m_device;
-};
-
-} // namespace
-
 void escapeApostrophes(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return;
     tl::optional<QByteArray> content = readExistingFile(path);
-    // A file without apostrophes, such as one fixed up before, is not written at all.
-    if (content && content->contains('\''))
-        rewriteFile(path, content->replace('\'', "&apos;"));
+    if (!content)
+        return;
+    // A file with nothing to escape, such as one fixed up before, is not written at all.
+    const QByteArray escaped = escapeXmlApostrophes(*content);
+    if (escaped != *content)
+        rewriteFile(path, escaped);
 }
 
 void compileProject(const QString &root, const QString &name, int timeLimitMs)
@@ -63,9 +42,7 @@ void compileProject(const QString &root, const QString &name, int timeLimitMs)
     const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));
     cleanupUnresolvedConfigurations(project, resolved);
     updateAvailableConfigurationsList(project, resolved);
-    const bool saved = saveXmlFile(document, csprojPath, [](QIODevice &device) {
-        return std::make_unique<CsprojXmlWriter>(device);
-    });
+    const bool saved = saveXmlFile(document, csprojPath, escapeXmlApostrophes);
     if (!saved)
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(csprojPath);
 

@@ -8,8 +8,9 @@
 // reconfigured.
 namespace Pr::Private::CsProj {
 
-// Writes every apostrophe of the file as "&apos;"; a missing or unreadable file, and one without
-// apostrophes, is left as it is, not even written again.
+// Writes every apostrophe of the file's text and attribute values as "&apos;" (see
+// escapeXmlApostrophes); a missing or unreadable file, and one with nothing to escape, is left as
+// it is, not even written again.
 void escapeApostrophes(const QString &path);
 // Takes the configurations whose engine assemblies the project lacks out of "<name>.csproj" and
 // "<name>.sln" below the root, then builds the others with the "dotnet" on the search path. A

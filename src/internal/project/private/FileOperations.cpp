@@ -1,16 +1,17 @@
 #include "FileOperations.h"
 
+#include "DestinationGuard.h"
 #include "Links.h"
 
 #include <project/Logging.h>
 
+#include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Pr::Private {
 
@@ -41,7 +42,10 @@ void copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString
             << QStringLiteral("Link leading out of the copied folder left out (%1)").arg(path);
         return;
     }
-    const QString destination = Fs::join(root, relative);
+    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyDirectory");
+    if (!placed)
+        return;
+    const QString &destination = *placed;
     if (QFileInfo(destination).isSymLink() || QFileInfo(destination).isFile())
         fs.removeFile(destination);
     if (!makeLink(*target, destination)) {
@@ -66,8 +70,8 @@ tl::optional<QByteArray> readExistingFile(const QString &path)
 
 bool rewriteFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    Fs::SaveFile file(path);
+    if (!file.open() || file.device().write(content) != content.size() || !file.commit()) {
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
         return false;
     }
@@ -84,7 +88,10 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
 bool copyFile(const QString &source, const QString &root, const QString &relative, FileList &list,
               const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
-    const QString destination = Fs::join(root, relative);
+    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
+    if (!placed)
+        return false;
+    const QString &destination = *placed;
     clearLink(destination, fs);
     const auto copied = fs.copyFile(source, destination);
     if (!copied) {
@@ -101,7 +108,11 @@ bool copyFileNoReplace(const QString &source, const QString &root, const QString
                        FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                        Utils::OsType os)
 {
-    const QString destination = Fs::join(root, relative);
+    const tl::optional<QString> placed =
+        placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
+    if (!placed)
+        return false;
+    const QString &destination = *placed;
     clearLink(destination, fs);
     if (fs.isFile(destination)) {
         record(list, relative, tag, os);
@@ -122,11 +133,14 @@ bool copyDirectory(const QString &source, const QString &root, const QString &re
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(source);
         return false;
     }
-    const QString destination = Fs::join(root, relative);
-    if (!fs.mkDir(destination)) {
+    const tl::optional<QString> destination =
+        placeInsideRoot(root, relative, Fs::LastLink::Followed, "copyDirectory");
+    if (!destination)
+        return false;
+    if (!fs.mkDir(*destination)) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Destination directory isn't available (%1)")
-                   .arg(QFileInfo(destination).absoluteFilePath());
+                   .arg(QFileInfo(*destination).absoluteFilePath());
         return false;
     }
     if (!contentOnly) {
@@ -139,7 +153,9 @@ bool copyDirectory(const QString &source, const QString &root, const QString &re
         if (entry.isSymLink()) {
             copyLink(entry, sourceDir.absolutePath(), root, entryRelative, list, tag, fs, os);
         } else if (entry.isDir()) {
-            if (!fs.mkDir(Fs::join(root, entryRelative)))
+            const tl::optional<QString> folder =
+                placeInsideRoot(root, entryRelative, Fs::LastLink::Followed, "copyDirectory");
+            if (!folder || !fs.mkDir(*folder))
                 return false;
             record(list, entryRelative, tag, os);
         } else {
@@ -171,7 +187,8 @@ bool replaceRegExpInFile(const QString &path, const QString &pattern, const QStr
     const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return false;
-    QString text = QString::fromUtf8(content->constData());
+    // With its size: from a byte array alone the text would end at the first NUL.
+    QString text = QString::fromUtf8(content->constData(), content->size());
     text.replace(QRegularExpression(pattern), replacement);
     return rewriteFile(path, text.toUtf8());
 }

@@ -18,8 +18,9 @@
 #include <functional>
 
 // The file work under every file subtask of a project task. A destination is the project root
-// plus a path relative to it, which is what the file list records. Failures are a false result and
-// one log line: the user sees none of them.
+// plus a path relative to it, which is what the file list records; a link on its way is followed
+// only while it stays in the project, and one leading out refuses the step (placeInsideRoot).
+// Failures are a false result and one log line: the user sees none of them.
 namespace Pr::Private {
 
 // Takes an entry's absolute path; false leaves the entry (and a folder's contents) out.
@@ -52,14 +53,15 @@ bool copyDirectory(const QString &source, const QString &root, const QString &re
 // missing, a folder or unreadable.
 tl::optional<QByteArray> readExistingFile(const QString &path);
 // Replaces the file's content in one step: a failed write keeps the old content and logs
-// "File writing error(<path>)".
+// "File writing error(<path>)". A file that is a link becomes a regular file; what the link
+// names is never written.
 bool rewriteFile(const QString &path, const QByteArray &content);
 
 // Rewrite an existing file in one step (a failed write keeps the old content); a missing file is
 // never created. Empty search bytes are skipped.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 bool replaceInFile(const QString &path, const Replacements &replacements);
-// The file is read as UTF-8 up to its first NUL; the pattern is Perl-compatible, without options.
+// The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.
 bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement);
 
 } // namespace Pr::Private

@@ -10,12 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <tl/expected.hpp>
 
 #include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdio>
 
 #include <algorithm>
+#include <memory>
 
 namespace Pr::Private {
 
@@ -30,24 +36,44 @@ struct Entry
     mode_t mode;
 };
 
+// The names in one folder, in name order; no value when it cannot be listed in full.
+tl::optional<QStringList> namesIn(const QString &folder)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(folder).constData()),
+                                                   ::closedir);
+    if (!dir)
+        return tl::nullopt;
+    QStringList names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(QFile::decodeName(name));
+    }
+    if (errno != 0)
+        return tl::nullopt;
+    names.sort();
+    return names;
+}
+
 // Every entry below the folder, hidden ones included, a folder before its contents; links are
-// never entered.
-tl::optional<QVector<Entry>> listTree(const QString &source)
+// never entered. A folder that cannot be listed, or an entry that cannot be looked at, is the
+// error, named by its path: a backup never leaves anything out unsaid.
+tl::expected<QVector<Entry>, QString> listTree(const QString &source)
 {
     QVector<Entry> entries;
     QStringList folders{QString()};
     for (int i = 0; i < folders.size(); ++i) {
-        QDir dir(Fs::join(source, folders.at(i)));
-        if (!dir.exists())
-            return tl::nullopt;
-        const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                    | QDir::NoDotAndDotDot,
-                                                QDir::Name);
-        for (const QString &name : names) {
+        const QString folder = folders.at(i).isEmpty() ? source : Fs::join(source, folders.at(i));
+        const tl::optional<QStringList> names = namesIn(folder);
+        if (!names)
+            return tl::make_unexpected(folder);
+        for (const QString &name : *names) {
             const QString relative = folders.at(i).isEmpty() ? name : folders.at(i) + QLatin1Char('/') + name;
+            const QString path = Fs::join(folder, name);
             struct stat status {};
-            if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &status) != 0)
-                return tl::nullopt;
+            if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+                return tl::make_unexpected(path);
             const mode_t mode = status.st_mode & 07777;
             if (S_ISDIR(status.st_mode)) {
                 entries.append({relative, Kind::Folder, mode});
@@ -58,11 +84,26 @@ tl::optional<QVector<Entry>> listTree(const QString &source)
                 entries.append({relative, Kind::File, mode});
             } else {
                 qCWarning(log_cat).noquote()
-                    << QStringLiteral("Special file left out of the copy (%1)").arg(dir.filePath(name));
+                    << QStringLiteral("Special file left out of the copy (%1)").arg(path);
             }
         }
     }
     return entries;
+}
+
+// What a backup cut short (by a kill) left beside the destination goes before the next one.
+void removeLeftPartials(const QString &target, const Fs::IFileSystem &fs)
+{
+    const QFileInfo destination(target);
+    const QRegularExpression partial(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(destination.fileName() + QStringLiteral(".partial-"))
+        + QStringLiteral("[0-9a-f]{16}")));
+    const QDir parent(destination.absolutePath());
+    for (const QString &name : parent.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                 | QDir::NoDotAndDotDot)) {
+        if (partial.match(name).hasMatch())
+            fs.removeDirRecursively(parent.filePath(name));
+    }
 }
 
 // Read from the process's status, as setting it to read it would race with other threads; when
@@ -146,12 +187,15 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(source);
         return false;
     }
-    const tl::optional<QVector<Entry>> entries = listTree(source);
+    const QString target = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    // Before the listing: the destination may lie inside the source.
+    removeLeftPartials(target, fs);
+    const tl::expected<QVector<Entry>, QString> entries = listTree(source);
     if (!entries) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't readable (%1)").arg(source);
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Source directory isn't readable (%1)").arg(entries.error());
         return false;
     }
-    const QString target = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
     if (holdsAnything(target)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't empty (%1)").arg(target);
         return false;

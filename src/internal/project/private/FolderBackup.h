@@ -9,9 +9,11 @@ namespace Pr::Private {
 // Copies the folder's tree to the destination, complete or not at all: the source is listed
 // before anything is created (the destination may lie inside it), the copy is made in a new
 // sibling "<destination>.partial-<random>" and moved into place after the last entry; a failure
-// removes the partial folder and leaves the destination as it was. A destination that holds
-// anything is refused, one that is a link is replaced. Links are copied as links with their
-// target unchanged, modes are kept, fifos, sockets and devices are left out with a warning.
+// removes the partial folder and leaves the destination as it was. A folder or entry of the
+// source that cannot be read is such a failure, and its warning names it. What an interrupted
+// backup left beside the destination is removed first. A destination that holds anything is
+// refused, one that is a link is replaced. Links are copied as links with their target
+// unchanged, modes are kept, fifos, sockets and devices are left out with a warning.
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs);
 
 } // namespace Pr::Private

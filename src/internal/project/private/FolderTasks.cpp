@@ -1,5 +1,6 @@
 #include "FolderTasks.h"
 
+#include "DestinationGuard.h"
 #include "FolderBackup.h"
 #include "FolderSize.h"
 #include "UntaggedRemoval.h"
@@ -7,6 +8,7 @@
 #include <project/Logging.h>
 
 #include <base/SoftAssert.h>
+#include <fs/Utils.h>
 #include <tbb/Queue.h>
 
 #include <functional>
@@ -175,8 +177,9 @@ void RmUntaggedAsyncTask::onProgress(uint value)
     emit progressChanged();
 }
 
-RmDirTask::RmDirTask(QString folder, const Fs::IFileSystem &fs)
-    : m_folder(std::move(folder))
+RmDirTask::RmDirTask(QString root, QString relative, const Fs::IFileSystem &fs)
+    : m_root(std::move(root))
+    , m_relative(std::move(relative))
     , m_fs(fs)
     , m_guard(fs)
 {
@@ -186,12 +189,15 @@ RmDirTask::~RmDirTask() = default;
 
 void RmDirTask::run()
 {
-    if (!m_guard.allows(m_folder)) {
-        warnRefused(m_folder);
+    const QString named = m_relative.isEmpty() ? m_root : Fs::join(m_root, m_relative);
+    if (!m_guard.allows(named)) {
+        warnRefused(named);
         m_failed = true;
         return;
     }
-    m_failed = !m_fs.removeDirRecursively(m_folder) && m_fs.isFile(m_folder);
+    const tl::optional<QString> folder =
+        placeInsideRoot(m_root, m_relative, Fs::LastLink::Kept, "removeDir");
+    m_failed = !folder || (!m_fs.removeDirRecursively(*folder) && m_fs.isFile(*folder));
 }
 
 bool RmDirTask::hasFailed() const

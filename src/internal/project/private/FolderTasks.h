@@ -116,20 +116,24 @@ private:
     quint8 m_progress = 0;
 };
 
-// Removes a folder with everything in it as one step of a processing task; emits nothing.
+// Removes a folder below the root (the root itself when the relative path is empty) with
+// everything in it as one step of a processing task; emits nothing. Folders the guard protects are
+// refused; the removal never passes through a link that leads out of the project, and a link at
+// the folder's place is removed itself.
 class RmDirTask : public AsyncTask
 {
     Q_OBJECT
 
 public:
-    RmDirTask(QString folder, const Fs::IFileSystem &fs);
+    RmDirTask(QString root, QString relative, const Fs::IFileSystem &fs);
     ~RmDirTask() override;
 
     void run() override;
     bool hasFailed() const override;
 
 private:
-    QString m_folder;
+    QString m_root;
+    QString m_relative;
     const Fs::IFileSystem &m_fs;
     FolderRemovalGuard m_guard;
     bool m_failed = false;

@@ -42,6 +42,15 @@ private:
     std::function<void()> action_;
 };
 
+// The file a replacement rewrites: a link that is the file itself stays followed while it leads
+// to a file of the project; one leading out is replaced by the rewrite, never written through.
+tl::optional<QString> placeFileToRewrite(const QString &root, const QString &file)
+{
+    if (tl::optional<QString> followed = Fs::resolveInsideRoot(root, file, Fs::LastLink::Followed))
+        return followed;
+    return placeInsideRoot(root, file, Fs::LastLink::Kept, "replaceInFile");
+}
+
 } // namespace
 
 ProjectProcessingTask::ProjectProcessingTask(QString root, std::unique_ptr<FileList> fileList,
@@ -222,8 +231,9 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, QByteArray 
 {
     if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
         return;
-    append([path = Fs::join(root_path_, file), from = std::move(from), to = std::move(to)] {
-        replaceInFile(path, from, to);
+    append([root = root_path_, file, from = std::move(from), to = std::move(to)] {
+        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
+            replaceInFile(*path, from, to);
     });
 }
 
@@ -231,8 +241,9 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacement
 {
     if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
         return;
-    append([path = Fs::join(root_path_, file), replacements = std::move(replacements)] {
-        replaceInFile(path, replacements);
+    append([root = root_path_, file, replacements = std::move(replacements)] {
+        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
+            replaceInFile(*path, replacements);
     });
 }
 
@@ -250,7 +261,7 @@ void ProjectProcessingTask::appendRmDirTask(const QString &folder)
 {
     if (!acceptsPathBelowRoot(root_path_, folder, "appendRmDirTask"))
         return;
-    append(std::make_unique<RmDirTask>(Fs::join(root_path_, folder), fs_));
+    append(std::make_unique<RmDirTask>(root_path_, folder, fs_));
 }
 
 void ProjectProcessingTask::appendComputeHashesTask()

@@ -2,8 +2,9 @@
 
 #include <project/Logging.h>
 
+#include <fs/SaveFile.h>
+
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace Pr::Private {
 
@@ -18,14 +19,16 @@ SaveProjectTask::~SaveProjectTask() = default;
 
 void SaveProjectTask::run()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A project file that is a link becomes a file of the project: what the link names is never
+    // written.
+    Fs::SaveFile file(m_path);
+    if (!file.open()) {
         qCCritical(log_cat).noquote() << QStringLiteral("Project file opening failed(%1)").arg(m_path);
         m_failed = true;
         return;
     }
     const QByteArray json = QJsonDocument(Project::toJson(m_project, m_fileList)).toJson(QJsonDocument::Indented);
-    if (file.write(json) != json.size()) {
+    if (file.device().write(json) != json.size()) {
         qCCritical(log_cat).noquote() << QStringLiteral("Project file writing error (%1)").arg(m_path);
         m_failed = true;
     }

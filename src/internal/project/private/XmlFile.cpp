@@ -1,7 +1,7 @@
 #include "XmlFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <fs/RegularFile.h>
+#include <fs/SaveFile.h>
 
 namespace Pr::Private {
 
@@ -11,35 +11,46 @@ constexpr unsigned int KEEP_ALL_PARSE_OPTIONS = pugi::parse_default | pugi::pars
                                                 | pugi::parse_declaration | pugi::parse_pi
                                                 | pugi::parse_doctype;
 
+// Project, build and asset files are small; a larger one is not read.
+constexpr qint64 XML_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
+
+class ByteArrayXmlWriter : public pugi::xml_writer
+{
+public:
+    void write(const void *data, size_t size) override
+    {
+        m_bytes.append(static_cast<const char *>(data), int(size));
+    }
+
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 pugi::xml_parse_result loadXmlFile(pugi::xml_document &document, const QString &path)
 {
-    return document.load_file(QFile::encodeName(path).constData(), KEEP_ALL_PARSE_OPTIONS,
-                              pugi::encoding_auto);
-}
-
-DeviceXmlWriter::DeviceXmlWriter(QIODevice &device)
-    : m_device(&device)
-{
-}
-
-void DeviceXmlWriter::write(const void *data, size_t size)
-{
-    m_device->write(static_cast<const char *>(data), qint64(size));
+    const tl::expected<QByteArray, Fs::Error> bytes = Fs::readRegularFile(path, XML_FILE_SIZE_LIMIT);
+    if (!bytes) {
+        pugi::xml_parse_result refused;
+        refused.status = bytes.error() == Fs::Error::SourceNotFound ? pugi::status_file_not_found
+                                                                    : pugi::status_io_error;
+        return refused;
+    }
+    return document.load_buffer(bytes->constData(), size_t(bytes->size()), KEEP_ALL_PARSE_OPTIONS,
+                                pugi::encoding_auto);
 }
 
 bool saveXmlFile(const pugi::xml_document &document, const QString &path,
-                 const XmlWriterFactory &makeWriter)
+                 const XmlBytesFilter &filter)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    ByteArrayXmlWriter writer;
+    document.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
+    const QByteArray bytes = filter ? filter(std::move(writer.m_bytes)) : std::move(writer.m_bytes);
+    Fs::SaveFile file(path);
+    if (!file.open())
         return false;
-    const std::unique_ptr<pugi::xml_writer> writer = makeWriter
-                                                         ? makeWriter(file)
-                                                         : std::make_unique<DeviceXmlWriter>(file);
-    document.save(*writer, "\t", pugi::format_default, pugi::encoding_auto);
     // A failed write leaves the file in an error state, and commit then keeps the old file.
+    file.device().write(bytes);
     return file.commit();
 }
 

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using Pr::Private::FileList;
 using Utils::OsType;
 
@@ -155,6 +157,40 @@ private Q_SLOTS:
         QCOMPARE(warnings.size(), 3);
         QVERIFY(warnings.filter(v4).size() == 1);
         QVERIFY(warnings.filter(unreadable).size() == 1);
+    }
+
+    // None of these may hold up the start: each is listed unloaded, and the rest loads.
+    void specialFilesAreListedUnloaded_data()
+    {
+        QTest::addColumn<QString>("kind");
+
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("100 MiB file") << "large";
+    }
+
+    void specialFilesAreListedUnloaded()
+    {
+        QFETCH(QString, kind);
+        const QString special = path("s/s.project");
+        QVERIFY(QDir().mkpath(path("s")));
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", special));
+        } else {
+            QFile file(special);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(100 * 1024 * 1024));
+        }
+        settings_->addProject(Cf::Project{"special", special});
+        addProject("good", "g/g.project");
+
+        Fakes::LogCapture log;
+        registry_->init();
+        QCOMPARE(loadedIds(), QStringList{"good"});
+        QCOMPARE(storedEntries(), "special=R/s/s.project good=R/g/g.project");
+        QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Project")).filter(special),
+                 QStringList{"Project file cannot be read, kept in the list: \"" + special + "\""});
     }
 
     void repeatedFileIdGetsANewOne()

@@ -18,6 +18,8 @@ namespace Pr::Private {
 namespace {
 
 const QString BINARIES_TAG = QStringLiteral("binaries");
+// A project file is a few kilobytes of JSON; more is not one.
+constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
 const QString SAMPLES_PACK_FILTER = QStringLiteral("*.sample");
 
 // Folders compare in their cleaned form, whatever spelling the list or a caller used.
@@ -62,7 +64,7 @@ void Registry::init()
             continue;
         seen.insert(path);
 
-        const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(path);
+        const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(path, PROJECT_FILE_SIZE_LIMIT);
         if (!bytes) {
             // A file gone from an existing folder was deleted; anything else (a drive not
             // mounted, a file not readable now) may come back, so the entry stays.
@@ -218,7 +220,7 @@ tl::expected<FileList, Error> Registry::loadFileList(const QString &id) const
 
 tl::expected<QJsonObject, Error> Registry::readProjectFile(const QString &filepath) const
 {
-    const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(filepath);
+    const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(filepath, PROJECT_FILE_SIZE_LIMIT);
     if (!bytes)
         return tl::make_unexpected(Error::FileNotFound);
     const QJsonDocument document = QJsonDocument::fromJson(*bytes);

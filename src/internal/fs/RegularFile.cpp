@@ -1,0 +1,58 @@
+#include "RegularFile.h"
+
+#include "Logging.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Fs {
+
+namespace {
+
+constexpr qint64 READ_CHUNK_SIZE = 1 << 20;
+
+} // namespace
+
+tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize)
+{
+    // Without blocking: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return tl::make_unexpected(errno == ENOENT ? Error::SourceNotFound : Error::SourceOpenFailed);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return tl::make_unexpected(Error::SourceOpenFailed);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Not a regular file, not read (%1)").arg(path);
+        return tl::make_unexpected(Error::SourceOpenFailed);
+    }
+    // The size may change while the file is read: one byte more than allowed tells.
+    QByteArray content;
+    if (status.st_size <= maxSize) {
+        content.reserve(int(status.st_size));
+        while (content.size() <= maxSize) {
+            const QByteArray chunk = file.read(qMin<qint64>(READ_CHUNK_SIZE, maxSize + 1 - content.size()));
+            if (chunk.isEmpty())
+                break;
+            content += chunk;
+        }
+    }
+    if (status.st_size > maxSize || content.size() > maxSize) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("File larger than %1 bytes, not read (%2)").arg(maxSize).arg(path);
+        return tl::make_unexpected(Error::ReadFailed);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return tl::make_unexpected(Error::ReadFailed);
+    return content;
+}
+
+} // namespace Fs
