@@ -1401,12 +1401,12 @@
     <message>
         <location line="+2"/>
         <source>Configuring Project</source>
-        <translation>جارٍ إعداد المشروع</translation>
+        <translation>جارٍ تهيئة المشروع</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing Project</source>
-        <translation>جارٍ حذف المشروع</translation>
+        <translation>جارٍ إزالة المشروع</translation>
     </message>
     <message>
         <location line="+2"/>

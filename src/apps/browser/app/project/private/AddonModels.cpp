@@ -5,33 +5,12 @@
 namespace App::Private {
 
 PrAddonModel::PrAddonModel(QObject *parent)
-    : QtExtras::TreeModel(parent)
+    : PackageModel("addon", parent)
 {}
-
-QHash<int, QByteArray> PrAddonModel::roleNames() const
-{
-    return packageRoleNames("addon");
-}
-
-void PrAddonModel::append(const Pr::Addon &addon, const QStringList &dependencies)
-{
-    rootItem()->pushBack(new PackageItem<Pr::Addon>(addon, dependencies));
-}
-
-void PrAddonModel::remove(const QString &id)
-{
-    eraseFirstPackage(*rootItem(), id);
-}
 
 PrAddonListModel::PrAddonListModel(QObject *parent)
-    : QtExtras::TreeModel(parent)
-    , m_chosen(*rootItem())
+    : PackageListModel("addon", parent)
 {}
-
-QHash<int, QByteArray> PrAddonListModel::roleNames() const
-{
-    return packageRoleNames("addon");
-}
 
 QVariantList PrAddonListModel::getAddons() const
 {

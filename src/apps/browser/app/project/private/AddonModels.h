@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ChosenPackages.h"
 #include "PackageFilterModels.h"
 #include "PackageItem.h"
+#include "PackageModels.h"
 
 #include <project/PackageRef.h>
-#include <qtextras/modelview/TreeModel.h>
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -16,7 +14,7 @@
 namespace App::Private {
 
 // Every installed add-on a project can use, with the SDK versions it depends on.
-class PrAddonModel : public QtExtras::TreeModel
+class PrAddonModel : public PackageModel<Pr::Addon>
 {
     Q_OBJECT
 
@@ -34,16 +32,10 @@ public:
     Q_ENUM(Roles)
 
     explicit PrAddonModel(QObject *parent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
-
-    void append(const Pr::Addon &addon, const QStringList &dependencies);
-    // The first row of the id; nothing when there is none.
-    void remove(const QString &id);
 };
 
 // The add-ons chosen in one dialog.
-class PrAddonListModel : public QtExtras::TreeModel
+class PrAddonListModel : public PackageListModel<Pr::Addon>
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList addons READ getAddons WRITE setAddons NOTIFY changed)
@@ -51,8 +43,6 @@ class PrAddonListModel : public QtExtras::TreeModel
 
 public:
     explicit PrAddonListModel(QObject *parent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
 
     QVariantList getAddons() const;
     // Entries that are no add-on are dropped.
@@ -66,9 +56,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    ChosenPackages<Pr::Addon> m_chosen;
 };
 
 class PrAddonIdFilterModel : public PackageIdFilterModel

@@ -5,33 +5,12 @@
 namespace App::Private {
 
 PrAssetModel::PrAssetModel(QObject *parent)
-    : QtExtras::TreeModel(parent)
+    : PackageModel("asset", parent)
 {}
-
-QHash<int, QByteArray> PrAssetModel::roleNames() const
-{
-    return packageRoleNames("asset");
-}
-
-void PrAssetModel::append(const Pr::Asset &asset, const QStringList &dependencies)
-{
-    rootItem()->pushBack(new PackageItem<Pr::Asset>(asset, dependencies));
-}
-
-void PrAssetModel::remove(const QString &id)
-{
-    eraseFirstPackage(*rootItem(), id);
-}
 
 PrAssetListModel::PrAssetListModel(QObject *parent)
-    : QtExtras::TreeModel(parent)
-    , m_chosen(*rootItem())
+    : PackageListModel("asset", parent)
 {}
-
-QHash<int, QByteArray> PrAssetListModel::roleNames() const
-{
-    return packageRoleNames("asset");
-}
 
 QVariantList PrAssetListModel::getAssets() const
 {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ChosenPackages.h"
 #include "PackageFilterModels.h"
 #include "PackageItem.h"
+#include "PackageModels.h"
 
 #include <project/PackageRef.h>
-#include <qtextras/modelview/TreeModel.h>
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -16,7 +14,7 @@
 namespace App::Private {
 
 // Every installed asset a project can use, with the SDK versions it depends on.
-class PrAssetModel : public QtExtras::TreeModel
+class PrAssetModel : public PackageModel<Pr::Asset>
 {
     Q_OBJECT
 
@@ -34,16 +32,10 @@ public:
     Q_ENUM(Roles)
 
     explicit PrAssetModel(QObject *parent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
-
-    void append(const Pr::Asset &asset, const QStringList &dependencies);
-    // The first row of the id; nothing when there is none.
-    void remove(const QString &id);
 };
 
 // The assets chosen in one dialog.
-class PrAssetListModel : public QtExtras::TreeModel
+class PrAssetListModel : public PackageListModel<Pr::Asset>
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList assets READ getAssets WRITE setAssets NOTIFY changed)
@@ -51,8 +43,6 @@ class PrAssetListModel : public QtExtras::TreeModel
 
 public:
     explicit PrAssetListModel(QObject *parent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
 
     QVariantList getAssets() const;
     // Entries that are no asset are dropped.
@@ -66,9 +56,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-
-private:
-    ChosenPackages<Pr::Asset> m_chosen;
 };
 
 class PrAssetIdFilterModel : public PackageIdFilterModel
