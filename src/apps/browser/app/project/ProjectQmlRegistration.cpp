@@ -7,7 +7,6 @@
 #include "private/OptionModels.h"
 #include "private/PrecisionFilterModels.h"
 #include "private/ProjConfigAppApiFilterModel.h"
-#include "private/ProjectModel.h"
 #include "private/SdkModel.h"
 #include "private/SdkSortModel.h"
 
@@ -35,11 +34,12 @@ void registerEnumsOnly(const char *name)
 }
 
 // The project dialogs make their option lists and the proxies over the presenter's models
-// themselves, one set per dialog.
+// themselves, one set per dialog. The project list reaches QML as the singleton "ProjectModel"
+// that the composition root registers, which also carries its role enumeration: a type of the
+// same name here would stand in for the singleton, without its `empty`, while none exists.
 void registerProjectPageTypes()
 {
     using namespace App::Private;
-    registerEnumsOnly<ProjectModel>("ProjectModel");
     registerEnumsOnly<SdkModel>("SdkModel");
     registerEnumsOnly<PrAddonModel>("PrAddonModel");
     registerCreatable<PrAddonListModel>("PrAddonListModel");

@@ -41,10 +41,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("role");
         QTest::addColumn<int>("value");
-        QTest::newRow("ProjectModel") << "ProjectModel" << "TaskCancelledRole" << 287;
         QTest::newRow("SdkModel") << "SdkModel" << "InternalVersionRole" << 265;
         QTest::newRow("PrAddonModel") << "PrAddonModel" << "AddonRole" << 264;
         QTest::newRow("PrAssetModel") << "PrAssetModel" << "AssetRole" << 264;
+    }
+
+    // Until the composition root registers the project list as a singleton, QML sees no such name.
+    void projectListIsNoTypeOfItsOwn()
+    {
+        QQmlEngine engine;
+        QQmlComponent read(&engine);
+        read.setData("import QtQml 2.15\nimport com.brakmor.browser 1.0 as Bro\n"
+                     "QtObject { property bool found: Bro.ProjectModel !== undefined }\n",
+                     QUrl());
+        const std::unique_ptr<QObject> object(read.create());
+        QVERIFY2(object, qPrintable(read.errorString()));
+        QCOMPARE(object->property("found"), QVariant(false));
     }
 
     void enumsOnly()
