@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>منذ الإصدار 2.17 تُنزَّل الأصول &lt;b&gt;مباشرةً من Add-On Store.&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>يمكنك فتح حزم الأصول التي تم تنزيلها وفك ضغطها مباشرةً في المحرر.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>الانتقال إلى Add-On Store</translation>
     </message>
@@ -201,6 +201,31 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>انتهت الجلسة أو استُخدم حسابك لتسجيل الدخول من حاسوب آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <location filename="../src/internal/project/BuildKeys.cpp" line="+29"/>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1073,49 @@
         <source>Another version of %1 is already being downloaded.</source>
         <translation>يجري بالفعل تنزيل إصدار آخر من %1.</translation>
     </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="+57"/>
+        <source>Default IDE</source>
+        <translation>بيئة التطوير الافتراضية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <location line="-33"/>
+        <source>Development</source>
+        <translation>التطوير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release</source>
+        <translation>الإصدار النهائي</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -1265,17 +1333,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>إرسال</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>لديك حساب بالفعل؟ &lt;a href=&quot;signin&quot;&gt;سجّل الدخول&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>تأكيد بريدك الإلكتروني</translation>
     </message>
@@ -1300,7 +1368,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;رجوع&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>مرحبًا!</translation>
     </message>
@@ -1326,6 +1394,34 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <source>Creating Project</source>
+        <translation>جارٍ إنشاء المشروع</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuring Project</source>
+        <translation>جارٍ تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removing Project</source>
+        <translation>جارٍ إزالة المشروع</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backing Up Project</source>
+        <translation>جارٍ نسخ المشروع احتياطيًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upgrading to Cross-OS</source>
+        <translation>جارٍ التحويل إلى عدة أنظمة تشغيل</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1475,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>الوثائق</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>تنزيل</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>You can open and unpack downloaded asset packages right in the Editor.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>GO TO ADD-ON STORE</translation>
     </message>
@@ -201,6 +201,31 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>Session has expired or your account has been used to login from another computer.</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <location filename="../src/internal/project/BuildKeys.cpp" line="+29"/>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1073,49 @@
         <source>Another version of %1 is already being downloaded.</source>
         <translation>Another version of %1 is already being downloaded.</translation>
     </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="+57"/>
+        <source>Default IDE</source>
+        <translation>Default IDE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <location line="-33"/>
+        <source>Development</source>
+        <translation>Development</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -1265,17 +1333,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>SUBMIT</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>Confirm your email</translation>
     </message>
@@ -1300,7 +1368,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;Back&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>Welcome!</translation>
     </message>
@@ -1326,6 +1394,34 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <source>Creating Project</source>
+        <translation>Creating Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuring Project</source>
+        <translation>Configuring Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removing Project</source>
+        <translation>Removing Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backing Up Project</source>
+        <translation>Backing Up Project</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upgrading to Cross-OS</source>
+        <translation>Upgrading to Cross-OS</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1475,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>DOWNLOAD</translation>
     </message>

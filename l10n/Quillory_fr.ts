@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>Depuis la version 2.17, les ressources se téléchargent &lt;b&gt;directement depuis l’Add-On Store.&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Vous pouvez ouvrir et décompresser les paquets de ressources téléchargés directement dans l’Éditeur.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>ALLER SUR L’ADD-ON STORE</translation>
     </message>
@@ -201,6 +201,31 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>La session a expiré ou votre compte a été utilisé pour se connecter depuis un autre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <location filename="../src/internal/project/BuildKeys.cpp" line="+29"/>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1073,49 @@
         <source>Another version of %1 is already being downloaded.</source>
         <translation>Une autre version de %1 est déjà en cours de téléchargement.</translation>
     </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="+57"/>
+        <source>Default IDE</source>
+        <translation>IDE par défaut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <location line="-33"/>
+        <source>Development</source>
+        <translation>Développement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release</source>
+        <translation>Version finale</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Float</source>
+        <translation>Simple (float)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double</source>
+        <translation>Double (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -1265,17 +1333,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>ENVOYER</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>Vous avez déjà un compte ? &lt;a href=&quot;signin&quot;&gt;Connectez-vous&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>Confirmez votre e-mail</translation>
     </message>
@@ -1300,7 +1368,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;Retour&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>Bienvenue !</translation>
     </message>
@@ -1326,6 +1394,34 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <source>Creating Project</source>
+        <translation>Création du projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuring Project</source>
+        <translation>Configuration du projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removing Project</source>
+        <translation>Suppression du projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backing Up Project</source>
+        <translation>Sauvegarde du projet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upgrading to Cross-OS</source>
+        <translation>Passage en multi-OS</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1475,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>TÉLÉCHARGER</translation>
     </message>

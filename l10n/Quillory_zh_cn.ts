@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>自 2.17 起，资源&lt;b&gt;直接从 Add-On Store 下载。&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>您可以直接在编辑器中打开并解压已下载的资源包。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>前往 ADD-ON STORE</translation>
     </message>
@@ -201,6 +201,31 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>会话已过期，或您的账户已在另一台计算机上登录。</translation>
+    </message>
+</context>
+<context>
+    <name>AppTemplate</name>
+    <message>
+        <location filename="../src/internal/project/BuildKeys.cpp" line="+29"/>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG</source>
+        <translation>IG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IG + VR</source>
+        <translation>IG + VR</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1073,49 @@
         <source>Another version of %1 is already being downloaded.</source>
         <translation>已在下载 %1 的另一个版本。</translation>
     </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="+57"/>
+        <source>Default IDE</source>
+        <translation>默认 IDE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
+    <name>QtExtras::TreeModel</name>
+    <message>
+        <location line="-33"/>
+        <source>Development</source>
+        <translation>开发</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Float</source>
+        <translation>单精度 (float)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double</source>
+        <translation>双精度 (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
 </context>
 <context>
     <name>QueueView</name>
@@ -1265,17 +1333,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>提交</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>已有账户？&lt;a href=&quot;signin&quot;&gt;登录&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>确认您的邮箱</translation>
     </message>
@@ -1300,7 +1368,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;返回&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>欢迎！</translation>
     </message>
@@ -1326,6 +1394,34 @@
         <location filename="../qml/main/StartView.qml" line="+34"/>
         <source>Loading</source>
         <translation>正在加载</translation>
+    </message>
+</context>
+<context>
+    <name>TaskCardTitle</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <source>Creating Project</source>
+        <translation>正在创建项目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuring Project</source>
+        <translation>正在配置项目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Removing Project</source>
+        <translation>正在删除项目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backing Up Project</source>
+        <translation>正在备份项目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upgrading to Cross-OS</source>
+        <translation>正在升级为跨系统项目</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1475,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>文档</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>下载</translation>
     </message>

@@ -20,6 +20,11 @@ enum class Precision : quint8 {
 Q_ENUM_NS(Precision)
 inline constexpr Precision DEFAULT_PRECISION = Precision::Double;
 
+inline uint qHash(Precision precision, uint seed = 0) noexcept
+{
+    return ::qHash(static_cast<quint8>(precision), seed);
+}
+
 // Which engine binaries a project uses.
 enum class BinType : qint32 {
     Release = 0,
@@ -69,6 +74,11 @@ enum class AppTemplate : quint8 {
     IgVr = 5,
 };
 Q_ENUM_NS(AppTemplate)
+
+inline uint qHash(AppTemplate appTemplate, uint seed = 0) noexcept
+{
+    return ::qHash(static_cast<quint8>(appTemplate), seed);
+}
 
 // Build system and language of a project.
 enum class AppApi : quint16 {

@@ -63,9 +63,13 @@ QVector<Message> readMessages(const QString &path)
     return messages;
 }
 
+// The shell, the QML, and the project side's template names that the project dialogs show.
+const char PROJECT_TEMPLATE_NAMES[] = "src/internal/project/BuildKeys.cpp";
+
 bool isChecked(const QString &file)
 {
-    return file.contains(QLatin1String("src/apps/browser/")) || file.startsWith(QLatin1String("../qml/"));
+    return file.contains(QLatin1String("src/apps/browser/")) || file.startsWith(QLatin1String("../qml/"))
+           || file.endsWith(QLatin1String(PROJECT_TEMPLATE_NAMES));
 }
 
 QSet<QString> textsOf(const QVector<Message> &messages)
@@ -125,7 +129,8 @@ private Q_SLOTS:
         lupdate.setWorkingDirectory(QStringLiteral(QUILLORY_SOURCE_DIR));
         lupdate.start(QStringLiteral(QUILLORY_LUPDATE),
                       {QStringLiteral("-locations"), QStringLiteral("relative"),
-                       QStringLiteral("src/apps/browser"), QStringLiteral("qml"),
+                       QStringLiteral("src/apps/browser"), QString::fromLatin1(PROJECT_TEMPLATE_NAMES),
+                       QStringLiteral("qml"),
                        QStringLiteral("-ts"), extracted});
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.exitCode(), 0);

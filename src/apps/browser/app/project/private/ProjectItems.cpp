@@ -1,0 +1,250 @@
+#include "ProjectItems.h"
+
+#include "ProjectModel.h"
+
+#include <browser/AppNamespace.h>
+#include <fs/Utils.h>
+#include <project/AppApiKeys.h>
+#include <project/Rules.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cstring>
+#include <utility>
+
+namespace App::Private {
+namespace {
+
+constexpr quint16 NEWEST_UNSUPPORTED_INTERNAL_VERSION = 43;
+const char *const PICTURE_FOLDERS[] = {".thumbnails/world_preview", "data/.thumbnails"};
+
+QString taskTitle(Pr::TaskType type)
+{
+    switch (type) {
+    case Pr::TaskType::New:
+        return QCoreApplication::translate("TaskCardTitle", "Creating Project");
+    case Pr::TaskType::Configure:
+        return QCoreApplication::translate("TaskCardTitle", "Configuring Project");
+    case Pr::TaskType::Remove:
+        return QCoreApplication::translate("TaskCardTitle", "Removing Project");
+    case Pr::TaskType::Backup:
+        return QCoreApplication::translate("TaskCardTitle", "Backing Up Project");
+    default:
+        return QCoreApplication::translate("TaskCardTitle", "Upgrading to Cross-OS");
+    }
+}
+
+// A world name is a name inside the project: one that leads elsewhere is looked for nowhere.
+bool staysInside(const QString &worldName)
+{
+    if (worldName.isEmpty() || QDir::isAbsolutePath(worldName) || worldName.startsWith(QLatin1Char('\\')))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return !worldName.split(separators).contains(QStringLiteral(".."));
+}
+
+// Links are not followed: the picture shown is the project's own file.
+bool isRegularFile(const QFileInfo &info)
+{
+    return info.isFile() && !info.isSymLink();
+}
+
+} // namespace
+
+const QString &RowType::operator*() const
+{
+    static const QString project = QString::fromLatin1(PROJECT_TYPE.text);
+    static const QString task = QString::fromLatin1(TASK_TYPE.text);
+    return std::strcmp(text, PROJECT_TYPE.text) == 0 ? project : task;
+}
+
+BaseItem::BaseItem(QString id, QString name, QString displayName, QString sdkName,
+                   QString sdkVersion, Pr::AppApi api, Pr::Precision precision,
+                   bool isSamplesPackBased)
+    : identifier(std::move(id))
+    , name(std::move(name))
+    , displayName(std::move(displayName))
+    , sdkName(std::move(sdkName))
+    , sdkVersion(std::move(sdkVersion))
+    , api(api)
+    , precision(precision)
+    , isSamplesPackBased(isSamplesPackBased)
+{}
+
+QVariant BaseItem::data(int /*column*/, int role) const
+{
+    switch (role) {
+    case App::IdRole:
+        return identifier;
+    case App::PrecisionRole:
+        return QVariant::fromValue(precision);
+    case ProjectModel::NameRole:
+        return name;
+    case ProjectModel::DisplayNameRole:
+        return displayName.isEmpty() ? name : displayName;
+    case ProjectModel::ApiRole:
+        return Pr::toDisplayString(api);
+    case ProjectModel::ApiEnumRole:
+        return int(api);
+    case ProjectModel::SdkNameRole:
+        return sdkName;
+    case ProjectModel::SdkVersionRole:
+        return sdkVersion;
+    case ProjectModel::isSamplesPackBasedRole:
+        return isSamplesPackBased;
+    default:
+        return {};
+    }
+}
+
+ProjectItem::ProjectItem(QString id, QString name, QString displayName, QString worldName,
+                         QString path, const Pr::Sdk &sdk, Pr::AppApi api, Pr::Precision precision,
+                         bool upgradeAvailable, bool isSamplesPackBased,
+                         Pr::CrossOsStatus crossOsStatus, bool valid)
+    : BaseItem(std::move(id), std::move(name), std::move(displayName), sdk.name, sdk.version, api,
+               precision, isSamplesPackBased)
+    , worldName(std::move(worldName))
+    , path(std::move(path))
+    , upgradeAvailable(upgradeAvailable)
+    , valid(valid)
+    , crossOsStatus(crossOsStatus)
+{
+    setSdk(sdk);
+    refresh();
+}
+
+QVariant ProjectItem::data(int column, int role) const
+{
+    switch (role) {
+    case ProjectModel::TypeRole:
+        return *PROJECT_TYPE;
+    case ProjectModel::WorldNameRole:
+        return worldName;
+    case ProjectModel::PathRole:
+        return path;
+    case ProjectModel::ThumbnailRole:
+        return thumbnailPath ? QUrl::fromLocalFile(*thumbnailPath)
+                             : QUrl(QStringLiteral("qrc:/icons/project-thumb-default-icon.png"));
+    case ProjectModel::HasIdeRole:
+        return api != Pr::AppApi::BScript;
+    case ProjectModel::UnsupportedSdkRole:
+        return sdkInternalVersion <= NEWEST_UNSUPPORTED_INTERNAL_VERSION;
+    case ProjectModel::UpgradeAvailableRole:
+        return upgradeAvailable;
+    case ProjectModel::ValidRole:
+        return valid;
+    case ProjectModel::CanRun:
+        return Pr::canRun(crossOsStatus);
+    case ProjectModel::CrossOsRole:
+        return crossOsStatus == Pr::CrossOsStatus::CrossOsUpToDate
+               || crossOsStatus == Pr::CrossOsStatus::CrossOsNeedsUpgrade;
+    case ProjectModel::CrossOsNeedsUpgradeRole:
+        return crossOsStatus == Pr::CrossOsStatus::CrossOsNeedsUpgrade;
+    case ProjectModel::ForeignOsRole:
+        return crossOsStatus == Pr::CrossOsStatus::OtherOs;
+    default:
+        return BaseItem::data(column, role);
+    }
+}
+
+void ProjectItem::setSdk(const Pr::Sdk &sdk)
+{
+    sdkName = sdk.name;
+    sdkVersion = sdk.version;
+    sdkInternalVersion = sdk.internalVersion;
+    sdkEdition = sdk.edition;
+    sdkType = sdk.type;
+}
+
+void ProjectItem::notify(const QVector<int> &roles)
+{
+    QtExtras::TreeModel *const owner = model();
+    if (!owner)
+        return;
+    const QModelIndex row = index();
+    emit owner->dataChanged(row, row, roles);
+}
+
+void ProjectItem::refresh()
+{
+    if (thumbnailPath)
+        updateThumbnail();
+    else
+        getThumbnail();
+}
+
+void ProjectItem::getThumbnail()
+{
+    const QString root = QDir::cleanPath(path);
+    if (root.isEmpty() || !staysInside(worldName))
+        return;
+    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    const QString file = Fs::appendExtension(worldName, u"png");
+    for (const char *folder : PICTURE_FOLDERS) {
+        const QString candidate = Fs::join({path, QString::fromLatin1(folder), file});
+        if (!candidate.startsWith(inside))
+            continue;
+        const QFileInfo info(candidate);
+        if (!isRegularFile(info))
+            continue;
+        thumbnailTime = info.lastModified();
+        thumbnailPath = candidate;
+        notify({ProjectModel::ThumbnailRole});
+        return;
+    }
+}
+
+void ProjectItem::updateThumbnail()
+{
+    const QFileInfo info(*thumbnailPath);
+    if (!isRegularFile(info)) {
+        getThumbnail();
+        return;
+    }
+    const QDateTime modified = info.lastModified();
+    if (modified <= thumbnailTime)
+        return;
+    thumbnailTime = modified;
+    const QString kept = *thumbnailPath;
+    thumbnailPath.reset();
+    notify({ProjectModel::ThumbnailRole});
+    thumbnailPath = kept;
+    notify({ProjectModel::ThumbnailRole});
+}
+
+TaskItem::TaskItem(QString id, QString name, QString displayName, QString sdkName,
+                   QString sdkVersion, Pr::AppApi api, Pr::Precision precision,
+                   bool isSamplesPackBased, bool cancellable, Pr::TaskType type)
+    : BaseItem(std::move(id), std::move(name), std::move(displayName), std::move(sdkName),
+               std::move(sdkVersion), api, precision, isSamplesPackBased)
+    , cancellable(cancellable)
+    , type(type)
+{}
+
+QVariant TaskItem::data(int column, int role) const
+{
+    switch (role) {
+    case ProjectModel::TypeRole:
+        return *TASK_TYPE;
+    case ProjectModel::ThumbnailRole:
+        return QUrl(QStringLiteral("qrc:///icons/project-thumb-default-icon.png"));
+    case ProjectModel::TaskNameRole:
+        return taskTitle(type);
+    case ProjectModel::TaskProgressRole:
+        return progress;
+    case ProjectModel::TaskTotalRole:
+        return total;
+    case ProjectModel::TaskCancellableRole:
+        return cancellable;
+    case ProjectModel::TaskCancelledRole:
+        return cancelled;
+    default:
+        return BaseItem::data(column, role);
+    }
+}
+
+} // namespace App::Private

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <project/Enums.h>
+#include <project/ProjectTaskData.h>
+#include <project/Sdk.h>
+#include <qtextras/modelview/TreeModel.h>
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <tl/optional.hpp>
+
+namespace App::Private {
+
+// A row kind's text under the `type` role, made on first use: `*PROJECT_TYPE`.
+struct RowType
+{
+    const char *text;
+    const QString &operator*() const;
+};
+inline constexpr RowType PROJECT_TYPE{"project"};
+inline constexpr RowType TASK_TYPE{"task"};
+
+// What project rows and task rows of the project list both show.
+class BaseItem : public QtExtras::TreeItem
+{
+public:
+    BaseItem(QString id, QString name, QString displayName, QString sdkName, QString sdkVersion,
+             Pr::AppApi api, Pr::Precision precision, bool isSamplesPackBased);
+
+    QVariant data(int column, int role) const override;
+
+    QString identifier;
+    QString name;
+    QString displayName;
+    QString sdkName;
+    QString sdkVersion;
+    Pr::AppApi api;
+    Pr::Precision precision;
+    bool isSamplesPackBased;
+};
+
+// A registered project, with the picture of its default world when the project folder holds one.
+class ProjectItem : public BaseItem
+{
+public:
+    // Looks for the picture before the row is in a model, so nothing is announced.
+    ProjectItem(QString id, QString name, QString displayName, QString worldName, QString path,
+                const Pr::Sdk &sdk, Pr::AppApi api, Pr::Precision precision, bool upgradeAvailable,
+                bool isSamplesPackBased, Pr::CrossOsStatus crossOsStatus, bool valid);
+
+    QVariant data(int column, int role) const override;
+
+    void setSdk(const Pr::Sdk &sdk);
+    // Tells the views of the row's model; nothing while the row is in none.
+    void notify(const QVector<int> &roles);
+    // Follows a changed picture file, or looks for one.
+    void refresh();
+    // The first candidate file of the world's picture becomes the row's picture.
+    void getThumbnail();
+    // A newer picture file is announced so that the views load it again.
+    void updateThumbnail();
+
+    QString worldName;
+    QString path;
+    quint16 sdkInternalVersion = 0;
+    Pr::Edition sdkEdition = Pr::DEFAULT_EDITION;
+    Pr::SdkType sdkType = Pr::DEFAULT_SDKTYPE;
+    QDateTime thumbnailTime;
+    tl::optional<QString> thumbnailPath;
+    bool upgradeAvailable;
+    bool valid;
+    Pr::CrossOsStatus crossOsStatus;
+};
+
+// A project task in progress.
+class TaskItem : public BaseItem
+{
+public:
+    TaskItem(QString id, QString name, QString displayName, QString sdkName, QString sdkVersion,
+             Pr::AppApi api, Pr::Precision precision, bool isSamplesPackBased, bool cancellable,
+             Pr::TaskType type);
+
+    QVariant data(int column, int role) const override;
+
+    int progress = 0;
+    int total = 0;
+    bool cancellable;
+    bool cancelled = false;
+    Pr::TaskType type;
+};
+
+} // namespace App::Private

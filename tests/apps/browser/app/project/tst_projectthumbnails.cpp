@@ -1,0 +1,142 @@
+// The world's picture of a project row, looked for in the project folder at every refresh.
+#include "ProjectRecords.h"
+
+#include <browser/app/project/private/ProjectModel.h>
+
+#include <fakes/fs/FileTree.h>
+#include <fakes/qtextras/FakeTimer.h>
+#include <fakes/qtextras/ModelChecks.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using App::Private::ProjectModel;
+using namespace ProjectRecords;
+
+namespace {
+
+const QString PREVIEW = QStringLiteral("proj/.thumbnails/world_preview/world.png");
+const QString DATA = QStringLiteral("proj/data/.thumbnails/world.png");
+
+bool touch(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+class tst_ProjectThumbnails : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_timer = nullptr;
+        m_model.reset(new ProjectModel(QtExtras::FakeTimer::factory(m_timer)));
+        m_tester = Fakes::startModelTester(m_model.get());
+    }
+
+    void cleanup()
+    {
+        m_tester.reset();
+        m_model.reset();
+        m_dir.reset();
+    }
+
+    void firstCandidateThenSecondThenNewerTime()
+    {
+        QVERIFY(Fakes::makeTree(m_dir->path(), {PREVIEW, DATA}));
+        appendWithWorld(QStringLiteral("world"));
+        m_model->appendTask(config(QStringLiteral("t")), {}, {}, false, Pr::TaskType::Configure);
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(PREVIEW)));
+
+        Fakes::ModelEvents recorded(m_model.get());
+        m_timer->fire();
+        QCOMPARE(recorded.lines, QStringList());
+
+        QVERIFY(QFile::remove(m_dir->filePath(PREVIEW)));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
+        QCOMPARE(recorded.lines, QStringList{"data 1 1 [274]"});
+
+        recorded.lines.clear();
+        QVERIFY(touch(m_dir->filePath(DATA), QDateTime::currentDateTime().addSecs(60)));
+        m_timer->fire();
+        QCOMPARE(recorded.lines, (QStringList{"data 1 1 [274]", "data 1 1 [274]"}));
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
+        m_timer->fire();
+        QCOMPARE(recorded.lines.size(), 2);
+    }
+
+    void pictureThatAppearsLater()
+    {
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
+        Fakes::ModelEvents recorded(m_model.get());
+        m_timer->fire();
+        QCOMPARE(recorded.lines, QStringList());
+        QVERIFY(Fakes::makeTree(m_dir->path(), {DATA}));
+        m_timer->fire();
+        QCOMPARE(recorded.lines, QStringList{"data 0 0 [274]"});
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
+    }
+
+    // Each name would find the file given beside it, were it looked for.
+    void worldNamesThatLeaveTheProject_data()
+    {
+        QTest::addColumn<QString>("world");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("parent folders") << "../../x" << QStringList{"proj/x.png"};
+        QTest::newRow("out of the project") << "../../../outside" << QStringList{"outside.png"};
+        QTest::newRow("backslashes") << "..\\..\\x" << QStringList{"proj/x.png"};
+        QTest::newRow("absolute") << "/abs/world"
+                                  << QStringList{"proj/.thumbnails/world_preview/abs/world.png"};
+        QTest::newRow("empty") << "" << QStringList{"proj/.thumbnails/world_preview/.png"};
+    }
+
+    void worldNamesThatLeaveTheProject()
+    {
+        QFETCH(QString, world);
+        QFETCH(QStringList, files);
+        QVERIFY(Fakes::makeTree(m_dir->path(), files));
+        appendWithWorld(world);
+        Fakes::ModelEvents recorded(m_model.get());
+        m_timer->fire();
+        QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
+        QCOMPARE(recorded.lines, QStringList());
+    }
+
+    void linksAreNoPicture()
+    {
+        QVERIFY(Fakes::makeTree(m_dir->path(), {"elsewhere.png", "proj/.thumbnails/world_preview/world.png -> elsewhere.png"}));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
+    }
+
+private:
+    void appendWithWorld(const QString &world)
+    {
+        Pr::Project value = project(QStringLiteral("p"));
+        value.settings.defaultWorld = world;
+        m_model->appendProject(QStringLiteral("p"), value, m_dir->filePath(QStringLiteral("proj")), true);
+    }
+
+    QUrl thumbnail() const
+    {
+        return m_model->getIndex(QStringLiteral("p")).data(ProjectModel::ThumbnailRole).toUrl();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QtExtras::FakeTimer *m_timer = nullptr;
+    std::unique_ptr<ProjectModel> m_model;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectThumbnails)
+#include "tst_projectthumbnails.moc"
