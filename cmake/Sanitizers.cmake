@@ -1,6 +1,7 @@
 if(QUILLORY_SANITIZE)
   set(_san_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_compile_options(${_san_flags})
+  # -O1: the sanitizers' own advice, and an instrumented suite that compiles and runs faster than at -O0.
+  add_compile_options(${_san_flags} -O1)
   add_link_options(-fsanitize=address,undefined)
   # Leaks inside Qt, fontconfig, Mesa and D-Bus are not ours to fix; everything else is reported.
   set(QUILLORY_SANITIZER_ENV

@@ -5,7 +5,7 @@ build_fuzzers() {
   local dir=$1
   cmake -S "$QUILLORY_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DQUILLORY_FUZZ=ON
-  cmake --build "$dir" --parallel "$(nproc)" --target quillory_fuzzers
+  timed_build "$dir" --target quillory_fuzzers
 }
 
 # run_fuzzers <build dir> <seconds a target>: runs every target in turn. The corpus grows in the
