@@ -14,6 +14,20 @@ Item {
             Ui.Body2Text { text: "The folder stays on disk." }
         }
     }
+    Component {
+        id: formComponent
+        Ui.Popup {
+            id: form
+            property int applied: 0
+            property int cancelled: 0
+            title: "Rename project"
+            Ui.UTextField { objectName: "nameField"; width: parent.width }
+            buttons: [
+                Ui.UHButton { objectName: "cancelButton"; text: "CANCEL"; onClicked: ++form.cancelled },
+                Ui.UHButton { objectName: "applyButton"; text: "APPLY"; onClicked: ++form.applied }
+            ]
+        }
+    }
 
     TestCase {
         name: "Popup"
@@ -37,6 +51,20 @@ Item {
             else
                 mouseClick(findChild(popup.contentItem, "closeButton"))
             tryCompare(popup, "opened", false)
+        }
+
+        function test_firstControlHasFocusAndReturnPressesTheDefault() {
+            var popup = createTemporaryObject(formComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var field = findChild(popup.contentItem, "nameField")
+            verify(field.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(popup.applied, 1)
+            findChild(popup.contentItem, "cancelButton").forceActiveFocus()
+            keyClick(Qt.Key_Enter)
+            compare(popup.cancelled, 1)
+            compare(popup.applied, 1)
         }
 
         function test_clickOutsideKeepsItOpen() {
