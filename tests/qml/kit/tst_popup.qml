@@ -29,6 +29,20 @@ Item {
         }
     }
 
+    Component {
+        id: questionComponent
+        Ui.Popup {
+            id: question
+            property int confirmed: 0
+            title: "Update"
+            Ui.Body2Text { text: "A newer build is ready." }
+            buttons: [
+                Ui.UHButton { objectName: "laterButton"; text: "LATER"; onClicked: question.close() },
+                Ui.UHButton { objectName: "installButton"; text: "INSTALL"; onClicked: ++question.confirmed }
+            ]
+        }
+    }
+
     TestCase {
         name: "Popup"
         when: windowShown
@@ -65,6 +79,17 @@ Item {
             keyClick(Qt.Key_Enter)
             compare(popup.cancelled, 1)
             compare(popup.applied, 1)
+        }
+
+        // Without a control in the body, the default button has the focus, not the first one.
+        function test_withoutFieldsTheDefaultButtonHasFocus() {
+            var popup = createTemporaryObject(questionComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            verify(findChild(popup.contentItem, "installButton").activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(popup.confirmed, 1)
+            verify(popup.opened)
         }
 
         function test_clickOutsideKeepsItOpen() {

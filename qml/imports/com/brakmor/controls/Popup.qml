@@ -38,7 +38,7 @@ T.Popup {
 
     function focusFirstControl() {
         var first = body.nextItemInFocusChain(true)
-        if (first && contains(frame, first) && first !== closeButton)
+        if (first && contains(body, first))
             first.forceActiveFocus()
         else if (effectiveDefaultButton)
             effectiveDefaultButton.forceActiveFocus()
