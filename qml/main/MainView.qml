@@ -20,6 +20,8 @@ Item {
     property Component taskQueue: null
     // Whether the window's welcome screen is open: the new-SDK announcement waits for it.
     property bool welcomeOpen: false
+    // The window's message center, through which this view's dialogs wait their turn.
+    property QtObject modals: null
     property alias header: header
     property alias menu: menu
     readonly property string currentId: menu.currentId
@@ -102,8 +104,22 @@ Item {
     function announceNewSdk() {
         if (welcomeOpen || newSdkPopup.opened || !sdk.newSdkAnnouncementPending)
             return
-        newSdkPopup.open()
+        showModal(newSdkPopup)
         sdk.markNewSdkAsAnnounced()
+    }
+
+    function showModal(dialog) {
+        if (modals)
+            modals.present(dialog)
+        else
+            dialog.open()
+    }
+    Component.onDestruction: {
+        if (modals) {
+            modals.withdraw(newSdkPopup)
+            if (updateDialogLoader.item)
+                modals.withdraw(updateDialogLoader.item)
+        }
     }
     onWelcomeOpenChanged: announceNewSdk()
 
@@ -168,7 +184,7 @@ Item {
         objectName: "updateDialogSlot"
         active: false
         sourceComponent: UpdateBrowserDialog {}
-        onLoaded: item.open()
+        onLoaded: view.showModal(item)
         Connections {
             target: updateDialogLoader.item
             function onClosed() { updateDialogLoader.active = false }

@@ -77,7 +77,7 @@ T.ApplicationWindow {
     function maybeWelcome() {
         if (ready && !welcomeShown && Bro.Settings.showWelcomeScreen) {
             welcomeShown = true
-            welcomePopup.open()
+            messageCenter.present(welcomePopup)
         }
     }
 
@@ -128,6 +128,7 @@ T.ApplicationWindow {
         sourceComponent: MainView {
             taskQueue: window.taskQueue
             welcomeOpen: welcomePopup.visible
+            modals: messageCenter
             onOptionsRequested: optionsLoader.active = true
             onAboutRequested: aboutPopup.open()
         }

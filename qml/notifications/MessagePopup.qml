@@ -39,6 +39,4 @@ Ui.Popup {
         type: popup.level === 3 ? Ui.UHButton.Grey : Ui.UHButton.Green
         onClicked: popup.close()
     }
-
-    onOpened: contentItem.forceActiveFocus()
 }

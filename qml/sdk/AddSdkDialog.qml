@@ -115,7 +115,8 @@ Ui.Popup {
             objectName: "importButton"
             text: qsTr("IMPORT")
             type: Ui.UHButton.Grey
-            onClicked: dialog.importFolder()
+            // Outside the click's delivery, as the path selector opens its chooser.
+            onClicked: Qt.callLater(dialog.importFolder)
         },
         Ui.UHButton {
             objectName: "installButton"

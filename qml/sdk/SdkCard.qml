@@ -81,10 +81,13 @@ Ui.Card {
             value: card.currentProgress
         }
     }
-    Row {
+    // Buttons that do not fit beside each other, as in longer languages, go on a second line.
+    Flow {
         id: buttonRow
+        objectName: "cardButtons"
         anchors.bottom: parent.bottom
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: Theme.Metrics.grid
         spacing: 0
     }

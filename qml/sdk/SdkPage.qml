@@ -93,6 +93,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 4 * Theme.Metrics.grid
+        anchors.rightMargin: 4 * Theme.Metrics.grid
         cellWidth: 320 + 2 * Theme.Metrics.grid
         cellHeight: 296 + 2 * Theme.Metrics.grid
         clip: true

@@ -53,7 +53,7 @@ TestCase {
         selectedSpy.clear()
         selectedSpy.target = selector
         mouseClick(findChild(selector, "chooseButton"))
-        compare(opened.length, 1)
+        tryVerify(function () { return opened.length === 1 })
         compare(opened[0].directory, data.start)
         compare(opened[0].folders, data.folders)
         compare(opened[0].title, "Select folder")

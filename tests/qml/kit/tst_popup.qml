@@ -14,6 +14,34 @@ Item {
             Ui.Body2Text { text: "The folder stays on disk." }
         }
     }
+    Component {
+        id: formComponent
+        Ui.Popup {
+            id: form
+            property int applied: 0
+            property int cancelled: 0
+            title: "Rename project"
+            Ui.UTextField { objectName: "nameField"; width: parent.width }
+            buttons: [
+                Ui.UHButton { objectName: "cancelButton"; text: "CANCEL"; onClicked: ++form.cancelled },
+                Ui.UHButton { objectName: "applyButton"; text: "APPLY"; onClicked: ++form.applied }
+            ]
+        }
+    }
+
+    Component {
+        id: questionComponent
+        Ui.Popup {
+            id: question
+            property int confirmed: 0
+            title: "Update"
+            Ui.Body2Text { text: "A newer build is ready." }
+            buttons: [
+                Ui.UHButton { objectName: "laterButton"; text: "LATER"; onClicked: question.close() },
+                Ui.UHButton { objectName: "installButton"; text: "INSTALL"; onClicked: ++question.confirmed }
+            ]
+        }
+    }
 
     TestCase {
         name: "Popup"
@@ -37,6 +65,31 @@ Item {
             else
                 mouseClick(findChild(popup.contentItem, "closeButton"))
             tryCompare(popup, "opened", false)
+        }
+
+        function test_firstControlHasFocusAndReturnPressesTheDefault() {
+            var popup = createTemporaryObject(formComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var field = findChild(popup.contentItem, "nameField")
+            verify(field.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(popup.applied, 1)
+            findChild(popup.contentItem, "cancelButton").forceActiveFocus()
+            keyClick(Qt.Key_Enter)
+            compare(popup.cancelled, 1)
+            compare(popup.applied, 1)
+        }
+
+        // Without a control in the body, the default button has the focus, not the first one.
+        function test_withoutFieldsTheDefaultButtonHasFocus() {
+            var popup = createTemporaryObject(questionComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            verify(findChild(popup.contentItem, "installButton").activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(popup.confirmed, 1)
+            verify(popup.opened)
         }
 
         function test_clickOutsideKeepsItOpen() {

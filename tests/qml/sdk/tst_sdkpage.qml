@@ -9,6 +9,8 @@ Item {
     id: root
     width: 1280
     height: 800
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Component {
         id: pageComponent
@@ -29,9 +31,49 @@ Item {
             verify(page)
         }
 
+        function cleanup() {
+            root.LayoutMirroring.enabled = false
+            root.width = 1280
+            verify(SdkDriver.useLanguage("en"))
+        }
+
         function card(index) {
             var cell = page.grid.itemAtIndex(index)
             return findChild(cell, "installedCard") || findChild(cell, "installCard")
+        }
+
+        function test_cardTextsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Every caption shows whole inside its card, every card inside the page, and titles start
+        // where the layout's direction starts, Latin ones in Arabic too.
+        function test_cardTextsFit(data) {
+            verify(SdkDriver.useLanguage(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            // The page beside the menu in a window 1280 pixels wide.
+            root.width = 1040
+            page = createTemporaryObject(pageComponent, root)
+            tryVerify(function () { return page.grid.count === 3 && card(2) !== null })
+            for (var i = 0; i < page.grid.count; ++i) {
+                var shown = card(i)
+                var inPage = shown.mapToItem(page, 0, 0)
+                verify(inPage.x >= 32 && inPage.x + shown.width <= page.width - 32,
+                       "card " + i + " at " + inPage.x + " in the page")
+                var buttons = findChild(shown, "cardButtons")
+                for (var j = 0; j < buttons.children.length; ++j) {
+                    var button = buttons.children[j]
+                    if (!button.visible)
+                        continue
+                    var caption = findChild(button, "caption")
+                    verify(!caption.truncated, button.text)
+                    compare(button.width, button.implicitWidth, button.text)
+                    var inCard = button.mapToItem(shown, 0, 0)
+                    verify(inCard.x >= 0 && inCard.x + button.width <= shown.width, button.text + " in the card")
+                    verify(inCard.y >= 0 && inCard.y + button.height <= shown.height, button.text + " in the card")
+                }
+                compare(findChild(shown, "cardName").effectiveHorizontalAlignment,
+                        data.code === "ar" ? Text.AlignRight : Text.AlignLeft)
+            }
         }
 
         // Newest first: by edition, then by version; the SDK being installed among them.

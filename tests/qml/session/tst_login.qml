@@ -140,5 +140,24 @@ Item {
             link.linkActivated("signup")
             compare(Bro.App.state, Bro.Application.SignUpState)
         }
+
+        // The message of an expired session opens before the sign-in page appears behind it.
+        function test_sessionExpiredBoxKeepsTheKeyboard() {
+            var component = Qt.createComponent("qrc:/qml/notifications/MessagePopup.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var box = createTemporaryObject(component, stage, { level: 0, title: "Session expired",
+                text: "Session has expired or your account has been used to login from another computer." })
+            box.open()
+            tryCompare(box, "opened", true)
+            createPage()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_B)
+            compare(page.login.text, "")
+            compare(page.password.text, "")
+            verify(box.opened)
+            keyClick(Qt.Key_Return)
+            tryCompare(box, "opened", false)
+        }
     }
 }

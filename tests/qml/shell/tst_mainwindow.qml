@@ -266,6 +266,29 @@ TestCase {
         compare(Bro.Browser.installs, 0)
     }
 
+    // The first sign-in brings the welcome, the update offer and a message at once: one shows at a
+    // time, in the order they came.
+    function test_dialogsWaitTheirTurn() {
+        Bro.Settings.showWelcomeScreen = true
+        ready()
+        Bro.Browser.reset()
+        Bro.Browser.showUpdateDialog()
+        Notify.message(3, "Download failed", "The server did not answer.")
+        tryCompare(window.welcomePopup, "opened", true)
+        var slot = child("updateDialogSlot")
+        verify(slot.item !== null)
+        verify(!slot.item.visible)
+        verify(!window.messages.popup.visible)
+        mouseClick(findChild(window.welcomePopup.contentItem, "getStartedButton"))
+        tryVerify(function () { return slot.item !== null && slot.item.opened })
+        verify(!window.welcomePopup.visible)
+        verify(!window.messages.popup.visible)
+        mouseClick(findChild(slot.item.contentItem, "laterButton"))
+        tryCompare(window.messages.popup, "opened", true)
+        compare(window.messages.current.title, "Download failed")
+        verify(slot.item === null)
+    }
+
     function test_welcomeOncePerRun() {
         Bro.Settings.showWelcomeScreen = true
         ready()

@@ -14,9 +14,8 @@ up to whole disk blocks. The files are written byte for byte the same on every r
 import io
 import json
 import pathlib
-import struct
+import subprocess
 import zipfile
-import zlib
 from xml.sax.saxutils import escape, quoteattr
 
 DATA = pathlib.Path(__file__).resolve().parent.parent / "data"
@@ -309,26 +308,70 @@ def disk_size(files):
     return sum(-(-len(as_bytes(content)) // BLOCK) * BLOCK for content in files.values())
 
 
-def png(colour, stripe):
-    """A picture of the card's size: the colour with a band of the stripe colour across it."""
+# The drawn scene of each package, by name: ImageMagick draw primitives over a sky that fades from
+# the first colour to white, in which {a}, {b} and {c} are the package's three colours. No text, so
+# that no font on the machine changes a picture.
+SCENES = {
+    "terrain_tools": ["fill {c} path 'M 0,252 L 0,170 Q 60,110 120,160 T 230,130 T 336,150 L 336,252 Z'",
+                      "fill {b} path 'M 0,252 L 0,205 Q 90,170 170,200 T 336,190 L 336,252 Z'",
+                      "fill {c} stroke white stroke-width 3 rectangle 226,60 236,140",
+                      "fill white polygon 218,60 244,60 231,40"],
+    "sky_presets": ["fill {b} circle 240,90 240,126", "fill white ellipse 90,80 46,16 0,360",
+                    "fill white ellipse 126,72 34,14 0,360", "fill {c} rectangle 0,210 336,252"],
+    "crowds": ["fill {c} rectangle 0,200 336,252"]
+              + [f"fill {{{k}}} circle {x},{y} {x},{y - 9}" for x, y, k in
+                 ((60, 130, "c"), (120, 120, "b"), (190, 135, "c"), (260, 125, "b"))]
+              + [f"fill {{{k}}} roundrectangle {x - 12},{y + 14} {x + 12},{y + 70} 6,6" for x, y, k in
+                 ((60, 130, "c"), (120, 120, "b"), (190, 135, "c"), (260, 125, "b"))],
+    "rocks": ["fill {b} rectangle 0,200 336,252",
+              "fill {c} polygon 40,210 70,150 130,140 170,210",
+              "fill {a} polygon 150,215 190,120 260,110 300,215",
+              "fill {c} polygon 250,220 270,190 310,185 330,220"],
+    "trees": ["fill {c} rectangle 0,205 336,252"]
+             + [f"fill {{c}} rectangle {x - 5},{y} {x + 5},{y + 40}" for x, y in ((70, 170), (170, 165), (265, 172))]
+             + [f"fill {{b}} polygon {x - 34},{y} {x},{y - 100} {x + 34},{y}" for x, y in
+                ((70, 175), (170, 170), (265, 177))],
+    "cliffs": ["fill {b} rectangle 0,180 336,252",
+               "fill {c} polygon 0,70 120,80 150,130 170,252 0,252",
+               "stroke white stroke-width 2 fill none path 'M 190,205 Q 230,195 270,205 T 336,205'"],
+    "oil_rig": ["fill {c} rectangle 0,170 336,252", "fill {b} rectangle 120,110 230,130",
+                "fill {b} rectangle 130,130 140,200", "fill {b} rectangle 210,130 220,200",
+                "fill {b} rectangle 190,50 198,110", "fill {a} circle 194,42 194,34",
+                "stroke white stroke-width 2 fill none path 'M 0,215 Q 40,205 80,215 T 160,215 T 240,215 T 336,215'"],
+    "valley": ["fill {c} polygon 0,252 0,90 110,200 170,130 230,200 336,80 336,252",
+               "fill {b} polygon 0,252 60,200 140,230 200,210 280,230 336,215 336,252",
+               "fill white path 'M 150,252 Q 170,225 185,212 Q 175,232 190,252 Z'"],
+    "fbx_converter": ["fill {a} roundrectangle 40,70 140,180 10,10", "fill {c} polygon 60,150 90,95 120,150",
+                      "stroke {a} stroke-width 8 line 160,125 200,125", "fill {a} polygon 196,105 222,125 196,145",
+                      "fill {a} roundrectangle 232,70 300,180 10,10"],
+    "profiler_viewer": ["fill {c} rectangle 40,200 300,204"]
+                       + [f"fill {{a}} rectangle {40 + 45 * i},{200 - h} {70 + 45 * i},200"
+                          for i, h in enumerate((60, 110, 80, 140, 95, 40))],
+}
+
+
+def png(name, colours):
+    """A picture of the card's size, the package's scene in the given colours, rendered by
+    ImageMagick without the dates it would otherwise write, so that every run gives the same bytes."""
+    a, b, c = colours
+    draws = []
+    for primitive in SCENES[name]:
+        draws += ["-draw", primitive.format(a=a, b=b, c=c)]
     width, height = IMAGE_SIZE
-    rgb = [bytes.fromhex(c.lstrip("#")) for c in (colour, stripe)]
-    rows = b"".join(b"\0" + rgb[1 if height // 3 <= y < height // 2 else 0] * width for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
-            + chunk(b"IEND", b""))
+    command = ["convert", "-size", f"{width}x{height}", f"gradient:{a}-white", *draws, "-strip",
+               "-define", "png:exclude-chunks=date,time", "png24:-"]
+    return subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
 
 
-def pictures(name, colours):
+def pictures(name, colours, scene=None):
     """The card image and the two pictures of a package, by file name: written to the static
-    folder and returned for the package's ".meta/images"."""
+    folder and returned for the package's ".meta/images". The pictures show the same scene with
+    its colours turned."""
     card, first, second = colours
-    files = {f"{name}-card.png": png(card, first), f"{name}-1.png": png(first, second),
-             f"{name}-2.png": png(second, card)}
+    scene = scene or name
+    files = {f"{name}-card.png": png(scene, (card, first, second)),
+             f"{name}-1.png": png(scene, (first, second, card)),
+             f"{name}-2.png": png(scene, (second, card, first))}
     IMAGES.mkdir(parents=True, exist_ok=True)
     for file_name, data in files.items():
         (IMAGES / file_name).write_bytes(data)
@@ -430,7 +473,7 @@ def addon_like(kind, resource, entries):
 def demos():
     catalogue = {}
     for demo in DEMOS:
-        images = pictures(demo["pictures"], demo["images"])
+        images = pictures(demo["pictures"], demo["images"], demo["name"])
         card, *shown = list(images)
         fields = dict(demo, resource="demo", defines="", custom_app="", card_image=card, images=shown)
         world = f"data/{demo['starting_world']}"
@@ -467,7 +510,7 @@ def tools():
     catalogue = {}
     for tool in TOOLS:
         card = f"{tool['tool_name']}-card.png"
-        image = png(tool["image"], "#FFFFFF")
+        image = png(tool["tool_name"], (tool["image"], "#FFFFFF", "#3A3A3A"))
         IMAGES.mkdir(parents=True, exist_ok=True)
         (IMAGES / card).write_bytes(image)
         documentation = f"{{service}}/static/{tool['documentation']}"

@@ -2,8 +2,10 @@
 
 #include <base/QmlModules.h>
 
-#include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QtQml>
 
 namespace QmlUtils {
@@ -14,7 +16,11 @@ FileDialogWrapper::FileDialogWrapper(QObject *parent)
 
 void FileDialogWrapper::openFileDialog()
 {
-    QFileDialog dialog(QApplication::activeWindow(), title_, directory_);
+    // The QML window asking is no widget, so the chooser is made transient for it by hand, and it
+    // is activated again afterwards: without a window manager nothing else gives the keyboard
+    // back, and the window's next click would be spent on activating it.
+    const QPointer<QWindow> owner = QGuiApplication::focusWindow();
+    QFileDialog dialog(nullptr, title_, directory_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(selectDirectory_ ? QFileDialog::Directory : QFileDialog::ExistingFile);
     if (selectDirectory_)
@@ -22,7 +28,13 @@ void FileDialogWrapper::openFileDialog()
     dialog.setModal(true);
     dialog.setNameFilters(nameFilters_);
     connect(&dialog, &QFileDialog::fileSelected, this, &FileDialogWrapper::fileSelected);
+    if (owner) {
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(owner);
+    }
     dialog.exec();
+    if (owner)
+        owner->requestActivate();
 }
 
 void registerFileDialogWrapper()

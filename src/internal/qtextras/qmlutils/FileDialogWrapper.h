@@ -20,7 +20,9 @@ class FileDialogWrapper : public QObject
 public:
     explicit FileDialogWrapper(QObject *parent = nullptr);
 
-    // Blocks the calling QML handler in a nested event loop until the dialog closes.
+    // Blocks the calling QML handler in a nested event loop until the dialog closes. Call it
+    // outside the delivery of an input event (Qt.callLater from a click): the nested loop reuses
+    // the window's pointer event, and the click handler would return into a changed one.
     Q_INVOKABLE void openFileDialog();
 
 Q_SIGNALS:

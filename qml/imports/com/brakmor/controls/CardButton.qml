@@ -2,14 +2,18 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.theme 1.0 as Theme
 
-// A flat button in a card's footer: icon and caption, no fill until hovered.
+// A flat button in a card's footer: icon and caption, no fill until hovered. Never wider than
+// its parent: a caption that does not fit is elided and shown whole in the tool tip.
 T.Button {
     id: control
 
     property color iconColor: enabled ? Theme.Palette.text : Theme.Palette.disabledText
 
     implicitHeight: Theme.Metrics.controlHeight
-    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    // From the caption's own width: the shown caption is bound by the button's width.
+    implicitWidth: (mark.visible ? mark.width + Theme.Metrics.grid : 0) + caption.implicitWidth
+                   + leftPadding + rightPadding
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     padding: Theme.Metrics.grid
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
@@ -23,6 +27,7 @@ T.Button {
     contentItem: Row {
         spacing: Theme.Metrics.grid
         ColorIcon {
+            id: mark
             anchors.verticalCenter: parent.verticalCenter
             visible: control.icon.source != ""
             source: control.icon.source
@@ -31,7 +36,11 @@ T.Button {
             color: control.iconColor
         }
         Button1Text {
+            id: caption
+            objectName: "caption"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, control.availableWidth
+                            - (mark.visible ? mark.width + parent.spacing : 0))
             text: control.text
             color: control.iconColor
             Accessible.ignored: true
@@ -43,4 +52,6 @@ T.Button {
                             : control.hovered ? Theme.Palette.hover : "transparent"
         FocusRing { visible: control.visualFocus }
     }
+    T.ToolTip.visible: hovered && caption.truncated
+    T.ToolTip.text: text
 }

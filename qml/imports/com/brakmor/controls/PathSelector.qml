@@ -59,6 +59,8 @@ FocusScope {
         anchors.right: parent.right
         anchors.verticalCenter: field.verticalCenter
         text: selector.title !== "" ? selector.title : qsTr("Choose")
-        onClicked: selector.choose()
+        // The chooser's nested event loop must not run inside this click's delivery, or the
+        // window loses track of the mouse and the dialog's next click goes nowhere.
+        onClicked: Qt.callLater(selector.choose)
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.theme 1.0 as Theme
 
 // The frame of every dialog: a title, a close button, the content and an optional row of buttons.
-// Modal; Escape closes it.
+// Modal; Escape closes it. While open it keeps the keyboard: its first control has focus, a page
+// behind that takes focus gives it back, and Return presses the focused or the default button.
 T.Popup {
     id: popup
 
@@ -13,6 +15,63 @@ T.Popup {
     property alias buttons: buttonRow.data
     // The height of the title row, for a body that fills what the buttons leave.
     readonly property alias headerHeight: titleRow.height
+    // The button Return presses when no button has focus; by default the last one of the row.
+    property Item defaultButton: null
+    readonly property Item effectiveDefaultButton: defaultButton !== null ? defaultButton : lastButton()
+
+    function lastButton() {
+        for (var i = buttonRow.children.length - 1; i >= 0; --i) {
+            var button = buttonRow.children[i]
+            if (button.visible && button.enabled)
+                return button
+        }
+        return null
+    }
+
+    function contains(ancestor, item) {
+        for (var it = item; it; it = it.parent) {
+            if (it === ancestor)
+                return true
+        }
+        return false
+    }
+
+    function focusFirstControl() {
+        var first = body.nextItemInFocusChain(true)
+        if (first && contains(body, first))
+            first.forceActiveFocus()
+        else if (effectiveDefaultButton)
+            effectiveDefaultButton.forceActiveFocus()
+        else
+            frame.forceActiveFocus()
+    }
+
+    // The overlay holds this dialog and the popups opened from it (menus, lists of a combo box):
+    // focus there is left alone. Focus anywhere else is a page behind the dialog, such as a sign-in
+    // page that appears under it and focuses its first field.
+    function keepFocus() {
+        var window = frame.Window.window
+        var item = window ? window.activeFocusItem : null
+        if (!popup.opened || item === null || item === window.contentItem || contains(popup.parent, item))
+            return
+        focusFirstControl()
+    }
+
+    function pressButton() {
+        var focused = frame.Window.activeFocusItem
+        var button = focused && contains(buttonRow, focused) && typeof focused.clicked === "function"
+                ? focused : effectiveDefaultButton
+        if (button === null || !button.enabled || !button.visible)
+            return false
+        button.clicked()
+        return true
+    }
+
+    onOpened: focusFirstControl()
+    Connections {
+        target: popup.opened ? frame.Window.window : null
+        function onActiveFocusItemChanged() { popup.keepFocus() }
+    }
 
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -32,6 +91,9 @@ T.Popup {
     T.Overlay.modal: Rectangle { color: "#8028292E" }
 
     contentItem: Column {
+        id: frame
+        Keys.onReturnPressed: event.accepted = popup.pressButton()
+        Keys.onEnterPressed: event.accepted = popup.pressButton()
         spacing: 2 * Theme.Metrics.grid
         Accessible.role: Accessible.Dialog
         Accessible.name: popup.title
