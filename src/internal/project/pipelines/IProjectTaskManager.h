@@ -1,5 +1,8 @@
 #pragma once
 
+// The project task manager, the task factory and the pipelines that run the content builders on
+// a processing task. Observers see the running tasks through this interface.
+
 #include <project/ProjectTaskData.h>
 
 #include <QObject>

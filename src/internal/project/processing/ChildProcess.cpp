@@ -1,6 +1,6 @@
 #include "ChildProcess.h"
 
-#include <project/SubtaskProcesses.h>
+#include <project/processing/SubtaskProcesses.h>
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 #include "FileOperations.h"
 
 #include "DestinationGuard.h"
-#include "Links.h"
+#include "private/Links.h"
 
 #include <project/Logging.h>
 

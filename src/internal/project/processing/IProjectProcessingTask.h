@@ -1,11 +1,16 @@
 #pragma once
 
+// The processing engine: the task bases, the processing task and this, its builder interface,
+// through which the content builders queue a project's steps; the file operations and subtasks,
+// the whole-folder tasks (backup, removal), the migration and packing subtasks with their child
+// processes, and the project save. It knows the project model only, never what a project gets.
+
 #include "FileOperations.h"
 
 #include <project/Enums.h>
 #include <project/FileList.h>
 #include <project/Project.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <fs/IFileSystem.h>
 

@@ -7,7 +7,7 @@
 
 #include <project/Enums.h>
 #include <project/MigrationReport.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 namespace Pr::Private {
 

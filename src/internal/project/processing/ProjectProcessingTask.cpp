@@ -1,14 +1,14 @@
 #include "ProjectProcessingTask.h"
 
-#include "CompressFileTask.h"
-#include "CopyTasks.h"
 #include "DestinationGuard.h"
-#include "FileListTasks.h"
-#include "FolderTasks.h"
-#include "JobImpl.h"
 #include "MigrationTasks.h"
-#include "SaveProjectTask.h"
-#include "XmlAttributeTask.h"
+#include "private/CompressFileTask.h"
+#include "private/CopyTasks.h"
+#include "private/FileListTasks.h"
+#include "private/FolderTasks.h"
+#include "private/JobImpl.h"
+#include "private/SaveProjectTask.h"
+#include "private/XmlAttributeTask.h"
 
 #include <project/Logging.h>
 

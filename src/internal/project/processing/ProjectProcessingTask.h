@@ -2,7 +2,7 @@
 
 #include "IProjectProcessingTask.h"
 
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <utils/OsType.h>
 

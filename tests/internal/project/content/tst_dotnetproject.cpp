@@ -1,5 +1,5 @@
-#include <project/private/DotNetProject.h>
-#include <project/private/CsProjConfigurations.h>
+#include <project/content/private/CsProjConfigurations.h>
+#include <project/content/private/DotNetProject.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>

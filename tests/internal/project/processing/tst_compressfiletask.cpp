@@ -1,6 +1,6 @@
-#include <project/private/CompressFileTask.h>
-#include <project/private/FolderSize.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/private/CompressFileTask.h>
+#include <project/processing/private/FolderSize.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>

@@ -1,4 +1,4 @@
-#include <project/private/FileListTags.h>
+#include <project/processing/FileListTags.h>
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include <project/private/FileOperations.h>
-#include <project/private/Links.h>
+#include <project/processing/FileOperations.h>
+#include <project/processing/private/Links.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>

@@ -1,9 +1,9 @@
-#include <project/private/CopyTasks.h>
-#include <project/private/FileOperations.h>
-#include <project/private/FileListTasks.h>
-#include <project/private/SaveProjectTask.h>
-#include <project/private/UntaggedRemoval.h>
-#include <project/private/XmlAttributeTask.h>
+#include <project/processing/FileOperations.h>
+#include <project/processing/private/CopyTasks.h>
+#include <project/processing/private/FileListTasks.h>
+#include <project/processing/private/SaveProjectTask.h>
+#include <project/processing/private/UntaggedRemoval.h>
+#include <project/processing/private/XmlAttributeTask.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>

@@ -1,6 +1,6 @@
-#include <project/SubtaskProcesses.h>
-#include <project/private/MigrationTasks.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/MigrationTasks.h>
+#include <project/processing/SubtaskProcesses.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>

@@ -1,4 +1,4 @@
-#include <project/private/ProcessOutputReader.h>
+#include <project/processing/ProcessOutputReader.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>

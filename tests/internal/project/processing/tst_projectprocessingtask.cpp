@@ -1,6 +1,6 @@
-#include <project/private/FileListTags.h>
-#include <project/private/ProjectProcessingTask.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>

@@ -1,5 +1,5 @@
 #include <project/MigrationReport.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <QMetaProperty>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "CsProjConfigurations.h"
 
-#include "FileOperations.h"
+#include <project/processing/FileOperations.h>
 
 #include <fs/Utils.h>
 

@@ -1,7 +1,7 @@
 #include "DotNetBuild.h"
 
-#include "ChildProcess.h"
-#include "ProcessOutputReader.h"
+#include <project/processing/ChildProcess.h>
+#include <project/processing/ProcessOutputReader.h>
 
 #include <project/Logging.h>
 

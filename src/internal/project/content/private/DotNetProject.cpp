@@ -1,11 +1,11 @@
 #include "DotNetProject.h"
 
 #include "CsProjConfigurations.h"
-#include "FileOperations.h"
 #include "XmlApostrophes.h"
-#include "XmlFile.h"
 
 #include <project/Logging.h>
+#include <project/processing/FileOperations.h>
+#include <project/processing/XmlFile.h>
 
 #include <fs/Utils.h>
 

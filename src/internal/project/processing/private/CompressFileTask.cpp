@@ -1,13 +1,13 @@
 #include "CompressFileTask.h"
 
-#include "ChildProcess.h"
-#include "DestinationGuard.h"
 #include "FolderSize.h"
-#include "MigrationTasks.h"
-#include "ProcessOutputReader.h"
-#include "SdkLayout.h"
 
 #include <project/Logging.h>
+#include <project/SdkLayout.h>
+#include <project/processing/ChildProcess.h>
+#include <project/processing/DestinationGuard.h>
+#include <project/processing/MigrationTasks.h>
+#include <project/processing/ProcessOutputReader.h>
 
 #include <fs/Utils.h>
 

@@ -1,7 +1,8 @@
 #include "CopyTasks.h"
 
-#include "DestinationGuard.h"
 #include "FolderSize.h"
+
+#include <project/processing/DestinationGuard.h>
 
 #include <fs/Utils.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FileOperations.h"
+#include <project/processing/FileOperations.h>
 
 #include <project/FileList.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <fs/IFileSystem.h>
 #include <utils/OsType.h>

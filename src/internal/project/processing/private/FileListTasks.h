@@ -1,7 +1,7 @@
 #pragma once
 
 #include <project/FileList.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <fs/IFileSystem.h>
 

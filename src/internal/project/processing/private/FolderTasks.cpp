@@ -1,11 +1,11 @@
 #include "FolderTasks.h"
 
-#include "DestinationGuard.h"
 #include "FolderBackup.h"
 #include "FolderSize.h"
 #include "UntaggedRemoval.h"
 
 #include <project/Logging.h>
+#include <project/processing/DestinationGuard.h>
 
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>

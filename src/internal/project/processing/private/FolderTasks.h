@@ -3,7 +3,7 @@
 #include "FolderRemovalGuard.h"
 
 #include <project/FileList.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <fs/IFileSystem.h>
 #include <tbb/QJob.h>

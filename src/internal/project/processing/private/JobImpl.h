@@ -2,7 +2,7 @@
 
 #include <project/FileList.h>
 #include <project/MigrationReport.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 #include <tbb/QJob.h>
 

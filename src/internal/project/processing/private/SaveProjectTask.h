@@ -2,7 +2,7 @@
 
 #include <project/FileList.h>
 #include <project/Project.h>
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 namespace Pr::Private {
 

@@ -1,6 +1,6 @@
 #include "XmlAttributeTask.h"
 
-#include "XmlFile.h"
+#include <project/processing/XmlFile.h>
 
 #include <project/Logging.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <project/Task.h>
+#include <project/processing/Task.h>
 
 namespace Pr::Private {
 
