@@ -68,3 +68,24 @@ function(quillory_write_link_closures file)
   endforeach()
   file(GENERATE OUTPUT ${file} CONTENT "${content}")
 endfunction()
+
+# quillory_write_layers(<file> LAYER <target>... [LAYER <target>...]...): the layers of an area,
+# lowest first, one line per library, "<rank> <target> <include prefix> <folder>", for
+# tst_servicelinks: no library links one of a higher layer, directly or not, and no file of its
+# folder (without the folders of other libraries below it) includes a header of a higher layer.
+# Include prefixes are the folders relative to the calling directory.
+function(quillory_write_layers file)
+  set(content)
+  set(rank -1)
+  foreach(argument IN LISTS ARGN)
+    if(argument STREQUAL "LAYER")
+      math(EXPR rank "${rank} + 1")
+      continue()
+    endif()
+    get_target_property(folder ${argument} SOURCE_DIR)
+    file(RELATIVE_PATH prefix ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+    string(APPEND content "${rank} ${argument} ${prefix} ${folder}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${file} CONTENT "${content}")
+  set_property(GLOBAL PROPERTY QUILLORY_LAYERS_FILE ${file})
+endfunction()

@@ -46,7 +46,7 @@
 #include <package/Services/ToolService.h>
 #include <package/TemplateProvider.h>
 #include <project/QmlRegistration.h>
-#include <project/SubtaskProcesses.h>
+#include <project/processing/SubtaskProcesses.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>

@@ -2,7 +2,7 @@
 
 #include "AppApiKeys.h"
 #include "NameRules.h"
-#include "private/SdkLayout.h"
+#include "SdkLayout.h"
 
 #include <fs/Utils.h>
 #include <utils/Version.h>

@@ -1,6 +1,6 @@
 #include "PluginRules.h"
 
-#include "private/SdkLayout.h"
+#include "SdkLayout.h"
 
 #include <fs/Utils.h>
 #include <utils/Host.h>

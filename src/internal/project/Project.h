@@ -1,5 +1,10 @@
 #pragma once
 
+// The project model: the value types of a project and of what it is made from, their key tables,
+// the project file and the configuration stream, the name, SDK and plugin rules, the SDK layout.
+// Nothing here writes a project; the processing engine (processing/) does, from what the content
+// builders (content/) queue, run by the task manager's pipelines (pipelines/).
+
 #include <project/Error.h>
 #include <project/FileList.h>
 #include <project/LaunchSettings.h>

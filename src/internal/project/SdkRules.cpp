@@ -1,7 +1,7 @@
 #include "SdkRules.h"
 
 #include "AppApiKeys.h"
-#include "private/SdkLayout.h"
+#include "SdkLayout.h"
 
 #include <fs/Utils.h>
 #include <utils/Version.h>

@@ -11,7 +11,7 @@
 
 #include <project/MigrationReport.h>
 #include <project/Project.h>
-#include <project/private/MigrationTasks.h>
+#include <project/processing/MigrationTasks.h>
 #include <project/runner/ProjectRunner.h>
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>

@@ -1,4 +1,4 @@
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
 
 #include <fakes/base/SoftAssertion.h>
 

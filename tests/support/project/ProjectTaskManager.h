@@ -1,6 +1,6 @@
 #pragma once
 
-#include <project/IProjectTaskManager.h>
+#include <project/pipelines/IProjectTaskManager.h>
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "RecordingBuilder.h"
 
-#include <project/private/DestinationGuard.h>
+#include <project/processing/DestinationGuard.h>
 
 namespace Fakes {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <project/private/IProjectProcessingTask.h>
+#include <project/processing/IProjectProcessingTask.h>
 
 #include <QStringList>
 #include <QVector>

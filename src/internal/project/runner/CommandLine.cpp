@@ -4,7 +4,7 @@
 
 #include <project/EngineKeys.h>
 #include <project/Logging.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
 
 #include <QHash>
 

@@ -6,8 +6,8 @@
 #include <project/Logging.h>
 #include <project/PluginRules.h>
 #include <project/Rules.h>
+#include <project/SdkLayout.h>
 #include <project/SdkRules.h>
-#include <project/private/SdkLayout.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 
 #include <fs/Utils.h>

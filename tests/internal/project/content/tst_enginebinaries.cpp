@@ -1,5 +1,5 @@
 #include <project/content/private/EngineBinaries.h>
-#include <project/private/FileListTags.h>
+#include <project/processing/FileListTags.h>
 
 #include "BuilderCalls.h"
 

@@ -1,6 +1,6 @@
 #include <project/content/private/Addons.h>
 #include <project/content/private/Assets.h>
-#include <project/private/ProjectProcessingTask.h>
+#include <project/processing/ProjectProcessingTask.h>
 #include <project/provider/PackageProvider.h>
 
 #include "BuilderCalls.h"

@@ -1,5 +1,5 @@
 #include <project/content/private/Data.h>
-#include <project/private/ProjectProcessingTask.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include "BuilderCalls.h"
 

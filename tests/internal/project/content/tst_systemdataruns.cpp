@@ -1,5 +1,5 @@
 #include <project/content/private/SystemData.h>
-#include <project/private/ProjectProcessingTask.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>

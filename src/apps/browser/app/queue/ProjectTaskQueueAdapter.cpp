@@ -3,7 +3,7 @@
 #include "ProjectTaskAdapter.h"
 
 #include <base/SoftAssert.h>
-#include <project/IProjectTaskManager.h>
+#include <project/pipelines/IProjectTaskManager.h>
 
 namespace App {
 namespace {

@@ -3,9 +3,9 @@
 #include "EngineBinaries.h"
 #include "EngineLibraries.h"
 
-#include <project/private/DotNetProject.h>
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/content/private/DotNetProject.h>
+#include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
 

@@ -7,7 +7,7 @@
 #include <project/Config.h>
 #include <project/Demo.h>
 #include <project/Sdk.h>
-#include <project/private/IProjectProcessingTask.h>
+#include <project/processing/IProjectProcessingTask.h>
 #include <project/sdkmeta/SdkMetaRecords.h>
 
 #include <tl/optional.hpp>

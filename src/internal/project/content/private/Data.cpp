@@ -1,10 +1,10 @@
 #include "Data.h"
 
-#include <project/private/DestinationGuard.h>
-#include <project/private/FileOperations.h>
-#include <project/private/IProjectProcessingTask.h>
-#include <project/private/SdkLayout.h>
-#include <project/private/XmlFile.h>
+#include <project/SdkLayout.h>
+#include <project/processing/DestinationGuard.h>
+#include <project/processing/FileOperations.h>
+#include <project/processing/IProjectProcessingTask.h>
+#include <project/processing/XmlFile.h>
 
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>

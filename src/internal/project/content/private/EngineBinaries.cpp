@@ -3,9 +3,9 @@
 #include "EngineLibraries.h"
 
 #include <project/Logging.h>
+#include <project/SdkLayout.h>
 #include <project/SdkRules.h>
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
 #include <utils/Host.h>

@@ -8,7 +8,7 @@
 
 #include <project/Config.h>
 #include <project/Sdk.h>
-#include <project/private/IProjectProcessingTask.h>
+#include <project/processing/IProjectProcessingTask.h>
 #include <project/sdkmeta/SdkMetaRecords.h>
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "EngineLibraries.h"
 
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
 #include <utils/Host.h>

@@ -1,8 +1,8 @@
 #include "MigrationUtils.h"
 
 #include <base/SoftAssert.h>
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
 #include <utils/Host.h>

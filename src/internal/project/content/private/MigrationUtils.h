@@ -5,7 +5,7 @@
 // folders into the editor's data folder.
 
 #include <project/Sdk.h>
-#include <project/private/IProjectProcessingTask.h>
+#include <project/processing/IProjectProcessingTask.h>
 
 namespace Pr::Private {
 

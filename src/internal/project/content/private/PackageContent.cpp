@@ -1,7 +1,7 @@
 #include "PackageContent.h"
 
-#include <project/private/IProjectProcessingTask.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/IProjectProcessingTask.h>
 
 #include <project/Logging.h>
 

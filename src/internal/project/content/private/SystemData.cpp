@@ -3,8 +3,8 @@
 #include "DirsSignature.h"
 #include "MigrationUtils.h"
 
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
 

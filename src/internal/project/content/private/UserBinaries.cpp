@@ -6,8 +6,8 @@
 #include <project/AppApiKeys.h>
 #include <project/BuildKeys.h>
 #include <project/Logging.h>
-#include <project/private/FileListTags.h>
-#include <project/private/SdkLayout.h>
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 
 #include <fs/Utils.h>

@@ -8,7 +8,7 @@
 #include <project/Demo.h>
 #include <project/Enums.h>
 #include <project/Sdk.h>
-#include <project/private/IProjectProcessingTask.h>
+#include <project/processing/IProjectProcessingTask.h>
 
 #include <tl/optional.hpp>
 

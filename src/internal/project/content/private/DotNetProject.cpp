@@ -1,0 +1,64 @@
+#include "DotNetProject.h"
+
+#include "CsProjConfigurations.h"
+#include "XmlApostrophes.h"
+
+#include <project/Logging.h>
+#include <project/processing/FileOperations.h>
+#include <project/processing/XmlFile.h>
+
+#include <fs/Utils.h>
+
+#include <QFileInfo>
+
+namespace Pr::Private::CsProj {
+
+void escapeApostrophes(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    tl::optional<QByteArray> content = readExistingFile(path);
+    if (!content)
+        return;
+    // A file with nothing to escape, such as one fixed up before, is not written at all.
+    const QByteArray escaped = escapeXmlApostrophes(*content);
+    if (escaped != *content)
+        rewriteFile(path, escaped);
+}
+
+void compileProject(const QString &root, const QString &name, int timeLimitMs)
+{
+    const QString csproj = Fs::appendExtension(name, u"csproj");
+    const QString csprojPath = Fs::join(root, csproj);
+    pugi::xml_document document;
+    const pugi::xml_parse_result loaded = loadXmlFile(document, csprojPath);
+    if (!loaded) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("The C# project %1 could not be read (%2): it was neither changed nor built")
+                   .arg(csprojPath, QString::fromUtf8(loaded.description()));
+        return;
+    }
+    pugi::xml_node project = document.child("Project");
+    const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));
+    cleanupUnresolvedConfigurations(project, resolved);
+    updateAvailableConfigurationsList(project, resolved);
+    const bool saved = saveXmlFile(document, csprojPath, escapeXmlApostrophes);
+    if (!saved)
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(csprojPath);
+
+    const QString solution = Fs::join(root, Fs::appendExtension(name, u"sln"));
+    if (QFileInfo::exists(solution))
+        pruneSolutionConfigurations(solution, resolved);
+
+    const QString dotnet = findDotNet();
+    if (dotnet.isEmpty()) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("The .NET SDK (\"dotnet\") was not found on the search path: the "
+                              "project %1 was not built")
+                   .arg(csprojPath);
+        return;
+    }
+    buildCSharpProject(dotnet, root, csproj, resolved, timeLimitMs);
+}
+
+} // namespace Pr::Private::CsProj

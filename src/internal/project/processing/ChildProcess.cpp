@@ -1,0 +1,65 @@
+#include "ChildProcess.h"
+
+#include <project/processing/SubtaskProcesses.h>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+
+namespace Pr {
+
+namespace {
+
+// Raised by every stop call; a run that sees it change while waiting ends its program.
+std::atomic<quint64> stopGeneration{0};
+
+// How often a waiting run looks for a stop call.
+constexpr int STOP_POLL_MS = 100;
+constexpr int KILL_DELAY_MS = 5000;
+
+} // namespace
+
+void stopSubtaskProcesses()
+{
+    ++stopGeneration;
+}
+
+namespace Private {
+
+ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
+                    int timeLimitMs)
+{
+    const quint64 generation = stopGeneration.load();
+    ProcessEnd end;
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments, QIODevice::ReadOnly);
+    end.started = process.waitForStarted(-1);
+    if (end.started) {
+        while (!process.waitForFinished(STOP_POLL_MS) && process.state() != QProcess::NotRunning) {
+            if (timeLimitMs >= 0 && clock.hasExpired(timeLimitMs)) {
+                end.timedOut = true;
+                process.kill();
+                process.waitForFinished(-1);
+                break;
+            }
+            if (stopGeneration.load() == generation)
+                continue;
+            end.stopped = true;
+            process.terminate();
+            if (!process.waitForFinished(KILL_DELAY_MS)) {
+                process.kill();
+                process.waitForFinished(-1);
+            }
+            break;
+        }
+    }
+    end.status = process.exitStatus();
+    end.exitCode = process.exitCode();
+    return end;
+}
+
+} // namespace Private
+
+} // namespace Pr

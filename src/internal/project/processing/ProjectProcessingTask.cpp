@@ -1,0 +1,313 @@
+#include "ProjectProcessingTask.h"
+
+#include "DestinationGuard.h"
+#include "MigrationTasks.h"
+#include "private/CompressFileTask.h"
+#include "private/CopyTasks.h"
+#include "private/FileListTasks.h"
+#include "private/FolderTasks.h"
+#include "private/JobImpl.h"
+#include "private/SaveProjectTask.h"
+#include "private/XmlAttributeTask.h"
+
+#include <project/Logging.h>
+
+#include <base/SoftAssert.h>
+#include <fs/Utils.h>
+#include <tbb/Queue.h>
+
+namespace Pr::Private {
+
+namespace {
+
+// A plain action queued as a subtask.
+class ActionTask : public Task
+{
+    Q_OBJECT
+
+public:
+    explicit ActionTask(std::function<void()> action)
+        : action_(std::move(action))
+    {
+    }
+    ~ActionTask() override = default;
+
+    void run() override
+    {
+        BASE_ASSERT(action_, return);
+        action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The file a replacement rewrites: a link that is the file itself stays followed while it leads
+// to a file of the project; one leading out is replaced by the rewrite, never written through.
+tl::optional<QString> placeFileToRewrite(const QString &root, const QString &file)
+{
+    if (tl::optional<QString> followed = Fs::resolveInsideRoot(root, file, Fs::LastLink::Followed))
+        return followed;
+    return placeInsideRoot(root, file, Fs::LastLink::Kept, "replaceInFile");
+}
+
+} // namespace
+
+ProjectProcessingTask::ProjectProcessingTask(QString root, std::unique_ptr<FileList> fileList,
+                                             const Fs::IFileSystem &fs, Utils::OsType os,
+                                             bool cancellable, QObject *parent)
+    : MigrationTask(parent)
+    , root_path_(std::move(root))
+    , state_(std::make_shared<ProcessingState>())
+    , fs_(fs)
+    , os_(os)
+    , cancellable_(cancellable)
+{
+    if (fileList)
+        state_->fileList = std::move(*fileList);
+}
+
+ProjectProcessingTask::~ProjectProcessingTask() = default;
+
+void ProjectProcessingTask::run()
+{
+    BASE_ASSERT(!job_, return);
+    job_ = std::make_shared<JobImpl>(std::move(tasks_), state_);
+    tasks_.clear();
+    connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
+        progress_ = progress;
+        Q_EMIT progressChanged();
+    });
+    connect(job_.get(), &Tbb::QJob::done, this, &ProjectProcessingTask::on_job_done);
+    Tbb::Queue::instance()->enqueue(job_);
+}
+
+qint64 ProjectProcessingTask::diskSpaceUsage() const
+{
+    if (disk_space_usage_ == -1) {
+        qint64 sum = 0;
+        for (const auto &task : tasks_)
+            sum += task->diskSpaceUsage();
+        disk_space_usage_ = sum;
+    }
+    return disk_space_usage_;
+}
+
+bool ProjectProcessingTask::hasFailed() const
+{
+    return project_file_failed_;
+}
+
+void ProjectProcessingTask::cancel()
+{
+    if (job_)
+        job_->cancel();
+}
+
+bool ProjectProcessingTask::isCancellable() const
+{
+    return cancellable_;
+}
+
+bool ProjectProcessingTask::isCancelled() const
+{
+    return job_ && job_->isCancelled();
+}
+
+quint32 ProjectProcessingTask::progress() const
+{
+    return progress_;
+}
+
+quint32 ProjectProcessingTask::total() const
+{
+    return 100;
+}
+
+const MigrationReport &ProjectProcessingTask::migrationReport() const
+{
+    return state_->report;
+}
+
+int ProjectProcessingTask::failedSteps() const
+{
+    return failed_steps_;
+}
+
+QString ProjectProcessingTask::rootPath() const
+{
+    return root_path_;
+}
+
+const Fs::IFileSystem &ProjectProcessingTask::fs() const
+{
+    return fs_;
+}
+
+FileList *ProjectProcessingTask::registry() const
+{
+    return &state_->fileList;
+}
+
+void ProjectProcessingTask::append(std::unique_ptr<Task> task)
+{
+    BASE_ASSERT(task, return);
+    tasks_.push_back(std::move(task));
+    disk_space_usage_ = -1;
+}
+
+void ProjectProcessingTask::append(std::function<void()> action)
+{
+    append(std::make_unique<ActionTask>(std::move(action)));
+}
+
+void ProjectProcessingTask::appendCreateDir(QString folder, QString tag)
+{
+    if (!acceptsDestination(root_path_, folder, "appendCreateDir"))
+        return;
+    append(std::make_unique<CreateDirTask>(root_path_, std::move(folder), std::move(tag),
+                                           state_->fileList, os_));
+}
+
+void ProjectProcessingTask::appendCopyFile(QString source, QString destination, QString tag)
+{
+    appendCopy<CopyFileTask>("appendCopyFile", std::move(source), std::move(destination), std::move(tag));
+}
+
+void ProjectProcessingTask::appendCopyFileNoReplace(QString source, QString destination, QString tag)
+{
+    appendCopy<CopyFileNoReplaceTask>("appendCopyFileNoReplace", std::move(source),
+                                      std::move(destination), std::move(tag));
+}
+
+void ProjectProcessingTask::appendCopyBinaryFile(QString source, QString destination, QString tag)
+{
+    appendCopy<CopyBinaryFileTask>("appendCopyBinaryFile", std::move(source), std::move(destination),
+                                   std::move(tag));
+}
+
+void ProjectProcessingTask::appendCopyDir(QString source, QString destination, QString tag,
+                                          PathFilter filter, bool contentOnly)
+{
+    if (!acceptsDestination(root_path_, destination, "appendCopyDir"))
+        return;
+    append(std::make_unique<CopyDirTask>(std::move(source), root_path_, std::move(destination),
+                                         state_->fileList, std::move(tag), fs_, std::move(filter),
+                                         contentOnly, os_));
+}
+
+void ProjectProcessingTask::appendCompressFileTask(QString packer, QString sourceFolder,
+                                                   QString archive, QString tag, QString cachePath)
+{
+    if (!acceptsDestination(root_path_, archive, "appendCompressFileTask"))
+        return;
+    append(std::make_unique<CompressFileTask>(std::move(packer), std::move(sourceFolder), root_path_,
+                                              std::move(archive), state_->fileList, std::move(tag),
+                                              fs_, os_, std::move(cachePath)));
+}
+
+void ProjectProcessingTask::appendUpgradeContentTask(QString interpreter, QString workingFolder)
+{
+    append(std::make_unique<UpgradeContentTask>(std::move(interpreter), std::move(workingFolder),
+                                                root_path_, state_->report));
+}
+
+void ProjectProcessingTask::appendUpgradeSourceTask(QString interpreter, QString workingFolder,
+                                                    MigrationFlags flags)
+{
+    append(std::make_unique<UpgradeSourceTask>(std::move(interpreter), std::move(workingFolder),
+                                               root_path_, flags, state_->report));
+}
+
+void ProjectProcessingTask::appendUpgradeTemplateTask(QString interpreter, QString script,
+                                                      QString templateFolder, QString fromVersion)
+{
+    append(std::make_unique<UpgradeTemplateTask>(std::move(interpreter), std::move(script),
+                                                 root_path_, std::move(templateFolder),
+                                                 std::move(fromVersion), state_->report));
+}
+
+void ProjectProcessingTask::appendReplaceInFile(const QString &file, QByteArray from, QByteArray to)
+{
+    if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
+        return;
+    append([root = root_path_, file, from = std::move(from), to = std::move(to)] {
+        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
+            replaceInFile(*path, from, to);
+    });
+}
+
+void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacements replacements)
+{
+    if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
+        return;
+    append([root = root_path_, file, replacements = std::move(replacements)] {
+        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
+            replaceInFile(*path, replacements);
+    });
+}
+
+void ProjectProcessingTask::appendRmTagTask(const QString &tag)
+{
+    append(std::make_unique<RmTagTask>(tag, state_->fileList));
+}
+
+void ProjectProcessingTask::appendRmUntaggedTask()
+{
+    append(std::make_unique<RmUntaggedTask>(root_path_, state_->fileList, fs_));
+}
+
+void ProjectProcessingTask::appendRmDirTask(const QString &folder)
+{
+    if (!acceptsPathBelowRoot(root_path_, folder, "appendRmDirTask"))
+        return;
+    append(std::make_unique<RmDirTask>(root_path_, folder, fs_));
+}
+
+void ProjectProcessingTask::appendComputeHashesTask()
+{
+    append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList));
+}
+
+void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filepath)
+{
+    BASE_ASSERT(!filepath.isEmpty(), return);
+    append(std::make_unique<SaveProjectTask>(std::move(project), std::move(filepath),
+                                             state_->fileList));
+}
+
+void ProjectProcessingTask::appendSetXmlAttributeTask(QString file, QString attribute, QString value)
+{
+    if (!acceptsAbsolutePathBelowRoot(root_path_, file, "appendSetXmlAttributeTask"))
+        return;
+    append(std::make_unique<SetXmlAttributeTask>(std::move(file), std::move(attribute),
+                                                 std::move(value)));
+}
+
+template <class CopyTask>
+void ProjectProcessingTask::appendCopy(const char *operation, QString source, QString destination,
+                                      QString tag)
+{
+    if (!acceptsDestination(root_path_, destination, operation))
+        return;
+    append(std::make_unique<CopyTask>(std::move(source), root_path_, std::move(destination),
+                                      state_->fileList, std::move(tag), fs_, os_));
+}
+
+void ProjectProcessingTask::on_job_done()
+{
+    failed_steps_ = job_->failedSteps();
+    project_file_failed_ = job_->projectFileFailed();
+    if (failed_steps_ != 0)
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("%1 of %2 project steps failed").arg(failed_steps_).arg(job_->size());
+    // The last act: a receiver may destroy the task.
+    if (job_->isCancelled())
+        Q_EMIT cancelled();
+    else
+        Q_EMIT finished();
+}
+
+} // namespace Pr::Private
+
+#include "ProjectProcessingTask.moc"

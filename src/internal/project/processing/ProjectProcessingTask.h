@@ -1,0 +1,92 @@
+#pragma once
+
+#include "IProjectProcessingTask.h"
+
+#include <project/processing/Task.h>
+
+#include <utils/OsType.h>
+
+#include <memory>
+#include <vector>
+
+namespace Pr::Private {
+
+class JobImpl;
+struct ProcessingState;
+
+// A project task that creates or reconfigures a project: a queue of subtasks, filled through the
+// builder interface and then run in order as one job on the worker threads, with whole-percent
+// progress and cancellation between subtasks. A subtask's failure never stops the queue: the
+// task ends with finished (or cancelled) and says how many steps failed.
+class ProjectProcessingTask : public MigrationTask, public IProjectProcessingTask
+{
+public:
+    // The OS is recorded with every path that the copy, create and pack subtasks add.
+    ProjectProcessingTask(QString root, std::unique_ptr<FileList> fileList, const Fs::IFileSystem &fs,
+                          Utils::OsType os, bool cancellable, QObject *parent = nullptr);
+    // Does not stop a running job, which keeps what its subtasks use.
+    ~ProjectProcessingTask() override;
+
+    // Once; a second call does nothing.
+    void run() override;
+    // The sum of the queued subtasks' estimates, computed on the first request after an append.
+    qint64 diskSpaceUsage() const override;
+    // Whether the project file could not be saved: the project must then not be registered.
+    bool hasFailed() const override;
+    void cancel() override;
+    bool isCancellable() const override;
+    bool isCancelled() const override;
+    quint32 progress() const override;
+    // Always 100.
+    quint32 total() const override;
+    const MigrationReport &migrationReport() const override;
+    // The subtasks whose run failed; complete once the task has ended.
+    int failedSteps() const;
+
+    QString rootPath() const override;
+    const Fs::IFileSystem &fs() const override;
+    FileList *registry() const override;
+    void append(std::unique_ptr<Task> task) override;
+    void append(std::function<void()> action) override;
+    void appendCreateDir(QString folder, QString tag) override;
+    void appendCopyFile(QString source, QString destination, QString tag) override;
+    void appendCopyFileNoReplace(QString source, QString destination, QString tag) override;
+    void appendCopyBinaryFile(QString source, QString destination, QString tag) override;
+    void appendCopyDir(QString source, QString destination, QString tag, PathFilter filter,
+                       bool contentOnly) override;
+    void appendCompressFileTask(QString packer, QString sourceFolder, QString archive, QString tag,
+                                QString cachePath) override;
+    void appendUpgradeContentTask(QString interpreter, QString workingFolder) override;
+    void appendUpgradeSourceTask(QString interpreter, QString workingFolder,
+                                 MigrationFlags flags) override;
+    void appendUpgradeTemplateTask(QString interpreter, QString script, QString templateFolder,
+                                   QString fromVersion) override;
+    void appendReplaceInFile(const QString &file, QByteArray from, QByteArray to) override;
+    void appendReplaceInFile(const QString &file, Replacements replacements) override;
+    void appendRmTagTask(const QString &tag) override;
+    void appendRmUntaggedTask() override;
+    void appendRmDirTask(const QString &folder) override;
+    void appendComputeHashesTask() override;
+    void appendSaveProjectFile(Project project, QString filepath) override;
+    void appendSetXmlAttributeTask(QString file, QString attribute, QString value) override;
+
+private:
+    template <class CopyTask>
+    void appendCopy(const char *operation, QString source, QString destination, QString tag);
+    void on_job_done();
+
+    QString root_path_;
+    // Shared with the job: the subtasks' references into it stay valid while either lives.
+    std::shared_ptr<ProcessingState> state_;
+    const Fs::IFileSystem &fs_;
+    Utils::OsType os_;
+    std::shared_ptr<JobImpl> job_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+    mutable qint64 disk_space_usage_ = -1;
+    quint32 progress_ = 0;
+    bool cancellable_;
+    int failed_steps_ = 0;
+    bool project_file_failed_ = false;
+};
+
+} // namespace Pr::Private

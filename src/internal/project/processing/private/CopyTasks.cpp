@@ -1,0 +1,120 @@
+#include "CopyTasks.h"
+
+#include "FolderSize.h"
+
+#include <project/processing/DestinationGuard.h>
+
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Pr::Private {
+
+CopyFileTask::CopyFileTask(QString source, QString root, QString relative, FileList &fileList,
+                           QString tag, const Fs::IFileSystem &fs, Utils::OsType os)
+    : m_source(std::move(source))
+    , m_root(std::move(root))
+    , m_relative(std::move(relative))
+    , m_fileList(fileList)
+    , m_tag(std::move(tag))
+    , m_fs(fs)
+    , m_os(os)
+{
+}
+
+CopyFileTask::~CopyFileTask() = default;
+
+void CopyFileTask::run()
+{
+    m_failed = !copyFile(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
+}
+
+qint64 CopyFileTask::diskSpaceUsage() const
+{
+    if (m_diskSpaceUsage < 0) {
+        const QFileInfo source(m_source);
+        m_diskSpaceUsage = source.isFile() ? source.size() : 0;
+    }
+    return m_diskSpaceUsage;
+}
+
+bool CopyFileTask::hasFailed() const
+{
+    return m_failed;
+}
+
+CopyBinaryFileTask::~CopyBinaryFileTask() = default;
+
+CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
+
+void CopyFileNoReplaceTask::run()
+{
+    m_failed = !copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
+}
+
+CopyDirTask::CopyDirTask(QString source, QString root, QString relative, FileList &fileList,
+                         QString tag, const Fs::IFileSystem &fs, PathFilter filter,
+                         bool contentOnly, Utils::OsType os)
+    : m_source(std::move(source))
+    , m_root(std::move(root))
+    , m_relative(std::move(relative))
+    , m_fileList(fileList)
+    , m_tag(std::move(tag))
+    , m_fs(fs)
+    , m_filter(std::move(filter))
+    , m_contentOnly(contentOnly)
+    , m_os(os)
+{
+}
+
+CopyDirTask::~CopyDirTask() = default;
+
+void CopyDirTask::run()
+{
+    m_failed = !copyDirectory(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_filter,
+                              m_contentOnly, m_os);
+}
+
+qint64 CopyDirTask::diskSpaceUsage() const
+{
+    if (m_diskSpaceUsage < 0)
+        m_diskSpaceUsage = getDirSize(m_source);
+    return m_diskSpaceUsage;
+}
+
+bool CopyDirTask::hasFailed() const
+{
+    return m_failed;
+}
+
+CreateDirTask::CreateDirTask(QString root, QString relative, QString tag, FileList &fileList,
+                             Utils::OsType os)
+    : m_root(std::move(root))
+    , m_relative(std::move(relative))
+    , m_tag(std::move(tag))
+    , m_fileList(fileList)
+    , m_os(os)
+{
+}
+
+CreateDirTask::~CreateDirTask() = default;
+
+void CreateDirTask::run()
+{
+    const tl::optional<QString> folder =
+        placeInsideRoot(m_root, m_relative, Fs::LastLink::Followed, "createDir");
+    if (!folder || !QDir().mkpath(*folder)) {
+        m_failed = true;
+        return;
+    }
+    m_fileList.add(m_relative, m_tag);
+    m_fileList.addOsRecursively(m_relative, m_os);
+}
+
+bool CreateDirTask::hasFailed() const
+{
+    return m_failed;
+}
+
+} // namespace Pr::Private

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <project/processing/FileOperations.h>
+
+#include <project/FileList.h>
+#include <project/processing/Task.h>
+
+#include <fs/IFileSystem.h>
+#include <utils/OsType.h>
+
+// The subtasks that bring files and folders into a project and record them under a tag.
+namespace Pr::Private {
+
+// Copies one file over the destination; its estimate is the source's size, computed once.
+class CopyFileTask : public Task
+{
+    Q_OBJECT
+
+public:
+    CopyFileTask(QString source, QString root, QString relative, FileList &fileList, QString tag,
+                 const Fs::IFileSystem &fs, Utils::OsType os);
+    ~CopyFileTask() override;
+
+    void run() override;
+    qint64 diskSpaceUsage() const override;
+    bool hasFailed() const override;
+
+protected:
+    QString m_source;
+    QString m_root;
+    QString m_relative;
+    FileList &m_fileList;
+    QString m_tag;
+    const Fs::IFileSystem &m_fs;
+    Utils::OsType m_os;
+    bool m_failed = false;
+
+private:
+    mutable qint64 m_diskSpaceUsage = -1;
+};
+
+// An engine binary: copied as any file, told apart by its class.
+class CopyBinaryFileTask : public CopyFileTask
+{
+    Q_OBJECT
+
+public:
+    using CopyFileTask::CopyFileTask;
+    ~CopyBinaryFileTask() override;
+};
+
+// Keeps an existing destination and only records it; a missing source leaves an empty file.
+class CopyFileNoReplaceTask : public CopyFileTask
+{
+    Q_OBJECT
+
+public:
+    using CopyFileTask::CopyFileTask;
+    ~CopyFileNoReplaceTask() override;
+
+    void run() override;
+};
+
+class CopyDirTask : public Task
+{
+    Q_OBJECT
+
+public:
+    CopyDirTask(QString source, QString root, QString relative, FileList &fileList, QString tag,
+                const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os);
+    ~CopyDirTask() override;
+
+    void run() override;
+    // The source folder's size, computed once.
+    qint64 diskSpaceUsage() const override;
+    // Whether the folder could not be copied; a single file that failed is only logged.
+    bool hasFailed() const override;
+
+private:
+    QString m_source;
+    QString m_root;
+    QString m_relative;
+    FileList &m_fileList;
+    QString m_tag;
+    const Fs::IFileSystem &m_fs;
+    PathFilter m_filter;
+    bool m_contentOnly;
+    Utils::OsType m_os;
+    mutable qint64 m_diskSpaceUsage = -1;
+    bool m_failed = false;
+};
+
+// Creates the folder with its missing parents and records it.
+class CreateDirTask : public Task
+{
+    Q_OBJECT
+
+public:
+    CreateDirTask(QString root, QString relative, QString tag, FileList &fileList, Utils::OsType os);
+    ~CreateDirTask() override;
+
+    void run() override;
+    bool hasFailed() const override;
+
+private:
+    QString m_root;
+    QString m_relative;
+    QString m_tag;
+    FileList &m_fileList;
+    Utils::OsType m_os;
+    bool m_failed = false;
+};
+
+} // namespace Pr::Private

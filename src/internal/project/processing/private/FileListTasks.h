@@ -1,0 +1,66 @@
+#pragma once
+
+#include <project/FileList.h>
+#include <project/processing/Task.h>
+
+#include <fs/IFileSystem.h>
+
+// The subtasks that work through the project's file list: dropping a tag, deleting what no tag
+// claims any more and refreshing the change stamps.
+namespace Pr::Private {
+
+// Takes the tag from every entry; nothing is deleted. Finishes when run returns.
+class RmTagTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmTagTask(QString tag, FileList &fileList);
+    ~RmTagTask() override;
+
+    void run() override;
+
+private:
+    QString m_tag;
+    FileList &m_fileList;
+};
+
+// Deletes the recorded paths without a tag (see removeUntagged); the entries stay listed, and
+// leave the project file at its next save. Finishes when run returns.
+class RmUntaggedTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmUntaggedTask(QString root, const FileList &fileList, const Fs::IFileSystem &fs);
+    ~RmUntaggedTask() override;
+
+    void run() override;
+
+private:
+    QString m_root;
+    const FileList &m_fileList;
+    const Fs::IFileSystem &m_fs;
+};
+
+// Gives every recorded regular file the stamp of its present state; folders and missing files
+// keep theirs.
+class ComputeHashesTask : public Task
+{
+    Q_OBJECT
+
+public:
+    ComputeHashesTask(QString root, FileList &fileList);
+    ~ComputeHashesTask() override;
+
+    void run() override;
+
+    // The file's modification time in milliseconds since the epoch, directly followed by its size.
+    static QString stampOf(const QString &path);
+
+private:
+    QString m_root;
+    FileList &m_fileList;
+};
+
+} // namespace Pr::Private

@@ -1,0 +1,210 @@
+#include "FolderTasks.h"
+
+#include "FolderBackup.h"
+#include "FolderSize.h"
+#include "UntaggedRemoval.h"
+
+#include <project/Logging.h>
+#include <project/processing/DestinationGuard.h>
+
+#include <base/SoftAssert.h>
+#include <fs/Utils.h>
+#include <tbb/Queue.h>
+
+#include <functional>
+#include <memory>
+
+namespace Pr::Private {
+
+namespace {
+
+class ActionJob : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    explicit ActionJob(std::function<bool()> action)
+        : action_(std::move(action))
+    {
+    }
+
+    void run(Tbb::JobPtr, Tbb::Thread *) override
+    {
+        BASE_ASSERT(action_, return);
+        if (!action_())
+            setStatus(Failed);
+    }
+
+private:
+    std::function<bool()> action_;
+};
+
+void warnRefused(const QString &folder)
+{
+    qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(folder);
+}
+
+} // namespace
+
+CopyDirAsyncTask::CopyDirAsyncTask(QString source, QString destination, const Fs::IFileSystem &fs)
+    : m_source(std::move(source))
+    , m_destination(std::move(destination))
+    , m_fs(fs)
+{
+}
+
+CopyDirAsyncTask::~CopyDirAsyncTask() = default;
+
+void CopyDirAsyncTask::run()
+{
+    // The job holds nothing of the task, which may go before the job runs.
+    auto job = std::make_shared<ActionJob>([&fs = m_fs, source = m_source, destination = m_destination] {
+        return backupFolder(source, destination, fs);
+    });
+    connect(job.get(), &Tbb::QJob::done, this, &CopyDirAsyncTask::onDone);
+    Tbb::Queue::instance()->enqueue(job);
+}
+
+qint64 CopyDirAsyncTask::diskSpaceUsage() const
+{
+    if (m_diskSpaceUsage < 0)
+        m_diskSpaceUsage = getDirSize(m_source);
+    return m_diskSpaceUsage;
+}
+
+bool CopyDirAsyncTask::hasFailed() const
+{
+    return m_failed;
+}
+
+void CopyDirAsyncTask::onDone(const Tbb::JobPtr &job)
+{
+    m_failed = !job->isSuccess();
+    emit finished();
+}
+
+RmDirJob::RmDirJob(QString folder, const Fs::IFileSystem &fs)
+    : m_folder(std::move(folder))
+    , m_fs(fs)
+{
+}
+
+void RmDirJob::run(Tbb::JobPtr, Tbb::Thread *)
+{
+    // A folder that is already gone counts as removed.
+    if (!m_fs.removeDirRecursively(m_folder) && m_fs.isFile(m_folder))
+        setStatus(Failed);
+}
+
+RmDirAsyncTask::RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs)
+    : m_folder(std::move(folder))
+    , m_fs(fs)
+    , m_guard(fs)
+{
+}
+
+RmDirAsyncTask::~RmDirAsyncTask() = default;
+
+void RmDirAsyncTask::run()
+{
+    if (!m_guard.allows(m_folder)) {
+        warnRefused(m_folder);
+        m_failed = true;
+        // As after a job: the caller gets finished once run has returned.
+        QMetaObject::invokeMethod(this, &AsyncTask::finished, Qt::QueuedConnection);
+        return;
+    }
+    auto job = std::make_shared<RmDirJob>(std::move(m_folder), m_fs);
+    connect(job.get(), &Tbb::QJob::done, this, &RmDirAsyncTask::onDone);
+    Tbb::Queue::instance()->enqueue(job);
+}
+
+bool RmDirAsyncTask::hasFailed() const
+{
+    return m_failed;
+}
+
+void RmDirAsyncTask::onDone(const Tbb::JobPtr &job)
+{
+    m_failed = !job->isSuccess();
+    emit finished();
+}
+
+RmUntaggedJob::RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs)
+    : m_root(std::move(root))
+    , m_fileList(std::move(fileList))
+    , m_fs(fs)
+{
+}
+
+void RmUntaggedJob::run(Tbb::JobPtr, Tbb::Thread *)
+{
+    removeUntagged(m_root, m_fileList, m_fs, [this](int index, int total) {
+        emit progressChanged(uint(100 * index / total));
+    });
+}
+
+RmUntaggedAsyncTask::RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs)
+    : m_root(std::move(root))
+    , m_fileList(std::move(fileList))
+    , m_fs(fs)
+{
+}
+
+RmUntaggedAsyncTask::~RmUntaggedAsyncTask() = default;
+
+void RmUntaggedAsyncTask::run()
+{
+    auto job = std::make_shared<RmUntaggedJob>(std::move(m_root), std::move(m_fileList), m_fs);
+    connect(job.get(), &Tbb::QJob::done, this, &AsyncTask::finished);
+    connect(job.get(), &RmUntaggedJob::progressChanged, this, &RmUntaggedAsyncTask::onProgress);
+    Tbb::Queue::instance()->enqueue(job);
+}
+
+quint32 RmUntaggedAsyncTask::progress() const
+{
+    return m_progress;
+}
+
+quint32 RmUntaggedAsyncTask::total() const
+{
+    return 100;
+}
+
+void RmUntaggedAsyncTask::onProgress(uint value)
+{
+    m_progress = quint8(value);
+    emit progressChanged();
+}
+
+RmDirTask::RmDirTask(QString root, QString relative, const Fs::IFileSystem &fs)
+    : m_root(std::move(root))
+    , m_relative(std::move(relative))
+    , m_fs(fs)
+    , m_guard(fs)
+{
+}
+
+RmDirTask::~RmDirTask() = default;
+
+void RmDirTask::run()
+{
+    const QString named = m_relative.isEmpty() ? m_root : Fs::join(m_root, m_relative);
+    if (!m_guard.allows(named)) {
+        warnRefused(named);
+        m_failed = true;
+        return;
+    }
+    const tl::optional<QString> folder =
+        placeInsideRoot(m_root, m_relative, Fs::LastLink::Kept, "removeDir");
+    m_failed = !folder || (!m_fs.removeDirRecursively(*folder) && m_fs.isFile(*folder));
+}
+
+bool RmDirTask::hasFailed() const
+{
+    return m_failed;
+}
+
+} // namespace Pr::Private
+
+#include "FolderTasks.moc"

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "FolderRemovalGuard.h"
+
+#include <project/FileList.h>
+#include <project/processing/Task.h>
+
+#include <fs/IFileSystem.h>
+#include <tbb/QJob.h>
+
+// The tasks that act on a whole project folder. The asynchronous ones run as a job on the worker
+// threads, end with finished (also after a failure, which hasFailed then tells) and cannot be
+// cancelled.
+namespace Pr::Private {
+
+// The backup copy of a project folder (see backupFolder). It has to live until finished: its job
+// reads the file system through it.
+class CopyDirAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    CopyDirAsyncTask(QString source, QString destination, const Fs::IFileSystem &fs);
+    ~CopyDirAsyncTask() override;
+
+    void run() override;
+    // The source folder's size, computed once.
+    qint64 diskSpaceUsage() const override;
+    bool hasFailed() const override;
+
+private:
+    void onDone(const Tbb::JobPtr &job);
+
+    QString m_source;
+    QString m_destination;
+    const Fs::IFileSystem &m_fs;
+    mutable qint64 m_diskSpaceUsage = -1;
+    bool m_failed = false;
+};
+
+class RmDirJob : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    RmDirJob(QString folder, const Fs::IFileSystem &fs);
+
+    void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
+
+private:
+    QString m_folder;
+    const Fs::IFileSystem &m_fs;
+};
+
+// Removes a project folder with everything in it, a folder without a project file too. Folders
+// the guard protects are refused with a warning. Runs once.
+class RmDirAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmDirAsyncTask(QString folder, const Fs::IFileSystem &fs);
+    ~RmDirAsyncTask() override;
+
+    void run() override;
+    bool hasFailed() const override;
+
+private:
+    void onDone(const Tbb::JobPtr &job);
+
+    QString m_folder;
+    const Fs::IFileSystem &m_fs;
+    FolderRemovalGuard m_guard;
+    bool m_failed = false;
+};
+
+class RmUntaggedJob : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs);
+
+    void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
+
+Q_SIGNALS:
+    // Percent of the paths handled, after each one; never 100.
+    void progressChanged(uint value);
+
+private:
+    QString m_root;
+    FileList m_fileList;
+    const Fs::IFileSystem &m_fs;
+};
+
+// Deletes the generated files that the list no longer claims, leaving the user's own files and
+// the folders that hold them; progress in percent of the paths. Runs once.
+class RmUntaggedAsyncTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs);
+    ~RmUntaggedAsyncTask() override;
+
+    void run() override;
+    quint32 progress() const override;
+    quint32 total() const override;
+
+private:
+    void onProgress(uint value);
+
+    QString m_root;
+    FileList m_fileList;
+    const Fs::IFileSystem &m_fs;
+    quint8 m_progress = 0;
+};
+
+// Removes a folder below the root (the root itself when the relative path is empty) with
+// everything in it as one step of a processing task; emits nothing. Folders the guard protects are
+// refused; the removal never passes through a link that leads out of the project, and a link at
+// the folder's place is removed itself.
+class RmDirTask : public AsyncTask
+{
+    Q_OBJECT
+
+public:
+    RmDirTask(QString root, QString relative, const Fs::IFileSystem &fs);
+    ~RmDirTask() override;
+
+    void run() override;
+    bool hasFailed() const override;
+
+private:
+    QString m_root;
+    QString m_relative;
+    const Fs::IFileSystem &m_fs;
+    FolderRemovalGuard m_guard;
+    bool m_failed = false;
+};
+
+} // namespace Pr::Private

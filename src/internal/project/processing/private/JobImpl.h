@@ -1,0 +1,60 @@
+#pragma once
+
+#include <project/FileList.h>
+#include <project/MigrationReport.h>
+#include <project/processing/Task.h>
+
+#include <tbb/QJob.h>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace Pr::Private {
+
+// What a processing task and its job share. The subtasks record into the file list and write the
+// report through references, so both live as long as the longer-lived of the two.
+struct ProcessingState
+{
+    FileList fileList;
+    MigrationReport report;
+};
+
+// Runs the subtasks of one processing task in queue order on one worker thread, with whole
+// percents after each one and the cancel flag read between them.
+class JobImpl : public Tbb::QJob
+{
+    Q_OBJECT
+
+public:
+    JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state);
+    // Deletes the subtasks in queue order.
+    ~JobImpl() override;
+
+    void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
+
+    // Lets the running subtask complete and starts no other; emits progressChanged(0) on the
+    // calling thread.
+    void cancel();
+    bool isCancelled() const;
+
+    int size() const;
+    // The subtasks whose run failed; complete once the job is done.
+    int failedSteps() const;
+    // Whether a project file could not be saved; complete once the job is done.
+    bool projectFileFailed() const;
+
+Q_SIGNALS:
+    // Only when the percent grows; 0 only from cancel.
+    void progressChanged(uint progress);
+
+private:
+    // Declared first so that it outlives the subtasks that refer to it.
+    std::shared_ptr<ProcessingState> state_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+    std::atomic_bool cancelled_{false};
+    std::atomic_int failed_steps_{0};
+    std::atomic_bool project_file_failed_{false};
+};
+
+} // namespace Pr::Private

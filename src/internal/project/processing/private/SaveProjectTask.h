@@ -1,0 +1,29 @@
+#pragma once
+
+#include <project/FileList.h>
+#include <project/Project.h>
+#include <project/processing/Task.h>
+
+namespace Pr::Private {
+
+// Writes the project file with the file list as it stands when the task runs, after the subtasks
+// queued before it. The old file stays until the new one is complete.
+class SaveProjectTask : public Task
+{
+    Q_OBJECT
+
+public:
+    SaveProjectTask(Project project, QString path, const FileList &fileList);
+    ~SaveProjectTask() override;
+
+    void run() override;
+    bool hasFailed() const override;
+
+private:
+    Project m_project;
+    QString m_path;
+    const FileList &m_fileList;
+    bool m_failed = false;
+};
+
+} // namespace Pr::Private

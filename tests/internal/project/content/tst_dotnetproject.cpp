@@ -1,0 +1,467 @@
+#include <project/content/private/CsProjConfigurations.h>
+#include <project/content/private/DotNetProject.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/standins/FakeProgram.h>
+
+#include <pugixml.hpp>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace CsProj = Pr::Private::CsProj;
+
+namespace {
+
+const QString PROJECT_ID = QStringLiteral("{6A8C1B2E-3F4D-4E5A-9B7C-0D1E2F3A4B5C}");
+// Variables of the fake "dotnet" that a test may set; each test starts without them.
+const char *const FAKE_VARIABLES[] = {"FAKE_DOTNET_VERSION", "FAKE_DOTNET_BUILD_EXIT",
+                                      "FAKE_DOTNET_BUILD_SLEEP_MS", "FAKE_DOTNET_BUILD_STDOUT",
+                                      "FAKE_DOTNET_BUILD_STDERR"};
+
+QByteArray fixture(const QString &name)
+{
+    return Fakes::readFile(QFINDTESTDATA("csproj/" + name));
+}
+
+// The fixture solution without the lines of the configurations named.
+QByteArray solutionWithout(const QStringList &configurations)
+{
+    QByteArray expected = fixture("App.sln");
+    for (const QString &name : configurations) {
+        for (QString line : {QStringLiteral("\t\t@|Any CPU = @|Any CPU\r\n"),
+                             QStringLiteral("\t\t#.@|Any CPU.ActiveCfg = @|Any CPU\r\n"),
+                             QStringLiteral("\t\t#.@|Any CPU.Build.0 = @|Any CPU\r\n")}) {
+            const QByteArray bytes = line.replace('@', name).replace('#', PROJECT_ID).toUtf8();
+            if (!expected.contains(bytes))
+                return "fixture line missing: " + bytes;
+            expected.replace(bytes, "");
+        }
+    }
+    return expected;
+}
+
+// The conditions of the project's elements in document order, "-" for an element without one.
+QStringList conditions(const pugi::xml_document &document)
+{
+    QStringList result;
+    for (const pugi::xml_node &child : document.child("Project").children()) {
+        if (child.type() == pugi::node_element) {
+            const pugi::xml_attribute condition = child.attribute("Condition");
+            result << (condition ? QString::fromUtf8(condition.value()) : QStringLiteral("-"));
+        }
+    }
+    return result;
+}
+
+QString condition(const QString &configuration)
+{
+    return QStringLiteral("'$(Configuration)' == '%1'").arg(configuration);
+}
+
+const QString PLATFORM_PAIR = QStringLiteral("'$(Configuration)|$(Platform)' == 'Release|AnyCPU'");
+
+} // namespace
+
+class tst_DotNetProject : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+
+    QString root() const { return m_tmp->filePath(QStringLiteral("App")); }
+    QString projectFile(const QString &name) const { return QDir(root()).filePath(name); }
+    QString logPath() const { return m_tmp->filePath(QStringLiteral("runs.log")); }
+    QString pathFolder() const { return m_tmp->filePath(QStringLiteral("path")); }
+
+    QVector<Fakes::ProgramRun> runs() const { return Fakes::readProgramRuns(logPath()); }
+
+    // The arguments of each recorded build.
+    QVector<QStringList> builds() const
+    {
+        QVector<QStringList> result;
+        for (const Fakes::ProgramRun &run : runs()) {
+            if (run.arguments.value(0) == QLatin1String("build"))
+                result << run.arguments;
+        }
+        return result;
+    }
+
+    QStringList buildArguments(const QString &configuration, bool disableBuildServers) const
+    {
+        QStringList arguments = {"build", projectFile("App.csproj"), "-c", configuration};
+        if (disableBuildServers)
+            arguments << "--disable-build-servers";
+        return arguments;
+    }
+
+    bool makeProject(const QStringList &binaries)
+    {
+        QStringList entries = {"App/source/"};
+        for (const QString &binary : binaries)
+            entries << "App/bin/" + binary;
+        return Fakes::makeTree(m_tmp->path(), entries)
+               && Fakes::writeFile(projectFile("App.csproj"), fixture("App.csproj"))
+               && Fakes::writeFile(projectFile("App.sln"), fixture("App.sln"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(!Fakes::installFakeProgram(pathFolder(), "dotnet").isEmpty());
+        qputenv("PATH", pathFolder().toLocal8Bit());
+        qputenv("FAKE_PROGRAM_LOG", logPath().toLocal8Bit());
+        for (const char *variable : FAKE_VARIABLES)
+            qunsetenv(variable);
+    }
+
+    void configurationConditions_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("configuration");
+
+        QTest::newRow("spaced") << condition("Debug") << "Debug";
+        QTest::newRow("tight") << "'$(Configuration)'=='Release'"
+                               << "Release";
+        QTest::newRow("more after white space") << "'$(Configuration)' == 'Debug' And '$(X)' == ''"
+                                                << "Debug";
+        QTest::newRow("platform pair") << PLATFORM_PAIR << QString();
+        QTest::newRow("another property") << "'$(Platform)' == 'x64'" << QString();
+        QTest::newRow("leading space") << " " + condition("Debug") << QString();
+        QTest::newRow("glued to more") << condition("Debug") + "And" << QString();
+        QTest::newRow("empty name") << condition("") << QString();
+    }
+
+    void configurationConditions()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, configuration);
+
+        pugi::xml_document document;
+        pugi::xml_attribute attribute = document.append_child("ItemGroup").append_attribute("Condition");
+        attribute.set_value(condition.toUtf8().constData());
+        QCOMPARE(CsProj::tryParseConfigurationName(attribute).value_or(QString()), configuration);
+    }
+
+    void configurationsResolveByTheirHintPaths()
+    {
+        const char *text = R"(<Project>
+            <ItemGroup Condition="'$(Configuration)' == 'Release'">
+                <Reference Include="A"><HintPath>$(BrakmorBin)\old.dll</HintPath></Reference>
+            </ItemGroup>
+            <ItemGroup Condition="'$(Configuration)' == 'Release'">
+                <Reference Include="Framework" />
+                <Reference Include="B"><HintPath>$(BrakmorBin)\BrakmorSharp_x64.dll</HintPath></Reference>
+                <Reference Include="C"><HintPath>lib\$(brakmorbin)\c.dll</HintPath></Reference>
+            </ItemGroup>
+            <ItemGroup Condition="'$(Configuration)' == 'Check'">
+                <PackageReference Include="Tool" />
+            </ItemGroup>
+            <PropertyGroup Condition="'$(Configuration)' == 'Profile'" />
+        </Project>)";
+        pugi::xml_document document;
+        QVERIFY(document.load_string(text));
+
+        const CsProj::ConfigurationDependencies map =
+            CsProj::parseConfigurationToDependenciesMap(document.child("Project"));
+        QCOMPARE(map.keys().size(), 2);
+        QCOMPARE(map.value("Release"),
+                 QStringList({"bin/BrakmorSharp_x64.dll", "lib/$(brakmorbin)/c.dll"}));
+        QCOMPARE(map.value("Check"), QStringList());
+
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"bin/BrakmorSharp_x64.dll", "bin/old.dll"}));
+        QCOMPARE(CsProj::findResolvedConfigurations(m_tmp->path(), map), QStringList({"Check"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"lib/$(brakmorbin)/c.dll"}));
+        QCOMPARE(CsProj::findResolvedConfigurations(m_tmp->path(), map),
+                 QStringList({"Check", "Release"}));
+    }
+
+    void compileKeepsWhatTheProjectCanBuild_data()
+    {
+        QTest::addColumn<QStringList>("binaries");
+        QTest::addColumn<QStringList>("resolved");
+        QTest::addColumn<QStringList>("conditions");
+        QTest::addColumn<QString>("configurations");
+        QTest::addColumn<QStringList>("droppedFromSolution");
+
+        QTest::newRow("both assemblies")
+            << QStringList{"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}
+            << QStringList{"Debug", "Release"}
+            << QStringList{"-", condition("Debug"), condition("Release"), PLATFORM_PAIR,
+                           condition("Debug"), condition("Release"), "-"}
+            << "Debug;Release" << QStringList{"Profile"};
+        QTest::newRow("release assembly missing")
+            << QStringList{"BrakmorSharp_x64d.dll"} << QStringList{"Debug"}
+            << QStringList{"-", condition("Debug"), PLATFORM_PAIR, condition("Debug"), "-"}
+            << "Debug" << QStringList{"Release", "Profile"};
+        QTest::newRow("release only")
+            << QStringList{"BrakmorSharp_x64.dll"} << QStringList{"Release"}
+            << QStringList{"-", condition("Release"), PLATFORM_PAIR, condition("Release"), "-"}
+            << "Release" << QStringList{"Debug", "Profile"};
+    }
+
+    void compileKeepsWhatTheProjectCanBuild()
+    {
+        QFETCH(QStringList, binaries);
+        QFETCH(QStringList, resolved);
+        QFETCH(QStringList, conditions);
+        QFETCH(QString, configurations);
+        QFETCH(QStringList, droppedFromSolution);
+        QVERIFY(makeProject(binaries));
+
+        CsProj::compileProject(root(), "App");
+
+        pugi::xml_document document;
+        QVERIFY(document.load_file(QFile::encodeName(projectFile("App.csproj")).constData()));
+        QCOMPARE(::conditions(document), conditions);
+        QCOMPARE(QString::fromUtf8(document.child("Project").child("PropertyGroup").child_value("Configurations")),
+                 configurations);
+        QCOMPARE(Fakes::readFile(projectFile("App.sln")), solutionWithout(droppedFromSolution));
+
+        QVector<QStringList> expected;
+        for (const QString &configuration : resolved)
+            expected << buildArguments(configuration, true);
+        QCOMPARE(builds(), expected);
+        const QString folder = QFileInfo(root()).canonicalFilePath();
+        for (const Fakes::ProgramRun &run : runs()) {
+            QCOMPARE(run.program, QStringLiteral("dotnet"));
+            if (run.arguments.value(0) == QLatin1String("build"))
+                QCOMPARE(run.workingFolder, folder);
+        }
+        QCOMPARE(runs().first().arguments, QStringList{"--version"});
+    }
+
+    void theRewrittenProjectKeepsCommentsAndDeclaration()
+    {
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
+
+        CsProj::compileProject(root(), "App");
+
+        const QByteArray written = Fakes::readFile(projectFile("App.csproj"));
+        QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                    "<!-- The application project: its configurations follow the "
+                                    "engine assemblies in bin -->\n<Project"),
+                 written.constData());
+        QVERIFY(written.contains("\t\t<!-- the release build of the engine assembly -->\n"));
+        QVERIFY(written.contains("Condition=\"&apos;$(Configuration)&apos; == &apos;Debug&apos;\""));
+        QVERIFY(!written.contains('\''));
+        QCOMPARE(written.count("<?xml"), 1);
+    }
+
+    // The rewrite escapes what the tooling reads as text and leaves every other byte of markup.
+    void theRewriteEscapesOnlyTextAndValues()
+    {
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
+        QByteArray content = fixture("App.csproj");
+        const QByteArray extra = "\t<Target Name='Note'>\n"
+                                 "\t\t<Message Text=\"it's\">it's</Message>\n"
+                                 "\t\t<Exec Command=\"run\"><![CDATA[echo 'x' > out]]></Exec>\n"
+                                 "\t\t<!-- it's kept -->\n"
+                                 "\t\t<?note 'as is'?>\n"
+                                 "\t</Target>\n";
+        content.replace("<Project Sdk=\"Microsoft.NET.Sdk\">", "<Project Sdk='Microsoft.NET.Sdk'>");
+        content.replace("</Project>", extra + "</Project>");
+        QVERIFY(Fakes::writeFile(projectFile("App.csproj"), content));
+
+        CsProj::compileProject(root(), "App");
+
+        const QByteArray written = Fakes::readFile(projectFile("App.csproj"));
+        for (const QByteArray &kept : {QByteArray("<![CDATA[echo 'x' > out]]>"),
+                                       QByteArray("<!-- it's kept -->"), QByteArray("<?note 'as is'?>"),
+                                       QByteArray("<Message Text=\"it&apos;s\">it&apos;s</Message>")})
+            QVERIFY2(written.contains(kept), written.constData());
+        pugi::xml_document document;
+        QVERIFY(document.load_buffer(written.constData(), size_t(written.size())));
+        QCOMPARE(document.child("Project").attribute("Sdk").value(), "Microsoft.NET.Sdk");
+        QCOMPARE(document.child("Project").child("Target").child("Exec").text().get(), "echo 'x' > out");
+
+        CsProj::escapeApostrophes(projectFile("App.csproj"));
+        QCOMPARE(Fakes::readFile(projectFile("App.csproj")), written);
+    }
+
+    void nothingResolvedBuildsNothing()
+    {
+        QVERIFY(makeProject({}));
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(Fakes::readFile(projectFile("App.sln")), fixture("App.sln"));
+        pugi::xml_document document;
+        QVERIFY(document.load_file(QFile::encodeName(projectFile("App.csproj")).constData()));
+        QCOMPARE(::conditions(document), QStringList({"-", PLATFORM_PAIR, "-"}));
+        QCOMPARE(document.child("Project").child("PropertyGroup").child_value("Configurations"),
+                 "");
+        QCOMPARE(runs().size(), 1);
+        QCOMPARE(runs().first().arguments, QStringList{"--version"});
+    }
+
+    void buildServersFollowTheSdkVersion_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("disableBuildServers");
+
+        QTest::newRow("7.0.100") << QByteArray("7.0.100") << true;
+        QTest::newRow("8.0.1 with text after") << QByteArray("8.0.1 [preview]") << true;
+        QTest::newRow("6.0.400") << QByteArray("6.0.400") << false;
+        QTest::newRow("nothing printed") << QByteArray("") << false;
+    }
+
+    void buildServersFollowTheSdkVersion()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, disableBuildServers);
+        qputenv("FAKE_DOTNET_VERSION", version);
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(builds(), QVector<QStringList>{buildArguments("Debug", disableBuildServers)});
+    }
+
+    void aMissingDotnetIsReportedAndTheFilesArePrunedAnyway()
+    {
+        QVERIFY(QFile::remove(QDir(pathFolder()).filePath("dotnet")));
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        Fakes::LogCapture log;
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList(QStringLiteral("The .NET SDK (\"dotnet\") was not found on the search "
+                                            "path: the project %1 was not built")
+                                 .arg(projectFile("App.csproj"))));
+        QVERIFY(runs().isEmpty());
+        QCOMPARE(Fakes::readFile(projectFile("App.sln")), solutionWithout({"Release", "Profile"}));
+        QVERIFY(!Fakes::readFile(projectFile("App.csproj")).contains("&apos;Release&apos;"));
+    }
+
+    void failedBuildsAreWarnings_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("exit code") << QByteArray("FAKE_DOTNET_BUILD_EXIT") << QByteArray("1")
+                                   << "exit code 1";
+        QTest::newRow("time-out") << QByteArray("FAKE_DOTNET_BUILD_SLEEP_MS") << QByteArray("20000")
+                                  << "it did not end within 200 ms and was killed";
+    }
+
+    void failedBuildsAreWarnings()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, reason);
+        qputenv(variable, value);
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
+        Fakes::LogCapture log;
+
+        CsProj::compileProject(root(), "App", 200);
+
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList({"The Debug configuration of App.csproj was not built: " + reason,
+                              "The Release configuration of App.csproj was not built: " + reason}));
+        // A killed build may not have come as far as writing its record.
+        if (variable == "FAKE_DOTNET_BUILD_EXIT")
+            QCOMPARE(builds().size(), 2);
+    }
+
+    void buildOutputGoesToTheLog()
+    {
+        qputenv("FAKE_DOTNET_BUILD_STDOUT", "Build succeeded.\n");
+        qputenv("FAKE_DOTNET_BUILD_STDERR", "warning CS0168: unused\n");
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        Fakes::LogCapture log;
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(log.texts(QtInfoMsg, "default"), QStringList{"Build succeeded."});
+        QCOMPARE(log.texts(QtWarningMsg, "default"), QStringList{"warning CS0168: unused"});
+        QVERIFY(log.texts(QtWarningMsg, "Project").isEmpty());
+        QCOMPARE(log.texts(QtInfoMsg, "Project"), QStringList{"Detected .NET SDK version: 7.0.100"});
+    }
+
+    void aProjectFileThatDoesNotLoadIsLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("malformed") << QByteArray("<Project>\n\t<PropertyGroup>\n</Project>\n")
+                                   << "Start-end tags mismatch";
+        QTest::newRow("missing") << QByteArray() << "File was not found";
+    }
+
+    void aProjectFileThatDoesNotLoadIsLeftAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, description);
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        if (content.isEmpty())
+            QVERIFY(QFile::remove(projectFile("App.csproj")));
+        else
+            QVERIFY(Fakes::writeFile(projectFile("App.csproj"), content));
+        Fakes::LogCapture log;
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList(QStringLiteral("The C# project %1 could not be read (%2): it was "
+                                            "neither changed nor built")
+                                 .arg(projectFile("App.csproj"), description)));
+        QCOMPARE(QFile::exists(projectFile("App.csproj")), !content.isEmpty());
+        if (!content.isEmpty())
+            QCOMPARE(Fakes::readFile(projectFile("App.csproj")), content);
+        QCOMPARE(Fakes::readFile(projectFile("App.sln")), fixture("App.sln"));
+        QVERIFY(runs().isEmpty());
+    }
+
+    void apostrophesBecomeEntities_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("escaped");
+
+        QTest::newRow("debug condition")
+            << QByteArray("<PropertyGroup Condition=\"'$(Configuration)' == 'Debug'\" />\n")
+            << QByteArray("<PropertyGroup Condition=\"&apos;$(Configuration)&apos; == "
+                          "&apos;Debug&apos;\" />\n");
+        QTest::newRow("already escaped") << QByteArray("<a b=\"&apos;x&apos;\" />")
+                                         << QByteArray("<a b=\"&apos;x&apos;\" />");
+        QTest::newRow("no apostrophes") << QByteArray("<Project>\r\n\t\"quoted\"\r\n</Project>")
+                                        << QByteArray("<Project>\r\n\t\"quoted\"\r\n</Project>");        QTest::newRow("text and values, not single quotes")
+            << QByteArray("<Project Sdk='Microsoft.NET.Sdk'>\n\t<a b=\"it's\" c='say \"x\"'>it's</a>\n</Project>")
+            << QByteArray("<Project Sdk='Microsoft.NET.Sdk'>\n\t<a b=\"it&apos;s\" c='say \"x\"'>it&apos;s</a>\n</Project>");
+        const QByteArray markup("<?xml version='1.0'?>\n<!DOCTYPE p [<!ENTITY e 'it'>]>\n"
+                                "<!-- it's --><p><![CDATA['x' > 'y']]><?pi 'z'?></p>");
+        QTest::newRow("comments, CDATA, instructions, doctype") << markup << markup;
+    }
+
+    void apostrophesBecomeEntities()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, escaped);
+        const QString path = m_tmp->filePath("App.csproj");
+        QVERIFY(Fakes::writeFile(path, content));
+
+        CsProj::escapeApostrophes(path);
+        QCOMPARE(Fakes::readFile(path), escaped);
+        CsProj::escapeApostrophes(path);
+        QCOMPARE(Fakes::readFile(path), escaped);
+    }
+
+    void escapingAMissingFileCreatesNothing()
+    {
+        Fakes::LogCapture log;
+        CsProj::escapeApostrophes(m_tmp->filePath("App.csproj"));
+        QVERIFY(!QFile::exists(m_tmp->filePath("App.csproj")));
+        QVERIFY(log.messages().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DotNetProject)
+#include "tst_dotnetproject.moc"

@@ -1,0 +1,300 @@
+#include <project/processing/FileOperations.h>
+#include <project/processing/private/Links.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Pr::Private::FileList;
+using Utils::OsType;
+
+namespace {
+
+const QString TAG = QStringLiteral("t");
+
+// "path tags os", sorted: what the list records, in a form a comparison shows at a glance.
+QStringList records(const FileList &list)
+{
+    QStringList lines;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        QStringList tags(it.value().tags.begin(), it.value().tags.end());
+        tags.sort();
+        QString os;
+        if (it.value().os.contains(OsType::Win))
+            os += 'W';
+        if (it.value().os.contains(OsType::Linux))
+            os += 'L';
+        lines.append(QStringLiteral("%1 %2 %3").arg(it.key(), tags.join(','), os).trimmed());
+    }
+    lines.sort();
+    return lines;
+}
+
+const QDateTime OLD_TIME = QDateTime::fromString(QStringLiteral("2001-02-03T04:05:06Z"), Qt::ISODate);
+
+// The tree's entries in name order, a link shown with its target as written.
+QStringList linksShown(const QString &root)
+{
+    QStringList entries;
+    for (const QString &entry : Fakes::listTree(root)) {
+        const auto target = Pr::Private::readLink(QDir(root).filePath(entry));
+        entries << (target ? entry + " -> " + *target : entry);
+    }
+    return entries;
+}
+
+} // namespace
+
+class tst_FileOperations : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_config;
+    Fakes::FileSystem m_fs{m_config};
+    std::unique_ptr<QTemporaryDir> m_tmp;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+    QString root() const { return path(QStringLiteral("project")); }
+    QString source() const { return path(QStringLiteral("source")); }
+
+private Q_SLOTS:
+    void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
+
+    void copyFileReplacesAndStampsTheCopyTime()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/a/f"}));
+        QVERIFY(m_fs.setFileModificationTime(path("source/f"), OLD_TIME));
+        QVERIFY(Fakes::writeFile(path("project/a/f"), "older and longer content"));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+
+        FileList list;
+        QVERIFY(Pr::Private::copyFile(path("source/f"), root(), "a/f", list, TAG, m_fs, OsType::Linux));
+
+        QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
+        QVERIFY(QFileInfo(path("project/a/f")).lastModified() >= before);
+        QCOMPARE(records(list), QStringList{"a/f t L"});
+    }
+
+    void copyFileFailureRecordsNothing()
+    {
+        Fakes::LogCapture log;
+        FileList list;
+        QVERIFY(!Pr::Private::copyFile(path("missing"), root(), "f", list, TAG, m_fs, OsType::Linux));
+        QVERIFY(list.isEmpty());
+        QCOMPARE(log.texts(QtWarningMsg, "default"),
+                 QStringList{QStringLiteral("Copying failed: The source file does not exist. (%1 => %2)")
+                                 .arg(path("missing"), path("project/f"))});
+    }
+
+    void copyFileNoReplace_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QByteArray>("content");
+
+        QTest::newRow("existing destination kept") << QStringList{"source/f", "project/f"}
+                                                   << QByteArray("project/f");
+        QTest::newRow("missing destination copied") << QStringList{"source/f", "project/"}
+                                                    << QByteArray("source/f");
+        QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray();
+    }
+
+    void copyFileNoReplace()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QByteArray, content);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const bool existed = QFile::exists(path("project/f"));
+        if (existed)
+            QVERIFY(m_fs.setFileModificationTime(path("project/f"), OLD_TIME));
+
+        FileList list;
+        list.add("f", "earlier");
+        QVERIFY(Pr::Private::copyFileNoReplace(path("source/f"), root(), "f", list, TAG, m_fs,
+                                               OsType::Win));
+
+        QCOMPARE(Fakes::readFile(path("project/f")), content);
+        if (existed)
+            QCOMPARE(QFileInfo(path("project/f")).lastModified(), OLD_TIME);
+        QCOMPARE(records(list), QStringList{"f earlier,t W"});
+    }
+
+    // Links never let a copy reach or write outside the folders it was given.
+    void copiesKeepLinksInside_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("recorded");
+        QTest::addColumn<int>("warnings");
+
+        QTest::newRow("link to a sibling")
+            << QStringList{"source/f", "source/l -> ./f"}
+            << QStringList{"d/", "d/f", "d/l -> ./f"}
+            << QStringList{"d t L", "d/f t L", "d/l t L"} << 0;
+        QTest::newRow("link into a subfolder")
+            << QStringList{"source/s/f", "source/l -> ./s"}
+            << QStringList{"d/", "d/l -> ./s", "d/s/", "d/s/f"}
+            << QStringList{"d t L", "d/l t L", "d/s t L", "d/s/f t L"} << 0;
+        QTest::newRow("relative link leading out")
+            << QStringList{"outside/secret", "source/s/l -> ../../outside"}
+            << QStringList{"d/", "d/s/"}
+            << QStringList{"d t L", "d/s t L"} << 1;
+        QTest::newRow("absolute link")
+            << QStringList{"outside/secret", "source/l -> outside/secret"}
+            << QStringList{"d/"} << QStringList{"d t L"} << 1;
+        QTest::newRow("destination link replaced")
+            << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
+            << QStringList{"d/", "d/f"}
+            << QStringList{"d t L", "d/f t L"} << 0;
+    }
+
+    void copiesKeepLinksInside()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, recorded);
+        QFETCH(int, warnings);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+
+        Fakes::LogCapture log;
+        FileList list;
+        QVERIFY(Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {}, false,
+                                           OsType::Linux));
+
+        QCOMPARE(linksShown(root()), expected);
+        QCOMPARE(records(list), recorded);
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), warnings);
+    }
+
+    void singleFileCopiesReplaceALinkAndTakeALinkedSource()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "source/real", "source/f -> ./real",
+                                                "project/f -> outside/f", "project/g -> outside/f"}));
+        FileList list;
+        QVERIFY(Pr::Private::copyFile(path("source/f"), root(), "f", list, TAG, m_fs, OsType::Linux));
+        QVERIFY(Pr::Private::copyFileNoReplace(path("source/f"), root(), "g", list, TAG, m_fs,
+                                               OsType::Linux));
+        for (const char *name : {"project/f", "project/g"}) {
+            QVERIFY(!QFileInfo(path(name)).isSymLink());
+            QCOMPARE(Fakes::readFile(path(name)), QByteArray("source/real"));
+        }
+        QCOMPARE(Fakes::readFile(path("outside/f")), QByteArray("outside/f"));
+    }
+
+    void copyDirectoryRecords_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<bool>("contentOnly");
+        QTest::addColumn<bool>("skipSub");
+        QTest::addColumn<QStringList>("recorded");
+
+        QTest::newRow("empty source") << QStringList{"source/"} << false << false
+                                      << QStringList{"a t L", "a/b t L"};
+        QTest::newRow("empty source, content only") << QStringList{"source/"} << true << false
+                                                    << QStringList{};
+        QTest::newRow("hidden entries") << QStringList{"source/.h/.f", "source/f"} << true << false
+                                        << QStringList{"a/b/.h t L", "a/b/.h/.f t L", "a/b/f t L"};
+        QTest::newRow("filtered folder") << QStringList{"source/sub/deep/f", "source/f"} << true
+                                         << true << QStringList{"a/b/f t L"};
+    }
+
+    void copyDirectoryRecords()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(bool, contentOnly);
+        QFETCH(bool, skipSub);
+        QFETCH(QStringList, recorded);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const QString sub = path("source/sub");
+        const Pr::Private::PathFilter filter = [&](QStringView entry) { return entry != sub; };
+
+        FileList list;
+        QVERIFY(Pr::Private::copyDirectory(source(), root(), "a/b", list, TAG, m_fs,
+                                           skipSub ? filter : Pr::Private::PathFilter(), contentOnly,
+                                           OsType::Linux));
+        QVERIFY(QFileInfo(path("project/a/b")).isDir());
+        QVERIFY(!QFile::exists(path("project/a/b/sub")));
+        QCOMPARE(records(list), recorded);
+    }
+
+    void copyDirectoryFailures()
+    {
+        Fakes::LogCapture log;
+        FileList list;
+        QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
+                                            OsType::Linux));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/"}));
+        m_fs.setReadOnly(root());
+        QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
+                                            OsType::Linux));
+        QVERIFY(list.isEmpty());
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 (QStringList{QStringLiteral("Source directory isn't found (%1)").arg(source()),
+                              QStringLiteral("Destination directory isn't available (%1)")
+                                  .arg(path("project/a"))}));
+    }
+
+    void replacements_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("long by short leaves no tail") << QByteArray("xxLONGLONGyyLONGLONG")
+                                                      << QByteArray("xxsyys");
+        QTest::newRow("empty search skipped") << QByteArray("aLONGLONGb") << QByteArray("asb");
+    }
+
+    void replacements()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
+        QVERIFY(Fakes::writeFile(path("f"), content));
+        QVERIFY(Pr::Private::replaceInFile(path("f"), {{QByteArray(), "zzz"}, {"LONGLONG", "L"},
+                                                       {"L", "s"}}));
+        QCOMPARE(Fakes::readFile(path("f")), expected);
+        QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
+    }
+
+    void regExpReplacementWritesEveryUtf8Byte()
+    {
+        // What follows a NUL byte is content too.
+        QVERIFY(Fakes::writeFile(path("f"), QByteArray("name = old;\0tail = more", 23)));
+        QVERIFY(Pr::Private::replaceRegExpInFile(path("f"), R"(=\s*(\w+))", "= «\\1» ü"));
+        const QByteArray expected = QStringLiteral("name = «old» ü;").toUtf8() + '\0'
+                                    + QStringLiteral("tail = «more» ü").toUtf8();
+        QCOMPARE(Fakes::readFile(path("f")), expected);
+        QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
+    }
+
+    void replacingAMissingFileCreatesNothing()
+    {
+        Fakes::LogCapture log;
+        QVERIFY(!Pr::Private::replaceInFile(path("f"), "a", "b"));
+        QVERIFY(!Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
+        QVERIFY(!QFile::exists(path("f")));
+        const QString line = QStringLiteral("Can't open file (%1)").arg(path("f"));
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
+    }
+
+    void touchFileCreatesButNeverTruncates()
+    {
+        QVERIFY(Fakes::writeFile(path("f"), "content"));
+        Pr::Private::touchFile(path("f"), OLD_TIME, QFileDevice::FileModificationTime);
+        Pr::Private::touchFile(path("g"), OLD_TIME, QFileDevice::FileModificationTime);
+        QCOMPARE(Fakes::readFile(path("f")), QByteArray("content"));
+        QCOMPARE(QFileInfo(path("f")).lastModified(), OLD_TIME);
+        QCOMPARE(QFileInfo(path("g")).size(), 0);
+        QCOMPARE(QFileInfo(path("g")).lastModified(), OLD_TIME);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FileOperations)
+
+#include "tst_fileoperations.moc"

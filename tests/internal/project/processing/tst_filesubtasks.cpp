@@ -1,0 +1,306 @@
+#include <project/processing/FileOperations.h>
+#include <project/processing/private/CopyTasks.h>
+#include <project/processing/private/FileListTasks.h>
+#include <project/processing/private/SaveProjectTask.h>
+#include <project/processing/private/UntaggedRemoval.h>
+#include <project/processing/private/XmlAttributeTask.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Pr::Private::FileList;
+using Utils::OsType;
+
+class tst_FileSubtasks : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_config;
+    Fakes::FileSystem m_fs{m_config};
+    std::unique_ptr<QTemporaryDir> m_tmp;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+    QString root() const { return path(QStringLiteral("p")); }
+
+private Q_SLOTS:
+    void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
+
+    void estimatesAreComputedOnce()
+    {
+        FileList list;
+        Pr::Private::CopyFileTask file(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyDirTask dir(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        QCOMPARE(file.diskSpaceUsage(), 0);
+        QCOMPARE(dir.diskSpaceUsage(), 0);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f"}));
+        QCOMPARE(file.diskSpaceUsage(), 0);
+        QCOMPARE(dir.diskSpaceUsage(), 0);
+
+        Pr::Private::CopyDirTask tree(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a/b/deep", "s/.hidden", "s/.h/f", "s/l -> s/f",
+                                                "s/dl -> s/a"}));
+        QCOMPARE(tree.diskSpaceUsage(), qint64(qstrlen("s/f") + qstrlen("s/a/b/deep")));
+    }
+
+    void failedSubtasksSaySo()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "p/file"}));
+        FileList list;
+        Pr::Private::CopyFileTask copied(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyFileTask missing(path("s/none"), root(), "g", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyDirTask dir(path("none"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        Pr::Private::CreateDirTask created(root(), "a/b", "t", list, OsType::Linux);
+        Pr::Private::CreateDirTask blocked(root(), "file/x", "t", list, OsType::Linux);
+        for (Pr::Task *task : std::initializer_list<Pr::Task *>{&copied, &missing, &dir, &created, &blocked})
+            task->run();
+        QVERIFY(!copied.hasFailed());
+        QVERIFY(missing.hasFailed());
+        QVERIFY(dir.hasFailed());
+        QVERIFY(!created.hasFailed());
+        QVERIFY(blocked.hasFailed());
+        QVERIFY(QFileInfo(path("p/a/b")).isDir());
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list.getTags("f") && list.getTags("a/b"));
+    }
+
+    // RmTagTask drops the tag "gone"; RmUntaggedTask then deletes what no other tag claims, and
+    // never anything outside the project.
+    void tagRemovalDeletes_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("left");
+
+        QTest::newRow("one tag") << QStringList{"p/f"} << QStringList{"f"} << QStringList{"p/"};
+        QTest::newRow("two tags") << QStringList{"p/f"} << QStringList{"f:kept"}
+                                  << QStringList{"p/", "p/f"};
+        QTest::newRow("recorded folder with a user file")
+            << QStringList{"p/d/f", "p/d/user"} << QStringList{"d", "d/f"}
+            << QStringList{"p/", "p/d/", "p/d/user"};
+        QTest::newRow("file before its recorded parent")
+            << QStringList{"p/d/e/f"} << QStringList{"d", "d/e", "d/e/f"} << QStringList{"p/"};
+        QTest::newRow("the root itself") << QStringList{"p/"} << QStringList{""} << QStringList{"p/"};
+        QTest::newRow("folder linked outside")
+            << QStringList{"out/x", "p/data -> out"} << QStringList{"data/x"}
+            << QStringList{"out/", "out/x", "p/", "p/data"};
+        QTest::newRow("link to an outside folder")
+            << QStringList{"out/x", "p/l -> out"} << QStringList{"l"} << QStringList{"out/", "out/x", "p/"};
+        QTest::newRow("link to an outside file")
+            << QStringList{"out", "p/l -> out"} << QStringList{"l"} << QStringList{"out", "p/"};
+    }
+
+    void tagRemovalDeletes()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, left);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        FileList list;
+        for (const QString &record : records) {
+            const QStringList parts = record.split(':');
+            list.add(parts.first(), "gone");
+            if (parts.size() == 2)
+                list.add(parts.first(), parts.last());
+        }
+        Pr::Private::RmTagTask(QStringLiteral("gone"), list).run();
+        Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
+        QCOMPARE(Fakes::listTree(m_tmp->path()), left);
+        QCOMPARE(list.size(), records.size());
+    }
+
+    void recordsThatCannotBeDeleted_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("deletable");
+
+        QTest::newRow("plain") << "a/b" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("parent") << "../x" << false;
+        QTest::newRow("absolute") << "/abs" << false;
+        QTest::newRow("climbing out") << "a/../../x" << false;
+        QTest::newRow("dot") << "a/./b" << false;
+        QTest::newRow("empty segment") << "a//b" << false;
+        QTest::newRow("trailing slash") << "a/" << false;
+        QTest::newRow("under a link leading out") << "data/x" << false;
+        QTest::newRow("the link itself") << "data" << true;
+    }
+
+    void recordsThatCannotBeDeleted()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, deletable);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/a/b", "out/x", "p/data -> out"}));
+        QCOMPARE(Pr::Private::isDeletableRecord(QFileInfo(root()).canonicalFilePath(), relative), deletable);
+    }
+
+    void refusedRecordsAreLogged()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"out/x", "p/data -> out"}));
+        FileList list;
+        list.add("data/x");
+        Fakes::LogCapture log;
+        Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
+        QVERIFY(QFile::exists(path("out/x")));
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList{"Recorded path outside the project isn't deleted (data/x)"});
+    }
+
+    void stampsOfRecordedFiles()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/"}));
+        QVERIFY(Fakes::writeFile(path("p/empty"), QByteArray()));
+        FileList list;
+        list.add("empty", "t");
+        list.add("d", "t");
+        list.add("missing", "t");
+        list.setHash("d", "kept");
+        list.setHash("missing", "also kept");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        const qint64 time = QFileInfo(path("p/empty")).lastModified().toMSecsSinceEpoch();
+        QCOMPARE(list.getHash("empty").value(), QString::number(time) + "0");
+        QCOMPARE(list.getHash("d").value(), QString("kept"));
+        QCOMPARE(list.getHash("missing").value(), QString("also kept"));
+    }
+
+    void xmlAttribute_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("warning");
+
+        const QByteArray document = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                    "<!-- the user's note -->\n"
+                                    "<asset>\n\t<runtimes>\n\t\t<runtime name=\"old\" />\n\t</runtimes>\n</asset>\n";
+        QByteArray changed = document;
+        changed.replace("old", "new");
+        QTest::newRow("attribute set, comment and declaration kept")
+            << document << "asset/runtimes/runtime/@name[1]" << changed << QString();
+        QTest::newRow("no such attribute") << document << "asset/runtimes/runtime/@id" << document
+                                           << QString();
+        QTest::newRow("an element") << document << "asset/runtimes" << document << QString();
+        QTest::newRow("malformed file")
+            << QByteArray("<asset><runtime name=\"old\"></asset>") << "asset/runtime/@name" << QByteArray("<asset><runtime name=\"old\"></asset>")
+            << "Setting XML attribute failed filepath: %1, attribute: asset/runtime/@name, value: new, description: Start-end tags mismatch";
+        QTest::newRow("invalid query") << document << "asset/[" << document << "*";
+    }
+
+    void xmlAttribute()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, warning);
+        QVERIFY(Fakes::writeFile(path("f.xml"), content));
+        Fakes::LogCapture log;
+        Pr::Private::SetXmlAttributeTask(path("f.xml"), query, "new").run();
+        QCOMPARE(Fakes::readFile(path("f.xml")), expected);
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        if (warning.isEmpty())
+            QCOMPARE(warnings, QStringList());
+        else if (warning == "*")
+            QCOMPARE(warnings.size(), 1);
+        else
+            QCOMPARE(warnings, QStringList{warning.arg(path("f.xml"))});
+    }
+
+    void savedProjectHoldsTheStampsOfTheTaskBefore()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f"}));
+        FileList list;
+        list.add("f", "t");
+        Pr::Project project;
+        project.id = "id";
+        Pr::Private::ComputeHashesTask hashes(root(), list);
+        Pr::Private::SaveProjectTask save(project, path("p/p.project"), list);
+        hashes.run();
+        save.run();
+        QVERIFY(!save.hasFailed());
+        const QJsonObject saved = QJsonDocument::fromJson(Fakes::readFile(path("p/p.project"))).object();
+        const auto files = Pr::Project::extractFileList(saved);
+        QVERIFY(files);
+        QCOMPARE(files->getHash("f").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/f")));
+    }
+
+    void failedSavesKeepThePreviousFile_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("open: the parent is a file") << QStringList{"p/file"} << "p/file/p.project"
+                                                    << "Project file opening failed(%1)";
+        // The save file refuses a folder before writing anything.
+        QTest::newRow("the path is a folder") << QStringList{"p/p.project/kept"} << "p/p.project"
+                                              << "Project file opening failed(%1)";
+    }
+
+    void failedSavesKeepThePreviousFile()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        FileList list;
+        Pr::Private::SaveProjectTask save(Pr::Project(), path(file), list);
+        Fakes::LogCapture log;
+        save.run();
+        QVERIFY(save.hasFailed());
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtCriticalMsg, "Project"), QStringList{message.arg(path(file))});
+    }
+
+    // A project file that is a link to a file elsewhere is replaced by a file of the project; the
+    // file it named stays as it was.
+    void writersReplaceALinkLeadingOut_data()
+    {
+        QTest::addColumn<QString>("writer");
+
+        QTest::newRow("replace in file") << "replace";
+        QTest::newRow("XML attribute") << "xml";
+        QTest::newRow("project file") << "project";
+    }
+
+    void writersReplaceALinkLeadingOut()
+    {
+        QFETCH(QString, writer);
+        const QByteArray document = "<asset><runtime name=\"old\" /></asset>";
+        QVERIFY(Fakes::writeFile(path("outside/f"), document));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f -> outside/f"}));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+
+        FileList list;
+        if (writer == "replace") {
+            QVERIFY(Pr::Private::replaceInFile(path("p/f"), "old", "new"));
+        } else if (writer == "xml") {
+            Pr::Private::SetXmlAttributeTask(path("p/f"), "asset/runtime/@name", "new").run();
+        } else {
+            Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list);
+            save.run();
+            QVERIFY(!save.hasFailed());
+        }
+
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+        const QFileInfo written(path("p/f"));
+        QVERIFY(written.isFile() && !written.isSymLink());
+        if (writer == "project")
+            QVERIFY(QJsonDocument::fromJson(Fakes::readFile(path("p/f"))).isObject());
+        else
+            QVERIFY2(Fakes::readFile(path("p/f")).contains("\"new\""), Fakes::readFile(path("p/f")).constData());
+        QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FileSubtasks)
+
+#include "tst_filesubtasks.moc"

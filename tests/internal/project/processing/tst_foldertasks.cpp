@@ -1,0 +1,338 @@
+#include <project/processing/private/FolderBackup.h>
+#include <project/processing/private/FolderTasks.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+
+#include <tbb/CallableJob.h>
+#include <tbb/ContinuationFuture.h>
+#include <tbb/Queue.h>
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using Pr::Private::FileList;
+
+namespace {
+
+// Runs the task and waits for its end; false when it never came.
+bool runToEnd(Pr::AsyncTask &task)
+{
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    return finished.wait(10000) && finished.size() == 1;
+}
+
+} // namespace
+
+class tst_FolderTasks : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_config;
+    Fakes::FileSystem m_fs{m_config};
+    std::unique_ptr<QTemporaryDir> m_tmp;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+
+private Q_SLOTS:
+    void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
+
+    void backupEqualsItsSource_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+
+        QTest::newRow("new destination") << QStringList{};
+        QTest::newRow("empty destination folder") << QStringList{"b/"};
+        QTest::newRow("destination link replaced") << QStringList{"elsewhere/", "b -> elsewhere"};
+    }
+
+    void backupEqualsItsSource()
+    {
+        QFETCH(QStringList, existing);
+        QVERIFY(Fakes::makeTree(m_tmp->path(),
+                                QStringList{"s/f", "s/.hidden", "s/.h/inner", "s/d/e/deep", "s/empty/",
+                                            "s/sibling -> ./f", "s/up -> ../../out", "s/abs -> out",
+                                            "s/ro/f", "out"}
+                                    + existing));
+        QVERIFY(QFile::setPermissions(path("s/f"), QFile::ReadOwner | QFile::ExeOwner | QFile::ExeOther));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/ro")).constData(), 0555), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path("s/d")).constData(), 0700), 0);
+        // Taken before the fifo is made: reading one would wait for a writer.
+        const QStringList expected = Fakes::snapshotTree(path("s"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("s/fifo")).constData(), 0600), 0);
+        const QStringList elsewhere = Fakes::snapshotTree(path("elsewhere"));
+
+        Fakes::LogCapture log;
+        Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
+        QVERIFY(!QFileInfo::exists(path("b/fifo")));
+        QCOMPARE(Fakes::snapshotTree(path("b")), expected);
+        QCOMPARE(Fakes::snapshotTree(path("elsewhere")), elsewhere);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList{QStringLiteral("Special file left out of the copy (%1)").arg(path("s/fifo"))});
+        QCOMPARE(Fakes::listTree(m_tmp->path()).filter(".partial-"), QStringList());
+        ::chmod(QFile::encodeName(path("b/ro")).constData(), 0755);
+        ::chmod(QFile::encodeName(path("s/ro")).constData(), 0755);
+    }
+
+    void failedBackupsLeaveNothing_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QString>("failingSource");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("copyWarning");
+
+        QTest::newRow("missing source") << QStringList{} << QString() << QString()
+                                        << "Source directory isn't found (%1/s)" << QString();
+        QTest::newRow("destination cannot be created")
+            << QStringList{"s/a", "ro/"} << "ro" << QString()
+            << "Destination directory isn't available (%1/ro/b)" << QString();
+        QTest::newRow("third file fails")
+            << QStringList{"s/a", "s/b", "s/c", "s/d"} << QString() << "s/c" << QString()
+            << "Copying failed: An error occurred when reading from the file. (%1/s/c => %1/b/c)";
+        QTest::newRow("destination holds a file")
+            << QStringList{"s/a", "b/.mine"} << QString() << QString()
+            << "Destination directory isn't empty (%1/b)" << QString();
+    }
+
+    void failedBackupsLeaveNothing()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, readOnly);
+        QFETCH(QString, failingSource);
+        QFETCH(QString, warning);
+        QFETCH(QString, copyWarning);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        if (!readOnly.isEmpty())
+            m_fs.setReadOnly(path(readOnly));
+        if (!failingSource.isEmpty())
+            m_fs.failCopiesOf(path(failingSource), Fs::Error::ReadFailed);
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+
+        Fakes::LogCapture log;
+        const QString destination = readOnly.isEmpty() ? path("b") : path("ro/b");
+        Pr::Private::CopyDirAsyncTask task(path("s"), destination, m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(task.hasFailed());
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 warning.isEmpty() ? QStringList() : QStringList{warning.arg(m_tmp->path())});
+        QCOMPARE(log.texts(QtWarningMsg, "default"),
+                 copyWarning.isEmpty() ? QStringList() : QStringList{copyWarning.arg(m_tmp->path())});
+    }
+
+    // A sub-folder the user cannot list fails the backup, which names it; nothing is left behind.
+    // Root lists every folder: the backup then runs in a child that is an unprivileged user.
+    void backupOfAnUnlistableFolderFails()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a", "s/locked/f", "s/open/g"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("s/locked")).constData(), 0), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("s/locked")).constData(), 0755); });
+        const QString expected = QStringLiteral("Source directory isn't readable (%1)").arg(path("s/locked"));
+        const auto backUp = [&] {
+            Fakes::LogCapture log;
+            const bool copied = Pr::Private::backupFolder(path("s"), path("b"), m_fs);
+            return !copied && log.texts(QtWarningMsg, "Project") == QStringList{expected};
+        };
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        if (::geteuid() != 0) {
+            QVERIFY(backUp());
+        } else {
+            QStringList opened;
+            for (QDir folder(m_tmp->path()); !folder.isRoot(); folder.cdUp()) {
+                if (!(QFileInfo(folder.path()).permissions() & QFile::ExeOther)) {
+                    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+                    opened << folder.path();
+                }
+            }
+            const auto close = qScopeGuard([&opened] {
+                for (const QString &folder : opened)
+                    ::chmod(QFile::encodeName(folder).constData(), 0700);
+            });
+            QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", m_tmp->path()}) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+                ::_exit(backUp() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+    }
+
+    // A backup cut short by a kill left its partial copy; the next backup of the project takes it away.
+    void partialCopyOfAKilledBackupGoes()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "b.partial-0123456789abcdef/old",
+                                                "b.partial-mine/kept", "bb.partial-0123456789abcdef/kept"}));
+        Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
+        QCOMPARE(Fakes::listTree(m_tmp->path()),
+                 (QStringList{"b.partial-mine/", "b.partial-mine/kept", "b/", "b/f",
+                              "bb.partial-0123456789abcdef/", "bb.partial-0123456789abcdef/kept",
+                              "s/", "s/f"}));
+    }
+
+    void backupIntoItsOwnSource()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f", "p/sub/g"}));
+        Pr::Private::CopyDirAsyncTask task(path("p"), path("p/backup"), m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
+        QCOMPARE(Fakes::listTree(path("p")),
+                 (QStringList{"backup/", "backup/f", "backup/sub/", "backup/sub/g", "f", "sub/", "sub/g"}));
+    }
+
+    // Nothing of the task is read once it has gone: the queue, down to one thread, holds the
+    // backup's job behind a waiting one while the task is destroyed (ASan shows a read).
+    void taskGoneBeforeItsJobRunsLeavesTheBackupWhole()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "s/sub/g"}));
+        auto *queue = Tbb::Queue::instance();
+        const int threads = queue->getMaximumNumberOfThreads();
+        queue->setMaximumNumberOfThreads(1);
+        const auto restore = qScopeGuard([queue, threads] { queue->setMaximumNumberOfThreads(threads); });
+        QSemaphore started;
+        QSemaphore release;
+        const auto hold = [&started, &release] {
+            started.release();
+            release.acquire();
+        };
+        queue->enqueue(std::make_shared<Tbb::CallableJob<decltype(hold)>>(
+            hold, std::make_shared<Tbb::ContinuationFuture<void>>()));
+        QVERIFY(started.tryAcquire(1, 10000));
+
+        auto task = std::make_unique<Pr::Private::CopyDirAsyncTask>(path("s"), path("b"), m_fs);
+        task->run();
+        task.reset();
+        release.release();
+        queue->finish();
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{"f", "sub/", "sub/g"}));
+    }
+
+    void backupEstimateIsCached()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/abc"}));
+        Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
+        QCOMPARE(task.diskSpaceUsage(), qint64(qstrlen("s/abc")));
+        QVERIFY(Fakes::writeFile(path("s/more"), "more"));
+        QCOMPARE(task.diskSpaceUsage(), qint64(qstrlen("s/abc")));
+    }
+
+    void untaggedRemovalProgress_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QVector<uint>>("values");
+
+        QTest::newRow("four paths") << QStringList{"d", "d/a", "d/bb", "d/ccc"} << QVector<uint>{0, 25, 50, 75};
+        QTest::newRow("none") << QStringList{} << QVector<uint>{};
+    }
+
+    void untaggedRemovalProgress()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(QVector<uint>, values);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/a", "p/d/bb", "p/d/ccc", "p/d/user", "p/kept"}));
+        FileList list;
+        for (const QString &record : records)
+            list.add(record);
+        list.add("kept", "t");
+
+        Pr::Private::RmUntaggedAsyncTask task(path("p"), list, m_fs);
+        QVector<uint> seen;
+        connect(&task, &Pr::AsyncTask::progressChanged, this, [&] { seen.append(task.progress()); });
+        QVERIFY(runToEnd(task));
+        QCOMPARE(seen, values);
+        QCOMPARE(task.progress(), values.isEmpty() ? 0u : values.last());
+        QCOMPARE(task.total(), 100u);
+        const QStringList left = records.isEmpty()
+                                     ? QStringList{"d/", "d/a", "d/bb", "d/ccc", "d/user", "kept"}
+                                     : QStringList{"d/", "d/user", "kept"};
+        QCOMPARE(Fakes::listTree(path("p")), left);
+    }
+
+    void folderRemoval()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/a/.h", "p/b/c", "q/x", "out/keep", "p/l -> out"}));
+        Pr::Private::RmDirAsyncTask task(path("p"), m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
+        Pr::Private::RmDirTask step(m_tmp->path(), "q", m_fs);
+        step.run();
+        QVERIFY(!step.hasFailed());
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"out/", "out/keep"}));
+    }
+
+    void folderRemovalRefusals_data()
+    {
+        QTest::addColumn<QString>("folder");
+
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QTest::newRow("empty") << QString();
+        QTest::newRow("relative") << "p";
+        QTest::newRow("root") << "/";
+        QTest::newRow("home") << QDir::homePath();
+        QTest::newRow("home with a slash") << QDir::homePath() + "/";
+        QTest::newRow("home's parent") << QDir::homePath() + "/..";
+        QTest::newRow("configuration") << QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QTest::newRow("data") << data;
+        QTest::newRow("cache") << QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        QTest::newRow("application data") << "<data>";
+        QTest::newRow("application cache") << "<data>/.tmp";
+        QTest::newRow("documents") << "<documents>";
+        QTest::newRow("ancestor of documents") << "<documents>/..";
+        QTest::newRow("link to the home folder") << "<tmp>/home";
+    }
+
+    void folderRemovalRefusals()
+    {
+        QFETCH(QString, folder);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f"}));
+        m_fs.setDataLocation(path("appdata"));
+        m_fs.setDocumentsLocation(path("docs/parent/documents"));
+        QVERIFY(QFile::link(QDir::homePath(), path("home")));
+        QVERIFY(QDir().mkpath(QDir::homePath()));
+        QVERIFY(Fakes::writeFile(QDir::homePath() + "/keep", "keep"));
+        folder.replace("<data>", path("appdata")).replace("<documents>", path("docs/parent/documents"));
+        folder.replace("<tmp>", m_tmp->path());
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+
+        Fakes::LogCapture log;
+        Pr::Private::RmDirAsyncTask task(folder, m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(task.hasFailed());
+        Pr::Private::RmDirTask step(folder, QString(), m_fs);
+        step.run();
+        QVERIFY(step.hasFailed());
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QVERIFY(QFile::exists(QDir::homePath() + "/keep"));
+        const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FolderTasks)
+
+#include "tst_foldertasks.moc"

@@ -1,0 +1,634 @@
+#include <project/SdkLayout.h>
+#include <project/processing/FileListTags.h>
+#include <project/processing/ProjectProcessingTask.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/base/SoftAssertion.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+
+#include <tbb/Queue.h>
+
+#include <QJsonDocument>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+using Pr::Private::FileList;
+using Pr::Private::ProjectProcessingTask;
+using Utils::OsType;
+
+namespace {
+
+const int END_WAIT_MS = 10000;
+
+// A subtask of a chosen size that counts its runs; a gated one tells the test that it started and
+// then waits until the test opens the gate.
+class StepTask : public Pr::Task
+{
+    Q_OBJECT
+
+public:
+    struct Gate
+    {
+        QSemaphore started;
+        QSemaphore open;
+    };
+
+    StepTask(std::atomic_int &completed, qint64 size = 0, Gate *gate = nullptr)
+        : m_completed(completed)
+        , m_size(size)
+        , m_gate(gate)
+    {
+    }
+
+    void run() override
+    {
+        if (m_gate) {
+            m_gate->started.release();
+            m_gate->open.acquire();
+        }
+        ++m_completed;
+    }
+
+    qint64 diskSpaceUsage() const override { return m_size; }
+
+private:
+    std::atomic_int &m_completed;
+    qint64 m_size;
+    Gate *m_gate;
+};
+
+// The progress values a task reported, in order, and how it ended.
+struct Observer
+{
+    explicit Observer(Pr::AsyncTask &task)
+        : finished(&task, &Pr::AsyncTask::finished)
+        , cancelled(&task, &Pr::AsyncTask::cancelled)
+    {
+        QObject::connect(&task, &Pr::AsyncTask::progressChanged, [this, &task] { values << task.progress(); });
+    }
+
+    bool waitForEnd()
+    {
+        const auto ended = [this] { return finished.size() + cancelled.size() > 0; };
+        return QTest::qWaitFor(ended, END_WAIT_MS) && finished.size() + cancelled.size() == 1;
+    }
+
+    QVector<quint32> values;
+    QSignalSpy finished;
+    QSignalSpy cancelled;
+};
+
+QVector<quint32> percents(quint32 from, quint32 to, const QVector<quint32> &except = {})
+{
+    QVector<quint32> values;
+    for (quint32 value = from; value <= to; ++value) {
+        if (!except.contains(value))
+            values << value;
+    }
+    return values;
+}
+
+} // namespace
+
+class tst_ProjectProcessingTask : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_config;
+    Fakes::FileSystem m_fs{m_config};
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::atomic_int m_completed{0};
+    StepTask::Gate m_gate;
+
+    QString parent() const { return m_tmp->path(); }
+    QString root() const { return m_tmp->filePath("p"); }
+    QString source(const QString &relative) const { return m_tmp->filePath("src/" + relative); }
+
+    std::unique_ptr<ProjectProcessingTask> makeTask(const Fs::IFileSystem &fs,
+                                                    std::unique_ptr<FileList> list = nullptr)
+    {
+        return std::make_unique<ProjectProcessingTask>(root(), std::move(list), fs, OsType::Linux, true);
+    }
+
+    // n subtasks; the gated one (1-based, 0 for none) waits for the test.
+    std::unique_ptr<ProjectProcessingTask> makeSteps(int count, int gated)
+    {
+        auto task = makeTask(m_fs);
+        for (int i = 1; i <= count; ++i)
+            task->append(std::make_unique<StepTask>(m_completed, 0, i == gated ? &m_gate : nullptr));
+        return task;
+    }
+
+    // Calls one append operation by a short name, as the builders would call it.
+    static void appendByName(ProjectProcessingTask &task, const QString &operation, const QString &path,
+                             const QString &sourceFolder)
+    {
+        if (operation == "copyFile")
+            task.appendCopyFile(sourceFolder + "/f", path, "t");
+        else if (operation == "copyBinaryFile")
+            task.appendCopyBinaryFile(sourceFolder + "/f", path, "t");
+        else if (operation == "copyFileNoReplace")
+            task.appendCopyFileNoReplace(sourceFolder + "/f", path, "t");
+        else if (operation == "copyDir")
+            task.appendCopyDir(sourceFolder, path, "t", nullptr, true);
+        else if (operation == "createDir")
+            task.appendCreateDir(path, "t");
+        else if (operation == "compress")
+            task.appendCompressFileTask("/no/packer", sourceFolder, path, "t", {});
+        else if (operation == "rmDir")
+            task.appendRmDirTask(path);
+        else if (operation == "replaceInFile")
+            task.appendReplaceInFile(path, "victim", "changed");
+        else if (operation == "setXmlAttribute")
+            task.appendSetXmlAttributeTask(path, "a/@b", "changed");
+        else
+            QFAIL("unknown operation");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(root()));
+        m_completed = 0;
+        m_gate.started.acquire(m_gate.started.available());
+        m_gate.open.acquire(m_gate.open.available());
+    }
+
+    // gated: the subtask during which the progress seen so far is compared with atGate.
+    void progressInWholePercents_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("gated");
+        QTest::addColumn<QVector<quint32>>("atGate");
+        QTest::addColumn<QVector<quint32>>("expected");
+
+        QTest::newRow("three") << 3 << 0 << QVector<quint32>() << QVector<quint32>{33, 66, 100};
+        QTest::newRow("hundred: 52 after 53, 58 after 59")
+            << 100 << 0 << QVector<quint32>() << percents(1, 100, {53, 59});
+        QTest::newRow("two hundred: nothing after the first")
+            << 200 << 2 << QVector<quint32>() << percents(1, 100);
+        QTest::newRow("two hundred: 1 after the second")
+            << 200 << 3 << QVector<quint32>{1} << percents(1, 100);
+    }
+
+    void progressInWholePercents()
+    {
+        QFETCH(int, count);
+        QFETCH(int, gated);
+        QFETCH(QVector<quint32>, atGate);
+        QFETCH(QVector<quint32>, expected);
+
+        auto task = makeSteps(count, gated);
+        Observer observer(*task);
+        task->run();
+        if (gated) {
+            m_gate.started.acquire();
+            // The job posted its progress before the gated subtask began.
+            QCoreApplication::processEvents();
+            QCOMPARE(observer.values, atGate);
+            m_gate.open.release();
+        }
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(observer.values, expected);
+        QCOMPARE(task->progress(), 100u);
+        QCOMPARE(m_completed.load(), count);
+    }
+
+    void noSubtasksFinishWithoutProgress()
+    {
+        auto task = makeSteps(0, 0);
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QVERIFY(observer.values.isEmpty());
+        QCOMPARE(task->progress(), 0u);
+        QCOMPARE(task->total(), 100u);
+        QCOMPARE(task->failedSteps(), 0);
+    }
+
+    // Cancelled during subtask k of n: k completes and nothing later runs.
+    void cancelBetweenSubtasks_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("gated");
+        QTest::addColumn<quint32>("lastBefore");
+
+        QTest::newRow("during the first") << 3 << 1 << 0u;
+        QTest::newRow("during the second") << 3 << 2 << 33u;
+        QTest::newRow("during the last: no 100") << 3 << 3 << 66u;
+    }
+
+    void cancelBetweenSubtasks()
+    {
+        QFETCH(int, count);
+        QFETCH(int, gated);
+        QFETCH(quint32, lastBefore);
+
+        auto task = makeSteps(count, gated);
+        Observer observer(*task);
+        task->run();
+        m_gate.started.acquire();
+        task->cancel();
+        QCOMPARE(task->progress(), 0u);
+        QVERIFY(task->isCancelled());
+        m_gate.open.release();
+
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), 1);
+        QCOMPARE(observer.finished.size(), 0);
+        QCOMPARE(m_completed.load(), gated);
+        for (quint32 value : observer.values)
+            QVERIFY2(value <= lastBefore, qPrintable(QString::number(value)));
+    }
+
+    void cancelAfterTheLastSubtaskStillCancels()
+    {
+        auto task = makeSteps(2, 0);
+        Observer observer(*task);
+        task->run();
+        // Waits for the job without handling its end.
+        Tbb::Queue::instance()->finish();
+        QCOMPARE(m_completed.load(), 2);
+        task->cancel();
+
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), 1);
+        QCOMPARE(observer.finished.size(), 0);
+    }
+
+    void cancelBeforeRunChangesNothing()
+    {
+        auto task = makeSteps(1, 0);
+        Observer observer(*task);
+        task->cancel();
+        QVERIFY(!task->isCancelled());
+        QVERIFY(observer.values.isEmpty());
+
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(m_completed.load(), 1);
+    }
+
+    void runTwiceIsRefused()
+    {
+        auto task = makeSteps(1, 0);
+        Observer observer(*task);
+        task->run();
+        Fakes::expectSoftAssertion("!job_");
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(m_completed.load(), 1);
+    }
+
+    void diskEstimate_data()
+    {
+        QTest::addColumn<bool>("askedBeforeRun");
+        QTest::addColumn<qint64>("afterRun");
+        QTest::newRow("asked before: kept") << true << qint64(35);
+        QTest::newRow("asked first after") << false << qint64(0);
+    }
+
+    void diskEstimate()
+    {
+        QFETCH(bool, askedBeforeRun);
+        QFETCH(qint64, afterRun);
+
+        auto task = makeTask(m_fs);
+        task->append(std::make_unique<StepTask>(m_completed, 10));
+        task->append(std::make_unique<StepTask>(m_completed, 20));
+        if (askedBeforeRun)
+            QCOMPARE(task->diskSpaceUsage(), 30);
+        task->append(std::make_unique<StepTask>(m_completed, 5));
+        if (askedBeforeRun)
+            QCOMPARE(task->diskSpaceUsage(), 35);
+
+        Observer observer(*task);
+        task->run();
+        QCOMPARE(task->diskSpaceUsage(), afterRun);
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(task->diskSpaceUsage(), afterRun);
+    }
+
+    void subtasksWorkInTheProject()
+    {
+        Fakes::SdkTree sdk;
+        QVERIFY(sdk.isValid());
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/lib.so", "src/dir/a", "src/dir/skip/b",
+                                           "p/bin/", "p/keep", "p/conf.txt", "p/pairs.txt", "p/trash/x",
+                                           "p/old.txt"}));
+        QVERIFY(Fakes::writeFile(root() + "/app.xml", "<a b=\"old\"/>"));
+        QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
+        QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "a"));
+        auto list = std::make_unique<FileList>();
+        list->add("old.txt", "gone");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCreateDir("made/deep", "created");
+        task->appendCopyFile(source("f"), "bin/f", "copied");
+        task->appendCopyFileNoReplace(source("f"), "keep", "kept");
+        task->appendCopyBinaryFile(source("lib.so"), "bin/lib.so", Pr::Private::BINARIES_TAG);
+        task->appendCopyDir(source("dir"), "data", "folder",
+                            [](QStringView path) { return !path.endsWith(u"/skip"); }, false);
+        task->appendCompressFileTask(Pr::Private::getBrkPath(sdk.sdk()), sdk.filePath("data/core"),
+                                     "data/core.brk", Pr::Private::BRAKMOR_DATA_TAG, {});
+        task->appendReplaceInFile("conf.txt", "old", "new");
+        task->appendReplaceInFile("pairs.txt", {{"a", "b"}, {"b", "c"}});
+        task->appendRmDirTask("trash");
+        task->appendSetXmlAttributeTask(root() + "/app.xml", "a/@b", "new");
+        task->appendUpgradeContentTask(Pr::Private::getBrsPath(sdk.sdk()),
+                                       Pr::Private::getUpgradeContentScriptsPath(sdk.sdk()));
+        task->appendRmTagTask("gone");
+        task->appendRmUntaggedTask();
+        task->appendComputeHashesTask();
+        task->appendSaveProjectFile(Pr::Project(), root() + "/game.project");
+        // Recorded by the builders between appends; saved with the rest.
+        task->registry()->add("noted", "by hand");
+
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(task->failedSteps(), 0);
+        QVERIFY(!task->hasFailed());
+
+        const FileList &files = *task->registry();
+        const QVector<QPair<QString, QString>> recorded = {
+            {"made/deep", "created"}, {"bin/f", "copied"}, {"keep", "kept"},
+            {"bin/lib.so", "binaries"}, {"data/a", "folder"}, {"data", "folder"},
+            {"data/core.brk", "brakmor_data"}, {"noted", "by hand"}};
+        for (const auto &[path, tag] : recorded) {
+            QVERIFY2(files.getTags(path).value_or(QSet<QString>()).contains(tag), qPrintable(path));
+            if (tag != "by hand")
+                QVERIFY2(files.getOs(path).value().contains(OsType::Linux), qPrintable(path));
+        }
+        QVERIFY(!files.getTags("data/skip"));
+        QVERIFY(!files.getHash("bin/f").value().isEmpty());
+        QCOMPARE(Fakes::readFile(root() + "/bin/f"), "src/f");
+        QCOMPARE(Fakes::readFile(root() + "/keep"), "p/keep");
+        QCOMPARE(Fakes::readFile(root() + "/conf.txt"), "new text");
+        QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "c");
+        QVERIFY(Fakes::readFile(root() + "/app.xml").contains("b=\"new\""));
+        QVERIFY(!QFileInfo::exists(root() + "/trash"));
+        QVERIFY(!QFileInfo::exists(root() + "/old.txt"));
+        QVERIFY(QFileInfo(root() + "/made/deep").isDir());
+        QCOMPARE(task->migrationReport().logs.size(), 1);
+        QCOMPARE(task->migrationReport().logs.first().kind, Pr::MigrationLog::Kind::Content);
+
+        const auto saved = Pr::Project::extractFileList(
+            QJsonDocument::fromJson(Fakes::readFile(root() + "/game.project")).object());
+        QVERIFY(saved && saved->getTags("noted"));
+    }
+
+    void actionWithoutCallableIsSkipped()
+    {
+        auto task = makeTask(m_fs);
+        bool ran = false;
+        task->append(std::function<void()>());
+        task->append([&ran] { ran = true; });
+        Observer observer(*task);
+        Fakes::expectSoftAssertion("action_");
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QVERIFY(ran);
+        QCOMPARE(observer.values, (QVector<quint32>{50, 100}));
+    }
+
+    void saveWithoutPathQueuesNothing()
+    {
+        auto task = makeTask(m_fs);
+        task->append(std::make_unique<StepTask>(m_completed, 7));
+        QCOMPARE(task->diskSpaceUsage(), 7);
+        Fakes::expectSoftAssertion("!filepath.isEmpty()");
+        task->appendSaveProjectFile(Pr::Project(), {});
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.values, QVector<quint32>{100});
+    }
+
+    // Names from manifests, metadata and requests never lead a subtask out of the project.
+    void destinationsStayInTheProject_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("copy to the parent") << "copyFile" << "../x";
+        QTest::newRow("absolute folder copy") << "copyDir" << "/abs";
+        QTest::newRow("folder out through a folder") << "createDir" << "a/../../x";
+        QTest::newRow("world name") << "copyDir" << QString("data/") + "../../w";
+        QTest::newRow("archive beside") << "compress" << "../data.brk";
+        QTest::newRow("remove the root") << "rmDir" << "";
+        QTest::newRow("remove the root by dot") << "rmDir" << ".";
+        QTest::newRow("remove beside") << "rmDir" << "../src";
+        QTest::newRow("rewrite beside") << "replaceInFile" << "../victim.txt";
+        QTest::newRow("xml beside") << "setXmlAttribute" << "victim.xml";
+    }
+
+    void destinationsStayInTheProject()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/worlds/w/w.world", "p/a/"}));
+        QVERIFY(Fakes::writeFile(parent() + "/victim.txt", "victim"));
+        QVERIFY(Fakes::writeFile(parent() + "/victim.xml", "<a b=\"victim\"/>"));
+        const QString absolute = operation == "setXmlAttribute" ? parent() + "/" + path : path;
+        const QStringList before = Fakes::snapshotTree(parent());
+
+        auto task = makeTask(m_fs);
+        task->append(std::make_unique<StepTask>(m_completed, 4));
+        QCOMPARE(task->diskSpaceUsage(), 4);
+        Fakes::LogCapture log;
+        appendByName(*task, operation, absolute, source(operation == "copyDir" ? "worlds/w" : ""));
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 1);
+        QVERIFY(log.texts(QtWarningMsg, "Project").first().contains('"' + absolute + '"'));
+        QCOMPARE(task->diskSpaceUsage(), 4);
+
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.values, QVector<quint32>{100});
+        QCOMPARE(Fakes::snapshotTree(parent()), before);
+        QVERIFY(task->registry()->isEmpty());
+    }
+
+    // A link in the project that leads out ("p/data -> ../outside/data") takes no step out of it:
+    // the outside stays byte for byte and the step is refused with a warning.
+    void linksLeadingOutAreRefused_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("copy over a file") << "copyFile" << "data/f";
+        QTest::newRow("copy below a folder") << "copyFile" << "data/sub/new";
+        QTest::newRow("binary copy") << "copyBinaryFile" << "data/f";
+        QTest::newRow("copy, no replace") << "copyFileNoReplace" << "data/new";
+        QTest::newRow("folder copy") << "copyDir" << "data/w";
+        QTest::newRow("folder copy, link last") << "copyDir" << "data";
+        QTest::newRow("folder creation") << "createDir" << "data/new";
+        QTest::newRow("replacement") << "replaceInFile" << "data/victim.txt";
+        QTest::newRow("removal") << "rmDir" << "data/sub";
+        QTest::newRow("archive") << "compress" << "data/data.brk";
+        QTest::newRow("link leading out through a link inside") << "createDir" << "inner/new";
+    }
+
+    void linksLeadingOutAreRefused()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/worlds/w/w.world", "outside/data/f",
+                                           "outside/data/sub/f", "p/data -> ../outside/data",
+                                           "p/inner -> ./data"}));
+        QVERIFY(Fakes::writeFile(parent() + "/outside/data/victim.txt", "victim"));
+        const QStringList outside = Fakes::snapshotTree(parent() + "/outside");
+
+        auto task = makeTask(m_fs);
+        Fakes::LogCapture log;
+        appendByName(*task, operation, path, source(operation == "copyDir" ? "worlds/w" : ""));
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(Fakes::snapshotTree(parent() + "/outside"), outside);
+        QCOMPARE(Fakes::listTree(root()), (QStringList{"data", "inner"}));
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        QCOMPARE(warnings.filter("leads out of the project folder").size(), 1);
+        QCOMPARE(warnings.filter(" refused: ").size(), 1);
+    }
+
+    // A link that stays in the project is followed; one removed is removed itself.
+    void linksInsideTheProjectAreFollowed_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("tree");
+
+        QTest::newRow("copy") << "copyFile" << "data/f" << QStringList{"data", "real/", "real/f", "real/old"};
+        QTest::newRow("folder creation") << "createDir" << "data/new"
+                                         << QStringList{"data", "real/", "real/new/", "real/old"};
+        QTest::newRow("folder copy, link last") << "copyDir" << "data"
+                                                << QStringList{"data", "real/", "real/f", "real/old"};
+        QTest::newRow("removal of the link") << "rmDir" << "data" << QStringList{"real/", "real/old"};
+    }
+
+    void linksInsideTheProjectAreFollowed()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QFETCH(QStringList, tree);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/real/old", "p/data -> ./real"}));
+
+        auto task = makeTask(m_fs);
+        appendByName(*task, operation, path, source(""));
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(Fakes::listTree(root()), tree);
+        QCOMPARE(task->failedSteps(), 0);
+    }
+
+    // Custom tasks copy into the root itself.
+    void folderCopyIntoTheRoot_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+    }
+
+    void folderCopyIntoTheRoot()
+    {
+        QFETCH(QString, destination);
+        QVERIFY(Fakes::makeTree(parent(), {"src/custom/a", "src/custom/b/c"}));
+        auto task = makeTask(m_fs);
+        task->appendCopyDir(source("custom"), destination, "custom", nullptr, true);
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(Fakes::listTree(root()), QStringList({"a", "b/", "b/c"}));
+        QVERIFY(task->registry()->getTags("b/c"));
+    }
+
+    void outcomeCountsFailedSteps()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "src/g"}));
+        Fakes::FileSystem failing(m_config);
+        failing.failCopiesOf(source("g"), Fs::Error::WriteFailed);
+        auto task = makeTask(failing);
+        task->appendCopyFile(source("f"), "f", "t");
+        task->appendCopyFile(source("g"), "g", "t");
+        task->appendSaveProjectFile(Pr::Project(), root() + "/game.project");
+
+        Fakes::LogCapture log;
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(task->failedSteps(), 1);
+        QVERIFY(!task->hasFailed());
+        QVERIFY(log.texts(QtWarningMsg, "Project").contains("1 of 3 project steps failed"));
+        QVERIFY(task->registry()->getTags("f"));
+        QVERIFY(!task->registry()->getTags("g"));
+    }
+
+    void unsavedProjectFileFailsTheTask()
+    {
+        auto task = makeTask(m_fs);
+        task->appendCreateDir("a", "t");
+        task->appendSaveProjectFile(Pr::Project(), parent() + "/missing/folder/game.project");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(task->failedSteps(), 1);
+        QVERIFY(task->hasFailed());
+        QVERIFY(task->registry()->getTags("a"));
+        QVERIFY(!task->migrationReport().failed);
+    }
+
+    // As the task manager does: the receiver of the end deletes the task in its handler.
+    void deletedByTheReceiverOfItsEnd()
+    {
+        auto *task = makeTask(m_fs).release();
+        task->appendCreateDir("a", "t");
+        task->append([] {});
+        bool deleted = false;
+        connect(task, &Pr::AsyncTask::finished, this, [&] {
+            QVERIFY(task->registry()->getTags("a"));
+            delete task;
+            deleted = true;
+        });
+        task->run();
+        QTRY_VERIFY_WITH_TIMEOUT(deleted, END_WAIT_MS);
+    }
+
+    // The subtasks keep recording when the task is gone before its job has ended.
+    void destroyedWhileItsJobRuns()
+    {
+        auto task = makeTask(m_fs);
+        task->append(std::make_unique<StepTask>(m_completed, 0, &m_gate));
+        task->appendCreateDir("after", "t");
+        task->run();
+        m_gate.started.acquire();
+        task.reset();
+        m_gate.open.release();
+        Tbb::Queue::instance()->finish();
+        QVERIFY(QFileInfo(root() + "/after").isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectProcessingTask)
+#include "tst_projectprocessingtask.moc"
