@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>منذ الإصدار 2.17 تُنزَّل الأصول &lt;b&gt;مباشرةً من Add-On Store.&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>يمكنك فتح حزم الأصول التي تم تنزيلها وفك ضغطها مباشرةً في المحرر.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>الانتقال إلى Add-On Store</translation>
     </message>
@@ -110,7 +110,7 @@
         <translation>خطأ في تثبيت الأصل</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+188"/>
         <location line="+5"/>
         <source>Sdk warning</source>
         <translation>تحذير SDK</translation>
@@ -137,17 +137,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+180"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+93"/>
         <source>Error occurred</source>
         <translation>حدث خطأ</translation>
     </message>
@@ -157,7 +158,7 @@
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>توقف تحديث Quillory قبل اكتماله، وتعذرت استعادة التثبيت في %1. أعد تثبيت Quillory.</translation>
     </message>
@@ -359,7 +360,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -986,7 +987,7 @@
         <translation>التحديث الذي تم تنزيله غير مكتمل.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>
     </message>
@@ -1006,7 +1007,7 @@
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+160"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -1047,6 +1048,19 @@
         <location line="+6"/>
         <source>Another version of %1 is already being downloaded.</source>
         <translation>يجري بالفعل تنزيل إصدار آخر من %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>في انتظار الاتصال</translation>
     </message>
 </context>
 <context>
@@ -1103,12 +1117,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>لم تعد العروض التوضيحية متاحة لإصدار SDK هذا (&lt;b&gt;%1&lt;/b&gt;). قم بالترقية إلى &lt;b&gt;%2&lt;/b&gt;، أو اختر SDK آخر.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
     </message>
@@ -1138,7 +1152,7 @@
 <context>
     <name>SdkPage</name>
     <message>
-        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <location filename="../qml/sdk/SdkPage.qml" line="+65"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
@@ -1210,11 +1224,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&lt;b&gt;REQUIRED FIELDS&lt;/b&gt;&lt;br/&gt;Fill in every field marked in red.</source>
+        <translation>&lt;b&gt;حقول مطلوبة&lt;/b&gt;&lt;br/&gt;املأ كل الحقول المميزة باللون الأحمر.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
         <translation>يجب الموافقة على اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+118"/>
         <source>Create an account</source>
         <translation>إنشاء حساب</translation>
     </message>
@@ -1265,17 +1284,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>إرسال</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>لديك حساب بالفعل؟ &lt;a href=&quot;signin&quot;&gt;سجّل الدخول&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>تأكيد بريدك الإلكتروني</translation>
     </message>
@@ -1300,7 +1319,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;رجوع&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>مرحبًا!</translation>
     </message>
@@ -1331,9 +1350,14 @@
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloaded %1 of %2</source>
+        <translation>تم تنزيل %1 من %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1379,12 +1403,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>الوثائق</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>تنزيل</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>AddOnsStoreView</name>
     <message>
-        <location filename="../qml/asset/AddOnsStoreView.qml" line="+45"/>
+        <location filename="../qml/asset/AddOnsStoreView.qml" line="+47"/>
         <source>Since 2.17 assets are downloaded &lt;b&gt;directly from the Add-On Store.&lt;/b&gt;</source>
         <translation>自 2.17 起，资源&lt;b&gt;直接从 Add-On Store 下载。&lt;/b&gt;</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>您可以直接在编辑器中打开并解压已下载的资源包。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>GO TO ADD-ON STORE</source>
         <translation>前往 ADD-ON STORE</translation>
     </message>
@@ -110,7 +110,7 @@
         <translation>资源安装错误</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+188"/>
         <location line="+5"/>
         <source>Sdk warning</source>
         <translation>SDK 警告</translation>
@@ -137,17 +137,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+180"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+93"/>
         <source>Error occurred</source>
         <translation>发生错误</translation>
     </message>
@@ -157,7 +158,7 @@
         <translation>无法联网，正在切换到离线模式。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Quillory 的更新被中断，无法恢复 %1 中的安装。请重新安装 Quillory。</translation>
     </message>
@@ -359,7 +360,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
         <source>Unpacking %1</source>
         <translation>正在解压 %1</translation>
     </message>
@@ -986,7 +987,7 @@
         <translation>下载的更新不完整。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Release Notes</source>
         <translation>发行说明</translation>
     </message>
@@ -1006,7 +1007,7 @@
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+160"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -1047,6 +1048,19 @@
         <location line="+6"/>
         <source>Another version of %1 is already being downloaded.</source>
         <translation>已在下载 %1 的另一个版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Queue</name>
+    <message>
+        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>正在等待连接</translation>
     </message>
 </context>
 <context>
@@ -1103,12 +1117,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>此 SDK 版本（&lt;b&gt;%1&lt;/b&gt;）已不再提供演示。请升级到 &lt;b&gt;%2&lt;/b&gt;，或选择其他 SDK。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>升级 SDK</translation>
     </message>
@@ -1138,7 +1152,7 @@
 <context>
     <name>SdkPage</name>
     <message>
-        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <location filename="../qml/sdk/SdkPage.qml" line="+65"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1210,11 +1224,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&lt;b&gt;REQUIRED FIELDS&lt;/b&gt;&lt;br/&gt;Fill in every field marked in red.</source>
+        <translation>&lt;b&gt;必填字段&lt;/b&gt;&lt;br/&gt;请填写所有标红的字段。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
         <translation>您必须接受最终用户许可协议和隐私政策！请勾选相应选项以完成注册。</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+118"/>
         <source>Create an account</source>
         <translation>创建账户</translation>
     </message>
@@ -1265,17 +1284,17 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>SUBMIT</source>
         <translation>提交</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>Already have an account? &lt;a href=&quot;signin&quot;&gt;Sign in&lt;/a&gt;</source>
         <translation>已有账户？&lt;a href=&quot;signin&quot;&gt;登录&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Confirm your email</source>
         <translation>确认您的邮箱</translation>
     </message>
@@ -1300,7 +1319,7 @@
         <translation>&lt;a href=&quot;back&quot;&gt;返回&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Welcome!</source>
         <translation>欢迎！</translation>
     </message>
@@ -1331,9 +1350,14 @@
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloaded %1 of %2</source>
+        <translation>已下载 %1 / %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1379,12 +1403,12 @@
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+66"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
         <source>Documentation</source>
         <translation>文档</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
         <source>DOWNLOAD</source>
         <translation>下载</translation>
     </message>

@@ -121,6 +121,7 @@ Item {
                     cardColor: model.cardColor
                     currentProgress: model.currentProgress
                     totalProgress: model.totalProgress
+                    phasePercent: model.phasePercent
                     onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
                 }
             }
