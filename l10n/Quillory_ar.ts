@@ -1455,6 +1455,169 @@
     </message>
 </context>
 <context>
+    <name>VideoOptions</name>
+    <message>
+        <location filename="../src/apps/browser/app/settings/ResolutionPresetModel.cpp" line="+25"/>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/settings/VideoOptionTexts.cpp" line="+11"/>
+        <source>Single</source>
+        <translation>شاشة واحدة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround 3x1</source>
+        <translation>Surround 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall Auto</source>
+        <translation>جدار تلقائي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x1</source>
+        <translation>جدار 2x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 1x2</source>
+        <translation>جدار 1x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x2</source>
+        <translation>جدار 2x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x1</source>
+        <translation>جدار 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x2</source>
+        <translation>جدار 3x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 4x1</source>
+        <translation>جدار 4x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 5x1</source>
+        <translation>جدار 5x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Screen</source>
+        <translation>شاشة منحنية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 180</source>
+        <translation>بانوراما خطية 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 360</source>
+        <translation>بانوراما خطية 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 180</source>
+        <translation>بانوراما منحنية 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 360</source>
+        <translation>بانوراما منحنية 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 180</source>
+        <translation>عين السمكة 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 360</source>
+        <translation>عين السمكة 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Vision</source>
+        <translation>NVIDIA 3D Vision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Surround</source>
+        <translation>NVIDIA 3D Surround</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Output</source>
+        <translation>إخراج مزدوج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oculus</source>
+        <translation>Oculus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenVR</source>
+        <translation>OpenVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenXR</source>
+        <translation>OpenXR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side-by-Side</source>
+        <translation>جنبًا إلى جنب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top-and-Bottom</source>
+        <translation>أعلى وأسفل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlaced</source>
+        <translation>متداخل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anaglyph</source>
+        <translation>أناغليف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Varjo</source>
+        <translation>Varjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Buffer</source>
+        <translation>مخزن رباعي</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <location filename="../qml/main/WelcomePopup.qml" line="+10"/>

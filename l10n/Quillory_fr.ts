@@ -1455,6 +1455,169 @@
     </message>
 </context>
 <context>
+    <name>VideoOptions</name>
+    <message>
+        <location filename="../src/apps/browser/app/settings/ResolutionPresetModel.cpp" line="+25"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/settings/VideoOptionTexts.cpp" line="+11"/>
+        <source>Single</source>
+        <translation>Unique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround 3x1</source>
+        <translation>Surround 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall Auto</source>
+        <translation>Mur automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x1</source>
+        <translation>Mur 2x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 1x2</source>
+        <translation>Mur 1x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x2</source>
+        <translation>Mur 2x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x1</source>
+        <translation>Mur 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x2</source>
+        <translation>Mur 3x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 4x1</source>
+        <translation>Mur 4x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 5x1</source>
+        <translation>Mur 5x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Screen</source>
+        <translation>Écran incurvé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 180</source>
+        <translation>Panorama linéaire 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 360</source>
+        <translation>Panorama linéaire 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 180</source>
+        <translation>Panorama incurvé 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 360</source>
+        <translation>Panorama incurvé 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 180</source>
+        <translation>Fisheye 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 360</source>
+        <translation>Fisheye 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Vision</source>
+        <translation>NVIDIA 3D Vision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Surround</source>
+        <translation>NVIDIA 3D Surround</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Output</source>
+        <translation>Double sortie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oculus</source>
+        <translation>Oculus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenVR</source>
+        <translation>OpenVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenXR</source>
+        <translation>OpenXR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side-by-Side</source>
+        <translation>Côte à côte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top-and-Bottom</source>
+        <translation>Haut et bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anaglyph</source>
+        <translation>Anaglyphe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Varjo</source>
+        <translation>Varjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Buffer</source>
+        <translation>Quadruple tampon</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <location filename="../qml/main/WelcomePopup.qml" line="+10"/>

@@ -1455,6 +1455,169 @@
     </message>
 </context>
 <context>
+    <name>VideoOptions</name>
+    <message>
+        <location filename="../src/apps/browser/app/settings/ResolutionPresetModel.cpp" line="+25"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/settings/VideoOptionTexts.cpp" line="+11"/>
+        <source>Single</source>
+        <translation>单屏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround 3x1</source>
+        <translation>环绕 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall Auto</source>
+        <translation>自动拼接墙</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x1</source>
+        <translation>拼接墙 2x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 1x2</source>
+        <translation>拼接墙 1x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x2</source>
+        <translation>拼接墙 2x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x1</source>
+        <translation>拼接墙 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x2</source>
+        <translation>拼接墙 3x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 4x1</source>
+        <translation>拼接墙 4x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 5x1</source>
+        <translation>拼接墙 5x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Screen</source>
+        <translation>曲面屏幕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 180</source>
+        <translation>线性全景 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 360</source>
+        <translation>线性全景 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 180</source>
+        <translation>曲面全景 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 360</source>
+        <translation>曲面全景 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 180</source>
+        <translation>鱼眼 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 360</source>
+        <translation>鱼眼 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Vision</source>
+        <translation>NVIDIA 3D Vision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Surround</source>
+        <translation>NVIDIA 3D Surround</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Output</source>
+        <translation>双路输出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oculus</source>
+        <translation>Oculus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenVR</source>
+        <translation>OpenVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenXR</source>
+        <translation>OpenXR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side-by-Side</source>
+        <translation>左右并排</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top-and-Bottom</source>
+        <translation>上下排列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlaced</source>
+        <translation>隔行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anaglyph</source>
+        <translation>红蓝立体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Varjo</source>
+        <translation>Varjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Buffer</source>
+        <translation>四缓冲</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePopup</name>
     <message>
         <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
