@@ -55,7 +55,7 @@
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>Édition</translation>
@@ -87,12 +87,7 @@
         <translation>Choisir le dossier d’installation</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Default folder</source>
-        <translation>Dossier par défaut</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>IMPORT</source>
         <translation>IMPORTER</translation>
     </message>
@@ -129,7 +124,7 @@
 <context>
     <name>App::DemoPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+82"/>
         <source>Demo install error</source>
         <translation>Erreur d’installation de la démo</translation>
     </message>
@@ -662,6 +657,19 @@
     </message>
 </context>
 <context>
+    <name>OpenOnDesktop</name>
+    <message>
+        <location filename="../src/apps/browser/app/desktop/OpenOnDesktop.h" line="+18"/>
+        <source>Error occurred</source>
+        <translation>Une erreur s’est produite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
@@ -854,7 +862,7 @@
 <context>
     <name>PathSelector</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
+        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+66"/>
         <source>Choose</source>
         <translation>Choisir</translation>
     </message>
@@ -1002,7 +1010,7 @@
         <translation>Erreur d’installation de la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
         <source>Import SDK</source>
         <translation>Importer un SDK</translation>
     </message>

@@ -140,7 +140,9 @@ Item {
                     isBlocked: model.isBlocked
                     onUpgradeRequested: page.requestUpgrade(model.sdkId, model.editionId, cell.sdkName)
                     onOpenFolderRequested: Bro.Sdk.openFolder(model.sdkId)
-                    onUninstallRequested: page.requestUninstall(model.sdkId, cell.sdkName, model.isBeingUsed)
+                    // Two SDKs of one edition differ only by their versions.
+                    onUninstallRequested: page.requestUninstall(model.sdkId, cell.sdkName + " " + SdkUtils.text(model.version),
+                                                                model.isBeingUsed)
                 }
             }
         }

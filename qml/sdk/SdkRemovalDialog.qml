@@ -48,7 +48,7 @@ Ui.Popup {
         Ui.UHButton {
             objectName: "confirmButton"
             text: dialog.upgrading ? qsTr("UPGRADE") : qsTr("UNINSTALL")
-            type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Green
+            type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Warning
             onClicked: {
                 var components = SdkUtils.demosAndDocs(removeDemosAndDocs.checked)
                 if (dialog.upgrading)
