@@ -55,7 +55,7 @@
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>النسخة</translation>
@@ -87,12 +87,7 @@
         <translation>اختر مجلد التثبيت</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Default folder</source>
-        <translation>المجلد الافتراضي</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>IMPORT</source>
         <translation>استيراد</translation>
     </message>
@@ -110,7 +105,7 @@
         <translation>خطأ في تثبيت الأصل</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+188"/>
         <location line="+5"/>
         <source>Sdk warning</source>
         <translation>تحذير SDK</translation>
@@ -129,7 +124,7 @@
 <context>
     <name>App::DemoPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+82"/>
         <source>Demo install error</source>
         <translation>خطأ في تثبيت العرض التوضيحي</translation>
     </message>
@@ -137,17 +132,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+180"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+93"/>
         <source>Error occurred</source>
         <translation>حدث خطأ</translation>
     </message>
@@ -157,7 +153,7 @@
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>توقف تحديث Quillory قبل اكتماله، وتعذرت استعادة التثبيت في %1. أعد تثبيت Quillory.</translation>
     </message>
@@ -384,7 +380,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -686,6 +682,19 @@
     </message>
 </context>
 <context>
+    <name>OpenOnDesktop</name>
+    <message>
+        <location filename="../src/apps/browser/app/desktop/OpenOnDesktop.h" line="+18"/>
+        <source>Error occurred</source>
+        <translation>حدث خطأ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be opened.</source>
+        <translation>تعذر فتح &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
@@ -878,7 +887,7 @@
 <context>
     <name>PathSelector</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
+        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+66"/>
         <source>Choose</source>
         <translation>اختيار</translation>
     </message>
@@ -1011,7 +1020,7 @@
         <translation>التحديث الذي تم تنزيله غير مكتمل.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>
     </message>
@@ -1026,12 +1035,12 @@
         <translation>خطأ في تثبيت الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
         <source>Import SDK</source>
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+160"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -1118,6 +1127,19 @@
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>في انتظار الاتصال</translation>
+    </message>
+</context>
+<context>
     <name>QueueView</name>
     <message>
         <location filename="../qml/queue/QueueView.qml" line="+23"/>
@@ -1171,12 +1193,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>لم تعد العروض التوضيحية متاحة لإصدار SDK هذا (&lt;b&gt;%1&lt;/b&gt;). قم بالترقية إلى &lt;b&gt;%2&lt;/b&gt;، أو اختر SDK آخر.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
     </message>
@@ -1206,7 +1228,7 @@
 <context>
     <name>SdkPage</name>
     <message>
-        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <location filename="../qml/sdk/SdkPage.qml" line="+65"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
@@ -1278,11 +1300,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&lt;b&gt;REQUIRED FIELDS&lt;/b&gt;&lt;br/&gt;Fill in every field marked in red.</source>
+        <translation>&lt;b&gt;حقول مطلوبة&lt;/b&gt;&lt;br/&gt;املأ كل الحقول المميزة باللون الأحمر.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
         <translation>يجب الموافقة على اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+118"/>
         <source>Create an account</source>
         <translation>إنشاء حساب</translation>
     </message>
@@ -1427,9 +1454,14 @@
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
         <source>%1 of %2</source>
         <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloaded %1 of %2</source>
+        <translation>تم تنزيل %1 من %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1524,6 +1556,169 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <location filename="../src/apps/browser/app/settings/ResolutionPresetModel.cpp" line="+25"/>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>مخصص</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/settings/VideoOptionTexts.cpp" line="+11"/>
+        <source>Single</source>
+        <translation>شاشة واحدة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround 3x1</source>
+        <translation>Surround 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall Auto</source>
+        <translation>جدار تلقائي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x1</source>
+        <translation>جدار 2x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 1x2</source>
+        <translation>جدار 1x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x2</source>
+        <translation>جدار 2x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x1</source>
+        <translation>جدار 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x2</source>
+        <translation>جدار 3x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 4x1</source>
+        <translation>جدار 4x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 5x1</source>
+        <translation>جدار 5x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Screen</source>
+        <translation>شاشة منحنية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 180</source>
+        <translation>بانوراما خطية 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 360</source>
+        <translation>بانوراما خطية 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 180</source>
+        <translation>بانوراما منحنية 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 360</source>
+        <translation>بانوراما منحنية 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 180</source>
+        <translation>عين السمكة 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 360</source>
+        <translation>عين السمكة 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>معطل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Vision</source>
+        <translation>NVIDIA 3D Vision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Surround</source>
+        <translation>NVIDIA 3D Surround</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Output</source>
+        <translation>إخراج مزدوج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oculus</source>
+        <translation>Oculus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenVR</source>
+        <translation>OpenVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenXR</source>
+        <translation>OpenXR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side-by-Side</source>
+        <translation>جنبًا إلى جنب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top-and-Bottom</source>
+        <translation>أعلى وأسفل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlaced</source>
+        <translation>متداخل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anaglyph</source>
+        <translation>أناغليف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Varjo</source>
+        <translation>Varjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Buffer</source>
+        <translation>مخزن رباعي</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
         <translation>Import SDK</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>Edition</translation>
@@ -87,12 +87,7 @@
         <translation>Choose the install folder</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Default folder</source>
-        <translation>Default folder</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>IMPORT</source>
         <translation>IMPORT</translation>
     </message>
@@ -110,7 +105,7 @@
         <translation>Asset install error</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+188"/>
         <location line="+5"/>
         <source>Sdk warning</source>
         <translation>Sdk warning</translation>
@@ -129,7 +124,7 @@
 <context>
     <name>App::DemoPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+81"/>
+        <location filename="../src/apps/browser/app/demo/DemoPresenter.cpp" line="+82"/>
         <source>Demo install error</source>
         <translation>Demo install error</translation>
     </message>
@@ -137,17 +132,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+206"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+180"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+93"/>
         <source>Error occurred</source>
         <translation>Error occurred</translation>
     </message>
@@ -157,7 +153,7 @@
         <translation>Failed to go online. Switching to offline mode.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-98"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</translation>
     </message>
@@ -384,7 +380,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+21"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
         <source>Unpacking %1</source>
         <translation>Unpacking %1</translation>
     </message>
@@ -686,6 +682,19 @@
     </message>
 </context>
 <context>
+    <name>OpenOnDesktop</name>
+    <message>
+        <location filename="../src/apps/browser/app/desktop/OpenOnDesktop.h" line="+18"/>
+        <source>Error occurred</source>
+        <translation>Error occurred</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be opened.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
@@ -878,7 +887,7 @@
 <context>
     <name>PathSelector</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+61"/>
+        <location filename="../qml/imports/com/brakmor/controls/PathSelector.qml" line="+66"/>
         <source>Choose</source>
         <translation>Choose</translation>
     </message>
@@ -1011,7 +1020,7 @@
         <translation>The downloaded update is incomplete.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Release Notes</source>
         <translation>Release Notes</translation>
     </message>
@@ -1026,12 +1035,12 @@
         <translation>Documentation install error</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+195"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
         <source>Import SDK</source>
         <translation>Import SDK</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+160"/>
         <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -1118,6 +1127,19 @@
     </message>
 </context>
 <context>
+    <name>Queue</name>
+    <message>
+        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>Waiting for connection</translation>
+    </message>
+</context>
+<context>
     <name>QueueView</name>
     <message>
         <location filename="../qml/queue/QueueView.qml" line="+23"/>
@@ -1171,12 +1193,12 @@
 <context>
     <name>RevokedSdkNotice</name>
     <message>
-        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+21"/>
+        <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
         <source>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</source>
         <translation>Demos are no longer available for this SDK version (&lt;b&gt;%1&lt;/b&gt;). Upgrade to &lt;b&gt;%2&lt;/b&gt;, or choose another SDK.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>UPGRADE SDK</translation>
     </message>
@@ -1206,7 +1228,7 @@
 <context>
     <name>SdkPage</name>
     <message>
-        <location filename="../qml/sdk/SdkPage.qml" line="+71"/>
+        <location filename="../qml/sdk/SdkPage.qml" line="+65"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
@@ -1278,11 +1300,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&lt;b&gt;REQUIRED FIELDS&lt;/b&gt;&lt;br/&gt;Fill in every field marked in red.</source>
+        <translation>&lt;b&gt;REQUIRED FIELDS&lt;/b&gt;&lt;br/&gt;Fill in every field marked in red.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</source>
         <translation>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+118"/>
         <source>Create an account</source>
         <translation>Create an account</translation>
     </message>
@@ -1427,9 +1454,14 @@
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+28"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Downloaded %1 of %2</source>
+        <translation>Downloaded %1 of %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1524,6 +1556,169 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>INSTALL</translation>
+    </message>
+</context>
+<context>
+    <name>VideoOptions</name>
+    <message>
+        <location filename="../src/apps/browser/app/settings/ResolutionPresetModel.cpp" line="+25"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/settings/VideoOptionTexts.cpp" line="+11"/>
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Surround 3x1</source>
+        <translation>Surround 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall Auto</source>
+        <translation>Wall Auto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x1</source>
+        <translation>Wall 2x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 1x2</source>
+        <translation>Wall 1x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 2x2</source>
+        <translation>Wall 2x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x1</source>
+        <translation>Wall 3x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 3x2</source>
+        <translation>Wall 3x2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 4x1</source>
+        <translation>Wall 4x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wall 5x1</source>
+        <translation>Wall 5x1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Screen</source>
+        <translation>Curved Screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 180</source>
+        <translation>Linear Panorama 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linear Panorama 360</source>
+        <translation>Linear Panorama 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 180</source>
+        <translation>Curved Panorama 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Curved Panorama 360</source>
+        <translation>Curved Panorama 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 180</source>
+        <translation>Fisheye 180</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fisheye 360</source>
+        <translation>Fisheye 360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Vision</source>
+        <translation>NVIDIA 3D Vision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NVIDIA 3D Surround</source>
+        <translation>NVIDIA 3D Surround</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dual Output</source>
+        <translation>Dual Output</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oculus</source>
+        <translation>Oculus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenVR</source>
+        <translation>OpenVR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenXR</source>
+        <translation>OpenXR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side-by-Side</source>
+        <translation>Side-by-Side</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top-and-Bottom</source>
+        <translation>Top-and-Bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anaglyph</source>
+        <translation>Anaglyph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Varjo</source>
+        <translation>Varjo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quad Buffer</source>
+        <translation>Quad Buffer</translation>
     </message>
 </context>
 <context>

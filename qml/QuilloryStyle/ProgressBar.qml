@@ -10,21 +10,33 @@ T.ProgressBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
+    // The running stripe has an item of its own: an animator leaves the position it reached on
+    // the item it moves, which a known value must never inherit.
     contentItem: Item {
         implicitWidth: 200
         implicitHeight: 4
         clip: true
         Rectangle {
-            id: bar
+            objectName: "valueBar"
             height: parent.height
             radius: 2
             color: Theme.Palette.browserGreen
-            width: control.indeterminate ? parent.width / 3 : control.visualPosition * parent.width
-            x: control.mirrored && !control.indeterminate ? parent.width - width : 0
+            visible: !control.indeterminate
+            width: control.visualPosition * parent.width
+            x: control.mirrored ? parent.width - width : 0
+        }
+        Rectangle {
+            id: stripe
+            objectName: "runningStripe"
+            height: parent.height
+            width: parent.width / 3
+            radius: 2
+            color: Theme.Palette.browserGreen
+            visible: control.indeterminate
             XAnimator on x {
                 running: control.indeterminate && control.visible
-                from: -bar.width
-                to: bar.parent.width
+                from: -stripe.width
+                to: stripe.parent.width
                 duration: 1200
                 loops: Animation.Infinite
             }

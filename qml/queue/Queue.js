@@ -1,9 +1,22 @@
 .pragma library
+.import com.brakmor.browser 1.0 as Bro
 
 // Whole percents of a task's progress, floored and kept within 0 to 100; -1 while the total is
-// unknown.
+// unknown. The product comes first: 0.29 * 100 is a hair below 29 in floating point.
 function percent(current, total) {
     if (!(total > 0))
         return -1
-    return Math.max(0, Math.min(100, Math.floor(current / total * 100)))
+    return Math.max(0, Math.min(100, Math.floor(current * 100 / total)))
+}
+
+// What a task that does not move is doing; empty for any other state.
+function stateText(state) {
+    switch (state) {
+    case Bro.TaskAdapter.Paused:
+    case Bro.TaskAdapter.Suspended:
+        return qsTr("Paused")
+    case Bro.TaskAdapter.Waiting:
+        return qsTr("Waiting for connection")
+    }
+    return ""
 }

@@ -24,7 +24,10 @@ T.AbstractButton {
     readonly property bool indeterminate: total <= 0
     readonly property string percentText: indeterminate
         ? "" : Js.Str.formatPercent(Queue.percent(current, total), rightToLeft)
-    readonly property string caption: title + "..." + (percentText === "" ? "" : " " + percentText)
+    readonly property int taskState: activeItem ? activeItem.state : Bro.TaskAdapter.New
+    // A task that does not move says so instead of the group's verb.
+    readonly property string heading: Queue.stateText(taskState) || title + "..."
+    readonly property string caption: heading + (percentText === "" ? "" : " " + percentText)
     readonly property alias popup: popup
 
     function updateActiveItem() {

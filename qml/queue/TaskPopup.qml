@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
 import com.brakmor.theme 1.0 as Theme
 
 // The tasks of one group, as a list beside the queue.
@@ -42,6 +43,7 @@ T.Popup {
             actions: model.actions
             error: model.error
             diskSpaceUsage: model.diskSpaceUsage
+            taskState: model.item ? model.item.state : Bro.TaskAdapter.New
             rightToLeft: popup.rightToLeft
         }
     }

@@ -18,6 +18,7 @@ Item {
     property int actions: 0
     property int error: Bro.TaskAdapter.None
     property real diskSpaceUsage: 0
+    property int taskState: Bro.TaskAdapter.New
     property bool rightToLeft: false
 
     readonly property bool indeterminate: total <= 0 || current <= 0
@@ -25,8 +26,9 @@ Item {
     readonly property string progressText: {
         switch (category) {
         case Bro.TaskAdapter.Download:
-            return qsTr("%1 of %2").arg(Js.Str.bytesToString(current))
-                                   .arg(Js.Str.bytesToString(total))
+            // Beside the free space the disk needs, the bytes say they are the download's.
+            return (errorText !== "" ? qsTr("Downloaded %1 of %2") : qsTr("%1 of %2"))
+                   .arg(Js.Str.bytesToString(current)).arg(Js.Str.bytesToString(total))
         case Bro.TaskAdapter.Install:
             return qsTr("Installing")
         case Bro.TaskAdapter.Uninstall:
@@ -111,9 +113,10 @@ Item {
         anchors.top: bar.bottom
         anchors.topMargin: Theme.Metrics.grid / 2
         color: Theme.Palette.secondaryText
-        visible: !bar.indeterminate
+        visible: !bar.indeterminate || text !== ""
         opacity: row.failed ? 0.4 : 1
-        text: row.progressText
+        text: [Queue.stateText(row.taskState), bar.indeterminate ? "" : row.progressText]
+              .filter(function (part) { return part !== "" }).join(" · ")
     }
     Ui.CaptionText {
         objectName: "errorText"

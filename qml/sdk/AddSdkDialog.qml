@@ -57,6 +57,8 @@ Ui.Popup {
 
     onAboutToShow: {
         Bro.Sdk.markLatestSdkAsSeen()
+        // The real folder, not a word for it: the user sees where the SDK goes.
+        folder.text = Bro.Sdk.getDefaultInstallFolder()
         editionBox.model = Bro.Sdk.createEditionModel()
         if (preselected) {
             selectEdition(preselected.editionId, SdkUtils.text(preselected.version))
@@ -106,7 +108,7 @@ Ui.Popup {
             objectName: "installFolder"
             width: parent.width
             title: qsTr("Choose the install folder")
-            placeholderText: qsTr("Default folder")
+            defaultFolder: Bro.Sdk.getDefaultInstallFolder()
             chooser: dialog.chooser
         }
     }

@@ -8,9 +8,8 @@ SdkCard {
     id: card
 
     readonly property bool unpacking: currentProgress >= 50
-    // How far the current phase is.
-    readonly property int phasePercent: Math.round(Math.min(100, 2 * (unpacking ? currentProgress - 50
-                                                                                : currentProgress)))
+    // How far the current phase is, in the floored percents the task queue shows.
+    property int phasePercent: 0
 
     signal cancelRequested()
 

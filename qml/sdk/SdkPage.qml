@@ -122,6 +122,7 @@ Item {
                     cardColor: model.cardColor
                     currentProgress: model.currentProgress
                     totalProgress: model.totalProgress
+                    phasePercent: model.phasePercent
                     onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
                 }
             }
@@ -140,7 +141,9 @@ Item {
                     isBlocked: model.isBlocked
                     onUpgradeRequested: page.requestUpgrade(model.sdkId, model.editionId, cell.sdkName)
                     onOpenFolderRequested: Bro.Sdk.openFolder(model.sdkId)
-                    onUninstallRequested: page.requestUninstall(model.sdkId, cell.sdkName, model.isBeingUsed)
+                    // Two SDKs of one edition differ only by their versions.
+                    onUninstallRequested: page.requestUninstall(model.sdkId, cell.sdkName + " " + SdkUtils.text(model.version),
+                                                                model.isBeingUsed)
                 }
             }
         }

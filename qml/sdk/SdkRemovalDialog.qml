@@ -19,6 +19,8 @@ Ui.Popup {
     objectName: upgrading ? "upgradeSdkDialog" : "uninstallSdkDialog"
     title: upgrading ? qsTr("Upgrade SDK") : qsTr("Uninstall SDK")
     implicitWidth: 536
+    // Return never uninstalls: removing an SDK takes a click on its button.
+    defaultButton: upgrading ? confirmButton : cancelButton
 
     onAboutToShow: removeDemosAndDocs.checked = Bro.Sdk.isLastSdkOfVersion(sdkId)
 
@@ -40,15 +42,17 @@ Ui.Popup {
     }
     buttons: [
         Ui.UHButton {
+            id: cancelButton
             objectName: "cancelButton"
             text: qsTr("CANCEL")
             type: Ui.UHButton.Grey
             onClicked: dialog.close()
         },
         Ui.UHButton {
+            id: confirmButton
             objectName: "confirmButton"
             text: dialog.upgrading ? qsTr("UPGRADE") : qsTr("UNINSTALL")
-            type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Green
+            type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Warning
             onClicked: {
                 var components = SdkUtils.demosAndDocs(removeDemosAndDocs.checked)
                 if (dialog.upgrading)

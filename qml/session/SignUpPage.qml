@@ -21,6 +21,7 @@ FocusScope {
 
     readonly property string invalidNameText: qsTr("<b>INVALID INPUT</b><br/>Make sure the value is under 50 characters and contains only letters, numbers, '-', '_', '.' or spaces.")
     readonly property string invalidCredentialsText: qsTr("<b>INVALID CREDENTIALS</b><br/>Make sure email is valid and password contains at least 6 symbols.")
+    readonly property string requiredText: qsTr("<b>REQUIRED FIELDS</b><br/>Fill in every field marked in red.")
     readonly property string consentText: qsTr("You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.")
 
     function formData() {
@@ -28,11 +29,28 @@ FocusScope {
                                countryBox.currentValue, newsBox.checked])
     }
 
+    function fieldsInError() {
+        return firstName.error || lastName.error || email.error || password.error
+    }
+
+    // A field marked wrong stays marked until its text is right; the banner about the fields
+    // goes once none is marked.
+    function recheck(field, valid) {
+        if (field.error)
+            field.error = !valid
+        if (!fieldsInError() && [invalidNameText, invalidCredentialsText, requiredText].indexOf(formAlert.text) >= 0)
+            formAlert.text = ""
+    }
+
     function submitForm() {
         firstName.error = !Rules.isValidName(firstName.text)
         lastName.error = !Rules.isValidName(lastName.text)
         email.error = !Rules.isValidEmail(email.text)
         password.error = !Rules.isValidPassword(password.text)
+        if ([firstName, lastName, email, password].some(function(field) { return field.text === "" })) {
+            formAlert.text = requiredText
+            return
+        }
         if (firstName.error || lastName.error) {
             formAlert.text = invalidNameText
             return
@@ -138,14 +156,14 @@ FocusScope {
                     objectName: "firstNameField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("First name")
-                    onTextChanged: error = false
+                    onTextChanged: page.recheck(firstName, Rules.isValidName(text))
                 }
                 Ui.UTextField {
                     id: lastName
                     objectName: "lastNameField"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Last name")
-                    onTextChanged: error = false
+                    onTextChanged: page.recheck(lastName, Rules.isValidName(text))
                 }
             }
             Ui.UTextField {
@@ -153,7 +171,7 @@ FocusScope {
                 objectName: "emailField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Email")
-                onTextChanged: error = false
+                onTextChanged: page.recheck(email, Rules.isValidEmail(text))
             }
             Ui.UTextField {
                 id: password
@@ -161,7 +179,7 @@ FocusScope {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Password")
                 echoMode: TextInput.Password
-                onTextChanged: error = false
+                onTextChanged: page.recheck(password, Rules.isValidPassword(text))
             }
             Ui.UComboBox {
                 id: countryBox

@@ -283,7 +283,7 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     if (contains(id))
         return tl::make_unexpected(Error::AlreadyQueued);
 
-    const QString root = folder.isEmpty() ? fs_.getDataLocation() : folder;
+    const QString root = folder.isEmpty() ? defaultRoot() : folder;
     const quint64 diskSpaceUsage = roundUpPackageSize(size);
     if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
         return prepared;
@@ -429,6 +429,11 @@ void PackageService::onUninstallTaskFinished(const Task &task, const QString &pa
         && fs_.isDirEmpty(kindFolder))
         fs_.removeDir(kindFolder);
     dequeue(task);
+}
+
+QString PackageService::defaultRoot() const
+{
+    return fs_.getDataLocation();
 }
 
 void PackageService::retryTasks()

@@ -53,6 +53,9 @@ public:
     // Deletes the queued tasks without signals.
     ~PackageService() override;
 
+    // The storage root of an install that names no folder: the data location.
+    QString defaultRoot() const;
+
     // Queues the tasks saved by the last deinit again and starts the periodic retry.
     virtual void init();
     // Stops the retry, saves the unfinished downloads and unpackings and deletes every task,

@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 #include "private/ResourceImpl.h"
+#include "private/UnsentResource.h"
 #include "private/WorkerResourceImpl.h"
 
 #include <QUrlQuery>
@@ -92,6 +93,16 @@ std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, cons
                                                        const QString &destination, qint64 offset)
 {
     QUrl url = activeUrl();
+    if (url.isEmpty()) {
+        // A request without a host would go nowhere: nothing is sent, and the download ends as
+        // after a failed host, so that it waits for the service to be reachable again.
+        qCWarning(log_cat, "Download not started: no service host is available");
+        auto resource = std::make_shared<Private::UnsentResource>(
+            destination, Error(Error::ApiConnection, QStringLiteral("No service host is available")));
+        connect(resource.get(), &Resource::finishedNetworkError, this,
+                [this](const Error &failure) { Q_EMIT error(failure); });
+        return resource;
+    }
     url.setPath(path, QUrl::DecodedMode);
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("id"), QString::fromUtf8(id));

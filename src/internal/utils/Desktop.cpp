@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace Utils::Host {
 namespace {
@@ -90,20 +91,30 @@ void installUrlHandler()
     writeDesktopEntry();
 }
 
-void openUrl(const QString &url)
+bool openUrl(const QString &url)
 {
     const QString text = QDir::toNativeSeparators(url);
     qCDebug(log_cat).noquote() << "Open URL:" << text;
     const tl::optional<QString> desktopUrl = Private::desktopUrl(text);
     if (!desktopUrl) {
         qCWarning(log_cat).noquote() << "Not opened, neither a web page nor a local path:" << text;
-        return;
+        return false;
+    }
+    // The opener runs detached and reports nothing back: a missing folder is caught here.
+    const QUrl target(*desktopUrl);
+    if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile())) {
+        qCWarning(log_cat).noquote() << "Not opened, no such file or folder:" << text;
+        return false;
     }
     QProcess opener;
     opener.setProgram(QStringLiteral("xdg-open"));
     opener.setArguments({*desktopUrl});
     opener.setProcessEnvironment(openerEnvironment());
-    opener.startDetached();
+    if (!opener.startDetached()) {
+        qCWarning(log_cat).noquote() << "Not opened, the desktop's opener did not start:" << text;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Utils::Host

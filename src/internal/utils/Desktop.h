@@ -11,7 +11,8 @@ void installUrlHandler();
 
 // Opens a web page (http or https) or a local file or folder (an absolute path or a file URL)
 // with the desktop's default application, detached. Any other text is refused with a warning.
-// The opener does not inherit the library folders of this program.
-void openUrl(const QString &url);
+// The opener does not inherit the library folders of this program. False when nothing was
+// started: a refused text, a local path that does not exist, or no opener to start.
+bool openUrl(const QString &url);
 
 } // namespace Utils::Host

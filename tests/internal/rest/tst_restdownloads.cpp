@@ -284,12 +284,20 @@ private Q_SLOTS:
         QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
         Ending ending;
 
+        QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
+
         const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
 
         QCOMPARE(ending.kind, QString("network"));
+        // A failed host, not a refusal: the download waits and is tried again.
+        QCOMPARE(ending.error.code, ushort(Rest::Error::ApiConnection));
+        QVERIFY(resource->isHostFailure());
         QCOMPARE(errors.size(), 1);
+        // No request without a host is ever built or sent.
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(m_service->requests().size(), 0);
     }
 
     void picturesCarryNoProtocolHeaders()

@@ -46,7 +46,8 @@ private:
     {
         const QString record = m_dir.filePath(QStringLiteral("opened-%1").arg(++m_openCount));
         qputenv("XDG_OPEN_RECORD", QFile::encodeName(record));
-        Utils::Host::openUrl(text);
+        const bool started = Utils::Host::openUrl(text);
+        [&] { QVERIFY(started); }();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000); }();
         return readFile(record);
     }
@@ -139,7 +140,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("argument");
 
-        QTest::newRow("folder") << "/opt/My SDKs/2.18" << "file:///opt/My%20SDKs/2.18";
+        const QString folder = m_dir.filePath(QStringLiteral("My SDKs/2.18"));
+        QVERIFY(QDir().mkpath(folder));
+        QTest::newRow("folder") << folder << QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
         QTest::newRow("web page") << "https://example.com/notes?v=2" << "https://example.com/notes?v=2";
     }
 
@@ -179,7 +182,10 @@ private Q_SLOTS:
         const QString refusedRecord = m_dir.filePath(QStringLiteral("refused"));
         qputenv("XDG_OPEN_RECORD", QFile::encodeName(refusedRecord));
         QTest::ignoreMessage(QtWarningMsg, "Not opened, neither a web page nor a local path: --help");
-        Utils::Host::openUrl(QStringLiteral("--help"));
+        QVERIFY(!Utils::Host::openUrl(QStringLiteral("--help")));
+        const QString gone = m_dir.filePath(QStringLiteral("removed folder"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Not opened, no such file or folder: ") + gone));
+        QVERIFY(!Utils::Host::openUrl(gone));
 
         // Anything started for the refused text would have been started before this one.
         openAndRecord(QStringLiteral("/opt"));

@@ -33,16 +33,17 @@ TestCase {
 
     function test_typeColours_data() {
         return [
-            { tag: "green", type: Ui.UHButton.Green, colour: Theme.Palette.browserGreen },
-            { tag: "yellow", type: Ui.UHButton.Yellow, colour: Theme.Palette.yellow },
-            { tag: "grey", type: Ui.UHButton.Grey, colour: Theme.Palette.gainsboro },
+            { tag: "green", type: Ui.UHButton.Green, colour: Theme.Palette.browserGreen, text: Theme.Palette.text },
+            { tag: "yellow", type: Ui.UHButton.Yellow, colour: Theme.Palette.yellow, text: Theme.Palette.text },
+            { tag: "grey", type: Ui.UHButton.Grey, colour: Theme.Palette.gainsboro, text: Theme.Palette.text },
+            { tag: "warning", type: Ui.UHButton.Warning, colour: Theme.Palette.redDanger, text: Theme.Palette.white },
         ]
     }
 
     function test_typeColours(data) {
         var button = makeButton({ type: data.type })
         compare(background(button).color, data.colour)
-        compare(button.textColor, Theme.Palette.text)
+        compare(button.textColor, data.text)
         compare(button.Accessible.name, "Install")
     }
 

@@ -40,16 +40,19 @@ TestCase {
 
     function test_chooser_data() {
         return [
-            { tag: "folder", folders: true, text: "/data/projects", start: "/data/projects" },
-            { tag: "file", folders: false, text: "/data/projects/app.txt", start: "/data/projects" },
-            { tag: "empty", folders: true, text: "", start: "" },
+            { tag: "folder", folders: true, text: "/data/projects", fallback: "/data/default", start: "/data/projects" },
+            { tag: "file", folders: false, text: "/data/projects/app.txt", fallback: "", start: "/data/projects" },
+            { tag: "empty", folders: true, text: "", fallback: "", start: "" },
+            { tag: "empty, default folder", folders: true, text: "", fallback: "/data/default", start: "/data/default" },
+            { tag: "empty file, default folder", folders: false, text: "", fallback: "/data/default", start: "/data/default" },
         ]
     }
 
     function test_chooser(data) {
         opened = []
         var selector = createTemporaryObject(selectorComponent, stage,
-                                             { selectDirectory: data.folders, text: data.text })
+                                             { selectDirectory: data.folders, text: data.text,
+                                               defaultFolder: data.fallback })
         selectedSpy.clear()
         selectedSpy.target = selector
         mouseClick(findChild(selector, "chooseButton"))

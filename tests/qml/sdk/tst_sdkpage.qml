@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
 import "qrc:/qml/sdk"
 import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
 
@@ -148,6 +149,47 @@ Item {
             compare(SdkUtils.demosAndDocs(true), 3)
             dialog.close()
             tryCompare(dialog, "visible", false)
+        }
+
+        // The install folder shows where the SDK goes, and the chooser opens there.
+        function test_installFolderShowsTheDefaultFolder() {
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("cairn-bin"))
+            var dialog = page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            var folder = findChild(dialog.contentItem, "installFolder")
+            verify(Bro.Sdk.getDefaultInstallFolder() !== "")
+            compare(folder.text, Bro.Sdk.getDefaultInstallFolder())
+            compare(folder.startFolder(), Bro.Sdk.getDefaultInstallFolder())
+            folder.text = ""
+            compare(folder.startFolder(), Bro.Sdk.getDefaultInstallFolder())
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        // The card's UNINSTALL names the SDK with its version, and the button that removes it
+        // warns.
+        function test_uninstallFromTheCardNamesTheVersion() {
+            var installed = null
+            tryVerify(function () {
+                for (var i = 0; i < page.grid.count; ++i) {
+                    var shown = card(i)
+                    if (shown && shown.objectName === "installedCard" && shown.version === "2.19.0")
+                        installed = shown
+                }
+                return installed !== null
+            })
+            mouseClick(findChild(installed, "uninstallButton"))
+            var dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            verify(dialog.sdkName.endsWith(" 2.19.0"), dialog.sdkName)
+            var confirm = findChild(dialog, "confirmButton")
+            compare(confirm.type, Ui.UHButton.Warning)
+            compare(confirm.textColor, "#ffffff")
+            // Return cancels: an uninstall takes a click on its own button.
+            compare(dialog.effectiveDefaultButton.objectName, "cancelButton")
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+            verify(installed.objectName === "installedCard" && installed.version === "2.19.0")
         }
 
         // Installing or upgrading to an SDK newer than this build supports waits for the answer

@@ -16,6 +16,7 @@ Item {
         property var page: null
         readonly property string nameText: "<b>INVALID INPUT</b><br/>Make sure the value is under 50 characters and contains only letters, numbers, '-', '_', '.' or spaces."
         readonly property string credentialsText: "<b>INVALID CREDENTIALS</b><br/>Make sure email is valid and password contains at least 6 symbols."
+        readonly property string requiredText: "<b>REQUIRED FIELDS</b><br/>Fill in every field marked in red."
         readonly property string consentText: "You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration."
 
         function createPage() {
@@ -66,7 +67,10 @@ Item {
             }
             return [
                 row("valid", {}, ""),
-                row("empty first name", { first: "" }, nameText),
+                row("empty first name", { first: "" }, requiredText),
+                row("empty e-mail", { email: "" }, requiredText),
+                row("empty password", { password: "" }, requiredText),
+                row("all empty", { first: "", last: "", email: "", password: "" }, requiredText),
                 row("one character", { first: "A" }, ""),
                 row("50 characters", { last: repeat("x", 50) }, ""),
                 row("51 characters", { last: repeat("x", 51) }, nameText),
@@ -93,6 +97,33 @@ Item {
             } else {
                 compare(Bro.Session.calls.length, 0)
             }
+        }
+
+        function test_bannerClearsOnceTheFieldsAreRight_data() {
+            return [
+                { tag: "required", first: "", email: "", alert: requiredText },
+                { tag: "invalid", first: "Ada!", email: "a@b", alert: nameText },
+            ]
+        }
+        function test_bannerClearsOnceTheFieldsAreRight(data) {
+            createPage()
+            fill(data.first, "Lovelace", data.email, "secret", true)
+            submit()
+            compare(child("formAlert").text, data.alert)
+            verify(child("firstNameField").error)
+            verify(child("emailField").error)
+
+            child("firstNameField").text = "Ada"
+            verify(!child("firstNameField").error)
+            compare(child("formAlert").text, data.alert)
+            child("emailField").text = "a@b"
+            verify(child("emailField").error)
+            compare(child("formAlert").text, data.alert)
+
+            child("emailField").text = "a@b.cd"
+            verify(!child("emailField").error)
+            compare(child("formAlert").text, "")
+            compare(Bro.Session.calls.length, 0)
         }
 
         function test_submitWaitsForTheCountries() {

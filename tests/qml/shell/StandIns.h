@@ -141,6 +141,7 @@ class StandInSdk : public QObject
 
 public:
     QAbstractItemModel *packageModel() { return &packageModel_; }
+    Q_INVOKABLE QString getDefaultInstallFolder() const { return QStringLiteral("/data/sdks"); }
     QString newSdkVersion() const { return {}; }
     bool newSdkHotfix() const { return false; }
     bool newSdkAnnouncementPending() const { return false; }

@@ -64,7 +64,7 @@ private Q_SLOTS:
 
         using S = ITaskAdapter::State;
         QTest::newRow("download new") << Type::Download << TaskState::New << S::New << 6;
-        QTest::newRow("download waiting") << Type::Download << TaskState::WaitingForRetry << S::Paused << 6;
+        QTest::newRow("download waiting") << Type::Download << TaskState::WaitingForRetry << S::Waiting << 6;
         QTest::newRow("download paused") << Type::Download << TaskState::Paused << S::Paused << 6;
         QTest::newRow("download suspended") << Type::Download << TaskState::Suspended << S::Suspended << 6;
         QTest::newRow("download running") << Type::Download << TaskState::Running << S::Running << 5;
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QSignalSpy progress(&adapter, &ITaskAdapter::progressChanged);
 
         task.setState(TaskState::WaitingForRetry);
-        QCOMPARE(adapter.state(), ITaskAdapter::State::Paused);
+        QCOMPARE(adapter.state(), ITaskAdapter::State::Waiting);
         QCOMPARE(adapter.actionBits(), 6);
         QCOMPARE(state.count(), 1);
         QCOMPARE(error.count(), 0);

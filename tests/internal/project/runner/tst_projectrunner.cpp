@@ -374,11 +374,16 @@ private slots:
         QVERIFY(!Fakes::installFakeProgram(pathFolder(), "xdg-mime").isEmpty());
         qputenv("FAKE_XDG_MIME_STDOUT", xdgMimeAnswer.toLocal8Bit() + "\n");
         m_runner = makeRunner([mimeType](const QString &) { return mimeType; }, 2000ms);
+        // The desktop's opener is asked only for a file that exists.
+        const QString file = Pr::getIdeProjectFilepath(makeProject(api), root());
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile ideFile(file);
+        QVERIFY(ideFile.open(QIODevice::WriteOnly));
+        ideFile.close();
 
         m_runner->runIde(PROJECT_ID, makeProject(api), {});
         QTRY_VERIFY_WITH_TIMEOUT(startedPrograms().contains(QFileInfo(program).fileName()), 20000);
         const Fakes::ProgramRun run = startedRun(QFileInfo(program).fileName());
-        const QString file = Pr::getIdeProjectFilepath(makeProject(api), root());
         if (program == "xdg-open")
             QVERIFY(run.arguments.last().endsWith(QFileInfo(file).fileName()));
         else

@@ -11,6 +11,8 @@ FocusScope {
     property alias error: field.error
     property alias errorText: field.errorText
     property string title
+    // Where the chooser opens while the field is empty.
+    property string defaultFolder
     property bool selectDirectory: true
     property var nameFilters: []
     // The chooser; tests give a stand-in.
@@ -21,10 +23,13 @@ FocusScope {
     implicitWidth: 400
     implicitHeight: field.implicitHeight
 
-    // The folder the chooser opens in: the field's folder, or the folder of the file it names.
+    // The folder the chooser opens in: the field's folder, or the folder of the file it names;
+    // the default folder while the field is empty.
     function startFolder() {
         var path = field.text
-        if (selectDirectory || path === "")
+        if (path === "")
+            return defaultFolder
+        if (selectDirectory)
             return path
         var cut = Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\"))
         return cut > 0 ? path.substring(0, cut) : path

@@ -3,18 +3,20 @@ import QtQuick.Controls 2.15 as T
 import com.brakmor.theme 1.0 as Theme
 
 // The main push button. Green for the action a page is about, yellow for buying or upgrading,
-// grey for everything else.
+// warning red for an action that destroys, grey for everything else.
 T.Button {
     id: control
 
-    enum Type { Yellow, Green, Grey }
+    enum Type { Yellow, Green, Grey, Warning }
     property int type: UHButton.Green
     property color iconColor: textColor
     property int fontPixelSize: Theme.Typography.button
     // Puts the icon after the text, as for a "go on" arrow.
     property bool iconAfterText: false
     property bool mirrorIcon: false
-    readonly property color textColor: enabled ? Theme.Palette.text : Theme.Palette.disabledText
+    readonly property color textColor: !enabled ? Theme.Palette.disabledText
+                                       : type === UHButton.Warning ? Theme.Palette.white
+                                                                   : Theme.Palette.text
 
     implicitHeight: Theme.Metrics.controlHeight
     implicitWidth: Math.max(96, contentItem.implicitWidth + leftPadding + rightPadding)
@@ -37,6 +39,9 @@ T.Button {
         case UHButton.Yellow:
             return down ? Theme.Palette.yellowPressed
                         : hovered ? Theme.Palette.yellowHover : Theme.Palette.yellow
+        case UHButton.Warning:
+            return down ? Theme.Palette.dangerPressed
+                        : hovered ? Theme.Palette.dangerHover : Theme.Palette.redDanger
         case UHButton.Grey:
             return down ? Theme.Palette.greyPressed
                         : hovered ? Theme.Palette.greyHover : Theme.Palette.gainsboro

@@ -45,6 +45,8 @@ QtObject {
     readonly property color yellowPressed: "#E9B52C"
     readonly property color greyHover: "#E0E2E5"
     readonly property color greyPressed: "#CFD1D6"
+    readonly property color dangerHover: "#B71C1C"
+    readonly property color dangerPressed: "#A31515"
     readonly property color hover: "#EEF0F2"
     readonly property color pressed: "#E2E4E7"
     readonly property color disabled: "#EDEEF0"

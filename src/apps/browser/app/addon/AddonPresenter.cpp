@@ -2,6 +2,7 @@
 
 #include "private/PkAddonModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
@@ -10,7 +11,6 @@
 #include <package/Registries.h>
 #include <package/Services/AddonService.h>
 #include <package/Task.h>
-#include <utils/Desktop.h>
 
 namespace App {
 
@@ -81,7 +81,7 @@ void AddonPresenter::openFolderById(const QVariant &addon_id)
 {
     const QByteArray id = addon_id.toByteArray();
     BASE_ASSERT(registry_.contains(id), return);
-    Utils::Host::openUrl(registry_.element(id).path);
+    openOnDesktop(registry_.element(id).path, notify_);
 }
 
 bool AddonPresenter::isInstalled(const QVariant &addon_id) const

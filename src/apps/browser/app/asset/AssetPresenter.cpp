@@ -2,6 +2,7 @@
 
 #include "private/PkAssetModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/AppNamespace.h>
 #include <browser/app/package/CatalogueMerge.h>
@@ -14,7 +15,6 @@
 #include <package/Task.h>
 #include <project/provider/PackageProvider.h>
 #include <qtextras/Timer.h>
-#include <utils/Desktop.h>
 #include <utils/Version.h>
 #include <utils/notify/INotifyService.h>
 
@@ -131,7 +131,7 @@ void AssetPresenter::openFolderById(const QVariant &asset_id)
 {
     const auto it = m_registry.find(toId(asset_id));
     BASE_ASSERT(it != m_registry.end(), return);
-    Utils::Host::openUrl(it->path);
+    openOnDesktop(it->path, m_notify);
 }
 
 bool AssetPresenter::isInstalled(const QVariant &asset_id) const

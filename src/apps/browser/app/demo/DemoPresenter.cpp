@@ -2,6 +2,7 @@
 
 #include "private/PkDemoModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
@@ -90,7 +91,7 @@ void DemoPresenter::openFolderById(const QVariant &demo_id)
 {
     const QByteArray id = demo_id.toByteArray();
     BASE_ASSERT(m_registry.contains(id), return);
-    Utils::Host::openUrl(m_registry.element(id).path);
+    openOnDesktop(m_registry.element(id).path, m_notify);
 }
 
 bool DemoPresenter::isInstalled(const QVariant &demo_id) const

@@ -2,6 +2,7 @@
 
 #include "private/DocModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/app/package/CatalogueMerge.h>
 #include <browser/app/package/InstallError.h>
@@ -10,7 +11,6 @@
 #include <package/Registries.h>
 #include <package/Services/DocService.h>
 #include <package/Task.h>
-#include <utils/Desktop.h>
 #include <utils/Version.h>
 
 namespace App {
@@ -87,7 +87,7 @@ void DocPresenter::open(const QVariant &doc_id)
 {
     const auto it = registry_.find(doc_id.toByteArray());
     BASE_ASSERT(it != registry_.end(), return);
-    Utils::Host::openUrl(Fs::join(it->path, MANUAL_FILENAME));
+    openOnDesktop(Fs::join(it->path, MANUAL_FILENAME), notify_);
 }
 
 bool DocPresenter::isInstalled(const QVariant &doc_id) const

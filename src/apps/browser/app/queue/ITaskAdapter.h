@@ -22,6 +22,8 @@ class ITaskAdapter : public QObject
     Q_PROPERTY(qlonglong current READ current NOTIFY progressChanged)
     Q_PROPERTY(qlonglong total READ total NOTIFY progressChanged)
     Q_PROPERTY(int actions READ actionBits NOTIFY stateChanged)
+    // The sidebar tells a paused or waiting task from a running one.
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(Error error READ error NOTIFY errorChanged)
     Q_PROPERTY(qlonglong getDiskSpaceUsage READ diskSpaceUsage CONSTANT)
 
@@ -63,7 +65,10 @@ public:
         Completed = 4,
         Failed = 5,
         Suspended = 6,
+        // Waits for the service to answer again and goes on by itself.
+        Waiting = 7,
     };
+    Q_ENUM(State)
 
     explicit ITaskAdapter(QObject *parent = nullptr);
     ~ITaskAdapter() override;

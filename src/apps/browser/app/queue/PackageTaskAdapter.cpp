@@ -65,6 +65,7 @@ ITaskAdapter::State PackageTaskAdapter::toState(Pk::Task::State state)
     case Pk::Task::State::Running:
         return State::Running;
     case Pk::Task::State::WaitingForRetry:
+        return State::Waiting;
     case Pk::Task::State::Paused:
         return State::Paused;
     case Pk::Task::State::Stopped:

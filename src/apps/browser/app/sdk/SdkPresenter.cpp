@@ -3,6 +3,7 @@
 #include "EditionOrder.h"
 #include "private/PkSdkModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/AppNamespace.h>
 #include <browser/app/session/Links.h>
@@ -16,7 +17,6 @@
 #include <package/private/Names.h>
 #include <package/private/Tasks/UpgradeTask.h>
 #include <qtextras/modelview/KeyValueModel.h>
-#include <utils/Desktop.h>
 #include <utils/Version.h>
 #include <utils/notify/INotifyService.h>
 
@@ -290,6 +290,11 @@ QString SdkPresenter::toShortName(const QString &sdk_name) const
     return Pk::Private::computeShortSdkName(sdk_name);
 }
 
+QString SdkPresenter::getDefaultInstallFolder() const
+{
+    return service_.defaultRoot();
+}
+
 QVariant SdkPresenter::findLatestSdkByEdition(const QByteArray &edition_id) const
 {
     const QByteArray id = getLatestSdkToEditionDict(sdks_).value(edition_id);
@@ -375,7 +380,7 @@ void SdkPresenter::openFolder(const QVariant &sdk_id)
 {
     const auto it = registry_.find(toId(sdk_id));
     BASE_ASSERT(it != registry_.end(), return);
-    Utils::Host::openUrl(it->path);
+    openOnDesktop(it->path, notify_);
 }
 
 bool SdkPresenter::setDefaultSdk(const QVariant &sdk_id)
@@ -508,7 +513,7 @@ void SdkPresenter::installLatestSdk()
 
 void SdkPresenter::openNewSdkWhatsNew()
 {
-    Utils::Host::openUrl(isWebPage(whatsNewUrl_) ? whatsNewUrl_.toString() : Links::SDK_RELEASE_NOTES);
+    openOnDesktop(isWebPage(whatsNewUrl_) ? whatsNewUrl_.toString() : Links::SDK_RELEASE_NOTES, notify_);
 }
 
 void SdkPresenter::onPackageAdded(QByteArray id)

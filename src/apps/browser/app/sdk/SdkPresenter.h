@@ -97,6 +97,8 @@ public:
     Q_INVOKABLE qulonglong getDiskSizeOfUninstalledSdk(const QByteArray &id) const;
     Q_INVOKABLE bool isSdkInstalled(const QVariant &id) const;
     Q_INVOKABLE QString toShortName(const QString &sdk_name) const;
+    // Where an install goes when the user names no folder.
+    Q_INVOKABLE QString getDefaultInstallFolder() const;
     Q_INVOKABLE QVariant findLatestSdkByEdition(const QByteArray &edition_id) const;
     Q_INVOKABLE void import(const QString &directory);
     Q_INVOKABLE void install(const QVariant &sdk_id, const QString &installation_path);

@@ -1,5 +1,8 @@
 #include "ResolutionPresetModel.h"
 
+#include "VideoOptionTexts.h"
+
+#include <QCoreApplication>
 #include <QVariant>
 #include <QVector>
 
@@ -19,7 +22,8 @@ const QVector<PresetText> &presetTexts()
 {
     using P = Pr::ResolutionPreset;
     static const QVector<PresetText> table{
-        {P::System, "System", nullptr},         {P::Custom, "Custom", nullptr},
+        {P::System, QT_TRANSLATE_NOOP("VideoOptions", "System"), nullptr},
+        {P::Custom, QT_TRANSLATE_NOOP("VideoOptions", "Custom"), nullptr},
         {P::_960x540, "960x540", "16x9"},       {P::_1024x576, "1024x576", "16x9"},
         {P::_1280x720, "1280x720", "16x9"},     {P::_1366x768, "1366x768", "16x9"},
         {P::_1600x900, "1600x900", "16x9"},     {P::_1920x1080, "1920x1080", "16x9"},
@@ -46,7 +50,8 @@ public:
     {
         switch (role) {
         case Qt::DisplayRole:
-            return QString::fromLatin1(m_text.display);
+            // The sizes have no translation and come back as they are.
+            return QCoreApplication::translate(VIDEO_OPTIONS_CONTEXT, m_text.display);
         case ResolutionPresetModel::IdRole:
             return QVariant::fromValue(m_text.preset);
         case ResolutionPresetModel::RatioRole:

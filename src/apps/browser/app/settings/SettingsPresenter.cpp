@@ -1,5 +1,7 @@
 #include "SettingsPresenter.h"
 
+#include "VideoOptionTexts.h"
+
 #include <base/SoftAssert.h>
 #include <fs/IFileSystem.h>
 #include <project/DisplayKeys.h>
@@ -187,13 +189,13 @@ QAbstractItemModel *SettingsPresenter::createLanguageModel() const
 QAbstractItemModel *SettingsPresenter::createMonitorModeModel(const QByteArray &sdkId) const
 {
     QVector<std::pair<Pr::MonitorMode, QString>> entries{
-        {Pr::MonitorMode::Single, Pr::toDisplayString(Pr::MonitorMode::Single)}};
+        {Pr::MonitorMode::Single, videoOptionText(Pr::MonitorMode::Single)}};
     if (const auto sdk = packages_.findSdkById(QString::fromLatin1(sdkId))) {
         for (int value = static_cast<int>(Pr::MonitorMode::Single) + 1;
              value <= static_cast<int>(Pr::MonitorMode::PanoramaFisheye_360); ++value) {
             const auto mode = static_cast<Pr::MonitorMode>(value);
             if (Pr::isMonitorModeAvail(mode, *sdk))
-                entries.append({mode, Pr::toDisplayString(mode)});
+                entries.append({mode, videoOptionText(mode)});
         }
     }
     return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(entries);
@@ -214,7 +216,7 @@ QAbstractItemModel *SettingsPresenter::createStereoModeModel(const QByteArray &s
     std::stable_sort(modes.begin(), modes.end());
     QVector<std::pair<Pr::StereoMode, QString>> entries;
     for (const Pr::StereoMode mode : modes)
-        entries.append({mode, Pr::toDisplayString(mode)});
+        entries.append({mode, videoOptionText(mode)});
     return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(entries);
 }
 

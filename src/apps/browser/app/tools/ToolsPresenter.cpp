@@ -2,6 +2,7 @@
 
 #include "private/ToolsModel.h"
 
+#include <browser/app/desktop/OpenOnDesktop.h>
 #include <base/SoftAssert.h>
 #include <browser/app/package/InstallError.h>
 #include <browser/app/package/PackageImages.h>
@@ -9,7 +10,6 @@
 #include <package/Registries.h>
 #include <package/Services/ToolService.h>
 #include <package/Task.h>
-#include <utils/Desktop.h>
 #include <utils/Version.h>
 #include <utils/notify/INotifyService.h>
 
@@ -131,7 +131,7 @@ void ToolsPresenter::openFolderById(const QVariant &tool_id)
 {
     const auto it = registry_.find(tool_id.toByteArray());
     BASE_ASSERT(it != registry_.end(), return);
-    Utils::Host::openUrl(it->path);
+    openOnDesktop(it->path, notify_);
 }
 
 void ToolsPresenter::onToolsReceived(const Pk::Result<QVector<Pk::Tool>> &result)

@@ -39,7 +39,7 @@ private Q_SLOTS:
             {267, "isVirtual"},    {268, "isDefaultSdk"},   {269, "isUpgradable"},
             {270, "isBlocked"},    {271, "isBeingUsed"},    {275, "currentProgress"},
             {276, "totalProgress"}, {277, "state"},         {279, "cardImage"},
-            {280, "cardColor"},    {281, "sdk"},
+            {280, "cardColor"},    {281, "sdk"},            {282, "phasePercent"},
         };
         QCOMPARE(model.roleNames(), expected);
     }
@@ -222,17 +222,22 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("current");
         QTest::addColumn<qint64>("total");
         QTest::addColumn<float>("progress");
-        QTest::newRow("no report") << Type::Download << qint64(-1) << qint64(-1) << 0.f;
-        QTest::newRow("zero total") << Type::Download << qint64(0) << qint64(0) << 0.f;
-        QTest::newRow("download quarter") << Type::Download << qint64(25) << qint64(100) << 12.5f;
-        QTest::newRow("download done") << Type::Download << qint64(100) << qint64(100) << 50.f;
-        QTest::newRow("download beyond total") << Type::Download << qint64(300) << qint64(100) << 50.f;
-        QTest::newRow("download negative") << Type::Download << qint64(-5) << qint64(100) << 0.f;
-        QTest::newRow("unzip no report") << Type::Unzip << qint64(-1) << qint64(-1) << 0.f;
-        QTest::newRow("unzip zero total") << Type::Unzip << qint64(0) << qint64(0) << 0.f;
-        QTest::newRow("unzip quarter") << Type::Unzip << qint64(25) << qint64(100) << 62.5f;
-        QTest::newRow("unzip done") << Type::Unzip << qint64(100) << qint64(100) << 100.f;
-        QTest::newRow("unzip beyond total") << Type::Unzip << qint64(300) << qint64(100) << 100.f;
+        QTest::addColumn<int>("percent");
+        QTest::newRow("no report") << Type::Download << qint64(-1) << qint64(-1) << 0.f << 0;
+        QTest::newRow("zero total") << Type::Download << qint64(0) << qint64(0) << 0.f << 0;
+        QTest::newRow("download quarter") << Type::Download << qint64(25) << qint64(100) << 12.5f << 25;
+        QTest::newRow("download done") << Type::Download << qint64(100) << qint64(100) << 50.f << 100;
+        QTest::newRow("download beyond total") << Type::Download << qint64(300) << qint64(100) << 50.f << 100;
+        QTest::newRow("download negative") << Type::Download << qint64(-5) << qint64(100) << 0.f << 0;
+        QTest::newRow("unzip no report") << Type::Unzip << qint64(-1) << qint64(-1) << 0.f << 0;
+        QTest::newRow("unzip zero total") << Type::Unzip << qint64(0) << qint64(0) << 0.f << 0;
+        QTest::newRow("unzip quarter") << Type::Unzip << qint64(25) << qint64(100) << 62.5f << 25;
+        QTest::newRow("unzip done") << Type::Unzip << qint64(100) << qint64(100) << 100.f << 100;
+        QTest::newRow("unzip beyond total") << Type::Unzip << qint64(300) << qint64(100) << 100.f << 100;
+        // The queue floors: the card must not round 96.6 up to 97, nor 0.29 down to 28.
+        QTest::newRow("download 96.6") << Type::Download << qint64(966) << qint64(1000) << 48.3f << 96;
+        QTest::newRow("download 29") << Type::Download << qint64(29) << qint64(100) << 14.5f << 29;
+        QTest::newRow("unzip 13") << Type::Unzip << qint64(13) << qint64(100) << 56.5f << 13;
     }
 
     // A task first reports (-1, -1); the row shows 0 until there is a total to divide by.
@@ -242,12 +247,14 @@ private Q_SLOTS:
         QFETCH(qint64, current);
         QFETCH(qint64, total);
         QFETCH(float, progress);
+        QFETCH(int, percent);
         PkSdkModel model;
         SettableTask task(type);
         model.append(makeSdk("a", "1.0", "tessel-bin"), &task);
         task.setProgress(1, 3);
         task.setProgress(current, total);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(progress));
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::PhasePercentRole), QVariant(percent));
     }
 
     void progressFollowsTheSwappedTask()

@@ -59,8 +59,8 @@ private Q_SLOTS:
         QCOMPARE(App::SORTED_EDITIONS().size(), 14);
     }
 
-    // Versions that are not versions stand together below the valid ones, so that every order of
-    // the source rows sorts alike.
+    // Versions that are not versions stand together below the valid ones, and ties go by id, so
+    // that every order of the source rows sorts alike.
     void sortIsIndependentOfTheSourceOrder()
     {
         QVector<Pk::Sdk> sdks{
@@ -72,8 +72,9 @@ private Q_SLOTS:
             makeSdk("tag", "2.16.0_beta", "gantry-bin"),
             makeSdk("x", "x", "gantry-bin"),
             makeSdk("empty", "", "gantry-bin"),
+            makeSdk("twin-b", "2.19.0", "revel-bin", Pr::Edition::Revel),
         };
-        const QByteArrayList ascending{"unlisted", "tessel", "revel", "old", "new", "tag"};
+        const QByteArrayList ascending{"unlisted", "tessel", "revel", "twin-b", "empty", "x", "old", "new", "tag"};
         std::mt19937 random(7);
         for (int round = 0; round < 20; ++round) {
             std::shuffle(sdks.begin(), sdks.end(), random);
@@ -86,11 +87,7 @@ private Q_SLOTS:
                 else
                     model.append(sdks[i], nullptr);
             }
-            const QByteArrayList ids = column(sorted, App::IdRole);
-            QCOMPARE(ids.mid(0, 3), ascending.mid(0, 3));
-            QCOMPARE(QSet<QByteArray>(ids.begin() + 3, ids.begin() + 5),
-                     (QSet<QByteArray>{"x", "empty"}));
-            QCOMPARE(ids.mid(5), ascending.mid(3));
+            QCOMPARE(column(sorted, App::IdRole), ascending);
             QCOMPARE(sorted.property("sortOrder").value<Qt::SortOrder>(), Qt::AscendingOrder);
 
             sorted.setProperty("sortOrder", Qt::DescendingOrder);

@@ -8,7 +8,11 @@
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <qtextras/modelview/KeyValueModel.h>
 
+#include <browser/app/settings/ResolutionPresetModel.h>
+#include <browser/app/settings/VideoOptionTexts.h>
+
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -204,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE(stereo->index(0, 0).data(KeyValueModelRoles::ValueRole).toString(), Pr::toDisplayString(stored));
         QVERIFY(keys<MonitorMode>(f.presenter.createMonitorModeModel(sdkId)) == QVector<MonitorMode>{MonitorMode::Single});
         QVERIFY(keys<StereoMode>(f.presenter.createStereoModeModel(sdkId)) == QVector<StereoMode>{stored});
+    }
+
+    // Every option name reaches the translation files: a German user reads German options.
+    void optionNamesInTheInterfaceLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/l10n/Quillory_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const auto uninstall = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+
+        QStringList untranslated;
+        for (int value = int(MonitorMode::Single); value <= int(MonitorMode::PanoramaFisheye_360); ++value) {
+            const QString english = Pr::toDisplayString(MonitorMode(value));
+            if (german.translate(App::VIDEO_OPTIONS_CONTEXT, english.toUtf8().constData()).isEmpty())
+                untranslated << english;
+        }
+        for (int value = int(StereoMode::Disabled); value <= int(StereoMode::QuadBuffer); ++value) {
+            const QString english = Pr::toDisplayString(StereoMode(value));
+            if (german.translate(App::VIDEO_OPTIONS_CONTEXT, english.toUtf8().constData()).isEmpty())
+                untranslated << english;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(", "))));
+
+        SettingsFixture f;
+        const std::unique_ptr<QAbstractItemModel> monitors(f.presenter.createMonitorModeModel({}));
+        QCOMPARE(monitors->index(0, 0).data(KeyValueModelRoles::ValueRole).toString(), QStringLiteral("Einzeln"));
+        const std::unique_ptr<QAbstractItemModel> stereo(f.presenter.createStereoModeModel({}));
+        QCOMPARE(stereo->index(0, 0).data(KeyValueModelRoles::ValueRole).toString(), QStringLiteral("Deaktiviert"));
+        App::Private::ResolutionPresetModel presets;
+        QCOMPARE(presets.index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("System"));
+        QCOMPARE(presets.index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("Benutzerdefiniert"));
+        QCOMPARE(presets.index(2, 0).data(Qt::DisplayRole).toString(), QStringLiteral("960x540"));
     }
 
     void videoListsOfAnInstalledSdk()

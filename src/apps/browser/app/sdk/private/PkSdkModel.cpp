@@ -54,6 +54,13 @@ float progressOf(const Pk::Task &task)
     return float(task.type() == Pk::Task::Type::Unzip ? phase + 50 : phase);
 }
 
+int phasePercentOf(const Pk::Task &task)
+{
+    if (task.total() <= 0)
+        return 0;
+    return int(std::clamp(task.current() * 100 / task.total(), qint64(0), qint64(100)));
+}
+
 bool fuzzyEqual(float q, float p)
 {
     return std::abs(q - p) * 100000.f <= std::min(std::abs(q), std::abs(p));
@@ -91,6 +98,8 @@ public:
             return m_progress;
         case PkSdkModel::TotalProgressRole:
             return 100;
+        case PkSdkModel::PhasePercentRole:
+            return m_phasePercent;
         case PkSdkModel::StateRole:
             return state();
         case PkSdkModel::CardImageRole: {
@@ -140,9 +149,11 @@ private:
     void onProgressChanged()
     {
         const float progress = progressOf(*m_task);
-        if (fuzzyEqual(m_progress, progress))
+        const int phasePercent = phasePercentOf(*m_task);
+        if (fuzzyEqual(m_progress, progress) && m_phasePercent == phasePercent)
             return;
         m_progress = progress;
+        m_phasePercent = phasePercent;
         if (!model())
             return;
         const QModelIndex row = index();
@@ -152,6 +163,7 @@ private:
     Pk::Sdk m_sdk;
     const Pk::Task *m_task = nullptr;
     float m_progress = 0;
+    int m_phasePercent = 0;
     QMetaObject::Connection m_progressConnection;
 };
 
@@ -238,6 +250,7 @@ QHash<int, QByteArray> PkSdkModel::roleNames() const
         {CardImageRole, "cardImage"},
         {CardColorRole, "cardColor"},
         {SdkRole, "sdk"},
+        {PhasePercentRole, "phasePercent"},
     };
 }
 

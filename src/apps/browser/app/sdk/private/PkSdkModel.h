@@ -38,6 +38,9 @@ public:
         CardImageRole = 279,
         CardColorRole = 280,
         SdkRole = 281,
+        // Whole percents of the current phase (download or unpacking), floored as the task
+        // queue floors them, so that the card and the queue show one number.
+        PhasePercentRole = 282,
     };
 
     explicit PkSdkModel(QObject *parent = nullptr);

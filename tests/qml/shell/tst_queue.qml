@@ -1,0 +1,98 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+
+// The queue's captions and bars in the states a user met: a size that becomes known while the bar
+// runs, a percent that must not round up, a paused task and one that waits for the service.
+Item {
+    id: stage
+    width: 800
+    height: 600
+
+    Component {
+        id: taskComponent
+        QtObject {
+            property real current: 0
+            property real total: -1
+            property int state: Bro.TaskAdapter.Running
+        }
+    }
+
+    TestCase {
+        name: "Queue"
+        when: windowShown
+
+        function createGroup(task) {
+            var component = Qt.createComponent("qrc:/qml/queue/TaskGroup.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var group = createTemporaryObject(component, stage, { title: "Downloading" })
+            verify(group)
+            group.activeItem = task
+            // Without a model the group counts no task and hides.
+            group.visible = true
+            return group
+        }
+        function createRow(properties) {
+            var component = Qt.createComponent("qrc:/qml/queue/TaskRow.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var row = createTemporaryObject(component, stage, properties)
+            verify(row)
+            return row
+        }
+
+        function test_caption_data() {
+            return [
+                { tag: "size unknown", current: 0, total: -1, state: Bro.TaskAdapter.Running, caption: "Downloading..." },
+                { tag: "13 %", current: 13, total: 100, state: Bro.TaskAdapter.Running, caption: "Downloading... 13%" },
+                { tag: "96.6 %", current: 966, total: 1000, state: Bro.TaskAdapter.Running, caption: "Downloading... 96%" },
+                { tag: "29 %", current: 29, total: 100, state: Bro.TaskAdapter.Running, caption: "Downloading... 29%" },
+                { tag: "paused", current: 13, total: 100, state: Bro.TaskAdapter.Paused, caption: "Paused 13%" },
+                { tag: "no disk space", current: 13, total: 100, state: Bro.TaskAdapter.Suspended, caption: "Paused 13%" },
+                { tag: "waiting", current: 0, total: -1, state: Bro.TaskAdapter.Waiting, caption: "Waiting for connection" },
+            ]
+        }
+        function test_caption(data) {
+            var task = createTemporaryObject(taskComponent, stage,
+                                             { current: data.current, total: data.total, state: data.state })
+            var group = createGroup(task)
+            compare(group.caption, data.caption)
+            compare(findChild(group, "caption").text, data.caption)
+        }
+
+        // The running stripe's position must not stay with the bar once the size is known.
+        function test_barDrawsTheKnownValueFromItsStart() {
+            var task = createTemporaryObject(taskComponent, stage)
+            var group = createGroup(task)
+            var bar = findChild(group, "progressBar")
+            verify(bar.indeterminate)
+            var stripe = findChild(bar, "runningStripe")
+            verify(stripe.visible)
+
+            task.total = 100
+            task.current = 13
+            verify(!bar.indeterminate)
+            verify(!stripe.visible)
+            var value = findChild(bar, "valueBar")
+            verify(value.visible)
+            compare(value.x, 0)
+            fuzzyCompare(value.width, bar.contentItem.width * 0.13, 0.5)
+        }
+
+        function test_rowSaysWhatTheTaskDoes_data() {
+            return [
+                { tag: "running", state: Bro.TaskAdapter.Running, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "1.0 Kb of 2.0 Kb" },
+                { tag: "paused", state: Bro.TaskAdapter.Paused, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "Paused · 1.0 Kb of 2.0 Kb" },
+                { tag: "waiting, nothing received", state: Bro.TaskAdapter.Waiting, current: 0, total: -1, error: Bro.TaskAdapter.None, text: "Waiting for connection" },
+                { tag: "out of disk space", state: Bro.TaskAdapter.Suspended, current: 1024, total: 2048, error: Bro.TaskAdapter.NoDiskSpace, text: "Paused · Downloaded 1.0 Kb of 2.0 Kb" },
+            ]
+        }
+        function test_rowSaysWhatTheTaskDoes(data) {
+            var row = createRow({ name: "Tessel SDK", category: Bro.TaskAdapter.Download, current: data.current,
+                                  total: data.total, error: data.error, taskState: data.state,
+                                  diskSpaceUsage: 4096 })
+            var text = findChild(row, "progressText")
+            verify(text.visible)
+            compare(text.text, data.text)
+        }
+    }
+}
