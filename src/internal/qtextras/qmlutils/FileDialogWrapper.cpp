@@ -3,6 +3,7 @@
 #include <base/QmlModules.h>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -20,7 +21,14 @@ void FileDialogWrapper::openFileDialog()
     // is activated again afterwards: without a window manager nothing else gives the keyboard
     // back, and the window's next click would be spent on activating it.
     const QPointer<QWindow> owner = QGuiApplication::focusWindow();
-    QFileDialog dialog(nullptr, title_, directory_);
+    // A folder still to be made (the default install folder before the first install) would send
+    // the chooser to the working folder: it opens in the nearest folder above that exists.
+    QString start = directory_;
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString parent = QFileInfo(start).path();
+        start = parent == start ? QString() : parent;
+    }
+    QFileDialog dialog(nullptr, title_, start);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(selectDirectory_ ? QFileDialog::Directory : QFileDialog::ExistingFile);
     if (selectDirectory_)
