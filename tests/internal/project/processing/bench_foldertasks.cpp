@@ -4,7 +4,7 @@
 // by bench_childusage, so that wall time and peak memory come from the same wait for each. Prints
 // times, ratios and peak resident sizes.
 
-#include <project/processing/private/FolderTasks.h>
+#include <project/processing/FolderTasks.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fs/FileSystem.h>
