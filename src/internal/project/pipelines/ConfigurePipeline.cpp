@@ -133,15 +133,6 @@ void dropOtherOs(FileList &list, OsType host)
     });
 }
 
-void appendUserBinaries(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
-                        const tl::optional<Demo> &demo)
-{
-    if (demo && !demo->customApp.isEmpty())
-        appendUserBinTasks(task, config, *demo, sdk);
-    else
-        appendUserBinTasks(task, config, sdk);
-}
-
 bool isFolderOf(const QString &folder, const QString &file)
 {
     return !folder.isEmpty() && !QDir::isRelativePath(folder)
@@ -243,12 +234,7 @@ void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
         appendUserBinTasks(task, config, sdk);
     }
 
-    appendTemplateBinTasks(task, config, sdk, demo);
-    appendCommandLineTasks(task, config, sdk);
-    appendBrsBinaryTask(task, sdk);
-    appendCopyConfigurationTasks(task, config, sdk.path);
-    if (demo)
-        appendCopyConfigurationTasks(task, config, demo->path);
+    appendTemplateAndManifestTasks(task, config, sdk, demo);
     appendTemplateSpecificDataTasks(task, config, sdk);
     appendReconfigureDataTask(task, project, config, sdk);
     appendCopyMigrationUtilsTasks(task, sdk);

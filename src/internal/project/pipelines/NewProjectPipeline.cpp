@@ -47,16 +47,8 @@ void appendBuilders(IProjectProcessingTask &task, Config &config, const Sdk &sdk
     appendCoreBinaryTasks(task, config, sdk);
     for (const Dependency &dependency : SdkMetaProvider::getSdkDependencies(sdk.internalVersion))
         appendCopyDependency(task, config, sdk, dependency);
-    if (demo && !demo->customApp.isEmpty())
-        appendUserBinTasks(task, config, *demo, sdk);
-    else
-        appendUserBinTasks(task, config, sdk);
-    appendTemplateBinTasks(task, config, sdk, demo);
-    appendCommandLineTasks(task, config, sdk);
-    appendBrsBinaryTask(task, sdk);
-    appendCopyConfigurationTasks(task, config, sdk.path);
-    if (demo)
-        appendCopyConfigurationTasks(task, config, demo->path);
+    appendUserBinaries(task, config, sdk, demo);
+    appendTemplateAndManifestTasks(task, config, sdk, demo);
     task.appendCreateDir(QStringLiteral("data"), QStringLiteral("brakmor"));
     appendSystemDataTasks(task, config, sdk);
     appendCopyMigrationUtilsTasks(task, sdk);

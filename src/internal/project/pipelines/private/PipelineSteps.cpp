@@ -7,8 +7,10 @@
 #include <project/PluginRules.h>
 #include <project/SdkLayout.h>
 #include <project/content/CSharpProjects.h>
+#include <project/content/CopyConfiguration.h>
 #include <project/content/EngineBinaries.h>
 #include <project/content/EngineLibraries.h>
+#include <project/content/UserBinaries.h>
 #include <project/processing/IProjectProcessingTask.h>
 #include <project/provider/PackageProvider.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -63,6 +65,26 @@ void appendCoreBinaryTasks(IProjectProcessingTask &task, const Config &config, c
     appendSoundTasks(task, config, sdk);
     appendAuxLibTasks(task, config, sdk);
     appendVrTasks(task, config, sdk);
+}
+
+void appendUserBinaries(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
+                        const tl::optional<Demo> &demo)
+{
+    if (demo && !demo->customApp.isEmpty())
+        appendUserBinTasks(task, config, *demo, sdk);
+    else
+        appendUserBinTasks(task, config, sdk);
+}
+
+void appendTemplateAndManifestTasks(IProjectProcessingTask &task, const Config &config,
+                                    const Sdk &sdk, const tl::optional<Demo> &demo)
+{
+    appendTemplateBinTasks(task, config, sdk, demo);
+    appendCommandLineTasks(task, config, sdk);
+    appendBrsBinaryTask(task, sdk);
+    appendCopyConfigurationTasks(task, config, sdk.path);
+    if (demo)
+        appendCopyConfigurationTasks(task, config, demo->path);
 }
 
 void appendUnique(QStringList &list, const QStringList &names)

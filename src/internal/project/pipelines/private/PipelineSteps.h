@@ -20,6 +20,13 @@ class IProjectProcessingTask;
 
 // The folders, binaries, headers and libraries every project gets from its SDK.
 void appendCoreBinaryTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk);
+// The project's own application: the demo's when it has one, else the template's.
+void appendUserBinaries(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
+                        const tl::optional<Demo> &demo);
+// The template's binaries, the command-line tools, the interpreter and the copies that the SDK's
+// and the demo's manifests describe.
+void appendTemplateAndManifestTasks(IProjectProcessingTask &task, const Config &config,
+                                    const Sdk &sdk, const tl::optional<Demo> &demo);
 // The plugins the SDK, the application templates and the features require, each once; a template
 // or feature plugin the SDK lacks for the request's precision is left out with a warning.
 QStringList getDefaultPlugins(const Config &config, const Sdk &sdk);
