@@ -258,6 +258,35 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtInfoMsg, "Project").filter("Project: name: demo").size(), 1);
     }
 
+    // A project of the other system alone gets the host's SDK beside its own.
+    void crossOsUpgradeFillsBothSlots()
+    {
+        QVERIFY(Fakes::makeTree(root(), {"demo.project", "data/world.world"}));
+        record("data/world.world", {"project_data"}, {OTHER});
+        Pr::Project old = project({"other"});
+        old.osConfig(OTHER).upToDate = false;
+        Pr::ProjectTaskManager manager(m_fixture->packages.fs, m_fixture->packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        Fakes::LogCapture log;
+
+        QVERIFY(manager.createCrossOsUpgradeTask(m_fixture->request(root(), ID), projectFile(), old, m_list));
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.withoutProgress(),
+                 QStringList({"taskStarted p-1", "migrationFinished p-1", "taskFinished p-1"}));
+        QCOMPARE(seen.data.first().type, Pr::TaskType::CrossOsUpgrade);
+        QVERIFY(log.texts(QtInfoMsg, "Project").contains(
+            "Cross-OS upgrade (via configure) for project: demo, path: " + root()));
+        QVERIFY(log.texts(QtInfoMsg, "Project").filter("Project is reconfigured").isEmpty());
+        const auto saved = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(projectFile())).object());
+        QVERIFY(saved);
+        QVERIFY(saved->isCrossOs());
+        QCOMPARE(saved->osConfig(HOST).sdk.id, m_fixture->sdkTree.sdk().id);
+        QCOMPARE(saved->osConfig(OTHER).sdk.id, "other-sdk");
+        QVERIFY(!saved->osConfig(OTHER).upToDate);
+        QVERIFY(QFileInfo::exists(root() + "/data/world.world"));
+    }
+
     // On disk: the user's files, the project's data and the IG data the user edited stay; what
     // lost its last reason goes.
     void userFilesSurviveARealRun()
