@@ -9,9 +9,22 @@ PipelineFixture::PipelineFixture(const SdkTree::Description &description)
 {
 }
 
-bool PipelineFixture::installSdk()
+Pr::Config projectRequest(const QString &folder, const QString &id, const QString &sdkId)
 {
-    const Pr::Sdk &fake = sdkTree.sdk();
+    Pr::Config config;
+    config.id = id;
+    config.name = QStringLiteral("demo");
+    config.displayName = QStringLiteral("Demo");
+    config.path = folder;
+    config.sdkId = sdkId.toLatin1();
+    config.appApi = Pr::AppApi::Cpp_CMake;
+    config.appTemplates = {Pr::AppTemplate::Empty};
+    config.precision = Pr::Precision::Float;
+    return config;
+}
+
+bool installSdkFolder(InstalledPackages &packages, const Pr::Sdk &fake)
+{
     Pk::Sdk sdk;
     sdk.id = fake.id.toLatin1();
     sdk.name = fake.name;
@@ -19,7 +32,12 @@ bool PipelineFixture::installSdk()
     sdk.internalVersion = fake.internalVersion;
     sdk.edition = fake.edition;
     sdk.type = fake.type;
-    return sdkTree.isValid() && packages.sdks.insert(sdkTree.path(), sdk);
+    return bool(packages.sdks.insert(fake.path, sdk));
+}
+
+bool PipelineFixture::installSdk()
+{
+    return sdkTree.isValid() && installSdkFolder(packages, sdkTree.sdk());
 }
 
 bool PipelineFixture::installDemo(const QString &folder, const QByteArray &id,
@@ -46,16 +64,7 @@ bool PipelineFixture::installTemplate(const QString &folder, const QByteArray &i
 
 Pr::Config PipelineFixture::request(const QString &folder, const QString &id) const
 {
-    Pr::Config config;
-    config.id = id;
-    config.name = QStringLiteral("demo");
-    config.displayName = QStringLiteral("Demo");
-    config.path = folder;
-    config.sdkId = sdkTree.sdk().id.toLatin1();
-    config.appApi = Pr::AppApi::Cpp_CMake;
-    config.appTemplates = {Pr::AppTemplate::Empty};
-    config.precision = Pr::Precision::Float;
-    return config;
+    return projectRequest(folder, id, sdkTree.sdk().id);
 }
 
 } // namespace Fakes
