@@ -35,7 +35,8 @@ void appendTemplateMigrationTask(Private::IProjectProcessingTask &task, Config &
                                  const PackageProvider &provider);
 
 // The template version a project of the SDK version started with: "2.16.1-rc2_5" gives
-// "2.16.1_1", "2.18" gives "2.18.0_1"; no value for a text without a number before any "." part.
+// "2.16.1_1", "2.18" gives "2.18.0_1"; no value when the version has no parts or one of its first
+// three is not a plain decimal number.
 tl::optional<QString> to_zero_revision_template_version(const QString &sdkVersion);
 
 } // namespace Pr
