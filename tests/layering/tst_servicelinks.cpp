@@ -179,7 +179,7 @@ private Q_SLOTS:
                                   "quillory_project_content", "quillory_project_pipelines"};
         for (const QString &target : project)
             QVERIFY2(targets.contains(target), qPrintable(target));
-        QVERIFY(includes(layerOf("quillory_project_content").folder + "/private/Data.cpp")
+        QVERIFY(includes(layerOf("quillory_project_content").folder + "/Data.cpp")
                     .contains("project/processing/FileOperations.h"));
     }
 

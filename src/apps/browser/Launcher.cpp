@@ -9,6 +9,7 @@
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
 #include "app/queue/PkServiceAdapter.h"
+#include "app/queue/ProjectTaskQueueAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
 #include "app/sdk/SdkPresenter.h"
@@ -49,6 +50,7 @@
 #include <project/processing/SubtaskProcesses.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
+#include <project/pipelines/ProjectTaskManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <qtextras/Timer.h>
 #include <qtextras/modelview/KeyValueModel.h>
@@ -284,6 +286,7 @@ int Launcher::exec()
     m_projectManager = Pr::ProjectManager::create(*m_fs, *m_projectListSettings);
     m_projectRunner =
         std::make_unique<Pr::ProjectRunner>(*m_fs, *m_projectManager, *m_packageProvider, *m_settings);
+    m_projectTaskManager = std::make_unique<Pr::ProjectTaskManager>(*m_fs, *m_packageProvider);
 
     QmlUtils::registerFileDialogWrapper();
     Fs::registerQmlSingleton(*m_fs);
@@ -496,6 +499,7 @@ void Launcher::init()
 
     for (Pk::PackageService *service : packageServices())
         m_queuePresenter->add(std::make_unique<PkServiceAdapter>(*service));
+    m_queuePresenter->add(std::make_unique<ProjectTaskQueueAdapter>(*m_projectTaskManager));
 
     init_sdks();
     const auto sdks = m_sdkPresenter->fetchSdks();

@@ -57,6 +57,7 @@ namespace Pr {
 class PackageProvider;
 class ProjectManager;
 class ProjectRunner;
+class ProjectTaskManager;
 } // namespace Pr
 namespace QtExtras {
 class Timer;
@@ -128,6 +129,8 @@ protected:
     // The running program's project runner, for tests that start a project in it; null before
     // exec has built it.
     Pr::ProjectRunner *projectRunner() const { return m_projectRunner.get(); }
+    // The running program's project task manager, likewise.
+    Pr::ProjectTaskManager *projectTaskManager() const { return m_projectTaskManager.get(); }
 
 private Q_SLOTS:
     void startSession();
@@ -232,6 +235,7 @@ private:
     std::unique_ptr<Pr::PackageProvider> m_packageProvider;
     std::unique_ptr<Pr::ProjectManager> m_projectManager;
     std::unique_ptr<Pr::ProjectRunner> m_projectRunner;
+    std::unique_ptr<Pr::ProjectTaskManager> m_projectTaskManager;
     std::unique_ptr<Dev::Logger> m_logger;
     std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
     std::unique_ptr<StatisticsPresenter> m_statistics;

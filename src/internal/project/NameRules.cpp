@@ -66,6 +66,11 @@ tl::expected<void, Error> isValidFileName(const QString &name)
     return {};
 }
 
+bool isWritableProjectName(const QString &name)
+{
+    return !name.isEmpty() && FILENAME_REGEXP().match(name).hasMatch();
+}
+
 tl::expected<void, Error> isValidFilePath(const QString &path)
 {
     if (path.isEmpty())

@@ -19,6 +19,10 @@ namespace Pr {
 // arguments, so the only white space let through is the plain blank, never at either end, and
 // it must not read as an option or outgrow a file name once an extension is added.
 tl::expected<void, Error> isValidFileName(const QString &name);
+// Whether a stored or requested project name may become the project's file names: not empty, and
+// only the characters isValidFileName lets through. Its digit, reserved-name and shape checks are
+// left out, since projects stored before them must still be written.
+bool isWritableProjectName(const QString &name);
 // Empty or Invalid: an absolute path whose only white space is the plain blank.
 tl::expected<void, Error> isValidFilePath(const QString &path);
 QString makeNewProjectFilepath(const Config &config);

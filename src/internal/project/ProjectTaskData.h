@@ -4,6 +4,7 @@
 
 #include <tl/optional.hpp>
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,3 +34,5 @@ struct ProjectTaskData
 };
 
 } // namespace Pr
+
+Q_DECLARE_METATYPE(Pr::ProjectTaskData)

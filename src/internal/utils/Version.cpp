@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace Utils {
 namespace {
 
@@ -107,6 +109,18 @@ bool isHotfixVersion(const QString &version)
 {
     const auto match = matchWhole(version);
     return match && numberOf(*match, LastNumber) > 0;
+}
+
+tl::optional<qulonglong> parseDecimal(QStringView text)
+{
+    if (!std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return tl::nullopt;
+    bool ok = false;
+    const qulonglong number = text.toString().toULongLong(&ok, 10);
+    if (!ok)
+        return tl::nullopt;
+    return number;
 }
 
 } // namespace Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <tl/optional.hpp>
@@ -34,5 +35,9 @@ bool belongsToVersion(const QString &package, const QString &engine);
 
 // True when the fourth number is 1 or more.
 bool isHotfixVersion(const QString &version);
+
+// The number that a run of plain decimal digits writes (a build number, a version part); empty for
+// an empty text, one holding anything else (a sign, a blank) and one beyond 64 bits.
+tl::optional<qulonglong> parseDecimal(QStringView text);
 
 } // namespace Utils

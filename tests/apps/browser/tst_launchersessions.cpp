@@ -12,6 +12,7 @@
 #include <project/MigrationReport.h>
 #include <project/Project.h>
 #include <project/processing/MigrationTasks.h>
+#include <project/pipelines/ProjectTaskManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QJsonDocument>
+#include <QAbstractItemModel>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -74,6 +76,7 @@ class TestLauncher : public App::Launcher
 public:
     using Launcher::Launcher;
     using Launcher::projectRunner;
+    using Launcher::projectTaskManager;
 };
 
 App::Application *application()
@@ -298,6 +301,49 @@ private Q_SLOTS:
         QVERIFY2(text.contains("active_projects"), text.constData());
         QVERIFY2(text.contains("p-run"), text.constData());
         QVERIFY(!report.isEmpty());
+    }
+
+    // A project task of the running program shows a row on the task queue page, with its
+    // progress, until its end.
+    void aProjectTaskShowsAQueueRowUntilItsEnd()
+    {
+        signInStored(QStringLiteral("developer"));
+        TestLauncher launcher(m_argc, m_argv.data());
+        QTemporaryDir projects;
+        int rowsShown = 0;
+        QVector<QPair<qlonglong, qlonglong>> progressAtEnd;
+        bool taskFinished = false;
+        g_driver = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            auto *model = evaluate("TaskQueue.createProjectTaskModel").value<QAbstractItemModel *>();
+            QVERIFY(model);
+            QCOMPARE(model->rowCount(), 0);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++rowsShown; });
+            QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                             [&](const QModelIndex &, int first, int) {
+                                 const QModelIndex row = model->index(first, 0);
+                                 const QHash<int, QByteArray> roles = model->roleNames();
+                                 progressAtEnd.append({row.data(roles.key("current")).toLongLong(),
+                                                       row.data(roles.key("total")).toLongLong()});
+                             });
+            Pr::ProjectTaskManager *manager = launcher.projectTaskManager();
+            QVERIFY(manager);
+            QObject::connect(manager, &Pr::IProjectTaskManager::taskFinished, [&] { taskFinished = true; });
+            Pr::Config config;
+            config.id = QStringLiteral("p-queue");
+            config.name = QStringLiteral("queued");
+            config.path = projects.filePath("queued");
+            config.sdkId = SDK_ID.toLatin1();
+            QVERIFY(manager->createNewProjectTask(config, config.path + "/queued.project", tl::nullopt));
+            QCOMPARE(model->rowCount(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(taskFinished, 60000);
+            QTRY_COMPARE(model->rowCount(), 0);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(rowsShown, 1);
+        QCOMPARE(progressAtEnd, (QVector<QPair<qlonglong, qlonglong>>{{100, 100}}));
+        QVERIFY(QFile::exists(projects.filePath("queued/queued.project")));
     }
 
     void goingOfflineWhileOnlineSwitchesOnce()

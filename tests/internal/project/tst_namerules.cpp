@@ -63,6 +63,42 @@ private Q_SLOTS:
             QCOMPARE(result.error(), *error);
     }
 
+    void writableProjectName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("writable");
+
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("word characters, blank and hyphen") << "my-project 2_b" << true;
+        QTest::newRow("letters of other scripts") << QString::fromUtf8("Проект_ü") << true;
+        QTest::newRow("letter outside the basic plane") << QString::fromUcs4(U"a\U0001D400") << true;
+        QTest::newRow("digit first") << "1abc" << true;
+        QTest::newRow("reserved device") << "LPT1" << true;
+        QTest::newRow("reserved main") << "main" << true;
+        QTest::newRow("leading hyphen") << "-a" << true;
+        QTest::newRow("trailing blank") << "a " << true;
+        QTest::newRow("241 bytes") << QString(241, 'a') << true;
+        QTest::newRow("dot") << "a.b" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("parent folder") << ".." << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("quote") << "a\"b" << false;
+        QTest::newRow("dollar") << "a$b" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("line feed") << "a\nb" << false;
+        QTest::newRow("trailing line feed") << "abc\n" << false;
+        QTest::newRow("no-break space") << QString("a") + QChar(0x00A0) + "b" << false;
+        QTest::newRow("null character") << QString("a") + QChar(0) + "b" << false;
+    }
+
+    void writableProjectName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, writable);
+
+        QCOMPARE(Pr::isWritableProjectName(name), writable);
+    }
+
     void filePath_data()
     {
         QTest::addColumn<QString>("path");

@@ -154,6 +154,33 @@ private Q_SLOTS:
         QCOMPARE(Utils::versionLess(lhs, rhs), less);
         QCOMPARE(Utils::versionLess(rhs, lhs), greater);
     }
+
+    void decimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("number");
+
+        QTest::newRow("digits") << "12849" << "12849";
+        QTest::newRow("leading zeros") << "007" << "7";
+        QTest::newRow("largest") << "18446744073709551615" << "18446744073709551615";
+        QTest::newRow("beyond 64 bits") << "18446744073709551616" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("sign") << "+1" << "";
+        QTest::newRow("blank") << " 1" << "";
+        QTest::newRow("letters") << "1a" << "";
+        QTest::newRow("other script's digit") << QString(QChar(0x0663)) << "";
+    }
+
+    void decimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, number);
+
+        const tl::optional<qulonglong> parsed = Utils::parseDecimal(text);
+        QCOMPARE(parsed.has_value(), !number.isEmpty());
+        if (parsed)
+            QCOMPARE(QString::number(*parsed), number);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Version)

@@ -10,7 +10,9 @@
 
 // A fake installed engine SDK in a temporary folder: the folders that the SDK layout names, with
 // the files that the content builders look for, as tiny text files. bin/brs_x64 and bin/brk_x64
-// are copies of quillory-fake-program.
+// are copies of quillory-fake-program. The full Linux SDKs of the local service hold the same tree
+// with every part (tools/localservice/scripts/make-demo-archives.py, checked by
+// tst_localservice_demodata): a file added here is added there in the same change.
 namespace Fakes {
 
 class SdkTree

@@ -5,6 +5,9 @@
 #include <package/private/UnzipJob.h>
 
 #include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+#include <fakes/standins/FakeProgram.h>
 #include <fs/FileSystem.h>
 #include <localservice/Server.h>
 #include <rest/records/CatalogueRecords.h>
@@ -18,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +197,43 @@ bool unpack(const QString &archive, const QString &folder)
     return job->isSuccess();
 }
 
+// The plugins of the demos beside the fake SDK's own.
+const QStringList SDK_TREE_PLUGINS = {QStringLiteral("Sql"), QStringLiteral("Ocean"),
+                                      QStringLiteral("Clouds")};
+
+// The engine programs of a full SDK, which are one shell stand-in.
+QStringList standInPrograms()
+{
+    QStringList programs = {QStringLiteral("ApplicationLauncher_x64"),
+                            QStringLiteral("ApplicationLauncher_x64d"), QStringLiteral("brs_x64"),
+                            QStringLiteral("brk_x64")};
+    for (const QString &base : {QStringLiteral("main"), QStringLiteral("Editor")}) {
+        for (const QString &precision : {QString(), QStringLiteral("_double")})
+            programs << base + precision + "_x64" << base + precision + "_x64d";
+    }
+    return programs;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+Run runProgram(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(environment);
+    process.start();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
 quint64 bytesBelow(const QString &folder)
 {
     quint64 bytes = 0;
@@ -262,6 +303,109 @@ private Q_SLOTS:
             QVERIFY(!installed.imported);
             QCOMPARE(installed.imported.error(), Pk::Error::WrongOs);
         }
+    }
+
+    void fullLinuxSdksHoldTheSdkTree_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("internalVersion");
+        const QJsonObject catalogue = readCatalogue("sdks").object();
+        for (auto it = catalogue.begin(); it != catalogue.end(); ++it) {
+            const QJsonObject sdk = it.value().toObject();
+            if (sdk.value(QLatin1String("os")).toString() != QLatin1String("linux")
+                || sdk.value(QLatin1String("type")).toString() == QLatin1String("bin_editor"))
+                continue;
+            QTest::newRow(qPrintable(it.key()))
+                << it.key() << sdk.value(QLatin1String("internal_version")).toString().toInt();
+        }
+    }
+
+    // Projects made from an SDK of the local service find what the builders ask for, and the
+    // engine programs start.
+    void fullLinuxSdksHoldTheSdkTree()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, internalVersion);
+        const QString folder = m_dir.filePath(QStringLiteral("sdktree/") + id);
+        QVERIFY(unpack(archivePath("sdk", id.toUtf8()), folder));
+        Fakes::SdkTree::Description description;
+        description.internalVersion = quint16(internalVersion);
+        description.plugins = SDK_TREE_PLUGINS;
+        const Fakes::SdkTree tree(description);
+        QVERIFY(tree.isValid());
+
+        QStringList missing;
+        for (const QString &entry : Fakes::listTree(tree.path())) {
+            const QFileInfo installed(QDir(folder).filePath(entry));
+            if (entry.endsWith(QLatin1Char('/')) ? !installed.isDir() : !installed.isFile())
+                missing << entry;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        for (const QString &program : standInPrograms()) {
+            const QString path = QDir(folder).filePath(QStringLiteral("bin/") + program);
+            QVERIFY2(Fakes::modeOf(path) == 0755, qPrintable(path));
+        }
+    }
+
+    // The stand-in records its runs as the tests' stand-in program does, and packs alike.
+    void sdkStandInActsAsTheFakeProgram()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("standin"));
+        QVERIFY(unpack(archivePath("sdk", "tier0_bin_linux-2.19.0"), folder));
+        const QString bin = QDir(folder).filePath(QStringLiteral("bin"));
+        const QString log = m_dir.filePath(QStringLiteral("runs.log"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FAKE_PROGRAM_LOG"), log);
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), bin);
+        const QStringList arguments{"-video_app", "auto", "a b", ""};
+
+        const Run run = runProgram(bin + "/main_x64", arguments, bin, environment);
+        environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
+        const Run editor = runProgram(bin + "/Editor_double_x64d", {}, folder, environment);
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray("main_x64 -video_app auto a b \n"));
+        QCOMPARE(editor.exitCode, 0);
+        const QVector<Fakes::ProgramRun> runs = Fakes::readProgramRuns(log);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].program, QString("main_x64"));
+        QCOMPARE(runs[0].arguments, arguments);
+        QCOMPARE(runs[0].workingFolder, QFileInfo(bin).canonicalFilePath());
+        QCOMPARE(runs[0].libraryPath, bin);
+        QCOMPARE(runs[1].program, QString("Editor_double_x64d"));
+        QCOMPARE(runs[1].arguments, QStringList());
+        QCOMPARE(runs[1].libraryPath, QString("unset"));
+
+        const QString data = m_dir.filePath(QStringLiteral("packed"));
+        QVERIFY(Fakes::makeTree(data, {"b.txt", ".hidden", "a/z.mat", "a/Y.mat", "empty/"}));
+        const QString fake = Fakes::installFakeProgram(m_dir.filePath(QStringLiteral("fake")),
+                                                       QStringLiteral("brk_x64"));
+        QVERIFY(!fake.isEmpty());
+        const QString expected = m_dir.filePath(QStringLiteral("expected.brk"));
+        const QString packed = m_dir.filePath(QStringLiteral("packed.brk"));
+        QCOMPARE(runProgram(fake, {"-o", expected, data}, folder, environment).exitCode, 0);
+        QCOMPARE(runProgram(bin + "/brk_x64", {"-o", packed, data}, folder, environment).exitCode, 0);
+        QCOMPARE(Fakes::readFile(packed), Fakes::readFile(expected));
+        QCOMPARE(Fakes::readFile(packed).count('\n'), 6);
+        QCOMPARE(runProgram(bin + "/brk_x64", {"-o", data + "/missing/x.brk", data}, folder,
+                            environment).exitCode,
+                 1);
+    }
+
+    // The template's own migration script comes with every version of the first-person template.
+    void firstPersonTemplatesHoldTheirMigrationScript()
+    {
+        int found = 0;
+        for (const Entry &entry : downloadableEntries()) {
+            if (entry.templateName != QLatin1String("first-person"))
+                continue;
+            const QByteArray id = KINDS[entry.kind].convert(entry.key, entry.record, entry.templateName).id;
+            const QString folder = m_dir.filePath(QStringLiteral("templates/") + QString::fromUtf8(id));
+            QVERIFY(unpack(archivePath("template", id), folder));
+            QVERIFY2(QFileInfo(folder + "/utils/upgrade_template/upgrade.brs").isFile(), id.constData());
+            ++found;
+        }
+        QVERIFY(found > 0);
     }
 
     // The OS checks of the providers and registries have something to drop.

@@ -6,7 +6,8 @@ downloadable entry at data/downloads/<kind>/<id>.zip. Edit the packages here and
 never edit those files by hand.
 
 Each archive holds one top-level folder with the package's XML "manifest", written the way
-Quillory reads it, and a few placeholder files. A catalogue entry's key is the id that Quillory
+Quillory reads it, and a few placeholder files; a full Linux SDK holds the tree of a fake installed
+SDK (see "The SDK tree" below) with its engine programs as one shell stand-in. A catalogue entry's key is the id that Quillory
 derives from that manifest, so a package installed from the catalogue is registered under the id it
 was offered with. "size" is the archive's size and "uncompressed_size" the unpacked files rounded
 up to whole disk blocks. The files are written byte for byte the same on every run."""
@@ -163,8 +164,11 @@ def template_version(version, os, dependency, features, api):
 
 
 TEMPLATES = [
+    # Its versions carry the template's migration script, which a project that changes to another
+    # version runs.
     dict(name="first-person", topic="games", title="First Person",
          description="A player on foot with a camera at eye height.",
+         payload=["utils/upgrade_template/upgrade.brs"],
          products=["tier0_bin", "tier2_bin_pro"], is_empty_template=False, precision="both",
          versions=[
              template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
@@ -193,6 +197,186 @@ BROWSERS = [
     dict(os="windows", build="215", version="2.1.5", release_date="2024-09-01", timestamp=1725100000,
          notes="Resumable downloads survive a restart."),
 ]
+
+
+# The SDK tree ----------------------------------------------------------------------------------
+# Every full Linux SDK holds the tree that the tests' fake installed SDK (tests/support/sdktree,
+# Fakes::SdkTree) makes for its internal version, with all its parts, and the plugins of the demos.
+# tst_localservice_demodata compares the two: a file added to one is added to the other.
+
+SDK_TREE_PLUGINS = ["Sql", "Ocean", "Clouds"]
+APP_TEMPLATE_FOLDERS = ["default", "csharp_default", "ig", "vr", "csharp_vr"]
+IDE_FOLDERS = ["VSCpp", "VSSDL", "GNUmake", "QMakeCpp", "CMake", "VSCSharpCore", "VSCSharp"]
+
+
+def engine_names(base):
+    """Release and debug names of an engine-style binary in both precisions."""
+    return [f"{base}{precision}_x64{debug}" for precision in ("", "_double") for debug in ("", "d")]
+
+
+def in_folder(folder, files):
+    return [f"{folder}/{name}" for name in files]
+
+
+def engine_files():
+    release = ["Brakmor_x64", "Brakmor_double_x64"]
+    return (in_folder("bin", [f"lib{name}.so" for name in engine_names("Brakmor")])
+            + in_folder("bin", [f"lib{name}.debug.so" for name in engine_names("Brakmor")])
+            + in_folder("bin/development", [f"lib{name}.so" for name in release])
+            + in_folder("bin/development", [f"lib{name}.debug.so" for name in release]))
+
+
+def editor_files():
+    return in_folder("bin", engine_names("Editor") + [f"lib{name}.so" for name in engine_names("EditorCore")]
+                     + ["ApplicationLauncher_x64", "ApplicationLauncher_x64d"])
+
+
+def header_files():
+    return ["include/Brakmor.h", "include/BrakmorEngine.h", "extern/include/SDL2/SDL.h",
+            "extern/lib/windows/x64/SDL2.lib", "utils/natvis/Brakmor.natvis"]
+
+
+def library_files(version):
+    files = ["bin/platforms/libqxcb.so", "bin/imageformats/libqjpeg.so", "bin/styles/libqfusion.so",
+             "bin/qt.conf", "bin/libpng12.so.0", "lib/x64/libopenal.so"]
+    if version >= 58:
+        files += ["bin/tls/libqopensslbackend.so"] + in_folder("bin", [
+            "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6Network.so.6",
+            "libQt6Concurrent.so.6", "libQt6OpenGL.so.6"])
+    else:
+        files += in_folder("bin", ["libQt5Core.so.5", "libQt5Gui.so.5", "libQt5Widgets.so.5",
+                                   "libQt5Network.so.5", "libQt5Concurrent.so.5", "libQt5DBus.so.5"])
+    if version >= 55:
+        files.append("lib/libVarjoLib.so")
+    files.append("bin/libdxcompiler.so" if version >= 54 else "bin/libdxcompiler.so.3.7")
+    files += ["bin/gdaldata/gcs.csv", "bin/gdal3data/header.dxf", "bin/gdal3plugins/readme.txt",
+              "bin/gdaldata_ferrow/gcs.csv", "lib/libgdal.so", "lib/libgdal.so.20.1.0", "lib/libgdal3.so",
+              "lib/libgdal_ferrow.so", "lib/libssl.so.1.0.0", "lib/libcrypto.so.1.0.0",
+              "lib/gdalplugins/gdal_ECW_JP2ECW.so",
+              "lib/libNCSEcw.so.5.5" if version >= 54 else "lib/libNCSEcw.so.5.4.0"]
+    return files
+
+
+def user_binary_files():
+    bases = ["main", "main_sdl", "main_qt", "main_csharp", "BuildTool", "RuntimesGenerator", "FerrowNode"]
+    return in_folder("bin", [name for base in bases for name in engine_names(base)])
+
+
+def csharp_files(version):
+    core = version <= 48
+    assembly = "BrakmorSharpCore" if core else "BrakmorSharp"
+    tool = "cspropgen_core" if core else "cspropgen"
+    files = ([f"lib{name}.so" for name in engine_names("BrakmorWrapper")]
+             + [f"{name}.dll" for name in engine_names(assembly)]
+             + [f"{name}.deps.json" for name in engine_names(assembly)]
+             + [f"lib{name}.so" for name in engine_names("BrakmorSharp")])
+    for extension in ("dll", "deps.json", "runtimeconfig.json"):
+        files += [f"{name}.{extension}" for name in engine_names(tool)]
+    release = [f"{assembly}_x64", f"{assembly}_double_x64"]
+    return (in_folder("bin", files)
+            + in_folder("bin/development", [f"{name}.dll" for name in release]
+                        + [f"{name}.deps.json" for name in release]))
+
+
+def data_files():
+    return ["data/core/materials/base.mat", "data/core/shaders/common.h", "data/scripts/system/main.brs",
+            "data/editor2/layouts/default.layout", "data/root_mount.bmount"]
+
+
+def template_files(version):
+    files = []
+    for folder in APP_TEMPLATE_FOLDERS:
+        root = f"utils/project/template/{folder}"
+        files += in_folder(f"{root}/data", ["project.world", "project.world.meta", "project.brs",
+                                            "project.brs.meta", "root_mount.bmount", "guids.db",
+                                            "shader_d3d11.cache", "materials/sky.mat"])
+        if folder == "ig":
+            files += [f"{root}/ig_data/ig_config.xml", f"{root}/data/ig.bmount"]
+            files += in_folder(f"{root}/bin", engine_names("main_ig"))
+            if version >= 54:
+                files += in_folder(f"{root}/bin/plugins/Brakmor/IG",
+                                   [f"lib{name}.so" for name in engine_names("BrakmorIG_editorplugin")])
+            else:
+                files += [f"{root}/bin/editor/libIGEditorPlugin_x64.so",
+                          f"{root}/bin/editor/libIGEditorPlugin_double_x64.so",
+                          f"{root}/bin/editor_debug/libIGEditorPlugin_x64d.so",
+                          f"{root}/bin/editor_debug/libIGEditorPlugin_double_x64d.so"]
+        elif folder == "vr":
+            files += in_folder(f"{root}/bin", engine_names("main_vr"))
+    files += [f"utils/project/ide/{ide}/project.template" for ide in IDE_FOLDERS]
+    files += ["source/apps/common/AppLogic.cpp", "source/apps/main/main.cpp", "source/apps/main_qt/main.cpp",
+              "source/apps/main_sdl/main.cpp", "source/csharp/apps/main/Program.cs",
+              "source/apps/features/README.txt"]
+    return files
+
+
+def migration_files():
+    return ["utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
+            "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs", "utils/upgrade/brs_2.5.0.1_x64",
+            "utils/upgrade_project/upgrade.brs"]
+
+
+def plugin_files(version):
+    files = []
+    for plugin in SDK_TREE_PLUGINS:
+        if version >= 54:
+            name = plugin if plugin.startswith("Brakmor") else f"Brakmor{plugin}"
+            files += in_folder(f"bin/plugins/Brakmor/{plugin}",
+                               [f"lib{binary}.so" for binary in engine_names(f"{name}_plugin")])
+        else:
+            files += in_folder("bin", [f"lib{binary}.so" for binary in engine_names(plugin)])
+        files += [f"data/plugins/Brakmor/{plugin}/{plugin.lower()}.mat",
+                  f"include/plugins/Brakmor/{plugin}/{plugin}.h"]
+    return files
+
+
+# The engine programs that the application starts: one stand-in, which prints its name and
+# arguments, records its run in the format of the tests' stand-in program when FAKE_PROGRAM_LOG
+# names a file (Fakes::readProgramRuns reads it) and exits 0. As the packer it writes the sorted
+# listing of the folder of "-o <archive> <folder>" as the archive, like that stand-in.
+SDK_PROGRAMS = in_folder("bin", engine_names("main") + engine_names("Editor")
+                         + ["ApplicationLauncher_x64", "ApplicationLauncher_x64d", "brs_x64", "brk_x64"])
+PROGRAM_STAND_IN = """#!/bin/sh
+# A stand-in engine program of the local service's demo SDK.
+name=${0##*/}
+line=$name
+record="program $name
+"
+for argument in "$@"; do
+    line="$line $argument"
+    record="${record}arg $argument
+"
+done
+printf '%s\\n' "$line"
+if [ -n "${FAKE_PROGRAM_LOG:-}" ]; then
+    printf '%scwd %s\\nld %s\\nend\\n' "$record" "$(pwd -P)" "${LD_LIBRARY_PATH-unset}" >>"$FAKE_PROGRAM_LOG"
+fi
+listing() {
+    cd "$1" 2>/dev/null || return 0
+    find . -path . -o -print | sed 's|^\\./||' | LC_ALL=C sort
+}
+if [ "$name" = brk_x64 ] && [ $# -eq 3 ] && [ "$1" = -o ]; then
+    if ! (listing "$3") >"$2"; then
+        echo "cannot write the archive $2" >&2
+        exit 1
+    fi
+fi
+exit 0
+"""
+
+
+class Program(str):
+    """The content of a file that the archive marks executable."""
+
+
+def sdk_tree(package_id, version):
+    """The files of a full Linux SDK of the internal version, by path."""
+    paths = (engine_files() + editor_files() + header_files() + library_files(version) + user_binary_files()
+             + csharp_files(version) + data_files() + template_files(version) + migration_files()
+             + plugin_files(version))
+    files = {path: placeholder(package_id, path) for path in paths}
+    files.update({path: Program(PROGRAM_STAND_IN) for path in SDK_PROGRAMS})
+    return files
 
 
 # Manifests --------------------------------------------------------------------------------------
@@ -286,7 +470,8 @@ def folders_of(paths):
 
 
 def zip_bytes(top, files):
-    """A zip of the files below one top-level folder, folders first, with fixed times and modes."""
+    """A zip of the files below one top-level folder, folders first, with fixed times and modes
+    (programs 0755)."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
         for folder in [""] + folders_of(files):
@@ -295,7 +480,7 @@ def zip_bytes(top, files):
             archive.writestr(info, b"")
         for path in sorted(files):
             info = zipfile.ZipInfo(f"{top}/{path}", FIXED_TIME)
-            info.external_attr = 0o100644 << 16
+            info.external_attr = (0o100755 if isinstance(files[path], Program) else 0o100644) << 16
             archive.writestr(info, as_bytes(files[path]), zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 
@@ -437,6 +622,8 @@ def sdks():
             payload = [f"{folder}/README.txt" for folder in ("bin", "data", "include", "source", "utils")]
             samples = {f"{SAMPLES_META}/{pack['name']}.sample": samples_pack_manifest(samples_pack_fields(pack))
                        for pack in SAMPLES_PACKS if pack["version"] == sdk["version"]}
+            if sdk["os"] == "linux":
+                samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"]))
         item = package("sdk", sdk_id(sdk), sdk_manifest(fields), payload, samples)
         catalogue[item.id] = (item, {
             "name": sdk_name(sdk), "internal_id": fields["internal_id"],
@@ -558,7 +745,7 @@ def samples_packs():
 def template_package(template, version):
     """The archive of one template version; its manifest carries its own unpacked size."""
     package_id = f"template_{template['name']}{version['version']}{version['os']}"
-    payload = ["README.txt", "data/README.txt"]
+    payload = ["README.txt", "data/README.txt"] + template.get("payload", [])
     size = 0
     while True:
         fields = dict(template, **version, binary_type="release,development", plugins="",

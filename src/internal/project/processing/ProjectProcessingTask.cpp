@@ -5,7 +5,7 @@
 #include "private/CompressFileTask.h"
 #include "private/CopyTasks.h"
 #include "private/FileListTasks.h"
-#include "private/FolderTasks.h"
+#include "FolderTasks.h"
 #include "private/JobImpl.h"
 #include "private/SaveProjectTask.h"
 #include "private/XmlAttributeTask.h"
@@ -72,7 +72,7 @@ ProjectProcessingTask::~ProjectProcessingTask() = default;
 void ProjectProcessingTask::run()
 {
     BASE_ASSERT(!job_, return);
-    job_ = std::make_shared<JobImpl>(std::move(tasks_), state_);
+    job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_);
     tasks_.clear();
     connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
         progress_ = progress;
@@ -100,7 +100,7 @@ bool ProjectProcessingTask::hasFailed() const
 
 void ProjectProcessingTask::cancel()
 {
-    if (job_)
+    if (job_ && cancellable_)
         job_->cancel();
 }
 
@@ -132,6 +132,12 @@ const MigrationReport &ProjectProcessingTask::migrationReport() const
 int ProjectProcessingTask::failedSteps() const
 {
     return failed_steps_;
+}
+
+void ProjectProcessingTask::setRollback(std::function<void()> rollback)
+{
+    BASE_ASSERT(!job_, return);
+    rollback_ = std::move(rollback);
 }
 
 QString ProjectProcessingTask::rootPath() const
@@ -301,6 +307,19 @@ void ProjectProcessingTask::on_job_done()
     if (failed_steps_ != 0)
         qCWarning(log_cat).noquote()
             << QStringLiteral("%1 of %2 project steps failed").arg(failed_steps_).arg(job_->size());
+    if (job_->isCancelled() && rollback_ && !job_->rolledBack()) {
+        std::vector<std::unique_ptr<Task>> undo;
+        undo.push_back(std::make_unique<ActionTask>(rollback_));
+        late_rollback_ = std::make_shared<JobImpl>(std::move(undo), state_);
+        connect(late_rollback_.get(), &Tbb::QJob::done, this, &ProjectProcessingTask::emit_end);
+        Tbb::Queue::instance()->enqueue(late_rollback_);
+        return;
+    }
+    emit_end();
+}
+
+void ProjectProcessingTask::emit_end()
+{
     // The last act: a receiver may destroy the task.
     if (job_->isCancelled())
         Q_EMIT cancelled();

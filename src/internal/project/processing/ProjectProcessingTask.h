@@ -33,6 +33,7 @@ public:
     qint64 diskSpaceUsage() const override;
     // Whether the project file could not be saved: the project must then not be registered.
     bool hasFailed() const override;
+    // Only a task built cancellable stops: the others may be between deletions and copies.
     void cancel() override;
     bool isCancellable() const override;
     bool isCancelled() const override;
@@ -42,6 +43,9 @@ public:
     const MigrationReport &migrationReport() const override;
     // The subtasks whose run failed; complete once the task has ended.
     int failedSteps() const;
+    // Undoes the task's work when it is cancelled or its project file is not written: runs on the
+    // worker thread, after the last subtask that ran and before the end signal. Set before run.
+    void setRollback(std::function<void()> rollback);
 
     QString rootPath() const override;
     const Fs::IFileSystem &fs() const override;
@@ -74,6 +78,7 @@ private:
     template <class CopyTask>
     void appendCopy(const char *operation, QString source, QString destination, QString tag);
     void on_job_done();
+    void emit_end();
 
     QString root_path_;
     // Shared with the job: the subtasks' references into it stay valid while either lives.
@@ -81,6 +86,9 @@ private:
     const Fs::IFileSystem &fs_;
     Utils::OsType os_;
     std::shared_ptr<JobImpl> job_;
+    std::function<void()> rollback_;
+    // The rollback of a cancel that came after the job's last look at its flag.
+    std::shared_ptr<JobImpl> late_rollback_;
     std::vector<std::unique_ptr<Task>> tasks_;
     mutable qint64 disk_space_usage_ = -1;
     quint32 progress_ = 0;

@@ -1,4 +1,4 @@
-#include <project/content/private/CSharpProjects.h>
+#include <project/content/CSharpProjects.h>
 
 #include "BuilderCalls.h"
 

@@ -1,5 +1,5 @@
-#include <project/content/private/CustomTasks.h>
-#include <project/content/private/MigrationUtils.h>
+#include <project/content/CustomTasks.h>
+#include <project/content/MigrationUtils.h>
 
 #include "BuilderCalls.h"
 

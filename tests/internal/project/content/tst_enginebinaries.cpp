@@ -1,4 +1,4 @@
-#include <project/content/private/EngineBinaries.h>
+#include <project/content/EngineBinaries.h>
 #include <project/processing/FileListTags.h>
 
 #include "BuilderCalls.h"

@@ -1,4 +1,4 @@
-#include <project/content/private/EngineLibraries.h>
+#include <project/content/EngineLibraries.h>
 #include <project/processing/FileListTags.h>
 
 #include "BuilderCalls.h"

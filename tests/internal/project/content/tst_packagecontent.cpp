@@ -1,5 +1,5 @@
-#include <project/content/private/Addons.h>
-#include <project/content/private/Assets.h>
+#include <project/content/Addons.h>
+#include <project/content/Assets.h>
 #include <project/processing/ProjectProcessingTask.h>
 #include <project/provider/PackageProvider.h>
 

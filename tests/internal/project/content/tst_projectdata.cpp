@@ -1,4 +1,4 @@
-#include <project/content/private/Data.h>
+#include <project/content/Data.h>
 #include <project/processing/ProjectProcessingTask.h>
 
 #include "BuilderCalls.h"

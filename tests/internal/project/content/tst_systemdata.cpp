@@ -1,5 +1,5 @@
 #include <project/content/private/DirsSignature.h>
-#include <project/content/private/SystemData.h>
+#include <project/content/SystemData.h>
 
 #include "BuilderCalls.h"
 

@@ -1,4 +1,4 @@
-#include <project/content/private/SystemData.h>
+#include <project/content/SystemData.h>
 #include <project/processing/ProjectProcessingTask.h>
 
 #include <fakes/base/LogCapture.h>

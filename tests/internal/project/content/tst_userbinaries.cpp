@@ -1,5 +1,5 @@
 #include <project/BuildKeys.h>
-#include <project/content/private/UserBinaries.h>
+#include <project/content/UserBinaries.h>
 
 #include "BuilderCalls.h"
 

@@ -4,7 +4,9 @@
 // by bench_childusage, so that wall time and peak memory come from the same wait for each. Prints
 // times, ratios and peak resident sizes.
 
-#include <project/processing/private/FolderTasks.h>
+#include "ChildUsage.h"
+
+#include <project/processing/FolderTasks.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fs/FileSystem.h>
@@ -15,12 +17,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <vector>
-
-extern char **environ;
+using Bench::Measure;
+using Bench::run;
 
 namespace {
 
@@ -28,12 +27,6 @@ constexpr int SMALL_FILES = 20000;
 constexpr int LARGE_FILES = 4;
 constexpr qint64 LARGE_FILE_SIZE = qint64(256) << 20;
 
-struct Measure
-{
-    bool ok = false;
-    qint64 ms = 0;
-    long peakKb = 0;
-};
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -58,51 +51,11 @@ bool makeLargeTree(const QString &root)
 {
     if (!QDir().mkpath(root))
         return false;
-    const QByteArray block(1 << 20, 'x');
     for (int i = 0; i < LARGE_FILES; ++i) {
-        QFile file(QStringLiteral("%1/large%2.bin").arg(root).arg(i));
-        if (!file.open(QIODevice::WriteOnly))
+        if (!Bench::writeLargeFile(QStringLiteral("%1/large%2.bin").arg(root).arg(i), LARGE_FILE_SIZE))
             return false;
-        for (qint64 written = 0; written < LARGE_FILE_SIZE; written += block.size()) {
-            if (file.write(block) != block.size())
-                return false;
-        }
     }
     return true;
-}
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    std::vector<QByteArray> texts{QFile::encodeName(program)};
-    for (const QString &argument : arguments)
-        texts.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0
-           && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Runs the program through bench_childusage and takes its wall time and peak resident size.
-Measure measure(const QString &program, const QStringList &arguments)
-{
-    const QString resultFile = QDir::temp().filePath(
-        QStringLiteral("bench_foldertasks-%1.txt").arg(QCoreApplication::applicationPid()));
-    Measure result;
-    if (!run(QStringLiteral(BENCH_CHILDUSAGE), QStringList{resultFile, program} + arguments))
-        return result;
-    QFile file(resultFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    QTextStream in(&file);
-    int ok = 0;
-    in >> ok >> result.ms >> result.peakKb;
-    result.ok = ok == 1 && in.status() == QTextStream::Ok;
-    file.remove();
-    return result;
 }
 
 // The child side: one task of the project library, run to its end.
@@ -127,6 +80,11 @@ QString row(const QString &name, const Measure &ours, const Measure &tool)
         .arg(tool.ms > 0 ? double(ours.ms) / double(tool.ms) : 0.0, 6, 'f', 2)
         .arg(double(ours.peakKb) / 1024.0, 12, 'f', 1)
         .arg(double(tool.peakKb) / 1024.0, 12, 'f', 1);
+}
+
+Measure measure(const QString &program, const QStringList &arguments)
+{
+    return Bench::measure(QStringLiteral(BENCH_CHILDUSAGE), program, arguments);
 }
 
 } // namespace

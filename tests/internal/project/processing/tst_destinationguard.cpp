@@ -1,5 +1,5 @@
 #include <project/processing/DestinationGuard.h>
-#include <project/processing/private/FolderTasks.h>
+#include <project/processing/FolderTasks.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>

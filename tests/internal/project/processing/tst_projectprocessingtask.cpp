@@ -281,6 +281,76 @@ private Q_SLOTS:
         QCOMPARE(m_completed.load(), 1);
     }
 
+    // A task built not cancellable ignores the cancel: it may be between deletions and copies.
+    void cancelOfATaskNotCancellableDoesNothing()
+    {
+        auto task = std::make_unique<ProjectProcessingTask>(root(), nullptr, m_fs, OsType::Linux, false);
+        for (int i = 1; i <= 2; ++i)
+            task->append(std::make_unique<StepTask>(m_completed, 0, i == 1 ? &m_gate : nullptr));
+        Observer observer(*task);
+        task->run();
+        m_gate.started.acquire();
+        task->cancel();
+        QVERIFY(!task->isCancelled());
+        m_gate.open.release();
+
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(m_completed.load(), 2);
+        QCOMPARE(observer.values, QVector<quint32>({50, 100}));
+    }
+
+    // The rollback runs in the job before the end signal, only after a cancel or an unwritten
+    // project file, also for a cancel that came after the last subtask.
+    void rollback_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("rolledBack");
+        QTest::addColumn<bool>("endsCancelled");
+
+        QTest::newRow("finished") << "finish" << false << false;
+        QTest::newRow("cancelled during a subtask") << "cancel" << true << true;
+        QTest::newRow("cancelled after the last subtask") << "late cancel" << true << true;
+        QTest::newRow("project file not written") << "unwritable" << true << false;
+    }
+
+    void rollback()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, rolledBack);
+        QFETCH(bool, endsCancelled);
+
+        auto task = makeSteps(2, how == "cancel" ? 1 : 0);
+        if (how == "unwritable")
+            task->appendSaveProjectFile(Pr::Project{}, m_tmp->filePath("missing/folder/p.project"));
+        std::atomic_int rollbacks{0};
+        QThread *rollbackThread = nullptr;
+        task->setRollback([&] {
+            ++rollbacks;
+            rollbackThread = QThread::currentThread();
+        });
+        int rollbacksAtEnd = -1;
+        const auto atEnd = [&] { rollbacksAtEnd = rollbacks.load(); };
+        QObject::connect(task.get(), &Pr::AsyncTask::finished, atEnd);
+        QObject::connect(task.get(), &Pr::AsyncTask::cancelled, atEnd);
+        Observer observer(*task);
+        task->run();
+        if (how == "cancel") {
+            m_gate.started.acquire();
+            task->cancel();
+            m_gate.open.release();
+        } else if (how == "late cancel") {
+            Tbb::Queue::instance()->finish();
+            task->cancel();
+        }
+
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), endsCancelled ? 1 : 0);
+        QCOMPARE(rollbacksAtEnd, rolledBack ? 1 : 0);
+        if (rolledBack)
+            QVERIFY(rollbackThread != QThread::currentThread());
+    }
+
     void runTwiceIsRefused()
     {
         auto task = makeSteps(1, 0);

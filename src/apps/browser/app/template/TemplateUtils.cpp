@@ -14,16 +14,7 @@ tl::optional<qulonglong> buildNumberOf(const QString &version)
     const int separator = version.lastIndexOf(QLatin1Char('_'));
     if (separator < 0)
         return tl::nullopt;
-    const QStringRef digits = version.midRef(separator + 1);
-    if (digits.isEmpty()
-        || !std::all_of(digits.begin(), digits.end(),
-                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
-        return tl::nullopt;
-    bool ok = false;
-    const qulonglong number = digits.toULongLong(&ok, 10);
-    if (!ok)
-        return tl::nullopt;
-    return number;
+    return Utils::parseDecimal(version.midRef(separator + 1));
 }
 
 int rankOf(const QString &edition)

@@ -4,9 +4,11 @@
 
 namespace Pr::Private {
 
-JobImpl::JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state)
+JobImpl::JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state,
+                 std::function<void()> rollback)
     : state_(std::move(state))
     , tasks_(std::move(tasks))
+    , rollback_(std::move(rollback))
 {
 }
 
@@ -29,7 +31,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                 project_file_failed_ = true;
         }
         if (cancelled_.load())
-            return;
+            break;
         // Single precision on purpose: the percents users have always seen, 52 after 53 of 100.
         const float fraction = float(i + 1) / float(count);
         const float product = fraction * 100.0f;
@@ -38,6 +40,10 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             lastPercent = percent;
             Q_EMIT progressChanged(percent);
         }
+    }
+    if (rollback_ && (cancelled_.load() || project_file_failed_.load())) {
+        rollback_();
+        rolled_back_ = true;
     }
 }
 
@@ -65,6 +71,11 @@ int JobImpl::failedSteps() const
 bool JobImpl::projectFileFailed() const
 {
     return project_file_failed_.load();
+}
+
+bool JobImpl::rolledBack() const
+{
+    return rolled_back_.load();
 }
 
 } // namespace Pr::Private

@@ -7,6 +7,7 @@
 #include <tbb/QJob.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,10 @@ class JobImpl : public Tbb::QJob
     Q_OBJECT
 
 public:
-    JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state);
+    // The rollback, when given, runs after the last subtask that ran when the job was cancelled or
+    // its project file could not be written.
+    JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state,
+            std::function<void()> rollback = {});
     // Deletes the subtasks in queue order.
     ~JobImpl() override;
 
@@ -43,6 +47,8 @@ public:
     int failedSteps() const;
     // Whether a project file could not be saved; complete once the job is done.
     bool projectFileFailed() const;
+    // Whether the rollback ran; complete once the job is done.
+    bool rolledBack() const;
 
 Q_SIGNALS:
     // Only when the percent grows; 0 only from cancel.
@@ -55,6 +61,8 @@ private:
     std::atomic_bool cancelled_{false};
     std::atomic_int failed_steps_{0};
     std::atomic_bool project_file_failed_{false};
+    std::function<void()> rollback_;
+    std::atomic_bool rolled_back_{false};
 };
 
 } // namespace Pr::Private

@@ -1,8 +1,8 @@
 #include "FolderTasks.h"
 
-#include "FolderBackup.h"
-#include "FolderSize.h"
-#include "UntaggedRemoval.h"
+#include "private/FolderBackup.h"
+#include "private/FolderSize.h"
+#include "private/UntaggedRemoval.h"
 
 #include <project/Logging.h>
 #include <project/processing/DestinationGuard.h>

@@ -1,6 +1,6 @@
 #include "Assets.h"
 
-#include "PackageContent.h"
+#include "private/PackageContent.h"
 
 #include <project/provider/PackageProvider.h>
 

@@ -1,6 +1,6 @@
 #include "SystemData.h"
 
-#include "DirsSignature.h"
+#include "private/DirsSignature.h"
 #include "MigrationUtils.h"
 
 #include <project/SdkLayout.h>

@@ -1,0 +1,138 @@
+#include "TaskFactory.h"
+
+#include "private/CreationFolder.h"
+#include "private/PipelineSteps.h"
+
+#include <project/PluginRules.h>
+#include <project/Rules.h>
+#include <project/content/Addons.h>
+#include <project/content/ApplicationSources.h>
+#include <project/content/Assets.h>
+#include <project/content/CSharpProjects.h>
+#include <project/content/CopyConfiguration.h>
+#include <project/content/CustomTasks.h>
+#include <project/content/Data.h>
+#include <project/content/EngineBinaries.h>
+#include <project/content/LaunchScripts.h>
+#include <project/content/MigrationUtils.h>
+#include <project/content/PluginCopy.h>
+#include <project/content/SystemData.h>
+#include <project/content/UserBinaries.h>
+#include <project/processing/FileListTags.h>
+#include <project/provider/PackageProvider.h>
+#include <project/sdkmeta/SdkMetaProvider.h>
+
+#include <utils/Host.h>
+
+#include <QDir>
+
+namespace Pr::Factory {
+
+using namespace Pr::Private;
+
+namespace {
+
+QString defaultWorldOf(const Config &config, const tl::optional<Demo> &demo)
+{
+    if (!demo || !config.templateId.isEmpty())
+        return config.name;
+    if (demo->fromSamplesPack)
+        return demo->name;
+    return getDemoDefaultWorldName(*demo).value_or(config.name);
+}
+
+void appendBuilders(IProjectProcessingTask &task, Config &config, const Sdk &sdk,
+                    const tl::optional<Demo> &demo, const PackageProvider &provider)
+{
+    appendCoreBinaryTasks(task, config, sdk);
+    for (const Dependency &dependency : SdkMetaProvider::getSdkDependencies(sdk.internalVersion))
+        appendCopyDependency(task, config, sdk, dependency);
+    appendUserBinaries(task, config, sdk, demo);
+    appendTemplateAndManifestTasks(task, config, sdk, demo);
+    task.appendCreateDir(QStringLiteral("data"), QStringLiteral("brakmor"));
+    appendSystemDataTasks(task, config, sdk);
+    appendCopyMigrationUtilsTasks(task, sdk);
+    if (config.appApi != AppApi::BScript) {
+        task.appendCreateDir(QStringLiteral("source"), QStringLiteral("brakmor"));
+        appendCppCompSystemTask(task, config, sdk);
+    }
+    appendTemplatePluginSourcesTask(task, config, sdk, false, false);
+    appendSingleCreatedContentTasks(task, config, sdk, demo);
+    appendTemplateSpecificDataTasks(task, config, sdk);
+    appendAddonTasks(task, config, config.addons, sdk, provider);
+    appendAssetTasks(task, config, config.assets, sdk, provider);
+    appendPluginTasks(task, config, sdk, demo);
+    appendCustomDataTasks(task, config, sdk, demo);
+    appendConsoleLauncherTasks(task, config, sdk);
+    appendCompileProjectTasks(task, config, sdk);
+    appendCreateDefaultSettings(task, config, sdk, demo);
+}
+
+} // namespace
+
+void appendNewProjectTasks(IProjectProcessingTask &task, Config &config,
+                           const QString &projectFilePath, const Sdk &sdk,
+                           const tl::optional<Demo> &demo, const PackageProvider &provider)
+{
+    appendUnique(config.plugins, getDefaultPlugins(config, sdk));
+    config.defaultWorld = defaultWorldOf(config, demo);
+    config.startingWorld = demo ? demo->startingWorld : QStringLiteral("default");
+    const tl::optional<Demo> source = demo ? demo : makeDemoFromTemplate(config, provider);
+    appendBuilders(task, config, sdk, source, provider);
+    toBrakmorPluginNames(sdk.internalVersion, config.plugins);
+
+    const Utils::OsType host = Utils::Host::osType();
+    Project project = createProject(config, Project());
+    project.osConfig(host).sdk = sdk;
+    project.osConfig(host).upToDate = true;
+    task.appendComputeHashesTask();
+    task.appendSaveProjectFile(std::move(project), projectFilePath);
+    logProjectConfiguration(config, sdk, source);
+}
+
+TaskResult<ProjectProcessingTask> createNewProjectTask(Config config, QString projectFilePath,
+                                                       const PackageProvider &provider,
+                                                       const Fs::IFileSystem &fs,
+                                                       const tl::optional<Demo> &demo)
+{
+    if (config.path.isEmpty() || QDir::isRelativePath(config.path))
+        return tl::make_unexpected(Error::Invalid);
+    const tl::expected<Sdk, Error> sdk = findRequestedSdk(config, provider);
+    if (!sdk)
+        return tl::make_unexpected(sdk.error());
+    tl::expected<CreationFolder, Error> folder = CreationFolder::prepare(config.path, config.id, fs);
+    if (!folder)
+        return tl::make_unexpected(folder.error());
+
+    auto task = std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(),
+                                                        fs, Utils::Host::osType(), true);
+    appendNewProjectTasks(*task, config, projectFilePath, *sdk, demo, provider);
+    // The marker goes once the project file is there; without one, the rollback takes the folder.
+    task->append([&fs, projectFilePath, marker = folder->markerPath()] {
+        if (fs.isFile(projectFilePath))
+            fs.removeFile(marker);
+    });
+    task->setRollback([&fs, folder = *folder] { folder.undo(fs); });
+    return task;
+}
+
+void appendSingleCreatedContentTasks(IProjectProcessingTask &task, const Config &config,
+                                     const Sdk &sdk, const tl::optional<Demo> &demo)
+{
+    if (demo) {
+        appendDemoDataTasks(task, config, *demo);
+        appendDemoSpecificTasks(task, config, *demo);
+    } else {
+        appendTemplateDataTasks(task, config, sdk);
+    }
+    if (config.appApi != AppApi::BScript) {
+        if (demo && hasDemoSources(config, *demo))
+            appendDemoTemplateTasks(task, config, sdk, *demo, false);
+        else
+            appendTemplateSourceTasks(task, config, sdk);
+    }
+    if (demo && demo->fromSamplesPack)
+        appendSamplesPackTasks(task, *demo);
+}
+
+} // namespace Pr::Factory

@@ -1,0 +1,243 @@
+#include "ProjectTaskManager.h"
+
+#include "TaskFactory.h"
+
+#include <project/Logging.h>
+#include <project/provider/PackageProvider.h>
+
+#include <base/SoftAssert.h>
+#include <utils/Version.h>
+
+namespace Pr {
+
+namespace {
+
+QElapsedTimer startedTimer()
+{
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+} // namespace
+
+ProjectTaskManager::ProjectTaskManager(const Fs::IFileSystem &fs,
+                                       const PackageProvider &package_provider, QObject *parent)
+    : IProjectTaskManager(parent)
+    , fs_(fs)
+    , package_provider_(package_provider)
+{
+}
+
+ProjectTaskManager::~ProjectTaskManager() = default;
+
+tl::expected<void, Error> ProjectTaskManager::createNewProjectTask(Config config,
+                                                                   QString projectFilePath,
+                                                                   tl::optional<Demo> demo)
+{
+    const QElapsedTimer timer = startedTimer();
+    const QString id = config.id;
+    if (contains_task(id))
+        return refuse("createNewProjectTask", id, Error::AlreadyExists);
+    auto task = Factory::createNewProjectTask(config, projectFilePath, package_provider_, fs_, demo);
+    if (!task)
+        return refuse("createNewProjectTask", id, task.error());
+    const ProjectTaskData data{config.name, config, true, TaskType::New, projectFilePath};
+    on_task_started(id, TaskEntry{std::move(*task), nullptr, timer}, data);
+    return {};
+}
+
+tl::expected<void, Error> ProjectTaskManager::createConfigureProjectTask(
+    Config config, QString projectFilePath, Project project, Private::FileList fileList,
+    MigrationFlags flags, bool dropCrossOs)
+{
+    const QElapsedTimer timer = startedTimer();
+    const QString id = config.id;
+    if (contains_task(id))
+        return refuse("createConfigureProjectTask", id, Error::AlreadyExists);
+    auto task = Factory::createConfigureProjectTask(config, projectFilePath, project,
+                                                    std::move(fileList), flags, dropCrossOs,
+                                                    package_provider_, fs_, false);
+    if (!task)
+        return refuse("createConfigureProjectTask", id, task.error());
+    MigrationTask *const migrationTask = task->get();
+    const ProjectTaskData data{config.name, config, false, TaskType::Configure, {}};
+    emit_migration_started_if_needed(project, config);
+    on_task_started(id, TaskEntry{std::move(*task), migrationTask, timer}, data);
+    return {};
+}
+
+tl::expected<void, Error> ProjectTaskManager::createCrossOsUpgradeTask(Config config,
+                                                                       QString projectFilePath,
+                                                                       Project project,
+                                                                       Private::FileList fileList)
+{
+    const QString id = config.id;
+    if (contains_task(id))
+        return refuse("createCrossOsUpgradeTask", id, Error::AlreadyExists);
+    auto task = Factory::createCrossOsUpgradeTask(config, projectFilePath, project,
+                                                  std::move(fileList), package_provider_, fs_);
+    if (!task)
+        return refuse("createCrossOsUpgradeTask", id, task.error());
+    MigrationTask *const migrationTask = task->get();
+    const ProjectTaskData data{config.name, config, false, TaskType::CrossOsUpgrade, {}};
+    on_task_started(id, TaskEntry{std::move(*task), migrationTask, {}}, data);
+    return {};
+}
+
+tl::expected<void, Error> ProjectTaskManager::createBackupProjectTask(QString project_id,
+                                                                      Config config,
+                                                                      QString backupFolder)
+{
+    if (contains_task(project_id))
+        return refuse("createBackupProjectTask", project_id, Error::AlreadyExists);
+    auto task = Factory::createBackupProjectTask(config.path, backupFolder, fs_);
+    if (!task)
+        return refuse("createBackupProjectTask", project_id, task.error());
+    const ProjectTaskData data{config.name, config, false, TaskType::Backup, {}};
+    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    return {};
+}
+
+tl::expected<void, Error> ProjectTaskManager::createRemoveProjectTask(QString project_id,
+                                                                      QString name, QString folder)
+{
+    if (contains_task(project_id))
+        return refuse("createRemoveProjectTask", project_id, Error::AlreadyExists);
+    auto task = Factory::createRemoveProjectTask(folder, fs_);
+    if (!task)
+        return refuse("createRemoveProjectTask", project_id, task.error());
+    const ProjectTaskData data{name, tl::nullopt, false, TaskType::Remove, {}};
+    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    return {};
+}
+
+tl::expected<void, Error> ProjectTaskManager::createRemoveProjectExceptDataTask(
+    QString project_id, QString folder, Project project, Private::FileList fileList)
+{
+    if (contains_task(project_id))
+        return refuse("createRemoveProjectExceptDataTask", project_id, Error::AlreadyExists);
+    auto task = Factory::createRemoveProjectExceptDataTask(folder, std::move(fileList), fs_);
+    if (!task)
+        return refuse("createRemoveProjectExceptDataTask", project_id, task.error());
+    const ProjectTaskData data{project.settings.name, tl::nullopt, false, TaskType::Remove, {}};
+    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    return {};
+}
+
+void ProjectTaskManager::cancelTask(QString project_id)
+{
+    AsyncTask *const task = find_task(project_id);
+    if (task && task->isCancellable())
+        task->cancel();
+}
+
+bool ProjectTaskManager::contains(const QString &project_id) const
+{
+    return contains_task(project_id);
+}
+
+tl::expected<void, Error> ProjectTaskManager::refuse(const char *operation, const QString &id,
+                                                     Error error) const
+{
+    qCWarning(log_cat).noquote() << QStringLiteral("Project task refused: %1, id: %2, error: %3")
+                                        .arg(QLatin1String(operation), id)
+                                        .arg(int(error));
+    return tl::make_unexpected(error);
+}
+
+void ProjectTaskManager::on_task_started(const QString &id, TaskEntry entry,
+                                         const ProjectTaskData &data)
+{
+    AsyncTask *const task = entry.task.get();
+    tasks_.emplace(id, std::move(entry));
+    connect(task, &AsyncTask::finished, this, [this, id, data] { on_task_finished(id, data); });
+    connect(task, &AsyncTask::cancelled, this, [this, id, data] { on_task_cancelled(id, data); });
+    connect(task, &AsyncTask::progressChanged, task,
+            [this, id, data] { on_task_progress_changed(id, data); }, Qt::DirectConnection);
+    Q_EMIT taskStarted(id, data);
+    task->run();
+}
+
+void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskData &data)
+{
+    log_elapsed_time_if_needed(id, data);
+    emit_migration_finished_if_needed(id);
+    const AsyncTask *const task = find_task(id);
+    const bool failed = task && task->hasFailed();
+    erase_task(id);
+    if (failed)
+        Q_EMIT taskIncomplete(id, data);
+    Q_EMIT taskFinished(id, data);
+}
+
+void ProjectTaskManager::on_task_cancelled(const QString &id, const ProjectTaskData &data)
+{
+    erase_task(id);
+    Q_EMIT taskCancelled(id, data);
+}
+
+void ProjectTaskManager::on_task_progress_changed(const QString &id, const ProjectTaskData &data)
+{
+    if (const AsyncTask *const task = find_task(id))
+        Q_EMIT taskProgressChanged(id, data, task->progress(), task->total());
+}
+
+void ProjectTaskManager::erase_task(const QString &id)
+{
+    const auto it = tasks_.find(id);
+    if (it == tasks_.end())
+        return;
+    // Unlinked first: the task may be emitting its end right now.
+    std::unique_ptr<AsyncTask> task = std::move(it->second.task);
+    tasks_.erase(it);
+}
+
+AsyncTask *ProjectTaskManager::find_task(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it == tasks_.end() ? nullptr : it->second.task.get();
+}
+
+bool ProjectTaskManager::contains_task(const QString &id) const
+{
+    return tasks_.count(id) != 0;
+}
+
+void ProjectTaskManager::emit_migration_started_if_needed(const Project &project,
+                                                          const Config &config) const
+{
+    const tl::expected<Sdk, Error> find_result =
+        package_provider_.findSdkById(QString::fromUtf8(config.sdkId.constData()));
+    BASE_ASSERT(find_result, return);
+    const Sdk from = project.getHostSdk();
+    const tl::optional<qint8> order =
+        Utils::versionCompare(find_result->version, from.version, Utils::VersionCompareMode::WithSuffix);
+    if (order && *order != 0)
+        Q_EMIT migrationStarted(config, from.id);
+}
+
+void ProjectTaskManager::emit_migration_finished_if_needed(const QString &id)
+{
+    const auto it = tasks_.find(id);
+    if (it != tasks_.end() && it->second.migrationTask)
+        Q_EMIT migrationFinished(id, it->second.migrationTask->migrationReport());
+}
+
+void ProjectTaskManager::log_elapsed_time_if_needed(const QString &id,
+                                                    const ProjectTaskData &data) const
+{
+    const auto it = tasks_.find(id);
+    if (it == tasks_.end() || !it->second.timer.isValid())
+        return;
+    BASE_ASSERT(data.config, return);
+    if (!log_cat().isInfoEnabled())
+        return;
+    qCInfo(log_cat).noquote() << QStringLiteral("Project is %1, name: %2, path: %3, took %4 ms")
+                                     .arg(data.type == TaskType::New ? QStringLiteral("created")
+                                                                     : QStringLiteral("reconfigured"),
+                                          data.name, data.config->path)
+                                     .arg(it->second.timer.elapsed());
+}
+
+} // namespace Pr

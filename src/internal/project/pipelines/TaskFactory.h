@@ -1,0 +1,84 @@
+#pragma once
+
+#include <project/Config.h>
+#include <project/Demo.h>
+#include <project/Enums.h>
+#include <project/Error.h>
+#include <project/FileList.h>
+#include <project/Project.h>
+#include <project/Sdk.h>
+#include <project/processing/ProjectProcessingTask.h>
+#include <project/processing/Task.h>
+
+#include <fs/IFileSystem.h>
+
+#include <tl/expected.hpp>
+#include <tl/optional.hpp>
+
+#include <QString>
+
+#include <memory>
+
+namespace Pr {
+
+class PackageProvider;
+
+namespace Private {
+class IProjectProcessingTask;
+}
+
+// Turns a request into a project task that nobody has started yet. Runs on the GUI thread and
+// only decides and queues: apart from the new project's folder and its marker, nothing is
+// written before the task runs. A refused request yields an error and no task.
+namespace Factory {
+
+template <class T>
+using TaskResult = tl::expected<std::unique_ptr<T>, Error>;
+
+// A new project in the request's folder (see CreationFolder.h): Invalid for an empty or relative
+// folder, SdkNotInstalled, LocationUnavailable, AlreadyExists. Cancelled, or without its project
+// file, the task removes the folder it made or empties the one it was given before it ends.
+TaskResult<Private::ProjectProcessingTask> createNewProjectTask(Config config, QString projectFilePath,
+                                                                const PackageProvider &provider,
+                                                                const Fs::IFileSystem &fs,
+                                                                const tl::optional<Demo> &demo);
+// Brings the project in line with the request. Invalid when the request is for another project
+// or for another folder than the project file's, SdkNotInstalled. The old project file stays
+// until the new one is written.
+TaskResult<Private::ProjectProcessingTask>
+createConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
+                           Private::FileList fileList, MigrationFlags flags, bool dropCrossOs,
+                           const PackageProvider &provider, const Fs::IFileSystem &fs,
+                           bool crossOsUpgrade);
+// The configure pipeline with the project's settings, keeping the other OS's SDK and files.
+TaskResult<Private::ProjectProcessingTask>
+createCrossOsUpgradeTask(Config config, QString projectFilePath, const Project &project,
+                         Private::FileList fileList, const PackageProvider &provider,
+                         const Fs::IFileSystem &fs);
+TaskResult<AsyncTask> createBackupProjectTask(const QString &projectFolder, const QString &backupFolder,
+                                              const Fs::IFileSystem &fs);
+// Invalid for an empty or relative folder.
+TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const Fs::IFileSystem &fs);
+// Deletes every recorded file except project data and sources. Invalid for an empty or relative
+// folder.
+TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder,
+                                                        Private::FileList fileList,
+                                                        const Fs::IFileSystem &fs);
+// What a new-project task queues, the builders in their order, then the change stamps and the
+// project file; the request comes back as the project records it. The SDK is the request's.
+void appendNewProjectTasks(Private::IProjectProcessingTask &task, Config &config,
+                           const QString &projectFilePath, const Sdk &sdk,
+                           const tl::optional<Demo> &demo, const PackageProvider &provider);
+// Takes from the task's file list the reasons the regeneration gives again and queues the
+// deletion of what has no reason left, the builders, the migrations, the change stamps and the
+// project file. The SDK is the request's.
+void appendConfigureTasks(Private::IProjectProcessingTask &task, Config &config,
+                          const QString &projectFilePath, const Project &project, const Sdk &sdk,
+                          MigrationFlags flags, bool dropCrossOs, bool crossOsUpgrade,
+                          const PackageProvider &provider);
+// The content a project gets only once, at creation: data, sources, samples pack.
+void appendSingleCreatedContentTasks(Private::IProjectProcessingTask &task, const Config &config,
+                                     const Sdk &sdk, const tl::optional<Demo> &demo);
+
+} // namespace Factory
+} // namespace Pr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <project/Error.h>
+#include <project/processing/FolderRemovalGuard.h>
+
+#include <fs/IFileSystem.h>
+
+#include <tl/expected.hpp>
+
+#include <QString>
+
+// The folder a new project is made in. While the project is being made the folder holds the
+// marker file with the project's id: a creation that was killed leaves it, so that the same
+// request can complete the folder and no other takes it.
+namespace Pr::Private {
+
+// The name of the marker file in the project folder.
+extern const char CREATION_MARKER[];
+
+class CreationFolder
+{
+public:
+    // Makes the folder, or takes an existing one that is empty or whose marker names the project,
+    // and writes the marker. LocationUnavailable when the folder cannot be made or marked,
+    // AlreadyExists when it holds anything else. Runs on the GUI thread.
+    static tl::expected<CreationFolder, Error> prepare(const QString &folder, const QString &projectId,
+                                                       const Fs::IFileSystem &fs);
+
+    QString markerPath() const;
+    // Removes the folder when it was made here, otherwise empties it; a folder the guard protects
+    // stays. Links inside are removed themselves, never followed. Any thread.
+    void undo(const Fs::IFileSystem &fs) const;
+
+private:
+    CreationFolder(QString folder, bool made, FolderRemovalGuard guard);
+
+    QString m_folder;
+    bool m_made;
+    FolderRemovalGuard m_guard;
+};
+
+} // namespace Pr::Private

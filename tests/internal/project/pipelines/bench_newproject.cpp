@@ -1,0 +1,182 @@
+// Creates a project from a fake SDK scaled to about 20,000 small headers and four engine libraries
+// of 256 MiB, and compares the creation (from the create call to its end) with "cp -a" of the
+// tree it made; then a configuration that withdraws every generated file's reason with "rm -rf"
+// plus "cp -a" of the same tree. Each contender runs as a child of bench_childusage, which takes
+// its wall time and peak resident size. Also prints the time the factory takes on the GUI thread.
+
+#include "ManagerSignals.h"
+#include "../processing/ChildUsage.h"
+#include "PipelineFixture.h"
+
+#include <project/pipelines/ProjectTaskManager.h>
+
+#include <fakes/sdktree/SdkTree.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+
+using Bench::Measure;
+
+namespace {
+
+constexpr int SMALL_FILES = 20000;
+constexpr qint64 LARGE_FILE_SIZE = qint64(256) << 20;
+const QStringList LARGE_FILES = {"bin/libBrakmor_x64.so", "bin/libBrakmor_x64d.so",
+                                 "bin/libEditorCore_x64.so", "bin/libEditorCore_x64d.so"};
+
+
+bool scale(const QString &sdk)
+{
+    for (int i = 0; i < SMALL_FILES; ++i) {
+        const QString folder = QStringLiteral("%1/include/bench/d%2/e%3").arg(sdk).arg(i / 1000).arg((i / 100) % 10);
+        if (i % 100 == 0 && !QDir().mkpath(folder))
+            return false;
+        QFile file(QStringLiteral("%1/h%2.h").arg(folder).arg(i));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(1024 + i % 4096, 'h')) < 0)
+            return false;
+    }
+    for (const QString &name : LARGE_FILES) {
+        if (!Bench::writeLargeFile(sdk + "/" + name, LARGE_FILE_SIZE))
+            return false;
+    }
+    return true;
+}
+
+Measure measure(const QStringList &command)
+{
+    return Bench::measure(QStringLiteral(BENCH_CHILDUSAGE), command.first(), command.mid(1));
+}
+
+QPair<qint64, qint64> filesAndBytes(const QString &root)
+{
+    qint64 files = 0;
+    qint64 bytes = 0;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++files;
+        bytes += it.fileInfo().size();
+    }
+    return {files, bytes};
+}
+
+Pr::Sdk sdkIn(const QString &folder)
+{
+    Fakes::SdkTree::Description description;
+    Pr::Sdk sdk;
+    sdk.id = QStringLiteral("fake-sdk");
+    sdk.name = QStringLiteral("Fake SDK");
+    sdk.path = folder;
+    sdk.version = description.version;
+    sdk.internalVersion = description.internalVersion;
+    sdk.edition = description.edition;
+    return sdk;
+}
+
+// The child side: one project task to its end; 0 when it finished complete.
+int runTask(const QString &mode, const QString &sdkFolder, const QString &root)
+{
+    Fakes::InstalledPackages packages;
+    const Pr::Sdk sdk = sdkIn(sdkFolder);
+    if (!Fakes::installSdkFolder(packages, sdk))
+        return 2;
+    Pr::ProjectTaskManager manager(packages.fs, packages.provider);
+    Fakes::ManagerSignals seen(manager);
+    const Pr::Config request = Fakes::projectRequest(root, QStringLiteral("p-bench"), sdk.id);
+    const QString file = root + QStringLiteral("/demo.project");
+    tl::expected<void, Pr::Error> started;
+    if (mode == QLatin1String("--create")) {
+        started = manager.createNewProjectTask(request, file, tl::nullopt);
+    } else {
+        QFile saved(file);
+        if (!saved.open(QIODevice::ReadOnly))
+            return 2;
+        const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+        const auto project = Pr::Project::fromJson(json);
+        const auto list = Pr::Project::extractFileList(json);
+        if (!project || !list)
+            return 2;
+        started = manager.createConfigureProjectTask(request, file, *project, *list,
+                                                     Pr::MigrationFlags::None, false);
+    }
+    if (!started || !seen.waitForEnds(3600000))
+        return 1;
+    return seen.count(QStringLiteral("taskFinished")) == 1 && seen.count(QStringLiteral("taskIncomplete")) == 0 ? 0 : 1;
+}
+
+QString row(const QString &name, const Measure &measure, qint64 files, qint64 bytes)
+{
+    const double seconds = measure.ms > 0 ? double(measure.ms) / 1000.0 : 0.0;
+    return QStringLiteral("%1 %2 %3 %4 %5\n")
+        .arg(name, -24)
+        .arg(measure.ms, 9)
+        .arg(seconds > 0 ? double(files) / seconds : 0.0, 12, 'f', 0)
+        .arg(seconds > 0 ? double(bytes) / (1 << 20) / seconds : 0.0, 9, 'f', 1)
+        .arg(double(measure.peakKb) / 1024.0, 10, 'f', 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 4)
+        return runTask(arguments[1], arguments[2], arguments[3]);
+
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    Fakes::SdkTree tree;
+    if (!dir.isValid() || !tree.isValid() || !scale(tree.path())) {
+        out << "could not prepare the SDK\n";
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString root = dir.filePath("project");
+
+    // The factory's share of the GUI thread: the create call, which builds the whole queue.
+    {
+        Fakes::InstalledPackages packages;
+        Fakes::installSdkFolder(packages, sdkIn(tree.path()));
+        Pr::ProjectTaskManager manager(packages.fs, packages.provider);
+        Fakes::ManagerSignals seen(manager);
+        QElapsedTimer timer;
+        timer.start();
+        const bool started = bool(manager.createNewProjectTask(
+            Fakes::projectRequest(dir.filePath("factory"), "p-factory", "fake-sdk"),
+            dir.filePath("factory/demo.project"), tl::nullopt));
+        const qint64 factoryMs = timer.elapsed();
+        manager.cancelTask("p-factory");
+        seen.waitForEnds(3600000);
+        out << QStringLiteral("factory on the GUI thread: %1 ms%2 (aim < 100 ms)\n")
+                   .arg(factoryMs)
+                   .arg(started ? "" : " (refused)");
+    }
+
+    out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("", -24).arg("ms", 9).arg("files/s", 12).arg("MB/s", 9).arg("peak MiB", 10);
+    const Measure create = measure({self, "--create", tree.path(), root});
+    const auto [files, bytes] = filesAndBytes(root);
+    const Measure copy = measure({"cp", "-a", root, dir.filePath("copy")});
+    out << row("project creation", create, files, bytes) << row("cp -a", copy, files, bytes);
+    out << QStringLiteral("creation / cp -a: %1 (aim <= 1.5); %2 files, %3 MiB\n")
+               .arg(copy.ms > 0 ? double(create.ms) / double(copy.ms) : 0.0, 0, 'f', 2)
+               .arg(files)
+               .arg(bytes >> 20);
+
+    const Measure configure = measure({self, "--configure", tree.path(), root});
+    const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
+    const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
+    Measure tools{remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)};
+    out << row("configuration", configure, files, bytes) << row("rm -rf + cp -a", tools, files, bytes);
+    out << QStringLiteral("configuration / (rm + cp): %1\n")
+               .arg(tools.ms > 0 ? double(configure.ms) / double(tools.ms) : 0.0, 0, 'f', 2);
+    out.flush();
+    return create.ok && copy.ok && configure.ok && tools.ok ? 0 : 1;
+}

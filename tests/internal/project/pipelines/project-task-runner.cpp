@@ -1,0 +1,69 @@
+// Runs one project task to its end in a process of its own, so that a test can kill it half-way:
+//
+//   project-task-runner create|configure <project folder> <project id> <SDK folder> <SDK id>
+//                       <SDK name> <SDK version> <internal version> <edition>
+//
+// "configure" reads the project and its file list from "<project folder>/demo.project" and
+// configures it with the same SDK. The process leads a process group of its own, so that a kill
+// of the group also takes the programs the task started. Exit codes: 0 task finished, 1 task
+// incomplete or cancelled, 2 request refused, 3 bad arguments.
+
+#include "ManagerSignals.h"
+#include "PipelineFixture.h"
+
+#include <project/pipelines/ProjectTaskManager.h>
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QTextStream>
+
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    ::setpgid(0, 0);
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 9)
+        return 3;
+    const QString folder = args.at(1);
+    const QString file = folder + QStringLiteral("/demo.project");
+    Pr::Sdk sdk;
+    sdk.path = args.at(3);
+    sdk.id = args.at(4);
+    sdk.name = args.at(5);
+    sdk.version = args.at(6);
+    sdk.internalVersion = quint16(args.at(7).toUInt());
+    sdk.edition = Pr::Edition(args.at(8).toInt());
+    Fakes::InstalledPackages packages;
+    if (!Fakes::installSdkFolder(packages, sdk))
+        return 3;
+    Pr::ProjectTaskManager manager(packages.fs, packages.provider);
+    Fakes::ManagerSignals seen(manager);
+    const Pr::Config request = Fakes::projectRequest(folder, args.at(2), sdk.id);
+
+    tl::expected<void, Pr::Error> started;
+    if (args.at(0) == QLatin1String("create")) {
+        started = manager.createNewProjectTask(request, file, tl::nullopt);
+    } else {
+        QFile saved(file);
+        if (!saved.open(QIODevice::ReadOnly))
+            return 3;
+        const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+        const auto project = Pr::Project::fromJson(json);
+        const auto fileList = Pr::Project::extractFileList(json);
+        if (!project || !fileList)
+            return 3;
+        started = manager.createConfigureProjectTask(request, file, *project, *fileList,
+                                                     Pr::MigrationFlags::None, false);
+    }
+    if (!started) {
+        QTextStream(stdout) << "refused " << int(started.error()) << Qt::endl;
+        return 2;
+    }
+    if (!seen.waitForEnds(600000))
+        return 1;
+    return seen.count(QStringLiteral("taskFinished")) == 1 && seen.count(QStringLiteral("taskIncomplete")) == 0
+               ? 0
+               : 1;
+}

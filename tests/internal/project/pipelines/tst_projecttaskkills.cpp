@@ -1,0 +1,182 @@
+#include "PipelineFixture.h"
+
+#include <project/pipelines/ProjectTaskManager.h>
+#include <project/pipelines/private/CreationFolder.h>
+
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+#include <fakes/standins/FakeProgram.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+const QString ID = QStringLiteral("p-1");
+const int RUN_WAIT_MS = 120000;
+
+// The project file without its change stamps, which follow the files' times, and with the
+// project folder's path written as "<root>".
+QJsonValue withoutStamps(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        object.remove(QStringLiteral("hash"));
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = withoutStamps(it.value());
+        return object;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end(); ++it)
+            *it = withoutStamps(*it);
+        return array;
+    }
+    return value;
+}
+
+// What a user could see of the project, the project file taken without its stamps.
+QStringList projectState(const QString &root)
+{
+    QStringList state;
+    for (const QString &line : Fakes::snapshotTree(root)) {
+        if (!line.startsWith(QLatin1String("demo.project ")))
+            state.append(line);
+    }
+    QByteArray file = QJsonDocument(withoutStamps(QJsonDocument::fromJson(
+                                                      Fakes::readFile(root + "/demo.project"))
+                                                      .object())
+                                        .toObject())
+                          .toJson(QJsonDocument::Compact);
+    file.replace(root.toUtf8(), "<root>");
+    state.append(QString::fromUtf8(file));
+    return state;
+}
+
+} // namespace
+
+// A project task killed while it packs the engine's data leaves what the same request completes:
+// a creation its marked folder without a project file, a configuration the old project file.
+class tst_ProjectTaskKills : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<Fakes::SdkTree> m_sdk;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+    QString runsLog() const { return path("runs.log"); }
+
+    QStringList arguments(const QString &mode, const QString &folder, const QString &id) const
+    {
+        const Pr::Sdk &sdk = m_sdk->sdk();
+        return {mode, folder, id, sdk.path, sdk.id, sdk.name, sdk.version,
+                QString::number(sdk.internalVersion), QString::number(int(sdk.edition))};
+    }
+
+    void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker) const
+    {
+        // Each run packs: an archive cached by an earlier one would be copied instead.
+        QDir(m_sdk->filePath(".cache")).removeRecursively();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FAKE_PROGRAM_LOG", runsLog());
+        if (slowPacker)
+            environment.insert("FAKE_BRK_X64_SLEEP_MS", "60000");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(PROJECT_TASK_RUNNER, arguments(mode, folder, ID));
+    }
+
+    // Runs the task to its end; its exit code.
+    int run(const QString &mode, const QString &folder) const
+    {
+        QProcess process;
+        startRunner(process, mode, folder, false);
+        if (!process.waitForFinished(RUN_WAIT_MS) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return process.exitCode();
+    }
+
+    // Starts the task with a packer that stalls and kills it, with the packer, once packing began.
+    bool runKilledWhilePacking(const QString &mode, const QString &folder) const
+    {
+        QFile::remove(runsLog());
+        QProcess process;
+        startRunner(process, mode, folder, true);
+        const auto packing = [this] {
+            for (const Fakes::ProgramRun &run : Fakes::readProgramRuns(runsLog())) {
+                if (run.program.endsWith(QLatin1String("brk_x64")))
+                    return true;
+            }
+            return false;
+        };
+        const bool began = QTest::qWaitFor(packing, RUN_WAIT_MS);
+        ::kill(-pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(RUN_WAIT_MS);
+        return began && process.exitStatus() == QProcess::CrashExit;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        m_sdk = std::make_unique<Fakes::SdkTree>();
+        QVERIFY(m_sdk->isValid());
+    }
+
+    void aKilledCreationIsCompletedByTheSameRequest()
+    {
+        const QString root = path("projects/demo");
+
+        QVERIFY(runKilledWhilePacking("create", root));
+
+        QCOMPARE(Fakes::readFile(root + "/" + Pr::Private::CREATION_MARKER), ID.toUtf8());
+        QVERIFY(!QFileInfo::exists(root + "/demo.project"));
+        {
+            Fakes::InstalledPackages packages;
+            Pr::Sdk sdk = m_sdk->sdk();
+            QVERIFY(Fakes::installSdkFolder(packages, sdk));
+            Pr::ProjectTaskManager manager(packages.fs, packages.provider);
+            const auto other = manager.createNewProjectTask(Fakes::projectRequest(root, "p-2", sdk.id),
+                                                            root + "/demo.project", tl::nullopt);
+            QVERIFY(!other);
+            QCOMPARE(other.error(), Pr::Error::AlreadyExists);
+        }
+
+        QCOMPARE(run("create", root), 0);
+        QVERIFY(!QFileInfo::exists(root + "/" + Pr::Private::CREATION_MARKER));
+        const QString reference = path("reference/demo");
+        QCOMPARE(run("create", reference), 0);
+        QCOMPARE(projectState(root), projectState(reference));
+    }
+
+    void aKilledConfigurationKeepsTheOldProject()
+    {
+        const QString root = path("projects/demo");
+        QCOMPARE(run("create", root), 0);
+        QVERIFY(Fakes::makeTree(root, {"notes.txt", "data/mine/level.world"}));
+        const QByteArray oldProjectFile = Fakes::readFile(root + "/demo.project");
+        const QStringList userFiles = Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)"));
+
+        QVERIFY(runKilledWhilePacking("configure", root));
+
+        QCOMPARE(Fakes::readFile(root + "/demo.project"), oldProjectFile);
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)")), userFiles);
+
+        QCOMPARE(run("configure", root), 0);
+        const QStringList completed = projectState(root);
+        QCOMPARE(run("configure", root), 0);
+        QCOMPARE(projectState(root), completed);
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)")), userFiles);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectTaskKills)
+#include "tst_projecttaskkills.moc"

@@ -1,0 +1,304 @@
+#include "ManagerSignals.h"
+#include "PipelineFixture.h"
+
+#include <project/pipelines/ProjectTaskManager.h>
+#include <project/pipelines/private/CreationFolder.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/base/SoftAssertion.h>
+#include <fakes/fs/FileTree.h>
+
+#include <utils/Host.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Pr::Error;
+using Pr::ProjectTaskManager;
+
+namespace {
+
+const QString ID = QStringLiteral("p-1");
+
+Pr::Project projectOn(const QString &id, const Pr::Sdk &sdk)
+{
+    Pr::Project project;
+    project.id = id;
+    project.settings.name = QStringLiteral("demo");
+    project.osConfig(Utils::Host::osType()).sdk = sdk;
+    return project;
+}
+
+} // namespace
+
+class tst_ProjectTaskManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<Fakes::PipelineFixture> m_fixture;
+    std::unique_ptr<ProjectTaskManager> m_manager;
+    std::unique_ptr<Fakes::ManagerSignals> m_signals;
+
+    QString path(const QString &relative) const { return m_tmp->filePath(relative); }
+    QString root() const { return path("projects/demo"); }
+    QString projectFile() const { return root() + "/demo.project"; }
+    Pr::Config request() const { return m_fixture->request(root(), ID); }
+
+    // An SDK of another version than the fixture's, as an existing project has it.
+    Pr::Sdk olderSdk() const
+    {
+        Pr::Sdk sdk = m_fixture->sdkTree.sdk();
+        sdk.id = "old-sdk";
+        sdk.version = "2.18.0";
+        sdk.internalVersion = 55;
+        return sdk;
+    }
+
+    // Calls one operation by name with a request that the row spoiled.
+    tl::expected<void, Error> call(const QString &operation, const Pr::Config &config,
+                                   const QString &file, const Pr::Project &project)
+    {
+        if (operation == "new")
+            return m_manager->createNewProjectTask(config, file, tl::nullopt);
+        if (operation == "configure")
+            return m_manager->createConfigureProjectTask(config, file, project, {},
+                                                         Pr::MigrationFlags::None, false);
+        if (operation == "cross-OS")
+            return m_manager->createCrossOsUpgradeTask(config, file, project, {});
+        if (operation == "remove")
+            return m_manager->createRemoveProjectTask(config.id, config.name, config.path);
+        if (operation == "remove except data")
+            return m_manager->createRemoveProjectExceptDataTask(config.id, config.path, project, {});
+        return m_manager->createBackupProjectTask(config.id, config, path("backup"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        m_fixture = std::make_unique<Fakes::PipelineFixture>();
+        QVERIFY(m_fixture->installSdk());
+        QVERIFY(Fakes::makeTree(path("projects"), {"other/"}));
+        m_manager = std::make_unique<ProjectTaskManager>(m_fixture->packages.fs, m_fixture->packages.provider);
+        m_signals = std::make_unique<Fakes::ManagerSignals>(*m_manager);
+    }
+
+    void cleanup()
+    {
+        QVERIFY(m_signals->waitForEnds());
+        m_signals.reset();
+        m_manager.reset();
+        m_fixture.reset();
+        m_tmp.reset();
+    }
+
+    // A refused request says why, emits nothing and leaves the disk as it was.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<int>("error");
+
+        QTest::newRow("new: SDK not installed") << "new" << "sdk" << int(Error::SdkNotInstalled);
+        QTest::newRow("new: empty folder") << "new" << "empty path" << int(Error::Invalid);
+        QTest::newRow("new: relative folder") << "new" << "relative path" << int(Error::Invalid);
+        QTest::newRow("new: folder cannot be made") << "new" << "below a file" << int(Error::LocationUnavailable);
+        QTest::newRow("new: folder holds a file") << "new" << "occupied" << int(Error::AlreadyExists);
+        QTest::newRow("new: folder of another creation") << "new" << "other marker" << int(Error::AlreadyExists);
+        QTest::newRow("configure: SDK not installed") << "configure" << "sdk" << int(Error::SdkNotInstalled);
+        QTest::newRow("configure: another project") << "configure" << "id" << int(Error::Invalid);
+        QTest::newRow("configure: another folder") << "configure" << "project file" << int(Error::Invalid);
+        QTest::newRow("cross-OS: SDK not installed") << "cross-OS" << "sdk" << int(Error::SdkNotInstalled);
+        QTest::newRow("cross-OS: another project") << "cross-OS" << "id" << int(Error::Invalid);
+        QTest::newRow("remove: empty folder") << "remove" << "empty path" << int(Error::Invalid);
+        QTest::newRow("remove: relative folder") << "remove" << "relative path" << int(Error::Invalid);
+        QTest::newRow("remove except data: relative") << "remove except data" << "relative path" << int(Error::Invalid);
+        QTest::newRow("new: task running") << "new" << "running" << int(Error::AlreadyExists);
+        QTest::newRow("backup: task running") << "backup" << "running" << int(Error::AlreadyExists);
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, spoil);
+        QFETCH(int, error);
+        Pr::Config config = request();
+        QString file = projectFile();
+        Pr::Project project = projectOn(ID, olderSdk());
+        if (spoil == "sdk")
+            config.sdkId = "missing-sdk";
+        else if (spoil == "empty path")
+            config.path.clear();
+        else if (spoil == "relative path")
+            config.path = "projects/demo";
+        else if (spoil == "below a file")
+            config.path = path("projects/file/demo");
+        else if (spoil == "id")
+            project.id = "p-2";
+        else if (spoil == "project file")
+            file = path("projects/other/demo.project");
+        QVERIFY(Fakes::makeTree(path("projects"), {"file"}));
+        if (spoil == "occupied")
+            QVERIFY(Fakes::makeTree(root(), {"notes.txt"}));
+        else if (spoil == "other marker")
+            QVERIFY(Fakes::writeFile(root() + "/" + Pr::Private::CREATION_MARKER, "p-2"));
+        else if (operation == "configure" || operation == "cross-OS")
+            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+        if (spoil == "running") {
+            QVERIFY(Fakes::makeTree(m_tmp->path(), {"elsewhere/"}));
+            QVERIFY(m_manager->createRemoveProjectTask(ID, "demo", path("elsewhere")));
+            QVERIFY(m_manager->contains(ID));
+        }
+        const QStringList before = Fakes::listTree(path("projects"));
+        const int signalsBefore = m_signals->seen.size();
+        Fakes::LogCapture log;
+
+        const tl::expected<void, Error> result = call(operation, config, file, project);
+
+        QVERIFY(!result);
+        QCOMPARE(int(result.error()), error);
+        QCOMPARE(m_signals->seen.size(), signalsBefore);
+        QCOMPARE(Fakes::listTree(path("projects")), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Project task refused").size(), 1);
+        QCOMPARE(log.texts(QtCriticalMsg, "Project").size(), spoil == "below a file" ? 1 : 0);
+        if (spoil == "below a file")
+            QCOMPARE(log.texts(QtCriticalMsg, "Project").first(),
+                     "Failed to create destination path (" + config.path + ")");
+    }
+
+    // A configure to an SDK of another version: its migration opens and closes around the task.
+    void configureToAnotherVersion()
+    {
+        QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+
+        QVERIFY(m_manager->createConfigureProjectTask(request(), projectFile(), projectOn(ID, olderSdk()),
+                                                      {}, Pr::MigrationFlags::None, false));
+        m_manager->cancelTask(ID);
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(),
+                 QStringList({"migrationStarted p-1 old-sdk", "taskStarted p-1",
+                              "migrationFinished p-1", "taskFinished p-1"}));
+        QCOMPARE(m_signals->progress(ID).last(), 100u);
+        QVERIFY(!m_signals->progress(ID).contains(0));
+        QVERIFY(!m_signals->reports.first().failed);
+        QVERIFY(Fakes::readFile(projectFile()).contains("fake-sdk"));
+    }
+
+    void configureToTheSameVersionStartsNoMigration()
+    {
+        QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+
+        QVERIFY(m_manager->createConfigureProjectTask(request(), projectFile(),
+                                                      projectOn(ID, m_fixture->sdkTree.sdk()), {},
+                                                      Pr::MigrationFlags::None, false));
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(),
+                 QStringList({"taskStarted p-1", "migrationFinished p-1", "taskFinished p-1"}));
+    }
+
+    // A cancelled creation undoes itself before its end: a folder it made is gone, a folder it
+    // was given is empty.
+    void cancelOfANewProject_data()
+    {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("folder made") << false;
+        QTest::newRow("folder given") << true;
+    }
+
+    void cancelOfANewProject()
+    {
+        QFETCH(bool, given);
+        if (given)
+            QVERIFY(Fakes::makeTree(path("projects"), {"demo/"}));
+        QStringList atEnd{"not ended"};
+        m_signals->onEnd = [&](const QString &, const QString &) {
+            atEnd = QFileInfo::exists(root()) ? Fakes::listTree(root()) : QStringList{"gone"};
+        };
+        Fakes::LogCapture log;
+
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        m_manager->cancelTask(ID);
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskCancelled p-1"}));
+        QCOMPARE(m_signals->progress(ID).first(), 0u);
+        QCOMPARE(atEnd.join(","), given ? QString() : QString("gone"));
+        QVERIFY(log.texts(QtInfoMsg, "Project").filter("Project is created").isEmpty());
+        QVERIFY(m_signals->data.first().cancellable);
+    }
+
+    // Only a new project may be cancelled: the others end normally.
+    void cancelIgnoredByTheOtherTasks_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("backup") << "backup";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("remove except data") << "remove except data";
+    }
+
+    void cancelIgnoredByTheOtherTasks()
+    {
+        QFETCH(QString, operation);
+        QVERIFY(Fakes::makeTree(root(), {"demo.project", "data/a.txt"}));
+
+        QVERIFY(call(operation, request(), projectFile(), projectOn(ID, m_fixture->sdkTree.sdk())));
+        m_manager->cancelTask(ID);
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskFinished p-1"}));
+        const Pr::ProjectTaskData &data = m_signals->data.first();
+        QVERIFY(!data.cancellable);
+        QCOMPARE(data.type, operation == "backup" ? Pr::TaskType::Backup : Pr::TaskType::Remove);
+        QCOMPARE(data.config.has_value(), operation == "backup");
+        QVERIFY(!m_manager->contains(ID));
+    }
+
+    // A task that failed says so just before its one end.
+    void incompleteTasks_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("project file not written") << "new";
+        QTest::newRow("backup not made") << "backup";
+    }
+
+    void incompleteTasks()
+    {
+        QFETCH(QString, operation);
+        QVERIFY(Fakes::makeTree(path("projects"), {"file"}));
+        if (operation == "new") {
+            QVERIFY(m_manager->createNewProjectTask(request(), path("projects/file/demo.project"), tl::nullopt));
+        } else {
+            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+            QVERIFY(m_manager->createBackupProjectTask(ID, request(), path("projects/file/backup")));
+        }
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(),
+                 QStringList({"taskStarted p-1", "taskIncomplete p-1", "taskFinished p-1"}));
+        if (operation == "new")
+            QVERIFY(!QFileInfo::exists(root()));
+    }
+
+    void creationTimeIsLogged()
+    {
+        Fakes::LogCapture log;
+
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskFinished p-1"}));
+        const QRegularExpression line("^Project is created, name: demo, path: " + QRegularExpression::escape(root())
+                                      + ", took \\d+ ms$");
+        QCOMPARE(log.texts(QtInfoMsg, "Project").filter(line).size(), 1);
+        QVERIFY(QFileInfo::exists(projectFile()));
+        QVERIFY(!QFileInfo::exists(root() + "/" + Pr::Private::CREATION_MARKER));
+        QCOMPARE(m_signals->data.first().projectFilePath, projectFile());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectTaskManager)
+#include "tst_projecttaskmanager.moc"
