@@ -32,14 +32,16 @@ Item {
             var dialog = openDialog()
             compare(dialog.title, "Install New Quillory Update?")
             compare(dialog.width, 536)
-            compare(dialog.implicitHeight, 280)
             var info = findChild(dialog.contentItem, "updateInfo")
             compare(info.text, "The new Quillory version required for flawless running of the latest SDK version")
             compare(String(info.iconSource), "qrc:/icons/info-icon.svg")
             compare(findChild(dialog.contentItem, "laterButton").text, "LATER")
             var install = findChild(dialog.contentItem, "installButton")
             compare(install.text, "INSTALL")
-            // The buttons stand at the foot of the dialog.
+            // The dialog is as high as its text: the buttons follow it at the frame's spacing and
+            // stand at the foot of the dialog, with no gap between.
+            var textFoot = info.mapToItem(dialog.contentItem, 0, info.height).y
+            compare(install.mapToItem(dialog.contentItem, 0, 0).y - textFoot, dialog.contentItem.spacing)
             fuzzyCompare(install.mapToItem(dialog.contentItem, 0, install.height).y, dialog.availableHeight, 1)
         }
 
