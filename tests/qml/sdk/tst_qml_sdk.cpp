@@ -4,6 +4,8 @@
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
 
+#include <package/Task.h>
+
 #include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -44,6 +46,19 @@ public:
     {
         m_page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
         m_page.f.rest.partBytes = 100;
+    }
+
+    // Pauses the downloads that run, as the queue's pause button does.
+    Q_INVOKABLE int pauseDownloads()
+    {
+        int paused = 0;
+        for (Pk::Task *task : m_page.service.tasks()) {
+            if (task->type() == Pk::Task::Type::Download && task->state() == Pk::Task::State::Running) {
+                task->pause();
+                ++paused;
+            }
+        }
+        return paused;
     }
 
     Q_INVOKABLE bool announceLatest(const QString &version)
