@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/browser"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: root
@@ -43,6 +44,18 @@ Item {
             var textFoot = info.mapToItem(dialog.contentItem, 0, info.height).y
             compare(install.mapToItem(dialog.contentItem, 0, 0).y - textFoot, dialog.contentItem.spacing)
             fuzzyCompare(install.mapToItem(dialog.contentItem, 0, install.height).y, dialog.availableHeight, 1)
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The offer shows its texts whole, inside the dialog, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            var dialog = openDialog()
+            var problems = TextFit.problems(dialog.contentItem)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_installStartsTheUpdate() {

@@ -6,10 +6,8 @@
 
 #include <package/Task.h>
 
-#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml>
 
@@ -69,22 +67,8 @@ public:
         return m_page.f.rest.latestSdks.reply(record) && fetched->isReady();
     }
 
-    // The program's translation of `code`, for the pages made after it.
-    Q_INVOKABLE bool useLanguage(const QString &code)
-    {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral(":/l10n/Quillory_%1.qm").arg(code)))
-            return false;
-        if (m_translator)
-            QCoreApplication::removeTranslator(m_translator.get());
-        m_translator = std::move(translator);
-        QCoreApplication::installTranslator(m_translator.get());
-        return true;
-    }
-
 private:
     SdkPageFixture::Page &m_page;
-    std::unique_ptr<QTranslator> m_translator;
 };
 
 // The SDK page's QML over the real presenter, package service and registry, the session and the

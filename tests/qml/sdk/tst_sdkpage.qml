@@ -5,6 +5,7 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import "qrc:/qml/sdk"
 import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: root
@@ -42,7 +43,7 @@ Item {
         function cleanup() {
             root.LayoutMirroring.enabled = false
             root.width = 1280
-            verify(SdkDriver.useLanguage("en"))
+            verify(Translations.use("en"))
         }
 
         function card(index) {
@@ -56,7 +57,7 @@ Item {
         // Every caption shows whole inside its card, every card inside the page, and titles start
         // where the layout's direction starts, Latin ones in Arabic too.
         function test_cardTextsFit(data) {
-            verify(SdkDriver.useLanguage(data.code))
+            verify(Translations.use(data.code))
             root.LayoutMirroring.enabled = data.code === "ar"
             // The page beside the menu in a window 1280 pixels wide.
             root.width = 1040
@@ -82,6 +83,29 @@ Item {
                 compare(findChild(shown, "cardName").effectiveHorizontalAlignment,
                         data.code === "ar" ? Text.AlignRight : Text.AlignLeft)
             }
+        }
+
+        function test_dialogTextsFit_data() {
+            return test_cardTextsFit_data()
+        }
+        // The page's dialogs show every text whole, inside the dialog, in every language.
+        function test_dialogTextsFit(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            page = createTemporaryObject(pageComponent, root)
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("orrery-bin"))
+            var dialog = page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+
+            page.requestUninstall("gantry-2.19.0", "Gantry Pro 2.19.0", false)
+            dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
         }
 
         // Newest first: by edition, then by version; the SDK being installed among them.
