@@ -16,7 +16,7 @@ function describe(item) {
 function visit(item, root, found) {
     if (!item.visible || item.opacity === 0)
         return
-    if (typeof item.text === "string" && item.text !== "" && item.width > 0) {
+    if (typeof item.text === "string" && item.text !== "") {
         if (item.truncated === true)
             found.push(describe(item) + " is cut short")
         else if (typeof item.clicked === "function" && item.implicitWidth > item.width + 0.5)

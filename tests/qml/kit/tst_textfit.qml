@@ -37,6 +37,8 @@ Item {
                   found: ["label \"Download size: 1.0 Kb\" leaves form"] },
                 { tag: "past the left edge", change: function (form) { form.button.x = -20 },
                   found: ["button \"INSTALL\" leaves form"] },
+                { tag: "button of no width", change: function (form) { form.button.width = 0 },
+                  found: ["button \"INSTALL\" is wider than its button", "\"INSTALL\" leaves form"] },
                 { tag: "hidden", change: function (form) { form.label.x = 250; form.label.visible = false }, found: [] },
             ]
         }
