@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.theme 1.0 as Theme
 
 // Offers the newer build that the self-update page found. INSTALL starts its download; LATER
 // leaves the offer in the header.
@@ -12,22 +11,16 @@ Ui.Popup {
     objectName: "updateBrowserDialog"
     title: qsTr("Install New Quillory Update?")
     width: 536
-    implicitHeight: 280
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-    // The buttons keep to the foot of the dialog.
-    Item {
+    // The dialog is as high as its text: a fixed height left a gap under two lines in English.
+    Ui.AlertArea {
+        id: info
+        objectName: "updateInfo"
         width: parent.width
-        height: Math.max(info.implicitHeight, dialog.availableHeight - dialog.headerHeight
-                                              - Theme.Metrics.controlHeight - 4 * Theme.Metrics.grid)
-        Ui.AlertArea {
-            id: info
-            objectName: "updateInfo"
-            width: parent.width
-            level: 1
-            iconSource: "qrc:/icons/info-icon.svg"
-            text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
-        }
+        level: 1
+        iconSource: "qrc:/icons/info-icon.svg"
+        text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
     }
     buttons: [
         Ui.UHButton {

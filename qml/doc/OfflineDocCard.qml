@@ -38,10 +38,13 @@ Ui.Card {
         anchors.right: parent.right
         anchors.margins: 3 * Theme.Metrics.grid
         spacing: 2 * Theme.Metrics.grid
+        // A description longer than three lines, as in German, takes its room from the picture:
+        // the card's height is the grid's, and the version and the buttons keep their places.
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 152
-            height: 152
+            height: 152 - Math.max(0, description.lineCount - 3) * description.implicitHeight
+                    / Math.max(1, description.lineCount)
             source: card.icon
             fillMode: Image.PreserveAspectFit
         }
@@ -51,10 +54,10 @@ Ui.Card {
             font.weight: Font.Bold
         }
         Ui.Body2Text {
+            id: description
             width: parent.width
             text: card.text
             wrapMode: Text.Wrap
-            maximumLineCount: 3
             color: Theme.Palette.secondaryText
         }
         Row {

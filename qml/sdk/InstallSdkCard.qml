@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
+import "../queue/Queue.js" as Queue
 
 // The card of an SDK being installed: the first half of its progress is the download, the second
 // the unpacking.
@@ -10,6 +12,10 @@ SdkCard {
     readonly property bool unpacking: currentProgress >= 50
     // How far the current phase is, in the floored percents the task queue shows.
     property int phasePercent: 0
+    // The task's state as the task queue names it: a task that waits or is paused says so, as
+    // the queue does, instead of a percent that stands still.
+    property int taskState: Bro.TaskAdapter.New
+    readonly property string stateText: Queue.stateText(taskState)
 
     signal cancelRequested()
 
@@ -17,8 +23,10 @@ SdkCard {
 
     details: Ui.CaptionText {
         objectName: "installPhase"
-        text: (card.unpacking ? qsTr("Unpacking %1") : qsTr("Downloading %1"))
-              .arg(Js.Str.formatPercent(card.phasePercent, Ui.Layout.isRightToLeft))
+        text: card.stateText !== ""
+              ? card.stateText
+              : (card.unpacking ? qsTr("Unpacking %1") : qsTr("Downloading %1"))
+                .arg(Js.Str.formatPercent(card.phasePercent, Ui.Layout.isRightToLeft))
     }
     buttons: [
         Ui.CardButton {

@@ -123,6 +123,7 @@ Item {
                     currentProgress: model.currentProgress
                     totalProgress: model.totalProgress
                     phasePercent: model.phasePercent
+                    taskState: model.taskState
                     onCancelRequested: Bro.Sdk.cancelInstall(model.sdkId)
                 }
             }

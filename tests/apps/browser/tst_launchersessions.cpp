@@ -4,6 +4,8 @@
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 
+#include "ProgramDriver.h"
+
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -43,32 +45,14 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using namespace ProgramDriver;
 
 namespace {
 
-constexpr int WAIT_MS = 30000;
 const QString OFFLINE_TEXT = QStringLiteral("Failed to go online. Switching to offline mode.");
 const QStringList SDK_FOLDERS{"bin/", "data/", "include/", "source/", "utils/"};
 const QString SDK_ID = QStringLiteral("tier2_bin_pro_linux-2.19.0");
 
-// What runs inside the program's event loop; set by a test before it runs the program.
-std::function<void()> g_driver;
-
-// Each application object of a test run posts the driver of the test to its own event loop; a
-// failed check in the driver quits the program.
-void postDriver()
-{
-    if (!g_driver)
-        return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            std::exchange(g_driver, nullptr)();
-            if (QTest::currentTestFailed())
-                QCoreApplication::quit();
-        },
-        Qt::QueuedConnection);
-}
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
 class TestLauncher : public App::Launcher
@@ -78,66 +62,6 @@ public:
     using Launcher::projectRunner;
     using Launcher::projectTaskManager;
 };
-
-App::Application *application()
-{
-    return qobject_cast<App::Application *>(QCoreApplication::instance());
-}
-
-QQmlEngine *programEngine()
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *quick = qobject_cast<QQuickWindow *>(window))
-            return qmlEngine(quick);
-    }
-    return nullptr;
-}
-
-// A QML object of the program's engine with its singletons in scope; deleted with the engine.
-QObject *createInProgram(const QByteArray &body)
-{
-    QQmlComponent component(programEngine());
-    component.setData("import QtQml 2.15\nimport com.brakmor.browser 1.0\nQtObject {\n" + body + "\n}",
-                      QUrl(QStringLiteral("file:///driver.qml")));
-    QObject *object = component.create();
-    if (!object)
-        qWarning().noquote() << component.errorString();
-    return object;
-}
-
-// The item of that name below `item` in the visual tree, or null.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The item of that name shown in the program's window, or null.
-QQuickItem *windowItem(const char *name)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        auto *quick = qobject_cast<QQuickWindow *>(window);
-        QQuickItem *item = quick ? findItem(quick->contentItem(), QLatin1String(name)) : nullptr;
-        if (item)
-            return item;
-    }
-    return nullptr;
-}
-
-// Runs a QML expression in the program, as the pages would.
-QVariant evaluate(const QByteArray &expression)
-{
-    std::unique_ptr<QObject> object(createInProgram("function run() { return " + expression + " }"));
-    QVariant result;
-    if (object)
-        QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result));
-    return result;
-}
 
 // The QML warnings and errors while it exists. Made inside the program's event loop: the program
 // installs its log's handler as it starts, in place of any before it.
@@ -217,11 +141,6 @@ bool showPopup(QObject *object)
     return QTest::qWaitFor([popup] { return !popup || !popup->property("visible").toBool(); }, WAIT_MS);
 }
 
-bool waitForState(App::Application::State state)
-{
-    return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
-}
-
 // Asks the session to go offline and waits until the application is ready again (it leaves the
 // ready state first, so the state at the call says nothing).
 bool goOfflineUntilReady()
@@ -279,7 +198,7 @@ private Q_SLOTS:
         signInStored(QStringLiteral("demo"));
         TestLauncher launcher(m_argc, m_argv.data());
         QFile::remove(statisticsBatch("demo"));
-        g_driver = [&launcher] {
+        driver() = [&launcher] {
             QVERIFY(waitForState(App::Application::ReadyState));
             Pr::Project project;
             project.id = QStringLiteral("p-run");
@@ -352,7 +271,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         int offlineMessages = -1;
         int sessionState = -1;
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             std::unique_ptr<QObject> messages(createInProgram(
                 "property int count: 0\n"
@@ -379,7 +298,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         QFile::remove(statisticsBatch("demo"));
         bool batchOfTheOnlineSession = false;
-        g_driver = [&batchOfTheOnlineSession] {
+        driver() = [&batchOfTheOnlineSession] {
             QVERIFY(waitForState(App::Application::ReadyState));
             QVERIFY(goOfflineUntilReady());
             batchOfTheOnlineSession = QFile::remove(statisticsBatch("demo"));
@@ -399,7 +318,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         App::Application::State stateAtQuit = App::Application::NotReadyState;
         bool reachedReady = false;
-        g_driver = [&] {
+        driver() = [&] {
             connect(application(), &App::Application::stateChanged, application(), [&reachedReady] {
                 reachedReady = reachedReady || application()->state() == App::Application::ReadyState;
             });
@@ -431,7 +350,7 @@ private Q_SLOTS:
         int cards = -1;
         int sdkFetches = -1;
         int latestFetches = -1;
-        g_driver = [&] {
+        driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
@@ -474,7 +393,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         QByteArrayList atReady;
         QByteArrayList afterMirror;
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             atReady = requestedPaths();
             m_service.server().log().clear();
@@ -498,7 +417,7 @@ private Q_SLOTS:
         signInStored(QStringLiteral("developer"));
         TestLauncher launcher(m_argc, m_argv.data());
         QSet<QByteArray> pictures;
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             QTRY_VERIFY(requested("/static/images/oil_rig-card.png") && requested("/static/images/valley-card.png"));
             QTest::qWait(100);
@@ -520,7 +439,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         QByteArray defaultAtStart;
         QSet<QByteArray> pictures;
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             defaultAtStart = evaluate("Sdk.getDefaultSdkVersion()").toByteArray();
             QTRY_VERIFY(requested("/static/images/oil_rig_dawn-card.png"));
@@ -544,7 +463,7 @@ private Q_SLOTS:
         signInStored(QStringLiteral("developer"));
         TestLauncher launcher(m_argc, m_argv.data());
         QSet<QByteArray> pictures{"not read"};
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             QVERIFY(requested("/demos"));
             QTest::qWait(300);
@@ -564,7 +483,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         bool signInAsked = false;
         bool readyAgain = false;
-        g_driver = [&] {
+        driver() = [&] {
             signInAsked = QTest::qWaitFor(
                 [] { return application()->state() == App::Application::AuthRequiredState; }, 5000);
             QVERIFY(signInAsked);
@@ -585,7 +504,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         App::Application::State stateAtQuit = App::Application::NotReadyState;
         QPointer<QObject> sdk;
-        g_driver = [&] {
+        driver() = [&] {
             auto *poll = new QTimer(application());
             connect(poll, &QTimer::timeout, poll, [&, poll] {
                 if (!requested("/sdks"))
@@ -616,7 +535,7 @@ private Q_SLOTS:
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         auto jobEnded = std::make_shared<std::atomic<bool>>(false);
         auto launcher = std::make_unique<TestLauncher>(m_argc, m_argv.data());
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             const auto job = [jobEnded] {
                 QThread::msleep(300);
@@ -661,7 +580,7 @@ private Q_SLOTS:
         auto failed = std::make_shared<Tbb::ContinuationFuture<bool>>();
         pid_t pid = 0;
         TestLauncher launcher(m_argc, m_argv.data());
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             const auto migrate = [folder] {
                 Pr::MigrationReport report;
@@ -692,7 +611,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(configFilePath(), R"({"browser-settings": {"language": "de"}})"));
         TestLauncher launcher(m_argc, m_argv.data());
         bool signUpShown = false;
-        g_driver = [&] {
+        driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::AuthRequiredState));
             QTest::qWait(300);
@@ -716,7 +635,7 @@ private Q_SLOTS:
         TestLauncher launcher(m_argc, m_argv.data());
         QStringList shown;
         QStringList popups;
-        g_driver = [&] {
+        driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
             QQuickItem *slot = nullptr;

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/demo"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -30,6 +31,34 @@ Item {
         function shown(page, name) {
             var item = findChild(page, name)
             return item !== null && item.visible
+        }
+
+        function test_textsFit_data() {
+            var rows = []
+            ;["en", "ru", "de", "fr", "ar", "zh_cn"].forEach(function (code) {
+                rows.push({ tag: code + ", demos", code: code, version: "2.19.0", revoked: false })
+                rows.push({ tag: code + ", revoked", code: code, version: "2.18.1", revoked: true })
+                rows.push({ tag: code + ", no demos", code: code, version: "2.18.1", revoked: false })
+            })
+            return rows
+        }
+        // The demo cards, the revoked SDK's notice and the empty card show every text whole and
+        // inside the page, beside the menu of a window 1280 pixels wide, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            Bro.Sdk.defaultSdk = sdk(data.version)
+            if (data.revoked) {
+                var revoked = {}
+                revoked[sdk(data.version).id] = sdk("2.19.0")
+                Bro.Sdk.revoked = revoked
+            }
+            stage.width = 1040
+            var page = createTemporaryObject(pageComponent, stage)
+            waitForRendering(page)
+            var problems = TextFit.problems(page)
+            stage.width = 1280
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_gridNoticeOrEmptyCard_data() {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/browser"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: root
@@ -32,15 +33,29 @@ Item {
             var dialog = openDialog()
             compare(dialog.title, "Install New Quillory Update?")
             compare(dialog.width, 536)
-            compare(dialog.implicitHeight, 280)
             var info = findChild(dialog.contentItem, "updateInfo")
             compare(info.text, "The new Quillory version required for flawless running of the latest SDK version")
             compare(String(info.iconSource), "qrc:/icons/info-icon.svg")
             compare(findChild(dialog.contentItem, "laterButton").text, "LATER")
             var install = findChild(dialog.contentItem, "installButton")
             compare(install.text, "INSTALL")
-            // The buttons stand at the foot of the dialog.
+            // The dialog is as high as its text: the buttons follow it at the frame's spacing and
+            // stand at the foot of the dialog, with no gap between.
+            var textFoot = info.mapToItem(dialog.contentItem, 0, info.height).y
+            compare(install.mapToItem(dialog.contentItem, 0, 0).y - textFoot, dialog.contentItem.spacing)
             fuzzyCompare(install.mapToItem(dialog.contentItem, 0, install.height).y, dialog.availableHeight, 1)
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The offer shows its texts whole, inside the dialog, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            var dialog = openDialog()
+            var problems = TextFit.problems(dialog.contentItem)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_installStartsTheUpdate() {

@@ -30,6 +30,23 @@ Item {
     }
 
     Component {
+        id: choiceComponent
+        Ui.Popup {
+            id: choice
+            property int applied: 0
+            title: "Add SDK"
+            Ui.UComboBox {
+                objectName: "editionBox"
+                width: parent.width
+                model: [{ key: "a", value: "Alpha" }, { key: "b", value: "Beta" }]
+            }
+            buttons: [
+                Ui.UHButton { objectName: "applyButton"; text: "INSTALL"; onClicked: ++choice.applied }
+            ]
+        }
+    }
+
+    Component {
         id: questionComponent
         Ui.Popup {
             id: question
@@ -79,6 +96,29 @@ Item {
             keyClick(Qt.Key_Enter)
             compare(popup.cancelled, 1)
             compare(popup.applied, 1)
+        }
+
+        // A combo box takes Return itself: with its list closed the dialog's default button
+        // answers, with the list open Return picks the entry.
+        function test_returnOnAComboBoxPressesTheDefault() {
+            var popup = createTemporaryObject(choiceComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var box = findChild(popup.contentItem, "editionBox")
+            verify(box.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(popup.applied, 1)
+            keyClick(Qt.Key_Enter)
+            compare(popup.applied, 2)
+
+            keyClick(Qt.Key_Space)
+            tryCompare(box.popup, "opened", true)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentIndex, 1)
+            compare(popup.applied, 2)
+            verify(popup.opened)
         }
 
         // Without a control in the body, the default button has the focus, not the first one.

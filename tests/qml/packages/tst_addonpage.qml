@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/package"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -34,6 +35,25 @@ Item {
         }
         function grid() {
             return findChild(page, "addonGrid")
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The cards and the page show every text whole and inside the page, beside the menu of a
+        // window 1280 pixels wide, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            Bro.Addon.add("a", "Alpha", "2.15.0", "")
+            Bro.Addon.add("b", "Beta", "2.15.0", "")
+            Bro.Sdk.defaultSdk = { id: "tessel", version: "2.15.0" }
+            open()
+            page.width = 1040
+            waitForRendering(page)
+            tryVerify(function () { return findChild(page, "addonCard_b") !== null })
+            var problems = TextFit.problems(page)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_cardsOfTheDefaultSdkVersionOnly() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -40,6 +41,22 @@ Item {
             if (uninstall !== "hidden")
                 compare(button(card, "docUninstallButton").enabled, uninstall === "enabled")
             compare(button(card, "docOpenButton").enabled, open === "enabled")
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The documentation cards show every text whole and inside the page, beside the menu of
+        // a window 1280 pixels wide, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            Bro.Doc.add("doc2.15", "2.15")
+            open()
+            page.width = 1040
+            waitForRendering(page)
+            var problems = TextFit.problems(page)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_noVersionOffersNothing() {

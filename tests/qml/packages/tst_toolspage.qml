@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import "../fit/TextFit.js" as TextFit
 import "qrc:/qml/main/NavigationRules.js" as Rules
 
 Item {
@@ -17,6 +18,21 @@ Item {
 
         function init() {
             Bro.Tools.reset()
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // A tool's card shows every text whole and inside the page, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            Bro.Tools.add("tool_probe1.0linux", "Probe")
+            var component = Qt.createComponent("qrc:/qml/tools/ToolsPage.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var page = createTemporaryObject(component, stage, { width: 1040, height: stage.height })
+            var problems = TextFit.problems(page)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_entryHiddenWhileThereIsNoTool() {

@@ -4,10 +4,10 @@
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
 
-#include <QCoreApplication>
+#include <package/Task.h>
+
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QUrl>
 #include <QtQml>
 
@@ -46,6 +46,19 @@ public:
         m_page.f.rest.partBytes = 100;
     }
 
+    // Pauses the downloads that run, as the queue's pause button does.
+    Q_INVOKABLE int pauseDownloads()
+    {
+        int paused = 0;
+        for (Pk::Task *task : m_page.service.tasks()) {
+            if (task->type() == Pk::Task::Type::Download && task->state() == Pk::Task::State::Running) {
+                task->pause();
+                ++paused;
+            }
+        }
+        return paused;
+    }
+
     Q_INVOKABLE bool announceLatest(const QString &version)
     {
         const auto fetched = m_page.presenter->fetchLatestSdk();
@@ -54,22 +67,8 @@ public:
         return m_page.f.rest.latestSdks.reply(record) && fetched->isReady();
     }
 
-    // The program's translation of `code`, for the pages made after it.
-    Q_INVOKABLE bool useLanguage(const QString &code)
-    {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral(":/l10n/Quillory_%1.qm").arg(code)))
-            return false;
-        if (m_translator)
-            QCoreApplication::removeTranslator(m_translator.get());
-        m_translator = std::move(translator);
-        QCoreApplication::installTranslator(m_translator.get());
-        return true;
-    }
-
 private:
     SdkPageFixture::Page &m_page;
-    std::unique_ptr<QTranslator> m_translator;
 };
 
 // The SDK page's QML over the real presenter, package service and registry, the session and the

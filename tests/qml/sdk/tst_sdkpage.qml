@@ -5,6 +5,7 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import "qrc:/qml/sdk"
 import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: root
@@ -13,6 +14,13 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    Component {
+        id: installCardComponent
+        InstallSdkCard {
+            name: "gantry-2.20.0"
+            version: "2.20.0"
+        }
+    }
     Component {
         id: pageComponent
         SdkPage {
@@ -35,7 +43,7 @@ Item {
         function cleanup() {
             root.LayoutMirroring.enabled = false
             root.width = 1280
-            verify(SdkDriver.useLanguage("en"))
+            verify(Translations.use("en"))
         }
 
         function card(index) {
@@ -49,7 +57,7 @@ Item {
         // Every caption shows whole inside its card, every card inside the page, and titles start
         // where the layout's direction starts, Latin ones in Arabic too.
         function test_cardTextsFit(data) {
-            verify(SdkDriver.useLanguage(data.code))
+            verify(Translations.use(data.code))
             root.LayoutMirroring.enabled = data.code === "ar"
             // The page beside the menu in a window 1280 pixels wide.
             root.width = 1040
@@ -77,6 +85,29 @@ Item {
             }
         }
 
+        function test_dialogTextsFit_data() {
+            return test_cardTextsFit_data()
+        }
+        // The page's dialogs show every text whole, inside the dialog, in every language.
+        function test_dialogTextsFit(data) {
+            verify(Translations.use(data.code))
+            root.LayoutMirroring.enabled = data.code === "ar"
+            page = createTemporaryObject(pageComponent, root)
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("orrery-bin"))
+            var dialog = page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+
+            page.requestUninstall("gantry-2.19.0", "Gantry Pro 2.19.0", false)
+            dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
         // Newest first: by edition, then by version; the SDK being installed among them.
         function test_gridDescendingWithInstallCard() {
             SdkDriver.holdDownloads()
@@ -100,6 +131,70 @@ Item {
             verify(findChild(installing, "cardProgress").visible)
             compare(findChild(installing, "installPhase").text.indexOf("Downloading"), 0)
             verify(!findChild(card(0), "cardProgress").visible)
+        }
+
+        // A card whose task waits or is paused says so, as the task queue does, instead of a
+        // percent that stands still.
+        function test_installCardCaption_data() {
+            return [
+                { tag: "downloading", state: Bro.TaskAdapter.Running, progress: 6.5, percent: 13,
+                  text: "Downloading 13%" },
+                { tag: "unpacking", state: Bro.TaskAdapter.Running, progress: 98.3, percent: 96,
+                  text: "Unpacking 96%" },
+                { tag: "not started", state: Bro.TaskAdapter.New, progress: 0, percent: 0, text: "Downloading 0%" },
+                { tag: "waiting for the service", state: Bro.TaskAdapter.Waiting, progress: 0, percent: 0,
+                  text: "Waiting for connection" },
+                { tag: "paused", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused" },
+                { tag: "no disk space", state: Bro.TaskAdapter.Suspended, progress: 60, percent: 20, text: "Paused" },
+            ]
+        }
+        function test_installCardCaption(data) {
+            var shown = createTemporaryObject(installCardComponent, root, {
+                taskState: data.state,
+                currentProgress: data.progress,
+                phasePercent: data.percent,
+            })
+            compare(findChild(shown, "installPhase").text, data.text)
+        }
+
+        function test_pausedDownloadReadsPaused() {
+            SdkDriver.holdDownloads()
+            Bro.Sdk.install("gantry-2.20.0", "")
+            tryVerify(function () { return page.grid.count === 4 && card(1) !== null })
+            var installing = card(1)
+            compare(installing.objectName, "installCard")
+            var phase = findChild(installing, "installPhase")
+            tryVerify(function () { return phase.text.indexOf("Downloading ") === 0 }, 5000, phase.text)
+            compare(SdkDriver.pauseDownloads(), 1)
+            tryCompare(findChild(installing, "installPhase"), "text", "Paused")
+            Bro.Sdk.cancelInstall("gantry-2.20.0")
+            tryCompare(page.grid, "count", 3)
+        }
+
+        // By keyboard: the dialog opens on its first list, Tab walks the fields to INSTALL, and
+        // Return from a list installs, as from INSTALL itself.
+        function test_addSdkByKeyboard() {
+            SdkDriver.holdDownloads()
+            page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("orrery-bin"))
+            var dialog = page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            var order = ["editionBox", "versionBox", "installFolder", "chooseButton", "importButton", "installButton",
+                         "closeButton", "editionBox"]
+            for (var i = 0; i < order.length; ++i) {
+                var focused = root.Window.activeFocusItem
+                var named = focused
+                while (named && named.objectName === "")
+                    named = named.parent
+                compare(named.objectName, order[i], "after " + i + " tabs")
+                if (i + 1 < order.length)
+                    keyClick(Qt.Key_Tab)
+            }
+            var rows = Bro.Sdk.packageModel.rowCount()
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Sdk.packageModel.rowCount(), rows + 1)
+            Bro.Sdk.cancelInstall(dialog.sdkId)
+            tryVerify(function () { return Bro.Sdk.packageModel.rowCount() === rows })
         }
 
         // The new SDK's INSTALL offers the newest SDK of the latest-standing edition, never the

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import "../fit/TextFit.js" as TextFit
 
 // The pages live in the visible stage: below the invisible TestCase nothing shows.
 Item {
@@ -55,6 +56,22 @@ Item {
         }
         function submit() {
             child("submitFormButton").clicked()
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Every text of the sign-up page shows whole, inside the page, in every language and
+        // mirrored in Arabic.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            createPage()
+            var problems = TextFit.problems(page)
+            stage.LayoutMirroring.enabled = false
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_formValidation_data() {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Prj
+import "../fit/TextFit.js" as TextFit
 
 // The dialog opens in the visible stage: below the invisible TestCase nothing shows.
 Item {
@@ -38,6 +39,18 @@ Item {
         }
         function child(name) {
             return findChild(dialog.contentItem, name) || findChild(dialog, name)
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Every text of the options shows whole, inside the dialog, in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            open()
+            var problems = TextFit.problems(dialog.contentItem)
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_fieldsLoaded() {

@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0
+import "../fit/TextFit.js" as TextFit
 
 TestCase {
     id: testCase
@@ -240,6 +241,29 @@ TestCase {
         var menu = findChild(header, "userMenu")
         compare(menu.opened, data.menu)
         compare(Bro.Session.logoutCalls, data.menu ? 0 : 1)
+    }
+
+    function test_textsFit_data() {
+        return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+    }
+    // The window's frame and its dialogs show every text whole and inside, in every language.
+    function test_textsFit(data) {
+        // The window is made again, with its texts in that language.
+        cleanup()
+        verify(Translations.use(data.code))
+        init()
+        ready()
+        var problems = TextFit.problems(window.contentItem)
+        var popups = [window.aboutPopup, window.welcomePopup, window.quitPopup]
+        for (var i = 0; i < popups.length; ++i) {
+            popups[i].open()
+            tryCompare(popups[i], "opened", true)
+            problems = problems.concat(TextFit.problems(popups[i].contentItem))
+            popups[i].close()
+            tryCompare(popups[i], "visible", false)
+        }
+        verify(Translations.use("en"))
+        compare(problems, [])
     }
 
     function test_about() {

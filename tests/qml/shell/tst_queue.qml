@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import "../fit/TextFit.js" as TextFit
 
 // The queue's captions and bars in the states a user met: a size that becomes known while the bar
 // runs, a percent that must not round up, a paused task and one that waits for the service.
@@ -38,6 +39,29 @@ Item {
             var row = createTemporaryObject(component, stage, properties)
             verify(row)
             return row
+        }
+
+        function test_textsFit_data() {
+            var rows = []
+            ;["en", "ru", "de", "fr", "ar", "zh_cn"].forEach(function (code) {
+                rows.push({ tag: code + ", waiting", code: code, state: Bro.TaskAdapter.Waiting, error: Bro.TaskAdapter.None })
+                rows.push({ tag: code + ", no disk space", code: code, state: Bro.TaskAdapter.Suspended,
+                            error: Bro.TaskAdapter.NoDiskSpace })
+            })
+            return rows
+        }
+        // The group and a row in the popup show their captions whole in every language.
+        function test_textsFit(data) {
+            verify(Translations.use(data.code))
+            var task = createTemporaryObject(taskComponent, stage, { current: 13 * 1048576, total: 100 * 1048576,
+                                                                     state: data.state })
+            var group = createGroup(task)
+            var row = createRow({ name: "BRAKMOR 2 Gantry Pro", current: 13 * 1048576, total: 100 * 1048576,
+                                  taskState: data.state, error: data.error, diskSpaceUsage: 300 * 1048576,
+                                  actions: Bro.TaskAdapter.Resume | Bro.TaskAdapter.Stop })
+            var problems = TextFit.problems(group).concat(TextFit.problems(row))
+            verify(Translations.use("en"))
+            compare(problems, [])
         }
 
         function test_caption_data() {

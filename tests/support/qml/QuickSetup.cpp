@@ -4,6 +4,7 @@
 #include <ui/ApplicationFonts.h>
 #include <ui/ApplicationStyle.h>
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -27,6 +28,7 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine *engine)
         for (const QQmlError &error : errors)
             warnings_ << error.toString();
     });
+    engine->rootContext()->setContextProperty(QStringLiteral("Translations"), &translations_);
     prepareEngine(*engine);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translations.h"
+
 #include <base/QmlModules.h>
 
 #include <QObject>
@@ -10,7 +12,7 @@
 namespace Fakes {
 
 // Gives a Qt Quick test what the program gives its window: the fonts, the style, the import paths
-// of the resources and FileDialogWrapper. Every QML error or warning that an engine reports is
+// of the resources and FileDialogWrapper, and the context property "Translations". Every QML error or warning that an engine reports is
 // kept, and runQuickTests fails when there was one. Subclasses register their stand-in singletons.
 class QuickSetup : public QObject
 {
@@ -41,6 +43,7 @@ protected:
 
 private:
     QStringList warnings_;
+    Translations translations_;
 };
 
 // Runs the QML test files of source_dir (overridden by -input) and fails on any QML warning.

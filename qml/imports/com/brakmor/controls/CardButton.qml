@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.theme 1.0 as Theme
 
-// A flat button in a card's footer: icon and caption, no fill until hovered. Never wider than
-// its parent: a caption that does not fit is elided and shown whole in the tool tip.
+// A flat button in a card's footer: icon and caption, no fill until hovered. In a Flow, never
+// wider than the Flow: a caption that does not fit is elided and shown whole in the tool tip.
 T.Button {
     id: control
 
@@ -13,7 +13,9 @@ T.Button {
     // From the caption's own width: the shown caption is bound by the button's width.
     implicitWidth: (mark.visible ? mark.width + Theme.Metrics.grid : 0) + caption.implicitWidth
                    + leftPadding + rightPadding
-    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+    // A Flow gives its width to its buttons; a Row takes its width from them, and bound by it
+    // the buttons would have none.
+    width: parent && parent.flow !== undefined ? Math.min(implicitWidth, parent.width) : implicitWidth
     padding: Theme.Metrics.grid
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true

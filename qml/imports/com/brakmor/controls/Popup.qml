@@ -92,6 +92,9 @@ T.Popup {
 
     contentItem: Column {
         id: frame
+        // For a control that takes Return itself, such as a combo box with its list closed.
+        function pressDefaultButton() { return popup.pressButton() }
+
         Keys.onReturnPressed: event.accepted = popup.pressButton()
         Keys.onEnterPressed: event.accepted = popup.pressButton()
         spacing: 2 * Theme.Metrics.grid

@@ -18,6 +18,18 @@ T.ComboBox {
     implicitWidth: 240
     focusPolicy: Qt.StrongFocus
     Accessible.name: accessibleName !== "" ? accessibleName : displayText
+    // The combo box takes Return and Enter even while its list is closed. Then they belong to the
+    // form around it, as from a text field: a dialog presses its default button.
+    Keys.onReturnPressed: event.accepted = !popup.visible && pressDefaultButton()
+    Keys.onEnterPressed: event.accepted = !popup.visible && pressDefaultButton()
+
+    function pressDefaultButton() {
+        for (var item = parent; item; item = item.parent) {
+            if (typeof item.pressDefaultButton === "function")
+                return item.pressDefaultButton()
+        }
+        return false
+    }
 
     T.BusyIndicator {
         objectName: "pendingMark"

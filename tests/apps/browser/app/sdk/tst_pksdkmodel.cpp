@@ -1,6 +1,7 @@
 #include "SdkRecords.h"
 
 #include <browser/AppNamespace.h>
+#include <browser/app/queue/ITaskAdapter.h>
 #include <browser/app/sdk/private/PkSdkModel.h>
 
 #include <fakes/qtextras/ModelChecks.h>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(Pk::Task::State)
 
 using App::Private::PkSdkModel;
 using Fakes::startModelTester;
@@ -40,6 +43,7 @@ private Q_SLOTS:
             {270, "isBlocked"},    {271, "isBeingUsed"},    {275, "currentProgress"},
             {276, "totalProgress"}, {277, "state"},         {279, "cardImage"},
             {280, "cardColor"},    {281, "sdk"},            {282, "phasePercent"},
+            {283, "taskState"},
         };
         QCOMPARE(model.roleNames(), expected);
     }
@@ -285,6 +289,49 @@ private Q_SLOTS:
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("task"), PkSdkModel::TaskRole));
         unzip.setProgress(90, 100);
         QCOMPARE(model.index(0, 0).data(PkSdkModel::CurrentProgressRole), QVariant(55.f));
+    }
+
+    void taskStateFollowsTheTask_data()
+    {
+        QTest::addColumn<Pk::Task::State>("state");
+        QTest::addColumn<App::ITaskAdapter::State>("shown");
+        using Adapter = App::ITaskAdapter::State;
+        QTest::newRow("running") << Pk::Task::State::Running << Adapter::Running;
+        QTest::newRow("waiting for the service") << Pk::Task::State::WaitingForRetry << Adapter::Waiting;
+        QTest::newRow("paused") << Pk::Task::State::Paused << Adapter::Paused;
+        QTest::newRow("no disk space") << Pk::Task::State::Suspended << Adapter::Suspended;
+    }
+
+    // The card reads the state the queue shows: a download waiting for the service must not
+    // read as one that goes on at 0 %.
+    void taskStateFollowsTheTask()
+    {
+        QFETCH(Pk::Task::State, state);
+        QFETCH(App::ITaskAdapter::State, shown);
+        PkSdkModel model;
+        const auto tester = startModelTester(&model);
+        SettableTask download(Type::Download);
+        SettableTask unzip(Type::Unzip);
+        model.append(makeSdk("a", "1.0", "tessel-bin"), &download);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole), QVariant(int(App::ITaskAdapter::State::New)));
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+        download.setState(state);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole), QVariant(int(shown)));
+        QCOMPARE(changes.count(), 1);
+        download.setProgress(10, 100);
+        QCOMPARE(changes.count(), 2);
+
+        // The unpacking that follows brings its own state.
+        unzip.setState(Pk::Task::State::Running);
+        model.updateTask("a", &unzip);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole),
+                 QVariant(int(App::ITaskAdapter::State::Running)));
+        download.setState(Pk::Task::State::Completed);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole),
+                 QVariant(int(App::ITaskAdapter::State::Running)));
+        unzip.setState(state);
+        QCOMPARE(model.index(0, 0).data(PkSdkModel::TaskStateRole), QVariant(int(shown)));
     }
 
     void writableRolesPerRowKind()

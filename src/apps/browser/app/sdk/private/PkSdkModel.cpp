@@ -1,6 +1,7 @@
 #include "PkSdkModel.h"
 
 #include <browser/AppNamespace.h>
+#include <browser/app/queue/PackageTaskAdapter.h>
 #include <package/Sdk.h>
 #include <package/Task.h>
 #include <project/SdkKeys.h>
@@ -76,7 +77,11 @@ public:
         setTask(task);
     }
 
-    ~InstallItem() override { QObject::disconnect(m_progressConnection); }
+    ~InstallItem() override
+    {
+        QObject::disconnect(m_progressConnection);
+        QObject::disconnect(m_stateConnection);
+    }
 
     QVariant data(int column, int role) const override
     {
@@ -100,6 +105,8 @@ public:
             return 100;
         case PkSdkModel::PhasePercentRole:
             return m_phasePercent;
+        case PkSdkModel::TaskStateRole:
+            return int(m_taskState);
         case PkSdkModel::StateRole:
             return state();
         case PkSdkModel::CardImageRole: {
@@ -139,11 +146,26 @@ private:
     void setTask(const Pk::Task *task)
     {
         QObject::disconnect(m_progressConnection);
+        QObject::disconnect(m_stateConnection);
         m_task = task;
-        if (task)
-            m_progressConnection = QObject::connect(
-                task, &Pk::Task::progressChanged, task, [this] { onProgressChanged(); },
-                Qt::DirectConnection);
+        if (!task)
+            return;
+        m_taskState = PackageTaskAdapter::toState(task->state());
+        m_progressConnection = QObject::connect(
+            task, &Pk::Task::progressChanged, task, [this] { onProgressChanged(); },
+            Qt::DirectConnection);
+        m_stateConnection = QObject::connect(
+            task, &Pk::Task::stateChanged, task, [this] { onStateChanged(); }, Qt::DirectConnection);
+    }
+
+    // A task that waits or is paused says so on its card instead of a percent that stands still.
+    void onStateChanged()
+    {
+        const ITaskAdapter::State state = PackageTaskAdapter::toState(m_task->state());
+        if (state == m_taskState)
+            return;
+        m_taskState = state;
+        notify();
     }
 
     void onProgressChanged()
@@ -154,6 +176,11 @@ private:
             return;
         m_progress = progress;
         m_phasePercent = phasePercent;
+        notify();
+    }
+
+    void notify()
+    {
         if (!model())
             return;
         const QModelIndex row = index();
@@ -164,7 +191,9 @@ private:
     const Pk::Task *m_task = nullptr;
     float m_progress = 0;
     int m_phasePercent = 0;
+    ITaskAdapter::State m_taskState = ITaskAdapter::State::New;
     QMetaObject::Connection m_progressConnection;
+    QMetaObject::Connection m_stateConnection;
 };
 
 // The row of an installed SDK.
@@ -251,6 +280,7 @@ QHash<int, QByteArray> PkSdkModel::roleNames() const
         {CardColorRole, "cardColor"},
         {SdkRole, "sdk"},
         {PhasePercentRole, "phasePercent"},
+        {TaskStateRole, "taskState"},
     };
 }
 

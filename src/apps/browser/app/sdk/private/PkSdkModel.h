@@ -41,6 +41,9 @@ public:
         // Whole percents of the current phase (download or unpacking), floored as the task
         // queue floors them, so that the card and the queue show one number.
         PhasePercentRole = 282,
+        // The row's task state as the task queue names it (App::ITaskAdapter::State): a card
+        // that waits or is paused reads as the queue does.
+        TaskStateRole = 283,
     };
 
     explicit PkSdkModel(QObject *parent = nullptr);

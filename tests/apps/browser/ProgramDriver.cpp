@@ -1,0 +1,98 @@
+#include "ProgramDriver.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+#include <utility>
+
+namespace ProgramDriver {
+
+std::function<void()> &driver()
+{
+    static std::function<void()> pending;
+    return pending;
+}
+
+void postDriver()
+{
+    if (!driver())
+        return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            std::exchange(driver(), nullptr)();
+            if (QTest::currentTestFailed())
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+}
+
+App::Application *application()
+{
+    return qobject_cast<App::Application *>(QCoreApplication::instance());
+}
+
+QQmlEngine *programEngine()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+            return qmlEngine(quick);
+    }
+    return nullptr;
+}
+
+QObject *createInProgram(const QByteArray &body)
+{
+    QQmlComponent component(programEngine());
+    component.setData("import QtQml 2.15\nimport com.brakmor.browser 1.0\nQtObject {\n" + body + "\n}",
+                      QUrl(QStringLiteral("file:///driver.qml")));
+    QObject *object = component.create();
+    if (!object)
+        qWarning().noquote() << component.errorString();
+    return object;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *windowItem(const char *name)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quick = qobject_cast<QQuickWindow *>(window);
+        QQuickItem *item = quick ? findItem(quick->contentItem(), QLatin1String(name)) : nullptr;
+        if (item)
+            return item;
+    }
+    return nullptr;
+}
+
+QVariant evaluate(const QByteArray &expression)
+{
+    std::unique_ptr<QObject> object(createInProgram("function run() { return " + expression + " }"));
+    QVariant result;
+    if (object)
+        QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+bool waitForState(App::Application::State state)
+{
+    return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
+}
+
+} // namespace ProgramDriver

@@ -1,0 +1,39 @@
+#pragma once
+
+// Reaching into the program that a test runs in its own process through the composition root:
+// its window's items, QML run in its engine, and its application state.
+#include <browser/Application.h>
+
+#include <QByteArray>
+#include <QVariant>
+
+#include <functional>
+
+class QObject;
+class QQmlEngine;
+class QQuickItem;
+
+namespace ProgramDriver {
+
+constexpr int WAIT_MS = 30000;
+
+// What runs inside the program's event loop once its application object exists; a test sets it
+// before it runs the program. A failed check in it quits the program.
+std::function<void()> &driver();
+// Posts the driver to the event loop of the application object being made: a test registers it
+// with Q_COREAPP_STARTUP_FUNCTION(postDriver).
+void postDriver();
+
+App::Application *application();
+QQmlEngine *programEngine();
+// A QML object of the program's engine with its singletons in scope; deleted with the engine.
+QObject *createInProgram(const QByteArray &body);
+// The item of that name below `item` in the visual tree, or null.
+QQuickItem *findItem(QQuickItem *item, const QString &name);
+// The item of that name shown in the program's window, popups included, or null.
+QQuickItem *windowItem(const char *name);
+// Runs a QML expression in the program, as the pages would.
+QVariant evaluate(const QByteArray &expression);
+bool waitForState(App::Application::State state);
+
+} // namespace ProgramDriver

@@ -1,0 +1,25 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+
+namespace Fakes {
+
+Translations::~Translations()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+bool Translations::use(const QString &code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/l10n/Quillory_%1.qm").arg(code)))
+        return false;
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    QCoreApplication::installTranslator(m_translator.get());
+    return true;
+}
+
+} // namespace Fakes
