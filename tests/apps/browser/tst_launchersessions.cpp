@@ -232,7 +232,7 @@ private Q_SLOTS:
         int rowsShown = 0;
         QVector<QPair<qlonglong, qlonglong>> progressAtEnd;
         bool taskFinished = false;
-        g_driver = [&] {
+        driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             auto *model = evaluate("TaskQueue.createProjectTaskModel").value<QAbstractItemModel *>();
             QVERIFY(model);
