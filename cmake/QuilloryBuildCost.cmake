@@ -4,11 +4,16 @@
 #     enough for backtraces and the sanitizers' reports, a fraction of the objects' size;
 #   - moc only for the targets that have something to moc (AUTOMOC is off by default);
 #   - two shared sets of precompiled headers, one for the libraries and programs and one for the
-#     tests, each compiled once and reused by every target (quillory_reduce_build_cost()).
+#     tests, each compiled once and reused by every target (quillory_reduce_build_cost());
+#   - unity builds of the targets with several sources: a target's .cpp files are compiled a batch
+#     at a time, one unit per batch, so that the headers they share are parsed once per batch;
+#   - test code at -O1 in the optimised builds (the libraries under test keep -O2).
 # CONTRIBUTING.md says what new code has to do to stay within this.
 
 option(QUILLORY_FULL_DEBUG_INFO "Full debug information (-g) instead of line tables only (-g1)" OFF)
 option(QUILLORY_PRECOMPILED_HEADERS "Share precompiled Qt and standard headers between targets" ON)
+option(QUILLORY_UNITY_BUILD "Compile the sources of a target with several in batches (unity build)" ON)
+set(QUILLORY_UNITY_BATCH_SIZE 12 CACHE STRING "The number of sources compiled together in a unity build")
 
 if(NOT QUILLORY_FULL_DEBUG_INFO)
   foreach(lang C CXX)
@@ -56,6 +61,10 @@ set(QUILLORY_PRECOMPILED_TEST
   <tl/expected.hpp>
 )
 
+# Test code (whatever links Qt Test) is compiled at -O1 where the build optimises: the code under
+# test keeps the build's level in its libraries, and a test unit compiles a fifth faster.
+set(_QUILLORY_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
+
 if(QUILLORY_PRECOMPILED_HEADERS)
   set(_pch_source "${CMAKE_BINARY_DIR}/quillory_pch.cpp")
   file(WRITE "${_pch_source}" "// The precompiled headers' own unit.\n")
@@ -65,6 +74,7 @@ if(QUILLORY_PRECOMPILED_HEADERS)
   add_library(quillory_pch_test OBJECT "${_pch_source}")
   target_link_libraries(quillory_pch_test PRIVATE Qt5::Core Qt5::Test tl::expected)
   target_precompile_headers(quillory_pch_test PRIVATE ${QUILLORY_PRECOMPILED_TEST})
+  target_compile_options(quillory_pch_test PRIVATE ${_QUILLORY_TEST_CODE_OPTIONS})
 endif()
 
 set(_QUILLORY_MOC_MARKERS "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
@@ -156,6 +166,22 @@ function(_quillory_directories_below directory out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# A target with more than one C++ source of its own is compiled in batches. Generated sources
+# (moc's and rcc's) stay out: they are built alone, as before.
+function(_quillory_unity_build target)
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT source MATCHES "^\\$<")
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(count GREATER 1)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLORY_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # quillory_reduce_build_cost(): called once, after every target is defined. Turns moc on where it
 # is needed and gives every target that uses Qt its shared precompiled headers.
 function(quillory_reduce_build_cost)
@@ -168,6 +194,9 @@ function(quillory_reduce_build_cost)
          OR target MATCHES "^quillory_pch_")
         continue()
       endif()
+      if(QUILLORY_UNITY_BUILD)
+        _quillory_unity_build(${target})
+      endif()
       get_target_property(moc_direct ${target} QUILLORY_MOC_DIRECT)
       if(NOT moc_direct)
         _quillory_needs_moc(${target} needs_moc)
@@ -175,10 +204,13 @@ function(quillory_reduce_build_cost)
           set_target_properties(${target} PROPERTIES AUTOMOC ON)
         endif()
       endif()
+      _quillory_link_closure(${target} closure)
+      if("Qt5::Test" IN_LIST closure)
+        target_compile_options(${target} PRIVATE ${_QUILLORY_TEST_CODE_OPTIONS})
+      endif()
       if(NOT QUILLORY_PRECOMPILED_HEADERS)
         continue()
       endif()
-      _quillory_link_closure(${target} closure)
       if("Qt5::Test" IN_LIST closure)
         target_precompile_headers(${target} REUSE_FROM quillory_pch_test)
       elseif("Qt5::Core" IN_LIST closure)

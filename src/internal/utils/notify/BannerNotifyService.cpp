@@ -11,7 +11,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::BannerNotifyAttached> g_attached;
+QPointer<Private::BannerNotifyAttached> g_bannerAttached;
 
 void registerBannerNotifyService()
 {
@@ -31,7 +31,7 @@ BannerNotifyService::BannerNotifyService(QObject *parent)
     : QObject(parent)
     , attached_(new Private::BannerNotifyAttached(this))
 {
-    g_attached = attached_;
+    g_bannerAttached = attached_;
     connect(attached_, &Private::BannerNotifyAttached::actionInvoked, this,
             &BannerNotifyService::runAction);
 }
@@ -51,7 +51,7 @@ void BannerNotifyService::dismiss()
 
 Private::BannerNotifyAttached *BannerNotifyService::qmlAttachedProperties(QObject * /*object*/)
 {
-    return g_attached;
+    return g_bannerAttached;
 }
 
 void BannerNotifyService::runAction()

@@ -12,7 +12,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::HeaderNotifyAttached> g_attached;
+QPointer<Private::HeaderNotifyAttached> g_headerAttached;
 
 void registerHeaderNotifyService()
 {
@@ -32,7 +32,7 @@ HeaderNotifyService::HeaderNotifyService(QObject *parent)
     : QObject(parent)
     , attached_(new Private::HeaderNotifyAttached(this))
 {
-    g_attached = attached_;
+    g_headerAttached = attached_;
     connect(attached_, &Private::HeaderNotifyAttached::actionRequested, this,
             &HeaderNotifyService::runAction);
 }
@@ -54,7 +54,7 @@ void HeaderNotifyService::dismiss(int id)
 
 Private::HeaderNotifyAttached *HeaderNotifyService::qmlAttachedProperties(QObject * /*object*/)
 {
-    return g_attached;
+    return g_headerAttached;
 }
 
 int HeaderNotifyService::register_callback(QObject *owner, std::function<void()> action)

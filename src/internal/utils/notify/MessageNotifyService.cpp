@@ -10,7 +10,7 @@ namespace Utils {
 
 namespace {
 
-QPointer<Private::MessageNotifyAttached> g_attached;
+QPointer<Private::MessageNotifyAttached> g_messageAttached;
 
 // The popup reads the same levels as the banner.
 using Level = BannerNotifyService::NotificationType;
@@ -28,7 +28,7 @@ MessageNotifyService::MessageNotifyService(QObject *parent)
     : QObject(parent)
     , attached_(new Private::MessageNotifyAttached(this))
 {
-    g_attached = attached_;
+    g_messageAttached = attached_;
 }
 
 void MessageNotifyService::success(const QString &title, const QString &text)
@@ -53,7 +53,7 @@ void MessageNotifyService::error(const QString &title, const QString &text)
 
 Private::MessageNotifyAttached *MessageNotifyService::qmlAttachedProperties(QObject * /*object*/)
 {
-    return g_attached;
+    return g_messageAttached;
 }
 
 } // namespace Utils
