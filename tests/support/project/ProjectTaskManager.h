@@ -36,10 +36,20 @@ public:
 
     using Pr::IProjectTaskManager::IProjectTaskManager;
 
+    static Call makeCall(QString operation, QString projectId, tl::optional<Pr::Config> config, QString path)
+    {
+        Call call;
+        call.operation = std::move(operation);
+        call.projectId = std::move(projectId);
+        call.config = std::move(config);
+        call.path = std::move(path);
+        return call;
+    }
+
     tl::expected<void, Pr::Error> createNewProjectTask(Pr::Config config, QString projectFilePath,
                                                        tl::optional<Pr::Demo> demo) override
     {
-        Call call{"createNewProjectTask", config.id, config, projectFilePath};
+        Call call = makeCall("createNewProjectTask", config.id, config, projectFilePath);
         call.demo = std::move(demo);
         return record(std::move(call));
     }
@@ -50,7 +60,7 @@ public:
                                                              Pr::MigrationFlags flags,
                                                              bool dropCrossOs) override
     {
-        Call call{"createConfigureProjectTask", config.id, config, projectFilePath};
+        Call call = makeCall("createConfigureProjectTask", config.id, config, projectFilePath);
         call.project = std::move(project);
         call.fileList = std::move(fileList);
         call.flags = flags;
@@ -62,7 +72,7 @@ public:
                                                            Pr::Project project,
                                                            Pr::Private::FileList fileList) override
     {
-        Call call{"createCrossOsUpgradeTask", config.id, config, projectFilePath};
+        Call call = makeCall("createCrossOsUpgradeTask", config.id, config, projectFilePath);
         call.project = std::move(project);
         call.fileList = std::move(fileList);
         return record(std::move(call));
@@ -71,7 +81,7 @@ public:
     tl::expected<void, Pr::Error> createBackupProjectTask(QString project_id, Pr::Config config,
                                                           QString backupFolder) override
     {
-        Call call{"createBackupProjectTask", project_id, config, config.path};
+        Call call = makeCall("createBackupProjectTask", project_id, config, config.path);
         call.backupFolder = std::move(backupFolder);
         return record(std::move(call));
     }
@@ -79,7 +89,7 @@ public:
     tl::expected<void, Pr::Error> createRemoveProjectTask(QString project_id, QString name,
                                                           QString folder) override
     {
-        Call call{"createRemoveProjectTask", project_id, tl::nullopt, folder};
+        Call call = makeCall("createRemoveProjectTask", project_id, tl::nullopt, folder);
         call.name = std::move(name);
         return record(std::move(call));
     }
@@ -88,7 +98,7 @@ public:
                                                                     Pr::Project project,
                                                                     Pr::Private::FileList fileList) override
     {
-        Call call{"createRemoveProjectExceptDataTask", project_id, tl::nullopt, folder};
+        Call call = makeCall("createRemoveProjectExceptDataTask", project_id, tl::nullopt, folder);
         call.project = std::move(project);
         call.fileList = std::move(fileList);
         return record(std::move(call));

@@ -54,13 +54,14 @@ QString run(const QString &program, const QStringList &arguments, const QStringL
     QByteArray output;
     QObject::connect(&process, &QProcess::readyRead, [&] { output += process.readAll(); });
     process.start(program, arguments);
-    QTest::qWaitFor(
+    // Whether the texts came or the program ended, the output so far is the answer.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             const QString text = QString::fromUtf8(output);
             return std::all_of(until.begin(), until.end(), [&](const QString &t) { return text.contains(t); })
                 || process.state() == QProcess::NotRunning;
         },
-        TIMEOUT_MS);
+        TIMEOUT_MS));
     process.kill();
     process.waitForFinished();
     return QString::fromUtf8(output);

@@ -305,8 +305,8 @@ private Q_SLOTS:
                  QStringList{"appendCopyDir SDK/utils/upgrade -> data/editor2/upgrade [brakmor_editor2_data]"});
         const Pr::Private::PathFilter &filter = recorder.calls().first().filter;
         QStringList kept;
-        for (const QString &entry : {"2.7", "2.7/step.brs", "2.8", "2.8/step.brs", "2.10",
-                                     "2.10/step.brs", "upgrade.brs", "notes.txt", "brs_2.5.0.1_x64"}) {
+        for (const QString &entry : QStringList{"2.7", "2.7/step.brs", "2.8", "2.8/step.brs", "2.10",
+                                                 "2.10/step.brs", "upgrade.brs", "notes.txt", "brs_2.5.0.1_x64"}) {
             if (filter(tree.filePath("utils/upgrade/" + entry)))
                 kept << entry;
         }
