@@ -95,9 +95,12 @@ bool appendTemplateCopies(IProjectProcessingTask &task, const Config &config, co
 
 void appendProjFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {
-    if (!acceptsProjectFileName(config))
+    if (!acceptsProjectFileName(config) || !appendTemplateCopies(task, config, sdk))
         return;
-    appendTemplateCopies(task, config, sdk);
+    // Filled after the copies, on the worker thread, from copies of the caller's values.
+    const QString path = Fs::join(task.rootPath(), get_proj_rel_filepath(config));
+    const Fs::IFileSystem &fs = task.fs();
+    task.append([path, config, sdk, &fs] { processProjectFile(path, config, sdk, fs); });
 }
 
 void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &config,

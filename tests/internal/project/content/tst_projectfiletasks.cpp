@@ -3,6 +3,7 @@
 #include "BuilderCalls.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,10 +130,42 @@ private Q_SLOTS:
 
         Pr::Private::appendProjFileTask(recorder, configOf(name, api, templates), sdkOf(internalVersion));
 
-        QCOMPARE(BuilderCalls::lines(recorder, m_sdkFolder.path()), calls);
+        // The filling comes last, after the copies it fills.
+        QCOMPARE(BuilderCalls::lines(recorder, m_sdkFolder.path()), calls << "append");
+        QVERIFY(recorder.calls().last().action);
         QVERIFY(recorder.refused().isEmpty());
         QCOMPARE(log.softAsserts(), QStringList{});
         QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList{});
+    }
+
+    // The queued filling works on its own copies of the request, on the build file below the root.
+    void fillingFillsTheBuildFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<QString>("buildFile");
+
+        QTest::newRow("Visual Studio") << "a b" << AppApi::Cpp_Vs2015 << "source/a b.vcxproj";
+        QTest::newRow("C# for Visual Studio") << "Demo1" << AppApi::Cs_Vs << "Demo1.csproj";
+        QTest::newRow("qmake") << "Demo1" << AppApi::Cpp_QMake << "source/Demo1.pro";
+    }
+
+    void fillingFillsTheBuildFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(AppApi, api);
+        QFETCH(QString, buildFile);
+        Fakes::RecordingBuilder recorder = m_project.recorder();
+        {
+            const Pr::Config config = configOf(name, api);
+            Pr::Private::appendProjFileTask(recorder, config, sdkOf(59));
+        }
+        const QString path = m_project.folder.filePath(buildFile);
+        QVERIFY(Fakes::writeFile(path, "name=$(PROJECT_NAME) path=$(SDK_PATH)"));
+
+        recorder.calls().last().action();
+
+        QCOMPARE(Fakes::readFile(path), QString("name=%1 path=../").arg(name).toUtf8());
     }
 
     void scriptProjectsGetNone()
