@@ -252,6 +252,39 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Project"), warnings);
     }
 
+    // Run by the real copies, the SDK's variables file is the one the project keeps.
+    void sdkVariablesReplaceTheDemos()
+    {
+        QTemporaryDir demoFolder;
+        QVERIFY(Fakes::makeTree(demoFolder.path(), {"source/cmake/BrakmorCMakeVariables.cmake",
+                                                    "source/cmake/Demo.cmake"}));
+        QVERIFY(Fakes::writeFile(
+            m_sdkFolder.filePath("utils/project/ide/CMake/cmake/BrakmorCMakeVariables.cmake"), "SDK"));
+        Pr::Demo demo;
+        demo.path = demoFolder.path();
+        Fakes::RecordingBuilder recorder = m_project.recorder();
+        Pr::Private::appendAdditionalProjFilesTask(recorder, configOf("Demo1", AppApi::Cpp_CMake),
+                                                   demo, sdkOf(59));
+        const QString root = m_project.folder.path();
+        Pr::Private::FileList list;
+
+        for (const Fakes::RecordingBuilder::Call &call : recorder.calls()) {
+            const bool copied =
+                call.operation == "appendCopyDir"
+                    ? Pr::Private::copyDirectory(call.source, root, call.destination, list, call.tag,
+                                                 m_project.fs, call.filter, call.contentOnly,
+                                                 Utils::OsType::Linux)
+                    : Pr::Private::copyFile(call.source, root, call.destination, list, call.tag,
+                                            m_project.fs, Utils::OsType::Linux);
+            QVERIFY2(copied, qPrintable(call.operation + ' ' + call.source));
+        }
+
+        QCOMPARE(Fakes::readFile(m_project.folder.filePath("source/cmake/BrakmorCMakeVariables.cmake")),
+                 QByteArray("SDK"));
+        QCOMPARE(Fakes::readFile(m_project.folder.filePath("source/cmake/Demo.cmake")),
+                 QByteArray("source/cmake/Demo.cmake"));
+    }
+
     void buildFilePath_data()
     {
         QTest::addColumn<QString>("name");
