@@ -20,6 +20,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -65,22 +66,40 @@ QByteArray largeProject(const QByteArray &templateText)
     return project.replace("</Project>", "  <ItemGroup>\n" + items + "  </ItemGroup>\n</Project>");
 }
 
-// The median wall time of the runs, in microseconds; -1 when a run failed. The preparation runs
-// before each run and is not timed.
-qint64 medianMicroseconds(const std::function<bool()> &prepare, const std::function<bool()> &run)
+qint64 threadCpuMicroseconds()
 {
-    std::vector<qint64> times;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// The medians of the runs' wall time and of this thread's processor time, in microseconds; -1
+// when a run failed. A busy machine stretches the first, hardly the second. The preparation runs
+// before each run and is not timed.
+struct Times
+{
+    qint64 wall = -1;
+    qint64 cpu = -1;
+};
+
+Times medianMicroseconds(const std::function<bool()> &prepare, const std::function<bool()> &run)
+{
+    std::vector<qint64> walls;
+    std::vector<qint64> cpus;
     for (int i = 0; i < RUNS; ++i) {
         if (!prepare())
-            return -1;
+            return {};
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuStart = threadCpuMicroseconds();
         if (!run())
-            return -1;
-        times.push_back(timer.nsecsElapsed() / 1000);
+            return {};
+        cpus.push_back(threadCpuMicroseconds() - cpuStart);
+        walls.push_back(timer.nsecsElapsed() / 1000);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
 }
 
 QString milliseconds(qint64 microseconds)
@@ -137,17 +156,20 @@ int main(int argc, char *argv[])
         out << "a run failed\n";
         return 1;
     }
-    const qint64 filling = medianMicroseconds(restoreLists, fill);
-    const qint64 listing = medianMicroseconds(nothing, tools);
-    const qint64 replacing = medianMicroseconds(restoreProject, replace);
-    if (filling < 0 || listing < 0 || replacing < 0) {
+    const Times filling = medianMicroseconds(restoreLists, fill);
+    const qint64 listing = medianMicroseconds(nothing, tools).wall;
+    const Times replacing = medianMicroseconds(restoreProject, replace);
+    if (filling.wall < 0 || listing < 0 || replacing.wall < 0) {
         out << "a run failed\n";
         return 1;
     }
     out << BUILD_FILES + 2 * SOURCES << " files below source, median of " << RUNS << " runs\n";
-    out << QStringLiteral("processProjectFile (CMake)      %1 ms\n").arg(milliseconds(filling));
+    out << QStringLiteral("processProjectFile (CMake)      %1 ms (processor %2 ms)\n")
+               .arg(milliseconds(filling.wall), milliseconds(filling.cpu));
     out << QStringLiteral("find | sort                     %1 ms\n").arg(milliseconds(listing));
-    out << QStringLiteral("ratio                           %1\n").arg(double(filling) / double(listing), 0, 'f', 2);
-    out << QStringLiteral("replaceInFile, 12 pairs, %1 KB  %2 ms\n").arg(project.size() / 1024).arg(milliseconds(replacing));
+    out << QStringLiteral("ratio                           %1\n").arg(double(filling.wall) / double(listing), 0, 'f', 2);
+    out << QStringLiteral("replaceInFile, 12 pairs, %1 KB  %2 ms (processor %3 ms)\n")
+               .arg(project.size() / 1024)
+               .arg(milliseconds(replacing.wall), milliseconds(replacing.cpu));
     return 0;
 }
