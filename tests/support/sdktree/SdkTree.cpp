@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace Fakes {
 
 namespace {
@@ -171,13 +173,33 @@ QStringList templateFiles(const SdkTree::Description &description)
             files << inFolder(root + "/bin", engineNames("main_vr"));
         }
     }
-    for (const QString &ide : QStringList{"VSCpp", "VSSDL", "GNUmake", "QMakeCpp", "CMake", "VSCSharpCore",
-                               "VSCSharp"})
-        files << "utils/project/ide/" + ide + "/project.template";
     files << "source/apps/common/AppLogic.cpp" << "source/apps/main/main.cpp"
-          << "source/apps/main_qt/main.cpp" << "source/apps/main_sdl/main.cpp"
+          << "source/apps/main_sdl/main.cpp"
           << "source/csharp/apps/main/Program.cs" << "source/apps/features/README.txt";
     return files;
+}
+
+// The IDE templates and the Qt main folder, copied from the fixtures beside this file; the IG
+// template's launch profile only when the tree has that template.
+QStringList templateFixtures(const SdkTree::Description &description)
+{
+    const QString igFolder = "utils/project/template/" + templateFolder(Pr::AppTemplate::Ig) + "/";
+    const bool ig = description.templates.contains(Pr::AppTemplate::Ig);
+    QStringList files;
+    for (const QString &file : listTree(QStringLiteral(QUILLORY_SDKTREE_TEMPLATES))) {
+        if (!file.endsWith('/') && (ig || !file.startsWith(igFolder)))
+            files << file;
+    }
+    return files;
+}
+
+bool copyFixtures(const QString &root, const QStringList &files)
+{
+    const QDir fixtures(QStringLiteral(QUILLORY_SDKTREE_TEMPLATES));
+    return std::all_of(files.cbegin(), files.cend(), [&](const QString &file) {
+        const QByteArray content = readFile(fixtures.filePath(file));
+        return !content.isEmpty() && writeFile(QDir(root).filePath(file), content);
+    });
 }
 
 QStringList migrationFiles()
@@ -220,6 +242,8 @@ SdkTree::SdkTree(const Description &description)
     m_sdk.edition = description.edition;
     m_sdk.path = m_dir.path();
     m_valid = m_dir.isValid() && makeTree(m_dir.path(), entries(description) << "bin/");
+    if (m_valid && (description.parts & Part::Templates))
+        m_valid = copyFixtures(m_dir.path(), templateFixtures(description));
     if (m_valid && description.packer)
         m_valid = !installFakeProgram(filePath("bin"), "brk_x64").isEmpty();
     if (m_valid && description.interpreter)

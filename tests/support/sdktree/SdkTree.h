@@ -9,7 +9,9 @@
 #include <QVector>
 
 // A fake installed engine SDK in a temporary folder: the folders that the SDK layout names, with
-// the files that the content builders look for, as tiny text files. bin/brs_x64 and bin/brk_x64
+// the files that the content builders look for, as tiny text files, except the IDE templates and
+// the Qt main folder: real templates that their build tools can read once filled (the fixtures in
+// tests/support/sdktree/templates). bin/brs_x64 and bin/brk_x64
 // are copies of quillory-fake-program. The full Linux SDKs of the local service hold the same tree
 // with every part (tools/localservice/scripts/make-demo-archives.py, checked by
 // tst_localservice_demodata): a file added here is added there in the same change.
@@ -27,7 +29,7 @@ public:
         UserBinaries = 0x10, // prebuilt applications and command-line tools
         CSharp = 0x20,    // wrapper library, assemblies, property generator
         Data = 0x40,      // data/core, data/scripts, data/editor2, the root mount file
-        Templates = 0x80, // utils/project with the application templates and IDE folders
+        Templates = 0x80, // utils/project with the application and IDE templates, source/apps
         Migration = 0x100, // utils/upgrade and utils/upgrade_project
         Plugins = 0x200,  // the listed plugins in their generation's folders
     };

@@ -201,6 +201,13 @@ bool unpack(const QString &archive, const QString &folder)
 const QStringList SDK_TREE_PLUGINS = {QStringLiteral("Sql"), QStringLiteral("Ocean"),
                                       QStringLiteral("Clouds")};
 
+// The IDE templates and the Qt main folder, which projects are filled from.
+bool isFilledTemplate(const QString &entry)
+{
+    return entry.startsWith(QLatin1String("utils/project/ide/"))
+           || entry.startsWith(QLatin1String("source/apps/main_qt/"));
+}
+
 // The engine programs of a full SDK, which are one shell stand-in.
 QStringList standInPrograms()
 {
@@ -335,12 +342,18 @@ private Q_SLOTS:
         QVERIFY(tree.isValid());
 
         QStringList missing;
+        QStringList otherTemplates;
         for (const QString &entry : Fakes::listTree(tree.path())) {
             const QFileInfo installed(QDir(folder).filePath(entry));
             if (entry.endsWith(QLatin1Char('/')) ? !installed.isDir() : !installed.isFile())
                 missing << entry;
+            // The build tools read the templates back: they are the same files, not placeholders.
+            else if (isFilledTemplate(entry)
+                     && Fakes::readFile(installed.filePath()) != Fakes::readFile(tree.filePath(entry)))
+                otherTemplates << entry;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        QVERIFY2(otherTemplates.isEmpty(), qPrintable(otherTemplates.join(QLatin1String(", "))));
         for (const QString &program : standInPrograms()) {
             const QString path = QDir(folder).filePath(QStringLiteral("bin/") + program);
             QVERIFY2(Fakes::modeOf(path) == 0755, qPrintable(path));

@@ -205,8 +205,9 @@ BROWSERS = [
 # tst_localservice_demodata compares the two: a file added to one is added to the other.
 
 SDK_TREE_PLUGINS = ["Sql", "Ocean", "Clouds"]
+# The IDE templates and the Qt main folder are the fake SDK's fixtures, byte for byte.
+SDK_TREE_TEMPLATES = pathlib.Path(__file__).resolve().parents[3] / "tests" / "support" / "sdktree" / "templates"
 APP_TEMPLATE_FOLDERS = ["default", "csharp_default", "ig", "vr", "csharp_vr"]
-IDE_FOLDERS = ["VSCpp", "VSSDL", "GNUmake", "QMakeCpp", "CMake", "VSCSharpCore", "VSCSharp"]
 
 
 def engine_names(base):
@@ -303,10 +304,8 @@ def template_files(version):
                           f"{root}/bin/editor_debug/libIGEditorPlugin_double_x64d.so"]
         elif folder == "vr":
             files += in_folder(f"{root}/bin", engine_names("main_vr"))
-    files += [f"utils/project/ide/{ide}/project.template" for ide in IDE_FOLDERS]
-    files += ["source/apps/common/AppLogic.cpp", "source/apps/main/main.cpp", "source/apps/main_qt/main.cpp",
-              "source/apps/main_sdl/main.cpp", "source/csharp/apps/main/Program.cs",
-              "source/apps/features/README.txt"]
+    files += ["source/apps/common/AppLogic.cpp", "source/apps/main/main.cpp", "source/apps/main_sdl/main.cpp",
+              "source/csharp/apps/main/Program.cs", "source/apps/features/README.txt"]
     return files
 
 
@@ -375,6 +374,8 @@ def sdk_tree(package_id, version):
              + csharp_files(version) + data_files() + template_files(version) + migration_files()
              + plugin_files(version))
     files = {path: placeholder(package_id, path) for path in paths}
+    files.update({path.relative_to(SDK_TREE_TEMPLATES).as_posix(): path.read_bytes()
+                  for path in sorted(SDK_TREE_TEMPLATES.rglob("*")) if path.is_file()})
     files.update({path: Program(PROGRAM_STAND_IN) for path in SDK_PROGRAMS})
     return files
 

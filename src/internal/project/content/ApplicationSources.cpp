@@ -1,5 +1,7 @@
 #include "ApplicationSources.h"
 
+#include "ProjectFiles.h"
+
 #include "private/QueuesNothing.h"
 
 namespace Pr::Private {
@@ -20,9 +22,12 @@ void appendDocFileTask(IProjectProcessingTask &, const Config &, const Sdk &)
     logQueuesNothing("appendDocFileTask");
 }
 
-void appendTemplateSourceTasks(IProjectProcessingTask &, const Config &, const Sdk &)
+// The template's sources are still to come; its build and IDE files come last, so that their
+// filling lists every source queued before.
+void appendTemplateSourceTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {
     logQueuesNothing("appendTemplateSourceTasks");
+    appendProjFileTask(task, config, sdk);
 }
 
 bool hasDemoSources(const Config &, const Demo &)

@@ -7,11 +7,13 @@
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,13 +44,28 @@ QJsonValue withoutStamps(const QJsonValue &value)
     return value;
 }
 
-// What a user could see of the project, the project file taken without its stamps.
+// The snapshot line of a file, with the GUID that every filling of a build file makes anew
+// masked in the content whose hash the line ends with.
+QString withoutGuid(const QString &root, const QString &line)
+{
+    static const QRegularExpression guid(QStringLiteral("\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}"));
+    const QString path = line.section(QLatin1Char(' '), 0, 0);
+    const QString content = QString::fromUtf8(Fakes::readFile(root + "/" + path));
+    if (line.section(QLatin1Char(' '), 1, 1) != QLatin1String("file") || !guid.match(content).hasMatch())
+        return line;
+    const QByteArray masked = QString(content).replace(guid, QStringLiteral("{GUID}")).toUtf8();
+    return line.section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ')
+           + QString::fromLatin1(QCryptographicHash::hash(masked, QCryptographicHash::Sha256).toHex());
+}
+
+// What a user could see of the project, the project file taken without its stamps and the build
+// files without their GUIDs.
 QStringList projectState(const QString &root)
 {
     QStringList state;
     for (const QString &line : Fakes::snapshotTree(root)) {
         if (!line.startsWith(QLatin1String("demo.project ")))
-            state.append(line);
+            state.append(withoutGuid(root, line));
     }
     QByteArray file = QJsonDocument(withoutStamps(QJsonDocument::fromJson(
                                                       Fakes::readFile(root + "/demo.project"))

@@ -1,0 +1,107 @@
+#include "ProjectFiles.h"
+
+#include <project/Logging.h>
+#include <project/SdkLayout.h>
+#include <project/runner/CommandLine.h>
+
+#include <fs/Utils.h>
+
+#include <QUuid>
+
+namespace Pr::Private {
+namespace {
+
+// Always the full braced form in capitals, which every IDE version reads.
+QByteArray newProjectGuid()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithBraces).toUpper();
+}
+
+QString defaultWorldOf(const Config &config)
+{
+    return config.defaultWorld.isEmpty() ? config.name : config.defaultWorld;
+}
+
+QByteArray extraDefines(const Config &config)
+{
+    if (config.precision != Precision::Double)
+        return {};
+    switch (config.appApi) {
+    case AppApi::Cpp_Vs2015:
+    case AppApi::Cpp_Vs2013:
+    case AppApi::Cpp_Sdl_Vs:
+    case AppApi::Cs_Dnc:
+    case AppApi::Cs_Vs:
+        return QByteArrayLiteral("BRAKMOR_DOUBLE;");
+    case AppApi::Cpp_GnuMake:
+        return QByteArrayLiteral(" -DBRAKMOR_DOUBLE ");
+    case AppApi::Cpp_QMake:
+        return QByteArrayLiteral("BRAKMOR_DOUBLE");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk,
+                                            const QStringList &plugins)
+{
+    const bool isDouble = config.precision == Precision::Double;
+    return {
+        {QByteArrayLiteral("$(PROJECT_GUID)"), newProjectGuid()},
+        {QByteArrayLiteral("$(PROJECT_NAME)"), config.name.toUtf8()},
+        {QByteArrayLiteral("$(WORLD_NAME)"), defaultWorldOf(config).toUtf8()},
+        {QByteArrayLiteral("$(SDK_PATH)"), QByteArrayLiteral("../")},
+        {QByteArrayLiteral("$(EXTRA_DEFINES)"), extraDefines(config)},
+        {QByteArrayLiteral("$(DOUBLE)"), getPrecisionSuffix(config)},
+        {QByteArrayLiteral("$(DOUBLE_PRECISION)"), isDouble ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
+        {QByteArrayLiteral("$(MOC_DOUBLE)"), isDouble ? QByteArrayLiteral("-DBRAKMOR_DOUBLE") : QByteArray()},
+        {QByteArrayLiteral("$(DEBUG_COMMAND)"), getDebugCommand(config, sdk, plugins).toUtf8()},
+    };
+}
+
+Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk)
+{
+    return getGenericProjFileReplacements(config, sdk, getDebugCommandDefaultPlugins(config));
+}
+
+QStringList getDebugCommandDefaultPlugins(const Config &config)
+{
+    if (!config.enginePlugin)
+        return {};
+    return {config.enginePluginVendor + config.enginePluginName};
+}
+
+QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList &plugins)
+{
+    QString command = QStringLiteral("-data_path ../");
+    const QString world = getStartingWorld(config);
+    if (!world.isEmpty())
+        command += QStringLiteral(" -console_command \"world_load \\\"%1\\\"\"").arg(world);
+    if (sdk.internalVersion <= 46) {
+        const QString engineConfig =
+            Fs::join({QStringLiteral("../data"), config.name, QStringLiteral("brakmor.cfg")});
+        command += QStringLiteral(" -engine_config \"%1\"").arg(engineConfig);
+    }
+    if (!plugins.isEmpty())
+        command += QStringLiteral(" -extern_plugin \"%1\"").arg(plugins.join(QLatin1Char(',')));
+    return command;
+}
+
+QString getStartingWorld(const Config &config)
+{
+    const QString &starting = config.startingWorld;
+    if (starting == QLatin1String("none"))
+        return {};
+    const QString world = starting.isEmpty() || starting == QLatin1String("default")
+                              ? defaultWorldOf(config)
+                              : starting;
+    if (isPassableWorldName(world))
+        return world;
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("World name left out of the debug command line: %1").arg(world);
+    return {};
+}
+
+} // namespace Pr::Private

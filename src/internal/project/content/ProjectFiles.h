@@ -1,0 +1,68 @@
+#pragma once
+
+// The project's build or IDE project file: copied from the SDK's IDE template folder and then
+// filled in, which replaces the template's "$(NAME)" placeholders with the project's sources
+// rendered in the build tool's syntax and with the values all build files share (the generic
+// pairs: GUID, name, world, precision defines, the engine command line for debugging).
+
+#include <project/Config.h>
+#include <project/Demo.h>
+#include <project/Sdk.h>
+#include <project/processing/FileOperations.h>
+
+#include <fs/IFileSystem.h>
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace Pr::Private {
+
+class IProjectProcessingTask;
+
+// Queues the copies of the API's template files and, after them, the filling of the build file.
+// A name that cannot become the project's file names queues nothing, with a warning.
+void appendProjFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk);
+// The extra build files of a project that takes its sources from a demo: the demo's CMake
+// folder with the SDK's variables file over it, or the demo's Visual Studio filters file.
+void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &config,
+                                   const Demo &demo, const Sdk &sdk);
+// The build file of a plugin project.
+QString getPluginProjectFilename(const Config &config, const QString &baseName);
+// The build file relative to the project root; empty for an API without one.
+QString get_proj_rel_filepath(const Config &config);
+// "CMakeLists.txt", or a Visual Studio project or filters file.
+bool is_build_file(QStringView path);
+
+// Fills the copied build file at the absolute path, with the processor of the configuration's
+// API; for .NET also the Visual Studio Code files, the solution and the launch profile beside it.
+// Runs on the worker thread. A file that cannot be opened or written is logged and left.
+void processProjectFile(const QString &path, const Config &config, const Sdk &sdk,
+                        const Fs::IFileSystem &fs);
+// One processor per build tool; each lists the sources below the build file's folder.
+void processVcxProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+void processMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+void processQMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+void processCMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk,
+                             const Fs::IFileSystem &fs);
+void processCMakeQtBasedProjectFile(const QString &path, const Config &config, const Sdk &sdk,
+                                    const Fs::IFileSystem &fs);
+void processCsDncProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+void processCsVsProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+
+// The nine pairs every build file gets after its own, unescaped (each file format escapes what
+// it needs): "$(PROJECT_GUID)" a fresh GUID at every call, "$(PROJECT_NAME)", "$(WORLD_NAME)",
+// "$(SDK_PATH)", "$(EXTRA_DEFINES)", "$(DOUBLE)", "$(DOUBLE_PRECISION)", "$(MOC_DOUBLE)" and
+// "$(DEBUG_COMMAND)" with the given plugins, or with the default ones.
+Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk,
+                                            const QStringList &plugins);
+Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk);
+// The engine plugin, vendor and name run together, when the project has one.
+QStringList getDebugCommandDefaultPlugins(const Config &config);
+// The engine arguments for debugging the project's application, as one text.
+QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList &plugins);
+// The world the application loads at start; empty for none. A world whose name cannot go inside
+// the engine's console command is none too, with a warning.
+QString getStartingWorld(const Config &config);
+
+} // namespace Pr::Private

@@ -1,0 +1,38 @@
+#pragma once
+
+// How each build-file format writes a value that holds its special characters. Ordinary values
+// come out unchanged, so a plain project's files hold exactly the template's text and the values.
+// Source paths are the user's (any character), world names come from manifests and project files.
+
+#include <project/processing/FileOperations.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace Pr::Private {
+
+// XML text and attribute values: "&", "<", ">", '"' and "'" as entities.
+QString escapeXml(const QString &text);
+// The inside of a JSON string: quote and backslash behind a backslash, control characters as
+// "\u00XX".
+QString escapeJsonString(const QString &text);
+// A word of a make file: a blank as "\ ", "$" as "$$", "#" as "\#".
+QString escapeMakeWord(const QString &text);
+// A make value whose blanks separate words: only "$" and "#".
+QString escapeMakeValue(const QString &text);
+// A file of a CMake list below the list's folder, as one argument: in double quotes, with '"',
+// "\" and "$" behind a backslash, when it holds a blank, ";", "(", ")", '"', "#", "$" or "\".
+QString cmakeListDirPath(const QString &relativePath);
+// A file entry of a qmake list: "$", "#" and quotes made literal, the whole entry in $$quote()
+// when it holds a blank.
+QString escapeQMakeEntry(const QString &entry);
+
+// The pairs with the value of each listed placeholder (every one when the list is empty) passed
+// through the escape; the values are UTF-8.
+Replacements escapedValues(Replacements pairs,
+                           const std::function<QString(const QString &)> &escape,
+                           const QVector<QByteArray> &placeholders = {});
+
+} // namespace Pr::Private

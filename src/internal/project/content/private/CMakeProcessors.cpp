@@ -1,0 +1,103 @@
+#include <project/content/ProjectFiles.h>
+#include <project/content/SourceClassifiers.h>
+#include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileSources.h>
+
+#include <project/SdkLayout.h>
+
+#include <fs/Utils.h>
+
+// The CMake list file, with or without Qt. Its own sources are listed through the task's file
+// system.
+namespace Pr::Private {
+namespace {
+
+const QByteArray EXTRA_SOURCES = QByteArrayLiteral("$(EXTRA_SOURCES)");
+const QByteArray FIND_QT = QByteArrayLiteral("$(FIND_QT)");
+const QByteArray LINK_QT = QByteArrayLiteral("$(LINK_QT)");
+
+const QByteArray QT_BLOCK = QByteArrayLiteral(
+    "\n"
+    "# Qt.\n"
+    "find_package(Qt6 QUIET COMPONENTS Core Widgets Gui)\n"
+    "if (NOT Qt6_FOUND)\n"
+    "\tfind_package(Qt5 QUIET COMPONENTS Core Gui Widgets)\n"
+    "endif ()\n"
+    "\n"
+    "if (Qt6_FOUND)\n"
+    "\tmessage(STATUS \"${PROJECT_NAME} configured with Qt version ${Qt6_VERSION}.\")\n"
+    "elseif (Qt5_FOUND)\n"
+    "\tmessage(STATUS \"${PROJECT_NAME} configured with Qt version ${Qt5_VERSION}.\")\n"
+    "else ()\n"
+    "\tmessage(FATAL_ERROR \"${PROJECT_NAME} configured with errors: Qt not found\")\n"
+    "endif ()\n"
+    "\n"
+    "set(CMAKE_AUTOMOC TRUE)\n"
+    "set(CMAKE_AUTOUIC TRUE)\n"
+    "set(CMAKE_AUTORCC TRUE)\n"
+    "\n"
+    "if (UNIX)\n"
+    "\tfind_package(X11 REQUIRED)\n"
+    "endif()\n");
+
+const QByteArray QT_LINK_BLOCK =
+    QByteArrayLiteral("\n\t$<$<BOOL:${Qt6_FOUND}>:Qt6::Core Qt6::Gui Qt6::Widgets>"
+                      "\n\t$<$<BOOL:${Qt5_FOUND}>:Qt5::Core Qt5::Gui Qt5::Widgets>"
+                      "\n\t$<$<BOOL:${UNIX}>:X11::X11>");
+
+QByteArray cmakeSourceList(const QStringList &relativePaths)
+{
+    QString list;
+    for (const QString &path : relativePaths)
+        list += QLatin1String("\t\t") + cmakeListDirPath(path) + QLatin1Char('\n');
+    return list.toUtf8();
+}
+
+// The SDK's Qt main files that the build takes from there, its own "main_qt.cpp" aside.
+QByteArray qtExtraSources(const Config &config, const Sdk &sdk)
+{
+    const QDir mainFolder(getAppMainPath(sdk, config.appApi));
+    if (!mainFolder.exists())
+        return {};
+    const QStringList files = filtered(
+        relativeSortedFiles(mainFolder, Fs::getFilesRecursively(mainFolder.absolutePath())),
+        [](QStringView file) {
+            return Fs::getFilename(file) != QLatin1String("main_qt.cpp") && isCppFile(file);
+        });
+    return cmakeSourceList(files);
+}
+
+} // namespace
+
+void processCMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk,
+                             const Fs::IFileSystem &fs)
+{
+    const QDir folder = buildFileFolder(path);
+    const QStringList files =
+        folder.exists() ? relativeSortedFiles(folder, fs.getFilesRecursive(folder.absolutePath()))
+                        : QStringList();
+    QString name = config.name;
+    name.replace(QLatin1Char(' '), QLatin1String("\\ "));
+    Replacements pairs = {
+        {QByteArrayLiteral("$(PROJECT_NAME)"), name.toUtf8()},
+        {QByteArrayLiteral("$(SOURCE_LIST)"), cmakeSourceList(filtered(files, isCppFile))},
+        {QByteArrayLiteral("$(DOUBLE_PRECISION)"),
+         config.precision == Precision::Double ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
+    };
+    pairs += getGenericProjFileReplacements(config, sdk);
+    pairs += Replacements{{EXTRA_SOURCES, {}}};
+    if (config.appApi == AppApi::Cpp_CMake)
+        pairs += Replacements{{FIND_QT, {}}, {LINK_QT, {}}};
+    replaceInFile(path, pairs);
+}
+
+void processCMakeQtBasedProjectFile(const QString &path, const Config &config, const Sdk &sdk,
+                                    const Fs::IFileSystem &fs)
+{
+    replaceInFile(path, Replacements{{EXTRA_SOURCES, qtExtraSources(config, sdk)},
+                                     {FIND_QT, QT_BLOCK},
+                                     {LINK_QT, QT_LINK_BLOCK}});
+    processCMakeProjectFile(path, config, sdk, fs);
+}
+
+} // namespace Pr::Private

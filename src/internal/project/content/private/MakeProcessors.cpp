@@ -1,0 +1,71 @@
+#include <project/content/ProjectFiles.h>
+#include <project/content/SourceClassifiers.h>
+#include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileSources.h>
+
+// The make file and the qmake project: their lists are continued lines of one variable each.
+namespace Pr::Private {
+namespace {
+
+const QByteArray MAKE_NAME_PLACEHOLDER = QByteArrayLiteral("$(PROJECT_NAME)");
+
+// A Direct3D 11 file has no place in a qmake build; the test looks below the project only, so
+// the folder the project lies in does not count.
+bool isForQMake(QStringView relativePath)
+{
+    return !relativePath.contains(QLatin1String("D3D11"));
+}
+
+} // namespace
+
+void processMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+{
+    QString sources = QStringLiteral("SRCS =");
+    for (const QString &source : filtered(filesBelow(buildFileFolder(path)), isCppSourceFile))
+        sources += QLatin1String("\\\n\t") + escapeMakeWord(source);
+    Replacements pairs = {
+        {MAKE_NAME_PLACEHOLDER, escapeMakeWord(config.name).toUtf8()},
+        {QByteArrayLiteral("$(INCLUDE_LIST)"), QByteArrayLiteral(" -I\"../include\" ")},
+        {QByteArrayLiteral("$(SOURCE_LIST)"), sources.toUtf8()},
+    };
+    Replacements generic =
+        escapedValues(getGenericProjFileReplacements(config, sdk), escapeMakeWord,
+                      {MAKE_NAME_PLACEHOLDER, QByteArrayLiteral("$(WORLD_NAME)")});
+    // Its blanks separate the engine's arguments.
+    generic = escapedValues(generic, escapeMakeValue, {QByteArrayLiteral("$(DEBUG_COMMAND)")});
+    replaceInFile(path, pairs + generic);
+}
+
+void processQMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+{
+    const QStringList files = filesBelow(buildFileFolder(path));
+    const auto render = [](const QString &variable, const QStringList &entries) {
+        QString text = variable + QLatin1String(" += ");
+        for (const QString &entry : entries)
+            text += QLatin1String(" \\\n\t") + entry;
+        return text.toUtf8();
+    };
+    const auto escaped = [](QStringList entries) {
+        for (QString &entry : entries)
+            entry = escapeQMakeEntry(entry);
+        return entries;
+    };
+    const QStringList includes = {QStringLiteral("AppQt"),
+                                  QStringLiteral("$$BRAKMR_SDK_PATH/include")};
+    const QStringList headers = filtered(files, [](QStringView file) {
+        return isCppHeaderFile(file) && isForQMake(file);
+    });
+    const QStringList sources = filtered(files, [](QStringView file) {
+        return isCppSourceFile(file) && isForQMake(file);
+    });
+    Replacements pairs = {
+        {QByteArrayLiteral("$(INCLUDE_LIST)"), render(QStringLiteral("INCLUDEPATH"), includes)},
+        {QByteArrayLiteral("$(HEADER_LIST)"), render(QStringLiteral("HEADERS"), escaped(headers))},
+        {QByteArrayLiteral("$(SOURCE_LIST)"), render(QStringLiteral("SOURCES"), escaped(sources))},
+        {QByteArrayLiteral("$(FORM_LIST)"),
+         render(QStringLiteral("FORMS"), escaped(filtered(files, isQtFormFile)))},
+    };
+    replaceInFile(path, pairs + getGenericProjFileReplacements(config, sdk));
+}
+
+} // namespace Pr::Private

@@ -1,0 +1,77 @@
+#include <project/content/ProjectFiles.h>
+#include <project/content/SourceClassifiers.h>
+#include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileSources.h>
+
+#include <project/SdkLayout.h>
+
+// The MSBuild files, C++ and C#: every text value goes in as XML, the paths of the item groups
+// included.
+namespace Pr::Private {
+namespace {
+
+QByteArray toMsProjectIncludeItemGroup(const QString &itemType, const QVector<QString> &files)
+{
+    QString group = QStringLiteral("  <ItemGroup>\n");
+    for (const QString &file : files)
+        group += QStringLiteral("    <%1 Include=\"%2\" />\n").arg(itemType, escapeXml(file));
+    group += QStringLiteral("  </ItemGroup>");
+    return group.toUtf8();
+}
+
+QVector<QString> toFileVector(const QStringList &list)
+{
+    return QVector<QString>(list.cbegin(), list.cend());
+}
+
+QStringList vcxIncludeFolders(const QDir &folder, AppApi api)
+{
+    QStringList folders;
+    if (isDirExists(folder.filePath(QStringLiteral("include"))))
+        folders << QStringLiteral("include");
+    folders << QStringLiteral("../include");
+    if (api == AppApi::Cpp_Sdl_Vs)
+        folders << QStringLiteral("AppSDL") << QStringLiteral("../extern/include");
+    folders << QStringLiteral("%(AdditionalIncludeDirectories)");
+    return toNativeSeparators(folders);
+}
+
+Replacements xmlGenericPairs(const Config &config, const Sdk &sdk)
+{
+    return escapedValues(getGenericProjFileReplacements(config, sdk), escapeXml);
+}
+
+} // namespace
+
+void processVcxProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+{
+    const QDir folder = buildFileFolder(path);
+    const QStringList files = filesBelow(folder);
+    const QStringList headers = toNativeSeparators(filtered(files, isCppHeaderFile));
+    const QStringList sources = toNativeSeparators(filtered(files, isCppSourceFile));
+    const QString includes = vcxIncludeFolders(folder, config.appApi).join(QLatin1Char(';'));
+    Replacements pairs = {
+        {QByteArrayLiteral("$(INCLUDE_LIST)"), escapeXml(includes).toUtf8()},
+        {QByteArrayLiteral("$(HEADER_LIST)"),
+         toMsProjectIncludeItemGroup(QStringLiteral("ClInclude"), toFileVector(headers))},
+        {QByteArrayLiteral("$(SOURCE_LIST)"),
+         toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), toFileVector(sources))},
+    };
+    replaceInFile(path, pairs + xmlGenericPairs(config, sdk));
+}
+
+void processCsVsProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+{
+    QStringList sources = filtered(filesBelow(buildFileFolder(path)), isCsSourceFile);
+    // Backslashes whatever the host: the C# tools read them on every system.
+    for (QString &source : sources)
+        source.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    Replacements pairs = {
+        {QByteArrayLiteral("$(DEFAULT_PLATFORM)"), QByteArrayLiteral("x64")},
+        {QByteArrayLiteral("$(SOURCE_LIST)"),
+         toMsProjectIncludeItemGroup(QStringLiteral("Compile"), toFileVector(sources))},
+    };
+    replaceInFile(path, pairs + xmlGenericPairs(config, sdk));
+}
+
+} // namespace Pr::Private

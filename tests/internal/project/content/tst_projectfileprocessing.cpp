@@ -1,0 +1,559 @@
+#include <project/SdkLayout.h>
+#include <project/content/ProjectFiles.h>
+#include <project/content/SourceClassifiers.h>
+#include <project/processing/ProjectProcessingTask.h>
+
+#include <fakes/base/LogCapture.h>
+#include <fakes/config/ConfigFile.h>
+#include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+
+#include <fs/Utils.h>
+
+#include <pugixml.hpp>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Pr::AppApi;
+using Pr::Precision;
+using Pr::Private::FileList;
+
+namespace {
+
+// Only a guard against a hanging run: a filling ends within milliseconds.
+const int END_WAIT_MS = 20000;
+const int TOOL_WAIT_MS = 60000;
+const quint16 SDK_VERSION = 59;
+const QRegularExpression GUID_FORM(QStringLiteral(R"(^\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\}$)"));
+// Anything a GUID could have been turned into; the build files' own braces hold other letters.
+const QRegularExpression GUID_LIKE(QStringLiteral(R"(\{[0-9A-Fa-f-]+\})"));
+const QByteArray GUID_MASK = QByteArrayLiteral("{GUID}");
+
+QString apiKey(AppApi api)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<AppApi>().valueToKey(int(api)));
+}
+
+bool isCSharp(AppApi api)
+{
+    return api == AppApi::Cs_Dnc || api == AppApi::Cs_Vs;
+}
+
+// The files a filling writes, relative to the project root: the build file, and the files beside
+// a .NET project.
+QStringList filledFiles(const Pr::Config &config)
+{
+    QStringList files = {Pr::Private::get_proj_rel_filepath(config)};
+    if (config.appApi == AppApi::Cs_Dnc) {
+        files << ".vscode/launch.json" << ".vscode/tasks.json"
+              << Fs::appendExtension(config.name, u"sln") << "Properties/launchSettings.json";
+    }
+    return files;
+}
+
+// The template that a filled file was copied from.
+QString templateOf(const Fakes::SdkTree &sdk, const Pr::Config &config, const QString &file)
+{
+    const QString folder = Pr::Private::getApiDirPath(sdk.sdk(), config.appApi);
+    if (file == Pr::Private::get_proj_rel_filepath(config)) {
+        switch (config.appApi) {
+        case AppApi::Cpp_GnuMake:
+            return Fs::join(folder, "Makefile");
+        case AppApi::Cpp_QMake:
+            return Fs::join(folder, "BrakmorApp.pro");
+        case AppApi::Cpp_CMake:
+        case AppApi::Cpp_CMake_QtBased:
+            return Fs::join(folder, "CMakeLists.txt");
+        case AppApi::Cs_Dnc:
+            return Fs::join(folder, "main.csproj");
+        case AppApi::Cs_Vs:
+            return Fs::join(folder, "BrakmorApp.csproj");
+        default:
+            return Fs::join(folder, "BrakmorApp.vcxproj");
+        }
+    }
+    if (Fs::hasExtension(file, u"sln"))
+        return Fs::join(folder, "main.sln");
+    return Fs::join(folder, file);
+}
+
+// The content with its generated GUID masked; empty, with the reason, when the GUID is missing,
+// malformed or not the same everywhere.
+QByteArray maskGuid(const QByteArray &content, QString &problem)
+{
+    const QString text = QString::fromUtf8(content);
+    QStringList guids;
+    for (auto it = GUID_LIKE.globalMatch(text); it.hasNext();)
+        guids << it.next().captured();
+    guids.removeDuplicates();
+    if (guids.size() != 1 || !GUID_FORM.match(guids.first()).hasMatch()) {
+        problem = "GUIDs found: " + guids.join(", ");
+        return {};
+    }
+    QByteArray masked = content;
+    return masked.replace(guids.first().toUtf8(), GUID_MASK);
+}
+
+// Splits make's reading of a list at the blanks that are not escaped.
+QStringList makeWords(const QString &text)
+{
+    QStringList words;
+    QString word;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '\\' && i + 1 < text.size() && text.at(i + 1) == ' ') {
+            word += ' ';
+            ++i;
+        } else if (text.at(i) == ' ') {
+            if (!word.isEmpty())
+                words << word;
+            word.clear();
+        } else {
+            word += text.at(i);
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+struct ToolRun
+{
+    bool ran = false;
+    QString output;
+};
+
+// Runs the tool from the executable search path in the folder to its end; its output and errors
+// as one text.
+ToolRun runTool(const QString &tool, const QStringList &arguments, const QString &folder)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return {false, tool + " is not installed"};
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolRun run;
+    run.ran = process.waitForFinished(TOOL_WAIT_MS) && process.exitStatus() == QProcess::NormalExit
+              && process.exitCode() == 0;
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The values of the lines of the output that start with the prefix, in order.
+QStringList linesAfter(const QString &output, const QString &prefix)
+{
+    QStringList values;
+    for (const QString &line : output.split('\n')) {
+        const int at = line.indexOf(prefix);
+        if (at >= 0)
+            values << line.mid(at + prefix.size());
+    }
+    return values;
+}
+
+QStringList withPrefix(const QString &prefix, const QStringList &paths)
+{
+    QStringList prefixed;
+    for (const QString &path : paths)
+        prefixed << prefix + path;
+    return prefixed;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// The Include attributes of the project's items of one type, with "/" as separator.
+QStringList xmlIncludes(const pugi::xml_document &document, const char *itemType)
+{
+    QStringList includes;
+    const QString query = QStringLiteral("/Project/ItemGroup/%1").arg(QLatin1String(itemType));
+    for (const pugi::xpath_node &node : document.select_nodes(query.toUtf8().constData())) {
+        includes << QString::fromUtf8(node.node().attribute("Include").value()).replace('\\', '/');
+    }
+    return includes;
+}
+
+QJsonObject jsonObjectOf(const QString &path)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(Fakes::readFile(path), &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+// One filling of the expected files: golden/<golden>/<API>/ holds each filled file under the
+// name of its template.
+struct GoldenRow
+{
+    QString golden;
+    AppApi api;
+    QString name;
+    Precision precision;
+    // The files beside the build file (see Fakes::makeTree).
+    QStringList entries;
+    // The folder the project is made in.
+    QString parent;
+    QString defaultWorld;
+    bool enginePlugin;
+};
+
+GoldenRow goldenRow(const QString &golden, AppApi api, const QString &name, Precision precision,
+                    const QStringList &entries, const QString &parent = QStringLiteral("projects"),
+                    const QString &defaultWorld = {}, bool enginePlugin = false)
+{
+    return {golden, api, name, precision, entries, parent, defaultWorld, enginePlugin};
+}
+
+QVector<GoldenRow> goldenRows()
+{
+    QVector<GoldenRow> rows;
+    for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cpp_Vs2013, AppApi::Cpp_Sdl_Vs, AppApi::Cpp_GnuMake,
+                       AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_CMake_QtBased, AppApi::Cs_Dnc,
+                       AppApi::Cs_Vs})
+        rows.append(goldenRow("plain", api, "Demo1", Precision::Float, {"main.cpp", "main.h"}));
+    for (AppApi api : {AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_QMake}) {
+        rows.append(goldenRow("blanks", api, "a b", Precision::Double,
+                              {"x y.cpp", "sub/$weird#.h", "semi;colon.cpp"}));
+    }
+    for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cs_Vs})
+        rows.append(goldenRow("markup", api, "Demo1", Precision::Both,
+                              {"a&b<c>.cpp", "q\"uote.h", "it's.cs"}));
+    rows.append(goldenRow("SDL", AppApi::Cpp_Sdl_Vs, "Demo1", Precision::Float,
+                          {"include/App.h", "main.cpp"}));
+    rows.append(goldenRow("qmake", AppApi::Cpp_QMake, "Demo1", Precision::Float,
+                          {"main.cpp", "render/D3D11Renderer.h", "render/D3D11Renderer.cpp",
+                           "render/GLRenderer.h", "form.ui"},
+                          "D3D11 tests"));
+    rows.append(goldenRow("Qt", AppApi::Cpp_CMake_QtBased, "Demo1", Precision::Float, {"main.cpp"}));
+    rows.append(goldenRow("dotnet", AppApi::Cs_Dnc, QStringLiteral("Ünïcode Welt"), Precision::Float,
+                          {"Program.cs", "Logic/World.cs"}, "projects", QStringLiteral("my \\ world"),
+                          true));
+    for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cpp_GnuMake})
+        rows.append(goldenRow("empty", api, "Demo1", Precision::Float, {"notes.txt"}));
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GoldenRow)
+
+// Fills the build files copied from real templates, compares them with the expected files and has
+// their build tools read them back.
+class tst_ProjectFileProcessing : public QObject
+{
+    Q_OBJECT
+
+    Fakes::ConfigFile m_configFile;
+    Fakes::FileSystem m_fs{m_configFile};
+    std::unique_ptr<Fakes::SdkTree> m_sdk;
+    std::unique_ptr<QTemporaryDir> m_projects;
+
+    struct Run
+    {
+        bool ended = false;
+        int failedSteps = 0;
+    };
+
+    // The task of a new project that gets only its build file, run to its end.
+    Run fill(const Pr::Config &config, const Pr::Sdk &sdk)
+    {
+        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::appendProjFileTask(task, config, sdk);
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        Run run;
+        run.ended = finished.size() == 1 || finished.wait(END_WAIT_MS);
+        run.failedSteps = task.failedSteps();
+        return run;
+    }
+
+    // The row's project with its files beside the build file; false when it could not be made.
+    bool makeProject(Pr::Config &config, const QString &parent, const QStringList &entries)
+    {
+        const QString folder = QString(QTest::currentDataTag()).replace('/', '_');
+        config.path = QDir(m_projects->filePath(parent)).filePath(folder);
+        const QString buildFolder = isCSharp(config.appApi) ? config.path : Fs::join(config.path, "source");
+        return QDir().mkpath(config.path) && Fakes::makeTree(buildFolder, entries);
+    }
+
+    // The files of one kind below the folder, hidden ones aside, relative to it and sorted.
+    static QStringList filesOfKind(const QString &folder, bool (*kind)(QStringView))
+    {
+        QStringList files;
+        for (const QString &entry : Fakes::listTree(folder)) {
+            if (!entry.endsWith('/') && !entry.startsWith('.') && !entry.contains("/.") && kind(entry))
+                files << entry;
+        }
+        return sorted(files);
+    }
+
+    // The rows of the expected files; only those of the APIs given, when there are any.
+    static void rows(const QVector<AppApi> &only = {})
+    {
+        QTest::addColumn<GoldenRow>("row");
+        for (const GoldenRow &row : goldenRows()) {
+            if (only.isEmpty() || only.contains(row.api))
+                QTest::newRow(qPrintable(row.golden + "/" + apiKey(row.api))) << row;
+        }
+    }
+
+    // The row's project, filled once.
+    bool fillRow(Pr::Config &config)
+    {
+        QFETCH(GoldenRow, row);
+        config.name = row.name;
+        config.appApi = row.api;
+        config.precision = row.precision;
+        config.appTemplates = {Pr::AppTemplate::Empty};
+        config.defaultWorld = row.defaultWorld;
+        config.enginePlugin = row.enginePlugin;
+        config.enginePluginVendor = "Acme";
+        config.enginePluginName = "Tools";
+        if (!makeProject(config, row.parent, row.entries))
+            return false;
+        const Run run = fill(config, m_sdk->sdk());
+        return run.ended && run.failedSteps == 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Fakes::SdkTree::Description description;
+        description.internalVersion = SDK_VERSION;
+        m_sdk = std::make_unique<Fakes::SdkTree>(description);
+        QVERIFY(m_sdk->isValid());
+    }
+
+    void init()
+    {
+        m_projects = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_projects->isValid());
+    }
+
+    void filledLikeTheExpectedFiles_data() { rows(); }
+
+    // A second filling finds no placeholder left and changes no byte.
+    void filledLikeTheExpectedFiles()
+    {
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+
+        const QDir golden(QStringLiteral(GOLDEN_DIR "/") + QTest::currentDataTag());
+        QHash<QString, QByteArray> filled;
+        for (const QString &file : filledFiles(config)) {
+            const QString path = Fs::join(config.path, file);
+            filled[file] = Fakes::readFile(path);
+            QByteArray content = filled[file];
+            if (Fakes::readFile(templateOf(*m_sdk, config, file)).contains("$(PROJECT_GUID)")) {
+                QString problem;
+                content = maskGuid(content, problem);
+                QVERIFY2(problem.isEmpty(), qPrintable(file + ": " + problem));
+            }
+            const QString expected = golden.filePath(Fs::getFilename(templateOf(*m_sdk, config, file)));
+            QVERIFY2(content == Fakes::readFile(expected),
+                     qPrintable(QStringLiteral("%1 differs from %2:\n%3")
+                                    .arg(path, expected, QString::fromUtf8(content))));
+        }
+
+        const QString buildFile = Fs::join(config.path, filledFiles(config).first());
+        Pr::Private::processProjectFile(buildFile, config, m_sdk->sdk(), m_fs);
+        for (const QString &file : filledFiles(config))
+            QCOMPARE(Fakes::readFile(Fs::join(config.path, file)), filled[file]);
+    }
+
+    void xmlProjectsListTheFilesOnDisk_data()
+    {
+        rows({AppApi::Cpp_Vs2015, AppApi::Cpp_Vs2013, AppApi::Cpp_Sdl_Vs, AppApi::Cs_Dnc, AppApi::Cs_Vs});
+    }
+
+    void xmlProjectsListTheFilesOnDisk()
+    {
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+        const QString buildFile = Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config));
+        const QString folder = Fs::getPath(buildFile);
+
+        const QByteArray content = Fakes::readFile(buildFile);
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(content.constData(), size_t(content.size()));
+        QVERIFY2(parsed, parsed.description());
+        QCOMPARE(QString::fromUtf8(document.select_node("/Project/PropertyGroup/RootNamespace").node().text().get()),
+                 config.name);
+        if (isCSharp(config.appApi)) {
+            QCOMPARE(xmlIncludes(document, "Compile"), filesOfKind(folder, Pr::Private::isCsSourceFile));
+        } else {
+            QCOMPARE(xmlIncludes(document, "ClInclude"), filesOfKind(folder, Pr::Private::isCppHeaderFile));
+            QCOMPARE(xmlIncludes(document, "ClCompile"), filesOfKind(folder, Pr::Private::isCppSourceFile));
+        }
+    }
+
+    void cmakeReadsTheSourcesBack_data() { rows({AppApi::Cpp_CMake, AppApi::Cpp_CMake_QtBased}); }
+
+    void cmakeReadsTheSourcesBack()
+    {
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+        const QString folder = Fs::join(config.path, "source");
+
+        const ToolRun run = runTool("cmake", {"-P", "CMakeLists.txt"}, folder);
+
+        QVERIFY2(run.ran, qPrintable(run.output));
+        QCOMPARE(linesAfter(run.output, "name: "), QStringList{config.name});
+        QStringList expected = filesOfKind(folder, Pr::Private::isCppFile);
+        // The Qt main folder's files as they lie in the SDK, its subfolders included.
+        if (config.appApi == AppApi::Cpp_CMake_QtBased) {
+            const QString qtMain = Pr::Private::getAppMainPath(m_sdk->sdk(), config.appApi);
+            QStringList extra = filesOfKind(qtMain, Pr::Private::isCppFile);
+            extra.removeAll("main_qt.cpp");
+            QVERIFY(extra.contains("widgets/Panel.cpp"));
+            expected += extra;
+        }
+        QCOMPARE(linesAfter(run.output, "source: "), withPrefix(QDir(folder).canonicalPath() + '/', expected));
+    }
+
+    void makeReadsTheSourcesBack_data() { rows({AppApi::Cpp_GnuMake}); }
+
+    void makeReadsTheSourcesBack()
+    {
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+        const QString folder = Fs::join(config.path, "source");
+
+        const ToolRun run = runTool("make", {"-s", "print-sources"}, folder);
+
+        QVERIFY2(run.ran, qPrintable(run.output));
+        QCOMPARE(makeWords(linesAfter(run.output, "name: ").value(0)), QStringList{config.name});
+        QCOMPARE(makeWords(linesAfter(run.output, "sources: ").value(0)),
+                 filesOfKind(folder, Pr::Private::isCppSourceFile));
+    }
+
+    void qmakeReadsTheListsBack_data() { rows({AppApi::Cpp_QMake}); }
+
+    void qmakeReadsTheListsBack()
+    {
+        if (QStandardPaths::findExecutable("qmake").isEmpty())
+            QSKIP("qmake is not installed");
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+        const QString buildFile = Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config));
+        const QString folder = Fs::getPath(buildFile);
+        const QTemporaryDir output;
+
+        const ToolRun run = runTool("qmake", {buildFile, "-o", output.filePath("Makefile")}, output.path());
+
+        QVERIFY2(run.ran, qPrintable(run.output));
+        QStringList includes = linesAfter(run.output, "MESSAGE: include: ");
+        std::transform(includes.begin(), includes.end(), includes.begin(), QDir::cleanPath);
+        QCOMPARE(includes, QStringList({"AppQt", QDir::cleanPath(Fs::join(folder, "../include"))}));
+        const QRegularExpression notDirect3D("^((?!D3D11).)*$");
+        const QStringList headers = filesOfKind(folder, Pr::Private::isCppHeaderFile).filter(notDirect3D);
+        const QStringList sources = filesOfKind(folder, Pr::Private::isCppSourceFile).filter(notDirect3D);
+        QCOMPARE(linesAfter(run.output, "MESSAGE: header: "), headers);
+        QCOMPARE(linesAfter(run.output, "MESSAGE: source: "), sources);
+        QCOMPARE(linesAfter(run.output, "MESSAGE: form: "), filesOfKind(folder, Pr::Private::isQtFormFile));
+    }
+
+    void dotNetFilesReadBack_data() { rows({AppApi::Cs_Dnc}); }
+
+    // The launch configuration has the engine arguments without the engine plugin, the launch
+    // profile has the whole debug command.
+    void dotNetFilesReadBack()
+    {
+        Pr::Config config;
+        QVERIFY(fillRow(config));
+
+        const QString launchFile = Fs::join(config.path, ".vscode/launch.json");
+        const QJsonObject launch = jsonObjectOf(launchFile);
+        const QJsonObject configuration = launch.value("configurations").toArray().at(0).toObject();
+        QCOMPARE(configuration.value("name").toString(), config.name);
+        const QString world = Pr::Private::getStartingWorld(config);
+        QVERIFY(!world.isEmpty());
+        QCOMPARE(configuration.value("args").toArray(),
+                 QJsonArray({"-data_path", "../", "-console_command", "world_load \"" + world + "\""}));
+        QVERIFY(!Fakes::readFile(launchFile).contains("-extern_plugin"));
+        const QJsonObject tasks = jsonObjectOf(Fs::join(config.path, ".vscode/tasks.json"));
+        QCOMPARE(tasks.value("tasks").toArray().at(0).toObject().value("args").toArray().at(1).toString(),
+                 "${workspaceFolder}/" + config.name + ".csproj");
+        const QJsonObject settings = jsonObjectOf(Fs::join(config.path, "Properties/launchSettings.json"));
+        const QString command =
+            settings.value("profiles").toObject().value("BrakmorApp").toObject().value("commandLineArgs").toString();
+        QCOMPARE(command, Pr::Private::getDebugCommand(config, m_sdk->sdk(),
+                                                       Pr::Private::getDebugCommandDefaultPlugins(config)));
+        QCOMPARE(command.contains("-extern_plugin \"AcmeTools\""), config.enginePlugin);
+    }
+
+    // Up to internal version 46 a .NET project has no solution and no launch profile to fill.
+    void dotNetAtVersion46LogsTheMissingFiles()
+    {
+        Fakes::SdkTree::Description description;
+        description.internalVersion = 46;
+        const Fakes::SdkTree sdk(description);
+        QVERIFY(sdk.isValid());
+        Pr::Config config;
+        config.name = "Demo1";
+        config.appApi = AppApi::Cs_Dnc;
+        QVERIFY(makeProject(config, "projects", {"Program.cs"}));
+        const Fakes::LogCapture log;
+
+        QVERIFY(fill(config, sdk.sdk()).ended);
+
+        QVERIFY(!Fakes::readFile(Fs::join(config.path, "Demo1.csproj")).contains("$("));
+        QVERIFY(!QFileInfo::exists(Fs::join(config.path, "Demo1.sln")));
+        QVERIFY(!QFileInfo::exists(Fs::join(config.path, "Properties")));
+        const QStringList warnings = log.texts(QtWarningMsg, "Project");
+        const QString unopened = QStringLiteral("Can't open file (%1/%2)");
+        QVERIFY2(warnings.contains(unopened.arg(config.path, "Demo1.sln")), qPrintable(warnings.join('\n')));
+        QVERIFY2(warnings.contains(unopened.arg(config.path, "Properties/launchSettings.json")),
+                 qPrintable(warnings.join('\n')));
+        const QByteArray launch = Fakes::readFile(Fs::join(config.path, ".vscode/launch.json"));
+        QVERIFY2(launch.contains(R"("-engine_config", "../data/Demo1/brakmor.cfg")"), launch.constData());
+    }
+
+    // The copy says what is missing, the filling finds no file, and nothing is left beside the
+    // project or in it.
+    void missingTemplate()
+    {
+        Fakes::SdkTree::Description description;
+        description.internalVersion = SDK_VERSION;
+        const Fakes::SdkTree sdk(description);
+        QVERIFY(sdk.isValid());
+        const QString makefile = Fs::join(Pr::Private::getApiDirPath(sdk.sdk(), AppApi::Cpp_GnuMake), "Makefile");
+        QVERIFY(QFile::remove(makefile));
+        Pr::Config config;
+        config.name = "Demo1";
+        config.appApi = AppApi::Cpp_GnuMake;
+        config.path = m_projects->filePath("projects/demo");
+        QVERIFY(QDir().mkpath(config.path));
+        const QStringList before = Fakes::listTree(m_projects->filePath("projects"));
+        const Fakes::LogCapture log;
+
+        const Run run = fill(config, sdk.sdk());
+
+        QVERIFY(run.ended);
+        QVERIFY(run.failedSteps >= 1);
+        QCOMPARE(Fakes::listTree(m_projects->filePath("projects")), before);
+        QVERIFY(log.texts(QtWarningMsg, "default").filter("Copying failed").filter(makefile).size() == 1);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Can't open file"),
+                 QStringList{QStringLiteral("Can't open file (%1/source/Makefile)").arg(config.path)});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectFileProcessing)
+#include "tst_projectfileprocessing.moc"

@@ -1,0 +1,4 @@
+#pragma once
+
+// The Qt application window that hosts the engine.
+class AppQt;

@@ -1,0 +1,4 @@
+#pragma once
+
+// The window that the engine renders into.
+class AppWindow;

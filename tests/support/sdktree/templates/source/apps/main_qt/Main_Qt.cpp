@@ -1,0 +1,1 @@
+// The Qt main loop of the engine application.

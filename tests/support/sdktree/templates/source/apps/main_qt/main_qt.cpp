@@ -1,0 +1,2 @@
+// The entry point of the SDK's Qt application; projects bring their own.
+int main() { return 0; }

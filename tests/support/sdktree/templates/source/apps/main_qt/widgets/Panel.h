@@ -1,0 +1,4 @@
+#pragma once
+
+// A dockable panel of the application window.
+class Panel;
