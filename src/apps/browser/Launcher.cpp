@@ -10,6 +10,7 @@
 #include "app/doc/DocPresenter.h"
 #include "app/project_creator/PipelineCreator.h"
 #include "app/project_creator/ProjectCreator.h"
+#include "app/project_creator/SavedProjectRequests.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/ProjectTaskQueueAdapter.h"
 #include "app/queue/QueuePresenter.h"
@@ -300,6 +301,9 @@ int Launcher::exec()
                                                           *m_templateRegistry, *m_sdkProvider, *m_sdkService,
                                                           *m_sdkRegistry);
     m_projectCreator = std::make_unique<ProjectCreator>(*m_projectTaskManager, *m_pipelineCreator);
+    m_savedProjectRequests = std::make_unique<SavedProjectRequests>(
+        getProjectCreatorStatePath(), *m_projectCreator, *m_projectManager, *m_packageProvider, *m_sdkRegistry,
+        *m_templateRegistry);
 
     m_settingsPresenter = std::make_unique<SettingsPresenter>(*m_fs, *m_settings, *m_packageProvider);
     registerInstance("Settings", m_settingsPresenter.get());
@@ -536,6 +540,7 @@ void Launcher::init()
 
     setState(Application::ReadyState);
     logSinceStart("Ready");
+    restoreProjectCreatorState(online);
 
     m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();
@@ -564,6 +569,7 @@ void Launcher::init()
 
 void Launcher::deinit()
 {
+    saveProjectCreatorState();
     ++m_sessionGeneration;
     // The pages that read the session's objects go first.
     setState(Application::NotReadyState);
@@ -700,6 +706,7 @@ void Launcher::precache_thumbnails_for_default_sdk()
 
 void Launcher::onAppAboutToQuit()
 {
+    saveProjectCreatorState();
     // A session start still waiting must not go on once the loop has ended.
     ++m_sessionGeneration;
     if (m_app && m_app->state() == Application::InitializingState) {
@@ -708,6 +715,23 @@ void Launcher::onAppAboutToQuit()
     }
     m_rest->abortPendingRequests();
     m_restOffline->abortPendingRequests();
+}
+
+QString Launcher::getProjectCreatorStatePath() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("project-creation-requests.cfg"));
+}
+
+void Launcher::saveProjectCreatorState()
+{
+    if (m_savedProjectRequests)
+        m_savedProjectRequests->save();
+}
+
+void Launcher::restoreProjectCreatorState(bool online)
+{
+    m_savedProjectRequests->restore(online);
 }
 
 Q_COREAPP_STARTUP_FUNCTION(registerLauncherTypes)

@@ -92,6 +92,7 @@ class DocPresenter;
 class PipelineCreator;
 class ProjectCreator;
 class QueuePresenter;
+class SavedProjectRequests;
 class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
@@ -171,6 +172,12 @@ private:
     template <class Future>
     bool waitCurrent(const Future &future, quint64 generation);
     std::vector<Pk::PackageService *> packageServices() const;
+    // The project creator's queue outlives the session and the program in this file, which is
+    // written at every change of the queue, at sign-out and at quit, and read once a session is
+    // ready.
+    QString getProjectCreatorStatePath() const;
+    void saveProjectCreatorState();
+    void restoreProjectCreatorState(bool online);
 
     // Runs its action as it is destroyed.
     class FinalAction
@@ -245,6 +252,7 @@ private:
     std::unique_ptr<StatisticsPresenter> m_statistics;
     std::unique_ptr<PipelineCreator> m_pipelineCreator;
     std::unique_ptr<ProjectCreator> m_projectCreator;
+    std::unique_ptr<SavedProjectRequests> m_savedProjectRequests;
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<SdkPresenter> m_sdkPresenter;
