@@ -11,12 +11,11 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -137,11 +136,7 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("browser"));
         QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
         QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
-        QVERIFY(Fakes::writeFile(m_files.filePath(QStringLiteral("browser.xml")),
-                                 QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local\"><host>%1</host>"
-                                                "</mirror></api></browser>")
-                                     .arg(m_service.url().toString())
-                                     .toUtf8()));
+        QVERIFY(Fakes::writeMirrorConfiguration(m_files.filePath(QStringLiteral("browser.xml")), m_service));
         const QString sdkFolder =
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry");
         QVERIFY(Fakes::writePackageFolder(sdkFolder, Fakes::packageManifest(Fakes::PackageKind::Sdk), {},
@@ -153,7 +148,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(requestsPath());
-        QFile::remove(configFilePath());
+        QFile::remove(Fakes::programConfigPath());
     }
 
     // Quitting with a creation that waits for its SDK leaves it in the file.
@@ -379,18 +374,7 @@ private:
         return request;
     }
 
-    static QString configFilePath()
-    {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(QStringLiteral("brakmor/browser.json"));
-    }
-
-    // A session of the demo account stored by an earlier run, so that the program starts signed in.
-    void signInStored()
-    {
-        const QJsonObject session{{"authid", QString::fromLatin1(m_service.signIn("demo"))}, {"username", "demo"}};
-        QVERIFY(Fakes::writeFile(configFilePath(), QJsonDocument(QJsonObject{{"session", session}}).toJson()));
-    }
+    void signInStored() { QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("demo"))); }
 
     bool requested(const QByteArray &path) const
     {
