@@ -244,6 +244,21 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(requestsPath()));
     }
 
+    // The file is the program's own: a link in its place is neither read nor written through.
+    void aLinkInPlaceOfTheFileIsNotFollowed()
+    {
+        const QString target = m_files.filePath(QStringLiteral("elsewhere.cfg"));
+        QVERIFY(writeRequests(Data{{creation("c-linked", INSTALLED_SDK)}, {}, {}}));
+        QVERIFY(QFile::rename(requestsPath(), target));
+        QVERIFY(QFile::link(target, requestsPath()));
+        const QByteArray before = Fakes::readFile(target);
+        const ProgramRun run = runSignedIn();
+        QCOMPARE(run.warnings.filter(LOAD_FAILURE).size(), 1);
+        QVERIFY(run.record.started.isEmpty());
+        QVERIFY(!QFileInfo(requestsPath()).isSymLink());
+        QCOMPARE(Fakes::readFile(target), before);
+    }
+
     // Each request of an edited file that would write elsewhere is dropped with its own warning;
     // the others are still issued.
     void hostileRecordsAreDroppedOneWarningEach()
