@@ -136,6 +136,10 @@ protected:
     Pr::ProjectTaskManager *projectTaskManager() const { return m_projectTaskManager.get(); }
     // The running program's project creator, likewise.
     ProjectCreator *projectCreator() const { return m_projectCreator.get(); }
+    // The running program's project registry, likewise.
+    Pr::ProjectManager *projectManager() const { return m_projectManager.get(); }
+    // The running program's template catalogue, likewise.
+    Pk::TemplateProvider *templateProvider() const { return m_templateProvider.get(); }
 
 private Q_SLOTS:
     void startSession();

@@ -32,11 +32,8 @@ uint taskPercent(qint64 current, qint64 total)
         return 0;
     if (current >= total)
         return 100;
-    // current < total here; below this bound current × 100 cannot overflow.
-    constexpr qint64 exactBound = std::numeric_limits<qint64>::max() / 100;
-    if (current <= exactBound)
-        return static_cast<uint>(current * 100 / total);
-    return static_cast<uint>(current / (total / 100));
+    // current × 100 may not fit in 64 bits.
+    return static_cast<uint>(static_cast<__int128>(current) * 100 / total);
 }
 
 template <class Provider, class Service, class Registry>
