@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace App {
 namespace {
 
@@ -77,35 +79,29 @@ void SavedProjectRequests::save()
 void SavedProjectRequests::restore(bool online)
 {
     const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink()) {
-        m_restored = true;
-        m_heldBack = {};
-        save();
-        return;
-    }
     QFile file(m_path);
-    const bool readable = !info.isSymLink() && info.isFile() && info.size() <= MAX_REQUESTS_FILE_SIZE;
+    const bool present = info.exists() || info.isSymLink();
+    const bool readable = present && !info.isSymLink() && info.isFile() && info.size() <= MAX_REQUESTS_FILE_SIZE;
     if (readable && !file.open(QIODevice::ReadOnly)) {
         qCWarning(log_cat).noquote() << "Pending project creator state not read:" << file.errorString();
         return;
     }
-    const auto data = readable ? ProjectCreatorSerializer::load(file) : tl::nullopt;
+    auto data = readable ? ProjectCreatorSerializer::load(file) : tl::nullopt;
     file.close();
     // What the file held is read: from now on the file holds the queue.
     m_restored = true;
-    m_heldBack = {};
-    if (!data) {
+    if (present && !data) {
         qCWarning(log_cat) << "Failed to load pending project creator state";
         removeFile();
-        save();
-        return;
     }
-    restoreFrom(*data, online);
+    // The file holds the requests held back too, unless it is gone or could not be written.
+    restoreFrom(data ? std::move(*data) : std::exchange(m_heldBack, {}), online);
 }
 
 void SavedProjectRequests::restoreFrom(ProjectCreatorSerializer::Data data, bool online)
 {
     m_restoring = true;
+    m_heldBack = {};
     const auto refused = [](const Pr::Config &config, const QString &reason) {
         qCWarning(log_cat).noquote() << QStringLiteral("Saved project request %1 dropped: %2").arg(config.id, reason);
     };
