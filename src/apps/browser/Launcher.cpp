@@ -8,6 +8,9 @@
 #include "app/browser/BrowserPresenter.h"
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
+#include "app/project_creator/PipelineCreator.h"
+#include "app/project_creator/ProjectCreator.h"
+#include "app/project_creator/SavedProjectRequests.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/ProjectTaskQueueAdapter.h"
 #include "app/queue/QueuePresenter.h"
@@ -294,6 +297,14 @@ int Launcher::exec()
     Pr::registerQmlTypes();
     QtExtras::registerKeyValueModelRoles();
 
+    m_pipelineCreator = std::make_unique<PipelineCreator>(*m_templateProvider, *m_templateService,
+                                                          *m_templateRegistry, *m_sdkProvider, *m_sdkService,
+                                                          *m_sdkRegistry);
+    m_projectCreator = std::make_unique<ProjectCreator>(*m_projectTaskManager, *m_pipelineCreator);
+    m_savedProjectRequests = std::make_unique<SavedProjectRequests>(
+        getProjectCreatorStatePath(), *m_projectCreator, *m_projectManager, *m_packageProvider, *m_sdkRegistry,
+        *m_templateRegistry);
+
     m_settingsPresenter = std::make_unique<SettingsPresenter>(*m_fs, *m_settings, *m_packageProvider);
     registerInstance("Settings", m_settingsPresenter.get());
 
@@ -529,6 +540,7 @@ void Launcher::init()
 
     setState(Application::ReadyState);
     logSinceStart("Ready");
+    restoreProjectCreatorState(online);
 
     m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();
@@ -557,6 +569,7 @@ void Launcher::init()
 
 void Launcher::deinit()
 {
+    saveProjectCreatorState();
     ++m_sessionGeneration;
     // The pages that read the session's objects go first.
     setState(Application::NotReadyState);
@@ -575,6 +588,14 @@ void Launcher::init_sdks()
     m_sdkPresenter = std::make_unique<SdkPresenter>(*m_config, *m_sdkProvider, *m_sdkService, *m_sdkRegistry,
                                                     *message_notifier_service_);
     registerInstance("Sdk", m_sdkPresenter.get());
+    // The requests queued before this session still hold their SDKs.
+    const QVector<QByteArray> heldSdks = m_projectCreator->heldSdks();
+    for (const QByteArray &sdk : heldSdks)
+        m_sdkPresenter->addSdkUser(sdk);
+    connect(m_projectCreator.get(), &ProjectCreator::requestBlockSdk, m_sdkPresenter.get(),
+            &SdkPresenter::addSdkUser);
+    connect(m_projectCreator.get(), &ProjectCreator::requestUnblockSdk, m_sdkPresenter.get(),
+            &SdkPresenter::removeSdkUser);
     connect(m_sdkPresenter.get(), &SdkPresenter::defaultSdkChanged, this,
             &Launcher::precache_thumbnails_for_default_sdk);
     connect(m_sdkPresenter.get(), &SdkPresenter::requestDemosRemoval, m_demoPresenter.get(),
@@ -593,6 +614,7 @@ void Launcher::deinit_sdks()
     // Until it goes, what the service and the registry report belongs to the next presenter alone.
     disconnect(m_sdkService.get(), nullptr, retired, nullptr);
     disconnect(m_sdkRegistry.get(), nullptr, retired, nullptr);
+    disconnect(m_projectCreator.get(), nullptr, retired, nullptr);
     // QML lets go of the pages that read it as the state leaves Ready; their items go on a
     // later turn of the loop, and the presenter after them.
     retired->deleteLater();
@@ -684,6 +706,7 @@ void Launcher::precache_thumbnails_for_default_sdk()
 
 void Launcher::onAppAboutToQuit()
 {
+    saveProjectCreatorState();
     // A session start still waiting must not go on once the loop has ended.
     ++m_sessionGeneration;
     if (m_app && m_app->state() == Application::InitializingState) {
@@ -692,6 +715,23 @@ void Launcher::onAppAboutToQuit()
     }
     m_rest->abortPendingRequests();
     m_restOffline->abortPendingRequests();
+}
+
+QString Launcher::getProjectCreatorStatePath() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("project-creation-requests.cfg"));
+}
+
+void Launcher::saveProjectCreatorState()
+{
+    if (m_savedProjectRequests)
+        m_savedProjectRequests->save();
+}
+
+void Launcher::restoreProjectCreatorState(bool online)
+{
+    m_savedProjectRequests->restore(online);
 }
 
 Q_COREAPP_STARTUP_FUNCTION(registerLauncherTypes)

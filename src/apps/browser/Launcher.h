@@ -89,7 +89,10 @@ class AssetPresenter;
 class BrowserPresenter;
 class DemoPresenter;
 class DocPresenter;
+class PipelineCreator;
+class ProjectCreator;
 class QueuePresenter;
+class SavedProjectRequests;
 class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
@@ -131,6 +134,12 @@ protected:
     Pr::ProjectRunner *projectRunner() const { return m_projectRunner.get(); }
     // The running program's project task manager, likewise.
     Pr::ProjectTaskManager *projectTaskManager() const { return m_projectTaskManager.get(); }
+    // The running program's project creator, likewise.
+    ProjectCreator *projectCreator() const { return m_projectCreator.get(); }
+    // The running program's project registry, likewise.
+    Pr::ProjectManager *projectManager() const { return m_projectManager.get(); }
+    // The running program's template catalogue, likewise.
+    Pk::TemplateProvider *templateProvider() const { return m_templateProvider.get(); }
 
 private Q_SLOTS:
     void startSession();
@@ -167,6 +176,12 @@ private:
     template <class Future>
     bool waitCurrent(const Future &future, quint64 generation);
     std::vector<Pk::PackageService *> packageServices() const;
+    // The project creator's queue outlives the session and the program in this file, which is
+    // written at every change of the queue, at sign-out and at quit, and read once a session is
+    // ready.
+    QString getProjectCreatorStatePath() const;
+    void saveProjectCreatorState();
+    void restoreProjectCreatorState(bool online);
 
     // Runs its action as it is destroyed.
     class FinalAction
@@ -239,6 +254,9 @@ private:
     std::unique_ptr<Dev::Logger> m_logger;
     std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
     std::unique_ptr<StatisticsPresenter> m_statistics;
+    std::unique_ptr<PipelineCreator> m_pipelineCreator;
+    std::unique_ptr<ProjectCreator> m_projectCreator;
+    std::unique_ptr<SavedProjectRequests> m_savedProjectRequests;
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<SdkPresenter> m_sdkPresenter;

@@ -1,6 +1,8 @@
 #include "ProgramDriver.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -93,6 +95,13 @@ QVariant evaluate(const QByteArray &expression)
 bool waitForState(App::Application::State state)
 {
     return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
+}
+
+CommandLine::CommandLine(const QString &mirrorsPath)
+    : m_program(QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()))
+    , m_mirrors(QFile::encodeName(mirrorsPath))
+    , m_argv{m_program.data(), m_option.data(), m_mirrors.data(), nullptr}
+{
 }
 
 } // namespace ProgramDriver

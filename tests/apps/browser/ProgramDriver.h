@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class QObject;
 class QQmlEngine;
@@ -35,5 +36,26 @@ QQuickItem *windowItem(const char *name);
 // Runs a QML expression in the program, as the pages would.
 QVariant evaluate(const QByteArray &expression);
 bool waitForState(App::Application::State state);
+
+// The command line of a program run in this process: this executable, with "--config" naming the
+// mirror configuration.
+class CommandLine
+{
+public:
+    explicit CommandLine(const QString &mirrorsPath);
+    CommandLine(const CommandLine &) = delete;
+    CommandLine &operator=(const CommandLine &) = delete;
+
+    // The application object keeps a reference to the count.
+    int &argc() { return m_argc; }
+    char **argv() { return m_argv.data(); }
+
+private:
+    QByteArray m_program;
+    QByteArray m_option = "--config";
+    QByteArray m_mirrors;
+    int m_argc = 3;
+    std::vector<char *> m_argv;
+};
 
 } // namespace ProgramDriver

@@ -141,7 +141,8 @@ private Q_SLOTS:
             QVERIFY(paths.indexOf(catalogue) > paths.indexOf("/getUserInfo"));
         }
         QVERIFY(!program.output().contains(QStringLiteral("AuthRequiredState")));
-        QCOMPARE(QFileInfo::exists(statisticsFolder(login)), statistics);
+        // Statistics start at the end of the start, after the ready state is logged.
+        QTRY_COMPARE(QFileInfo::exists(statisticsFolder(login)), statistics);
         // The main view with the pages of this build, without a QML warning or error.
         QVERIFY2(program.waitForOutput(QStringLiteral("First frame after")), qPrintable(program.output()));
         QVERIFY2(!program.output().contains(QStringLiteral("qrc:/")), qPrintable(program.output()));

@@ -1,0 +1,227 @@
+#include "SavedProjectRequests.h"
+
+#include <browser/AppNamespace.h>
+#include "ProjectCreator.h"
+
+#include <package/Registries.h>
+#include <project/NameRules.h>
+#include <project/provider/PackageProvider.h>
+#include <project/registry/ProjectManager.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace App {
+namespace {
+
+// Far beyond any queue a user builds; a larger file is not one this program wrote.
+constexpr qint64 MAX_REQUESTS_FILE_SIZE = 16 * 1024 * 1024;
+
+// Plugin names and vendors become folder and file names inside the project.
+bool isIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*\\z"));
+    return identifier.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    return QDir::isAbsolutePath(path)
+        && QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+}
+
+} // namespace
+
+SavedProjectRequests::SavedProjectRequests(QString path, ProjectCreator &creator, Pr::ProjectManager &projects,
+                                           Pr::PackageProvider &packages, Pk::SdkRegistry &sdks,
+                                           Pk::TemplateRegistry &templates)
+    : m_path(std::move(path))
+    , m_creator(creator)
+    , m_projects(projects)
+    , m_packages(packages)
+    , m_sdks(sdks)
+    , m_templates(templates)
+{
+    // A request enters the queue with its start; it leaves it just after its end is announced.
+    connect(&m_creator, &ProjectCreator::taskStarted, this, &SavedProjectRequests::save);
+    connect(&m_creator, &ProjectCreator::taskFinished, this, &SavedProjectRequests::save, Qt::QueuedConnection);
+    connect(&m_creator, &ProjectCreator::taskFailed, this, &SavedProjectRequests::save, Qt::QueuedConnection);
+    connect(&m_creator, &ProjectCreator::taskCancelled, this, &SavedProjectRequests::save, Qt::QueuedConnection);
+}
+
+void SavedProjectRequests::save()
+{
+    if (m_restoring)
+        return;
+    ProjectCreatorSerializer::Data data{m_creator.pendingCreates() + m_heldBack.creates,
+                                        m_creator.pendingConfigures() + m_heldBack.configures,
+                                        m_creator.pendingCrossOsUpgrades() + m_heldBack.crossOsUpgrades};
+    if (data.creates.isEmpty() && data.configures.isEmpty() && data.crossOsUpgrades.isEmpty()) {
+        if (m_restored)
+            removeFile();
+        return;
+    }
+    const QFileInfo info(m_path);
+    QDir().mkpath(info.path());
+    // The file is replaced, never written through a link to somewhere else.
+    if (info.isSymLink())
+        QFile::remove(m_path);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || !ProjectCreatorSerializer::save(file, data) || !file.commit())
+        qCWarning(log_cat).noquote() << "Failed to save pending project creator state:" << file.errorString();
+}
+
+void SavedProjectRequests::restore(bool online)
+{
+    const QFileInfo info(m_path);
+    QFile file(m_path);
+    const bool present = info.exists() || info.isSymLink();
+    const bool readable = present && !info.isSymLink() && info.isFile() && info.size() <= MAX_REQUESTS_FILE_SIZE;
+    if (readable && !file.open(QIODevice::ReadOnly)) {
+        qCWarning(log_cat).noquote() << "Pending project creator state not read:" << file.errorString();
+        return;
+    }
+    auto data = readable ? ProjectCreatorSerializer::load(file) : tl::nullopt;
+    file.close();
+    // What the file held is read: from now on the file holds the queue.
+    m_restored = true;
+    if (present && !data) {
+        qCWarning(log_cat) << "Failed to load pending project creator state";
+        removeFile();
+    }
+    // The file holds the requests held back too, unless it is gone or could not be written.
+    restoreFrom(data ? std::move(*data) : std::exchange(m_heldBack, {}), online);
+}
+
+void SavedProjectRequests::restoreFrom(ProjectCreatorSerializer::Data data, bool online)
+{
+    m_restoring = true;
+    m_heldBack = {};
+    const auto refused = [](const Pr::Config &config, const QString &reason) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Saved project request %1 dropped: %2").arg(config.id, reason);
+    };
+    const auto heldBack = [online, this](const Pr::Config &config, const QByteArray &templateId) {
+        if (online || hasPackages(config.sdkId, templateId))
+            return false;
+        qCInfo(log_cat).noquote() << "Saved project request" << config.id << "waits for an online session";
+        return true;
+    };
+    for (ProjectCreator::CreateRequest &request : data.creates) {
+        const QString reason = refusal(request);
+        if (!reason.isEmpty()) {
+            refused(request.configuration, reason);
+        } else if (heldBack(request.configuration, request.configuration.templateId)) {
+            m_heldBack.creates.append(request);
+        } else {
+            if (!request.configuration.demoId.isEmpty()) {
+                if (auto demo = m_packages.findDemoById(QString::fromLatin1(request.configuration.demoId)))
+                    request.demo = std::move(*demo);
+            }
+            m_creator.create(std::move(request));
+        }
+    }
+    for (ProjectCreator::ConfigureRequest &request : data.configures) {
+        const QString reason = refusal(request);
+        if (!reason.isEmpty())
+            refused(request.configuration, reason);
+        else if (heldBack(request.configuration, request.configuration.templateId))
+            m_heldBack.configures.append(request);
+        else
+            m_creator.configure(std::move(request));
+    }
+    for (ProjectCreator::CrossOsUpgradeRequest &request : data.crossOsUpgrades) {
+        const QString reason = refusal(request);
+        if (!reason.isEmpty())
+            refused(request.configuration, reason);
+        else if (heldBack(request.configuration, request.project.settings.templateId))
+            m_heldBack.crossOsUpgrades.append(request);
+        else
+            m_creator.crossOsUpgrade(std::move(request));
+    }
+    m_restoring = false;
+    save();
+}
+
+QString SavedProjectRequests::refusal(const ProjectCreator::CreateRequest &request) const
+{
+    const QString reason = refusalOfConfig(request.configuration);
+    if (!reason.isEmpty())
+        return reason;
+    if (!isInsideFolder(request.projectFilePath, request.configuration.path))
+        return QStringLiteral("its project file \"%1\" is not inside its folder").arg(request.projectFilePath);
+    return {};
+}
+
+QString SavedProjectRequests::refusal(ProjectCreator::ConfigureRequest &request) const
+{
+    const QString reason = refreshFromRegistry(request);
+    return reason.isEmpty() ? refusalOfConfig(request.configuration) : reason;
+}
+
+QString SavedProjectRequests::refusal(ProjectCreator::CrossOsUpgradeRequest &request) const
+{
+    const QString reason = refreshFromRegistry(request);
+    return reason.isEmpty() ? refusalOfConfig(request.configuration) : reason;
+}
+
+template <typename Request>
+QString SavedProjectRequests::refreshFromRegistry(Request &request) const
+{
+    const QString &id = request.project.id;
+    if (id.isEmpty() || id != request.configuration.id)
+        return QStringLiteral("its project id does not match its configuration");
+    auto project = m_projects.find(id);
+    auto fileList = m_projects.loadFileList(id);
+    const auto projectFilePath = m_projects.findProjectFilepath(id);
+    const auto folder = m_projects.findPath(id);
+    if (!project || !fileList || !projectFilePath || !folder)
+        return QStringLiteral("its project is no longer registered or readable");
+    request.project = std::move(*project);
+    request.fileList = std::move(*fileList);
+    request.projectFilePath = *projectFilePath;
+    request.configuration.path = *folder;
+    return {};
+}
+
+QString SavedProjectRequests::refusalOfConfig(const Pr::Config &config) const
+{
+    if (config.id.isEmpty())
+        return QStringLiteral("it has no project id");
+    if (m_creator.isBeingCreated(config.id))
+        return QStringLiteral("it is queued already");
+    if (!Pr::isWritableProjectName(config.name))
+        return QStringLiteral("its project name \"%1\" cannot name files").arg(config.name);
+    if (!QDir::isAbsolutePath(config.path))
+        return QStringLiteral("its folder \"%1\" is not an absolute path").arg(config.path);
+    if (config.sdkId.isEmpty())
+        return QStringLiteral("it names no SDK");
+    for (const QString &plugin : config.plugins) {
+        if (!isIdentifier(plugin))
+            return QStringLiteral("its plugin \"%1\" is not a plain name").arg(plugin);
+    }
+    for (const QString &name : {config.editorPluginName, config.editorPluginVendor, config.enginePluginName,
+                                config.enginePluginVendor}) {
+        if (!name.isEmpty() && !isIdentifier(name))
+            return QStringLiteral("its plugin name or vendor \"%1\" is not a plain name").arg(name);
+    }
+    return {};
+}
+
+bool SavedProjectRequests::hasPackages(const QByteArray &sdkId, const QByteArray &templateId) const
+{
+    return m_sdks.contains(sdkId) && (templateId.isEmpty() || m_templates.contains(templateId));
+}
+
+void SavedProjectRequests::removeFile() const
+{
+    // Removes a link itself, never what it leads to.
+    if (QFileInfo(m_path).isSymLink() || QFileInfo::exists(m_path))
+        QFile::remove(m_path);
+}
+
+} // namespace App
