@@ -1,5 +1,6 @@
 #include "TemplatePresenter.h"
 
+#include <browser/app/template/Pipeline.h>
 #include <browser/app/template/TemplateCardImage.h>
 #include <browser/app/template/TemplateUtils.h>
 #include <browser/app/template/models/TemplateModels.h>
@@ -7,6 +8,7 @@
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>
 #include <package/ErrorText.h>
+#include <package/PackageSize.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
 #include <package/Services/TemplateService.h>
@@ -149,9 +151,8 @@ TemplatePresenter::FetchFuture TemplatePresenter::fetchTemplates()
 void TemplatePresenter::precacheThumbnails(const QString &sdk_version,
                                            const std::function<void(const QUrl &)> &callback) const
 {
-    for (const Pk::Template &templ : m_catalogue) {
-        const QVector<Pk::TemplateVersion> &versions = catalogue_versions(templ);
-        const bool supported = std::any_of(versions.cbegin(), versions.cend(), [&](const auto &version) {
+    for (const Pk::Template &templ : catalogue()) {
+        const bool supported = std::any_of(templ.versions.cbegin(), templ.versions.cend(), [&](const auto &version) {
             return TemplateUtils::isDependencyResolved(version.dependencies, sdk_version);
         });
         const QString image = catalogueCardImage(templ.cardImage);
@@ -221,6 +222,27 @@ void TemplatePresenter::loadMoreVersions(const QString &name)
         });
 }
 
+void TemplatePresenter::install(const QByteArray &template_id, const QString &installation_path)
+{
+    if (m_templateRegistry.contains(template_id))
+        return;
+    const Pk::TemplateVersion version = find_version(template_id);
+    // A pipeline for an id that nobody knows would only fail.
+    BASE_ASSERT(!version.id.isEmpty(), return);
+    const Pk::Template templ = find_template(version.name);
+    auto *pipeline = new Private::TemplatePipeline(m_templateProvider, m_templateService,
+                                                   m_templateRegistry, version.id, templ.title,
+                                                   installation_path);
+    // A download that never ends keeps its pipeline no longer than the presenter.
+    pipeline->setParent(this);
+    connect(pipeline, &Private::Pipeline::failed, this, [this, pipeline, templ, version] {
+        Q_EMIT errorOccurred(tr("Download Template"), download_error(templ, version, pipeline->failure()));
+    });
+    connect(pipeline, &Private::Pipeline::failed, pipeline, &QObject::deleteLater);
+    connect(pipeline, &Private::Pipeline::finished, pipeline, &QObject::deleteLater);
+    pipeline->run();
+}
+
 void TemplatePresenter::uninstall(const QByteArray &template_id)
 {
     const auto element = m_templateRegistry.find(template_id);
@@ -257,10 +279,9 @@ bool TemplatePresenter::areTemplatesSupported(const QByteArray &sdk_id) const
     return Pr::SdkMetaProvider::areTemplatesSupported(m_sdkRegistry.element(sdk_id).value.internalVersion);
 }
 
-const QVector<Pk::TemplateVersion> &
-TemplatePresenter::catalogue_versions(const Pk::Template &templ) const
+const QVector<Pk::Template> &TemplatePresenter::catalogue() const
 {
-    return m_templateProvider.getTemplateVersions(templ.name);
+    return m_templateProvider.templates();
 }
 
 Pk::Template TemplatePresenter::find_template(const QString &name) const
@@ -269,12 +290,11 @@ Pk::Template TemplatePresenter::find_template(const QString &name) const
         return m_templateCache;
 
     Pk::Template found;
-    const auto listed = std::find_if(m_catalogue.cbegin(), m_catalogue.cend(),
-                                     [&name](const Pk::Template &templ) { return templ.name == name; });
-    if (listed != m_catalogue.cend()) {
-        found = *listed;
-        found.versions = catalogue_versions(*listed);
-    }
+    const QVector<Pk::Template> &listed = catalogue();
+    const auto first = std::find_if(listed.cbegin(), listed.cend(),
+                                    [&name](const Pk::Template &templ) { return templ.name == name; });
+    if (first != listed.cend())
+        found = *first;
     for (const auto &element : m_templateRegistry) {
         const Pk::Template &installed = element.value.first;
         if (installed.name != name)
@@ -298,8 +318,8 @@ Pk::Template TemplatePresenter::find_template(const QString &name) const
 
 Pk::TemplateVersion TemplatePresenter::find_version(const QByteArray &id) const
 {
-    for (const Pk::Template &templ : m_catalogue) {
-        for (const Pk::TemplateVersion &version : catalogue_versions(templ)) {
+    for (const Pk::Template &templ : catalogue()) {
+        for (const Pk::TemplateVersion &version : templ.versions) {
             if (version.id == id)
                 return version;
         }
@@ -315,16 +335,10 @@ Pk::TemplateVersion TemplatePresenter::find_version(const QByteArray &id) const
 
 void TemplatePresenter::on_fetch_templates_response(const Pk::Result<QVector<Pk::Template>> &result)
 {
-    m_catalogue.clear();
+    // The provider has replaced its kept list, which is the catalogue, already.
     invalidate_cache();
     if (!result)
         return;
-    m_catalogue.reserve(result->size());
-    for (const Pk::Template &value : *result) {
-        Pk::Template listed = value;
-        listed.versions.clear();
-        m_catalogue.append(listed);
-    }
     for (const Pk::Template &value : *result) {
         BASE_ASSERT(!value.versions.isEmpty(), continue);
         append_category_to_model(templateCategory(value));
@@ -483,10 +497,11 @@ void TemplatePresenter::restore_template_image(const QString &name)
             return;
         }
     }
-    const auto listed = std::find_if(m_catalogue.cbegin(), m_catalogue.cend(),
-                                     [&name](const Pk::Template &templ) { return templ.name == name; });
-    if (listed != m_catalogue.cend())
-        m_templateModel->replaceImage(name, catalogueCardImage(listed->cardImage));
+    const QVector<Pk::Template> &listed = catalogue();
+    const auto first = std::find_if(listed.cbegin(), listed.cend(),
+                                    [&name](const Pk::Template &templ) { return templ.name == name; });
+    if (first != listed.cend())
+        m_templateModel->replaceImage(name, catalogueCardImage(first->cardImage));
 }
 
 void TemplatePresenter::import_templates(const QString &path, EmptyImport empty)
@@ -541,6 +556,36 @@ void TemplatePresenter::set_loading(const QString &name, bool loading)
 {
     m_loadingVersions[name] = loading;
     Q_EMIT isLoadingVersionsChanged(name, loading);
+}
+
+QString TemplatePresenter::download_error(const Pk::Template &templ, const Pk::TemplateVersion &version,
+                                          const tl::optional<CreationFailure> &failure) const
+{
+    const QString message = tr("%1 %2 could not be downloaded.")
+                                .arg(templ.title.toHtmlEscaped(), version.version.toHtmlEscaped());
+    QString reason;
+    if (failure) {
+        switch (failure->reason) {
+        case CreationFailure::Reason::InstallRefused:
+            if (failure->packageError)
+                reason = Pk::mapInstallPackageError(
+                    *failure->packageError,
+                    Pk::roundUpPackageSize(Pk::addPackageSizes(version.size, version.uncompressedSize)));
+            break;
+        case CreationFailure::Reason::DownloadStopped:
+            reason = tr("The download was stopped.");
+            break;
+        case CreationFailure::Reason::DownloadFailed:
+            reason = tr("The download failed.");
+            break;
+        case CreationFailure::Reason::TemplateImportFailed:
+            reason = tr("The downloaded template could not be recorded.");
+            break;
+        default:
+            break;
+        }
+    }
+    return reason.isEmpty() ? message : message + QLatin1Char(' ') + reason;
 }
 
 bool TemplatePresenter::are_versions_compatible(const QString &a, const QString &b) const

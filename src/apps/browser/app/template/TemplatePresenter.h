@@ -1,5 +1,6 @@
 #pragma once
 
+#include <browser/app/project_creator/CreationFailure.h>
 #include <browser/app/template/TemplateUsers.h>
 #include <base/Future.h>
 #include <package/Error.h>
@@ -145,8 +146,8 @@ private:
     // Whether an import that finds no template at all tells the user so.
     enum class EmptyImport { Report, Ignore };
 
-    // The versions of a catalogue template: those that the provider holds now.
-    const QVector<Pk::TemplateVersion> &catalogue_versions(const Pk::Template &templ) const;
+    // The catalogue: the provider's kept list, whose versions grow page by page.
+    const QVector<Pk::Template> &catalogue() const;
     // The merged template of the name, from the catalogue and every installed version; empty
     // when neither knows it.
     Pk::Template find_template(const QString &name) const;
@@ -171,6 +172,9 @@ private:
     // Whether a card of the category is left, its letter case aside.
     bool has_card_of_category(const QString &category) const;
     void set_loading(const QString &name, bool loading);
+    // What the user reads when a version could not be installed.
+    QString download_error(const Pk::Template &templ, const Pk::TemplateVersion &version,
+                           const tl::optional<CreationFailure> &failure) const;
 
     tl::optional<Pk::Sdk> get_sdk(const QByteArray &sdk_id) const;
     tl::optional<QByteArray> find_newest_installed_template_id(const QString &name,
@@ -192,9 +196,6 @@ private:
     std::unique_ptr<Models::VersionModel> m_versionModel;
     mutable Pk::Template m_templateCache;
     QHash<QString, bool> m_loadingVersions;
-    // The templates of the last fetch without their versions: the provider keeps those, page by
-    // page, so that there is one list of versions only.
-    QVector<Pk::Template> m_catalogue;
     TemplateUsers m_users;
     // What init connected, and deinit cuts; the presenter's own signals keep their receivers.
     std::vector<QMetaObject::Connection> m_sessionConnections;
