@@ -100,7 +100,7 @@ void TemplatePresenter::init()
                                   &TemplatePresenter::on_template_added));
     connections.push_back(connect(&m_templateRegistry, &Pk::TemplateRegistry::removed, this,
                                   &TemplatePresenter::on_template_removed));
-    // The registry's slots may change it: walk a copy of the ids.
+    // The handlers import into the registries: they walk copies of the ids.
     QVector<QByteArray> templateIds;
     for (auto it = m_templateRegistry.begin(); it != m_templateRegistry.end(); ++it)
         templateIds << it.key();
