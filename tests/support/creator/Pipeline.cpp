@@ -5,6 +5,7 @@ namespace Fakes {
 void Pipeline::run()
 {
     ++m_runs;
+    emit ran();
     switch (onRun) {
     case OnRun::Wait:
         return;

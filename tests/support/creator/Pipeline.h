@@ -33,6 +33,10 @@ public:
     void failWith(App::CreationFailure reason) { fail(std::move(reason)); }
     void report(uint current, uint total);
 
+Q_SIGNALS:
+    // At the start of each run(), so that a test sees runs of a pipeline that is gone since.
+    void ran();
+
 private:
     int m_runs = 0;
     uint m_current = 0;
