@@ -83,7 +83,7 @@ protected:
     Service &service() const { return m_service; }
     Registry &registry() const { return m_registry; }
 
-    // Connected between the queue's signals and the registry's.
+    // What the kind follows besides the queue and the registry; connected between the two.
     virtual void watch_installed() {}
     // Asks the service to install the package found in the catalogue; empty when the catalogue
     // does not hold it.

@@ -1,5 +1,6 @@
 #include <browser/app/template/Pipeline.h>
 
+#include <fakes/base/SoftAssertion.h>
 #include <fakes/creator/Pipeline.h>
 #include <fakes/creator/PrerequisitePackages.h>
 #include <fakes/package/PackageFolderBuilder.h>
@@ -72,6 +73,14 @@ struct Reports
     tl::optional<CreationFailure> failure;
 };
 
+// A task of some other package, as the queue reports it.
+class OtherTask : public Pk::Task
+{
+public:
+    using Pk::Task::Task;
+    Type type() const override { return Type::Download; }
+};
+
 enum class Start {
     Installed,
     Unknown,
@@ -99,6 +108,7 @@ private Q_SLOTS:
     void taskLeavingUncompletedFails_data();
     void taskLeavingUncompletedFails();
     void progressBeyondFourGiBRisesSteadily();
+    void otherTasksAndNullTasksAreIgnored();
     void templatePipelineRecordsItsFolder();
     void templateFolderRecordedElsewhereFinishesOnce();
     void templateImportErrorFails();
@@ -333,6 +343,35 @@ void tst_Pipeline::progressBeyondFourGiBRisesSteadily()
     for (int i = 1; i < seen.size(); ++i)
         QVERIFY2(seen[i] > seen[i - 1], qPrintable(QString::number(i)));
     p.sdkService.cancel(Packages::SDK_ID);
+}
+
+void tst_Pipeline::otherTasksAndNullTasksAreIgnored()
+{
+    Packages p;
+    QVERIFY(p.offerTemplate());
+    p.f.rest.script = ScriptedDownloads::Script::Hold;
+    std::unique_ptr<Pipeline> pipeline = p.templatePipeline();
+    Reports reports(pipeline);
+    pipeline->run();
+    QTRY_VERIFY(!reports.events.isEmpty());
+    reports.events.clear();
+
+    OtherTask other("other-template", QStringLiteral("Other"));
+    emit p.templateService.enqueued(&other);
+    other.setProgress(10, 20);
+    other.setState(Pk::Task::State::Stopped);
+    emit p.templateService.dequeued(&other);
+    emit p.templateService.installed("other-template", p.f.path(QStringLiteral("elsewhere")));
+    emit p.templateRegistry.added("other-template");
+    Fakes::expectSoftAssertion("task");
+    emit p.templateService.enqueued(nullptr);
+    Fakes::expectSoftAssertion("task");
+    emit p.templateService.dequeued(nullptr);
+
+    QVERIFY(reports.events.isEmpty());
+    QCOMPARE(pipeline->current(), 0u);
+    p.templateService.cancel(Packages::TEMPLATE_ID);
+    QCOMPARE(reports.events, QStringList{QStringLiteral("failed")});
 }
 
 void tst_Pipeline::templatePipelineRecordsItsFolder()
