@@ -92,7 +92,7 @@
         <translation>استيراد</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
     </message>
@@ -132,13 +132,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -197,6 +197,49 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>انتهت الجلسة أو استُخدم حسابك لتسجيل الدخول من حاسوب آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <location line="+279"/>
+        <location line="+8"/>
+        <location line="+15"/>
+        <source>Import Template</source>
+        <translation>استيراد القالب</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+4"/>
+        <source>template</source>
+        <translation>قالب</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 %2 could not be downloaded.</source>
+        <translation>تعذّر تنزيل %1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The download was stopped.</source>
+        <translation>تم إيقاف التنزيل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download failed.</source>
+        <translation>فشل التنزيل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The downloaded template could not be recorded.</source>
+        <translation>تعذّر تسجيل القالب الذي تم تنزيله.</translation>
     </message>
 </context>
 <context>
@@ -380,7 +423,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -656,7 +699,7 @@
 <context>
     <name>OfflineDocCard</name>
     <message>
-        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+67"/>
         <source>Version:</source>
         <translation>الإصدار:</translation>
     </message>
@@ -895,7 +938,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -1256,7 +1299,7 @@
         <translation>إلغاء تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>سيُستبدل %1 بالإصدار %2.</translation>
     </message>
@@ -1271,12 +1314,12 @@
         <translation>إزالة مشاريع العروض التوضيحية والوثائق</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE</source>
         <translation>ترقية</translation>
     </message>
@@ -1538,17 +1581,17 @@
 <context>
     <name>UpdateBrowserDialog</name>
     <message>
-        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+12"/>
         <source>Install New Quillory Update?</source>
         <translation>تثبيت تحديث Quillory الجديد؟</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>LATER</source>
         <translation>لاحقاً</translation>
     </message>

@@ -92,7 +92,7 @@
         <translation>IMPORTER</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>INSTALL</source>
         <translation>INSTALLER</translation>
     </message>
@@ -132,13 +132,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -197,6 +197,49 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>La session a expiré ou votre compte a été utilisé pour se connecter depuis un autre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <source>Download Template</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <location line="+279"/>
+        <location line="+8"/>
+        <location line="+15"/>
+        <source>Import Template</source>
+        <translation>Importation du modèle</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+4"/>
+        <source>template</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 %2 could not be downloaded.</source>
+        <translation>Impossible de télécharger %1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The download was stopped.</source>
+        <translation>Le téléchargement a été arrêté.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download failed.</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The downloaded template could not be recorded.</source>
+        <translation>Le modèle téléchargé n’a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -380,7 +423,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
         <source>Unpacking %1</source>
         <translation>Décompression de %1</translation>
     </message>
@@ -656,7 +699,7 @@
 <context>
     <name>OfflineDocCard</name>
     <message>
-        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+67"/>
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
@@ -895,7 +938,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1256,7 +1299,7 @@
         <translation>Désinstaller le SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 sera remplacé par la version %2.</translation>
     </message>
@@ -1271,12 +1314,12 @@
         <translation>Supprimer les projets de démo et la documentation</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
@@ -1538,17 +1581,17 @@
 <context>
     <name>UpdateBrowserDialog</name>
     <message>
-        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+12"/>
         <source>Install New Quillory Update?</source>
         <translation>Installer la nouvelle mise à jour de Quillory ?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>LATER</source>
         <translation>PLUS TARD</translation>
     </message>

@@ -92,7 +92,7 @@
         <translation>ИМПОРТ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>INSTALL</source>
         <translation>УСТАНОВИТЬ</translation>
     </message>
@@ -132,13 +132,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+215"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+180"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -197,6 +197,49 @@
         <location line="+1"/>
         <source>Session has expired or your account has been used to login from another computer.</source>
         <translation>Сеанс истёк, или ваша учётная запись использована для входа с другого компьютера.</translation>
+    </message>
+</context>
+<context>
+    <name>App::TemplatePresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <source>Download Template</source>
+        <translation>Загрузка шаблона</translation>
+    </message>
+    <message>
+        <location line="+279"/>
+        <location line="+8"/>
+        <location line="+15"/>
+        <source>Import Template</source>
+        <translation>Импорт шаблона</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+4"/>
+        <source>template</source>
+        <translation>шаблон</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 %2 could not be downloaded.</source>
+        <translation>Не удалось загрузить %1 %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The download was stopped.</source>
+        <translation>Загрузка была остановлена.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The download failed.</source>
+        <translation>Загрузка не удалась.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The downloaded template could not be recorded.</source>
+        <translation>Не удалось зарегистрировать загруженный шаблон.</translation>
     </message>
 </context>
 <context>
@@ -380,7 +423,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+20"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
         <source>Unpacking %1</source>
         <translation>Распаковка %1</translation>
     </message>
@@ -656,7 +699,7 @@
 <context>
     <name>OfflineDocCard</name>
     <message>
-        <location filename="../qml/doc/OfflineDocCard.qml" line="+64"/>
+        <location filename="../qml/doc/OfflineDocCard.qml" line="+67"/>
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
@@ -895,7 +938,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+55"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1256,7 +1299,7 @@
         <translation>Удаление SDK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 будет заменён версией %2.</translation>
     </message>
@@ -1271,12 +1314,12 @@
         <translation>Удалить демопроекты и документацию</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
     </message>
@@ -1538,17 +1581,17 @@
 <context>
     <name>UpdateBrowserDialog</name>
     <message>
-        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+13"/>
+        <location filename="../qml/browser/UpdateBrowserDialog.qml" line="+12"/>
         <source>Install New Quillory Update?</source>
         <translation>Установить новое обновление Quillory?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>The new Quillory version required for flawless running of the latest SDK version</source>
         <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>LATER</source>
         <translation>ПОЗЖЕ</translation>
     </message>

@@ -97,9 +97,10 @@ const QVector<TemplateVersion> &TemplateProvider::getTemplateVersions(const QStr
 void TemplateProvider::onResponse(Base::Promise<Result<QVector<Template>>> &prom,
                                   const Rest::Result<QVector<Rest::Template>> &result)
 {
+    // The kept list changes first: a continuation of the fetch reads it.
     if (!result) {
-        prom.setValue(tl::make_unexpected(Error::FetchFailed));
         m_templates.clear();
+        prom.setValue(tl::make_unexpected(Error::FetchFailed));
         return;
     }
 
@@ -115,9 +116,9 @@ void TemplateProvider::onResponse(Base::Promise<Result<QVector<Template>>> &prom
             received.insert(templ.name, templ.versions.size());
         filterNonCompatible(templ.versions);
     }
-    prom.setValue(templates);
     m_templates = templates;
     m_received = received;
+    prom.setValue(templates);
 }
 
 void TemplateProvider::onTemplateVersionsResponse(

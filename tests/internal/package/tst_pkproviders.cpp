@@ -197,6 +197,7 @@ private Q_SLOTS:
     void latestBrowser_data();
     void latestBrowser();
     void templatesFilterVersions();
+    void templatesKeptBeforeTheFetchResolves();
     void failedTemplateFetchEmptiesList();
     void templatePaging_data();
     void templatePaging();
@@ -487,6 +488,25 @@ void tst_PkProviders::failedTemplateFetchEmptiesList()
     QVERIFY(page->isReady());
     QCOMPARE(page->value().error(), Pk::Error::NotFound);
     QVERIFY(rest.templateVersionsCalls.isEmpty());
+}
+
+// The template page reads the kept list from the fetch's continuation.
+void tst_PkProviders::templatesKeptBeforeTheFetchResolves()
+{
+    RestService rest;
+    Pk::TemplateProvider provider(rest);
+    int keptSeen = -1;
+    provider.fetch()->thenFuncImpl(this, [&](const Pk::Result<QVector<Pk::Template>> &) {
+        keptSeen = provider.templates().size();
+    });
+    rest.templates.reply(QVector<Rest::Template>{shooter()});
+    QCOMPARE(keptSeen, 1);
+
+    provider.fetch()->thenFuncImpl(this, [&](const Pk::Result<QVector<Pk::Template>> &) {
+        keptSeen = provider.templates().size();
+    });
+    rest.templates.reply(tl::make_unexpected(Rest::Error(Rest::Error::NetworkError, {})));
+    QCOMPARE(keptSeen, 0);
 }
 
 void tst_PkProviders::templatePaging_data()

@@ -136,6 +136,32 @@ private Q_SLOTS:
         QCOMPARE(column(model, TemplateModel::NameRole), QStringList{"empty_cpp"});
     }
 
+    // The lookups by id and name are indexed; the index follows every removal and a clear.
+    void lookupsFollowRemovals()
+    {
+        VersionModel versions;
+        appendVersion(versions, "a", "1.0.0_1");
+        appendVersion(versions, "b", "1.0.0_2");
+        appendVersion(versions, "a", "1.0.0_3");
+        versions.remove("a");
+        QCOMPARE(versions.find("a")->data(0, App::VersionRole).toString(), QString("1.0.0_3"));
+        QCOMPARE(versions.find("b")->data(0, App::VersionRole).toString(), QString("1.0.0_2"));
+        versions.remove("a");
+        QVERIFY(!versions.contains("a"));
+        versions.clear();
+        QVERIFY(!versions.contains("b"));
+        appendVersion(versions, "b", "1.0.0_4");
+        QCOMPARE(versions.find("b")->data(0, App::VersionRole).toString(), QString("1.0.0_4"));
+
+        TemplateModel templates;
+        appendTemplate(templates, "Base", "vr");
+        appendTemplate(templates, "Sim", "vr");
+        templates.remove("vr");
+        QCOMPARE(templates.getCategory("vr"), QString("Sim"));
+        templates.clear();
+        QVERIFY(!templates.contains("vr"));
+    }
+
     void templatesPreferredFirstThenByName()
     {
         TemplateModel model;

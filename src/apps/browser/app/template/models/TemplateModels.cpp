@@ -193,10 +193,13 @@ void TemplateModel::append(QString categoryName, QString name, QString title, QS
     row->editions = std::move(editions);
     row->isDefault = isDefault;
     rootItem()->pushBack(row);
+    m_names.add(row);
 }
 
 QtExtras::TreeItem *TemplateModel::find(const QString &text, int role) const
 {
+    if (role == NameRole)
+        return m_names.find(text);
     return findRow(rootItem(), role,
                    [&text](const QVariant &value) { return value.toString() == text; });
 }
@@ -268,12 +271,12 @@ void VersionModel::append(QByteArray id, QString templateName, QString version,
     row->size = size;
     row->installed = installed;
     rootItem()->pushBack(row);
+    m_ids.add(row);
 }
 
 QtExtras::TreeItem *VersionModel::find(const QByteArray &id) const
 {
-    return findRow(rootItem(), App::IdRole,
-                   [&id](const QVariant &value) { return value.toByteArray() == id; });
+    return m_ids.find(id);
 }
 
 void VersionModel::remove(const QByteArray &id)

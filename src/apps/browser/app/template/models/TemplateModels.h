@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/AppNamespace.h>
+#include <browser/app/template/models/RowIndex.h>
 #include <qtextras/modelview/TreeModel.h>
 
 #include <QByteArray>
@@ -68,6 +69,9 @@ public:
     // Exact and case-sensitive, against the category as received.
     bool containsCategory(const QString &category) const;
     void replaceImage(const QString &name, const QString &image);
+
+private:
+    RowIndex<QString> m_names{*this, NameRole};
 };
 
 // Every fetched version of every template, with how many project creations use it right now.
@@ -105,6 +109,8 @@ public:
 
 private:
     void changed(QtExtras::TreeItem *row, int role);
+
+    RowIndex<QByteArray> m_ids{*this, App::IdRole};
 };
 
 // The categories, "Base" first and then from the greatest name down.
