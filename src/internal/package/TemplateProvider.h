@@ -41,6 +41,8 @@ public:
     bool hasMoreTemplateVersions(const QString &name) const;
 
     tl::optional<TemplateVersion> getVersion(const QByteArray &id) const;
+    // The kept list in the service's order; valid until it next changes.
+    const QVector<Template> &templates() const { return m_templates; }
     // Valid until the kept list next changes; an empty list for an unknown name.
     const QVector<TemplateVersion> &getTemplateVersions(const QString &name) const;
 

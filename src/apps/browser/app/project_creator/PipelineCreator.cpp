@@ -1,0 +1,47 @@
+#include "PipelineCreator.h"
+
+#include <package/Registries.h>
+#include <package/SdkProvider.h>
+#include <package/Services/SdkService.h>
+#include <package/Services/TemplateService.h>
+#include <package/Template.h>
+#include <package/TemplateProvider.h>
+
+namespace App {
+
+PipelineCreator::PipelineCreator(Pk::TemplateProvider &templateProvider,
+                                 Pk::TemplateService &templateService,
+                                 Pk::TemplateRegistry &templateRegistry,
+                                 Pk::SdkProvider &sdkProvider, Pk::SdkService &sdkService,
+                                 Pk::SdkRegistry &sdkRegistry)
+    : m_templateProvider(templateProvider), m_templateService(templateService),
+      m_templateRegistry(templateRegistry), m_sdkProvider(sdkProvider), m_sdkService(sdkService),
+      m_sdkRegistry(sdkRegistry)
+{}
+
+std::unique_ptr<Private::SdkPipeline> PipelineCreator::createSdkPipeline(const QByteArray &sdk_id) const
+{
+    return std::make_unique<Private::SdkPipeline>(m_sdkProvider, m_sdkService, m_sdkRegistry, sdk_id);
+}
+
+std::unique_ptr<Private::TemplatePipeline>
+PipelineCreator::createTemplatePipeline(const QByteArray &template_id, const QString &path) const
+{
+    return std::make_unique<Private::TemplatePipeline>(m_templateProvider, m_templateService,
+                                                       m_templateRegistry, template_id,
+                                                       resolve_template_title(template_id), path);
+}
+
+QString PipelineCreator::resolve_template_title(const QByteArray &template_id) const
+{
+    const tl::optional<Pk::TemplateVersion> version = m_templateProvider.getVersion(template_id);
+    if (!version)
+        return {};
+    for (const Pk::Template &templ : m_templateProvider.templates()) {
+        if (templ.name == version->name)
+            return templ.title;
+    }
+    return {};
+}
+
+} // namespace App

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <browser/app/template/Pipeline.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace Pk {
+class SdkProvider;
+class SdkRegistry;
+class SdkService;
+class TemplateProvider;
+class TemplateRegistry;
+class TemplateService;
+} // namespace Pk
+
+namespace App {
+
+// Makes the prerequisite pipelines of project requests over the SDK and template packages.
+class PipelineCreator
+{
+public:
+    PipelineCreator(Pk::TemplateProvider &templateProvider, Pk::TemplateService &templateService,
+                    Pk::TemplateRegistry &templateRegistry, Pk::SdkProvider &sdkProvider,
+                    Pk::SdkService &sdkService, Pk::SdkRegistry &sdkRegistry);
+
+    std::unique_ptr<Private::SdkPipeline> createSdkPipeline(const QByteArray &sdk_id) const;
+    // An empty `path` installs into the data location.
+    std::unique_ptr<Private::TemplatePipeline> createTemplatePipeline(const QByteArray &template_id,
+                                                                      const QString &path) const;
+
+    // The title of the template that the version belongs to, from the kept catalogue; empty when
+    // the version or its template is not there.
+    QString resolve_template_title(const QByteArray &template_id) const;
+
+private:
+    Pk::TemplateProvider &m_templateProvider;
+    Pk::TemplateService &m_templateService;
+    Pk::TemplateRegistry &m_templateRegistry;
+    Pk::SdkProvider &m_sdkProvider;
+    Pk::SdkService &m_sdkService;
+    Pk::SdkRegistry &m_sdkRegistry;
+};
+
+} // namespace App
