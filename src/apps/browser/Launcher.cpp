@@ -8,6 +8,8 @@
 #include "app/browser/BrowserPresenter.h"
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
+#include "app/project_creator/PipelineCreator.h"
+#include "app/project_creator/ProjectCreator.h"
 #include "app/queue/PkServiceAdapter.h"
 #include "app/queue/ProjectTaskQueueAdapter.h"
 #include "app/queue/QueuePresenter.h"
@@ -294,6 +296,11 @@ int Launcher::exec()
     Pr::registerQmlTypes();
     QtExtras::registerKeyValueModelRoles();
 
+    m_pipelineCreator = std::make_unique<PipelineCreator>(*m_templateProvider, *m_templateService,
+                                                          *m_templateRegistry, *m_sdkProvider, *m_sdkService,
+                                                          *m_sdkRegistry);
+    m_projectCreator = std::make_unique<ProjectCreator>(*m_projectTaskManager, *m_pipelineCreator);
+
     m_settingsPresenter = std::make_unique<SettingsPresenter>(*m_fs, *m_settings, *m_packageProvider);
     registerInstance("Settings", m_settingsPresenter.get());
 
@@ -575,6 +582,14 @@ void Launcher::init_sdks()
     m_sdkPresenter = std::make_unique<SdkPresenter>(*m_config, *m_sdkProvider, *m_sdkService, *m_sdkRegistry,
                                                     *message_notifier_service_);
     registerInstance("Sdk", m_sdkPresenter.get());
+    // The requests queued before this session still hold their SDKs.
+    const QVector<QByteArray> heldSdks = m_projectCreator->heldSdks();
+    for (const QByteArray &sdk : heldSdks)
+        m_sdkPresenter->addSdkUser(sdk);
+    connect(m_projectCreator.get(), &ProjectCreator::requestBlockSdk, m_sdkPresenter.get(),
+            &SdkPresenter::addSdkUser);
+    connect(m_projectCreator.get(), &ProjectCreator::requestUnblockSdk, m_sdkPresenter.get(),
+            &SdkPresenter::removeSdkUser);
     connect(m_sdkPresenter.get(), &SdkPresenter::defaultSdkChanged, this,
             &Launcher::precache_thumbnails_for_default_sdk);
     connect(m_sdkPresenter.get(), &SdkPresenter::requestDemosRemoval, m_demoPresenter.get(),
@@ -593,6 +608,7 @@ void Launcher::deinit_sdks()
     // Until it goes, what the service and the registry report belongs to the next presenter alone.
     disconnect(m_sdkService.get(), nullptr, retired, nullptr);
     disconnect(m_sdkRegistry.get(), nullptr, retired, nullptr);
+    disconnect(m_projectCreator.get(), nullptr, retired, nullptr);
     // QML lets go of the pages that read it as the state leaves Ready; their items go on a
     // later turn of the loop, and the presenter after them.
     retired->deleteLater();

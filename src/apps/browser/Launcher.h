@@ -89,6 +89,8 @@ class AssetPresenter;
 class BrowserPresenter;
 class DemoPresenter;
 class DocPresenter;
+class PipelineCreator;
+class ProjectCreator;
 class QueuePresenter;
 class SdkPresenter;
 class SessionPresenter;
@@ -131,6 +133,8 @@ protected:
     Pr::ProjectRunner *projectRunner() const { return m_projectRunner.get(); }
     // The running program's project task manager, likewise.
     Pr::ProjectTaskManager *projectTaskManager() const { return m_projectTaskManager.get(); }
+    // The running program's project creator, likewise.
+    ProjectCreator *projectCreator() const { return m_projectCreator.get(); }
 
 private Q_SLOTS:
     void startSession();
@@ -239,6 +243,8 @@ private:
     std::unique_ptr<Dev::Logger> m_logger;
     std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
     std::unique_ptr<StatisticsPresenter> m_statistics;
+    std::unique_ptr<PipelineCreator> m_pipelineCreator;
+    std::unique_ptr<ProjectCreator> m_projectCreator;
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<SdkPresenter> m_sdkPresenter;

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "CreationFailure.h"
+
+#include <project/Config.h>
+#include <project/Demo.h>
+#include <project/Enums.h>
+#include <project/Error.h>
+#include <project/FileList.h>
+#include <project/Project.h>
+#include <project/ProjectTaskData.h>
+
+#include <tl/expected.hpp>
+#include <tl/optional.hpp>
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <unordered_map>
+
+namespace Pr {
+class IProjectTaskManager;
+}
+
+namespace App {
+
+class PipelineCreator;
+
+namespace Private {
+class Pipeline;
+}
+
+// The queue every project creation, reconfiguration and cross-OS upgrade passes through: it has
+// the SDK and template the request needs installed, backs the project up when asked, then starts
+// the project task, and reports the whole as one task per project id. While a request holds a
+// package it asks, by signal, that the package be counted as in use so that its page refuses to
+// remove it. At most one request per project id. GUI thread only; every connection is direct.
+class ProjectCreator : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct CreateRequest
+    {
+        // Its project id is the request's key.
+        Pr::Config configuration;
+        // Where the new-project task writes the project file.
+        QString projectFilePath;
+        // What the project is copied from; empty unless it is made from a demo.
+        tl::optional<Pr::Demo> demo;
+    };
+
+    struct ConfigureRequest
+    {
+        Pr::Config configuration;
+        QString projectFilePath;
+        // The project as the registry holds it.
+        Pr::Project project;
+        Pr::Private::FileList fileList;
+        Pr::MigrationFlags migrationFlags = Pr::MigrationFlags::None;
+        // Turns a cross-OS project back into one of the host alone.
+        bool dropCrossOs = false;
+        // When present, the project is backed up into this folder first.
+        tl::optional<QString> backupPath;
+    };
+
+    struct CrossOsUpgradeRequest
+    {
+        Pr::Config configuration;
+        QString projectFilePath;
+        // Its template id decides whether a template is installed first.
+        Pr::Project project;
+        Pr::Private::FileList fileList;
+    };
+
+    enum class Stage : qint32 {
+        // The prerequisite pipeline runs.
+        Prerequisites = 0,
+        Backup = 1,
+        ProjectTask = 2,
+    };
+
+    enum class Kind : qint32 {
+        Create = 0,
+        Configure = 1,
+        CrossOsUpgrade = 2,
+    };
+
+    // One queued request.
+    struct Entry
+    {
+        Entry();
+        ~Entry();
+
+        Pr::Config configuration;
+        QString projectFilePath;
+        // Create requests only.
+        tl::optional<Pr::Demo> demo;
+        // Configure and cross-OS requests only.
+        Pr::Project project;
+        // Handed over to the project task when it starts, empty afterwards.
+        Pr::Private::FileList fileList;
+        // Configure requests only.
+        Pr::MigrationFlags migrationFlags = Pr::MigrationFlags::None;
+        bool dropCrossOs = false;
+        tl::optional<QString> backupPath;
+        // Null when the request needs no package.
+        std::unique_ptr<Private::Pipeline> pipeline;
+        Stage stage = Stage::Prerequisites;
+        Kind kind = Kind::Create;
+        // The pipeline's last report.
+        quint32 pipelineCurrent = 0;
+        quint32 pipelineTotal = 0;
+        bool sdkBlocked = false;
+        bool templateBlocked = false;
+        // Set just before taskFailed.
+        tl::optional<CreationFailure> failure;
+    };
+
+    ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCreator &pipeline_creator,
+                   QObject *parent = nullptr);
+    ~ProjectCreator() override;
+
+    // Each queues the request and announces it with taskStarted; the end may come before the call
+    // returns. False, with nothing queued, for an id already queued and for a project name that
+    // cannot be written.
+    bool create(CreateRequest request);
+    bool configure(ConfigureRequest request);
+    bool crossOsUpgrade(CrossOsUpgradeRequest request);
+    // While the packages are prepared the request ends at once with taskCancelled (the downloads
+    // it asked for go on); afterwards the running backup or project task is asked to stop, as are
+    // the tasks of ids that are not queued here.
+    void cancel(const QString &project_id);
+
+    // In any stage.
+    bool isBeingCreated(const QString &project_id) const;
+    // Whether a queued request makes or changes a project of this name in this folder.
+    bool isBeingCreated(const QString &name, const QString &path) const;
+    tl::optional<QString> backupPath(const QString &project_id) const;
+    // Why the request failed; answers only while its taskFailed is being emitted.
+    tl::optional<CreationFailure> failure(const QString &project_id) const;
+    // One SDK id for every request that holds its SDK: what a new SDK page counts as users.
+    QVector<QByteArray> heldSdks() const;
+
+    // Every queued request of the kind, whatever its stage, for saving. The file lists are left
+    // empty: whoever issues them again loads them anew.
+    QVector<CreateRequest> pendingCreates() const;
+    QVector<ConfigureRequest> pendingConfigures() const;
+    QVector<CrossOsUpgradeRequest> pendingCrossOsUpgrades() const;
+
+Q_SIGNALS:
+    void taskStarted(QString project_id, Pr::Config config, bool cancellable, Pr::TaskType type);
+    // `total` is 100 but for a task's own numbers passed through.
+    void taskProgressChanged(QString project_id, int current, int total);
+    // The project task or the backup ended; the task manager's data.
+    void taskFinished(QString project_id, Pr::ProjectTaskData data);
+    // failure() tells why while this is emitted.
+    void taskFailed(QString project_id);
+    void taskCancelled(QString project_id, Pr::ProjectTaskData data);
+    void requestBlockSdk(QByteArray sdk_id);
+    void requestUnblockSdk(QByteArray sdk_id);
+    void requestBlockTemplate(QByteArray template_id);
+    void requestUnblockTemplate(QByteArray template_id);
+
+private:
+    struct IdHash
+    {
+        std::size_t operator()(const QString &id) const { return qHash(id); }
+    };
+
+    // False, with its log line, for a request that must not be queued.
+    bool admit(const QString &project_id, const QString &name) const;
+    Entry *find_entry(const QString &project_id) const;
+    static std::unique_ptr<Entry> new_entry(Kind kind, Pr::Config configuration, QString projectFilePath);
+    // Keeps the entry under the id and gives back its configuration.
+    Pr::Config store(const QString &project_id, std::unique_ptr<Entry> entry);
+    // taskStarted, then the pipeline or the task.
+    void announce(const QString &project_id, const Pr::Config &configuration, Kind kind);
+    // The SDK and, when the configuration names one, the template, side by side.
+    std::unique_ptr<Private::Pipeline> create_packages_pipeline(const Pr::Config &configuration,
+                                                                const QString &template_path,
+                                                                const QString &project_id);
+    std::unique_ptr<Private::Pipeline> create_sdk_pipeline(const QByteArray &sdk_id,
+                                                           const QString &project_id);
+    std::unique_ptr<Private::Pipeline> create_template_pipeline(const QByteArray &template_id,
+                                                                const QString &install_path,
+                                                                const QString &project_id);
+    void start_pipeline_or_task(const QString &project_id);
+    void start_backup(const QString &project_id);
+    void start_task(const QString &project_id);
+    void on_pipeline_progress(const QString &project_id, uint current, uint total);
+    void on_pipeline_finished(const QString &project_id);
+    void on_pipeline_failed(const QString &project_id);
+    // The manager's signals move an entry only when they are about its own task: the backup in
+    // the backup stage, the task of its kind in the project-task stage.
+    Entry *own_task_entry(const QString &project_id, Pr::TaskType type) const;
+    void on_task_manager_finished(const QString &project_id, const Pr::ProjectTaskData &data);
+    void on_task_manager_cancelled(const QString &project_id, const Pr::ProjectTaskData &data);
+    void on_task_manager_progress(const QString &project_id, const Pr::ProjectTaskData &data,
+                                  uint current, uint total);
+    void on_task_manager_incomplete(const QString &project_id, const Pr::ProjectTaskData &data);
+    // Ends the request with taskFailed, then cleanup.
+    void fail(const QString &project_id, const tl::optional<CreationFailure> &failure);
+    void cleanup(const QString &project_id);
+
+    Pr::IProjectTaskManager &task_manager_;
+    PipelineCreator &pipeline_creator_;
+    std::unordered_map<QString, std::unique_ptr<Entry>, IdHash> entries_;
+};
+
+} // namespace App
