@@ -32,6 +32,8 @@ public:
 
     // From the kept list: empty before the first successful fetch.
     tl::optional<Sdk> getSdk(const QByteArray &id) const;
+    // The kept list, in catalogue order.
+    const QVector<Sdk> &sdks() const { return m_sdks; }
 
 private:
     void onResponse(Base::Promise<Result<QVector<Sdk>>> &prom, const Rest::Result<Rest::SdkDict> &result);

@@ -11,6 +11,7 @@
 #include "private/SdkSortModel.h"
 
 #include <base/QmlModules.h>
+#include <project/models/PluginModel.h>
 
 #include <QCoreApplication>
 #include <QtQml>
@@ -64,6 +65,7 @@ void registerProjectPageTypes()
     registerCreatable<PrecisionFilterModel>("PrecisionFilterModel");
     registerCreatable<SinglePrecisionFilterModel>("SinglePrecisionFilterModel");
     registerCreatable<IdeToolModel>("IdeToolModel");
+    registerEnumsOnly<Pr::Models::PluginModel>("PluginModel");
 }
 
 } // namespace

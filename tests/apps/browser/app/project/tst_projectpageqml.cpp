@@ -44,6 +44,7 @@ private Q_SLOTS:
         QTest::newRow("SdkModel") << "SdkModel" << "InternalVersionRole" << 265;
         QTest::newRow("PrAddonModel") << "PrAddonModel" << "AddonRole" << 264;
         QTest::newRow("PrAssetModel") << "PrAssetModel" << "AssetRole" << 264;
+        QTest::newRow("PluginModel") << "PluginModel" << "CheckedRole" << Qt::UserRole + 5;
     }
 
     // Until the composition root registers the project list as a singleton, QML sees no such name.
