@@ -12,7 +12,6 @@
 #include "Sdk.h"
 #include "Settings.h"
 #include "VideoSettings.h"
-#include <project/processing/Task.h>
 
 #include <base/QmlModules.h>
 
@@ -79,9 +78,6 @@ void registerTypes()
     registerUncreatable<CrossOsSdkInfo>(
         "CrossOsSdkInfo", QStringLiteral("Info about the SDK a cross-OS upgrade would build from."));
     registerUncreatable<Sample>("Sample", QStringLiteral("Exposes enums only."));
-    // The task objects reach QML only as the values of task signals.
-    qmlRegisterUncreatableType<AsyncTask>(project.uri, project.versionMajor, project.versionMinor,
-                                          "AsyncTask", QStringLiteral("Project task delegate."));
 }
 
 } // namespace

@@ -32,7 +32,6 @@ TestCase {
             { tag: "Sample", type: "Sample", reason: "Exposes enums only." },
             { tag: "CrossOsSdkInfo", type: "CrossOsSdkInfo",
               reason: "Info about the SDK a cross-OS upgrade would build from." },
-            { tag: "AsyncTask", type: "AsyncTask", reason: "Project task delegate." },
             { tag: "Enum", type: "Pr.Enum", reason: "Exposes enums only" },
         ]
     }

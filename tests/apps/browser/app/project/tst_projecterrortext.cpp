@@ -1,8 +1,11 @@
 // What the user reads for a failed start of a project's program and for a rejected name or
 // location: paths relative to the project when inside it, every outside value escaped, and the
 // advice that fits the program that was being started.
+#include <browser/app/project/CreationFailureText.h>
 #include <browser/app/project/ProjectErrorText.h>
 #include <browser/app/session/Links.h>
+
+#include <package/ErrorText.h>
 
 #include <QtTest>
 
@@ -11,6 +14,7 @@ using App::Private::mapFilePathError;
 using App::Private::mapRunError;
 
 Q_DECLARE_METATYPE(Pr::RunError)
+Q_DECLARE_METATYPE(tl::optional<App::CreationFailure>)
 Q_DECLARE_METATYPE(Pr::Error)
 
 namespace {
@@ -160,6 +164,53 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         QCOMPARE(mapFileNameError(error, name), expected);
+    }
+
+    void creationFailure_data()
+    {
+        using Reason = App::CreationFailure::Reason;
+        QTest::addColumn<tl::optional<App::CreationFailure>>("failure");
+        QTest::addColumn<bool>("newProject");
+        QTest::addColumn<QString>("expected");
+        const auto of = [](Reason reason) { return tl::make_optional(App::CreationFailure{reason, {}, {}}); };
+        const QString unknown = "The SDK or template the project needs is not offered.";
+        QTest::newRow("none") << tl::optional<App::CreationFailure>() << true << unknown;
+        QTest::newRow("unknown package") << of(Reason::PackageUnknown) << true << unknown;
+        QTest::newRow("install refused")
+            << tl::make_optional(App::CreationFailure::installRefused(Pk::Error::NotEnoughSpace)) << true
+            << "The SDK or template the project needs could not be installed: "
+                   + Pk::mapInstallPackageError(Pk::Error::NotEnoughSpace, 0).toHtmlEscaped();
+        QTest::newRow("download stopped") << of(Reason::DownloadStopped) << true
+                                          << "The download the project needed was stopped.";
+        QTest::newRow("download failed") << of(Reason::DownloadFailed) << false
+                                         << "The SDK or template the project needs could not be downloaded.";
+        QTest::newRow("template import") << of(Reason::TemplateImportFailed) << true
+                                         << "The downloaded template could not be added.";
+        QTest::newRow("being removed") << of(Reason::PackageBeingRemoved) << true
+                                       << "The SDK or template the project needs is being removed.";
+        QTest::newRow("location") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::LocationUnavailable))
+                                  << true << "Target project location is unavailable.";
+        QTest::newRow("folder in use") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::AlreadyExists))
+                                       << true << "The project folder is not empty or is in use.";
+        QTest::newRow("no SDK") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::SdkNotInstalled))
+                                << false << "The SDK the project needs is not installed.";
+        QTest::newRow("other refusal") << tl::make_optional(App::CreationFailure::taskRefused(Pr::Error::Invalid))
+                                       << true << "The project request is not valid.";
+        QTest::newRow("backup") << of(Reason::BackupIncomplete) << false
+                                << "The backup could not be completed; the project was not changed.";
+        QTest::newRow("new, incomplete") << of(Reason::TaskIncomplete) << true
+                                         << "The project files could not be written; nothing was kept.";
+        QTest::newRow("configure, incomplete")
+            << of(Reason::TaskIncomplete) << false
+            << "The project could not be updated completely; its previous project file was kept.";
+    }
+
+    void creationFailure()
+    {
+        QFETCH(tl::optional<App::CreationFailure>, failure);
+        QFETCH(bool, newProject);
+        QFETCH(QString, expected);
+        QCOMPARE(App::Private::mapCreationFailure(failure, newProject), expected);
     }
 
     void filePathError_data()

@@ -144,6 +144,22 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages[0].text, QString("Target project location is unavailable."));
     }
 
+    void aNewProjectWhoseSdkIsNotOfferedLeavesNothing()
+    {
+        PresenterFixture &f = *m_fixture;
+        Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "sdk-nowhere");
+        QCOMPARE(f.presenter->validateProject(config), QString());
+        f.presenter->createNewProjectTask(config);
+        QVERIFY(f.tasks.calls.isEmpty());
+        QCOMPARE(f.model->size(), 0);
+        QVERIFY(!QDir(f.path("projects/Game")).exists());
+        QCOMPARE(f.openTasks(), 0);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].title, QString("Project Creation Failed"));
+        QCOMPARE(f.notes.messages[0].text, QString("The SDK or template the project needs is not offered."));
+    }
+
     void aFailedNewProjectKeepsAFolderThatHoldsSomething()
     {
         PresenterFixture &f = *m_fixture;
