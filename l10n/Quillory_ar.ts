@@ -98,6 +98,164 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Read more in the documentation</source>
+        <translation>اقرأ المزيد في الوثائق</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>يأتي المحرر مع حزمة SDK ولا يُبنى من مشروعك.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>محرر Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلاً منه، أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>محرر Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلاً منه، فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>إصدار Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>ابنِ المشروع في وضع Debug، أو أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Release.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>إصدار Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>ابنِ المشروع في وضع Release، أو فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Debug.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application could not be started.</source>
+        <translation>تعذّر تشغيل التطبيق.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>التطبيق غير موجود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project and try again.</source>
+        <translation>ابنِ المشروع وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>المحرر مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>لم يُعثر على التطبيق المحدد في خيارات التشغيل: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>لم يُعثر على الأمر &lt;b&gt;dotnet&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>تُشغَّل مشاريع C# عبر .NET. ثبّته وتحقق من وجود &lt;b&gt;dotnet&lt;/b&gt; في PATH ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>الملف موجود لكنه لم يبدأ: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>يُبلغ النظام: &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>تحقق من صلاحيات الوصول إلى الملف، وتأكد من أنه غير مقفل من برنامج آخر أو محظور من برنامج مكافحة الفيروسات.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
+        <translation>لا يمكن فتح العالم &lt;b&gt;%1&lt;/b&gt;: لا يمكن تمرير اسمه إلى المحرك.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
+        <translation>اختر عالمًا لا يحتوي اسمه على علامات اقتباس مزدوجة أو فواصل أوامر أو محارف تحكم.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide a project name</source>
+        <translation>يرجى إدخال اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>اسم المشروع &quot;%1&quot; محجوز.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>يجوز أن يحتوي اسم المشروع على المسافات والأحرف والأرقام والشرطات السفلية فقط. لا يمكن أن يبدأ الاسم برقم!</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide project location path</source>
+        <translation>يرجى إدخال مسار موقع المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+</context>
+<context>
     <name>App::AssetPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
@@ -1134,6 +1292,246 @@
         <location line="+1"/>
         <source>Custom</source>
         <translation>مخصص</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is unavailable.</source>
+        <translation>موقع المشروع المستهدف غير متاح.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project folder is not empty or is in use.</source>
+        <translation>مجلد المشروع غير فارغ أو قيد الاستخدام.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK the project needs is not installed.</source>
+        <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project request is not valid.</source>
+        <translation>طلب المشروع غير صالح.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is not offered.</source>
+        <translation>حزمة SDK أو القالب الذي يحتاجه المشروع غير معروض.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be installed: %1</source>
+        <translation>تعذّر تثبيت حزمة SDK أو القالب الذي يحتاجه المشروع: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The download the project needed was stopped.</source>
+        <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be downloaded.</source>
+        <translation>تعذّر تنزيل حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The downloaded template could not be added.</source>
+        <translation>تعذّرت إضافة القالب الذي تم تنزيله.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is being removed.</source>
+        <translation>تتم إزالة حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The backup could not be completed; the project was not changed.</source>
+        <translation>تعذّر إكمال النسخ الاحتياطي؛ لم يتم تغيير المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project files could not be written; nothing was kept.</source>
+        <translation>تعذّرت كتابة ملفات المشروع؛ لم يُحتفظ بشيء.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project could not be updated completely; its previous project file was kept.</source>
+        <translation>تعذّر تحديث المشروع بالكامل؛ تم الاحتفاظ بملف المشروع السابق.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Content Migration Log</source>
+        <translation>سجل ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Source Migration Log</source>
+        <translation>سجل ترحيل الشيفرة المصدرية</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Template Migration Log</source>
+        <translation>سجل ترحيل القالب</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>C++ Files</source>
+        <translation>ملفات C++</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>VS Code Files</source>
+        <translation>ملفات VS Code</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>.csproj Files</source>
+        <translation>ملفات ‎.csproj</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>invalid format, try updating Quillory</source>
+        <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>this project is already added</source>
+        <translation>هذا المشروع مضاف بالفعل</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the file cannot be read</source>
+        <translation>لا يمكن قراءة الملف</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>error code %1</source>
+        <translation>رمز الخطأ %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Creation Failed</source>
+        <translation>فشل إنشاء المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
+        <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project Configuration Failed</source>
+        <translation>فشل تكوين المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>the project name is not a valid file name</source>
+        <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Import Failed</source>
+        <translation>فشل استيراد المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>فشل استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Demo</source>
+        <translation>تعذّر تشغيل العرض التوضيحي</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Install the demo and choose a default SDK first.</source>
+        <translation>ثبّت العرض التوضيحي واختر حزمة SDK افتراضية أولاً.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Rename failed</source>
+        <translation>فشلت إعادة التسمية</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to rename project</source>
+        <translation>فشلت إعادة تسمية المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Remove Project</source>
+        <translation>تعذّرت إزالة المشروع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project name is too long.</source>
+        <translation>اسم المشروع طويل جدًا.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>You already have project %1 in this location</source>
+        <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is not empty</source>
+        <translation>موقع المشروع المستهدف ليس فارغًا</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The backup folder must be outside the project folder.</source>
+        <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>تعذّرت الترقية إلى Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>No BRAKMOR SDK %1 is available for this OS.</source>
+        <translation>لا تتوفر حزمة BRAKMOR SDK %1 لنظام التشغيل هذا.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>تعذّرت إزالة دعم Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,164 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Read more in the documentation</source>
+        <translation>Mehr dazu in der Dokumentation</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>Der Editor gehört zum SDK und wird nicht aus Ihrem Projekt erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Der Debug-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Der Release-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Der Debug-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; aus, um den Release-Build zu starten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Der Release-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; ein, um den Debug-Build zu starten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application could not be started.</source>
+        <translation>Die Anwendung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Anwendung nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project and try again.</source>
+        <translation>Erstellen Sie das Projekt und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Der Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Die in den Startoptionen festgelegte Anwendung wurde nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Binary&lt;/b&gt;, oder setzen Sie &lt;b&gt;Application&lt;/b&gt; auf &lt;b&gt;Default&lt;/b&gt; zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Beide Optionen befinden sich im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>Der Befehl &lt;b&gt;dotnet&lt;/b&gt; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>C#-Projekte werden über .NET gestartet. Installieren Sie es, prüfen Sie, dass &lt;b&gt;dotnet&lt;/b&gt; im PATH liegt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Die Datei ist vorhanden, wurde aber nicht gestartet: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>Das System meldet: &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>Prüfen Sie die Zugriffsrechte der Datei und stellen Sie sicher, dass sie nicht von einem anderen Programm gesperrt oder von Antivirensoftware blockiert wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
+        <translation>Die Welt &lt;b&gt;%1&lt;/b&gt; kann nicht geöffnet werden: Ihr Name kann nicht an die Engine übergeben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
+        <translation>Wählen Sie eine Welt, deren Name keine doppelten Anführungszeichen, Befehlstrenner oder Steuerzeichen enthält.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide a project name</source>
+        <translation>Bitte geben Sie einen Projektnamen an</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>Der Projektname &quot;%1&quot; ist reserviert.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>Der Projektname darf nur Leerzeichen, Buchstaben, Ziffern und Unterstriche enthalten. Der Name darf nicht mit einer Ziffer beginnen!</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide project location path</source>
+        <translation>Bitte geben Sie den Speicherort des Projekts an</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Der Speicherort des Projekts ist ungültig</translation>
+    </message>
+</context>
+<context>
     <name>App::AssetPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
@@ -1134,6 +1292,246 @@
         <location line="+1"/>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is unavailable.</source>
+        <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project folder is not empty or is in use.</source>
+        <translation>Der Projektordner ist nicht leer oder wird verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK the project needs is not installed.</source>
+        <translation>Das vom Projekt benötigte SDK ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project request is not valid.</source>
+        <translation>Die Projektanforderung ist ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is not offered.</source>
+        <translation>Das vom Projekt benötigte SDK oder die Vorlage wird nicht angeboten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be installed: %1</source>
+        <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht installiert werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The download the project needed was stopped.</source>
+        <translation>Der vom Projekt benötigte Download wurde angehalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be downloaded.</source>
+        <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The downloaded template could not be added.</source>
+        <translation>Die heruntergeladene Vorlage konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is being removed.</source>
+        <translation>Das vom Projekt benötigte SDK oder die Vorlage wird gerade entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The backup could not be completed; the project was not changed.</source>
+        <translation>Die Sicherung konnte nicht abgeschlossen werden; das Projekt wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project files could not be written; nothing was kept.</source>
+        <translation>Die Projektdateien konnten nicht geschrieben werden; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project could not be updated completely; its previous project file was kept.</source>
+        <translation>Das Projekt konnte nicht vollständig aktualisiert werden; die bisherige Projektdatei wurde behalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Content Migration Log</source>
+        <translation>Protokoll der Inhaltsmigration</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Source Migration Log</source>
+        <translation>Protokoll der Quellcodemigration</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Template Migration Log</source>
+        <translation>Protokoll der Vorlagenmigration</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>C++ Files</source>
+        <translation>C++-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>VS Code Files</source>
+        <translation>VS-Code-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>.csproj Files</source>
+        <translation>.csproj-Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>invalid format, try updating Quillory</source>
+        <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>this project is already added</source>
+        <translation>dieses Projekt wurde bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Creation Failed</source>
+        <translation>Projekterstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
+        <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project Configuration Failed</source>
+        <translation>Projektkonfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>the project name is not a valid file name</source>
+        <translation>der Projektname ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Import Failed</source>
+        <translation>Projektimport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Demo</source>
+        <translation>Demo kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Install the demo and choose a default SDK first.</source>
+        <translation>Installieren Sie zuerst die Demo und wählen Sie ein Standard-SDK.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Rename failed</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to rename project</source>
+        <translation>Projekt konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Remove Project</source>
+        <translation>Projekt kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project name is too long.</source>
+        <translation>Der Projektname ist zu lang.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>You already have project %1 in this location</source>
+        <translation>An diesem Ort gibt es bereits das Projekt %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is not empty</source>
+        <translation>Der Zielort des Projekts ist nicht leer</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The backup folder must be outside the project folder.</source>
+        <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Upgrade auf Cross-OS nicht möglich</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>No BRAKMOR SDK %1 is available for this OS.</source>
+        <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK %1 verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Cross-OS-Unterstützung kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
 </context>
 <context>

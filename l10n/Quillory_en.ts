@@ -98,6 +98,164 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Read more in the documentation</source>
+        <translation>Read more in the documentation</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>The editor comes with the SDK and is not built from your project.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application could not be started.</source>
+        <translation>The application could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Application not found: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project and try again.</source>
+        <translation>Build the project and try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>The system reports: &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
+        <translation>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
+        <translation>Choose a world whose name holds no double quotes, command separators or control characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide a project name</source>
+        <translation>Please provide a project name</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>Project name &quot;%1&quot; is reserved.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide project location path</source>
+        <translation>Please provide project location path</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Project location path is invalid</translation>
+    </message>
+</context>
+<context>
     <name>App::AssetPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
@@ -1134,6 +1292,246 @@
         <location line="+1"/>
         <source>Custom</source>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is unavailable.</source>
+        <translation>Target project location is unavailable.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project folder is not empty or is in use.</source>
+        <translation>The project folder is not empty or is in use.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK the project needs is not installed.</source>
+        <translation>The SDK the project needs is not installed.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project request is not valid.</source>
+        <translation>The project request is not valid.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is not offered.</source>
+        <translation>The SDK or template the project needs is not offered.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be installed: %1</source>
+        <translation>The SDK or template the project needs could not be installed: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The download the project needed was stopped.</source>
+        <translation>The download the project needed was stopped.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be downloaded.</source>
+        <translation>The SDK or template the project needs could not be downloaded.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The downloaded template could not be added.</source>
+        <translation>The downloaded template could not be added.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is being removed.</source>
+        <translation>The SDK or template the project needs is being removed.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The backup could not be completed; the project was not changed.</source>
+        <translation>The backup could not be completed; the project was not changed.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project files could not be written; nothing was kept.</source>
+        <translation>The project files could not be written; nothing was kept.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project could not be updated completely; its previous project file was kept.</source>
+        <translation>The project could not be updated completely; its previous project file was kept.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Content Migration Log</source>
+        <translation>Content Migration Log</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Source Migration Log</source>
+        <translation>Source Migration Log</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Template Migration Log</source>
+        <translation>Template Migration Log</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>C++ Files</source>
+        <translation>C++ Files</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>VS Code Files</source>
+        <translation>VS Code Files</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>.csproj Files</source>
+        <translation>.csproj Files</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>A plugin with the name and vendor you provided already exists.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>invalid format, try updating Quillory</source>
+        <translation>invalid format, try updating Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>this project is already added</source>
+        <translation>this project is already added</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>error code %1</source>
+        <translation>error code %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Creation Failed</source>
+        <translation>Project Creation Failed</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
+        <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project Configuration Failed</source>
+        <translation>Project Configuration Failed</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>the project name is not a valid file name</source>
+        <translation>the project name is not a valid file name</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Import Failed</source>
+        <translation>Project Import Failed</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Demo</source>
+        <translation>Cannot Run Demo</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Install the demo and choose a default SDK first.</source>
+        <translation>Install the demo and choose a default SDK first.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Rename failed</source>
+        <translation>Rename failed</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to rename project</source>
+        <translation>Failed to rename project</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Remove Project</source>
+        <translation>Cannot Remove Project</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>Keep Data is not possible: the project's file list cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Plugin name should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Plugin vendor should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project name is too long.</source>
+        <translation>Project name is too long.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>You already have project %1 in this location</source>
+        <translation>You already have project %1 in this location</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is not empty</source>
+        <translation>Target project location is not empty</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The backup folder must be outside the project folder.</source>
+        <translation>The backup folder must be outside the project folder.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Cannot Upgrade to Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>No BRAKMOR SDK %1 is available for this OS.</source>
+        <translation>No BRAKMOR SDK %1 is available for this OS.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Cannot Remove Cross-OS Support</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
 </context>
 <context>

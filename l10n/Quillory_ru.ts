@@ -98,6 +98,164 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Read more in the documentation</source>
+        <translation>Подробнее в документации</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>Редактор поставляется с SDK и не собирается из вашего проекта.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Отладочный редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Редактор Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него запустить отладочный редактор, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Отладочная сборка отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Сборка Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить отладочную сборку.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application could not be started.</source>
+        <translation>Не удалось запустить приложение.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Приложение не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project and try again.</source>
+        <translation>Соберите проект и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Приложение, заданное в параметрах запуска, не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>Команда &lt;b&gt;dotnet&lt;/b&gt; не найдена.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>Проекты C# запускаются через .NET. Установите его, убедитесь, что &lt;b&gt;dotnet&lt;/b&gt; есть в PATH, и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Файл на месте, но не запустился: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>Сообщение системы: &lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>Проверьте права доступа к файлу и убедитесь, что он не заблокирован другой программой или антивирусом.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
+        <translation>Мир &lt;b&gt;%1&lt;/b&gt; нельзя открыть: его имя невозможно передать движку.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
+        <translation>Выберите мир, в имени которого нет двойных кавычек, разделителей команд и управляющих символов.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide a project name</source>
+        <translation>Укажите имя проекта</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>Имя проекта &quot;%1&quot; зарезервировано.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>Имя проекта может содержать только пробелы, буквы, цифры и символы подчёркивания. Имя не может начинаться с цифры!</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide project location path</source>
+        <translation>Укажите путь к расположению проекта</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Недопустимый путь к расположению проекта</translation>
+    </message>
+</context>
+<context>
     <name>App::AssetPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
@@ -1134,6 +1292,246 @@
         <location line="+1"/>
         <source>Custom</source>
         <translation>Другая</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is unavailable.</source>
+        <translation>Целевое расположение проекта недоступно.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project folder is not empty or is in use.</source>
+        <translation>Папка проекта не пуста или используется.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK the project needs is not installed.</source>
+        <translation>SDK, необходимый проекту, не установлен.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project request is not valid.</source>
+        <translation>Запрос проекта недействителен.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is not offered.</source>
+        <translation>SDK или шаблон, необходимый проекту, недоступен.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be installed: %1</source>
+        <translation>Не удалось установить SDK или шаблон, необходимый проекту: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The download the project needed was stopped.</source>
+        <translation>Загрузка, необходимая проекту, была остановлена.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be downloaded.</source>
+        <translation>Не удалось загрузить SDK или шаблон, необходимый проекту.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The downloaded template could not be added.</source>
+        <translation>Не удалось добавить загруженный шаблон.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is being removed.</source>
+        <translation>SDK или шаблон, необходимый проекту, удаляется.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The backup could not be completed; the project was not changed.</source>
+        <translation>Не удалось завершить резервное копирование; проект не изменён.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project files could not be written; nothing was kept.</source>
+        <translation>Не удалось записать файлы проекта; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project could not be updated completely; its previous project file was kept.</source>
+        <translation>Не удалось полностью обновить проект; прежний файл проекта сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Content Migration Log</source>
+        <translation>Журнал миграции контента</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Source Migration Log</source>
+        <translation>Журнал миграции исходного кода</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Template Migration Log</source>
+        <translation>Журнал миграции шаблона</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>C++ Files</source>
+        <translation>Файлы C++</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>VS Code Files</source>
+        <translation>Файлы VS Code</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>.csproj Files</source>
+        <translation>Файлы .csproj</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>invalid format, try updating Quillory</source>
+        <translation>неверный формат, попробуйте обновить Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>this project is already added</source>
+        <translation>этот проект уже добавлен</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the file cannot be read</source>
+        <translation>файл невозможно прочитать</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>error code %1</source>
+        <translation>код ошибки %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Creation Failed</source>
+        <translation>Не удалось создать проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
+        <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project Configuration Failed</source>
+        <translation>Не удалось настроить проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>the project name is not a valid file name</source>
+        <translation>имя проекта не является допустимым именем файла</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Import Failed</source>
+        <translation>Не удалось импортировать проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Open Editor</source>
+        <translation>Не удалось открыть редактор</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Project</source>
+        <translation>Не удалось запустить проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Demo</source>
+        <translation>Не удалось запустить демо</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Install the demo and choose a default SDK first.</source>
+        <translation>Сначала установите демо и выберите SDK по умолчанию.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Rename failed</source>
+        <translation>Не удалось переименовать</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to rename project</source>
+        <translation>Не удалось переименовать проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Remove Project</source>
+        <translation>Не удалось удалить проект</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Имя плагина должно быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project name is too long.</source>
+        <translation>Имя проекта слишком длинное.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>You already have project %1 in this location</source>
+        <translation>В этом расположении уже есть проект %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is not empty</source>
+        <translation>Целевое расположение проекта не пусто</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The backup folder must be outside the project folder.</source>
+        <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>Не удалось перевести на Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>No BRAKMOR SDK %1 is available for this OS.</source>
+        <translation>Для этой ОС нет BRAKMOR SDK %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>Не удалось отключить поддержку Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
 </context>
 <context>

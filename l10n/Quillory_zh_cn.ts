@@ -98,6 +98,164 @@
     </message>
 </context>
 <context>
+    <name>App</name>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Read more in the documentation</source>
+        <translation>在文档中了解更多</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor comes with the SDK and is not built from your project.</source>
+        <translation>编辑器随 SDK 提供，不是从您的项目构建的。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Debug 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为打开 Release 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Release 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Debug 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
+        <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少 Release 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
+        <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application could not be started.</source>
+        <translation>无法启动应用程序。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>找不到应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Build the project and try again.</source>
+        <translation>请构建项目后重试。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>缺少编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
+        <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>找不到运行选项中设置的应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
+        <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 改回 &lt;b&gt;Default&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
+        <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
+        <translation>找不到 &lt;b&gt;dotnet&lt;/b&gt; 命令。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
+        <translation>C# 项目通过 .NET 启动。请安装 .NET，确认 &lt;b&gt;dotnet&lt;/b&gt; 位于 PATH 中，然后重试。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>文件存在，但未能启动：&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
+        <translation>系统报告：&lt;i&gt;%1&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
+        <translation>请检查文件的访问权限，并确认它未被其他程序锁定或被杀毒软件阻止。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
+        <translation>无法打开世界 &lt;b&gt;%1&lt;/b&gt;：其名称无法传递给引擎。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
+        <translation>请选择名称中不含双引号、命令分隔符或控制字符的世界。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide a project name</source>
+        <translation>请输入项目名称</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name &quot;%1&quot; is reserved.</source>
+        <translation>项目名称 &quot;%1&quot; 是保留名称。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>项目名称只能包含空格、字母、数字和下划线，且不能以数字开头！</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Please provide project location path</source>
+        <translation>请输入项目位置路径</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>项目位置路径无效</translation>
+    </message>
+</context>
+<context>
     <name>App::AssetPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/asset/AssetPresenter.cpp" line="+122"/>
@@ -1134,6 +1292,246 @@
         <location line="+1"/>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is unavailable.</source>
+        <translation>目标项目位置不可用。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project folder is not empty or is in use.</source>
+        <translation>项目文件夹不为空或正在使用中。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK the project needs is not installed.</source>
+        <translation>项目所需的 SDK 未安装。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project request is not valid.</source>
+        <translation>项目请求无效。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is not offered.</source>
+        <translation>项目所需的 SDK 或模板未提供。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be installed: %1</source>
+        <translation>无法安装项目所需的 SDK 或模板：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The download the project needed was stopped.</source>
+        <translation>项目所需的下载已停止。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs could not be downloaded.</source>
+        <translation>无法下载项目所需的 SDK 或模板。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The downloaded template could not be added.</source>
+        <translation>无法添加已下载的模板。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The SDK or template the project needs is being removed.</source>
+        <translation>项目所需的 SDK 或模板正在被移除。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The backup could not be completed; the project was not changed.</source>
+        <translation>备份未能完成；项目未被更改。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project files could not be written; nothing was kept.</source>
+        <translation>无法写入项目文件；未保留任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <source>The project could not be updated completely; its previous project file was kept.</source>
+        <translation>项目未能完全更新；已保留其之前的项目文件。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Content Migration Log</source>
+        <translation>内容迁移日志</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Source Migration Log</source>
+        <translation>源代码迁移日志</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>Template Migration Log</source>
+        <translation>模板迁移日志</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>C++ Files</source>
+        <translation>C++ 文件</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>VS Code Files</source>
+        <translation>VS Code 文件</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <source>.csproj Files</source>
+        <translation>.csproj 文件</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <source>A plugin with the name and vendor you provided already exists.</source>
+        <translation>已存在具有您提供的名称和供应商的插件。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>invalid format, try updating Quillory</source>
+        <translation>格式无效，请尝试更新 Quillory</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>this project is already added</source>
+        <translation>此项目已添加</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the file cannot be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>error code %1</source>
+        <translation>错误代码 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Creation Failed</source>
+        <translation>项目创建失败</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
+        <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project Configuration Failed</source>
+        <translation>项目配置失败</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>the project name is not a valid file name</source>
+        <translation>项目名称不是有效的文件名</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Import Failed</source>
+        <translation>项目导入失败</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>无法导入项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Run Demo</source>
+        <translation>无法运行演示</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Install the demo and choose a default SDK first.</source>
+        <translation>请先安装演示并选择默认 SDK。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Rename failed</source>
+        <translation>重命名失败</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Failed to rename project</source>
+        <translation>无法重命名项目</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Cannot Remove Project</source>
+        <translation>无法移除项目</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>无法保留数据：无法读取项目的文件列表。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>插件名称必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>插件供应商必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Project name is too long.</source>
+        <translation>项目名称过长。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>You already have project %1 in this location</source>
+        <translation>此位置已有项目 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Target project location is not empty</source>
+        <translation>目标项目位置不为空</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The backup folder must be outside the project folder.</source>
+        <translation>备份文件夹必须位于项目文件夹之外。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Upgrade to Cross-OS</source>
+        <translation>无法升级为跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>No BRAKMOR SDK %1 is available for this OS.</source>
+        <translation>此操作系统没有可用的 BRAKMOR SDK %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>Cannot Remove Cross-OS Support</source>
+        <translation>无法移除跨操作系统支持</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>The SDK this project was created with is not installed: %1.</source>
+        <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "QmlRegistration.h"
 
 #include "Config.h"
+#include "CrossOsSdkInfo.h"
 #include "Demo.h"
 #include "Enums.h"
 #include "ImportInfo.h"
@@ -45,6 +46,7 @@ void registerMetaTypes()
     qRegisterMetaType<Project>("Pr::Project");
     qRegisterMetaType<Config>("Pr::Config");
     qRegisterMetaType<ImportInfo>("Pr::ImportInfo");
+    qRegisterMetaType<CrossOsSdkInfo>("Pr::CrossOsSdkInfo");
     qRegisterMetaType<Sample>("Pr::Sample");
     qRegisterMetaType<SampleSection>("Pr::SampleSection");
     qRegisterMetaType<QVector<Sample>>("QVector<Pr::Sample>");
@@ -73,6 +75,8 @@ void registerTypes()
     registerUncreatable<Project>("Project", QStringLiteral("Contains user project information."));
     registerUncreatable<Config>("Config", fileInformation);
     registerUncreatable<ImportInfo>("ImportInfo", fileInformation);
+    registerUncreatable<CrossOsSdkInfo>(
+        "CrossOsSdkInfo", QStringLiteral("Info about the SDK a cross-OS upgrade would build from."));
     registerUncreatable<Sample>("Sample", QStringLiteral("Exposes enums only."));
 }
 

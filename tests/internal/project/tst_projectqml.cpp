@@ -1,4 +1,5 @@
 // The project value types as the pages see them from QML.
+#include <project/CrossOsSdkInfo.h>
 #include <project/Project.h>
 #include <project/QmlRegistration.h>
 
@@ -14,6 +15,7 @@ class Fixture : public QObject
     Q_OBJECT
     Q_PROPERTY(Pr::Project crossOsProject READ crossOsProject CONSTANT)
     Q_PROPERTY(Pr::Project bareProject READ bareProject CONSTANT)
+    Q_PROPERTY(Pr::CrossOsSdkInfo offeredSdk READ offeredSdk CONSTANT)
 
 public:
     static Pr::Project crossOsProject()
@@ -30,6 +32,17 @@ public:
         run.args = QStringLiteral("-x");
         project.runSettings = run;
         return project;
+    }
+
+    // An SDK a cross-OS upgrade would download first.
+    static Pr::CrossOsSdkInfo offeredSdk()
+    {
+        Pr::CrossOsSdkInfo info;
+        info.found = true;
+        info.name = QStringLiteral("Gantry");
+        info.version = QStringLiteral("2.20.0");
+        info.size = 5'000'000'000ULL;
+        return info;
     }
 
     static Pr::Project bareProject()

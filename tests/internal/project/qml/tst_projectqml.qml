@@ -30,6 +30,8 @@ TestCase {
             { tag: "Config", type: "Config", reason: "Represents project file information." },
             { tag: "ImportInfo", type: "ImportInfo", reason: "Represents project file information." },
             { tag: "Sample", type: "Sample", reason: "Exposes enums only." },
+            { tag: "CrossOsSdkInfo", type: "CrossOsSdkInfo",
+              reason: "Info about the SDK a cross-OS upgrade would build from." },
             { tag: "Enum", type: "Pr.Enum", reason: "Exposes enums only" },
         ]
     }
@@ -45,6 +47,15 @@ TestCase {
         verify(message !== "", "created " + data.type)
         if (data.reason !== "")
             compare(message, data.reason)
+    }
+
+    function test_crossOsSdkInfo() {
+        var info = fixture.offeredSdk
+        verify(info.found)
+        verify(!info.installed)
+        compare(info.name, "Gantry")
+        compare(info.version, "2.20.0")
+        compare(info.size, 5000000000)
     }
 
     function test_project() {

@@ -11,6 +11,8 @@
 #include "private/SdkSortModel.h"
 
 #include <base/QmlModules.h>
+#include <project/models/PluginModel.h>
+#include <project/processing/Task.h>
 
 #include <QCoreApplication>
 #include <QtQml>
@@ -64,6 +66,11 @@ void registerProjectPageTypes()
     registerCreatable<PrecisionFilterModel>("PrecisionFilterModel");
     registerCreatable<SinglePrecisionFilterModel>("SinglePrecisionFilterModel");
     registerCreatable<IdeToolModel>("IdeToolModel");
+    registerEnumsOnly<Pr::Models::PluginModel>("PluginModel");
+    // Of the project module, but above its layer: the tasks reach QML only through task signals.
+    using Base::QmlModules::project;
+    qmlRegisterUncreatableType<Pr::AsyncTask>(project.uri, project.versionMajor, project.versionMinor,
+                                              "AsyncTask", QStringLiteral("Project task delegate."));
 }
 
 } // namespace

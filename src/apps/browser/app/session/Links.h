@@ -38,6 +38,9 @@ public:
         QStringLiteral("https://developer.brakmor.example/support/private/");
     static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
     static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
+    // Custom run settings of projects: what the run and editor option dialogs change.
+    static inline const QString RUN_OPTIONS_DOCS =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/run-options/");
     // Opened for a new SDK whose announcement names no page of its own.
     static inline const QString SDK_RELEASE_NOTES =
         QStringLiteral("https://developer.brakmor.example/docs/release-notes/");

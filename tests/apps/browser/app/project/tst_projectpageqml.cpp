@@ -44,6 +44,17 @@ private Q_SLOTS:
         QTest::newRow("SdkModel") << "SdkModel" << "InternalVersionRole" << 265;
         QTest::newRow("PrAddonModel") << "PrAddonModel" << "AddonRole" << 264;
         QTest::newRow("PrAssetModel") << "PrAssetModel" << "AssetRole" << 264;
+        QTest::newRow("PluginModel") << "PluginModel" << "CheckedRole" << Qt::UserRole + 5;
+    }
+
+    void theProjectTaskIsNoTypeToMake()
+    {
+        QQmlEngine engine;
+        QQmlComponent made(&engine);
+        made.setData("import com.brakmor.project 1.0\nAsyncTask {}\n", QUrl());
+        QVERIFY(made.isError());
+        QVERIFY2(made.errorString().contains(QLatin1String("Project task delegate.")),
+                 qPrintable(made.errorString()));
     }
 
     // Until the composition root registers the project list as a singleton, QML sees no such name.

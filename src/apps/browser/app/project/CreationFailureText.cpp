@@ -1,0 +1,62 @@
+#include "CreationFailureText.h"
+
+#include <package/ErrorText.h>
+
+#include <QObject>
+
+namespace App::Private {
+namespace {
+
+QString taskRefusedText(const tl::optional<Pr::Error> &error)
+{
+    switch (error.value_or(Pr::Error::Unspecified)) {
+    case Pr::Error::LocationUnavailable:
+        return QObject::tr("Target project location is unavailable.");
+    case Pr::Error::AlreadyExists:
+        return QObject::tr("The project folder is not empty or is in use.");
+    case Pr::Error::SdkNotInstalled:
+        return QObject::tr("The SDK the project needs is not installed.");
+    default:
+        return QObject::tr("The project request is not valid.");
+    }
+}
+
+} // namespace
+
+QString mapCreationFailure(const tl::optional<CreationFailure> &failure, bool newProject)
+{
+    const QString unknown = QObject::tr("The SDK or template the project needs is not offered.");
+    if (!failure)
+        return unknown;
+    using Reason = CreationFailure::Reason;
+    switch (failure->reason) {
+    case Reason::PackageUnknown:
+        return unknown;
+    case Reason::InstallRefused: {
+        const QString why = failure->packageError
+                                ? Pk::mapInstallPackageError(*failure->packageError, 0)
+                                : QString();
+        return QObject::tr("The SDK or template the project needs could not be installed: %1")
+            .arg(why.toHtmlEscaped());
+    }
+    case Reason::DownloadStopped:
+        return QObject::tr("The download the project needed was stopped.");
+    case Reason::DownloadFailed:
+        return QObject::tr("The SDK or template the project needs could not be downloaded.");
+    case Reason::TemplateImportFailed:
+        return QObject::tr("The downloaded template could not be added.");
+    case Reason::PackageBeingRemoved:
+        return QObject::tr("The SDK or template the project needs is being removed.");
+    case Reason::TaskRefused:
+        return taskRefusedText(failure->projectError);
+    case Reason::BackupIncomplete:
+        return QObject::tr("The backup could not be completed; the project was not changed.");
+    case Reason::TaskIncomplete:
+        return newProject ? QObject::tr("The project files could not be written; nothing was kept.")
+                          : QObject::tr("The project could not be updated completely; its previous "
+                                        "project file was kept.");
+    }
+    return unknown;
+}
+
+} // namespace App::Private

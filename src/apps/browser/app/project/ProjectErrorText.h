@@ -1,0 +1,21 @@
+#pragma once
+
+// The texts that the projects page shows for a failed start of a project's program and for a
+// rejected project name or location. Every value taken from a file or typed by the user is
+// HTML-escaped, since the message popup renders the texts as styled text.
+
+#include <project/Error.h>
+#include <project/RunError.h>
+
+#include <QString>
+
+namespace App::Private {
+
+// Paragraphs joined with "<br><br>". Paths inside the project folder are shown relative to it;
+// `editor` tells a start of the editor from one of the project's application.
+QString mapRunError(const Pr::RunError &error, const QString &project_path, bool editor);
+// Empty for the codes that have no text of their own.
+QString mapFileNameError(Pr::Error error, const QString &name);
+QString mapFilePathError(Pr::Error error);
+
+} // namespace App::Private

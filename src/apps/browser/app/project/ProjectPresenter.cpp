@@ -1,0 +1,887 @@
+#include "ProjectPresenter.h"
+
+#include "CreationFailureText.h"
+#include "ProjectErrorText.h"
+#include "private/AddonModels.h"
+#include "private/AssetModels.h"
+#include "private/ProjectModel.h"
+#include "private/SdkModel.h"
+
+#include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/settings/SettingsPresenter.h>
+
+#include <base/SoftAssert.h>
+#include <config/IConfigFile.h>
+#include <fs/IFileSystem.h>
+#include <fs/Utils.h>
+#include <package/SdkProvider.h>
+#include <project/MigrationInfo.h>
+#include <project/NameRules.h>
+#include <project/PluginRules.h>
+#include <project/Rules.h>
+#include <project/SdkLayout.h>
+#include <project/SdkRules.h>
+#include <project/models/PluginModel.h>
+#include <project/pipelines/IProjectTaskManager.h>
+#include <project/provider/PackageProvider.h>
+#include <project/registry/ProjectManager.h>
+#include <project/runner/ProjectRunner.h>
+#include <project/runner/Run.h>
+#include <project/sdkmeta/SdkMetaProvider.h>
+#include <project/sdkmeta/VideoRules.h>
+#include <qtextras/modelview/KeyValueModel.h>
+#include <utils/Desktop.h>
+#include <utils/OsType.h>
+#include <utils/UniqueString.h>
+#include <utils/notify/INotifyService.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace App {
+namespace {
+
+const QString DEFAULT_VENDOR = QStringLiteral("Local");
+const QString EDITOR_PLUGIN_VENDOR_KEY = QStringLiteral("project/default_plugin_vendor");
+const QString ENGINE_PLUGIN_VENDOR_KEY = QStringLiteral("project/default_engine_plugin_vendor");
+const QString DEFAULT_PROJECTS_FOLDER = QStringLiteral("BRAKMOR Projects");
+// A project file is small; a larger file is no project of ours.
+constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
+// SDK releases after this one ship their data folders also as archives beside them.
+constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
+
+QString importReason(Pr::Error error)
+{
+    switch (error) {
+    case Pr::Error::InvalidFormat:
+    case Pr::Error::UnsupportedVersion:
+        return QObject::tr("invalid format, try updating Quillory");
+    case Pr::Error::AlreadyExists:
+        return QObject::tr("this project is already added");
+    case Pr::Error::FileNotFound:
+        return QObject::tr("the file cannot be read");
+    default:
+        return QObject::tr("error code %1").arg(static_cast<int>(error));
+    }
+}
+
+QJsonObject mountFile(const QString &dataPath, bool archive, const QString &version)
+{
+    QJsonObject object{{QStringLiteral("data_path"), dataPath},
+                       {QStringLiteral("readonly"), true},
+                       {QStringLiteral("version"), version}};
+    if (archive)
+        object.insert(QStringLiteral("strip_root_folder"), true);
+    return object;
+}
+
+} // namespace
+
+ProjectPresenter::ProjectPresenter(Pr::ProjectManager &projects, const Pr::PackageProvider &packages,
+                                   const Pk::SdkProvider &catalogue, Pr::IProjectTaskManager &tasks,
+                                   ProjectCreator &creator, const Pr::ProjectRunner &runner,
+                                   Fs::IFileSystem &fs, Cf::IConfigFile &config,
+                                   SettingsPresenter &settings, Utils::INotifyService &notifier,
+                                   Private::ProjectModel &projectModel, QObject *parent)
+    : QObject(parent)
+    , m_projects(projects)
+    , m_packages(packages)
+    , m_catalogue(catalogue)
+    , m_tasks(tasks)
+    , m_creator(creator)
+    , m_runner(runner)
+    , m_fs(fs)
+    , m_config(config)
+    , m_settings(settings)
+    , m_notifier(notifier)
+    , m_projectModel(projectModel)
+    , m_sdkModel(std::make_unique<Private::SdkModel>())
+    , m_addonModel(std::make_unique<Private::PrAddonModel>())
+    , m_assetModel(std::make_unique<Private::PrAssetModel>())
+{
+    connect(&m_projects, &Pr::ProjectManager::stateChanged, this, &ProjectPresenter::on_state_changed);
+    connect(&m_projects, &Pr::ProjectManager::added, this, &ProjectPresenter::on_project_added);
+    connect(&m_projects, &Pr::ProjectManager::updated, this, &ProjectPresenter::on_project_updated);
+    connect(&m_projects, &Pr::ProjectManager::removed, this, &ProjectPresenter::on_project_removed);
+    connect(&m_packages, &Pr::PackageProvider::sdkAdded, this, &ProjectPresenter::on_sdk_added);
+    connect(&m_packages, &Pr::PackageProvider::sdkRemoved, this, &ProjectPresenter::on_sdk_removed);
+    connect(&m_packages, &Pr::PackageProvider::addonAdded, this, &ProjectPresenter::on_addon_added);
+    connect(&m_packages, &Pr::PackageProvider::addonRemoved, this, &ProjectPresenter::on_addon_removed);
+    connect(&m_packages, &Pr::PackageProvider::assetAdded, this, &ProjectPresenter::on_asset_added);
+    connect(&m_packages, &Pr::PackageProvider::assetRemoved, this, &ProjectPresenter::on_asset_removed);
+    connect(&m_tasks, &Pr::IProjectTaskManager::taskStarted, this,
+            [this](const QString &id, const Pr::ProjectTaskData &data) {
+                if (data.type == Pr::TaskType::Remove)
+                    on_task_started(id, data);
+                announce_start(id, data);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::taskFinished, this,
+            [this](const QString &id, const Pr::ProjectTaskData &data) {
+                if (data.type == Pr::TaskType::Remove)
+                    on_task_finished(id, data);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::taskCancelled, this,
+            [this](const QString &id, const Pr::ProjectTaskData &data) {
+                if (data.type == Pr::TaskType::Remove)
+                    on_task_cancelled(id, data);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::taskProgressChanged, this,
+            [this](const QString &id, const Pr::ProjectTaskData &data, uint current, uint total) {
+                if (data.type == Pr::TaskType::Remove)
+                    on_task_progress_changed(id, data, current, total);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::migrationStarted, this,
+            &ProjectPresenter::migrationStarted);
+    connect(&m_tasks, &Pr::IProjectTaskManager::migrationFinished, this,
+            &ProjectPresenter::on_migration_finished);
+}
+
+ProjectPresenter::~ProjectPresenter() = default;
+
+QAbstractItemModel *ProjectPresenter::projectModel() const
+{
+    return &m_projectModel;
+}
+
+QAbstractItemModel *ProjectPresenter::sdkModel() const
+{
+    return m_sdkModel.get();
+}
+
+QAbstractItemModel *ProjectPresenter::addonModel() const
+{
+    return m_addonModel.get();
+}
+
+QAbstractItemModel *ProjectPresenter::assetModel() const
+{
+    return m_assetModel.get();
+}
+
+// ---- Models ----
+
+void ProjectPresenter::initModels()
+{
+    const auto projects = m_projects.projects();
+    BASE_ASSERT(projects, return );
+    for (const Pr::IdProjectPair &pair : *projects) {
+        const QString folder = m_projects.findPath(pair.id).value_or(QString());
+        const bool valid = m_projects.checkProjectIntegrity(pair.id).value_or(false);
+        m_projectModel.appendProject(pair.id, pair.project, folder, valid);
+    }
+    const QVector<Pr::Sdk> sdks = m_packages.sdks();
+    m_sdkModel->append(sdks);
+    m_projectModel.setAvailableSdks(sdks);
+    for (const Pr::Addon &addon : m_packages.addons())
+        m_addonModel->append(addon, m_packages.findAddonDepsById(addon.id).value_or(QStringList()));
+    for (const Pr::Asset &asset : m_packages.assets())
+        m_assetModel->append(asset, m_packages.findAssetDepsById(asset.id).value_or(QStringList()));
+}
+
+void ProjectPresenter::clearModels()
+{
+    m_projectModel.clear();
+    m_sdkModel->clear();
+    m_addonModel->clear();
+    m_assetModel->clear();
+}
+
+void ProjectPresenter::on_state_changed()
+{
+    if (m_projects.getState() == Pr::State::Ready)
+        initModels();
+    else
+        clearModels();
+}
+
+bool ProjectPresenter::has_task_row(const QString &id) const
+{
+    return m_projectModel.getIndex(id).isValid() && m_projectModel.isTask(id);
+}
+
+void ProjectPresenter::on_project_added(const QString &id)
+{
+    const bool task = has_task_row(id);
+    const auto project = m_projects.find(id);
+    BASE_ASSERT(project.has_value(), return );
+    const auto path = m_projects.findPath(id);
+    BASE_ASSERT(path.has_value(), return );
+    if (task)
+        m_projectModel.replaceTaskWithProject(id, *project, *path);
+    else
+        m_projectModel.appendProject(id, *project, *path, true);
+    m_projectModel.updateProjectIntegrity(id, m_projects.checkProjectIntegrity(id).value_or(false));
+}
+
+void ProjectPresenter::on_project_updated(const QString &id)
+{
+    const bool valid = m_projects.checkProjectIntegrity(id).value_or(false);
+    const auto project = m_projects.find(id);
+    BASE_ASSERT(project, return );
+    m_projectModel.updateProject(id, *project, valid);
+}
+
+void ProjectPresenter::on_project_removed(const QString &id)
+{
+    if (m_projectModel.getIndex(id).isValid())
+        m_projectModel.erase(id);
+}
+
+void ProjectPresenter::on_sdk_added(const QString &id)
+{
+    const auto sdk = m_packages.findSdkById(id);
+    BASE_ASSERT(sdk, return );
+    m_sdkModel->append(*sdk);
+    m_projectModel.setAvailableSdks(m_packages.sdks());
+}
+
+void ProjectPresenter::on_sdk_removed(const QString &id)
+{
+    m_sdkModel->erase(id);
+    m_projectModel.setAvailableSdks(m_packages.sdks());
+}
+
+void ProjectPresenter::on_addon_added(const QString &id)
+{
+    const auto addon = m_packages.findAddonById(id);
+    BASE_ASSERT(addon, return );
+    m_addonModel->append(*addon, m_packages.findAddonDepsById(id).value_or(QStringList()));
+}
+
+void ProjectPresenter::on_addon_removed(const QString &id)
+{
+    m_addonModel->remove(id);
+}
+
+void ProjectPresenter::on_asset_added(const QString &id)
+{
+    const auto asset = m_packages.findAssetById(id);
+    BASE_ASSERT(asset, return );
+    m_assetModel->append(*asset, m_packages.findAssetDepsById(id).value_or(QStringList()));
+}
+
+void ProjectPresenter::on_asset_removed(const QString &id)
+{
+    m_assetModel->remove(id);
+}
+
+// ---- Task starts and ends ----
+
+void ProjectPresenter::announce_start(const QString &id, const Pr::ProjectTaskData &data)
+{
+    m_announced.insert(id, data);
+    Q_EMIT taskStarted(id, data);
+}
+
+void ProjectPresenter::announce_finished(const QString &id, const Pr::ProjectTaskData &data)
+{
+    if (m_announced.remove(id) > 0)
+        Q_EMIT taskFinished(id, data);
+}
+
+void ProjectPresenter::announce_cancelled(const QString &id, const Pr::ProjectTaskData &data)
+{
+    if (m_announced.remove(id) > 0)
+        Q_EMIT taskCancelled(id, data);
+}
+
+void ProjectPresenter::announce_cancelled(const QString &id)
+{
+    const auto it = m_announced.constFind(id);
+    if (it == m_announced.cend())
+        return;
+    const Pr::ProjectTaskData data = *it;
+    m_announced.erase(it);
+    Q_EMIT taskCancelled(id, data);
+}
+
+void ProjectPresenter::on_task_started(const QString &id, const Pr::ProjectTaskData &data)
+{
+    if (has_task_row(id))
+        m_projectModel.replaceTaskWithTask(id, data.cancellable, data.type);
+    else
+        m_projectModel.replaceProjectWithTask(id, data.cancellable, data.type);
+}
+
+void ProjectPresenter::on_task_progress_changed(const QString &id, const Pr::ProjectTaskData &,
+                                                uint current, uint total)
+{
+    if (m_trackedTaskIds.contains(id))
+        m_projectModel.taskProgressChanged(id, static_cast<int>(current), static_cast<int>(total));
+}
+
+void ProjectPresenter::on_task_finished(const QString &id, const Pr::ProjectTaskData &data)
+{
+    m_trackedTaskIds.remove(id);
+    if (has_task_row(id))
+        m_projectModel.erase(id);
+    m_projects.remove(id);
+    announce_finished(id, data);
+}
+
+void ProjectPresenter::on_task_cancelled(const QString &id, const Pr::ProjectTaskData &data)
+{
+    m_projectModel.cancelTask(id);
+    announce_cancelled(id, data);
+    BASE_ASSERT(data.config.has_value(), return );
+    m_tasks.createRemoveProjectTask(id, data.config->name, data.config->path);
+}
+
+void ProjectPresenter::onCreationStarted(const QString &project_id, const Pr::Config &config,
+                                         bool cancellable, Pr::TaskType type)
+{
+    m_creationTypes.insert(project_id, CreationRequest{config, type});
+    switch (type) {
+    case Pr::TaskType::New:
+        m_projectModel.appendTask(config, config.sdkName, config.sdkVersion, cancellable, type);
+        break;
+    case Pr::TaskType::Configure:
+    case Pr::TaskType::Backup:
+    case Pr::TaskType::CrossOsUpgrade:
+        m_projectModel.replaceProjectWithTask(project_id, cancellable, type);
+        break;
+    case Pr::TaskType::Remove:
+        break;
+    }
+}
+
+void ProjectPresenter::onCreationProgressChanged(const QString &project_id, int current, int total)
+{
+    m_projectModel.taskProgressChanged(project_id, current, total);
+}
+
+void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::ProjectTaskData &data)
+{
+    if (data.type != Pr::TaskType::Backup)
+        m_creationTypes.remove(project_id);
+    finish_creation(project_id, data);
+    announce_finished(project_id, data);
+}
+
+void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)
+{
+    BASE_ASSERT(data.config.has_value(), return );
+    if (data.type == Pr::TaskType::New) {
+        QString reason;
+        if (!importProject(data.projectFilePath, &reason)) {
+            // The files stay where they are: by now they need not all be ours.
+            m_projectModel.erase(project_id);
+            m_notifier.warning(QObject::tr("Project Creation Failed"),
+                               QObject::tr("The project in <b>%1</b> could not be added: %2")
+                                   .arg(data.config->path.toHtmlEscaped(), reason));
+        }
+        return;
+    }
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project.has_value(), return );
+    const auto path = m_projects.findPath(project_id);
+    BASE_ASSERT(path.has_value(), return );
+    m_projectModel.replaceTaskWithProject(project_id, *project, *path);
+    if (data.type != Pr::TaskType::Backup)
+        m_projects.refresh(project_id);
+    if (data.type == Pr::TaskType::Configure) {
+        const auto refreshed = m_projects.find(project_id);
+        BASE_ASSERT(refreshed, return );
+        const bool upToDate = std::all_of(refreshed->osConfigs.cbegin(), refreshed->osConfigs.cend(),
+                                          [](const Pr::OsConfig &os) { return os.upToDate; });
+        if (!upToDate)
+            Q_EMIT crossOsOtherOsStale(project_id);
+    }
+}
+
+void ProjectPresenter::onCreationFailed(const QString &project_id)
+{
+    const tl::optional<CreationRequest> request =
+        m_creationTypes.contains(project_id) ? tl::make_optional(m_creationTypes.take(project_id))
+                                             : tl::nullopt;
+    const bool registered = m_projects.find(project_id).has_value();
+    const Pr::TaskType type = request ? request->type : Pr::TaskType::New;
+    if (registered) {
+        const auto project = m_projects.find(project_id);
+        const QString path = m_projects.findPath(project_id).value_or(QString());
+        m_projectModel.replaceTaskWithProject(project_id, *project, path);
+    } else {
+        m_projectModel.erase(project_id);
+        if (request && type == Pr::TaskType::New) {
+            const QString folder = request->config.path;
+            // Only while it is still empty, whatever went into it meanwhile.
+            if (m_madeFolders.remove(folder) && m_fs.isDirEmpty(folder))
+                m_fs.removeDir(folder);
+        }
+    }
+    const QString title = type == Pr::TaskType::New ? QObject::tr("Project Creation Failed")
+                                                    : QObject::tr("Project Configuration Failed");
+    m_notifier.warning(title, Private::mapCreationFailure(m_creator.failure(project_id),
+                                                          type == Pr::TaskType::New));
+    announce_cancelled(project_id);
+}
+
+void ProjectPresenter::onCreationCancelled(const QString &project_id, const Pr::ProjectTaskData &data)
+{
+    m_creationTypes.remove(project_id);
+    m_projectModel.cancelTask(project_id);
+    // Ended before the removal starts: it is a task of its own under the same id.
+    announce_cancelled(project_id, data);
+    BASE_ASSERT(data.config.has_value(), return );
+    if (data.type != Pr::TaskType::New)
+        return;
+    m_madeFolders.remove(data.config->path);
+    m_tasks.createRemoveProjectTask(project_id, data.config->name, data.config->path);
+}
+
+// ---- Import ----
+
+bool ProjectPresenter::importProject(const QString &filepath, QString *reason)
+{
+    const QString path = QDir::cleanPath(filepath);
+    const auto bytes = m_fs.readFile(path, PROJECT_FILE_READ_LIMIT);
+    if (bytes) {
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+        const auto project = Pr::Project::fromJson(document.object());
+        if (document.isObject() && project && !Pr::isWritableProjectName(project->settings.name)) {
+            *reason = QObject::tr("the project name is not a valid file name");
+            return false;
+        }
+    }
+    const auto id = m_projects.import(path);
+    if (!id) {
+        *reason = importReason(id.error());
+        return false;
+    }
+    showCrossOsDialogIfNeeded(*id);
+    return true;
+}
+
+void ProjectPresenter::import(const QUrl &file_url)
+{
+    BASE_ASSERT(file_url.isLocalFile(), return );
+    import(file_url.toLocalFile());
+}
+
+void ProjectPresenter::import(const QString &filepath)
+{
+    QString reason;
+    if (importProject(filepath, &reason))
+        return;
+    const QString name = QFileInfo(QDir::cleanPath(filepath)).fileName();
+    m_notifier.error(QObject::tr("Project Import Failed"),
+                     QObject::tr("Failed to import project <b>%1</b>: %2").arg(name.toHtmlEscaped(), reason));
+}
+
+void ProjectPresenter::showCrossOsDialogIfNeeded(const QString &project_id)
+{
+    const auto project = m_projects.find(project_id);
+    if (!project)
+        return;
+    switch (Pr::getCrossOsStatus(*project)) {
+    case Pr::CrossOsStatus::OtherOs: {
+        Utils::OsType foreign = Utils::OsType::Other;
+        for (const Utils::OsType os : Utils::SUPPORTED_OSES) {
+            if (os != Utils::Host::osType() && project->osConfig(os).isSupported()) {
+                foreign = os;
+                break;
+            }
+        }
+        Q_EMIT foreignOsDetected(project_id, QString::fromLatin1(Utils::osTypeToString(foreign)));
+        break;
+    }
+    case Pr::CrossOsStatus::CrossOsNeedsUpgrade:
+        Q_EMIT crossOsNeedsUpgrade(project_id);
+        break;
+    case Pr::CrossOsStatus::SingleOs:
+    case Pr::CrossOsStatus::CrossOsUpToDate:
+        break;
+    }
+}
+
+// ---- Running ----
+
+bool ProjectPresenter::check_run_allowed(const Pr::Project &project) const
+{
+    return Pr::canRun(Pr::getCrossOsStatus(project));
+}
+
+void ProjectPresenter::notify_run_error(const QString &id, const Pr::RunError &error, bool editor)
+{
+    const QString title = editor ? QObject::tr("Cannot Open Editor") : QObject::tr("Cannot Run Project");
+    const QString folder = m_projects.findPath(id).value_or(QString());
+    m_notifier.error(title, Private::mapRunError(error, folder, editor));
+}
+
+tl::optional<Pr::Project> ProjectPresenter::find_runnable(const QString &id) const
+{
+    const auto pr = m_projects.find(id);
+    BASE_ASSERT(pr, return tl::nullopt);
+    // The page shows the cross-OS dialogs for such a project instead.
+    BASE_ASSERT(check_run_allowed(*pr), return tl::nullopt);
+    return *pr;
+}
+
+void ProjectPresenter::start_program(const QString &id, const Pr::Project &project, bool editor)
+{
+    const Pr::RunResult result =
+        editor ? m_runner.runEditor(id, project, project.editSettings, QString())
+               : m_runner.runProject(id, project, project.runSettings, QString());
+    if (!result)
+        notify_run_error(id, result.error(), editor);
+}
+
+void ProjectPresenter::runProject(const QString &project_id)
+{
+    if (const auto pr = find_runnable(project_id))
+        start_program(project_id, *pr, false);
+}
+
+void ProjectPresenter::runProject(const QString &project_id, const Pr::RunSettings &settings,
+                                  bool remember)
+{
+    auto pr = find_runnable(project_id);
+    if (!pr)
+        return;
+    pr->runSettings = settings;
+    if (remember)
+        m_projects.update(project_id, *pr);
+    start_program(project_id, *pr, false);
+}
+
+void ProjectPresenter::runEditor(const QString &project_id)
+{
+    if (const auto pr = find_runnable(project_id))
+        start_program(project_id, *pr, true);
+}
+
+void ProjectPresenter::runEditor(const QString &project_id, const Pr::EditSettings &settings,
+                                 bool remember)
+{
+    auto pr = find_runnable(project_id);
+    if (!pr)
+        return;
+    pr->editSettings = settings;
+    if (remember)
+        m_projects.update(project_id, *pr);
+    start_program(project_id, *pr, true);
+}
+
+void ProjectPresenter::runIde(const QString &project_id)
+{
+    if (const auto pr = find_runnable(project_id))
+        m_runner.runIde(project_id, *pr, pr->ideSettings);
+}
+
+void ProjectPresenter::runIde(const QString &project_id, const QVariant &ide_settings, bool remember)
+{
+    auto pr = find_runnable(project_id);
+    if (!pr)
+        return;
+    if (ide_settings.isNull())
+        pr->ideSettings = tl::nullopt;
+    else if (ide_settings.canConvert<Pr::IdeSettings>())
+        pr->ideSettings = ide_settings.value<Pr::IdeSettings>();
+    else
+        pr->ideSettings = defaultIdeSettings();
+    if (remember)
+        m_projects.update(project_id, *pr);
+    m_runner.runIde(project_id, *pr, pr->ideSettings);
+}
+
+void ProjectPresenter::runDemo(const QString &project_id)
+{
+    const auto demo = m_packages.findDemoById(project_id);
+    if (!m_selectedSdk || !demo) {
+        m_notifier.warning(QObject::tr("Cannot Run Demo"),
+                           QObject::tr("Install the demo and choose a default SDK first."));
+        return;
+    }
+    const Pr::Sdk &sdk = *m_selectedSdk;
+    Pr::RunOpts options = Pr::RunOpts::create(*demo, sdk);
+    const QString demoData = Fs::join(demo->path, QStringLiteral("data"));
+    const QString sdkData = Fs::join(sdk.path, QStringLiteral("data"));
+    for (const QString &name : {QStringLiteral("core"), QStringLiteral("editor2"), QStringLiteral("scripts")}) {
+        const QString folder = Fs::join(sdkData, name);
+        const QString archive = Fs::appendExtension(folder, u"brk");
+        const bool useArchive = sdk.internalVersion > LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES
+                                && m_fs.isFile(archive) && !m_fs.isDir(archive);
+        const QJsonObject mount = mountFile(useArchive ? archive : folder, useArchive, demo->version);
+        m_fs.writeFile(Fs::join(demoData, name + QStringLiteral(".bmount")),
+                       QJsonDocument(mount).toJson(QJsonDocument::Indented));
+    }
+    Pr::applyGlobalVideoSettings(options, sdk, m_settings.toVideoSettings());
+    Pr::run(options, m_fs);
+}
+
+Pr::ImportInfo ProjectPresenter::projectFromFile(const QString &filepath) const
+{
+    Pr::ImportInfo empty;
+    empty.precision = 0;
+    const auto bytes = m_fs.readFile(filepath, PROJECT_FILE_READ_LIMIT);
+    if (!bytes)
+        return empty;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject())
+        return empty;
+    return Pr::ImportInfo::fromJson(document.object()).value_or(empty);
+}
+
+void ProjectPresenter::openProjectFolder(const QString &project_id) const
+{
+    const auto path = m_projects.findPath(project_id);
+    BASE_ASSERT(path, return );
+    Utils::Host::openUrl(*path);
+}
+
+// ---- Renaming and removal ----
+
+void ProjectPresenter::renameProject(const QString &project_id, const QString &display_name)
+{
+    auto pr = m_projects.find(project_id);
+    BASE_ASSERT(pr, return );
+    pr->settings.displayName = display_name.trimmed();
+    if (!m_projects.update(project_id, *pr))
+        m_notifier.warning(QObject::tr("Rename failed"), QObject::tr("Failed to rename project"));
+}
+
+void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
+{
+    const auto folder = m_projects.findPath(project_id);
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(folder && project && !folder->isEmpty(), return );
+    m_trackedTaskIds.insert(project_id);
+    if (!m_tasks.createRemoveProjectTask(project_id, project->settings.name, *folder))
+        m_trackedTaskIds.remove(project_id);
+}
+
+void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_id)
+{
+    const auto folder = m_projects.findPath(project_id);
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(folder && project && !folder->isEmpty(), return );
+    auto files = m_projects.loadFileList(project_id);
+    if (!files) {
+        m_notifier.warning(QObject::tr("Cannot Remove Project"),
+                           QObject::tr("Keep Data is not possible: the project's file list cannot be read."));
+        return;
+    }
+    m_trackedTaskIds.insert(project_id);
+    if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(*files)))
+        m_trackedTaskIds.remove(project_id);
+}
+
+void ProjectPresenter::removeSamplePacksForSdk(const QString &sdk_id)
+{
+    const auto projects = m_projects.projects();
+    BASE_ASSERT(projects, return );
+    for (const Pr::IdProjectPair &pair : *projects) {
+        if (!pair.project.settings.samplesPackId.isEmpty() && pair.project.getSdk().id == sdk_id)
+            createRemoveProjectTask(pair.id);
+    }
+}
+
+void ProjectPresenter::cancelProjectTask(const QString &project_id)
+{
+    if (m_creator.isBeingCreated(project_id))
+        m_creator.cancel(project_id);
+    else
+        m_tasks.cancelTask(project_id);
+}
+
+// ---- Defaults ----
+
+QString ProjectPresenter::load_default_path() const
+{
+    return m_settings.getDefaultProjectPath();
+}
+
+void ProjectPresenter::store_default_path(const QString &path)
+{
+    m_settings.setDefaultProjectPath(path);
+}
+
+QString ProjectPresenter::defaultProjectPath()
+{
+    QString path = load_default_path();
+    if (path.isEmpty()) {
+        path = Fs::join(m_fs.getDocumentsLocation(), DEFAULT_PROJECTS_FOLDER);
+        store_default_path(path);
+    }
+    return path;
+}
+
+QString ProjectPresenter::load_vendor(const QString &key)
+{
+    const QString vendor = m_config.getValue(key, QVariant()).toString();
+    if (!vendor.isEmpty())
+        return vendor;
+    m_config.setValue(key, DEFAULT_VENDOR);
+    return DEFAULT_VENDOR;
+}
+
+QString ProjectPresenter::load_default_editor_plugin_vendor()
+{
+    return load_vendor(EDITOR_PLUGIN_VENDOR_KEY);
+}
+
+QString ProjectPresenter::load_default_engine_plugin_vendor()
+{
+    return load_vendor(ENGINE_PLUGIN_VENDOR_KEY);
+}
+
+void ProjectPresenter::store_default_editor_plugin_vendor(const QString &vendor)
+{
+    m_config.setValue(EDITOR_PLUGIN_VENDOR_KEY, vendor);
+}
+
+void ProjectPresenter::store_default_engine_plugin_vendor(const QString &vendor)
+{
+    m_config.setValue(ENGINE_PLUGIN_VENDOR_KEY, vendor);
+}
+
+QString ProjectPresenter::defaultEditorPluginVendor()
+{
+    return load_default_editor_plugin_vendor();
+}
+
+QString ProjectPresenter::defaultEnginePluginVendor()
+{
+    return load_default_engine_plugin_vendor();
+}
+
+void ProjectPresenter::store_default_settings(const Pr::Config &config)
+{
+    store_default_path(Fs::getPath(config.path));
+    if (config.editorPlugin)
+        store_default_editor_plugin_vendor(config.editorPluginVendor);
+    if (config.enginePlugin)
+        store_default_engine_plugin_vendor(config.enginePluginVendor);
+}
+
+Pr::IdeSettings ProjectPresenter::defaultIdeSettings() const
+{
+    Pr::IdeSettings settings;
+    settings.configVersion = 1;
+    settings.tool = Pr::IdeSettings::Default;
+    settings.appName.clear();
+    settings.args = Pr::IdeSettings::getDefaultArgs();
+    return settings;
+}
+
+QString ProjectPresenter::makeUniqueProjectName(const QString &dst_path, const QString &name) const
+{
+    static const QRegularExpression numbered(QStringLiteral("(.*)_([0-9]+)$"));
+    QString base = name;
+    qint64 counter = 2;
+    const QRegularExpressionMatch match = numbered.match(name);
+    if (match.hasMatch()) {
+        base = match.captured(1);
+        bool ok = false;
+        const int number = match.captured(2).toInt(&ok);
+        counter = ok ? number : 0;
+    }
+    QString candidate = base;
+    while (m_fs.isFile(Fs::join(dst_path, candidate))
+           || m_creator.isBeingCreated(candidate, Fs::join(dst_path, candidate))) {
+        candidate = QStringLiteral("%1_%2").arg(base).arg(counter);
+        ++counter;
+    }
+    return candidate;
+}
+
+// ---- Queries ----
+
+void ProjectPresenter::selectSdk(const QByteArray &sdk_id)
+{
+    const auto sdk = m_packages.findSdkById(QString::fromLatin1(sdk_id));
+    m_selectedSdk = sdk ? tl::optional<Pr::Sdk>(*sdk) : tl::nullopt;
+}
+
+Pr::Project ProjectPresenter::getProject(const QString &project_id) const
+{
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project || project_id.isEmpty(), return {});
+    return project.value_or(Pr::Project());
+}
+
+QString ProjectPresenter::getProjectPath(const QString &project_id) const
+{
+    if (project_id.isEmpty())
+        return {};
+    const auto path = m_projects.findPath(project_id);
+    BASE_ASSERT(path, return {});
+    return *path;
+}
+
+Pr::Sdk ProjectPresenter::getSdkById(const QString &sdk_id) const
+{
+    const auto sdk = m_packages.findSdkById(sdk_id);
+    BASE_ASSERT(sdk || sdk_id.isEmpty(), return {});
+    return sdk.value_or(Pr::Sdk());
+}
+
+QVariant ProjectPresenter::findAddon(const QString &addon_id) const
+{
+    const auto addon = m_packages.findAddonById(addon_id);
+    return addon ? QVariant::fromValue(*addon) : QVariant();
+}
+
+Pr::Demo ProjectPresenter::getDemoById(const QString &demo_id) const
+{
+    const auto demo = m_packages.findDemoById(demo_id);
+    BASE_ASSERT(demo || demo_id.isEmpty(), return {});
+    return demo.value_or(Pr::Demo());
+}
+
+QVariantList ProjectPresenter::getProjectAddons(const Pr::Project &project) const
+{
+    QVariantList list;
+    for (const Pr::Addon &addon : project.settings.addons)
+        list.append(QVariant::fromValue(addon));
+    return list;
+}
+
+QVariantList ProjectPresenter::getProjectAssets(const Pr::Project &project) const
+{
+    QVariantList list;
+    for (const Pr::Asset &asset : project.settings.assets)
+        list.append(QVariant::fromValue(asset));
+    return list;
+}
+
+QString ProjectPresenter::hostSdkId(const QString &project_id) const
+{
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return {});
+    BASE_ASSERT(project->osConfig(Utils::Host::osType()).isSupported(), return {});
+    return project->getHostSdk().id;
+}
+
+Pr::Config ProjectPresenter::createConfig() const
+{
+    return Pr::Config();
+}
+
+int ProjectPresenter::getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const
+{
+    if (sdk_id.isEmpty())
+        return 0;
+    const auto sdk = m_packages.findSdkById(sdk_id);
+    BASE_ASSERT(sdk, return 0);
+    int features = 0;
+    for (const Pr::FeatureInfo &info : Pr::SdkMetaProvider::getFeatures(sdk->internalVersion, sdk->edition)) {
+        if (info.apis.contains(api))
+            features |= static_cast<int>(info.feature);
+    }
+    return features;
+}
+
+bool ProjectPresenter::areTemplatesSupported(const QString &sdk_id) const
+{
+    const auto sdk = m_packages.findSdkById(sdk_id);
+    return sdk && Pr::SdkMetaProvider::areTemplatesSupported(sdk->internalVersion);
+}
+
+} // namespace App

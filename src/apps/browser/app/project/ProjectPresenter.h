@@ -1,0 +1,273 @@
+#pragma once
+
+#include <project/Config.h>
+#include <project/CrossOsSdkInfo.h>
+#include <project/Demo.h>
+#include <project/Enums.h>
+#include <project/ImportInfo.h>
+#include <project/LaunchSettings.h>
+#include <project/MigrationReport.h>
+#include <project/Project.h>
+#include <project/ProjectTaskData.h>
+#include <project/RunError.h>
+#include <project/Sdk.h>
+
+#include <tl/optional.hpp>
+
+#include <QAbstractItemModel>
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace Cf {
+class IConfigFile;
+}
+namespace Fs {
+class IFileSystem;
+}
+namespace Pk {
+class SdkProvider;
+}
+namespace Pr {
+class IProjectTaskManager;
+class PackageProvider;
+class ProjectManager;
+class ProjectRunner;
+} // namespace Pr
+namespace Utils {
+class INotifyService;
+}
+
+namespace App {
+
+class ProjectCreator;
+class SettingsPresenter;
+
+namespace Private {
+class PrAddonModel;
+class PrAssetModel;
+class ProjectModel;
+class SdkModel;
+} // namespace Private
+
+// The projects page's commands and the models of its dialogs, kept in step with the registry of
+// projects, the installed packages and the running project tasks. Offered to QML as the singleton
+// "Project". For every task the manager starts, taskStarted is emitted once and later exactly one
+// taskFinished or taskCancelled, whatever happens in between: the Launcher counts them to block
+// quitting, updating and signing out. GUI thread only.
+class ProjectPresenter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel *projectModel READ projectModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *sdkModel READ sdkModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *addonModel READ addonModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *assetModel READ assetModel CONSTANT)
+
+public:
+    ProjectPresenter(Pr::ProjectManager &projects, const Pr::PackageProvider &packages,
+                     const Pk::SdkProvider &catalogue, Pr::IProjectTaskManager &tasks,
+                     ProjectCreator &creator, const Pr::ProjectRunner &runner, Fs::IFileSystem &fs,
+                     Cf::IConfigFile &config, SettingsPresenter &settings,
+                     Utils::INotifyService &notifier, Private::ProjectModel &projectModel,
+                     QObject *parent = nullptr);
+    ~ProjectPresenter() override;
+
+    QAbstractItemModel *projectModel() const;
+    QAbstractItemModel *sdkModel() const;
+    QAbstractItemModel *addonModel() const;
+    QAbstractItemModel *assetModel() const;
+
+    Q_INVOKABLE void selectSdk(const QByteArray &sdk_id);
+    Q_INVOKABLE QAbstractItemModel *migrationFlagsModel(const QString &sdk_id,
+                                                        const QString &project_id) const;
+    Q_INVOKABLE Pr::Project getProject(const QString &project_id) const;
+    Q_INVOKABLE QString getProjectPath(const QString &project_id) const;
+    Q_INVOKABLE Pr::Sdk getSdkById(const QString &sdk_id) const;
+    Q_INVOKABLE QVariant findAddon(const QString &addon_id) const;
+    Q_INVOKABLE Pr::Demo getDemoById(const QString &demo_id) const;
+    // Null when the SDK is not installed; the proxy owns the plugin model behind it.
+    Q_INVOKABLE QAbstractItemModel *pluginModel(const QString &sdk_id, Pr::AppTemplate app_template,
+                                                const QStringList &selected) const;
+    // The stored default; the first call fixes it to the documents folder's "BRAKMOR Projects".
+    Q_INVOKABLE QString defaultProjectPath();
+    Q_INVOKABLE QStringList defaultPlugins(const QString &sdk_id,
+                                           const QVector<Pr::AppTemplate> &app_templates) const;
+    Q_INVOKABLE Pr::IdeSettings defaultIdeSettings() const;
+    Q_INVOKABLE QString defaultEditorPluginVendor();
+    Q_INVOKABLE QString defaultEnginePluginVendor();
+    // Empty when a create or copy request may be made; makes the project folder when it is missing.
+    Q_INVOKABLE QString validateProject(const Pr::Config &config);
+    Q_INVOKABLE QString validateConfigurePluginTemplates(const Pr::Config &config,
+                                                         bool does_editor_plugin_exist,
+                                                         bool does_engine_plugin_exist) const;
+    Q_INVOKABLE bool isTemplatePlugin(const QString &plugin_vendor, const QString &plugin_name,
+                                      const Pr::Sdk &sdk) const;
+    // Local files only.
+    Q_INVOKABLE void import(const QUrl &file_url);
+    Q_INVOKABLE void import(const QString &filepath);
+    Q_INVOKABLE void createNewProjectTask(Pr::Config config);
+    Q_INVOKABLE void createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                bool migrate_content,
+                                                Pr::MigrationFlags migration_flags,
+                                                bool drop_cross_os);
+    Q_INVOKABLE void createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                bool migrate_content,
+                                                Pr::MigrationFlags migration_flags);
+    Q_INVOKABLE void createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                bool migrate_content);
+    Q_INVOKABLE void createConfigureProjectTask(const QString &project_id, Pr::Config config);
+    Q_INVOKABLE void createCrossOsUpgradeTask(const QString &project_id, Pr::Config config);
+    Q_INVOKABLE void createDropCrossOsTask(const QString &project_id);
+    Q_INVOKABLE void createCopyDemoTask(Pr::Config config);
+    Q_INVOKABLE void createBackupProjectTask(const QString &project_id, Pr::Config config,
+                                             bool migrate_content,
+                                             Pr::MigrationFlags migration_flags,
+                                             const QString &backup_path);
+    // "<location>/<folder>_backup" beside the project folder, made unique over the location.
+    Q_INVOKABLE QString defaultBackupPath(const QString &project_id) const;
+    Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);
+    Q_INVOKABLE void createRemoveProjectExceptDataTask(const QString &project_id);
+    Q_INVOKABLE void renameProject(const QString &project_id, const QString &display_name);
+    Q_INVOKABLE void removeSamplePacksForSdk(const QString &sdk_id);
+    Q_INVOKABLE void cancelProjectTask(const QString &project_id);
+    Q_INVOKABLE void runProject(const QString &project_id);
+    Q_INVOKABLE void runProject(const QString &project_id, const Pr::RunSettings &settings,
+                                bool remember);
+    Q_INVOKABLE void runEditor(const QString &project_id);
+    Q_INVOKABLE void runEditor(const QString &project_id, const Pr::EditSettings &settings,
+                               bool remember);
+    Q_INVOKABLE void runIde(const QString &project_id);
+    Q_INVOKABLE void runIde(const QString &project_id, const QVariant &ide_settings, bool remember);
+    // The argument is a demo id: the demo runs on the data of the selected SDK.
+    Q_INVOKABLE void runDemo(const QString &project_id);
+    Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString &filepath) const;
+    Q_INVOKABLE void openProjectFolder(const QString &project_id) const;
+    Q_INVOKABLE Pr::Config createConfig() const;
+    Q_INVOKABLE int getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const;
+    Q_INVOKABLE QStringList getDemoPlugins(const Pr::Demo &demo, const Pr::Sdk &sdk) const;
+    Q_INVOKABLE QStringList getFilteredPlugins(const QStringList &plugins, const Pr::Sdk &sdk) const;
+    Q_INVOKABLE QStringList replaceDeprecatedPlugins(const QStringList &plugins,
+                                                     const Pr::Sdk &sdk) const;
+    Q_INVOKABLE QVariantList getProjectAddons(const Pr::Project &project) const;
+    Q_INVOKABLE QVariantList getProjectAssets(const Pr::Project &project) const;
+    Q_INVOKABLE bool isSourceMigrationAvailable(ushort sdk_internal_version) const;
+    Q_INVOKABLE QString makeUniqueProjectName(const QString &dst_path, const QString &name) const;
+    Q_INVOKABLE QString hostSdkId(const QString &project_id) const;
+    Q_INVOKABLE void showCrossOsDialogIfNeeded(const QString &project_id);
+    Q_INVOKABLE Pr::CrossOsSdkInfo crossOsUpgradeSdkInfo(const QString &project_id) const;
+    Q_INVOKABLE bool canDropCrossOs(const QString &project_id) const;
+    // False for an SDK that is not installed.
+    Q_INVOKABLE bool areTemplatesSupported(const QString &sdk_id) const;
+
+Q_SIGNALS:
+    void taskStarted(QString project_id, Pr::ProjectTaskData data);
+    void taskFinished(QString project_id, Pr::ProjectTaskData data);
+    void taskCancelled(QString project_id, Pr::ProjectTaskData data);
+    void migrationStarted(Pr::Config config, QString sdk_id_from);
+    void foreignOsDetected(QString project_id, QString foreign_os);
+    void crossOsNeedsUpgrade(QString project_id);
+    void crossOsOtherOsStale(QString project_id);
+    void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
+                                QVariantList logs, QVariantMap backup);
+
+public Q_SLOTS:
+    void onCreationStarted(const QString &project_id, const Pr::Config &config, bool cancellable,
+                           Pr::TaskType type);
+    void onCreationProgressChanged(const QString &project_id, int current, int total);
+    void onCreationFinished(const QString &project_id, const Pr::ProjectTaskData &data);
+    void onCreationFailed(const QString &project_id);
+    void onCreationCancelled(const QString &project_id, const Pr::ProjectTaskData &data);
+
+private Q_SLOTS:
+    void on_state_changed();
+    void on_project_added(const QString &id);
+    void on_project_updated(const QString &id);
+    void on_project_removed(const QString &id);
+    void on_sdk_added(const QString &id);
+    void on_sdk_removed(const QString &id);
+    void on_addon_added(const QString &id);
+    void on_addon_removed(const QString &id);
+    void on_asset_added(const QString &id);
+    void on_asset_removed(const QString &id);
+    void on_task_started(const QString &id, const Pr::ProjectTaskData &data);
+    void on_task_finished(const QString &id, const Pr::ProjectTaskData &data);
+    void on_task_cancelled(const QString &id, const Pr::ProjectTaskData &data);
+    void on_task_progress_changed(const QString &id, const Pr::ProjectTaskData &data, uint current,
+                                  uint total);
+    void on_migration_finished(const QString &project_id, const Pr::MigrationReport &report);
+
+private:
+    // A request of the creator between its start and its end.
+    struct CreationRequest
+    {
+        Pr::Config config;
+        Pr::TaskType type = Pr::TaskType::New;
+    };
+
+    bool has_task_row(const QString &id) const;
+    void initModels();
+    void clearModels();
+    bool importProject(const QString &filepath, QString *reason);
+    void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
+    void announce_start(const QString &id, const Pr::ProjectTaskData &data);
+    void announce_finished(const QString &id, const Pr::ProjectTaskData &data);
+    void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);
+    void announce_cancelled(const QString &id);
+    bool check_run_allowed(const Pr::Project &project) const;
+    // The registered project when it may run here.
+    tl::optional<Pr::Project> find_runnable(const QString &id) const;
+    // The application, or the editor, with the settings the project holds.
+    void start_program(const QString &id, const Pr::Project &project, bool editor);
+    void notify_run_error(const QString &id, const Pr::RunError &error, bool editor);
+    bool refuse_unwritable_name(const Pr::Project &project);
+    // A configure request, after a backup into the folder when one is given.
+    void queue_configure(const QString &project_id, Pr::Config config, Pr::MigrationFlags flags,
+                         bool drop_cross_os, const tl::optional<QString> &backup_path);
+    void normalize_config(Pr::Config &config) const;
+    // Names of the template plugins to generate become folder and class names.
+    static QString check_template_plugin_names(const Pr::Config &config);
+    void store_default_settings(const Pr::Config &config);
+    QString load_default_path() const;
+    void store_default_path(const QString &path);
+    QString load_default_editor_plugin_vendor();
+    QString load_default_engine_plugin_vendor();
+    void store_default_editor_plugin_vendor(const QString &vendor);
+    void store_default_engine_plugin_vendor(const QString &vendor);
+    QString load_vendor(const QString &key);
+    QByteArray find_cross_os_upgrade_sdk_id(const Pr::Sdk &sdk) const;
+    QString creation_failure_text(const QString &id, Pr::TaskType type) const;
+
+    Pr::ProjectManager &m_projects;
+    const Pr::PackageProvider &m_packages;
+    const Pk::SdkProvider &m_catalogue;
+    Pr::IProjectTaskManager &m_tasks;
+    ProjectCreator &m_creator;
+    const Pr::ProjectRunner &m_runner;
+    Fs::IFileSystem &m_fs;
+    Cf::IConfigFile &m_config;
+    SettingsPresenter &m_settings;
+    Utils::INotifyService &m_notifier;
+    tl::optional<Pr::Sdk> m_selectedSdk;
+    Private::ProjectModel &m_projectModel;
+    std::unique_ptr<Private::SdkModel> m_sdkModel;
+    std::unique_ptr<Private::PrAddonModel> m_addonModel;
+    std::unique_ptr<Private::PrAssetModel> m_assetModel;
+    // Project ids whose remove-task progress reaches the project list.
+    QSet<QString> m_trackedTaskIds;
+    // Every task whose start was emitted and whose end was not yet, with the data of its start.
+    QHash<QString, Pr::ProjectTaskData> m_announced;
+    QHash<QString, CreationRequest> m_creationTypes;
+    // Project folders that validateProject made in this run; a failed creation removes them when
+    // they are still empty.
+    QSet<QString> m_madeFolders;
+};
+
+} // namespace App

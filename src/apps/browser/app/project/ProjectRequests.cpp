@@ -1,0 +1,352 @@
+// The requests that the project dialogs make of the presenter: completing and checking a
+// configuration, then queueing it with the project creator.
+#include "ProjectErrorText.h"
+#include "ProjectPresenter.h"
+
+#include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/settings/SettingsPresenter.h>
+
+#include <base/SoftAssert.h>
+#include <fs/IFileSystem.h>
+#include <fs/Utils.h>
+#include <package/SdkProvider.h>
+#include <project/NameRules.h>
+#include <project/Rules.h>
+#include <project/provider/PackageProvider.h>
+#include <project/registry/ProjectManager.h>
+#include <utils/OsType.h>
+#include <utils/UniqueString.h>
+#include <utils/notify/INotifyService.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace App {
+namespace {
+
+// Bytes of a project name: it becomes file names with extensions added.
+constexpr int MAX_PROJECT_NAME_BYTES = 240;
+
+// Holds anything at all, hidden entries included: such a folder is the user's.
+bool holdsEntries(const QString &folder)
+{
+    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                 | QDir::System);
+}
+
+Pr::MigrationFlags withContent(Pr::MigrationFlags flags, bool migrate_content)
+{
+    if (!migrate_content)
+        return flags;
+    return static_cast<Pr::MigrationFlags>(static_cast<qint32>(flags)
+                                           | static_cast<qint32>(Pr::MigrationFlags::Content));
+}
+
+bool isInsideOrSame(const QString &path, const QString &folder)
+{
+    const QString cleanPath = QDir::cleanPath(path);
+    const QString cleanFolder = QDir::cleanPath(folder);
+    return cleanPath == cleanFolder || cleanPath.startsWith(cleanFolder + QLatin1Char('/'));
+}
+
+bool isPluginIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z_0-9]{0,254}$"));
+    return identifier.match(name).hasMatch();
+}
+
+} // namespace
+
+QString ProjectPresenter::check_template_plugin_names(const Pr::Config &config)
+{
+    const bool names = (!config.editorPlugin || isPluginIdentifier(config.editorPluginName))
+                       && (!config.enginePlugin || isPluginIdentifier(config.enginePluginName));
+    if (!names)
+        return QObject::tr("Plugin name should be a valid identifier");
+    const bool vendors = (!config.editorPlugin || isPluginIdentifier(config.editorPluginVendor))
+                         && (!config.enginePlugin || isPluginIdentifier(config.enginePluginVendor));
+    if (!vendors)
+        return QObject::tr("Plugin vendor should be a valid identifier");
+    return {};
+}
+
+void ProjectPresenter::normalize_config(Pr::Config &config) const
+{
+    config.name = config.name.trimmed();
+    if (config.displayName.isEmpty())
+        config.displayName = config.name;
+    const QString trimmedPath = config.path.trimmed();
+    if (config.path != trimmedPath && !m_fs.isDir(config.path))
+        config.path = trimmedPath;
+    config.name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (QString &plugin : config.plugins)
+        Pr::normalizePluginName(plugin);
+}
+
+QString ProjectPresenter::validateProject(const Pr::Config &request)
+{
+    Pr::Config config = request;
+    normalize_config(config);
+    if (config.name.toUtf8().size() > MAX_PROJECT_NAME_BYTES)
+        return QObject::tr("Project name is too long.");
+    if (const auto valid = Pr::isValidFileName(config.name); !valid)
+        return Private::mapFileNameError(valid.error(), config.name);
+    if (const auto valid = Pr::isValidFilePath(config.path); !valid)
+        return Private::mapFilePathError(valid.error());
+    if (const QString refused = check_template_plugin_names(config); !refused.isEmpty())
+        return refused;
+    const QString folder = Fs::join(config.path, config.name);
+    if (m_projects.findByPath(folder) || m_creator.isBeingCreated(config.name, folder))
+        return QObject::tr("You already have project %1 in this location").arg(config.name.toHtmlEscaped());
+    if (m_fs.isDir(folder)) {
+        // A cancelled creation removes its folder: it must not be one the user had.
+        if (holdsEntries(folder))
+            return QObject::tr("Target project location is not empty");
+        return {};
+    }
+    if (m_fs.isFile(folder) || !m_fs.mkDir(folder))
+        return QObject::tr("Target project location is unavailable.");
+    m_madeFolders.insert(folder);
+    return {};
+}
+
+void ProjectPresenter::createNewProjectTask(Pr::Config config)
+{
+    normalize_config(config);
+    config.path = Fs::join(config.path, config.name);
+    config.plugins.removeDuplicates();
+    config.videoSettings = m_settings.toVideoSettings();
+    if (config.id.isEmpty())
+        config.id = Pr::Project::generateProjectId();
+    if (config.defaultWorld.isEmpty())
+        config.defaultWorld = config.name;
+    if (config.appApi == Pr::AppApi::Cs_Dnc) {
+        for (Pr::AppTemplate &appTemplate : config.appTemplates) {
+            if (appTemplate == Pr::AppTemplate::Empty)
+                appTemplate = Pr::AppTemplate::EmptyDnc;
+            else if (appTemplate == Pr::AppTemplate::Vr)
+                appTemplate = Pr::AppTemplate::VrDnc;
+        }
+    }
+    store_default_settings(config);
+    const QString projectFile = Pr::makeNewProjectFilepath(config);
+    m_creator.create(ProjectCreator::CreateRequest{std::move(config), projectFile, tl::nullopt});
+}
+
+void ProjectPresenter::createCopyDemoTask(Pr::Config config)
+{
+    normalize_config(config);
+    config.id = Pr::Project::generateProjectId();
+    config.path = Fs::join(config.path, config.name);
+    config.videoSettings = m_settings.toVideoSettings();
+    const auto demo = m_packages.findDemoById(QString::fromLatin1(config.demoId));
+    BASE_ASSERT(demo, return );
+    store_default_settings(config);
+    m_trackedTaskIds.insert(config.id);
+    const QString projectFile = Pr::makeNewProjectFilepath(config);
+    m_creator.create(ProjectCreator::CreateRequest{std::move(config), projectFile, *demo});
+}
+
+bool ProjectPresenter::refuse_unwritable_name(const Pr::Project &project)
+{
+    if (Pr::isWritableProjectName(project.settings.name))
+        return false;
+    m_notifier.warning(QObject::tr("Project Configuration Failed"),
+                       QObject::tr("the project name is not a valid file name"));
+    return true;
+}
+
+void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config config,
+                                       Pr::MigrationFlags flags, bool drop_cross_os,
+                                       const tl::optional<QString> &backup_path)
+{
+    normalize_config(config);
+    config.id = project_id;
+    config.videoSettings = m_settings.toVideoSettings();
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return );
+    BASE_ASSERT(check_run_allowed(*project), return );
+    if (refuse_unwritable_name(*project))
+        return;
+    if (backup_path) {
+        // The folder backup refuses such a destination, and "Delete All" would take it along.
+        const auto folder = m_projects.findPath(project_id);
+        BASE_ASSERT(folder, return );
+        if (isInsideOrSame(*backup_path, *folder)) {
+            m_notifier.warning(QObject::tr("Project Configuration Failed"),
+                               QObject::tr("The backup folder must be outside the project folder."));
+            return;
+        }
+    }
+    auto files = m_projects.loadFileList(project_id);
+    BASE_ASSERT(files, return );
+    const auto proj_filepath = m_projects.findProjectFilepath(project_id);
+    BASE_ASSERT(proj_filepath, return );
+    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, *project,
+                                                         std::move(*files), flags, drop_cross_os,
+                                                         backup_path});
+}
+
+void ProjectPresenter::createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                  bool migrate_content,
+                                                  Pr::MigrationFlags migration_flags,
+                                                  bool drop_cross_os)
+{
+    queue_configure(project_id, std::move(config), withContent(migration_flags, migrate_content),
+                    drop_cross_os, tl::nullopt);
+}
+
+void ProjectPresenter::createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                  bool migrate_content,
+                                                  Pr::MigrationFlags migration_flags)
+{
+    createConfigureProjectTask(project_id, std::move(config), migrate_content, migration_flags, false);
+}
+
+void ProjectPresenter::createConfigureProjectTask(const QString &project_id, Pr::Config config,
+                                                  bool migrate_content)
+{
+    createConfigureProjectTask(project_id, std::move(config), migrate_content,
+                               Pr::MigrationFlags::None, false);
+}
+
+void ProjectPresenter::createConfigureProjectTask(const QString &project_id, Pr::Config config)
+{
+    createConfigureProjectTask(project_id, std::move(config), false, Pr::MigrationFlags::None, false);
+}
+
+QString ProjectPresenter::defaultBackupPath(const QString &project_id) const
+{
+    const auto folder = m_projects.findPath(project_id);
+    BASE_ASSERT(folder, return {});
+    const QString location = Fs::getPath(*folder);
+    const QString base = QDir(*folder).dirName() + QStringLiteral("_backup");
+    const QString unique = Utils::makeUniqueString(
+        base, [this, &location](const QString &name) { return m_fs.isFile(Fs::join(location, name)); });
+    return Fs::join(location, unique);
+}
+
+void ProjectPresenter::createBackupProjectTask(const QString &project_id, Pr::Config config,
+                                               bool migrate_content,
+                                               Pr::MigrationFlags migration_flags,
+                                               const QString &backup_path)
+{
+    queue_configure(project_id, std::move(config), withContent(migration_flags, migrate_content),
+                    false, backup_path);
+}
+
+// ---- Cross-OS requests ----
+
+QByteArray ProjectPresenter::find_cross_os_upgrade_sdk_id(const Pr::Sdk &sdk) const
+{
+    for (const Pr::Sdk &installed : m_packages.sdks()) {
+        if (installed.version == sdk.version && installed.edition == sdk.edition
+            && installed.type == sdk.type)
+            return installed.id.toLatin1();
+    }
+    for (const Pk::Sdk &record : m_catalogue.sdks()) {
+        if (record.osType == Utils::Host::osType() && QString::fromLatin1(record.version) == sdk.version
+            && record.edition == sdk.edition && record.type == sdk.type)
+            return record.id;
+    }
+    return {};
+}
+
+Pr::CrossOsSdkInfo ProjectPresenter::crossOsUpgradeSdkInfo(const QString &project_id) const
+{
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return {});
+    const QByteArray sdk_id = find_cross_os_upgrade_sdk_id(project->getLeadingSdk());
+    BASE_ASSERT(!sdk_id.isEmpty(), return {});
+    Pr::CrossOsSdkInfo info;
+    info.found = true;
+    if (const auto installed = m_packages.findSdkById(QString::fromLatin1(sdk_id))) {
+        info.installed = true;
+        info.name = installed->name;
+        info.version = installed->version;
+        return info;
+    }
+    const auto available = m_catalogue.getSdk(sdk_id);
+    BASE_ASSERT(available, return {});
+    info.name = available->name;
+    info.version = QString::fromLatin1(available->version);
+    info.size = available->size;
+    return info;
+}
+
+bool ProjectPresenter::canDropCrossOs(const QString &project_id) const
+{
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return false);
+    const Pr::OsConfig &host = project->osConfig(Utils::Host::osType());
+    return project->isCrossOs() && host.isSupported() && m_packages.findSdkById(host.sdk.id).has_value();
+}
+
+void ProjectPresenter::createCrossOsUpgradeTask(const QString &project_id, Pr::Config config)
+{
+    normalize_config(config);
+    config.id = project_id;
+    config.videoSettings = m_settings.toVideoSettings();
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return );
+    if (refuse_unwritable_name(*project))
+        return;
+    const Pr::Sdk leading = project->getLeadingSdk();
+    const QByteArray sdk_id = find_cross_os_upgrade_sdk_id(leading);
+    if (sdk_id.isEmpty()) {
+        m_notifier.warning(QObject::tr("Cannot Upgrade to Cross-OS"),
+                           QObject::tr("No BRAKMOR SDK %1 is available for this OS.")
+                               .arg(leading.version.toHtmlEscaped()));
+        return;
+    }
+    const auto proj_path = m_projects.findPath(project_id);
+    BASE_ASSERT(proj_path, return );
+    auto files = m_projects.loadFileList(project_id);
+    BASE_ASSERT(files, return );
+    config.sdkId = sdk_id;
+    config.name = project->settings.name;
+    config.path = *proj_path;
+    const auto proj_filepath = m_projects.findProjectFilepath(project_id);
+    BASE_ASSERT(proj_filepath, return );
+    m_creator.crossOsUpgrade(ProjectCreator::CrossOsUpgradeRequest{std::move(config), *proj_filepath,
+                                                                   *project, std::move(*files)});
+}
+
+void ProjectPresenter::createDropCrossOsTask(const QString &project_id)
+{
+    const auto project = m_projects.find(project_id);
+    BASE_ASSERT(project, return );
+    BASE_ASSERT(project->isCrossOs(), return );
+    BASE_ASSERT(check_run_allowed(*project), return );
+    if (refuse_unwritable_name(*project))
+        return;
+    const Pr::Sdk host = project->getHostSdk();
+    const auto installed = m_packages.findSdkById(host.id);
+    if (!installed) {
+        const QString sdk = QStringLiteral("%1 (%2)").arg(host.name, host.version);
+        m_notifier.warning(QObject::tr("Cannot Remove Cross-OS Support"),
+                           QObject::tr("The SDK this project was created with is not installed: %1.")
+                               .arg(sdk.toHtmlEscaped()));
+        return;
+    }
+    const auto proj_path = m_projects.findPath(project_id);
+    BASE_ASSERT(proj_path, return );
+    auto files = m_projects.loadFileList(project_id);
+    BASE_ASSERT(files, return );
+    Pr::Config config = Pr::makeConfigFromProject(Pr::Config(), *project);
+    config.id = project_id;
+    config.videoSettings = m_settings.toVideoSettings();
+    config.sdkId = host.id.toLatin1();
+    config.sdkName = host.name;
+    config.sdkVersion = host.version;
+    config.name = project->settings.name;
+    config.path = *proj_path;
+    normalize_config(config);
+    const auto proj_filepath = m_projects.findProjectFilepath(project_id);
+    BASE_ASSERT(proj_filepath, return );
+    m_creator.configure(ProjectCreator::ConfigureRequest{std::move(config), *proj_filepath, *project,
+                                                         std::move(*files), Pr::MigrationFlags::None,
+                                                         true, tl::nullopt});
+}
+
+} // namespace App

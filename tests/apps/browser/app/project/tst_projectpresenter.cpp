@@ -1,0 +1,472 @@
+// The project presenter keeps the project list true through every task's start and end, pairs
+// each announced start with exactly one end, and registers project files on import.
+#include "PresenterFixture.h"
+
+#include <fakes/base/LogCapture.h>
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fakes::PresenterFixture;
+using Role = App::Private::ProjectModel::Roles;
+
+Q_DECLARE_METATYPE(Pr::Error)
+
+namespace {
+
+const Utils::OsType HOST = Utils::OsType::Linux;
+const Utils::OsType OTHER = Utils::OsType::Win;
+
+QVariant rowData(const PresenterFixture &f, const QString &id, int role)
+{
+    return f.model->data(f.model->getIndex(id), role);
+}
+
+Pr::ProjectTaskData taskData(Pr::TaskType type, const tl::optional<Pr::Config> &config,
+                             const QString &file = {})
+{
+    Pr::ProjectTaskData data;
+    data.name = config ? config->name : QString();
+    data.config = config;
+    data.cancellable = type == Pr::TaskType::New;
+    data.type = type;
+    data.projectFilePath = file;
+    return data;
+}
+
+} // namespace
+
+class tst_ProjectPresenter : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Validates and requests a new project in "projects"; the manager's call and the data of
+    // the task it then starts.
+    static Fakes::ProjectTaskManager::Call requestNewProject(PresenterFixture &f, const QString &name)
+    {
+        if (!f.packages.provider.findSdkById("sdk-1") && !f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")))
+            return {};
+        Pr::Config config = Fakes::projectConfig(name, f.path("projects"), "sdk-1");
+        const QString refused = f.presenter->validateProject(config);
+        if (!refused.isEmpty())
+            qWarning() << refused;
+        const int calls = f.tasks.calls.size();
+        f.presenter->createNewProjectTask(config);
+        if (f.tasks.calls.size() != calls + 1)
+            return {};
+        return f.tasks.calls.last();
+    }
+
+    static void startNew(PresenterFixture &f, const Fakes::ProjectTaskManager::Call &call)
+    {
+        Q_EMIT f.tasks.taskStarted(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_fixture.emplace().dir.isValid()); }
+    void cleanup() { m_fixture.reset(); }
+
+    void aFinishedNewProjectIsImported()
+    {
+        PresenterFixture &f = *m_fixture;
+        const auto call = requestNewProject(f, "Game");
+        QCOMPARE(call.operation, QString("createNewProjectTask"));
+        QVERIFY(f.model->isTask(call.projectId));
+        startNew(f, call);
+        QCOMPARE(f.openTasks(), 1);
+
+        QVERIFY(!f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}},
+                                call.projectId)
+                     .isEmpty());
+        QSignalSpy finished(f.presenter.get(), &App::ProjectPresenter::taskFinished);
+        f.finishTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(f.projects->find(call.projectId));
+        QVERIFY(!f.model->isTask(call.projectId));
+        QCOMPARE(rowData(f, call.projectId, Role::NameRole).toString(), QString("Game"));
+        QVERIFY(f.notes.messages.isEmpty());
+    }
+
+    void aNewProjectOfTheOtherOsAsksForItsDialog()
+    {
+        PresenterFixture &f = *m_fixture;
+        const auto call = requestNewProject(f, "Game");
+        startNew(f, call);
+        QVERIFY(!f.writeProject(f.path("projects/Game"), "Game", {{OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}},
+                                call.projectId)
+                     .isEmpty());
+        QSignalSpy foreign(f.presenter.get(), &App::ProjectPresenter::foreignOsDetected);
+        f.finishTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+        QCOMPARE(foreign.size(), 1);
+        QCOMPARE(foreign.first().at(1).toString(), QString("windows"));
+    }
+
+    void aNewProjectWhoseFileCannotBeReadLeavesTheList()
+    {
+        PresenterFixture &f = *m_fixture;
+        const auto call = requestNewProject(f, "Game");
+        startNew(f, call);
+        // The task ended without the project file.
+        f.finishTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(!f.model->getIndex(call.projectId).isValid());
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].title, QString("Project Creation Failed"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("The project in <b>%1</b> could not be added: the file cannot be read")
+                     .arg(f.path("projects/Game")));
+        // What the task made is not ours to judge by now.
+        QVERIFY(QDir(f.path("projects/Game")).exists());
+    }
+
+    void aRefusedNewProjectLeavesNothing()
+    {
+        PresenterFixture &f = *m_fixture;
+        f.tasks.result = tl::make_unexpected(Pr::Error::LocationUnavailable);
+        const auto call = requestNewProject(f, "Game");
+        QCOMPARE(call.operation, QString("createNewProjectTask"));
+
+        QVERIFY(!f.model->getIndex(call.projectId).isValid());
+        QVERIFY(!QDir(f.path("projects/Game")).exists());
+        QVERIFY(QDir(f.path("projects")).exists());
+        QCOMPARE(f.openTasks(), 0);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].title, QString("Project Creation Failed"));
+        QCOMPARE(f.notes.messages[0].text, QString("Target project location is unavailable."));
+    }
+
+    void aNewProjectWhoseSdkIsNotOfferedLeavesNothing()
+    {
+        PresenterFixture &f = *m_fixture;
+        Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "sdk-nowhere");
+        QCOMPARE(f.presenter->validateProject(config), QString());
+        f.presenter->createNewProjectTask(config);
+        QVERIFY(f.tasks.calls.isEmpty());
+        QCOMPARE(f.model->size(), 0);
+        QVERIFY(!QDir(f.path("projects/Game")).exists());
+        QCOMPARE(f.openTasks(), 0);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].title, QString("Project Creation Failed"));
+        QCOMPARE(f.notes.messages[0].text, QString("The SDK or template the project needs is not offered."));
+    }
+
+    void aFailedNewProjectKeepsAFolderThatHoldsSomething()
+    {
+        PresenterFixture &f = *m_fixture;
+        f.tasks.result = tl::make_unexpected(Pr::Error::WriteFailed);
+        QVERIFY(f.presenter->validateProject(Fakes::projectConfig("Game", f.path("projects"), "sdk-1")).isEmpty());
+        QVERIFY(QFile(f.path("projects/Game/notes.txt")).open(QIODevice::WriteOnly));
+        f.presenter->createNewProjectTask(Fakes::projectConfig("Game", f.path("projects"), "sdk-1"));
+        QVERIFY(QFile::exists(f.path("projects/Game/notes.txt")));
+    }
+
+    void aTaskThatEndsIncompleteEndsAsCancelled()
+    {
+        PresenterFixture &f = *m_fixture;
+        Pr::Config copy = Fakes::projectConfig("Game", f.path("projects"), "sdk-1");
+        const auto call = requestNewProject(f, "Game");
+        Pr::ProjectTaskData data = taskData(Pr::TaskType::New, call.config, call.path);
+        data.config->demoId = "demo-1";
+        Q_EMIT f.tasks.taskStarted(call.projectId, data);
+        QSignalSpy cancelled(f.presenter.get(), &App::ProjectPresenter::taskCancelled);
+        QSignalSpy finished(f.presenter.get(), &App::ProjectPresenter::taskFinished);
+
+        f.tasks.end(call.projectId);
+        Q_EMIT f.tasks.taskIncomplete(call.projectId, data);
+        Q_EMIT f.tasks.taskFinished(call.projectId, data);
+
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(cancelled.first().at(0).toString(), call.projectId);
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(f.openTasks(), 0);
+        QCOMPARE(f.finishedDemoCopies, 0);
+        QVERIFY(!f.model->getIndex(call.projectId).isValid());
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text, QString("The project files could not be written; nothing was kept."));
+    }
+
+    void aFailedConfigurationPutsTheProjectBack()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QVERIFY(!id.isEmpty());
+        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+        QCOMPARE(f.tasks.calls.size(), 1);
+        QVERIFY(f.model->isTask(id));
+        const Pr::ProjectTaskData data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
+        Q_EMIT f.tasks.taskStarted(id, data);
+
+        f.tasks.end(id);
+        Q_EMIT f.tasks.taskIncomplete(id, data);
+        Q_EMIT f.tasks.taskFinished(id, data);
+
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(f.projects->find(id));
+        QVERIFY(f.model->getIndex(id).isValid());
+        QVERIFY(!f.model->isTask(id));
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].title, QString("Project Configuration Failed"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("The project could not be updated completely; its previous project file was kept."));
+    }
+
+    void aCancelledCreationRemovesWhatWasMade()
+    {
+        PresenterFixture &f = *m_fixture;
+        const auto call = requestNewProject(f, "Game");
+        startNew(f, call);
+        QSignalSpy cancelled(f.presenter.get(), &App::ProjectPresenter::taskCancelled);
+        f.presenter->cancelProjectTask(call.projectId);
+        QCOMPARE(f.tasks.cancelled, QStringList{call.projectId});
+
+        f.cancelTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(f.tasks.calls.size(), 2);
+        QCOMPARE(f.tasks.calls[1].operation, QString("createRemoveProjectTask"));
+        QCOMPARE(f.tasks.calls[1].name, QString("Game"));
+        QCOMPARE(f.tasks.calls[1].path, f.path("projects/Game"));
+
+        // The removal is a task of its own, shown without progress.
+        const Pr::ProjectTaskData removal = taskData(Pr::TaskType::Remove, tl::nullopt);
+        Q_EMIT f.tasks.taskStarted(call.projectId, removal);
+        QCOMPARE(rowData(f, call.projectId, Role::TaskNameRole).toString(), QString("Removing Project"));
+        Q_EMIT f.tasks.taskProgressChanged(call.projectId, removal, 5, 10);
+        QCOMPARE(rowData(f, call.projectId, Role::TaskProgressRole).toInt(), 0);
+        QCOMPARE(f.openTasks(), 1);
+        f.finishTask(call.projectId, removal);
+        QVERIFY(!f.model->getIndex(call.projectId).isValid());
+        QCOMPARE(f.openTasks(), 0);
+    }
+
+    void aCancelledConfigurationRemovesNothing()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+        const Pr::ProjectTaskData data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
+        Q_EMIT f.tasks.taskStarted(id, data);
+        f.cancelTask(id, data);
+
+        QCOMPARE(f.tasks.calls.size(), 1);
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(QDir(f.path("projects/Game")).exists());
+        QVERIFY(f.projects->find(id));
+    }
+
+    void aConfigurationThatLeavesTheOtherOsStaleSaysSoOnce()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const QString id = f.addProject(f.path("projects/Game"), "Game",
+                                        {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")},
+                                         {OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+        QCOMPARE(f.tasks.calls.size(), 1);
+        const Pr::ProjectTaskData data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
+        Q_EMIT f.tasks.taskStarted(id, data);
+        // The task rewrote the project file with the other OS's files behind.
+        Pr::Project project = *f.projects->find(id);
+        project.osConfig(OTHER).upToDate = false;
+        QVERIFY(f.projects->update(id, project));
+        project.osConfig(OTHER).upToDate = true;
+
+        QSignalSpy stale(f.presenter.get(), &App::ProjectPresenter::crossOsOtherOsStale);
+        f.finishTask(id, data);
+        QCOMPARE(stale.size(), 1);
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(!f.model->isTask(id));
+    }
+
+    void aRemovalStartedElsewhereIsFollowed()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QVERIFY(f.model->getIndex(id).isValid());
+        const Pr::ProjectTaskData removal = taskData(Pr::TaskType::Remove, tl::nullopt);
+        f.startTask(id, removal);
+        QVERIFY(f.model->isTask(id));
+        Q_EMIT f.tasks.taskProgressChanged(id, removal, 3, 4);
+        QCOMPARE(rowData(f, id, Role::TaskProgressRole).toInt(), 0);
+        f.finishTask(id, removal);
+        QVERIFY(!f.model->getIndex(id).isValid());
+        QVERIFY(!f.projects->find(id));
+        QCOMPARE(f.openTasks(), 0);
+    }
+
+    void aRemovalStartedHereShowsItsProgress()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        f.presenter->createRemoveProjectTask(id);
+        QCOMPARE(f.tasks.calls.size(), 1);
+        QCOMPARE(f.tasks.calls[0].name, QString("Game"));
+        const Pr::ProjectTaskData removal = taskData(Pr::TaskType::Remove, tl::nullopt);
+        Q_EMIT f.tasks.taskStarted(id, removal);
+        Q_EMIT f.tasks.taskProgressChanged(id, removal, 3, 4);
+        QCOMPARE(rowData(f, id, Role::TaskProgressRole).toInt(), 3);
+        f.finishTask(id, removal);
+        QCOMPARE(f.openTasks(), 0);
+    }
+
+    void removalsOfUnknownProjectsStartNothing()
+    {
+        PresenterFixture &f = *m_fixture;
+        Fakes::LogCapture log;
+        f.presenter->createRemoveProjectTask("nobody");
+        f.presenter->createRemoveProjectExceptDataTask("nobody");
+        QVERIFY(f.tasks.calls.isEmpty());
+        QCOMPARE(log.softAsserts().size(), 2);
+    }
+
+    void keepDataWithoutAFileListSaysSo()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString file = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        const QString id = *f.projects->import(file);
+        // A file list that does not read.
+        QVERIFY(f.packages.fs.writeFile(file, "{\"broken\": "));
+        f.presenter->createRemoveProjectExceptDataTask(id);
+        QVERIFY(f.tasks.calls.isEmpty());
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Keep Data is not possible: the project's file list cannot be read."));
+    }
+
+    void import_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        // Empty: the import succeeds.
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("project file") << "Game/Game.project" << "project:Game" << "";
+        QTest::newRow("not JSON") << "Game/Game.project" << "text" << "invalid format, try updating Quillory";
+        QTest::newRow("a folder") << "Game" << "folder" << "the file cannot be read";
+        QTest::newRow("name leaving the folder")
+            << "Game/Game.project" << "project:../x" << "the project name is not a valid file name";
+        QTest::newRow("name with a dollar")
+            << "Game/Game.project" << "project:a$b" << "the project name is not a valid file name";
+        QTest::newRow("older name with a digit and a blank") << "Game/Game.project" << "project:3D Game" << "";
+    }
+
+    void import()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, reason);
+        PresenterFixture &f = *m_fixture;
+        const QString path = f.path("projects/" + file);
+        if (content.startsWith("project:")) {
+            QVERIFY(!f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}})
+                         .isEmpty());
+            // The name as the file stores it.
+            QByteArray bytes = *f.packages.fs.readFile(path, 1 << 20);
+            bytes.replace("\"name\": \"Game\"", "\"name\": \"" + content.mid(8).toUtf8() + "\"");
+            QVERIFY(f.packages.fs.writeFile(path, bytes));
+        } else if (content == "text") {
+            QVERIFY(QDir().mkpath(f.path("projects/Game")));
+            QVERIFY(f.packages.fs.writeFile(path, "some text"));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const auto before = f.projects->projects();
+
+        f.presenter->import(QUrl::fromLocalFile(path));
+
+        if (reason.isEmpty()) {
+            QVERIFY(f.notes.messages.isEmpty());
+            QCOMPARE(f.projects->projects()->size(), before->size() + 1);
+            return;
+        }
+        QCOMPARE(f.projects->projects()->size(), before->size());
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("error"));
+        QCOMPARE(f.notes.messages[0].title, QString("Project Import Failed"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>%1</b>: %2").arg(QFileInfo(path).fileName(), reason));
+    }
+
+    void theSameFileTwiceIsRefused()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString file = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        f.presenter->import(file);
+        f.presenter->import(file);
+        QCOMPARE(f.projects->projects()->size(), 1);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>Game.project</b>: this project is already added"));
+    }
+
+    void aFileNameIsShownEscaped()
+    {
+        PresenterFixture &f = *m_fixture;
+        // "/" cannot be part of a file name: the rest of the markup can.
+        const QString path = f.path("projects/<b>x<&b>.project");
+        QVERIFY(QDir().mkpath(f.path("projects")));
+        QVERIFY(f.packages.fs.writeFile(path, "not a project"));
+        f.presenter->import(path);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>&lt;b&gt;x&lt;&amp;b&gt;.project</b>: invalid format, try "
+                         "updating Quillory"));
+    }
+
+    void onlyLocalFilesAreImported()
+    {
+        PresenterFixture &f = *m_fixture;
+        Fakes::LogCapture log;
+        f.presenter->import(QUrl("https://example.org/Game.project"));
+        QCOMPARE(log.softAsserts().size(), 1);
+        QVERIFY(f.notes.messages.isEmpty());
+    }
+
+    void aWindowsProjectOnLinuxAsksForTheForeignOsDialog()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString file = f.writeProject(f.path("projects/Game"), "Game", {{OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        QSignalSpy foreign(f.presenter.get(), &App::ProjectPresenter::foreignOsDetected);
+        QSignalSpy upgrade(f.presenter.get(), &App::ProjectPresenter::crossOsNeedsUpgrade);
+        f.presenter->import(file);
+        QCOMPARE(foreign.size(), 1);
+        QCOMPARE(foreign.first().at(1).toString(), QString("windows"));
+        QCOMPARE(upgrade.size(), 0);
+        // A project of this OS alone asks for nothing.
+        f.presenter->import(f.writeProject(f.path("projects/Here"), "Here", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}));
+        QCOMPARE(foreign.size(), 1);
+        QCOMPARE(upgrade.size(), 0);
+    }
+
+    void theModelsFollowTheRegistryState()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QCOMPARE(f.model->size(), 1);
+        f.projects->deinit();
+        QCOMPARE(f.model->size(), 0);
+        QCOMPARE(f.presenter->sdkModel()->rowCount(), 0);
+        f.projects->init();
+        QCOMPARE(f.model->size(), 1);
+        QCOMPARE(f.presenter->sdkModel()->rowCount(), 1);
+    }
+
+private:
+    tl::optional<PresenterFixture> m_fixture;
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectPresenter)
+#include "tst_projectpresenter.moc"

@@ -1,0 +1,363 @@
+// What the project creator, and through it the task manager, receives for the requests of the
+// project dialogs: completed configurations, the refusals that queue nothing, the backup folder,
+// and the SDK a cross-OS change builds from.
+#include "PresenterFixture.h"
+
+#include <fakes/base/LogCapture.h>
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using Fakes::PresenterFixture;
+
+namespace {
+
+const Utils::OsType HOST = Utils::OsType::Linux;
+const Utils::OsType OTHER = Utils::OsType::Win;
+
+} // namespace
+
+class tst_ProjectRequests : public QObject
+{
+    Q_OBJECT
+
+private:
+    PresenterFixture &f() { return *m_fixture; }
+
+    QString addGame(const QMap<Utils::OsType, Pr::Sdk> &sdks = {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}})
+    {
+        return m_fixture->addGame(sdks);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_fixture.emplace().dir.isValid());
+        QVERIFY(f().installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void aNewProjectIsCompleted()
+    {
+        Pr::Config config = Fakes::projectConfig("  My Game ", f().path("projects"), "sdk-1");
+        config.plugins = QStringList{"BrakmorFoo", "Foo", "Bar"};
+        config.id = "kept-id";
+        QCOMPARE(f().presenter->validateProject(config), QString());
+        f().presenter->createNewProjectTask(config);
+
+        QCOMPARE(f().tasks.calls.size(), 1);
+        const auto &call = f().tasks.calls[0];
+        QCOMPARE(call.operation, QString("createNewProjectTask"));
+        QCOMPARE(call.projectId, QString("kept-id"));
+        QCOMPARE(call.config->name, QString("My_Game"));
+        QCOMPARE(call.config->displayName, QString("My Game"));
+        QCOMPARE(call.config->path, f().path("projects/My_Game"));
+        QCOMPARE(call.config->plugins, QStringList({"Foo", "Bar"}));
+        QCOMPARE(call.config->defaultWorld, QString("My_Game"));
+        QVERIFY(call.config->videoSettings.has_value());
+        QCOMPARE(call.path, f().path("projects/My_Game/My_Game.project"));
+        QVERIFY(!call.demo);
+        // The defaults follow the request.
+        QCOMPARE(f().presenter->defaultProjectPath(), f().path("projects"));
+    }
+
+    void theLocationKeepsATrailingBlankOnlyWhenItNamesAFolder_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("existing folder") << true;
+        QTest::newRow("no folder") << false;
+    }
+
+    void theLocationKeepsATrailingBlankOnlyWhenItNamesAFolder()
+    {
+        QFETCH(bool, exists);
+        const QString typed = f().path("projects ");
+        if (exists)
+            QVERIFY(QDir().mkpath(typed));
+        f().presenter->createNewProjectTask(Fakes::projectConfig("Game", typed, "sdk-1"));
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].config->path, Fs::join(exists ? typed : typed.trimmed(), "Game"));
+    }
+
+    void appTemplates_data()
+    {
+        QTest::addColumn<Pr::AppApi>("api");
+        QTest::addColumn<QVector<Pr::AppTemplate>>("expected");
+        QTest::newRow("Cs_Dnc") << Pr::AppApi::Cs_Dnc
+                                << QVector<Pr::AppTemplate>{Pr::AppTemplate::EmptyDnc, Pr::AppTemplate::VrDnc};
+        QTest::newRow("Cs_Vs") << Pr::AppApi::Cs_Vs
+                               << QVector<Pr::AppTemplate>{Pr::AppTemplate::Empty, Pr::AppTemplate::Vr};
+    }
+
+    void appTemplates()
+    {
+        QFETCH(Pr::AppApi, api);
+        QFETCH(QVector<Pr::AppTemplate>, expected);
+        Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        config.appApi = api;
+        config.appTemplates = {Pr::AppTemplate::Empty, Pr::AppTemplate::Vr};
+        f().presenter->createNewProjectTask(config);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].config->appTemplates, expected);
+    }
+
+    void aDemoCopyGetsANewIdAndKeepsItsPlugins()
+    {
+        const QString demoFolder = f().path("demos/rig");
+        QVERIFY(QDir().mkpath(demoFolder));
+        Pk::Demo demo;
+        demo.id = "rig";
+        demo.name = "Rig";
+        demo.version = "1.0";
+        QVERIFY(f().packages.demos.insert(demoFolder, demo));
+        Pr::Config config = Fakes::projectConfig("Copy", f().path("projects"), "sdk-1");
+        config.id = "caller-id";
+        config.demoId = "rig";
+        config.plugins = QStringList{"BrakmorFoo", "Foo"};
+        f().presenter->createCopyDemoTask(config);
+
+        QCOMPARE(f().tasks.calls.size(), 1);
+        const auto &call = f().tasks.calls[0];
+        QVERIFY(call.projectId != "caller-id");
+        QVERIFY(!call.projectId.isEmpty());
+        QCOMPARE(call.config->plugins, QStringList({"Foo", "Foo"}));
+        QVERIFY(call.demo);
+        QCOMPARE(call.demo->id, QString("rig"));
+    }
+
+    void aDemoThatIsNotInstalledQueuesNothing()
+    {
+        Fakes::LogCapture log;
+        Pr::Config config = Fakes::projectConfig("Copy", f().path("projects"), "sdk-1");
+        config.demoId = "gone";
+        f().presenter->createCopyDemoTask(config);
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(log.softAsserts().size(), 1);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("241 bytes") << QString(241, 'a') << "Local" << "Project name is too long.";
+        QTest::newRow("quote") << "a\"b" << "Local"
+                               << "Project name is allowed to contain only spaces, letters, numbers and the "
+                                  "underscore-symbols. The name can't start with a digit!";
+        QTest::newRow("dots") << ".." << "Local"
+                              << "Project name is allowed to contain only spaces, letters, numbers and the "
+                                 "underscore-symbols. The name can't start with a digit!";
+        QTest::newRow("vendor with a slash") << "Game" << "a/b" << "Plugin vendor should be a valid identifier";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, vendor);
+        QFETCH(QString, text);
+        Pr::Config config = Fakes::projectConfig(name, f().path("projects"), "sdk-1");
+        config.editorPlugin = true;
+        config.editorPluginName = "Tool";
+        config.editorPluginVendor = vendor;
+        QCOMPARE(f().presenter->validateProject(config), text);
+        QVERIFY(!QDir(f().path("projects")).exists());
+        QVERIFY(f().tasks.calls.isEmpty());
+    }
+
+    void aFolderThatHoldsSomethingIsRefused()
+    {
+        QVERIFY(QDir().mkpath(f().path("projects/Game")));
+        QVERIFY(QFile(f().path("projects/Game/.keep")).open(QIODevice::WriteOnly));
+        QCOMPARE(f().presenter->validateProject(Fakes::projectConfig("Game", f().path("projects"), "sdk-1")),
+                 QString("Target project location is not empty"));
+        QVERIFY(QFile::exists(f().path("projects/Game/.keep")));
+        QVERIFY(f().tasks.calls.isEmpty());
+    }
+
+    void aSecondRequestForTheSameFolderIsADuplicate()
+    {
+        const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        QCOMPARE(f().presenter->validateProject(config), QString());
+        QVERIFY(QDir(f().path("projects/Game")).exists());
+        // The request waits: no task is running yet, the folder is still empty.
+        f().tasks.result = {};
+        f().presenter->createNewProjectTask(config);
+        QCOMPARE(f().presenter->validateProject(config),
+                 QString("You already have project Game in this location"));
+    }
+
+    void migrationFlags()
+    {
+        const QString id = addGame();
+        const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        f().presenter->createConfigureProjectTask(id, config, true, Pr::MigrationFlags::Source);
+        f().tasks.end(id);
+        Q_EMIT f().tasks.taskFinished(id, Pr::ProjectTaskData{"Game", config, false, Pr::TaskType::Configure, {}});
+        f().presenter->createConfigureProjectTask(id, config);
+        QCOMPARE(f().tasks.calls.size(), 2);
+        QCOMPARE(static_cast<int>(f().tasks.calls[0].flags), 9);
+        QCOMPARE(static_cast<int>(f().tasks.calls[1].flags), 0);
+        QVERIFY(!f().tasks.calls[0].dropCrossOs);
+        QCOMPARE(f().tasks.calls[0].fileList.size(), 1);
+        QCOMPARE(f().tasks.calls[0].path, f().path("projects/Game/Game.project"));
+        QCOMPARE(f().tasks.calls[0].config->id, id);
+    }
+
+    void theDropChoiceIsCarried()
+    {
+        const QString id = addGame();
+        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                                  false, Pr::MigrationFlags::None, true);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QVERIFY(f().tasks.calls[0].dropCrossOs);
+    }
+
+    void aBackupRunsBeforeTheConfigurationWithTheFileList()
+    {
+        const QString id = addGame();
+        const QString backup = f().presenter->defaultBackupPath(id);
+        QCOMPARE(backup, f().path("projects/Game_backup"));
+        const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
+        f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::VsCode, backup);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].operation, QString("createBackupProjectTask"));
+        QCOMPARE(f().tasks.calls[0].backupFolder, backup);
+
+        f().tasks.end(id);
+        Q_EMIT f().tasks.taskFinished(id, Pr::ProjectTaskData{"Game", config, false, Pr::TaskType::Backup, {}});
+        QCOMPARE(f().tasks.calls.size(), 2);
+        QCOMPARE(f().tasks.calls[1].operation, QString("createConfigureProjectTask"));
+        QCOMPARE(f().tasks.calls[1].fileList.size(), 1);
+        QCOMPARE(static_cast<int>(f().tasks.calls[1].flags), 2);
+    }
+
+    void theDefaultBackupFolderIsFree()
+    {
+        const QString id = addGame();
+        QVERIFY(QDir().mkpath(f().path("projects/Game_backup")));
+        QCOMPARE(f().presenter->defaultBackupPath(id), f().path("projects/Game_backup_2"));
+    }
+
+    void aBackupInsideTheProjectIsRefused_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("the project folder") << "projects/Game";
+        QTest::newRow("inside it") << "projects/Game/backup";
+        QTest::newRow("inside it, written loosely") << "projects/Game/./x/../backup/";
+    }
+
+    void aBackupInsideTheProjectIsRefused()
+    {
+        QFETCH(QString, relative);
+        const QString id = addGame();
+        f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
+                                               false, Pr::MigrationFlags::None, f().path(relative));
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].level, QString("warning"));
+        QCOMPARE(f().notes.messages[0].text, QString("The backup folder must be outside the project folder."));
+    }
+
+    void anOlderProjectNameStillConfigures()
+    {
+        const QString file = f().writeProject(f().path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
+        bytes.replace("\"name\": \"Game\"", "\"name\": \"3D Game\"");
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+        const QString id = *f().projects->import(file);
+        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("3D Game", f().path("projects"), "sdk-1"));
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QVERIFY(f().notes.messages.isEmpty());
+    }
+
+    void anUnwritableRegisteredNameQueuesNothing()
+    {
+        // Registered before names were checked on import.
+        const QString file = f().writeProject(f().path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")},
+                                                                                   {OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
+        bytes.replace("\"name\": \"Game\"", "\"name\": \"a$b\"");
+        QVERIFY(f().packages.fs.writeFile(file, bytes));
+        const QString id = *f().projects->import(file);
+        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"));
+        f().presenter->createCrossOsUpgradeTask(id, Pr::Config());
+        f().presenter->createDropCrossOsTask(id);
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(f().notes.messages.size(), 3);
+        for (const auto &message : f().notes.messages) {
+            QCOMPARE(message.level, QString("warning"));
+            QCOMPARE(message.text, QString("the project name is not a valid file name"));
+        }
+    }
+
+    void theCrossOsUpgradeBuildsFromAnInstalledSdkFirst()
+    {
+        QVERIFY(f().installSdk(Fakes::sdkOf("sdk-here", "2.20.0")));
+        QVERIFY(f().offer({{"gantry-linux-2.20.0", Fakes::catalogueRecord("2.20.0")}}));
+        const QString id = addGame({{OTHER, Fakes::sdkOf("sdk-w", "2.20.0")}});
+
+        const Pr::CrossOsSdkInfo installed = f().presenter->crossOsUpgradeSdkInfo(id);
+        QVERIFY(installed.found);
+        QVERIFY(installed.installed);
+        QCOMPARE(installed.version, QString("2.20.0"));
+        QCOMPARE(installed.size, quint64(0));
+
+        f().presenter->createCrossOsUpgradeTask(id, f().presenter->createConfig());
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().tasks.calls[0].operation, QString("createCrossOsUpgradeTask"));
+        QCOMPARE(f().tasks.calls[0].config->sdkId, QByteArray("sdk-here"));
+        QCOMPARE(f().tasks.calls[0].config->name, QString("Game"));
+        QCOMPARE(f().tasks.calls[0].config->path, f().path("projects/Game"));
+        QCOMPARE(f().tasks.calls[0].fileList.size(), 1);
+    }
+
+    void theCrossOsUpgradeFallsBackToTheCatalogue()
+    {
+        QVERIFY(f().offer({{"gantry-linux-2.20.0", Fakes::catalogueRecord("2.20.0")}}));
+        const QString id = addGame({{OTHER, Fakes::sdkOf("sdk-w", "2.20.0")}});
+        const Pr::CrossOsSdkInfo info = f().presenter->crossOsUpgradeSdkInfo(id);
+        QVERIFY(info.found);
+        QVERIFY(!info.installed);
+        QCOMPARE(info.size, quint64(1000));
+        QCOMPARE(info.version, QString("2.20.0"));
+    }
+
+    void withoutAnSdkTheCrossOsUpgradeSaysSo()
+    {
+        const QString id = addGame({{OTHER, Fakes::sdkOf("sdk-w", "2.20.0<b>")}});
+        f().presenter->createCrossOsUpgradeTask(id, Pr::Config());
+        QVERIFY(f().tasks.calls.isEmpty());
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].title, QString("Cannot Upgrade to Cross-OS"));
+        QCOMPARE(f().notes.messages[0].text, QString("No BRAKMOR SDK 2.20.0&lt;b&gt; is available for this OS."));
+    }
+
+    void droppingCrossOsNeedsTheHostSdk()
+    {
+        const QString id = addGame({{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}, {OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        QVERIFY(f().presenter->canDropCrossOs(id));
+        f().presenter->createDropCrossOsTask(id);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QVERIFY(f().tasks.calls[0].dropCrossOs);
+        QCOMPARE(f().tasks.calls[0].config->sdkId, QByteArray("sdk-1"));
+        QCOMPARE(static_cast<int>(f().tasks.calls[0].flags), 0);
+
+        const QString gone = f().addProject(f().path("projects/Old"), "Old",
+                                            {{HOST, Fakes::sdkOf("sdk-gone", "2.1<8>")},
+                                             {OTHER, Fakes::sdkOf("sdk-w", "2.19.1")}});
+        QVERIFY(!f().presenter->canDropCrossOs(gone));
+        f().presenter->createDropCrossOsTask(gone);
+        QCOMPARE(f().tasks.calls.size(), 1);
+        QCOMPARE(f().notes.messages.size(), 1);
+        QCOMPARE(f().notes.messages[0].text,
+                 QString("The SDK this project was created with is not installed: Gantry (2.1&lt;8&gt;)."));
+    }
+
+private:
+    tl::optional<PresenterFixture> m_fixture;
+};
+
+QTEST_GUILESS_MAIN(tst_ProjectRequests)
+#include "tst_projectrequests.moc"
