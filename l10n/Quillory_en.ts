@@ -317,6 +317,14 @@
     </message>
 </context>
 <context>
+    <name>App::SamplePresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <source>Cannot Run Sample</source>
+        <translation>Cannot Run Sample</translation>
+    </message>
+</context>
+<context>
     <name>App::SdkPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+105"/>

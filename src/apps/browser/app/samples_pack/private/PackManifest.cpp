@@ -1,5 +1,6 @@
 #include "PackManifest.h"
 
+#include <fs/Utils.h>
 #include <package/PathComponent.h>
 #include <package/private/ManifestNode.h>
 #include <package/private/Names.h>
@@ -32,12 +33,7 @@ bool isSafeIdPart(const QByteArray &text)
 // A relative path that stays inside its folder after cleaning, or empty.
 QString confined(const QString &relative)
 {
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith(QLatin1Char('\\')))
-        return {};
-    const QString cleaned = QDir::cleanPath(relative);
-    if (cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
-        return {};
-    return relative;
+    return Fs::staysBelow(relative) ? relative : QString();
 }
 
 QString insideFolder(const QString &folder, const QString &relative)
