@@ -90,6 +90,7 @@ class BrowserPresenter;
 class DemoPresenter;
 class DocPresenter;
 class QueuePresenter;
+class SamplePresenter;
 class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
@@ -247,6 +248,7 @@ private:
     std::unique_ptr<AddonPresenter> m_addonPresenter;
     std::unique_ptr<DemoPresenter> m_demoPresenter;
     std::unique_ptr<DocPresenter> m_docPresenter;
+    std::unique_ptr<SamplePresenter> m_samplePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
