@@ -743,6 +743,31 @@
         <source>Tools</source>
         <translation>Outils</translation>
     </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Samples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Tiers</translation>
+    </message>
 </context>
 <context>
     <name>NewSdkBanner</name>
@@ -1908,6 +1933,57 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>COMMENCER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Tiers</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Content</source>
+        <translation>Modifier le contenu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit in IDE</source>
+        <translation>Modifier dans l’IDE</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace Fakes {
 namespace {
 
@@ -56,10 +58,29 @@ const char THIRDPARTY_LIST[] = R"(<?xml version="1.0" encoding="utf-8"?>
 </samples>
 )";
 
-bool writeList(const QString &root, const QString &relative, const char *content)
+// A one-pixel picture, so that the pages show the section pictures without a decoding warning.
+const QByteArray PICTURE = QByteArray::fromRawData(
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00"
+    "\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\x48\x98\x70\x00\x00\x03\x04\x01\xb1\x44\xa1\xa6\xfc\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    69);
+
+const QStringList PICTURES = {
+    QStringLiteral("source/samples/.meta/basics.png"),
+    QStringLiteral("source/samples/.meta/bridges.png"),
+    QStringLiteral("source/csharp/samples/.meta/basics.png"),
+    QStringLiteral("data/samples/.meta/basics.png"),
+};
+
+bool writeFile(const QString &root, const QString &relative, const QByteArray &content)
 {
     QFile file(QDir(root).filePath(relative));
-    return file.open(QIODevice::WriteOnly) && file.write(content) == qint64(qstrlen(content));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool writePictures(const QString &root)
+{
+    return std::all_of(PICTURES.cbegin(), PICTURES.cend(),
+                       [&root](const QString &path) { return writeFile(root, path, PICTURE); });
 }
 
 } // namespace
@@ -67,22 +88,21 @@ bool writeList(const QString &root, const QString &relative, const char *content
 bool addSdkSamples(const QString &root)
 {
     const QStringList entries = {
-        QStringLiteral("source/samples/.meta/basics.png"),
-        QStringLiteral("source/samples/.meta/bridges.png"),
+        QStringLiteral("source/samples/.meta/"),
+        QStringLiteral("source/csharp/samples/.meta/"),
+        QStringLiteral("data/samples/.meta/"),
         QStringLiteral("source/samples/hello/CMakeLists.txt"),
         QStringLiteral("source/samples/hello/main.cpp"),
         QStringLiteral("source/samples/triangle/Makefile"),
         QStringLiteral("source/samples/bridge/CMakeLists.txt"),
-        QStringLiteral("source/csharp/samples/.meta/basics.png"),
         QStringLiteral("source/csharp/samples/cube/cube.csproj"),
-        QStringLiteral("data/samples/.meta/basics.png"),
         QStringLiteral("data/samples/spin/spin.cpp"),
     };
-    return makeTree(root, entries)
-        && writeList(root, QStringLiteral("source/samples/.meta/meta.xml"), CPP_LIST)
-        && writeList(root, QStringLiteral("source/csharp/samples/.meta/meta.xml"), CS_LIST)
-        && writeList(root, QStringLiteral("data/samples/.meta/meta.xml"), SCRIPT_LIST)
-        && writeList(root, QStringLiteral("source/samples/.meta/meta_3rdparty.xml"), THIRDPARTY_LIST)
+    return makeTree(root, entries) && writePictures(root)
+        && writeFile(root, QStringLiteral("source/samples/.meta/meta.xml"), CPP_LIST)
+        && writeFile(root, QStringLiteral("source/csharp/samples/.meta/meta.xml"), CS_LIST)
+        && writeFile(root, QStringLiteral("data/samples/.meta/meta.xml"), SCRIPT_LIST)
+        && writeFile(root, QStringLiteral("source/samples/.meta/meta_3rdparty.xml"), THIRDPARTY_LIST)
         && !installFakeProgram(QDir(root).filePath(QStringLiteral("source/samples/hello")),
                                QStringLiteral("hello"))
                 .isEmpty();
