@@ -139,13 +139,17 @@ Item {
         return sdk.id !== undefined ? SdkUtils.text(sdk.id) : ""
     }
 
-    // A page's requests to show another page.
+    // A page's requests to show another page: the first of the entries that can be shown.
     function connectPage(page) {
         var requests = { manageInstalledAddons: "addons", manageInstalledAssets: "addons",
-                         showTemplates: "templates" }
+                         showTemplates: "templates", showDemos: ["demos", "samplesDemos"],
+                         showScriptSamples: "scriptSamples", showCppSamples: "cppSamples",
+                         showCsharpSamples: "csharpSamples", showThirdPartySamples: "thirdPartySamples" }
         Object.keys(requests).forEach(function (signalName) {
             if (page[signalName] && typeof page[signalName].connect === "function")
-                page[signalName].connect(function () { view.activate(requests[signalName]) })
+                page[signalName].connect(function () {
+                    [].concat(requests[signalName]).some(function (id) { return view.activate(id) })
+                })
         })
     }
 

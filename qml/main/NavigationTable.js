@@ -26,6 +26,13 @@ function selectAssetSdk(id) {
         asset.selectSdk(id)
 }
 
+// The samples page follows the default SDK.
+function selectSampleSdk(id) {
+    var sample = Bro.Sample || null
+    if (sample)
+        sample.selectSdk(id)
+}
+
 var rows = [
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
@@ -35,7 +42,22 @@ var rows = [
                addonStore: "../asset/AddOnsStoreView.qml" },
       selectSdk: selectAssetSdk },
     { id: "demos", title: QT_TRANSLATE_NOOP("Navigation", "Demos"), icon: "qrc:/icons/nav-demos.svg",
-      page: "qrc:/qml/demo/DemoView.qml" },
+      page: "qrc:/qml/demo/DemoView.qml", visible: Rules.demosSeparate },
+    { id: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Samples"), icon: "qrc:/icons/nav-samples.svg",
+      page: "../sample/SamplesPage.qml", selectSdk: selectSampleSdk },
+    { id: "samplesDemos", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Demos"),
+      page: "qrc:/qml/demo/DemoView.qml", visible: Rules.demosNested },
+    { id: "scriptSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Script"),
+      page: "../sample/ScriptSamplesPage.qml", visible: Rules.nestedSampleListShown,
+      enabled: Rules.listNotEmpty("scriptSamples") },
+    { id: "cppSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C++"),
+      page: "../sample/CppSamplesPage.qml", visible: Rules.nestedSampleListShown,
+      enabled: Rules.listNotEmpty("cppSamples") },
+    { id: "csharpSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C#"),
+      page: "../sample/CsharpSamplesPage.qml", visible: Rules.nestedSampleListShown,
+      enabled: Rules.listNotEmpty("csharpSamples") },
+    { id: "thirdPartySamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "3rd Party"),
+      page: "../sample/ThirdPartySamplesPage.qml", enabled: Rules.listNotEmpty("thirdPartySamples") },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
       page: "../doc/DocPage.qml" },
     { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",

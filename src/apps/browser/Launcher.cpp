@@ -15,6 +15,7 @@
 #include "app/queue/ProjectTaskQueueAdapter.h"
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
+#include "app/sample/SamplePresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/MirrorConfig.h"
 #include "app/session/SessionPresenter.h"
@@ -331,6 +332,10 @@ int Launcher::exec()
     registerInstance("Demo", m_demoPresenter.get());
     m_docPresenter = std::make_unique<DocPresenter>(*m_docService, *m_docRegistry, *message_notifier_service_);
     registerInstance("Doc", m_docPresenter.get());
+    // Follows the default SDK through the main view's selectSdk; nothing to stop between sessions.
+    m_samplePresenter = std::make_unique<SamplePresenter>(*m_fs, *m_packageProvider, *m_settingsPresenter,
+                                                          *message_notifier_service_);
+    registerInstance("Sample", m_samplePresenter.get());
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
     registerInstance("Tools", m_toolsPresenter.get());
     m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,

@@ -92,6 +92,7 @@ class DocPresenter;
 class PipelineCreator;
 class ProjectCreator;
 class QueuePresenter;
+class SamplePresenter;
 class SavedProjectRequests;
 class SdkPresenter;
 class SessionPresenter;
@@ -265,6 +266,7 @@ private:
     std::unique_ptr<AddonPresenter> m_addonPresenter;
     std::unique_ptr<DemoPresenter> m_demoPresenter;
     std::unique_ptr<DocPresenter> m_docPresenter;
+    std::unique_ptr<SamplePresenter> m_samplePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;
 };

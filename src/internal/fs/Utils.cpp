@@ -102,6 +102,16 @@ QString appendExtension(const QString &path, QStringView extension)
     return QStringLiteral("%1.%2").arg(path, extension.toString());
 }
 
+bool staysBelow(QStringView path)
+{
+    QString slashed = path.toString();
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (slashed.isEmpty() || QDir::isAbsolutePath(slashed))
+        return false;
+    const QString cleaned = QDir::cleanPath(slashed);
+    return cleaned != QLatin1String("..") && !cleaned.startsWith(QLatin1String("../"));
+}
+
 QString relativeTo(QStringView path, QStringView base)
 {
     if (!path.startsWith(base))

@@ -39,6 +39,10 @@ QString appendExtension(const QString &path, QStringView extension);
 // one of its leading folders ("/a/bc" stays as it is relative to "/a/b").
 QString relativeTo(QStringView path, QStringView base);
 
+// True when the path is relative and, with both separators and after cleaning, stays below the
+// folder it is taken from: "a/../b" does, "", "..", "a/../../b", "/a" and "\\a" do not.
+bool staysBelow(QStringView path);
+
 // Paths of the plain, non-hidden files of the folder, unsorted.
 QVector<QString> getFiles(const QString &folder);
 // The same through the whole tree; hidden folders and links to folders are not entered.

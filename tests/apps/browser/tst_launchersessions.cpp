@@ -668,7 +668,8 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(shown, (QStringList{"sdks", "addons", "demos", "docs", "tools"}));
+        // Demos nest in Samples for the default SDK; the samples lists are empty without its files.
+        QCOMPARE(shown, (QStringList{"sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
         QCOMPARE(popups, (QStringList{"options", "user menu", "about"}));
         const QStringList left = unexpected(QmlWarnings::recorded());
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));

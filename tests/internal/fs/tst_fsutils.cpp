@@ -185,6 +185,28 @@ private Q_SLOTS:
         QCOMPARE(Fs::relativeTo(path, base), expected);
     }
 
+    void staysBelow_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("below");
+        QTest::newRow("plain") << QStringLiteral("a/b") << true;
+        QTest::newRow("up and down") << QStringLiteral("a/../b") << true;
+        QTest::newRow("dot") << QStringLiteral(".") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("up") << QStringLiteral("..") << false;
+        QTest::newRow("up after a folder") << QStringLiteral("a/../../b") << false;
+        QTest::newRow("up with backslashes") << QStringLiteral("a\\..\\..\\b") << false;
+        QTest::newRow("absolute") << QStringLiteral("/a") << false;
+        QTest::newRow("backslash root") << QStringLiteral("\\a") << false;
+    }
+
+    void staysBelow()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, below);
+        QCOMPARE(Fs::staysBelow(path), below);
+    }
+
     void listsFiles()
     {
         QTemporaryDir root;

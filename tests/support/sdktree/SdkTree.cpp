@@ -1,5 +1,7 @@
 #include "SdkTree.h"
 
+#include "SdkSamples.h"
+
 #include <fakes/fs/FileTree.h>
 #include <fakes/standins/FakeProgram.h>
 
@@ -248,6 +250,8 @@ SdkTree::SdkTree(const Description &description)
         m_valid = !installFakeProgram(filePath("bin"), "brk_x64").isEmpty();
     if (m_valid && description.interpreter)
         m_valid = !installFakeProgram(filePath("bin"), "brs_x64").isEmpty();
+    if (m_valid && (description.parts & Part::Samples))
+        m_valid = addSdkSamples(m_dir.path());
 }
 
 bool SdkTree::isValid() const

@@ -32,6 +32,7 @@ public:
         Templates = 0x80, // utils/project with the application and IDE templates, source/apps
         Migration = 0x100, // utils/upgrade and utils/upgrade_project
         Plugins = 0x200,  // the listed plugins in their generation's folders
+        Samples = 0x400,  // the four samples lists with their folders (SdkSamples.h)
     };
     Q_DECLARE_FLAGS(Parts, Part)
 

@@ -380,6 +380,83 @@ def sdk_tree(package_id, version):
     return files
 
 
+# The samples lists of an SDK --------------------------------------------------------------------
+# The four lists that Fakes::SdkTree's Samples part writes (tests/support/sdktree/SdkSamples.cpp),
+# with their folders and the built C++ sample; Tessel 2.19.0 has no C# samples.
+
+SAMPLE_LISTS = {
+    "source/samples/.meta/meta.xml": """<?xml version="1.0" encoding="utf-8"?>
+<samples>
+  <section name="basics" title="Basics" image="source/samples/.meta/basics.png">
+    <description>First steps</description>
+    <sample type="cpp" name="hello" path="source/samples/hello">
+      <title>Hello</title><description>Says hello</description><project>hello</project>
+    </sample>
+    <sample type="cpp" name="triangle" path="source/samples/triangle">
+      <title>Triangle</title><description>Draws a triangle</description><project>triangle</project>
+    </sample>
+    <sample type="cpp" name="missing" path="source/samples/missing">
+      <title>Missing</title><project>missing</project>
+    </sample>
+  </section>
+</samples>
+""",
+    "data/samples/.meta/meta.xml": """<?xml version="1.0" encoding="utf-8"?>
+<samples>
+  <section name="basics" title="Basics" image="data/samples/.meta/basics.png">
+    <sample type="script" name="spin" path="data/samples/spin/spin">
+      <title>Spin</title><description>Spins in script</description>
+    </sample>
+  </section>
+</samples>
+""",
+    "source/samples/.meta/meta_3rdparty.xml": """<?xml version="1.0" encoding="utf-8"?>
+<samples>
+  <section name="bridges" title="Bridges" image="source/samples/.meta/bridges.png">
+    <sample type="cpp" name="bridge" path="source/samples/bridge">
+      <title>Bridge</title><description>Talks to another library</description><project>bridge</project>
+    </sample>
+  </section>
+</samples>
+""",
+}
+
+CSHARP_SAMPLE_LIST = """<?xml version="1.0" encoding="utf-8"?>
+<samples>
+  <section name="basics" title="Basics" image="source/csharp/samples/.meta/basics.png">
+    <sample type="csharp" name="cube" path="source/csharp/samples/cube">
+      <title>Cube</title><description>Spins a cube</description><project>cube.csproj</project>
+    </sample>
+  </section>
+</samples>
+"""
+
+
+# A one-pixel picture for the sections, so that the page decodes it without a warning.
+SAMPLE_PICTURE = bytes.fromhex(
+    "89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+    "53de0000000c49444154789c634898700000030401b144a1a6fc0000000049454e44ae426082")
+
+
+def sdk_samples(sdk):
+    """The samples lists of a full Linux SDK with their files, by path."""
+    package_id = sdk_id(sdk)
+    paths = ["source/samples/hello/CMakeLists.txt", "source/samples/hello/main.cpp",
+             "source/samples/triangle/Makefile", "source/samples/bridge/CMakeLists.txt",
+             "data/samples/spin/spin.cpp"]
+    files = {path: placeholder(package_id, path) for path in paths}
+    for picture in ("source/samples/.meta/basics.png", "source/samples/.meta/bridges.png",
+                    "data/samples/.meta/basics.png"):
+        files[picture] = SAMPLE_PICTURE
+    files.update(SAMPLE_LISTS)
+    files["source/samples/hello/hello"] = Program(PROGRAM_STAND_IN)
+    if not (sdk["edition"] == "tessel" and sdk["version"] == "2.19.0"):
+        files["source/csharp/samples/.meta/meta.xml"] = CSHARP_SAMPLE_LIST
+        files["source/csharp/samples/.meta/basics.png"] = SAMPLE_PICTURE
+        files["source/csharp/samples/cube/cube.csproj"] = placeholder(package_id, "source/csharp/samples/cube/cube.csproj")
+    return files
+
+
 # Manifests --------------------------------------------------------------------------------------
 
 def element(name, value, indent="  "):
@@ -625,6 +702,7 @@ def sdks():
                        for pack in SAMPLES_PACKS if pack["version"] == sdk["version"]}
             if sdk["os"] == "linux":
                 samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"]))
+                samples.update(sdk_samples(sdk))
         item = package("sdk", sdk_id(sdk), sdk_manifest(fields), payload, samples)
         catalogue[item.id] = (item, {
             "name": sdk_name(sdk), "internal_id": fields["internal_id"],

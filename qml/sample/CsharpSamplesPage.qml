@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import com.brakmor.browser 1.0 as Bro
+
+SampleListView {
+    objectName: "csharpSampleList"
+    model: Bro.Sample ? Bro.Sample.csModel : null
+}

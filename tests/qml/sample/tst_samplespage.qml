@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/sample"
+
+Item {
+    id: stage
+    width: 1040
+    height: 800
+
+    Component {
+        id: overviewComponent
+        SamplesPage { anchors.fill: parent }
+    }
+    Component {
+        id: cppComponent
+        CppSamplesPage { anchors.fill: parent }
+    }
+    Component {
+        id: scriptComponent
+        ScriptSamplesPage { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "SamplesPage"
+        when: windowShown
+
+        function init() {
+            Bro.Sdk.reset()
+            Bro.Browser.reset()
+            Bro.Sdk.defaultSdk = { id: Bro.Driver.sdkId, version: "2.19.1", name: "BRAKMOR 2 Gantry" }
+            Bro.Sample.selectSdk(Bro.Driver.sdkId)
+        }
+        function cleanup() {
+            verify(Translations.use("en"))
+            stage.LayoutMirroring.enabled = false
+        }
+
+        function test_cardsAreDisabledWhileTheirListIsEmpty() {
+            var page = createTemporaryObject(overviewComponent, stage)
+            ;["demos", "script", "cpp", "csharp", "thirdParty"].forEach(function (key) {
+                verify(findChild(page, "samplesCard_" + key).enabled, key)
+            })
+            Bro.Sample.selectSdk("")
+            verify(findChild(page, "samplesCard_demos").enabled)
+            ;["script", "cpp", "csharp", "thirdParty"].forEach(function (key) {
+                verify(!findChild(page, "samplesCard_" + key).enabled, key)
+            })
+        }
+
+        function test_aCardAsksForItsList() {
+            var page = createTemporaryObject(overviewComponent, stage)
+            var asked = signalSpy.createObject(page, { target: page, signalName: "showCppSamples" })
+            mouseClick(findChild(page, "samplesCard_cpp"))
+            compare(asked.count, 1)
+        }
+
+        function test_sectionsOpenByMouseAndKeys() {
+            var page = createTemporaryObject(cppComponent, stage)
+            waitForRendering(page)
+            var header = findChild(page, "sectionHeader_basics")
+            verify(header)
+            compare(findChild(page, "sample_hello"), null)
+            mouseClick(header)
+            tryVerify(function () { return findChild(page, "sample_hello") !== null })
+            mouseClick(header)
+            tryVerify(function () { return findChild(page, "sample_hello") === null })
+            header.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryVerify(function () { return findChild(page, "sample_hello") !== null })
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return findChild(page, "sample_hello") === null })
+        }
+
+        function test_buttonsOfEachSample_data() {
+            return [
+                { tag: "built C++", component: cppComponent, name: "hello", run: true, edit: "Edit in IDE" },
+                { tag: "unbuilt C++", component: cppComponent, name: "triangle", run: false, edit: "Edit in IDE" },
+                { tag: "script", component: scriptComponent, name: "spin", run: true, edit: "Edit Content" }
+            ]
+        }
+        function test_buttonsOfEachSample(data) {
+            var page = createTemporaryObject(data.component, stage)
+            waitForRendering(page)
+            mouseClick(findChild(page, "sectionHeader_basics"))
+            tryVerify(function () { return findChild(page, "sample_" + data.name) !== null })
+            var sample = findChild(page, "sample_" + data.name)
+            compare(findChild(sample, "openFolderButton").text, "Open Folder")
+            compare(findChild(sample, "runButton").enabled, data.run)
+            compare(findChild(sample, "editButton").text, data.edit)
+            verify(findChild(sample, "editButton").enabled)
+        }
+
+        function test_runAndEditAskAboutAnUnsupportedSdk_data() {
+            return [{ tag: "run", button: "runButton" }, { tag: "edit", button: "editButton" }]
+        }
+        function test_runAndEditAskAboutAnUnsupportedSdk(data) {
+            Bro.Browser.hasUpdate = true
+            Bro.Sdk.supported = false
+            var page = createTemporaryObject(cppComponent, stage)
+            waitForRendering(page)
+            mouseClick(findChild(page, "sectionHeader_basics"))
+            tryVerify(function () { return findChild(page, "sample_hello") !== null })
+            mouseClick(findChild(findChild(page, "sample_hello"), data.button))
+            var popup = findChild(page, "versionNotSupportedPopup")
+            verify(popup)
+            findChild(popup, "cancelButton").clicked()
+            tryCompare(popup, "visible", false)
+            compare(Bro.Driver.messageCount(), 0)
+        }
+
+        function test_mirroredUnderArabic() {
+            verify(Translations.use("ar"))
+            stage.LayoutMirroring.enabled = true
+            stage.LayoutMirroring.childrenInherit = true
+            var page = createTemporaryObject(cppComponent, stage)
+            waitForRendering(page)
+            mouseClick(findChild(page, "sectionHeader_basics"))
+            tryVerify(function () { return findChild(page, "sample_hello") !== null })
+            var run = findChild(findChild(page, "sample_hello"), "runButton")
+            var open = findChild(findChild(page, "sample_hello"), "openFolderButton")
+            verify(run.mapToItem(stage, 0, 0).x < open.mapToItem(stage, 0, 0).x)
+            compare(open.text, "فتح المجلد")
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}
