@@ -3,6 +3,8 @@
 // update over the installation, "rm -rf" of the backup; once more with "sync -f" after each copy,
 // as Updater flushes the backup and the installation to the disk. Prints the wall times side by side.
 
+#include <fakes/bench/Median.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,12 +62,6 @@ bool resetInstallation(const QString &pristine, const QString &install)
     return run("cp", {"-a", pristine, install}) && run("sync", {});
 }
 
-qint64 median(std::vector<qint64> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,9 +109,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const qint64 updaterMs = median(updaterTimes);
-    const qint64 toolMs = median(toolTimes);
-    const qint64 syncedMs = median(syncedToolTimes);
+    const qint64 updaterMs = Bench::median(updaterTimes);
+    const qint64 toolMs = Bench::median(toolTimes);
+    const qint64 syncedMs = Bench::median(syncedToolTimes);
     out << "2000 small files + one 200 MiB file, median of " << RUNS << " runs\n";
     out << QString("Updater (ms)  cp+cp+rm (ms)  ratio  cp+sync+cp+sync+rm (ms)  ratio\n");
     out << QString("%1 %2 %3 %4 %5\n")

@@ -10,6 +10,7 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramSetup.h>
 
 #include <base/Future.h>
 #include <package/TemplateProvider.h>
@@ -17,11 +18,7 @@
 #include <project/registry/ProjectManager.h>
 
 #include <QAbstractItemModel>
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,19 +152,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
-        QCoreApplication::setApplicationName(QStringLiteral("browser"));
-        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
-        QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
-        QVERIFY(Fakes::writeFile(m_mirrors, QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local\">"
-                                                           "<host>%1</host></mirror></api></browser>")
-                                                .arg(m_service.url().toString())
-                                                .toUtf8()));
-        const QJsonObject session{{"authid", QString::fromLatin1(m_service.signIn(QStringLiteral("developer")))},
-                                  {"username", QStringLiteral("developer")}};
-        QVERIFY(Fakes::writeFile(
-            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                .filePath(QStringLiteral("brakmor/browser.json")),
-            QJsonDocument(QJsonObject{{"session", session}}).toJson()));
+        const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("developer")));
     }
 
     // From the demo data with neither the SDK nor the template installed: the queue page shows

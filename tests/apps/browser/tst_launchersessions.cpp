@@ -9,6 +9,7 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 
 #include <project/MigrationReport.h>
@@ -169,17 +170,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
-        // The names exec sets, so that this test finds the program's folders before it runs.
-        QCoreApplication::setApplicationName(QStringLiteral("browser"));
-        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
-        QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
         m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
-        QVERIFY(Fakes::writeFile(m_mirrors, QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local\">"
-                                                           "<host>%1</host></mirror>"
-                                                           "<mirror id=\"second\" name=\"Second\"><host>%1</host>"
-                                                           "</mirror></api></browser>")
-                                                .arg(m_service.url().toString())
-                                                .toUtf8()));
+        const QString error = Fakes::prepareProgramRun(m_service, m_mirrors, {"local", "second"});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString sdkFolder =
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry");
         QVERIFY(Fakes::writePackageFolder(sdkFolder, Fakes::packageManifest(Fakes::PackageKind::Sdk), {},

@@ -1,6 +1,7 @@
 // Unpacks two generated zip archives, one of many small files and one of a few large ones, with
 // the unpack job and with bsdtar, and prints the wall times side by side.
 
+#include <fakes/bench/Median.h>
 #include <fakes/package/ArchiveWriter.h>
 #include <fakes/package/TextLikeContent.h>
 
@@ -73,12 +74,6 @@ qint64 unpackWithBsdtar(const QString &archive, const QString &folder)
     return exitCode == 0 ? elapsed : -1;
 }
 
-qint64 median(std::vector<qint64> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,8 +111,8 @@ int main(int argc, char *argv[])
             bsdtar.push_back(unpackWithBsdtar(c.archive, folder));
         }
         QDir(folder).removeRecursively();
-        const qint64 jobMs = median(job);
-        const qint64 bsdtarMs = median(bsdtar);
+        const qint64 jobMs = Bench::median(job);
+        const qint64 bsdtarMs = Bench::median(bsdtar);
         ok = ok && *std::min_element(job.begin(), job.end()) >= 0
              && *std::min_element(bsdtar.begin(), bsdtar.end()) >= 0;
         out << QString("%1 %2 %3 %4 %5 %6\n")

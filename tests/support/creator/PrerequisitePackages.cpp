@@ -34,7 +34,7 @@ PrerequisitePackages::PrerequisitePackages()
         makePackageArchive(f.dir.path(), "pkg", {}, prerequisiteTemplateManifest());
 }
 
-bool PrerequisitePackages::offerSdk()
+Rest::Sdk PrerequisitePackages::offeredSdk()
 {
     Rest::Sdk sdk;
     sdk.internalId = QStringLiteral("tier2_bin_pro_linux");
@@ -46,8 +46,13 @@ bool PrerequisitePackages::offerSdk()
     sdk.os = QStringLiteral("linux");
     sdk.size = QStringLiteral("1000");
     sdk.uncompressedSize = QStringLiteral("2000");
+    return sdk;
+}
+
+bool PrerequisitePackages::offerSdk()
+{
     Rest::SdkDict catalogue;
-    catalogue.insert(QString::fromLatin1(SDK_ID), sdk);
+    catalogue.insert(QString::fromLatin1(SDK_ID), offeredSdk());
     sdkProvider.fetch();
     return f.rest.sdks.reply(catalogue) && sdkProvider.getSdk(SDK_ID);
 }

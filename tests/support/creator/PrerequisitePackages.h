@@ -9,6 +9,7 @@
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/TemplateProvider.h>
+#include <rest/records/CatalogueRecords.h>
 #include <rest/records/TemplateRecords.h>
 
 #include <QByteArray>
@@ -39,6 +40,8 @@ struct PrerequisitePackages
     bool offerTemplate();
     // The template catalogue as given; false when the service was not asked for it.
     bool offerTemplates(const QVector<Rest::Template> &catalogue);
+    // The catalogue record of the offered SDK, which the default SDK manifest records as SDK_ID.
+    static Rest::Sdk offeredSdk();
     // The catalogue record of the offered template with its one version.
     static Rest::Template offeredTemplate();
     // A package folder on disk, recorded in the registry; empty when that failed.

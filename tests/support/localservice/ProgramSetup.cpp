@@ -1,5 +1,6 @@
 #include "ProgramSetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +20,28 @@ bool writeWholeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-bool writeMirrorConfiguration(const QString &path, const LocalServiceRunner &service)
+bool writeMirrorConfiguration(const QString &path, const LocalServiceRunner &service,
+                              const QStringList &mirrorIds)
 {
-    return writeWholeFile(path, QStringLiteral("<browser><api><mirror id=\"local\" name=\"Local\"><host>%1</host>"
-                                               "</mirror></api></browser>")
-                                    .arg(service.url().toString())
-                                    .toUtf8());
+    QString mirrors;
+    for (const QString &id : mirrorIds) {
+        const QString name = id.left(1).toUpper() + id.mid(1);
+        mirrors += QStringLiteral("<mirror id=\"%1\" name=\"%2\"><host>%3</host></mirror>")
+                       .arg(id, name, service.url().toString());
+    }
+    return writeWholeFile(path, QStringLiteral("<browser><api>%1</api></browser>").arg(mirrors).toUtf8());
+}
+
+QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirrorsPath,
+                          const QStringList &mirrorIds)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("browser"));
+    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+    if (!service.isRunning())
+        return service.errorString();
+    if (!writeMirrorConfiguration(mirrorsPath, service, mirrorIds))
+        return QStringLiteral("cannot write the mirror configuration %1").arg(mirrorsPath);
+    return {};
 }
 
 QString programConfigPath()

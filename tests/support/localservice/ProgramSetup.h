@@ -3,13 +3,21 @@
 #include "LocalServiceRunner.h"
 
 #include <QString>
+#include <QStringList>
 
 // What a run of the whole program against the local service finds in this test's home, as an
 // earlier run and its installation would have left it.
 namespace Fakes {
 
-// The mirror configuration that "--config" names: one mirror, "local", on the service.
-bool writeMirrorConfiguration(const QString &path, const LocalServiceRunner &service);
+// The mirror configuration that "--config" names: the mirrors of these ids, each on the service and
+// named as its id with a capital first letter.
+bool writeMirrorConfiguration(const QString &path, const LocalServiceRunner &service,
+                              const QStringList &mirrorIds = {QStringLiteral("local")});
+// Readies this test's process for the whole program run in it: the names exec sets, so that the
+// test finds the program's folders before it runs, and the mirror configuration at mirrorsPath.
+// Empty when done, else what failed.
+QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirrorsPath,
+                          const QStringList &mirrorIds = {QStringLiteral("local")});
 // The program's configuration file of this test's home.
 QString programConfigPath();
 // A session of the account stored in that file, so that the program starts signed in.

@@ -1,5 +1,7 @@
 #include "InstalledPackages.h"
 
+#include <package/Sdk.h>
+
 namespace Fakes {
 
 InstalledPackages::InstalledPackages()
@@ -15,5 +17,17 @@ InstalledPackages::InstalledPackages()
 }
 
 InstalledPackages::~InstalledPackages() = default;
+
+bool installSdkFolder(InstalledPackages &packages, const Pr::Sdk &fake)
+{
+    Pk::Sdk sdk;
+    sdk.id = fake.id.toLatin1();
+    sdk.name = fake.name;
+    sdk.version = fake.version.toLatin1();
+    sdk.internalVersion = fake.internalVersion;
+    sdk.edition = fake.edition;
+    sdk.type = fake.type;
+    return bool(packages.sdks.insert(fake.path, sdk));
+}
 
 } // namespace Fakes

@@ -4,6 +4,7 @@
 #include <fakes/fs/FileSystem.h>
 
 #include <package/Registries.h>
+#include <project/Sdk.h>
 #include <project/provider/PackageProvider.h>
 
 namespace Fakes {
@@ -27,5 +28,8 @@ struct InstalledPackages
     Pk::TemplateRegistry templates;
     Pr::PackageProvider provider;
 };
+
+// An SDK folder, the SDK's path, registered as installed with the SDK's identity.
+bool installSdkFolder(InstalledPackages &packages, const Pr::Sdk &sdk);
 
 } // namespace Fakes

@@ -5,6 +5,8 @@
 
 #include <project/content/private/DirsSignature.h>
 
+#include <fakes/bench/Median.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,8 +49,7 @@ qint64 medianMicroseconds(const std::function<bool()> &run)
             return -1;
         times.push_back(timer.nsecsElapsed() / 1000);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Bench::median(std::move(times));
 }
 
 } // namespace

@@ -23,18 +23,6 @@ Pr::Config projectRequest(const QString &folder, const QString &id, const QStrin
     return config;
 }
 
-bool installSdkFolder(InstalledPackages &packages, const Pr::Sdk &fake)
-{
-    Pk::Sdk sdk;
-    sdk.id = fake.id.toLatin1();
-    sdk.name = fake.name;
-    sdk.version = fake.version.toLatin1();
-    sdk.internalVersion = fake.internalVersion;
-    sdk.edition = fake.edition;
-    sdk.type = fake.type;
-    return bool(packages.sdks.insert(fake.path, sdk));
-}
-
 bool PipelineFixture::installSdk()
 {
     return sdkTree.isValid() && installSdkFolder(packages, sdkTree.sdk());

@@ -15,8 +15,6 @@ namespace Fakes {
 
 // A request for a project with the id in the folder, on the SDK, for C++ with CMake.
 Pr::Config projectRequest(const QString &folder, const QString &id, const QString &sdkId);
-// An SDK folder registered as installed with the SDK's identity.
-bool installSdkFolder(InstalledPackages &packages, const Pr::Sdk &sdk);
 
 struct PipelineFixture
 {

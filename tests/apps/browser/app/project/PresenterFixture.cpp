@@ -1,7 +1,6 @@
 #include "PresenterFixture.h"
 
 #include <fs/Utils.h>
-#include <package/Sdk.h>
 
 #include <QDir>
 #include <QJsonDocument>
@@ -94,15 +93,10 @@ QString PresenterFixture::addGame(const QMap<Utils::OsType, Pr::Sdk> &sdks)
 
 bool PresenterFixture::installSdk(const Pr::Sdk &fake)
 {
-    Pk::Sdk sdk;
-    sdk.id = fake.id.toLatin1();
-    sdk.name = fake.name;
-    sdk.version = fake.version.toLatin1();
-    sdk.internalVersion = fake.internalVersion;
-    sdk.edition = fake.edition;
-    sdk.type = fake.type;
-    const QString folder = fake.path.isEmpty() ? path(QStringLiteral("sdks/") + fake.id) : fake.path;
-    return QDir().mkpath(folder) && bool(packages.sdks.insert(folder, sdk));
+    Pr::Sdk sdk = fake;
+    if (sdk.path.isEmpty())
+        sdk.path = path(QStringLiteral("sdks/") + fake.id);
+    return QDir().mkpath(sdk.path) && Fakes::installSdkFolder(packages, sdk);
 }
 
 bool PresenterFixture::offer(const Rest::SdkDict &records)

@@ -5,6 +5,7 @@
 #include <browser/app/project_creator/ProjectCreator.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/creator/PrerequisitePackages.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/package/ServiceFixture.h>
@@ -115,17 +116,7 @@ struct Creator
         }
         Rest::SdkDict catalogue;
         if (state == Package::Offered || state == Package::Downloading) {
-            Rest::Sdk sdk;
-            sdk.internalId = QStringLiteral("tier2_bin_pro_linux");
-            sdk.internalVersion = QStringLiteral("56");
-            sdk.edition = QStringLiteral("gantry");
-            sdk.resource = QStringLiteral("sdk");
-            sdk.type = QStringLiteral("bin_pro");
-            sdk.version = QStringLiteral("2.19.0");
-            sdk.os = QStringLiteral("linux");
-            sdk.size = QStringLiteral("1000");
-            sdk.uncompressedSize = QStringLiteral("2000");
-            catalogue.insert(QString::fromLatin1(SDK_ID), sdk);
+            catalogue.insert(QString::fromLatin1(SDK_ID), Fakes::PrerequisitePackages::offeredSdk());
             f.rest.archives[SDK_ID] = Fakes::makePackageArchive(f.path({}), "sdk", keepFiles(), manifest);
         }
         sdkProvider.fetch();

@@ -140,10 +140,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
-        QCoreApplication::setApplicationName(QStringLiteral("browser"));
-        QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
-        QVERIFY2(m_service.isRunning(), qPrintable(m_service.errorString()));
-        QVERIFY(Fakes::writeMirrorConfiguration(m_files.filePath(QStringLiteral("browser.xml")), m_service));
+        const QString error = Fakes::prepareProgramRun(m_service, m_files.filePath(QStringLiteral("browser.xml")));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("demo")));
     }
 

@@ -4,6 +4,7 @@
 
 #include <browser/app/template/TemplatePresenter.h>
 
+#include <fakes/bench/Median.h>
 #include <fakes/package/ServiceFixture.h>
 
 #include <package/Registries.h>
@@ -120,12 +121,6 @@ qint64 timeJq(const QString &path)
     return timer.nsecsElapsed() / 1000;
 }
 
-qint64 median(std::vector<qint64> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -161,12 +156,12 @@ int main(int argc, char *argv[])
     const bool ok = *std::min_element(presenter.begin(), presenter.end()) >= 0
                     && *std::min_element(provider.begin(), provider.end()) >= 0
                     && *std::min_element(jq.begin(), jq.end()) >= 0 && cards == TEMPLATES;
-    const qint64 presenterUs = median(presenter);
+    const qint64 presenterUs = Bench::median(presenter);
     out << "catalogue: " << TEMPLATES << " templates x " << VERSIONS << " versions, "
         << QFileInfo(path).size() / 1024 << " KiB of JSON\n";
     out << "presenter fetch (ms): " << milliseconds(presenterUs) << "  (goal under " << GOAL_MS << ")\n";
-    out << "of which the catalogue provider alone (ms): " << milliseconds(median(provider)) << '\n';
-    out << "jq -c . (ms): " << milliseconds(median(jq)) << '\n';
+    out << "of which the catalogue provider alone (ms): " << milliseconds(Bench::median(provider)) << '\n';
+    out << "jq -c . (ms): " << milliseconds(Bench::median(jq)) << '\n';
     out << "median of " << RUNS << " runs\n";
     out.flush();
     return ok ? 0 : 1;
