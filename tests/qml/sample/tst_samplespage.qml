@@ -163,6 +163,11 @@ Item {
             var run = findChild(findChild(page, "sample_hello"), "runButton")
             var open = findChild(findChild(page, "sample_hello"), "openFolderButton")
             verify(run.mapToItem(stage, 0, 0).x < open.mapToItem(stage, 0, 0).x)
+            // The buttons start on the right, under the title's start.
+            var title = findChild(page, "sample_hello").children[0]
+            fuzzyCompare(open.mapToItem(stage, open.width, 0).x,
+                         title.mapToItem(stage, title.width, 0).x, 1)
+            compare(title.effectiveHorizontalAlignment, Text.AlignRight)
             compare(open.text, "فتح المجلد")
         }
     }
