@@ -181,15 +181,22 @@ QStringList templateFiles(const SdkTree::Description &description)
     return files;
 }
 
-// The IDE templates and the Qt main folder, copied from the fixtures beside this file; the IG
-// template's launch profile only when the tree has that template.
+// The fixtures beside this file: the IDE templates, the main folders' sources, the application
+// templates' includes and sources, the documentation files and the plugin templates; an
+// application template's files only when the tree has that template.
 QStringList templateFixtures(const SdkTree::Description &description)
 {
-    const QString igFolder = "utils/project/template/" + templateFolder(Pr::AppTemplate::Ig) + "/";
-    const bool ig = description.templates.contains(Pr::AppTemplate::Ig);
+    const QString templatesFolder = QStringLiteral("utils/project/template/");
+    QStringList left;
+    for (Pr::AppTemplate appTemplate : {Pr::AppTemplate::Empty, Pr::AppTemplate::EmptyDnc,
+                                        Pr::AppTemplate::Ig, Pr::AppTemplate::Vr, Pr::AppTemplate::VrDnc}) {
+        if (!description.templates.contains(appTemplate))
+            left << templatesFolder + templateFolder(appTemplate) + "/";
+    }
     QStringList files;
     for (const QString &file : listTree(QStringLiteral(QUILLORY_SDKTREE_TEMPLATES))) {
-        if (!file.endsWith('/') && (ig || !file.startsWith(igFolder)))
+        const auto isLeft = [&file](const QString &folder) { return file.startsWith(folder); };
+        if (!file.endsWith('/') && std::none_of(left.cbegin(), left.cend(), isLeft))
             files << file;
     }
     return files;

@@ -9,9 +9,12 @@
 #include <QVector>
 
 // A fake installed engine SDK in a temporary folder: the folders that the SDK layout names, with
-// the files that the content builders look for, as tiny text files, except the IDE templates and
-// the Qt main folder: real templates that their build tools can read once filled (the fixtures in
-// tests/support/sdktree/templates). bin/brs_x64 and bin/brk_x64
+// the files that the content builders look for, as tiny text files, except the fixtures in
+// tests/support/sdktree/templates: the IDE templates (real templates that their build tools can
+// read once filled), the main folders' sources, the application templates' includes and sources,
+// the documentation files (utils/project/xmldocs) and the editor and engine plugin templates with
+// every plugin sample of the metadata (utils/editor_plugin/template, utils/plugin/template), all
+// holding the placeholders their builders fill. bin/brs_x64 and bin/brk_x64
 // are copies of quillory-fake-program. The full Linux SDKs of the local service hold the same tree
 // with every part (tools/localservice/scripts/make-demo-archives.py, checked by
 // tst_localservice_demodata): a file added here is added there in the same change.
@@ -29,7 +32,7 @@ public:
         UserBinaries = 0x10, // prebuilt applications and command-line tools
         CSharp = 0x20,    // wrapper library, assemblies, property generator
         Data = 0x40,      // data/core, data/scripts, data/editor2, the root mount file
-        Templates = 0x80, // utils/project with the application and IDE templates, source/apps
+        Templates = 0x80, // utils/project, source/apps, the plugin templates
         Migration = 0x100, // utils/upgrade and utils/upgrade_project
         Plugins = 0x200,  // the listed plugins in their generation's folders
         Samples = 0x400,  // the four samples lists with their folders (SdkSamples.h)

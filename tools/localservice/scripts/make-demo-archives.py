@@ -113,8 +113,13 @@ OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.
                api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
                products=["tier0_bin", "tier2_bin_pro"], sources=["CMakeLists.txt", "source/main.cpp"],
                pictures="oil_rig", images=("#1F3A5F", "#F28C28", "#0B1A2E"))
+# The Linux Oil Rig 2.19.0 brings its own application: the programs bin/oil_rig_x64 and
+# oil_rig_x64d (the SDK's stand-in) and its build file in "source", so that a project copied from
+# it takes the demo's own sources.
+OIL_RIG_OWN_APPLICATION = dict(custom_app="oil_rig", sources=["source/CMakeLists.txt", "source/main.cpp"],
+                               programs=["bin/oil_rig_x64", "bin/oil_rig_x64d"])
 DEMOS = [
-    dict(OIL_RIG, os="linux"),
+    dict(OIL_RIG, os="linux", **OIL_RIG_OWN_APPLICATION),
     dict(OIL_RIG, os="windows", api="vs2015cpp", sources=["oil_rig.vcxproj", "source/main.cpp"]),
     dict(OIL_RIG, os="linux", version="2.20.0", dependency="2.20.0", title="Oil Rig at Dawn",
          release_date="2024-09-10", timestamp=1726000000, pictures="oil_rig_dawn",
@@ -736,16 +741,23 @@ def addon_like(kind, resource, entries):
     return catalogue
 
 
+def demo_programs(demo):
+    """The demo's own application programs: the SDK's stand-in."""
+    return {path: Program(PROGRAM_STAND_IN) for path in demo.get("programs", [])}
+
+
 def demos():
     catalogue = {}
     for demo in DEMOS:
         images = pictures(demo["pictures"], demo["images"], demo["name"])
         card, *shown = list(images)
-        fields = dict(demo, resource="demo", defines="", custom_app="", card_image=card, images=shown)
+        custom_app = demo.get("custom_app", "")
+        fields = dict(demo, resource="demo", defines="", custom_app=custom_app, card_image=card, images=shown)
         world = f"data/{demo['starting_world']}"
         item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
                        ["bin/README.txt", world] + demo["sources"],
-                       {f".meta/images/{name}": data for name, data in images.items()})
+                       {**{f".meta/images/{name}": data for name, data in images.items()},
+                        **demo_programs(demo)})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
@@ -754,7 +766,7 @@ def demos():
             "timestamp": demo["timestamp"], **sizes, "description": demo["description"],
             "features": demo["features"], "requirements": demo["requirements"], "command": demo["command"],
             "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
-            "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
+            "custom_app": custom_app, "precision": demo["precision"], "workflow": demo["workflow"],
             "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
             "project_template": demo["project_template"], "card_image": image_url(card),
             "images": [image_url(name) for name in shown], "thumb": image_url(card)})
@@ -798,6 +810,15 @@ def samples_pack_fields(pack):
                 project_template="empty")
 
 
+def samples_pack_build_files(pack):
+    """A C++ pack builds with several tools: their build files side by side in "source"."""
+    if pack["api"] != "cmakecpp":
+        return []
+    name = pack["name"]
+    return in_folder("source", ["CMakeLists.txt", "Makefile", f"{name}.vcxproj", f"{name}.vcxproj.filters",
+                                f"{name}.pro"])
+
+
 def samples_pack_id(pack):
     # Packs for SDKs before 2.21 have no "_" after the prefix.
     major_minor = tuple(int(part) for part in pack["version"].split(".")[:2])
@@ -810,7 +831,8 @@ def samples_packs():
     for pack in SAMPLES_PACKS:
         fields = samples_pack_fields(pack)
         item = package("sample", samples_pack_id(pack), samples_pack_manifest(fields),
-                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"])
+                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"]
+                       + samples_pack_build_files(pack))
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": pack["title"], "name": pack["name"], "os": pack["os"], "resource": "samples_pack",

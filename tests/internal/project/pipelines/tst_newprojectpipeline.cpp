@@ -204,17 +204,18 @@ private Q_SLOTS:
         QFETCH(bool, sources);
         Pr::Config config = m_fixture->request(root());
         config.appApi = api;
-        Fakes::LogCapture log;
 
         fill(config);
 
         bool sourceFolder = false;
-        for (const RecordingBuilder::Call &call : m_builder->calls())
+        bool applicationSources = false;
+        const QString appsFolder = m_fixture->sdkTree.filePath("source/apps/");
+        for (const RecordingBuilder::Call &call : m_builder->calls()) {
             sourceFolder |= call.operation == "appendCreateDir" && call.destination == "source";
+            applicationSources |= call.source.startsWith(appsFolder);
+        }
         QCOMPARE(sourceFolder, sources);
-        const QStringList debug = log.texts(QtDebugMsg, "Project");
-        QCOMPARE(debug.contains("appendCppCompSystemTask queues nothing"), sources);
-        QCOMPARE(debug.contains("appendTemplateSourceTasks queues nothing"), sources);
+        QCOMPARE(applicationSources, sources);
     }
 
     // The stamps of every recorded file, then the project file with the host's SDK alone.
