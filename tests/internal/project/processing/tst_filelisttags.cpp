@@ -27,6 +27,8 @@ private Q_SLOTS:
         QTest::newRow("sources") << QString(Pr::Private::PROJECT_SOURCES_TAG) << "project_sources";
         QTest::newRow("samples packs") << QString(Pr::Private::SAMPLES_PACKS_TAG) << "samples_packs";
         QTest::newRow("license") << QString(Pr::Private::LICENSE_TAG) << "license";
+        QTest::newRow("launch scripts")
+            << QString(Pr::Private::LAUNCHER_CONSOLE_TAG) << "launcher_console";
     }
 
     void textsAreThoseOfStoredProjects()
