@@ -83,7 +83,7 @@ QStringList demoPluginFiles(const DemoTree::Description &description)
               << "data/plugins/Brakmor/" + plugin + "/demo.mat";
     }
     if (description.copyManifest)
-        files << "LICENSE.txt" << "demo_notes.txt";
+        files << "demo_notes.txt";
     return files;
 }
 
@@ -114,7 +114,9 @@ DemoTree::DemoTree(const Description &description)
     m_demo.plugins = description.plugins;
     m_valid = m_dir.isValid() && makeTree(m_dir.path(), demoPlainFiles(description))
               && makeTree(m_dir.path(), demoPluginFiles(description))
-              && (!description.copyManifest || writeFile(filePath("manifest"), COPY_MANIFEST));
+              && (!description.copyManifest
+                  || (writeFile(filePath("manifest"), COPY_MANIFEST)
+                      && writeFile(filePath("LICENSE.txt"), licence())));
     for (const auto &[file, content] : demoBuildFiles(description))
         m_valid = m_valid && content.size() > 20 && writeFile(filePath(file), content);
 }
@@ -137,6 +139,11 @@ QString DemoTree::path() const
 QString DemoTree::filePath(const QString &relative) const
 {
     return QDir(m_dir.path()).filePath(relative);
+}
+
+QByteArray DemoTree::licence()
+{
+    return QByteArrayLiteral("The demo's own licence.\n");
 }
 
 QByteArray DemoTree::demoMarker()

@@ -19,7 +19,8 @@
 // "<name>.vcxproj.filters", "<name>.pro" and main.cpp, and no .NET files.
 // With plugins, each gets its own binaries folder, bin/plugins/Brakmor/<plugin> with
 // "libBrakmor<plugin>_plugin_x64.so", and a data file, data/plugins/Brakmor/<plugin>/demo.mat.
-// With copyManifest, "manifest" holds COPY_MANIFEST, and the files it names are there.
+// With copyManifest, "manifest" holds COPY_MANIFEST, and the files it names are there, LICENSE.txt
+// holding licence().
 // Files not named above hold their own relative path.
 namespace Fakes {
 
@@ -50,6 +51,7 @@ public:
     // A path below the demo folder.
     QString filePath(const QString &relative) const;
 
+    static QByteArray licence();
     // The first line of each build file the demo brings.
     static QByteArray demoMarker();
 

@@ -267,8 +267,8 @@ QStringList pluginKindFiles(const SdkTree::Description &description)
 
 QStringList copyManifestFiles()
 {
-    return {"LICENSE.txt", "bin/runtime/engine.cfg", "bin/runtime/shaders/sky.hlsl",
-            "docs/README.txt", "bin/windows_only.dll"};
+    return {"LICENSE.txt", "runtime/engine.cfg", "runtime/shaders/sky.hlsl", "README.txt",
+            "bin/windows_only.dll"};
 }
 
 } // namespace
@@ -280,9 +280,10 @@ const char SdkTree::COPY_MANIFEST[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <license>LICENSE.txt</license>
     <create_dir>logs</create_dir>
     <group tag="runtime">
-      <file>bin/runtime/engine.cfg</file>
-      <dir>bin/runtime/shaders</dir>
-      <file tag="docs">docs/README.txt</file>
+      <create_dir>runtime</create_dir>
+      <file>runtime/engine.cfg</file>
+      <dir>runtime/shaders</dir>
+      <file tag="docs">README.txt</file>
     </group>
     <file platform="windows">bin/windows_only.dll</file>
   </copy_configuration>

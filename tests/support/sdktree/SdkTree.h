@@ -69,7 +69,8 @@ public:
     SdkTree();
 
     // The copy manifest of the CopyManifest part: a licence, a folder to create, a group tagged
-    // "runtime" holding a file, a folder and a file tagged "docs", and a Windows-only file.
+    // "runtime" holding a folder to create, a file and a folder in it and a file tagged "docs",
+    // and a Windows-only file.
     static const char COPY_MANIFEST[];
 
     // False when the folder or any file could not be made.
