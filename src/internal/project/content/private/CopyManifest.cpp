@@ -69,26 +69,13 @@ private:
     const CopyManifestSource &m_source;
 };
 
-// Copies the entry's path from the source folder to the same path in the project.
-void queueEntryCopy(IProjectProcessingTask &task, const CopyManifestSource &source,
-                    const pugi::xml_node &node, const NodeMetadata &metadata,
-                    const char *defaultTag, bool folder)
-{
-    const tl::optional<QString> path = entryPath(node, source);
-    if (!path)
-        return;
-    const QString tag = metadata.getTag().value_or(QLatin1String(defaultTag));
-    const QString from = Fs::join(source.folder, *path);
-    if (folder)
-        task.appendCopyDir(from, *path, tag, {}, false);
-    else
-        task.appendCopyFile(from, *path, tag);
-}
-
-class FileNodeProcessor : public INodeProcessor
+// A file, a folder or a licence: the entry's path copied from the source folder to the same path
+// in the project, under the entry's tag or the kind's own.
+template<bool Folder, const char *DefaultTag>
+class CopyEntryNodeProcessor : public INodeProcessor
 {
 public:
-    FileNodeProcessor(IProjectProcessingTask &task, const CopyManifestSource &source)
+    CopyEntryNodeProcessor(IProjectProcessingTask &task, const CopyManifestSource &source)
         : m_task(task)
         , m_source(source)
     {
@@ -96,7 +83,15 @@ public:
 
     void process(const pugi::xml_node &node, const NodeMetadata &metadata) const override
     {
-        queueEntryCopy(m_task, m_source, node, metadata, BINARIES_TAG, false);
+        const tl::optional<QString> path = entryPath(node, m_source);
+        if (!path)
+            return;
+        const QString tag = metadata.getTag().value_or(QLatin1String(DefaultTag));
+        const QString from = Fs::join(m_source.folder, *path);
+        if (Folder)
+            m_task.appendCopyDir(from, *path, tag, {}, false);
+        else
+            m_task.appendCopyFile(from, *path, tag);
     }
 
 private:
@@ -104,43 +99,9 @@ private:
     const CopyManifestSource &m_source;
 };
 
-class DirNodeProcessor : public INodeProcessor
-{
-public:
-    DirNodeProcessor(IProjectProcessingTask &task, const CopyManifestSource &source)
-        : m_task(task)
-        , m_source(source)
-    {
-    }
-
-    void process(const pugi::xml_node &node, const NodeMetadata &metadata) const override
-    {
-        queueEntryCopy(m_task, m_source, node, metadata, BINARIES_TAG, true);
-    }
-
-private:
-    IProjectProcessingTask &m_task;
-    const CopyManifestSource &m_source;
-};
-
-class LicenseNodeProcessor : public INodeProcessor
-{
-public:
-    LicenseNodeProcessor(IProjectProcessingTask &task, const CopyManifestSource &source)
-        : m_task(task)
-        , m_source(source)
-    {
-    }
-
-    void process(const pugi::xml_node &node, const NodeMetadata &metadata) const override
-    {
-        queueEntryCopy(m_task, m_source, node, metadata, LICENSE_TAG, false);
-    }
-
-private:
-    IProjectProcessingTask &m_task;
-    const CopyManifestSource &m_source;
-};
+using FileNodeProcessor = CopyEntryNodeProcessor<false, BINARIES_TAG>;
+using DirNodeProcessor = CopyEntryNodeProcessor<true, BINARIES_TAG>;
+using LicenseNodeProcessor = CopyEntryNodeProcessor<false, LICENSE_TAG>;
 
 class GroupNodeProcessor : public INodeProcessor
 {
