@@ -74,7 +74,29 @@ QStringList demoPlainFiles(const DemoTree::Description &description)
     return files;
 }
 
+QStringList demoPluginFiles(const DemoTree::Description &description)
+{
+    QStringList files;
+    for (const QString &plugin : description.plugins) {
+        const QString name = plugin.startsWith("Brakmor") ? plugin : "Brakmor" + plugin;
+        files << "bin/plugins/Brakmor/" + plugin + "/lib" + name + "_plugin_x64.so"
+              << "data/plugins/Brakmor/" + plugin + "/demo.mat";
+    }
+    if (description.copyManifest)
+        files << "demo_notes.txt";
+    return files;
+}
+
 } // namespace
+
+const char DemoTree::COPY_MANIFEST[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<manifest>
+  <copy_configuration>
+    <license>LICENSE.txt</license>
+    <file tag="demo">demo_notes.txt</file>
+  </copy_configuration>
+</manifest>
+)";
 
 DemoTree::DemoTree()
     : DemoTree(Description())
@@ -89,7 +111,12 @@ DemoTree::DemoTree(const Description &description)
     m_demo.customApp = description.customApp;
     m_demo.fromSamplesPack = description.samplesPack;
     m_demo.path = m_dir.path();
-    m_valid = m_dir.isValid() && makeTree(m_dir.path(), demoPlainFiles(description));
+    m_demo.plugins = description.plugins;
+    m_valid = m_dir.isValid() && makeTree(m_dir.path(), demoPlainFiles(description))
+              && makeTree(m_dir.path(), demoPluginFiles(description))
+              && (!description.copyManifest
+                  || (writeFile(filePath("manifest"), COPY_MANIFEST)
+                      && writeFile(filePath("LICENSE.txt"), licence())));
     for (const auto &[file, content] : demoBuildFiles(description))
         m_valid = m_valid && content.size() > 20 && writeFile(filePath(file), content);
 }
@@ -112,6 +139,11 @@ QString DemoTree::path() const
 QString DemoTree::filePath(const QString &relative) const
 {
     return QDir(m_dir.path()).filePath(relative);
+}
+
+QByteArray DemoTree::licence()
+{
+    return QByteArrayLiteral("The demo's own licence.\n");
 }
 
 QByteArray DemoTree::demoMarker()

@@ -17,6 +17,10 @@
 //     "main" in the second).
 // The samples-pack variant's "source" holds CMakeLists.txt, Makefile, "<name>.vcxproj",
 // "<name>.vcxproj.filters", "<name>.pro" and main.cpp, and no .NET files.
+// With plugins, each gets its own binaries folder, bin/plugins/Brakmor/<plugin> with
+// "libBrakmor<plugin>_plugin_x64.so", and a data file, data/plugins/Brakmor/<plugin>/demo.mat.
+// With copyManifest, "manifest" holds COPY_MANIFEST, and the files it names are there, LICENSE.txt
+// holding licence().
 // Files not named above hold their own relative path.
 namespace Fakes {
 
@@ -29,7 +33,12 @@ public:
         QString customApp = QStringLiteral("oil_rig");
         QString version = QStringLiteral("2.19.0");
         bool samplesPack = false;
+        QStringList plugins;
+        bool copyManifest = false;
     };
+
+    // A licence whose destination the SDK's copy manifest names too, and a file tagged "demo".
+    static const char COPY_MANIFEST[];
 
     explicit DemoTree(const Description &description);
     DemoTree();
@@ -42,6 +51,7 @@ public:
     // A path below the demo folder.
     QString filePath(const QString &relative) const;
 
+    static QByteArray licence();
     // The first line of each build file the demo brings.
     static QByteArray demoMarker();
 

@@ -235,7 +235,67 @@ QStringList pluginFiles(const SdkTree::Description &description)
     return files;
 }
 
+// Wheels are named "<name>-<version>-<precision>-<python>-<abi>-<platform>.whl".
+QStringList pluginFolderFiles(const QString &plugin, quint16 internalVersion)
+{
+    const QString name = plugin.startsWith("Brakmor") ? plugin : "Brakmor" + plugin;
+    const QString bin = "bin/plugins/Brakmor/" + plugin;
+    const QString wheel = bin + "/python/brakmor_" + plugin.toLower() + "-1.0-%1-py3-none-any.whl";
+    QStringList files = inFolder(bin, decorated(engineNames(name + "_editorplugin"), "lib%1.so"));
+    files << wheel.arg("float") << wheel.arg("double") << bin + "/outside.txt -> ../../../../outside.txt"
+          << "source/plugins/Brakmor/" + plugin + "/" + plugin + ".cpp"
+          << "lib/plugins/Brakmor/" + plugin + "/lib" + plugin + ".a"
+          << "docs/plugins/Brakmor/" + plugin + "/index.html";
+    if (internalVersion >= 59)
+        files << "data/plugins/Brakmor/" + plugin + ".brk";
+    return files;
+}
+
+// The outside vendors' files of the shared-bin generations, wherever the SDKs kept them.
+QStringList vendorFiles()
+{
+    return {"bin/steam_appid.txt", "bin/libsteam_api.so", "lib/x64/libsdkencryptedappticket.so",
+            "bin/fmod.dll", "lib/x64/fmodL.dll", "bin/x64/fmodstudio.dll", "lib/fsbank.dll",
+            "bin/libHLA.so", "lib/x64/libHLA.so", "lib/x64/libFedTime.so", "bin/x64/libCERTI.so",
+            "lib/libRTI-NG.so", "bin/libHLA.so.3", "lib/x64/libFedTime.so.1", "bin/x64/libCERTI.so.3",
+            "lib/libRTI-NG.so.1", "bin/libkdis.so.0", "bin/libkdisd.so.0", "bin/libkdis.so",
+            "bin/libkdisd.so", "bin/Kinect20.Face.dll", "bin/NuiDatabase/face.db"};
+}
+
+QStringList pluginKindFiles(const SdkTree::Description &description)
+{
+    if (description.internalVersion <= 53)
+        return vendorFiles();
+    QStringList files = {"outside.txt"};
+    for (const QString &plugin : description.plugins)
+        files << pluginFolderFiles(plugin, description.internalVersion);
+    return files;
+}
+
+QStringList copyManifestFiles()
+{
+    return {"LICENSE.txt", "runtime/engine.cfg", "runtime/shaders/sky.hlsl", "README.txt",
+            "bin/windows_only.dll"};
+}
+
 } // namespace
+
+const char SdkTree::COPY_MANIFEST[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<manifest>
+  <resource>sdk</resource>
+  <copy_configuration>
+    <license>LICENSE.txt</license>
+    <create_dir>logs</create_dir>
+    <group tag="runtime">
+      <create_dir>runtime</create_dir>
+      <file>runtime/engine.cfg</file>
+      <dir>runtime/shaders</dir>
+      <file tag="docs">README.txt</file>
+    </group>
+    <file platform="windows">bin/windows_only.dll</file>
+  </copy_configuration>
+</manifest>
+)";
 
 SdkTree::SdkTree()
     : SdkTree(Description())
@@ -259,6 +319,10 @@ SdkTree::SdkTree(const Description &description)
         m_valid = !installFakeProgram(filePath("bin"), "brs_x64").isEmpty();
     if (m_valid && (description.parts & Part::Samples))
         m_valid = addSdkSamples(m_dir.path());
+    if (m_valid && (description.parts & Part::CopyManifest))
+        m_valid = writeFile(filePath("manifest"), COPY_MANIFEST);
+    if (m_valid && description.runnablePrograms)
+        m_valid = addRunnablePrograms(description);
 }
 
 bool SdkTree::isValid() const
@@ -305,8 +369,24 @@ QStringList SdkTree::entries(const Description &description) const
         files << migrationFiles();
     if (parts & Part::Plugins)
         files << pluginFiles(description);
+    if (parts & Part::PluginKinds)
+        files << pluginKindFiles(description);
+    if (parts & Part::CopyManifest)
+        files << copyManifestFiles();
     files.removeDuplicates();
     return files;
+}
+
+bool SdkTree::addRunnablePrograms(const Description &description)
+{
+    QStringList programs;
+    if (description.parts & Part::Editor)
+        programs << engineNames("Editor") << "ApplicationLauncher_x64" << "ApplicationLauncher_x64d";
+    if (description.parts & Part::UserBinaries)
+        programs << engineNames("main") << engineNames("main_sdl") << engineNames("main_qt");
+    return std::all_of(programs.cbegin(), programs.cend(), [this](const QString &program) {
+        return !installFakeProgram(filePath("bin"), program).isEmpty();
+    });
 }
 
 } // namespace Fakes

@@ -36,6 +36,14 @@ public:
         Migration = 0x100, // utils/upgrade and utils/upgrade_project
         Plugins = 0x200,  // the listed plugins in their generation's folders
         Samples = 0x400,  // the four samples lists with their folders (SdkSamples.h)
+        // Every kind of plugin file of the generation for the listed plugins: from 54 on the
+        // editor plugins, wheels of both precisions, a link leading out of the binaries folder
+        // (to "outside.txt"), the data archive at 59 and later, the source, library and
+        // documentation folders; up to 53 the outside vendors' files beside the shared "bin"
+        // (some in "x64" below "bin" or "lib", or in "lib", some in two places; NuiDatabase).
+        PluginKinds = 0x800,
+        // "manifest" with a copy_configuration (COPY_MANIFEST) and the files it names.
+        CopyManifest = 0x1000,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
@@ -52,6 +60,9 @@ public:
         // Data folders whose archive the SDK ships ready-made ("core" gives data/core.brk).
         QStringList shippedArchives;
         QStringList plugins = {QStringLiteral("Sql")};
+        // The editor, the prebuilt applications and the launchers are copies of
+        // quillory-fake-program, which records its runs.
+        bool runnablePrograms = false;
         QVector<Pr::AppTemplate> templates = {Pr::AppTemplate::Empty, Pr::AppTemplate::EmptyDnc,
                                               Pr::AppTemplate::Ig, Pr::AppTemplate::Vr,
                                               Pr::AppTemplate::VrDnc};
@@ -59,6 +70,11 @@ public:
 
     explicit SdkTree(const Description &description);
     SdkTree();
+
+    // The copy manifest of the CopyManifest part: a licence, a folder to create, a group tagged
+    // "runtime" holding a folder to create, a file and a folder in it and a file tagged "docs",
+    // and a Windows-only file.
+    static const char COPY_MANIFEST[];
 
     // False when the folder or any file could not be made.
     bool isValid() const;
@@ -70,6 +86,7 @@ public:
 
 private:
     QStringList entries(const Description &description) const;
+    bool addRunnablePrograms(const Description &description);
 
     QTemporaryDir m_dir;
     Pr::Sdk m_sdk;

@@ -483,11 +483,35 @@ def xml(root, body):
     return f'<?xml version="1.0" encoding="utf-8"?>\n<{root}>\n{body}</{root}>\n'
 
 
-def sdk_manifest(sdk):
-    return xml("package", elements(sdk, ["resource", "internal_id", "version", "edition", "type",
-                                         "internal_version"])
+def sdk_manifest(sdk, copy_configuration=""):
+    """A manifest with a copy configuration has the root element that the copy reader asks for."""
+    return xml("manifest" if copy_configuration else "package",
+               elements(sdk, ["resource", "internal_id", "version", "edition", "type", "internal_version"])
                + element_list("products", "product", [sdk["product"]])
-               + elements(sdk, ["samples_meta_path", "os"]))
+               + elements(sdk, ["samples_meta_path", "os"])
+               + copy_configuration)
+
+
+# The copy configuration of a full Linux SDK and the files it names: those of Fakes::SdkTree's
+# CopyManifest part (SdkTree::COPY_MANIFEST).
+SDK_COPY_CONFIGURATION = """  <copy_configuration>
+    <license>LICENSE.txt</license>
+    <create_dir>logs</create_dir>
+    <group tag="runtime">
+      <create_dir>runtime</create_dir>
+      <file>runtime/engine.cfg</file>
+      <dir>runtime/shaders</dir>
+      <file tag="docs">README.txt</file>
+    </group>
+    <file platform="windows">bin/windows_only.dll</file>
+  </copy_configuration>
+"""
+SDK_COPY_FILES = ["LICENSE.txt", "runtime/engine.cfg", "runtime/shaders/sky.hlsl", "README.txt",
+                  "bin/windows_only.dll"]
+
+
+def sdk_copy_files(package_id):
+    return {path: placeholder(package_id, path) for path in SDK_COPY_FILES}
 
 
 def images_element(card_image, images=()):
@@ -708,7 +732,9 @@ def sdks():
             if sdk["os"] == "linux":
                 samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"]))
                 samples.update(sdk_samples(sdk))
-        item = package("sdk", sdk_id(sdk), sdk_manifest(fields), payload, samples)
+                samples.update(sdk_copy_files(sdk_id(sdk)))
+        copy_configuration = SDK_COPY_CONFIGURATION if sdk["os"] == "linux" and sdk["type"] != "bin_editor" else ""
+        item = package("sdk", sdk_id(sdk), sdk_manifest(fields, copy_configuration), payload, samples)
         catalogue[item.id] = (item, {
             "name": sdk_name(sdk), "internal_id": fields["internal_id"],
             "internal_version": str(sdk["internal_version"]), "edition": sdk["edition"], "resource": "sdk",

@@ -31,5 +31,7 @@ inline constexpr char FEATURE_COMPONENT_SYSTEM_TAG[] = "feature_component_system
 inline constexpr char SAMPLES_PACKS_TAG[] = "samples_packs";
 // A licence file copied by the SDK's copy manifest, unless the manifest names another tag.
 inline constexpr char LICENSE_TAG[] = "license";
+// The launch scripts in the project's root.
+inline constexpr char LAUNCHER_CONSOLE_TAG[] = "launcher_console";
 
 } // namespace Pr::Private

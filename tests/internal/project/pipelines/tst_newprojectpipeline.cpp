@@ -25,11 +25,6 @@ OsType otherOs()
     return Utils::Host::osType() == OsType::Win ? OsType::Linux : OsType::Win;
 }
 
-int countOf(const QStringList &lines, const QString &line)
-{
-    return int(std::count(lines.begin(), lines.end(), line));
-}
-
 } // namespace
 
 class tst_NewProjectPipeline : public QObject
@@ -141,26 +136,33 @@ private Q_SLOTS:
     void templateVersionBecomesTheDemo_data()
     {
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<int>("manifests");
-        QTest::newRow("installed") << true << 2;
-        QTest::newRow("not installed") << false << 1;
+        QTest::newRow("installed") << true;
+        QTest::newRow("not installed") << false;
     }
 
     void templateVersionBecomesTheDemo()
     {
         QFETCH(bool, installed);
-        QFETCH(int, manifests);
         const QByteArray id = "template_first-person1.2.0_3linux";
-        if (installed)
-            QVERIFY(m_fixture->installTemplate(m_tmp->filePath("tpl"), id, {"manifest", "data/"}));
+        const QString folder = m_tmp->filePath("tpl");
+        if (installed) {
+            QVERIFY(m_fixture->installTemplate(folder, id, {"data/", "notes.txt"}));
+            QVERIFY(Fakes::writeFile(folder + "/manifest",
+                                     "<manifest><copy_configuration><file>notes.txt</file>"
+                                     "</copy_configuration></manifest>"));
+        }
         Pr::Config config = m_fixture->request(root());
         config.templateId = id;
         Fakes::LogCapture log;
 
         fill(config);
 
-        const QStringList debug = log.texts(QtDebugMsg, "Project");
-        QCOMPARE(countOf(debug, "appendCopyConfigurationTasks queues nothing"), manifests);
+        // The template's copy manifest is read as the demo's.
+        const auto &calls = m_builder->calls();
+        const bool copied = std::any_of(calls.cbegin(), calls.cend(), [&](const auto &call) {
+            return call.operation == "appendCopyFile" && call.source == folder + "/notes.txt";
+        });
+        QCOMPARE(copied, installed);
         QCOMPARE(log.texts(QtInfoMsg, "Project").filter("Demo: name: first-person").size(),
                  installed ? 1 : 0);
     }

@@ -31,6 +31,8 @@ private Q_SLOTS:
             << QString(Pr::Private::FEATURE_COMPONENT_SYSTEM_TAG) << "feature_component_system";
         QTest::newRow("samples packs") << QString(Pr::Private::SAMPLES_PACKS_TAG) << "samples_packs";
         QTest::newRow("license") << QString(Pr::Private::LICENSE_TAG) << "license";
+        QTest::newRow("launch scripts")
+            << QString(Pr::Private::LAUNCHER_CONSOLE_TAG) << "launcher_console";
     }
 
     void textsAreThoseOfStoredProjects()
