@@ -21,6 +21,7 @@ class Links : public QObject
     Q_PROPERTY(QString privateSupport MEMBER privateSupport CONSTANT)
     Q_PROPERTY(QString assetStore MEMBER assetStore CONSTANT)
     Q_PROPERTY(QString addonStore MEMBER addonStore CONSTANT)
+    Q_PROPERTY(QString olderProjects MEMBER olderProjects CONSTANT)
 
 public:
     using QObject::QObject;
@@ -38,6 +39,9 @@ public:
         QStringLiteral("https://developer.brakmor.example/support/private/");
     static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
     static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
+    // How to open a project of an SDK that this build no longer supports.
+    static inline const QString OLDER_PROJECTS =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/older-versions/");
     // Custom run settings of projects: what the run and editor option dialogs change.
     static inline const QString RUN_OPTIONS_DOCS =
         QStringLiteral("https://developer.brakmor.example/docs/projects/run-options/");
@@ -57,6 +61,7 @@ private:
     const QString privateSupport = PRIVATE_SUPPORT;
     const QString assetStore = ASSET_STORE;
     const QString addonStore = ADDON_STORE;
+    const QString olderProjects = OLDER_PROJECTS;
 };
 
 } // namespace App
