@@ -10,6 +10,7 @@
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QDir>
+#include <QImage>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml>
@@ -116,8 +117,13 @@ public:
         addon.version = QByteArrayLiteral("1.0");
         addon.dependencies = dependencies;
         addon.description = title + QStringLiteral(" for tests");
+        addon.thumbImage = QUrl(QStringLiteral("thumb.png"));
         const QString folder = m_fixture.path(QStringLiteral("addons/") + id);
-        if (!QDir().mkpath(folder) || !m_fixture.packages.addons.insert(folder, addon))
+        QImage thumb(4, 4, QImage::Format_RGB32);
+        thumb.fill(Qt::darkGreen);
+        if (!QDir().mkpath(folder + QStringLiteral("/.meta/images"))
+            || !thumb.save(folder + QStringLiteral("/.meta/images/thumb.png"))
+            || !m_fixture.packages.addons.insert(folder, addon))
             return false;
         m_addons << addon.id;
         Q_EMIT m_fixture.packages.addons.added(addon.id);
