@@ -50,7 +50,8 @@ Item {
         if (popup === null)
             return null
         popup.closed.connect(function () {
-            if (page.openedPopup === popup)
+            // The page may be gone first, taking its dialog along.
+            if (page && page.openedPopup === popup)
                 page.openedPopup = null
             popup.destroy()
         })

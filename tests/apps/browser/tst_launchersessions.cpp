@@ -699,7 +699,12 @@ private Q_SLOTS:
                 {QStringLiteral("RunProjectDialog.qml"), run},
                 {QStringLiteral("RunEditorDialog.qml"), edit},
                 {QStringLiteral("RunIdeDialog.qml"), ide},
-                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}}};
+                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("CreateProjectDialog.qml"), {}},
+                {QStringLiteral("ForeignOsDetectedDialog.qml"), {{"projectId", "none"}, {"foreignOs", "win"}}},
+                {QStringLiteral("CrossOsNeedsUpgradeDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("MigrationProblemsDialog.qml"),
+                 {{"failed", true}, {"errors", QStringList{"An error"}}, {"omittedErrorCount", 0}}}};
             for (const auto &dialog : dialogs) {
                 QVariant made;
                 QVERIFY(QMetaObject::invokeMethod(projects, "openPopup", Q_RETURN_ARG(QVariant, made),
@@ -712,6 +717,19 @@ private Q_SLOTS:
                 QTRY_VERIFY(!popup);
                 popups << dialog.first;
             }
+            // The demo page's copy dialog, as its Copy as Project makes it.
+            QObject *demos = activatePage(QStringLiteral("samplesDemos"));
+            QVERIFY(demos);
+            QVariant copy;
+            QVERIFY(QMetaObject::invokeMethod(demos, "copyDemo", Q_RETURN_ARG(QVariant, copy),
+                                              Q_ARG(QVariant, QStringLiteral("none"))));
+            QPointer<QObject> copyDialog = copy.value<QObject *>();
+            QVERIFY(copyDialog);
+            QTRY_VERIFY(copyDialog->property("opened").toBool());
+            QTest::qWait(300);
+            QMetaObject::invokeMethod(copyDialog, "close");
+            QTRY_VERIFY(!copyDialog);
+            popups << QStringLiteral("CopyDemoDialog.qml");
 
             QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
             QObject *options = nullptr;
@@ -729,7 +747,9 @@ private Q_SLOTS:
         // Demos nest in Samples for the default SDK; the samples lists are empty without its files.
         QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
         QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
-                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "options", "user menu",
+                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "CreateProjectDialog.qml",
+                                      "ForeignOsDetectedDialog.qml", "CrossOsNeedsUpgradeDialog.qml",
+                                      "MigrationProblemsDialog.qml", "CopyDemoDialog.qml", "options", "user menu",
                                       "about"}));
         const QStringList left = unexpected(QmlWarnings::recorded());
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
