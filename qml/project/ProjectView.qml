@@ -18,7 +18,8 @@ Item {
     readonly property var defaultSdk: sdk ? sdk.defaultSdk : undefined
     readonly property string defaultSdkId: defaultSdk ? SdkUtils.text(defaultSdk.id) : ""
     readonly property bool sdksEmpty: Bro.Project.sdkModel.empty
-    // An SDK whose projects come only from templates; the templates page is not part of this build.
+    // An SDK whose projects come only from templates: CREATE NEW waits for the templates page,
+    // which is not part of this build.
     readonly property bool templatesOnly: defaultSdkId !== "" && Bro.Project.areTemplatesSupported(defaultSdkId)
     readonly property bool listMode: listModeButton.checked
     readonly property Item view: viewLoader.item
@@ -62,13 +63,6 @@ Item {
 
     function showMessage(level, title, text) {
         Bro.MessageNotifyService.showMessage(level, title, text)
-    }
-
-    function createNew() {
-        if (templatesOnly)
-            showTemplates()
-        else
-            openPopup("CreateProjectDialog.qml")
     }
 
     // A project that cannot run here asks about cross-OS support first.
@@ -173,7 +167,7 @@ Item {
                 text: qsTr("CREATE NEW")
                 icon.source: "qrc:/icons/new-project-icon.svg"
                 enabled: !page.sdksEmpty && !page.templatesOnly
-                onClicked: page.createNew()
+                onClicked: page.openPopup("CreateProjectDialog.qml")
             }
             Ui.BigButton {
                 objectName: "addExistingButton"

@@ -94,6 +94,11 @@ Item {
             installDefaultSdk(56)
             tryVerify(function () { return create.enabled })
             verify(!findChild(page, "createNewHint").visible)
+            mouseClick(create)
+            tryVerify(function () { return page.openedPopup !== null })
+            compare(page.openedPopup.title, qsTranslate("CreateProjectDialog", "Create New Project"))
+            page.openedPopup.close()
+            tryVerify(function () { return page.openedPopup === null })
             Bro.Driver.uninstallSdk("gantry-linux")
             tryVerify(function () { return !create.enabled })
         }
