@@ -194,4 +194,23 @@ CommandLine::CommandLine(const QString &mirrorsPath)
 {
 }
 
+QObject *activatePage(const QString &id)
+{
+    QQuickItem *slot = nullptr;
+    if (!QTest::qWaitFor([&slot] { return (slot = windowItem("mainViewSlot")) != nullptr; }, WAIT_MS))
+        return nullptr;
+    auto *view = slot->property("item").value<QObject *>();
+    QVariant activated;
+    if (!view || !QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
+        || !activated.toBool())
+        return nullptr;
+    const QByteArray loaderName = "page_" + id.toUtf8();
+    QObject *page = nullptr;
+    const bool loaded = QTest::qWaitFor([&] {
+        QQuickItem *loader = windowItem(loaderName.constData());
+        return loader && (page = loader->property("item").value<QObject *>()) != nullptr;
+    }, WAIT_MS);
+    return loaded ? page : nullptr;
+}
+
 } // namespace ProgramDriver

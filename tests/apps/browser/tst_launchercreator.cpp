@@ -19,6 +19,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -223,8 +224,10 @@ private Q_SLOTS:
 
             Pr::ProjectManager *registry = launcher.projectManager();
             QVERIFY(registry);
-            const auto id = registry->import(projectFile(old));
-            QVERIFY(id);
+            // The projects page registered the finished project.
+            const auto registered = registry->findByPath(QFileInfo(projectFile(old)).path());
+            QVERIFY(registered);
+            const tl::optional<QString> id = registered->id;
             App::ProjectCreator::ConfigureRequest configure;
             configure.configuration = old;
             configure.configuration.id = *id;
