@@ -3,14 +3,18 @@
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
 #include <package/Addon.h>
+#include <fs/QmlRegistration.h>
 #include <project/QmlRegistration.h>
 #include <project/models/PluginModel.h>
 #include <utils/Host.h>
+#include <utils/notify/MessageNotifyService.h>
 
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QDir>
 #include <QImage>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml>
@@ -43,24 +47,54 @@ public:
     {
         if (!m_fixture.installSdk(Fakes::sdkOf(id, version, quint16(internalVersion))))
             return false;
-        // As an import announces it, for the lists that the page shows.
-        Q_EMIT m_fixture.packages.sdks.added(id.toUtf8());
+        // The registry records it silently: the models are filled again, as at a session start.
+        m_fixture.projects->deinit();
+        m_fixture.projects->init();
         return true;
     }
     Q_INVOKABLE void uninstallSdk(const QString &id) { m_fixture.packages.sdks.remove(id.toUtf8()); }
     // A registered project "name" in "projects/<name>" whose slot for the OS ("linux" or "win")
-    // names the SDK; its id, or empty.
+    // names the SDK; its id, or empty. Its file list names a source file, which makes it whole.
     Q_INVOKABLE QString addProject(const QString &name, const QString &sdkId, const QString &version,
                                    int internalVersion, const QString &os = QStringLiteral("linux"))
     {
-        return m_fixture.addProject(m_fixture.path(QStringLiteral("projects/") + name), name,
-                                    {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}});
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
+        return registered(m_fixture.writeProject(
+            m_fixture.path(QStringLiteral("projects/") + name), name,
+            {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files));
+    }
+    // "Broken" whose file list names a program that is missing: not valid.
+    Q_INVOKABLE QString addBrokenProject(const QString &sdkId, const QString &version)
+    {
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("bin/Broken_x64"), QStringLiteral("binaries"));
+        return registered(m_fixture.writeProject(m_fixture.path(QStringLiteral("projects/Broken")),
+                                                 QStringLiteral("Broken"),
+                                                 {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}}, {}, files));
     }
     // The same project written into the folder but not registered; its project file.
     Q_INVOKABLE QString writeProject(const QString &folder, const QString &name, const QString &sdkId,
                                      const QString &version)
     {
         return m_fixture.writeProject(folder, name, {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}});
+    }
+    // A file of the text below the temporary root; its path.
+    Q_INVOKABLE QString writeFile(const QString &relative, const QByteArray &text)
+    {
+        const QString file = m_fixture.path(relative);
+        return QDir().mkpath(QFileInfo(file).path()) && m_fixture.packages.fs.writeFile(file, text).has_value() ? file : QString();
+    }
+    // The project file with its precision set to the number, whatever it means.
+    Q_INVOKABLE bool setPrecision(const QString &file, int precision)
+    {
+        const auto bytes = m_fixture.packages.fs.readFile(file, 1 << 20);
+        if (!bytes)
+            return false;
+        QByteArray text = *bytes;
+        const QRegularExpression key(QStringLiteral("\"precision\": *[0-9]+"));
+        const QString replaced = QString::fromUtf8(text).replace(key, QStringLiteral("\"precision\": %1").arg(precision));
+        return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
     }
     Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
     // A creation request of the creator as it starts, moves on and ends.
@@ -202,6 +236,11 @@ public Q_SLOTS:
     void openUrl(const QUrl &url) { m_opened << url.toString(); }
 
 private:
+    QString registered(const QString &file)
+    {
+        return file.isEmpty() ? QString() : m_fixture.projects->import(file).value_or(QString());
+    }
+
     Fakes::PresenterFixture &m_fixture;
     QStringList m_creations;
     QList<QByteArray> m_addons;
@@ -222,6 +261,7 @@ protected:
         registerBrowserInstance("Driver", m_driver.get());
         for (const char *scheme : {"file", "http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), m_driver.get(), "openUrl");
+        Fs::registerQmlSingleton(m_fixture->packages.fs);
         const QDir here(QStringLiteral(QUICK_TEST_SOURCE_DIR));
         const auto registerStandIn = [&here](const char *file, const char *name) {
             qmlRegisterSingletonType(QUrl::fromLocalFile(here.filePath(QString::fromLatin1(file))), browser.uri,
@@ -233,6 +273,8 @@ protected:
     }
 
 private:
+    // Messages the page shows itself reach the tests through its attached signal.
+    Utils::MessageNotifyService m_messages;
     std::unique_ptr<Fakes::PresenterFixture> m_fixture;
     std::unique_ptr<Driver> m_driver;
 };
