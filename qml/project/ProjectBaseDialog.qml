@@ -92,9 +92,8 @@ Ui.Popup {
     signal manageInstalledAssets()
     signal removeCrossOsClicked()
     signal sdkErrorLinkActivated(string link)
-    // After the form's own reactions to a new SDK or template, for the dialog's.
+    // After the form's own reactions to a new SDK, for the dialog's.
     signal sdkSwitched()
-    signal templateSwitched()
 
     // The enumeration value of a choice as a number; undefined while nothing is chosen.
     function keyOf(box) {
@@ -344,7 +343,6 @@ Ui.Popup {
                        : appTemplate === Pr.Enum.AppTemplate.IgVr ? [Pr.Enum.AppTemplate.Ig, Pr.Enum.AppTemplate.Vr]
                                                                   : [appTemplate]
         refreshPlugins()
-        templateSwitched()
     }
 
     Timer {
