@@ -49,6 +49,9 @@ public:
         // Data folders whose archive the SDK ships ready-made ("core" gives data/core.brk).
         QStringList shippedArchives;
         QStringList plugins = {QStringLiteral("Sql")};
+        // Version folders of the project upgrade scripts (Migration part), each with a script and
+        // a meta.xml that asks for the source patch only.
+        QStringList sourceUpgrades;
         QVector<Pr::AppTemplate> templates = {Pr::AppTemplate::Empty, Pr::AppTemplate::EmptyDnc,
                                               Pr::AppTemplate::Ig, Pr::AppTemplate::Vr,
                                               Pr::AppTemplate::VrDnc};
