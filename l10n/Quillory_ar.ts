@@ -2269,4 +2269,22 @@
         <translation>التحرير في IDE</translation>
     </message>
 </context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,22 @@
         <translation>In IDE bearbeiten</translation>
     </message>
 </context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
+</context>
 </TS>

@@ -2269,4 +2269,22 @@
         <translation>Редактировать в IDE</translation>
     </message>
 </context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Одинарная (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Двойная (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
+    </message>
+</context>
 </TS>
