@@ -12,6 +12,7 @@
 #include "Sdk.h"
 #include "Settings.h"
 #include "VideoSettings.h"
+#include "private/VariantLists.h"
 
 #include <base/QmlModules.h>
 
@@ -51,6 +52,9 @@ void registerMetaTypes()
     qRegisterMetaType<SampleSection>("Pr::SampleSection");
     qRegisterMetaType<QVector<Sample>>("QVector<Pr::Sample>");
     qRegisterMetaType<QVector<SampleSection>>("QVector<Pr::SampleSection>");
+    // Template lists reach C++ from QML as arrays of numbers.
+    qRegisterMetaType<QVector<AppTemplate>>("QVector<Pr::AppTemplate>");
+    QMetaType::registerConverter<QVariantList, QVector<AppTemplate>>(&Private::appTemplatesFromVariants);
 }
 
 void registerTypes()
