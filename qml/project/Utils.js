@@ -4,9 +4,9 @@
 // Texts that several project dialogs show.
 
 function precisionToDisplayString(value) {
-    if (value === Pr.Enum.Float)
+    if (value === Pr.Enum.Precision.Float)
         return qsTr("Float")
-    if (value === Pr.Enum.Double)
+    if (value === Pr.Enum.Precision.Double)
         return qsTr("Double")
     return ""
 }

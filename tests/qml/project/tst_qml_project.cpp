@@ -2,8 +2,10 @@
 
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
+#include <fs/QmlRegistration.h>
 #include <project/QmlRegistration.h>
 #include <utils/Host.h>
+#include <utils/notify/MessageNotifyService.h>
 
 #include <QDir>
 #include <QStringList>
@@ -36,16 +38,33 @@ public:
     // An installed SDK of the id, version and internal version; false when it could not be made.
     Q_INVOKABLE bool installSdk(const QString &id, const QString &version, int internalVersion)
     {
-        return m_fixture.installSdk(Fakes::sdkOf(id, version, quint16(internalVersion)));
+        if (!m_fixture.installSdk(Fakes::sdkOf(id, version, quint16(internalVersion))))
+            return false;
+        // The registry records it silently: the models are filled again, as at a session start.
+        m_fixture.projects->deinit();
+        m_fixture.projects->init();
+        return true;
     }
     Q_INVOKABLE void uninstallSdk(const QString &id) { m_fixture.packages.sdks.remove(id.toUtf8()); }
     // A registered project "name" in "projects/<name>" whose slot for the OS ("linux" or "win")
-    // names the SDK; its id, or empty.
+    // names the SDK; its id, or empty. Its file list names a source file, which makes it whole.
     Q_INVOKABLE QString addProject(const QString &name, const QString &sdkId, const QString &version,
                                    int internalVersion, const QString &os = QStringLiteral("linux"))
     {
-        return m_fixture.addProject(m_fixture.path(QStringLiteral("projects/") + name), name,
-                                    {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}});
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
+        return registered(m_fixture.writeProject(
+            m_fixture.path(QStringLiteral("projects/") + name), name,
+            {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files));
+    }
+    // "Broken" whose file list names a program that is missing: not valid.
+    Q_INVOKABLE QString addBrokenProject(const QString &sdkId, const QString &version)
+    {
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("bin/Broken_x64"), QStringLiteral("binaries"));
+        return registered(m_fixture.writeProject(m_fixture.path(QStringLiteral("projects/Broken")),
+                                                 QStringLiteral("Broken"),
+                                                 {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}}, {}, files));
     }
     // The same project written into the folder but not registered; its project file.
     Q_INVOKABLE QString writeProject(const QString &folder, const QString &name, const QString &sdkId,
@@ -108,6 +127,11 @@ public:
     }
 
 private:
+    QString registered(const QString &file)
+    {
+        return file.isEmpty() ? QString() : m_fixture.projects->import(file).value_or(QString());
+    }
+
     Fakes::PresenterFixture &m_fixture;
     QStringList m_creations;
 };
@@ -124,6 +148,7 @@ protected:
         registerBrowserInstance("Project", m_fixture->presenter.get());
         registerBrowserInstance("ProjectModel", m_fixture->model.get());
         registerBrowserInstance("Driver", m_driver.get());
+        Fs::registerQmlSingleton(m_fixture->packages.fs);
         const QDir here(QStringLiteral(QUICK_TEST_SOURCE_DIR));
         const auto registerStandIn = [&here](const char *file, const char *name) {
             qmlRegisterSingletonType(QUrl::fromLocalFile(here.filePath(QString::fromLatin1(file))), browser.uri,
@@ -135,6 +160,8 @@ protected:
     }
 
 private:
+    // Messages the page shows itself reach the tests through its attached signal.
+    Utils::MessageNotifyService m_messages;
     std::unique_ptr<Fakes::PresenterFixture> m_fixture;
     std::unique_ptr<Driver> m_driver;
 };
@@ -143,6 +170,9 @@ private:
 
 int main(int argc, char **argv)
 {
+    // Where the page keeps its list or grid choice.
+    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brakmor.example"));
     ProjectSetup setup;
     return Fakes::runQuickTests(argc, argv, "qml_project", QUICK_TEST_SOURCE_DIR, setup);
 }

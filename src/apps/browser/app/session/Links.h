@@ -24,6 +24,7 @@ class Links : public QObject
     Q_PROPERTY(QString aiToolkit MEMBER aiToolkit CONSTANT)
     Q_PROPERTY(QString migrationIssues MEMBER migrationIssues CONSTANT)
     Q_PROPERTY(QString migrationPatch MEMBER migrationPatch CONSTANT)
+    Q_PROPERTY(QString olderProjects MEMBER olderProjects CONSTANT)
 
 public:
     using QObject::QObject;
@@ -47,6 +48,9 @@ public:
         QStringLiteral("https://developer.brakmor.example/docs/projects/migration-issues/");
     static inline const QString MIGRATION_PATCH =
         QStringLiteral("https://developer.brakmor.example/docs/projects/migration-patch/");
+    // How to open a project of an SDK that this build no longer supports.
+    static inline const QString OLDER_PROJECTS =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/older-versions/");
     // Custom run settings of projects: what the run and editor option dialogs change.
     static inline const QString RUN_OPTIONS_DOCS =
         QStringLiteral("https://developer.brakmor.example/docs/projects/run-options/");
@@ -69,6 +73,7 @@ private:
     const QString aiToolkit = AI_TOOLKIT;
     const QString migrationIssues = MIGRATION_ISSUES;
     const QString migrationPatch = MIGRATION_PATCH;
+    const QString olderProjects = OLDER_PROJECTS;
 };
 
 } // namespace App
