@@ -54,8 +54,10 @@ QStringList projectState(const QString &root, const QString &projectFile, const 
     const QJsonObject file = QJsonDocument::fromJson(readFile(root + "/" + projectFile)).object();
     QString text = QString::fromUtf8(QJsonDocument(withoutStamps(file).toObject()).toJson(QJsonDocument::Compact));
     text.replace(root, QStringLiteral("<root>"));
-    for (const QString &other : otherTexts)
-        text.replace(other, QStringLiteral("<text>"));
+    for (const QString &other : otherTexts) {
+        if (!other.isEmpty())
+            text.replace(other, QStringLiteral("<text>"));
+    }
     state.append(text);
     return state;
 }
