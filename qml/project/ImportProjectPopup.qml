@@ -33,8 +33,12 @@ Ui.Popup {
         if (!path.endsWith(extension))
             return
         if (Bro.Fs.isFile(path) && !Bro.Fs.isDir(path)) {
-            summary = Bro.Project.projectFromFile(path)
-            return
+            // A file that is no project yields a summary without a name.
+            var read = Bro.Project.projectFromFile(path)
+            if (read.name !== "") {
+                summary = read
+                return
+            }
         }
         pathSelector.error = true
         alert.text = qsTr("Project location path is invalid")

@@ -168,7 +168,7 @@ Item {
             Ui.BigButton {
                 id: createNewButton
                 objectName: "createNewButton"
-                width: 160
+                width: Math.max(160, implicitWidth)
                 text: qsTr("CREATE NEW")
                 icon.source: "qrc:/icons/new-project-icon.svg"
                 enabled: !page.sdksEmpty && !page.templatesOnly
@@ -176,7 +176,7 @@ Item {
             }
             Ui.BigButton {
                 objectName: "addExistingButton"
-                width: 160
+                width: Math.max(160, implicitWidth)
                 type: Ui.UHButton.Grey
                 text: qsTr("ADD EXISTING")
                 icon.source: "qrc:/icons/folder-icon.svg"

@@ -14,7 +14,7 @@ Ui.Popup {
     property string sdkVersion
     // A copy of the project's IDE settings; the project changes only through the presenter.
     property var settings
-    readonly property var selectedTool: Js.ModelView.getComboBoxKey(toolBox)
+    readonly property int selectedTool: Number(Js.ModelView.getComboBoxKey(toolBox))
     readonly property bool custom: selectedTool === Pr.IdeSettings.Custom
     property alias remember: rememberBox.checked
 
@@ -77,7 +77,8 @@ Ui.Popup {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.Palette.cardinalGray
-            text: qsTr("$(Folder) — Project folder path (e.g., D:\\Projects\\MyProject)\n$(File) — IDE project file path (e.g., D:\\Projects\\MyProject\\myproj.csproj)")
+            text: qsTr("$(Folder) — Project folder path (e.g., %1)\n$(File) — IDE project file path (e.g., %2)")
+                  .arg("D:\\Projects\\MyProject").arg("D:\\Projects\\MyProject\\myproj.csproj")
         }
         Ui.UCheckBox {
             id: rememberBox

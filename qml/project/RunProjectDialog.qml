@@ -17,12 +17,14 @@ Ui.Popup {
     property alias remember: rememberBox.checked
     property string projectId
     property string sdkVersion
-    readonly property bool custom: Js.ModelView.getComboBoxKey(appBox) === Pr.RunSettings.Custom
+    // The chosen application type as its number.
+    readonly property int appType: Number(Js.ModelView.getComboBoxKey(appBox))
+    readonly property bool custom: appType === Pr.RunSettings.Custom
 
     function run() {
         NotifyUtils.checkSdkVersionSupported(sdkVersion, dialog, function () {
             var edited = dialog.settings
-            edited.app = Js.ModelView.getComboBoxKey(appBox)
+            edited.app = dialog.appType
             if (dialog.custom) {
                 edited.filename = binaryField.text
             } else {

@@ -8,6 +8,8 @@
 #include <utils/notify/MessageNotifyService.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml>
@@ -71,6 +73,23 @@ public:
                                      const QString &version)
     {
         return m_fixture.writeProject(folder, name, {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}});
+    }
+    // A file of the text below the temporary root; its path.
+    Q_INVOKABLE QString writeFile(const QString &relative, const QByteArray &text)
+    {
+        const QString file = m_fixture.path(relative);
+        return QDir().mkpath(QFileInfo(file).path()) && m_fixture.packages.fs.writeFile(file, text).has_value() ? file : QString();
+    }
+    // The project file with its precision set to the number, whatever it means.
+    Q_INVOKABLE bool setPrecision(const QString &file, int precision)
+    {
+        const auto bytes = m_fixture.packages.fs.readFile(file, 1 << 20);
+        if (!bytes)
+            return false;
+        QByteArray text = *bytes;
+        const QRegularExpression key(QStringLiteral("\"precision\": *[0-9]+"));
+        const QString replaced = QString::fromUtf8(text).replace(key, QStringLiteral("\"precision\": %1").arg(precision));
+        return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
     }
     Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
     // A creation request of the creator as it starts, moves on and ends.
@@ -170,9 +189,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    // Where the page keeps its list or grid choice.
-    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("brakmor.example"));
     ProjectSetup setup;
     return Fakes::runQuickTests(argc, argv, "qml_project", QUICK_TEST_SOURCE_DIR, setup);
 }
