@@ -549,7 +549,7 @@
     <message>
         <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
         <source>Keep Cross-OS Support?</source>
-        <translation>Betriebssystemübergreifende Unterstützung beibehalten?</translation>
+        <translation>Multi-OS-Unterstützung beibehalten?</translation>
     </message>
     <message>
         <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
@@ -2191,7 +2191,7 @@
     <message>
         <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
         <source>Remove Cross-OS Support?</source>
-        <translation>Betriebssystemübergreifende Unterstützung entfernen?</translation>
+        <translation>Multi-OS-Unterstützung entfernen?</translation>
     </message>
     <message>
         <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>

@@ -17,8 +17,9 @@ ProjectBaseDialog {
 
     readonly property var settings: project.settings
     readonly property string hostSdkId: Bro.Project.hostSdkId(projectId)
-    readonly property bool sdkChanges: sdk !== null && sdk.id !== hostSdkId
+    // The dialogs this one has open, for its tests.
     property var upgradeDialog: null
+    property var crossOsQuestion: null
 
     title: qsTr("Configure Project")
     acceptButtonText: qsTr("CONFIGURE PROJECT")
@@ -51,7 +52,8 @@ ProjectBaseDialog {
         sourceModel: Bro.Project.sdkModel
     }
     templateModel: Bro.SingleAppTemplateFilterModel {
-        value: dialog.settings.appTemplates.length === 2 ? Pr.Enum.AppTemplate.IgVr : dialog.settings.appTemplates[0]
+        value: dialog.settings.appTemplates.length === 2 ? Pr.Enum.AppTemplate.IgVr
+               : dialog.settings.appTemplates.length === 1 ? dialog.settings.appTemplates[0] : Pr.Enum.AppTemplate.Empty
         sourceModel: Bro.AppTemplateModel {}
     }
     apiModel: Bro.ProjConfigAppApiFilterModel {
@@ -66,7 +68,7 @@ ProjectBaseDialog {
     // The project's own plugins; those an SDK renamed under their new names.
     pluginChoice: function () {
         var kept = Bro.Project.getFilteredPlugins(settings.plugins, project.sdk)
-        return sdkChanges ? Bro.Project.replaceDeprecatedPlugins(kept, sdk) : kept
+        return changesSdk() ? Bro.Project.replaceDeprecatedPlugins(kept, sdk) : kept
     }
 
     Component.onCompleted: setBinaryType(settings.binType)
@@ -81,7 +83,7 @@ ProjectBaseDialog {
             addons = Bro.Project.getProjectAddons(project)
         else
             assets = Bro.Project.getProjectAssets(project)
-        if (sdkChanges)
+        if (changesSdk())
             showError(qsTr("Project will be upgraded to the selected SDK version"))
         else
             hideError()
@@ -90,23 +92,26 @@ ProjectBaseDialog {
     onOkButtonClicked: {
         if (!checkPluginFieldsValid())
             return
-        if (!sdkChanges) {
+        if (!changesSdk()) {
             proceed({ migrate: false, flags: 0, backup: false, backupPath: "", templateId: "" })
             return
         }
-        upgradeDialog = migrateDialogComponent.createObject(dialog, { project: project, projectId: projectId, sdk: sdk })
+        upgradeDialog = migrateDialogComponent.createObject(dialog.contentItem, { project: project, projectId: projectId, sdk: sdk })
         upgradeDialog.accepted.connect(function (migrate, flags, backup, backupPath, templateId) {
             dialog.proceed({ migrate: migrate, flags: flags, backup: backup, backupPath: backupPath,
                              templateId: templateId })
         })
-        upgradeDialog.closed.connect(function () {
-            dialog.upgradeDialog.destroy()
-            dialog.upgradeDialog = null
+        var upgrade = upgradeDialog
+        upgrade.closed.connect(function () {
+            upgrade.destroy()
+            // Null when the form went first.
+            if (dialog)
+                dialog.upgradeDialog = null
         })
         upgradeDialog.open()
     }
     onRemoveCrossOsClicked: {
-        var confirmation = removeCrossOsComponent.createObject(dialog)
+        var confirmation = removeCrossOsComponent.createObject(dialog.contentItem)
         confirmation.closed.connect(function () { confirmation.destroy() })
         confirmation.confirmed.connect(function () {
             dialog.disableUi()
@@ -114,6 +119,11 @@ ProjectBaseDialog {
             dialog.close()
         })
         confirmation.open()
+    }
+
+    // Read when asked, not bound: the form's reactions to a new SDK run before bindings on it.
+    function changesSdk() {
+        return sdk !== null && sdk.id !== hostSdkId
     }
 
     // Checks the request; a cross-OS project moving to another SDK asks about the other system.
@@ -134,15 +144,20 @@ ProjectBaseDialog {
                 return
             }
         }
-        if (!project.crossOs || !sdkChanges) {
+        if (!project.crossOs || !changesSdk()) {
             finish(config, choice, false)
             return
         }
-        var question = crossOsChoiceComponent.createObject(dialog)
-        question.closed.connect(function () { question.destroy() })
-        question.keepCrossOs.connect(function () { dialog.finish(config, choice, false) })
-        question.dropCrossOs.connect(function () { dialog.finish(config, choice, true) })
-        question.open()
+        crossOsQuestion = crossOsChoiceComponent.createObject(dialog.contentItem)
+        var question = crossOsQuestion
+        question.closed.connect(function () {
+            question.destroy()
+            if (dialog)
+                dialog.crossOsQuestion = null
+        })
+        crossOsQuestion.keepCrossOs.connect(function () { dialog.finish(config, choice, false) })
+        crossOsQuestion.dropCrossOs.connect(function () { dialog.finish(config, choice, true) })
+        crossOsQuestion.open()
     }
 
     function finish(config, choice, dropCrossOs) {

@@ -96,7 +96,9 @@ Item {
             cursorShape: Qt.PointingHandCursor
             drag.target: card
             onReleased: {
-                card.Drag.drop()
+                var target = card.Drag.target
+                if (target && typeof target.take === "function")
+                    target.take(delegate.value, delegate.chosen)
                 card.x = 0
                 card.y = 0
             }

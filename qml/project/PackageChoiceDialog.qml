@@ -5,7 +5,7 @@ import com.brakmor.theme 1.0 as Theme
 
 // The design the add-on and asset dialogs share: the packages a project may use on the left, the
 // ones it uses on the right. A card moves across by dragging it onto the other list, or with
-// Return or Space on the current card of a list that has focus.
+// Return or Space on the current card of a list that has focus. The drag stays inside the window.
 Ui.Popup {
     id: dialog
 
@@ -25,13 +25,13 @@ Ui.Popup {
     signal addClicked()
     signal manageClicked()
 
-    // Moves the package across; the list it leaves loses its row at once, so the call waits for
-    // the delegate's handler to end.
+    // Moves the package across. The list it leaves drops its card later, so a card's own
+    // handler may ask.
     function choose(value) {
-        Qt.callLater(function () { dialog.chosenModel.append(value) })
+        chosenModel.append(value)
     }
     function release(value) {
-        Qt.callLater(function () { dialog.chosenModel.erase(value) })
+        chosenModel.erase(value)
     }
 
     readonly property real areaHeight: Math.min(480, Math.max(160, (parent ? parent.height : 776) - 320))

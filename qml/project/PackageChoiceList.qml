@@ -16,6 +16,7 @@ Rectangle {
     // The side of the chosen packages.
     property bool chosen: false
 
+    // Moves a card of this list to the other one.
     function move(value) {
         if (chosen)
             dialog.release(value)
@@ -30,12 +31,18 @@ Rectangle {
 
     DropArea {
         id: drop
+        objectName: "dropArea"
         anchors.fill: parent
         keys: [area.dialog.dragKey]
-        onDropped: {
-            var value = drop.source ? drop.source.value : null
-            if (value !== null && value !== undefined && drop.source.chosen !== area.chosen)
-                area.move(value)
+
+        // A card let go over this list; one from the list itself stays where it is.
+        function take(value, fromChosen) {
+            if (fromChosen === area.chosen)
+                return
+            if (fromChosen)
+                area.dialog.release(value)
+            else
+                area.dialog.choose(value)
         }
     }
     ListView {
@@ -53,6 +60,15 @@ Rectangle {
         Keys.onReturnPressed: moveCurrent()
         Keys.onEnterPressed: moveCurrent()
         Keys.onSpacePressed: moveCurrent()
+        // A list that lost its current card to the other side, or never had one, goes on from
+        // its first.
+        onCountChanged: pickFirst()
+        onActiveFocusChanged: pickFirst()
+
+        function pickFirst() {
+            if ((currentIndex < 0 || currentIndex >= count) && count > 0)
+                currentIndex = 0
+        }
 
         function moveCurrent() {
             if (currentItem)

@@ -61,11 +61,15 @@ Ui.Popup {
     // The demo being copied.
     property var demo: null
     readonly property string sdkId: sdkBox.currentIndex >= 0 ? String(sdkBox.currentValue) : ""
-    readonly property var sdk: sdkId !== "" ? Bro.Project.getSdkById(sdkId) : null
-    readonly property var binType: Js.ModelView.getComboBoxKey(engineBox)
-    readonly property var appTemplate: Js.ModelView.getComboBoxKey(templateBox)
-    readonly property var appApi: Js.ModelView.getComboBoxKey(apiBox)
-    readonly property var precision: Js.ModelView.getComboBoxKey(precisionBox)
+    // Null also while the list still shows an SDK that has just been removed.
+    readonly property var sdk: {
+        var found = sdkId !== "" ? Bro.Project.getSdkById(sdkId) : null
+        return found && found.id !== "" ? found : null
+    }
+    readonly property var binType: keyOf(engineBox)
+    readonly property var appTemplate: keyOf(templateBox)
+    readonly property var appApi: keyOf(apiBox)
+    readonly property var precision: keyOf(precisionBox)
     property var appTemplates: []
     property var plugins: []
     property var addons: []
@@ -91,6 +95,12 @@ Ui.Popup {
     // After the form's own reactions to a new SDK or template, for the dialog's.
     signal sdkSwitched()
     signal templateSwitched()
+
+    // The enumeration value of a choice as a number; undefined while nothing is chosen.
+    function keyOf(box) {
+        var key = Js.ModelView.getComboBoxKey(box)
+        return key === undefined ? undefined : Number(key)
+    }
 
     function selectRow(box, key) {
         for (var i = 0; i < box.count; ++i) {
@@ -274,7 +284,7 @@ Ui.Popup {
 
     // A dialog of the form, made for one opening.
     function openChild(component, properties) {
-        var dialog = component.createObject(form, properties)
+        var dialog = component.createObject(form.contentItem, properties)
         dialog.closed.connect(function () { dialog.destroy() })
         dialog.open()
         return dialog
@@ -318,10 +328,11 @@ Ui.Popup {
     implicitWidth: 568
     defaultButton: acceptButton
 
-    onSdkIdChanged: {
+    // On the SDK value, not its id: the value follows the id, and the reactions read it.
+    onSdkChanged: {
         addons = []
         assets = []
-        assetsSupported = sdk !== null && Bro.Sdk ? Bro.Sdk.getSupportedAssetsBySdk(sdk.id)
+        assetsSupported = sdk !== null && Bro.Sdk ? Number(Bro.Sdk.getSupportedAssetsBySdk(sdk.id))
                                                   : assetViews.notSupported
         refreshPlugins()
         restoreApiAndPrecision()

@@ -37,8 +37,9 @@ Column {
         id: choices
         delegate: ChildCheckBox {
             objectName: "treeChoice" + index
-            text: model.value
-            key: model.key
+            // Rows of an item model, or of an array.
+            text: model.value !== undefined ? model.value : model.modelData.value
+            key: model.key !== undefined ? model.key : model.modelData.key
             checked: true
             visible: rootBox.checked
         }

@@ -52,9 +52,10 @@ void registerMetaTypes()
     qRegisterMetaType<SampleSection>("Pr::SampleSection");
     qRegisterMetaType<QVector<Sample>>("QVector<Pr::Sample>");
     qRegisterMetaType<QVector<SampleSection>>("QVector<Pr::SampleSection>");
+    // Flags that QML passes to the project requests as numbers.
+    qRegisterMetaType<MigrationFlags>("Pr::MigrationFlags");
     // Template lists reach C++ from QML as arrays of numbers.
     qRegisterMetaType<QVector<AppTemplate>>("QVector<Pr::AppTemplate>");
-    QMetaType::registerConverter<QVariantList, QVector<AppTemplate>>(&Private::appTemplatesFromVariants);
 }
 
 void registerTypes()

@@ -2,12 +2,17 @@
 
 #include <base/QmlModules.h>
 #include <fakes/qml/QuickSetup.h>
+#include <package/Addon.h>
 #include <fs/QmlRegistration.h>
 #include <project/QmlRegistration.h>
+#include <project/models/PluginModel.h>
 #include <utils/Host.h>
 #include <utils/notify/MessageNotifyService.h>
 
+#include <QAbstractItemModel>
+#include <QDesktopServices>
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -127,6 +132,83 @@ public:
             texts << message.level + QLatin1Char('|') + message.title + QLatin1Char('|') + message.text;
         return texts;
     }
+    // Folders below the temporary root, such as an SDK's API folders; false when one is missing.
+    Q_INVOKABLE bool makeFolders(const QStringList &relatives) const
+    {
+        for (const QString &relative : relatives) {
+            if (!QDir().mkpath(m_fixture.path(relative)))
+                return false;
+        }
+        return true;
+    }
+    // An installed add-on for the SDK versions it names (every version when none).
+    Q_INVOKABLE bool installAddon(const QString &id, const QString &title, const QStringList &dependencies)
+    {
+        Pk::Addon addon;
+        addon.id = id.toUtf8();
+        addon.name = id;
+        addon.title = title;
+        addon.version = QByteArrayLiteral("1.0");
+        addon.dependencies = dependencies;
+        addon.description = title + QStringLiteral(" for tests");
+        addon.thumbImage = QUrl(QStringLiteral("thumb.png"));
+        const QString folder = m_fixture.path(QStringLiteral("addons/") + id);
+        QImage thumb(4, 4, QImage::Format_RGB32);
+        thumb.fill(Qt::darkGreen);
+        if (!QDir().mkpath(folder + QStringLiteral("/.meta/images"))
+            || !thumb.save(folder + QStringLiteral("/.meta/images/thumb.png"))
+            || !m_fixture.packages.addons.insert(folder, addon))
+            return false;
+        m_addons << addon.id;
+        Q_EMIT m_fixture.packages.addons.added(addon.id);
+        return true;
+    }
+    // A plugin list as the presenter hands it out, from rows of "id", "section", "required" (ids)
+    // and "checked".
+    Q_INVOKABLE QAbstractItemModel *pluginModel(const QVariantList &rows) const
+    {
+        auto *root = new QtExtras::TreeItem;
+        for (const QVariant &row : rows) {
+            const QVariantMap values = row.toMap();
+            Pr::PluginInfo plugin;
+            plugin.name = values.value(QStringLiteral("id")).toString();
+            plugin.link = plugin.name + QStringLiteral(" plugin");
+            plugin.sectionName = values.value(QStringLiteral("section")).toString();
+            plugin.requiredPlugins = values.value(QStringLiteral("required")).toStringList();
+            root->pushBack(new Pr::Models::PluginModel::Item(plugin, values.value(QStringLiteral("checked")).toBool()));
+        }
+        return new Pr::Models::PluginModel(root);
+    }
+    // The task manager's create call of the index: its operation, project, the configuration's
+    // name, SDK and template id, the migration flags, backup folder and drop choice.
+    Q_INVOKABLE QVariantMap taskCall(int index) const
+    {
+        const auto &call = m_fixture.tasks.calls.value(index);
+        QVariantMap values{{QStringLiteral("operation"), call.operation},
+                           {QStringLiteral("projectId"), call.projectId},
+                           {QStringLiteral("flags"), static_cast<int>(call.flags)},
+                           {QStringLiteral("backupFolder"), call.backupFolder},
+                           {QStringLiteral("dropCrossOs"), call.dropCrossOs}};
+        if (call.config) {
+            values.insert(QStringLiteral("name"), call.config->name);
+            values.insert(QStringLiteral("sdkId"), QString::fromLatin1(call.config->sdkId));
+            values.insert(QStringLiteral("plugins"), call.config->plugins);
+            values.insert(QStringLiteral("addons"), call.config->addons.size());
+        }
+        return values;
+    }
+    // A registered project "name" in "projects/<name>" for both systems, each slot naming an SDK
+    // of the version (the other system's with "-win" after the id); its id, or empty.
+    Q_INVOKABLE QString addCrossOsProject(const QString &name, const QString &sdkId, const QString &version,
+                                          int internalVersion)
+    {
+        const Pr::Sdk linux = Fakes::sdkOf(sdkId, version, quint16(internalVersion));
+        const Pr::Sdk win = Fakes::sdkOf(sdkId + QStringLiteral("-win"), version, quint16(internalVersion));
+        return m_fixture.addProject(m_fixture.path(QStringLiteral("projects/") + name), name,
+                                    {{Utils::OsType::Linux, linux}, {Utils::OsType::Win, win}});
+    }
+    // The addresses handed to the desktop, in order.
+    Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     // Forgets every project, SDK, creation row, call and message.
     Q_INVOKABLE void reset()
     {
@@ -139,11 +221,19 @@ public:
         for (const QString &id : qAsConst(m_creations))
             m_fixture.presenter->onCreationFailed(id);
         m_creations.clear();
+        for (const QByteArray &id : qAsConst(m_addons))
+            m_fixture.packages.addons.remove(id);
+        m_addons.clear();
+        m_opened.clear();
         m_fixture.tasks.calls.clear();
         m_fixture.tasks.cancelled.clear();
         m_fixture.tasks.running.clear();
         m_fixture.notes.messages.clear();
     }
+
+public Q_SLOTS:
+    // The desktop's handler of links and folders while the tests run.
+    void openUrl(const QUrl &url) { m_opened << url.toString(); }
 
 private:
     QString registered(const QString &file)
@@ -153,6 +243,8 @@ private:
 
     Fakes::PresenterFixture &m_fixture;
     QStringList m_creations;
+    QList<QByteArray> m_addons;
+    QStringList m_opened;
 };
 
 class ProjectSetup : public Fakes::QuickSetup
@@ -167,6 +259,8 @@ protected:
         registerBrowserInstance("Project", m_fixture->presenter.get());
         registerBrowserInstance("ProjectModel", m_fixture->model.get());
         registerBrowserInstance("Driver", m_driver.get());
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), m_driver.get(), "openUrl");
         Fs::registerQmlSingleton(m_fixture->packages.fs);
         const QDir here(QStringLiteral(QUICK_TEST_SOURCE_DIR));
         const auto registerStandIn = [&here](const char *file, const char *name) {
