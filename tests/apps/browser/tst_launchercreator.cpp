@@ -6,6 +6,7 @@
 #include <browser/app/project_creator/ProjectCreator.h>
 
 #include "ProgramDriver.h"
+#include "ProgramLauncher.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
@@ -37,14 +38,10 @@ constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
-class TestLauncher : public App::Launcher
+class TestLauncher : public ProgramLauncher
 {
 public:
-    using Launcher::Launcher;
-    using Launcher::projectCreator;
-    using Launcher::projectManager;
-    using Launcher::projectTaskManager;
-    using Launcher::templateProvider;
+    using ProgramLauncher::ProgramLauncher;
 
     // The templates page, which is not in the program yet, is what fetches their catalogue.
     bool fetchTemplates() const

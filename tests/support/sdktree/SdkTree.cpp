@@ -211,11 +211,33 @@ bool copyFixtures(const QString &root, const QStringList &files)
     });
 }
 
-QStringList migrationFiles()
+const QByteArray SOURCE_UPGRADE_META = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                       "<meta>\n"
+                                       "  <migration type=\"source\"/>\n"
+                                       "</meta>\n";
+
+QString sourceUpgradeFolder(const QString &version)
 {
-    return {"utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
-            "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs",
-            "utils/upgrade/brs_2.5.0.1_x64", "utils/upgrade_project/upgrade.brs"};
+    return "utils/upgrade_project/" + version;
+}
+
+QStringList migrationFiles(const SdkTree::Description &description)
+{
+    QStringList files = {"utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt",
+                         "utils/upgrade/2.7/step.brs", "utils/upgrade/2.8/step.brs",
+                         "utils/upgrade/2.10/step.brs", "utils/upgrade/brs_2.5.0.1_x64",
+                         "utils/upgrade_project/upgrade.brs"};
+    for (const QString &version : description.sourceUpgrades)
+        files << sourceUpgradeFolder(version) + "/source.brs";
+    return files;
+}
+
+bool writeSourceUpgradeMeta(const QString &root, const QStringList &versions)
+{
+    return std::all_of(versions.cbegin(), versions.cend(), [&](const QString &version) {
+        return writeFile(QDir(root).filePath(sourceUpgradeFolder(version) + "/meta.xml"),
+                         SOURCE_UPGRADE_META);
+    });
 }
 
 QStringList pluginFiles(const SdkTree::Description &description)
@@ -313,6 +335,8 @@ SdkTree::SdkTree(const Description &description)
     m_valid = m_dir.isValid() && makeTree(m_dir.path(), entries(description) << "bin/");
     if (m_valid && (description.parts & Part::Templates))
         m_valid = copyFixtures(m_dir.path(), templateFixtures(description));
+    if (m_valid && (description.parts & Part::Migration))
+        m_valid = writeSourceUpgradeMeta(m_dir.path(), description.sourceUpgrades);
     if (m_valid && description.packer)
         m_valid = !installFakeProgram(filePath("bin"), "brk_x64").isEmpty();
     if (m_valid && description.interpreter)
@@ -366,7 +390,7 @@ QStringList SdkTree::entries(const Description &description) const
     if (parts & Part::Templates)
         files << templateFiles(description);
     if (parts & Part::Migration)
-        files << migrationFiles();
+        files << migrationFiles(description);
     if (parts & Part::Plugins)
         files << pluginFiles(description);
     if (parts & Part::PluginKinds)

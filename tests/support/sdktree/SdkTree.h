@@ -63,6 +63,9 @@ public:
         // The editor, the prebuilt applications and the launchers are copies of
         // quillory-fake-program, which records its runs.
         bool runnablePrograms = false;
+        // Version folders of the project upgrade scripts (Migration part), each with a script and
+        // a meta.xml that asks for the source patch only.
+        QStringList sourceUpgrades;
         QVector<Pr::AppTemplate> templates = {Pr::AppTemplate::Empty, Pr::AppTemplate::EmptyDnc,
                                               Pr::AppTemplate::Ig, Pr::AppTemplate::Vr,
                                               Pr::AppTemplate::VrDnc};
