@@ -158,6 +158,8 @@ Item {
         height: 64
 
         Row {
+            // Anchored, so that right-to-left puts it on the right and the mode buttons on the left.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 16
             Ui.BigButton {
