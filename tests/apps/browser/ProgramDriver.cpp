@@ -125,7 +125,8 @@ QStringList rowIds(QObject *mainView)
 QObject *mainView()
 {
     QObject *view = nullptr;
-    QTest::qWaitFor(
+    // A view that never comes is answered with null, which the caller checks.
+    (void)QTest::qWaitFor(
         [&view] {
             QQuickItem *slot = windowItem("mainViewSlot");
             view = slot ? slot->property("item").value<QObject *>() : nullptr;

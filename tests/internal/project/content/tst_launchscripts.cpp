@@ -311,7 +311,7 @@ private Q_SLOTS:
         SdkTree::Description description;
         description.internalVersion = 59;
         const SdkTree second(description);
-        for (const QString &name : {"launch_release.sh", "launch_debug.sh", "launch_editor_app.sh"})
+        for (const QString name : {"launch_release.sh", "launch_debug.sh", "launch_editor_app.sh"})
             QVERIFY(Fakes::writeFile(second.filePath("utils/project/" + name),
                                      "#!/bin/sh\n# second $(PROJECT_NAME)$(DOUBLE) $(COMMAND_LINE)\n"));
         Pr::Config config = configOf("Alpha", newRoot());

@@ -56,15 +56,6 @@ QString createDir(const QString &folder)
     return QStringLiteral("appendCreateDir %1 [plugins]").arg(folder);
 }
 
-// The copies of files from the SDK's or demo's folder of the kind to the same place in the project.
-QStringList copies(const QString &from, const QString &folder, const QStringList &files)
-{
-    QStringList lines;
-    for (const QString &file : files)
-        lines << copy(from + "/" + folder + "/" + file, folder + "/" + file);
-    return lines;
-}
-
 // A description of plugins for the layout, from the test's table.
 class FakePluginMeta : public Pr::Private::IPluginMetaProvider
 {

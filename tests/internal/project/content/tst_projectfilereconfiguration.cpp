@@ -228,7 +228,7 @@ private Q_SLOTS:
     // The other build files of a samples-pack project, each with its tool's processor.
     void samplesPackBuildFiles()
     {
-        const Fakes::DemoTree pack({"pack", "", "2.19.0", true});
+        const Fakes::DemoTree pack({"pack", "", "2.19.0", true, {}, false});
         QVERIFY(pack.isValid());
         BuilderCalls::Project project;
         for (const QString &file : Fakes::listTree(pack.filePath("source")))

@@ -95,7 +95,7 @@ private:
     void verifyEditorPlugin() const
     {
         const QString plugin = "source/plugins/Acme/Tools/";
-        for (const QString &name : {"CMakeLists.txt", "Tools.cpp", "Tools.h", "Tools.json"}) {
+        for (const QString name : {"CMakeLists.txt", "Tools.cpp", "Tools.h", "Tools.json"}) {
             const QByteArray content = Fakes::readFile(file(plugin + name));
             QVERIFY2(!content.isEmpty() && !hasPlaceholder(content), qPrintable(plugin + name));
         }
@@ -164,8 +164,8 @@ private Q_SLOTS:
         QVERIFY(!hasPlaceholder(build));
         QVERIFY(QFileInfo(file("source/main.cpp")).isFile());
         QVERIFY(QFileInfo(file("source/sub/Logic.h")).isFile());
-        for (const QString &path : {"source/sub/cmake", "source/Makefile", "source/oil_rig.vcxproj",
-                                    "source/oil_rig.vcxproj.filters", "source/AppLogic.cpp"})
+        for (const QString path : {"source/sub/cmake", "source/Makefile", "source/oil_rig.vcxproj",
+                                   "source/oil_rig.vcxproj.filters", "source/AppLogic.cpp"})
             QVERIFY2(!QFileInfo::exists(file(path)), qPrintable(path));
         QCOMPARE(Fakes::readFile(file("source/cmake/BrakmorCMakeVariables.cmake")),
                  Fakes::readFile(m_fixture->sdkTree.filePath(
@@ -194,17 +194,17 @@ private Q_SLOTS:
     // The samples pack's other build files are processed by a reconfiguration.
     void samplesPackProject()
     {
-        const Fakes::DemoTree pack({"pack", "", "2.19.0", true});
+        const Fakes::DemoTree pack({"pack", "", "2.19.0", true, {}, false});
         QVERIFY(pack.isValid());
         Pr::Config config = request(AppApi::Cpp_CMake, {AppTemplate::Empty});
         config.samplesPackId = "pack";
         QVERIFY(create(config));
-        for (const QString &name : {"Makefile", "pack.pro"})
+        for (const QString name : {"Makefile", "pack.pro"})
             QVERIFY(Fakes::writeFile(file("source/" + name), Fakes::readFile(pack.filePath("source/" + name))));
 
         QVERIFY(configure(config, m_fixture->sdkTree.sdk().id));
 
-        for (const QString &name : {"Makefile", "pack.pro"}) {
+        for (const QString name : {"Makefile", "pack.pro"}) {
             const QByteArray content = Fakes::readFile(file("source/" + name));
             QVERIFY2(!content.contains("$(PROJECT_NAME)") && content.contains("demo"), qPrintable(name));
         }
