@@ -480,7 +480,7 @@ Ui.Popup {
                 spacing: parent.spacing
                 visible: !form.hideFeatures
 
-                Ui.Button1Text { topPadding: Theme.Metrics.grid; text: qsTr("APPLICATION") }
+                Ui.Button1Text { width: parent.width; topPadding: Theme.Metrics.grid; text: qsTr("APPLICATION") }
                 Ui.CaptionText { width: parent.width; text: qsTr("Template") }
                 Ui.UComboBox {
                     id: templateBox
@@ -514,7 +514,7 @@ Ui.Popup {
                 spacing: Theme.Metrics.grid
                 visible: !form.hideFeatures
 
-                Ui.Button1Text { topPadding: Theme.Metrics.grid; text: qsTr("FEATURES") }
+                Ui.Button1Text { width: parent.width; topPadding: Theme.Metrics.grid; text: qsTr("FEATURES") }
                 Ui.UCheckBox {
                     id: componentSystemBox
                     objectName: "componentSystemBox"
