@@ -100,157 +100,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
         <source>Read more in the documentation</source>
         <translation>اقرأ المزيد في الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>يأتي المحرر مع حزمة SDK ولا يُبنى من مشروعك.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلاً منه، أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلاً منه، فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>ابنِ المشروع في وضع Debug، أو أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>ابنِ المشروع في وضع Release، أو فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Debug.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>تعذّر تشغيل التطبيق.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>التطبيق غير موجود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>ابنِ المشروع وحاول مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>المحرر مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>لم يُعثر على التطبيق المحدد في خيارات التشغيل: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>لم يُعثر على الأمر &lt;b&gt;dotnet&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>تُشغَّل مشاريع C# عبر .NET. ثبّته وتحقق من وجود &lt;b&gt;dotnet&lt;/b&gt; في PATH ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>الملف موجود لكنه لم يبدأ: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>يُبلغ النظام: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>تحقق من صلاحيات الوصول إلى الملف، وتأكد من أنه غير مقفل من برنامج آخر أو محظور من برنامج مكافحة الفيروسات.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>لا يمكن فتح العالم &lt;b&gt;%1&lt;/b&gt;: لا يمكن تمرير اسمه إلى المحرك.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>اختر عالمًا لا يحتوي اسمه على علامات اقتباس مزدوجة أو فواصل أوامر أو محارف تحكم.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>يرجى إدخال اسم المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>اسم المشروع &quot;%1&quot; محجوز.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <location line="+3"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
         <translation>يجوز أن يحتوي اسم المشروع على المسافات والأحرف والأرقام والشرطات السفلية فقط. لا يمكن أن يبدأ الاسم برقم!</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>يرجى إدخال مسار موقع المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
@@ -290,13 +291,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+198"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -322,6 +323,85 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>تعذّر تشغيل المثال</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
+        <source>Samples Installation Error</source>
+        <translation>خطأ في تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Installing Samples</source>
+        <translation>تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>مساحة القرص غير كافية.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>الأمثلة مثبّتة بالفعل.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
     </message>
 </context>
 <context>
@@ -767,17 +847,23 @@
         <translation>الوظائف الإضافية</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+55"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
+        <source>Samples Packs</source>
+        <translation>حزم الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Docs</source>
         <translation>الوثائق</translation>
     </message>
@@ -787,27 +873,27 @@
         <translation>الأدوات</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-20"/>
         <source>Samples</source>
         <translation>أمثلة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Script</source>
         <translation>البرمجة النصية</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>جهات خارجية</translation>
     </message>
@@ -1327,242 +1413,247 @@
         <translation>مخصص</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>مجلد المشروع غير فارغ أو قيد الاستخدام.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>طلب المشروع غير صالح.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>حزمة SDK أو القالب الذي يحتاجه المشروع غير معروض.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>تعذّر تثبيت حزمة SDK أو القالب الذي يحتاجه المشروع: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>تعذّر تنزيل حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>تعذّرت إضافة القالب الذي تم تنزيله.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>تتم إزالة حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>تعذّر إكمال النسخ الاحتياطي؛ لم يتم تغيير المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>تعذّرت كتابة ملفات المشروع؛ لم يُحتفظ بشيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>تعذّر تحديث المشروع بالكامل؛ تم الاحتفاظ بملف المشروع السابق.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>سجل ترحيل المحتوى</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>سجل ترحيل الشيفرة المصدرية</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>سجل ترحيل القالب</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>ملفات C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>ملفات VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>ملفات ‎.csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+305"/>
+        <location line="+43"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-42"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+25"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>فشل استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>تعذّر تشغيل المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>تعذّر تشغيل العرض التوضيحي</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>ثبّت العرض التوضيحي واختر حزمة SDK افتراضية أولاً.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+48"/>
         <source>Rename failed</source>
         <translation>فشلت إعادة التسمية</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+20"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+22"/>
         <source>Project name is too long.</source>
         <translation>اسم المشروع طويل جدًا.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+9"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Target project location is not empty</source>
         <translation>موقع المشروع المستهدف ليس فارغًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+73"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+120"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>لا تتوفر حزمة BRAKMOR SDK %1 لنظام التشغيل هذا.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>تعذّرت إزالة دعم Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
@@ -1570,7 +1661,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>التطوير</translation>
     </message>
@@ -1675,6 +1766,194 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>تحرير المحتوى</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>التحرير في IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
+        <location line="+7"/>
+        <source>3RD PARTY</source>
+        <translation>جهات خارجية</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
+        <source>Create New Samples Project</source>
+        <translation>إنشاء مشروع أمثلة جديد</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>إعادة تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>التحرير في المحرر</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>فتح المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>مشروع الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>إعادة التثبيت</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>عرض المصادر على GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <source>Demos</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>البرمجة النصية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>جهات خارجية</translation>
     </message>
 </context>
 <context>
@@ -2216,57 +2495,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>ابدأ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>العروض التوضيحية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>البرمجة النصية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>جهات خارجية</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>تحرير المحتوى</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>التحرير في IDE</translation>
     </message>
 </context>
 </TS>

@@ -100,157 +100,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
         <source>Read more in the documentation</source>
         <translation>Read more in the documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>The editor comes with the SDK and is not built from your project.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>The application could not be started.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Application not found: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Build the project and try again.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>The system reports: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Choose a world whose name holds no double quotes, command separators or control characters.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Please provide a project name</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Project name &quot;%1&quot; is reserved.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
-        <translation>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</translation>
+        <location line="+3"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <translation>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Please provide project location path</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>Project location path is invalid</translation>
     </message>
@@ -290,13 +291,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+198"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -322,6 +323,85 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Cannot Run Sample</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
+        <source>Samples Installation Error</source>
+        <translation>Samples Installation Error</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Installing Samples</source>
+        <translation>Installing Samples</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Couldn&apos;t uninstall samples.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>A package with the same ID or filepath already exists.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Invalid file format or the file is broken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>The samples folder is invalid. This samples pack is intended for other Operating System.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>An error occurred while downloading samples from the remote server.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Insufficient hard disk space.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>At least %1 of free space is required.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Samples are already installed.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>The project %1 could not be queued for creation.</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
     </message>
 </context>
 <context>
@@ -767,17 +847,23 @@
         <translation>Add-Ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+55"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
+        <source>Samples Packs</source>
+        <translation>Samples Packs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Docs</source>
         <translation>Docs</translation>
     </message>
@@ -787,27 +873,27 @@
         <translation>Tools</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-20"/>
         <source>Samples</source>
         <translation>Samples</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>3rd Party</translation>
     </message>
@@ -1327,242 +1413,247 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>The project folder is not empty or is in use.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>The SDK the project needs is not installed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>The project request is not valid.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>The SDK or template the project needs is not offered.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>The SDK or template the project needs could not be installed: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>The download the project needed was stopped.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>The SDK or template the project needs could not be downloaded.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>The downloaded template could not be added.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>The SDK or template the project needs is being removed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>The backup could not be completed; the project was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>The project files could not be written; nothing was kept.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>The project could not be updated completely; its previous project file was kept.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Content Migration Log</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Source Migration Log</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Template Migration Log</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>C++ Files</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>VS Code Files</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>.csproj Files</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>this project is already added</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>error code %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+305"/>
+        <location line="+43"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-42"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+25"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Cannot Open Editor</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Cannot Run Project</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Cannot Run Demo</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Install the demo and choose a default SDK first.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+48"/>
         <source>Rename failed</source>
         <translation>Rename failed</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+20"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
-        <translation>Keep Data is not possible: the project's file list cannot be read.</translation>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
+        <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+22"/>
         <source>Project name is too long.</source>
         <translation>Project name is too long.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+9"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Target project location is not empty</source>
         <translation>Target project location is not empty</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+73"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+120"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Cannot Upgrade to Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>No BRAKMOR SDK %1 is available for this OS.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cannot Remove Cross-OS Support</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
@@ -1570,7 +1661,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Development</translation>
     </message>
@@ -1675,6 +1766,194 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>UPGRADE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Edit Content</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>Edit in IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
+        <location line="+7"/>
+        <source>3RD PARTY</source>
+        <translation>3RD PARTY</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
+        <source>Create New Samples Project</source>
+        <translation>Create New Samples Project</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Reinstall samples</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Edit in Editor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Open Source</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>SAMPLES PROJECT</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>REINSTALL</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VIEW SOURCES ON GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>3rd Party</translation>
     </message>
 </context>
 <context>
@@ -2216,57 +2495,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>GET STARTED</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Demos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>3rd Party</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Open Folder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Edit Content</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>Edit in IDE</translation>
     </message>
 </context>
 </TS>

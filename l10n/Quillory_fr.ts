@@ -100,157 +100,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
         <source>Read more in the documentation</source>
         <translation>En savoir plus dans la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>L’éditeur est fourni avec le SDK et n’est pas compilé à partir de votre projet.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur Debug est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau. Pour ouvrir plutôt l’éditeur Release, désactivez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur Release est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau. Pour démarrer plutôt l’éditeur Debug, activez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>La version Debug est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Compilez le projet en Debug, ou désactivez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour lancer la version Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>La version Release est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Compilez le projet en Release, ou activez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour lancer la version Debug.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>L’application n’a pas pu être démarrée.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Application introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Compilez le projet et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Pour changer l’application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’application définie dans les options d’exécution est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>La commande &lt;b&gt;dotnet&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>Les projets C# sont lancés via .NET. Installez-le, vérifiez que &lt;b&gt;dotnet&lt;/b&gt; est dans le PATH, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Le fichier est présent, mais il n’a pas démarré : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Le système indique : &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Vérifiez les droits d’accès au fichier et assurez-vous qu’il n’est pas verrouillé par un autre programme ni bloqué par un antivirus.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Le monde &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert : son nom ne peut pas être transmis au moteur.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Choisissez un monde dont le nom ne contient ni guillemets doubles, ni séparateurs de commandes, ni caractères de contrôle.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Veuillez indiquer un nom de projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Le nom de projet &quot;%1&quot; est réservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <location line="+3"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
         <translation>Le nom du projet ne peut contenir que des espaces, des lettres, des chiffres et des traits de soulignement. Il ne peut pas commencer par un chiffre !</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Veuillez indiquer l’emplacement du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>L’emplacement du projet n’est pas valide</translation>
     </message>
@@ -290,13 +291,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+198"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -322,6 +323,85 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Impossible d’exécuter l’exemple</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
+        <source>Samples Installation Error</source>
+        <translation>Erreur d&apos;installation des exemples</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Installing Samples</source>
+        <translation>Installation des exemples</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Impossible de désinstaller les exemples.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Un paquet avec le même identifiant ou le même chemin existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Le fichier manifeste est introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des droits nécessaires pour y accéder.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Format de fichier non valide ou fichier endommagé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Le dossier des exemples n&apos;est pas valide. Ce pack d&apos;exemples est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Une erreur est survenue lors du téléchargement des exemples depuis le serveur distant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>Au moins %1 d&apos;espace libre est nécessaire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Le dossier d&apos;installation cible n&apos;est pas disponible. Vérifiez que le dossier existe et que vous disposez des droits suffisants pour y accéder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Les exemples sont déjà installés.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Cannot Open Editor</source>
+        <translation>Impossible d’ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Impossible de lancer le projet</translation>
     </message>
 </context>
 <context>
@@ -767,17 +847,23 @@
         <translation>Compléments</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+55"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
+        <source>Samples Packs</source>
+        <translation>Packs d&apos;exemples</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Docs</source>
         <translation>Docs</translation>
     </message>
@@ -787,27 +873,27 @@
         <translation>Outils</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-20"/>
         <source>Samples</source>
         <translation>Exemples</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>Tiers</translation>
     </message>
@@ -1327,242 +1413,247 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Le dossier du projet n’est pas vide ou est en cours d’utilisation.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>Le SDK nécessaire au projet n’est pas installé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>La demande de projet n’est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’est pas proposé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être installé : %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>Le téléchargement nécessaire au projet a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être téléchargé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>Le modèle téléchargé n’a pas pu être ajouté.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>Le SDK ou le modèle nécessaire au projet est en cours de suppression.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>La sauvegarde n’a pas pu être terminée ; le projet n’a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Les fichiers du projet n’ont pas pu être écrits ; rien n’a été conservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Le projet n’a pas pu être entièrement mis à jour ; son fichier de projet précédent a été conservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Journal de migration du contenu</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Journal de migration des sources</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Journal de migration du modèle</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>Fichiers C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>Fichiers VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>Fichiers .csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>ce projet est déjà ajouté</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+305"/>
+        <location line="+43"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-42"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+25"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Impossible d’importer le projet &lt;b&gt;%1&lt;/b&gt; : %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Impossible d’ouvrir l’éditeur</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Impossible de lancer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Impossible de lancer la démo</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Installez d’abord la démo et choisissez un SDK par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+48"/>
         <source>Rename failed</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+20"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+22"/>
         <source>Project name is too long.</source>
         <translation>Le nom du projet est trop long.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+9"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Target project location is not empty</source>
         <translation>L’emplacement cible du projet n’est pas vide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+73"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+120"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Impossible de passer en Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Aucun BRAKMOR SDK %1 n’est disponible pour ce système.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Impossible de retirer la prise en charge Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
@@ -1570,7 +1661,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Développement</translation>
     </message>
@@ -1675,6 +1766,194 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>METTRE À NIVEAU LE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Modifier le contenu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>Modifier dans l’IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
+        <location line="+7"/>
+        <source>3RD PARTY</source>
+        <translation>TIERS</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
+        <source>Create New Samples Project</source>
+        <translation>Créer un projet d&apos;exemples</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Réinstaller les exemples</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>CONSERVER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Modifier dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Ouvrir les sources</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALLER LE PACK D&apos;EXEMPLES COMME PROJET</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>PROJET D&apos;EXEMPLES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>RÉINSTALLER</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VOIR LES SOURCES SUR GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Les exemples ne sont pas installés. Installez le pack d&apos;exemples comme projet pour les utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Tiers</translation>
     </message>
 </context>
 <context>
@@ -2216,57 +2495,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>COMMENCER</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Démos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Tiers</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Exécuter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Modifier le contenu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>Modifier dans l’IDE</translation>
     </message>
 </context>
 </TS>

@@ -100,157 +100,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
         <source>Read more in the documentation</source>
         <translation>Подробнее в документации</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>Редактор поставляется с SDK и не собирается из вашего проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочный редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него запустить отладочный редактор, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочная сборка отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Сборка Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить отладочную сборку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>Не удалось запустить приложение.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Соберите проект и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение, заданное в параметрах запуска, не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>Команда &lt;b&gt;dotnet&lt;/b&gt; не найдена.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>Проекты C# запускаются через .NET. Установите его, убедитесь, что &lt;b&gt;dotnet&lt;/b&gt; есть в PATH, и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Файл на месте, но не запустился: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Сообщение системы: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Проверьте права доступа к файлу и убедитесь, что он не заблокирован другой программой или антивирусом.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Мир &lt;b&gt;%1&lt;/b&gt; нельзя открыть: его имя невозможно передать движку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Выберите мир, в имени которого нет двойных кавычек, разделителей команд и управляющих символов.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Укажите имя проекта</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Имя проекта &quot;%1&quot; зарезервировано.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <location line="+3"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
         <translation>Имя проекта может содержать только пробелы, буквы, цифры и символы подчёркивания. Имя не может начинаться с цифры!</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Укажите путь к расположению проекта</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>Недопустимый путь к расположению проекта</translation>
     </message>
@@ -290,13 +291,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+198"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -322,6 +323,85 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Не удаётся запустить пример</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
+        <source>Samples Installation Error</source>
+        <translation>Ошибка установки примеров</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Installing Samples</source>
+        <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Не удалось удалить примеры.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Неверный формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Примеры уже установлены.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Cannot Open Editor</source>
+        <translation>Не удалось открыть редактор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Не удалось запустить проект</translation>
     </message>
 </context>
 <context>
@@ -767,17 +847,23 @@
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+55"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
+        <source>Samples Packs</source>
+        <translation>Наборы примеров</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Docs</source>
         <translation>Документация</translation>
     </message>
@@ -787,27 +873,27 @@
         <translation>Инструменты</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-20"/>
         <source>Samples</source>
         <translation>Примеры</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Script</source>
         <translation>Скрипты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>Сторонние</translation>
     </message>
@@ -1327,242 +1413,247 @@
         <translation>Другая</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Папка проекта не пуста или используется.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>SDK, необходимый проекту, не установлен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>Запрос проекта недействителен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>SDK или шаблон, необходимый проекту, недоступен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Не удалось установить SDK или шаблон, необходимый проекту: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>Загрузка, необходимая проекту, была остановлена.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Не удалось загрузить SDK или шаблон, необходимый проекту.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>Не удалось добавить загруженный шаблон.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>SDK или шаблон, необходимый проекту, удаляется.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>Не удалось завершить резервное копирование; проект не изменён.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Не удалось записать файлы проекта; ничего не сохранено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Не удалось полностью обновить проект; прежний файл проекта сохранён.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Журнал миграции контента</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Журнал миграции исходного кода</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Журнал миграции шаблона</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>Файлы C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>Файлы VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>Файлы .csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+305"/>
+        <location line="+43"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-42"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+25"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Не удалось открыть редактор</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Не удалось запустить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Сначала установите демо и выберите SDK по умолчанию.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+48"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+20"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+22"/>
         <source>Project name is too long.</source>
         <translation>Имя проекта слишком длинное.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+9"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Target project location is not empty</source>
         <translation>Целевое расположение проекта не пусто</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+73"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+120"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Для этой ОС нет BRAKMOR SDK %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Не удалось отключить поддержку Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
@@ -1570,7 +1661,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Для разработки</translation>
     </message>
@@ -1675,6 +1766,194 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ОБНОВИТЬ SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Редактировать контент</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>Редактировать в IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
+        <location line="+7"/>
+        <source>3RD PARTY</source>
+        <translation>СТОРОННИЕ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
+        <source>Create New Samples Project</source>
+        <translation>Создать проект примеров</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Переустановить примеры</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Открыть в редакторе</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Открыть исходники</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>ПЕРЕУСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>ИСХОДНИКИ НА GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <source>Demos</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Скрипты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Сторонние</translation>
     </message>
 </context>
 <context>
@@ -2216,57 +2495,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>НАЧАТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Демо</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Скрипты</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Сторонние</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Редактировать контент</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>Редактировать в IDE</translation>
     </message>
 </context>
 </TS>

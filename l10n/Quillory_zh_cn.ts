@@ -100,157 +100,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
         <source>Read more in the documentation</source>
         <translation>在文档中了解更多</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>编辑器随 SDK 提供，不是从您的项目构建的。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Debug 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为打开 Release 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Release 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Debug 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Release 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>无法启动应用程序。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>找不到应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>请构建项目后重试。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>找不到运行选项中设置的应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 改回 &lt;b&gt;Default&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>找不到 &lt;b&gt;dotnet&lt;/b&gt; 命令。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C# 项目通过 .NET 启动。请安装 .NET，确认 &lt;b&gt;dotnet&lt;/b&gt; 位于 PATH 中，然后重试。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>文件存在，但未能启动：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>系统报告：&lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>请检查文件的访问权限，并确认它未被其他程序锁定或被杀毒软件阻止。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>无法打开世界 &lt;b&gt;%1&lt;/b&gt;：其名称无法传递给引擎。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>请选择名称中不含双引号、命令分隔符或控制字符的世界。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>请输入项目名称</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>项目名称 &quot;%1&quot; 是保留名称。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <location line="+3"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
         <translation>项目名称只能包含空格、字母、数字和下划线，且不能以数字开头！</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>请输入项目位置路径</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>项目位置路径无效</translation>
     </message>
@@ -290,13 +291,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+198"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -322,6 +323,85 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>无法运行示例</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
+        <source>Samples Installation Error</source>
+        <translation>示例安装错误</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Installing Samples</source>
+        <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>无法卸载示例。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或路径的包。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>找不到清单文件或无法访问。请确认该文件存在并且您有访问权限。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>从远程服务器下载示例时出错。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>目标安装文件夹不可用。请确认该文件夹存在并且您有足够的访问权限。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>示例已安装。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>无法将项目 %1 加入创建队列。</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
     </message>
 </context>
 <context>
@@ -767,17 +847,23 @@
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+55"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>演示</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+13"/>
+        <source>Samples Packs</source>
+        <translation>示例包</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Docs</source>
         <translation>文档</translation>
     </message>
@@ -787,27 +873,27 @@
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-20"/>
         <source>Samples</source>
         <translation>示例</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Script</source>
         <translation>脚本</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>第三方</translation>
     </message>
@@ -1327,242 +1413,247 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>项目文件夹不为空或正在使用中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>项目所需的 SDK 未安装。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>项目请求无效。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>项目所需的 SDK 或模板未提供。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>无法安装项目所需的 SDK 或模板：%1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>项目所需的下载已停止。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>无法下载项目所需的 SDK 或模板。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>无法添加已下载的模板。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>项目所需的 SDK 或模板正在被移除。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>备份未能完成；项目未被更改。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>无法写入项目文件；未保留任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>项目未能完全更新；已保留其之前的项目文件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>内容迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>源代码迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>模板迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>C++ 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>VS Code 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>.csproj 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>此项目已添加</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>无法读取该文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+305"/>
+        <location line="+43"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-42"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
+        <location line="+22"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+25"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>无法导入项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>无法打开编辑器</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>无法运行项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>无法运行演示</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>请先安装演示并选择默认 SDK。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+48"/>
         <source>Rename failed</source>
         <translation>重命名失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+20"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+22"/>
         <source>Project name is too long.</source>
         <translation>项目名称过长。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+9"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Target project location is not empty</source>
         <translation>目标项目位置不为空</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+73"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+120"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>无法升级为跨操作系统</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>此操作系统没有可用的 BRAKMOR SDK %1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>无法移除跨操作系统支持</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
@@ -1570,7 +1661,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>开发</translation>
     </message>
@@ -1675,6 +1766,194 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>升级 SDK</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>编辑内容</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>在 IDE 中编辑</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
+        <location line="+7"/>
+        <source>3RD PARTY</source>
+        <translation>第三方</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
+        <source>Create New Samples Project</source>
+        <translation>新建示例项目</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>新建项目</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>重新安装示例</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>保留</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>在编辑器中编辑</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>打开源代码</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>将示例包安装为项目</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>示例项目</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>重新安装</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>在 GITHUB 上查看源代码</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>示例尚未安装。请将示例包安装为项目后再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <source>Demos</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>第三方</translation>
     </message>
 </context>
 <context>
@@ -2216,57 +2495,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>开始使用</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>演示</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>脚本</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>第三方</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>编辑内容</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>在 IDE 中编辑</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
+import "../sdk/SdkUtils.js" as SdkUtils
 
 // The samples overview: one card for the demos and one for each samples list of the default SDK.
 // A list without samples has its card disabled.
@@ -9,6 +10,10 @@ FocusScope {
     id: page
 
     readonly property QtObject samples: Bro.Sample || null
+    // The samples packs of the default SDK follow the cards; a chosen pack covers the page.
+    readonly property QtObject packs: Bro.SamplesPack || null
+    readonly property var defaultSdk: Bro.Sdk ? Bro.Sdk.defaultSdk : null
+    property string openedPack
 
     signal showDemos()
     signal showScriptSamples()
@@ -25,12 +30,19 @@ FocusScope {
         case "thirdParty": showThirdPartySamples(); break
         }
     }
+    function openPack(key) {
+        openedPack = key
+    }
+    function popDetailView() {
+        openedPack = ""
+    }
     function hasSamples(model) {
         return model !== null && model !== undefined && !model.empty
     }
 
     Flow {
         id: cards
+        visible: page.openedPack === ""
         anchors.fill: parent
         anchors.margins: 3 * Theme.Metrics.grid
         spacing: 3 * Theme.Metrics.grid
@@ -58,6 +70,47 @@ FocusScope {
                     text: modelData.title
                 }
             }
+        }
+        Loader {
+            id: packGrid
+            objectName: "samplesPackGridLoader"
+            width: cards.width
+            active: page.packs !== null
+            source: "qrc:/qml/samples_pack/SamplesPackGrid.qml"
+            onLoaded: {
+                item.packChosen.connect(page.openPack)
+                item.thirdPartyChosen.connect(page.showThirdPartySamples)
+            }
+            Binding {
+                target: packGrid.item
+                when: packGrid.item !== null
+                property: "sdkId"
+                value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
+            }
+            Binding {
+                target: packGrid.item
+                when: packGrid.item !== null
+                property: "thirdPartyEnabled"
+                value: page.hasSamples(page.samples ? page.samples.thirdpartyModel : null)
+            }
+        }
+    }
+    Loader {
+        id: packView
+        objectName: "samplesPackViewLoader"
+        anchors.fill: parent
+        active: page.packs !== null && page.openedPack !== ""
+        source: "qrc:/qml/samples_pack/SamplesPackView.qml"
+        onLoaded: {
+            item.internalId = page.openedPack
+            item.leave.connect(page.popDetailView)
+            item.forceActiveFocus()
+        }
+        Binding {
+            target: packView.item
+            when: packView.item !== null
+            property: "sdk"
+            value: page.defaultSdk
         }
     }
 }

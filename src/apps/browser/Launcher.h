@@ -93,6 +93,7 @@ class PipelineCreator;
 class ProjectCreator;
 class QueuePresenter;
 class SamplePresenter;
+class SamplesPackPresenter;
 class SavedProjectRequests;
 class SdkPresenter;
 class SessionPresenter;
@@ -268,6 +269,7 @@ private:
     std::unique_ptr<DocPresenter> m_docPresenter;
     std::unique_ptr<SamplePresenter> m_samplePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
+    std::unique_ptr<SamplesPackPresenter> m_samplesPackPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
 
