@@ -11,6 +11,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
+#include <fakes/sdktree/SdkSamples.h>
 
 #include <project/MigrationReport.h>
 #include <project/Project.h>
@@ -23,23 +24,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QJSValue>
 #include <QJsonDocument>
 #include <QAbstractItemModel>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -63,71 +58,6 @@ public:
     using Launcher::projectRunner;
     using Launcher::projectTaskManager;
 };
-
-// The QML warnings and errors while it exists. Made inside the program's event loop: the program
-// installs its log's handler as it starts, in place of any before it.
-class QmlWarnings
-{
-public:
-    QmlWarnings() { s_previous = qInstallMessageHandler(record); }
-    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
-    static QStringList &recorded()
-    {
-        static QStringList warnings;
-        return warnings;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        const bool fromQml = qstrcmp(context.category, "qml") == 0 || message.contains(QLatin1String(".qml:"))
-                             || message.contains(QLatin1String("qrc:/"));
-        if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-            recorded() << message;
-        s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-// The messages of the program's own that QML may print in a run that goes well.
-const QStringList ALLOWED_WARNINGS{QStringLiteral("HeaderNotifier: notificationId is not found")};
-
-QStringList unexpected(const QStringList &warnings)
-{
-    QStringList left;
-    for (const QString &warning : warnings) {
-        const bool allowed = std::any_of(ALLOWED_WARNINGS.cbegin(), ALLOWED_WARNINGS.cend(),
-                                         [&warning](const QString &text) { return warning.contains(text); });
-        if (!allowed)
-            left << warning;
-    }
-    return left;
-}
-
-// The object of that name anywhere below the program's window, popups included.
-QObject *windowObject(const char *name)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-            if (QObject *found = quick->findChild<QObject *>(QLatin1String(name)))
-                return found;
-            if (QObject *found = quick->contentItem()->findChild<QObject *>(QLatin1String(name)))
-                return found;
-        }
-    }
-    return windowItem(name);
-}
-
-// The ids of the navigation menu's rows, in their order.
-QStringList rowIds(QObject *mainView)
-{
-    const QJSValue rows = mainView->property("rows").value<QJSValue>();
-    QStringList ids;
-    const int count = rows.property(QStringLiteral("length")).toInt();
-    for (int i = 0; i < count; ++i)
-        ids << rows.property(quint32(i)).property(QStringLiteral("id")).toString();
-    return ids;
-}
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.
 bool showPopup(QObject *object)
@@ -177,6 +107,7 @@ private Q_SLOTS:
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry");
         QVERIFY(Fakes::writePackageFolder(sdkFolder, Fakes::packageManifest(Fakes::PackageKind::Sdk), {},
                                           SDK_FOLDERS));
+        QVERIFY(Fakes::addSdkSamples(sdkFolder));
     }
 
     void init()
@@ -616,7 +547,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY(signUpShown);
-        const QStringList left = unexpected(QmlWarnings::recorded());
+        const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
@@ -631,21 +562,24 @@ private Q_SLOTS:
         driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
-            QQuickItem *slot = nullptr;
-            QTRY_VERIFY(slot = windowItem("mainViewSlot"));
-            QObject *view = nullptr;
-            QTRY_VERIFY(view = slot->property("item").value<QObject *>());
+            QObject *view = mainView();
+            QVERIFY(view);
             for (const QString &id : rowIds(view)) {
-                QVariant activated;
-                QVERIFY(QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated),
-                                                  Q_ARG(QVariant, id)));
-                if (!activated.toBool())
+                if (!showPage(view, id))
                     continue;
-                const QByteArray loaderName = "page_" + id.toUtf8();
-                QTRY_VERIFY2(windowItem(loaderName) && windowItem(loaderName)->property("item").value<QObject *>(),
-                             loaderName.constData());
                 QTest::qWait(500);
                 shown << id;
+            }
+            // The samples overview's cards open their lists on the page too.
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QObject *samples = view->property("currentPage").value<QObject *>();
+            QVERIFY(samples);
+            for (const char *list : {"script", "cpp", "csharp", "thirdParty"}) {
+                QVERIFY(QMetaObject::invokeMethod(samples, "open", Q_ARG(QVariant, QString::fromLatin1(list))));
+                QTRY_VERIFY(windowItem(QByteArray("samplesListPane_") + list));
+                QTest::qWait(300);
+                shown << QStringLiteral("samples/") + QLatin1String(list);
+                QVERIFY(QMetaObject::invokeMethod(samples, "popDetailView"));
             }
 
             QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
@@ -661,10 +595,12 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        // Demos nest in Samples for the default SDK; the samples lists are empty without its files.
-        QCOMPARE(shown, (QStringList{"sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
+        // Demos nest in Samples for the default SDK, and so do its four samples lists.
+        QCOMPARE(shown, (QStringList{"sdks", "addons", "samples", "samplesDemos", "scriptSamples", "cppSamples",
+                                     "csharpSamples", "thirdPartySamples", "docs", "tools", "samples/script",
+                                     "samples/cpp", "samples/csharp", "samples/thirdParty"}));
         QCOMPARE(popups, (QStringList{"options", "user menu", "about"}));
-        const QStringList left = unexpected(QmlWarnings::recorded());
+        const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
