@@ -328,7 +328,7 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+397"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+410"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
         <source>Samples Installation Error</source>
         <translation>خطأ في تثبيت الأمثلة</translation>
@@ -339,7 +339,7 @@
         <translation>تثبيت الأمثلة</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+97"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
     </message>
@@ -1771,7 +1771,7 @@
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+106"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -1931,7 +1931,7 @@
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+52"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+62"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
