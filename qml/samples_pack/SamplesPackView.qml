@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "../notifications/NotifyUtils.js" as NotifyUtils
 import "../sdk/SdkUtils.js" as SdkUtils
@@ -167,7 +168,8 @@ FocusScope {
                 }
                 Ui.BigButton {
                     objectName: "sourcesButton"
-                    visible: view.githubUrl !== ""
+                    // Only a web address leaves for the browser.
+                    visible: view.githubUrl !== "" && Js.Str.isWebLink(view.githubUrl)
                     type: Ui.UHButton.Grey
                     text: qsTr("VIEW SOURCES ON GITHUB")
                     onClicked: Qt.openUrlExternally(view.githubUrl)
