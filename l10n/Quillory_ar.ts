@@ -98,160 +98,177 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>اسحب إضافة متاحة إلى القائمة اليمنى لإضافتها.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>إدارة الإضافات المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Read more in the documentation</source>
         <translation>اقرأ المزيد في الوثائق</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>يأتي المحرر مع حزمة SDK ولا يُبنى من مشروعك.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلاً منه، أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلاً منه، فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>ابنِ المشروع في وضع Debug، أو أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Release.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>ابنِ المشروع في وضع Release، أو فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Debug.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application could not be started.</source>
         <translation>تعذّر تشغيل التطبيق.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>التطبيق غير موجود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project and try again.</source>
         <translation>ابنِ المشروع وحاول مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>المحرر مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>لم يُعثر على التطبيق المحدد في خيارات التشغيل: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>لم يُعثر على الأمر &lt;b&gt;dotnet&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>تُشغَّل مشاريع C# عبر .NET. ثبّته وتحقق من وجود &lt;b&gt;dotnet&lt;/b&gt; في PATH ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>الملف موجود لكنه لم يبدأ: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>يُبلغ النظام: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>تحقق من صلاحيات الوصول إلى الملف، وتأكد من أنه غير مقفل من برنامج آخر أو محظور من برنامج مكافحة الفيروسات.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>لا يمكن فتح العالم &lt;b&gt;%1&lt;/b&gt;: لا يمكن تمرير اسمه إلى المحرك.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>اختر عالمًا لا يحتوي اسمه على علامات اقتباس مزدوجة أو فواصل أوامر أو محارف تحكم.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide a project name</source>
         <translation>يرجى إدخال اسم المشروع</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>اسم المشروع &quot;%1&quot; محجوز.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
         <translation>يجوز أن يحتوي اسم المشروع على المسافات والأحرف والأرقام والشرطات السفلية فقط. لا يمكن أن يبدأ الاسم برقم!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide project location path</source>
         <translation>يرجى إدخال مسار موقع المشروع</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
@@ -291,13 +308,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -323,85 +340,6 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>تعذّر تشغيل المثال</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+410"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
-        <source>Samples Installation Error</source>
-        <translation>خطأ في تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Installing Samples</source>
-        <translation>تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Couldn&apos;t uninstall samples.</source>
-        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Insufficient hard disk space.</source>
-        <translation>مساحة القرص غير كافية.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>At least %1 of free space is required.</source>
-        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Samples are already installed.</source>
-        <translation>الأمثلة مثبّتة بالفعل.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
-    </message>
-    <message>
-        <location line="+181"/>
-        <source>Cannot Open Editor</source>
-        <translation>تعذّر فتح المحرر</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot Run Project</source>
-        <translation>تعذّر تشغيل المشروع</translation>
     </message>
 </context>
 <context>
@@ -514,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>اسحب أصلًا متاحًا إلى القائمة اليمنى لإضافته.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>إدارة الأصول المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -537,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>تُنشأ مشاريع SDK هذا من القوالب.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>هل تريد الإبقاء على دعم الأنظمة المتعددة؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>يدعم هذا المشروع أنظمة تشغيل متعددة. ستؤدي إعادة التهيئة إلى تحديث ملفات نظام التشغيل الحالي. هل تريد الإبقاء على دعم الأنظمة المتعددة؟&lt;p&gt;&lt;b&gt;الإبقاء&lt;/b&gt;: يحدّث ملفات نظام التشغيل الحالي ويضع علامة على ملفات نظام التشغيل الآخر بأنها تحتاج إلى ترقية.&lt;/p&gt;&lt;p&gt;&lt;b&gt;الإزالة&lt;/b&gt;: يزيل ملفات نظام التشغيل الآخر ويحوّل المشروع إلى تهيئة لنظام واحد.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>إزالة الدعم</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>الإبقاء على الدعم</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>يلزم ترقية النظام المتعدد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>يتطلب هذا المشروع متعدد الأنظمة ترقية لنظام التشغيل الحالي.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
     </message>
 </context>
 <context>
@@ -617,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. جرّب اختيار إصدار SDK آخر.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>لا توجد مشاريع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>ليس لديك مشاريع بعد.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>للبدء، يمكنك:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ إنشاء مشروع جديد (يجب أن يكون لديك SDK مثبت).</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ إضافة مشروع موجود من القرص المحلي (بعد ذلك يمكن الوصول إليه من هنا بسهولة للتحرير أو الترقية أو غيرها).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>مشروع من نظام آخر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>أُنشئ هذا المشروع على &lt;b&gt;%1&lt;/b&gt;. هل تريد ترقيته ليدعم نظامي التشغيل كليهما؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>لا يتوفر BRAKMOR SDK لهذا النظام لبناء المشروع. ثبّت إصدار SDK المطابق أو نزّله أولًا.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>أنت على وشك ترقية المشروع إلى &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. لن تتمكن من التراجع عن هذه العملية أو إعادة المشروع إلى إصدار أقدم لاحقًا.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>يُرجى ملاحظة أن بعض المكونات الإضافية أو الإضافات قد تصبح غير متاحة أو تعمل بشكل غير صحيح.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>إنشاء نسخة احتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>موقع النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>مسار النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>تصحيح ملفات المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>حول تصحيح ملفات المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>تعرّف في الوثائق على كيفية إصلاح مشكلات الترحيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>اطلب المساعدة في دردشة Discord الخاصة بنا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>الاتصال بالدعم</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>مشكلات ترحيل المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;تحذير!&lt;/b&gt; تم ترحيل المشروع مع وجود أخطاء.&lt;br&gt;ربما لم تتم ترقية بعض ملفات المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>لم يكتمل أحد نصوص الترقية بنجاح.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...و%1 أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>راجع سجلات الترحيل لمعرفة التفاصيل:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>تم حفظ نسخة احتياطية من المشروع الأصلي في %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>استكشاف الأخطاء وإصلاحها</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -847,23 +1080,17 @@
         <translation>الوظائف الإضافية</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+55"/>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+4"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Samples Packs</source>
-        <translation>حزم الأمثلة</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Docs</source>
         <translation>الوثائق</translation>
     </message>
@@ -873,29 +1100,34 @@
         <translation>الأدوات</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Samples</source>
         <translation>أمثلة</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Script</source>
         <translation>البرمجة النصية</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>3rd Party</source>
         <translation>جهات خارجية</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>المشاريع</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>إلغاء التثبيت</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>نسخ كمشروع</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>المتاحة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1203,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>متطلبات النظام</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>نسخ كمشروع</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1213,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>المكونات الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>مطلوب من %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>مشروع متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>هذا المشروع مهيأ لأنظمة تشغيل متعددة.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>نظام المكوّنات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن محرّر من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن محرك من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>المكونات الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1413,247 +1849,242 @@
         <translation>مخصص</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>مجلد المشروع غير فارغ أو قيد الاستخدام.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project request is not valid.</source>
         <translation>طلب المشروع غير صالح.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>حزمة SDK أو القالب الذي يحتاجه المشروع غير معروض.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>تعذّر تثبيت حزمة SDK أو القالب الذي يحتاجه المشروع: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The download the project needed was stopped.</source>
         <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>تعذّر تنزيل حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The downloaded template could not be added.</source>
         <translation>تعذّرت إضافة القالب الذي تم تنزيله.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>تتم إزالة حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>تعذّر إكمال النسخ الاحتياطي؛ لم يتم تغيير المشروع.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>تعذّرت كتابة ملفات المشروع؛ لم يُحتفظ بشيء.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>تعذّر تحديث المشروع بالكامل؛ تم الاحتفاظ بملف المشروع السابق.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Content Migration Log</source>
         <translation>سجل ترحيل المحتوى</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Source Migration Log</source>
         <translation>سجل ترحيل الشيفرة المصدرية</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Template Migration Log</source>
         <translation>سجل ترحيل القالب</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>C++ Files</source>
         <translation>ملفات C++</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>VS Code Files</source>
         <translation>ملفات VS Code</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>.csproj Files</source>
         <translation>ملفات ‎.csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>this project is already added</source>
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>error code %1</source>
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+305"/>
-        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>فشل استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Project</source>
         <translation>تعذّر تشغيل المشروع</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Demo</source>
         <translation>تعذّر تشغيل العرض التوضيحي</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>ثبّت العرض التوضيحي واختر حزمة SDK افتراضية أولاً.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Rename failed</source>
         <translation>فشلت إعادة التسمية</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to rename project</source>
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project name is too long.</source>
         <translation>اسم المشروع طويل جدًا.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is not empty</source>
         <translation>موقع المشروع المستهدف ليس فارغًا</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>لا تتوفر حزمة BRAKMOR SDK %1 لنظام التشغيل هذا.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>تعذّرت إزالة دعم Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
@@ -1661,7 +2092,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
+        <location line="-33"/>
         <source>Development</source>
         <translation>التطوير</translation>
     </message>
@@ -1756,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>هل تريد إزالة دعم الأنظمة المتعددة؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>سيؤدي هذا إلى إزالة الملفات التنفيذية لنظام التشغيل الآخر وتحويل المشروع إلى تهيئة لنظام واحد. سيتم الاحتفاظ بملفات نظام التشغيل الحالي. يمكنك إعادة تفعيل دعم الأنظمة المتعددة لاحقًا.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1766,194 +2220,6 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Edit Content</source>
-        <translation>تحرير المحتوى</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit in IDE</source>
-        <translation>التحرير في IDE</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
-        <location line="+7"/>
-        <source>3RD PARTY</source>
-        <translation>جهات خارجية</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
-        <source>Create New Samples Project</source>
-        <translation>إنشاء مشروع أمثلة جديد</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location line="+5"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>المجلد</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>اختر مجلد المشروع</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>اختر مجلدًا للمشروع.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>CREATE NEW PROJECT</source>
-        <translation>إنشاء مشروع جديد</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
-        <source>Reinstall samples</source>
-        <translation>إعادة تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>المجلد</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>اختر مجلد المشروع</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>اختر مجلدًا للمشروع.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DELETE</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>SAVE</source>
-        <translation>حفظ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Edit in Editor</source>
-        <translation>التحرير في المحرر</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open Source</source>
-        <translation>فتح المصدر</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>SAMPLES PROJECT</source>
-        <translation>مشروع الأمثلة</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>REINSTALL</source>
-        <translation>إعادة التثبيت</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>عرض المصادر على GITHUB</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+62"/>
-        <source>Demos</source>
-        <translation>العروض التوضيحية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>البرمجة النصية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>جهات خارجية</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>إزالة مشاريع الأمثلة</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>اسم المكوّن الإضافي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>مورّد المكوّن الإضافي</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2779,756 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>ابدأ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
+        <source>Demos</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>البرمجة النصية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>جهات خارجية</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Content</source>
+        <translation>تحرير المحتوى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit in IDE</source>
+        <translation>التحرير في IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>إصلاح</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;دقة غير معروفة&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>استيراد مشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>مسار المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>اختر ملف المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>ملف المشروع (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>استيراد المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>أُنشئ هذا المشروع على نظام تشغيل آخر. فعّل دعم تعدد الأنظمة لبنائه وتشغيله هنا.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>تهيئة وترقية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;لا يدعم QUILLORY 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيله. استخدم Quillory 1.9.* أو اتبع &lt;a href=&quot;%1&quot;&gt;التعليمات&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>لا توجد حزم SDK مناسبة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>إضافة موجود</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>تُنشأ مشاريع هذا الـ SDK من القوالب.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>بطاقات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>قائمة</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>حذف المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data/%project_name%/ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد source/ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>خيارات محرر Brakmor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>وسائط إضافية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>خيارات الشيفرة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>اختر بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — مسار مجلد المشروع (مثلًا %1)
+$(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>خيارات التشغيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>أمثلة %1</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>خطأ في تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>مساحة القرص غير كافية.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>الأمثلة مثبّتة بالفعل.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>حزم الأمثلة</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>جهات خارجية</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>إنشاء مشروع أمثلة جديد</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>إعادة تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>التحرير في المحرر</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>فتح المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>مشروع الأمثلة</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>إعادة التثبيت</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>عرض المصادر على GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
     </message>
 </context>
 </TS>

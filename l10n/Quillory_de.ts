@@ -98,160 +98,177 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Add-on in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Installierte Add-ons verwalten</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Read more in the documentation</source>
         <translation>Mehr dazu in der Dokumentation</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>Der Editor gehört zum SDK und wird nicht aus Ihrem Projekt erstellt.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Debug-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; aus.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Release-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; ein.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Debug-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; aus, um den Release-Build zu starten.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Release-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; ein, um den Debug-Build zu starten.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application could not be started.</source>
         <translation>Die Anwendung konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Anwendung nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project and try again.</source>
         <translation>Erstellen Sie das Projekt und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Die in den Startoptionen festgelegte Anwendung wurde nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Binary&lt;/b&gt;, oder setzen Sie &lt;b&gt;Application&lt;/b&gt; auf &lt;b&gt;Default&lt;/b&gt; zurück.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Beide Optionen befinden sich im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>Der Befehl &lt;b&gt;dotnet&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C#-Projekte werden über .NET gestartet. Installieren Sie es, prüfen Sie, dass &lt;b&gt;dotnet&lt;/b&gt; im PATH liegt, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Die Datei ist vorhanden, wurde aber nicht gestartet: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Das System meldet: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Prüfen Sie die Zugriffsrechte der Datei und stellen Sie sicher, dass sie nicht von einem anderen Programm gesperrt oder von Antivirensoftware blockiert wird.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Die Welt &lt;b&gt;%1&lt;/b&gt; kann nicht geöffnet werden: Ihr Name kann nicht an die Engine übergeben werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Wählen Sie eine Welt, deren Name keine doppelten Anführungszeichen, Befehlstrenner oder Steuerzeichen enthält.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide a project name</source>
         <translation>Bitte geben Sie einen Projektnamen an</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Der Projektname &quot;%1&quot; ist reserviert.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
         <translation>Der Projektname darf nur Leerzeichen, Buchstaben, Ziffern und Unterstriche enthalten. Der Name darf nicht mit einer Ziffer beginnen!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide project location path</source>
         <translation>Bitte geben Sie den Speicherort des Projekts an</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Der Speicherort des Projekts ist ungültig</translation>
     </message>
@@ -291,13 +308,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -323,85 +340,6 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Beispiel kann nicht gestartet werden</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+410"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
-        <source>Samples Installation Error</source>
-        <translation>Fehler bei der Installation der Beispiele</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Installing Samples</source>
-        <translation>Installation der Beispiele</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Couldn&apos;t uninstall samples.</source>
-        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>Ein Paket mit derselben ID oder demselben Pfad existiert bereits.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>Beim Herunterladen der Beispiele vom Server ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Insufficient hard disk space.</source>
-        <translation>Nicht genügend Speicherplatz.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>At least %1 of free space is required.</source>
-        <translation>Mindestens %1 freier Speicherplatz wird benötigt.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>Der Zielordner der Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner existiert und Sie ausreichende Zugriffsrechte haben.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Samples are already installed.</source>
-        <translation>Die Beispiele sind bereits installiert.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
-    </message>
-    <message>
-        <location line="+181"/>
-        <source>Cannot Open Editor</source>
-        <translation>Editor kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot Run Project</source>
-        <translation>Projekt kann nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -514,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Asset in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Installierte Assets verwalten</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -537,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Projekt konfigurieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>PROJEKT KONFIGURIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Das Projekt wird auf die gewählte SDK-Version aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Multi-OS-Unterstützung beibehalten?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Dieses Projekt unterstützt mehrere Betriebssysteme. Die Neukonfiguration aktualisiert die Dateien für das aktuelle Betriebssystem. Möchten Sie die betriebssystemübergreifende Unterstützung beibehalten?&lt;p&gt;&lt;b&gt;Beibehalten&lt;/b&gt;: Aktualisiert die Dateien für das aktuelle Betriebssystem und markiert die Dateien des anderen Betriebssystems als upgradebedürftig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Verwerfen&lt;/b&gt;: Entfernt die Dateien des anderen Betriebssystems und macht das Projekt zu einem Projekt für ein Betriebssystem.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>VERWERFEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>BEIBEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Upgrade für dieses Betriebssystem erforderlich</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Dieses betriebssystemübergreifende Projekt benötigt ein Upgrade für das aktuelle Betriebssystem.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
     </message>
 </context>
 <context>
@@ -617,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Für das Standard-SDK sind keine Demos verfügbar. Versuchen Sie, eine andere SDK-Version zu wählen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>KEINE PROJEKTE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>Sie haben noch keine Projekte.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Um zu beginnen, können Sie:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Ein neues Projekt erstellen (ein SDK muss installiert sein).</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Ein vorhandenes Projekt von Ihrem Laufwerk hinzufügen (danach ist es hier zum Bearbeiten, Aktualisieren und für andere Aktionen erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Projekt eines anderen Betriebssystems</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Dieses Projekt wurde unter &lt;b&gt;%1&lt;/b&gt; erstellt. Möchten Sie es für beide Betriebssysteme aktualisieren?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK verfügbar, um das Projekt zu erstellen. Installieren oder laden Sie zuerst die passende SDK-Version herunter.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Projekt aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>Sie sind dabei, das Projekt zu aktualisieren auf &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. Dieser Vorgang kann nicht rückgängig gemacht und das Projekt später nicht herabgestuft werden.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Beachten Sie, dass einige Plugins oder Add-ons danach nicht mehr verfügbar sein oder fehlerhaft funktionieren können.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Speicherort der Sicherung</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Sicherungspfad</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Inhalte migrieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Projektdateien anpassen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>Über das Anpassen der Projektdateien</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>PROJEKT AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Erfahren Sie in der Dokumentation, wie Sie Migrationsprobleme beheben</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Bitten Sie in unserem Discord-Chat um Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Probleme bei der Projektmigration</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Das Projekt wurde mit Fehlern migriert.&lt;br&gt;Einige Projektdateien wurden möglicherweise nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Ein Upgrade-Skript wurde nicht erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...und %1 weitere.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>Einzelheiten finden Sie in den Migrationsprotokollen:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Eine Sicherung des ursprünglichen Projekts wurde unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>FEHLERBEHEBUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -847,23 +1080,17 @@
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+55"/>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+4"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Samples Packs</source>
-        <translation>Beispielpakete</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Docs</source>
         <translation>Doku</translation>
     </message>
@@ -873,29 +1100,34 @@
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Samples</source>
         <translation>Beispiele</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Script</source>
         <translation>Skript</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>3rd Party</source>
         <translation>Drittanbieter</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Projekte</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Deinstallieren</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Als Projekt kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>IN VERWENDUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1203,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>Systemanforderungen</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>ALS PROJEKT KOPIEREN</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1213,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Benötigt von %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Betriebssystemübergreifendes Projekt</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Dieses Projekt ist für mehrere Betriebssysteme konfiguriert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>ANWENDUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeit-Generator für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed und Headless-Modus</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -1413,247 +1849,242 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Der Projektordner ist nicht leer oder wird verwendet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>Das vom Projekt benötigte SDK ist nicht installiert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project request is not valid.</source>
         <translation>Die Projektanforderung ist ungültig.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht installiert werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The download the project needed was stopped.</source>
         <translation>Der vom Projekt benötigte Download wurde angehalten.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The downloaded template could not be added.</source>
         <translation>Die heruntergeladene Vorlage konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage wird gerade entfernt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>Die Sicherung konnte nicht abgeschlossen werden; das Projekt wurde nicht geändert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Die Projektdateien konnten nicht geschrieben werden; nichts wurde behalten.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Das Projekt konnte nicht vollständig aktualisiert werden; die bisherige Projektdatei wurde behalten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Content Migration Log</source>
         <translation>Protokoll der Inhaltsmigration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Source Migration Log</source>
         <translation>Protokoll der Quellcodemigration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Template Migration Log</source>
         <translation>Protokoll der Vorlagenmigration</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>C++ Files</source>
         <translation>C++-Dateien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>VS Code Files</source>
         <translation>VS-Code-Dateien</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>.csproj Files</source>
         <translation>.csproj-Dateien</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>this project is already added</source>
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>error code %1</source>
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+305"/>
-        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht importiert werden: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Open Editor</source>
         <translation>Editor kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Project</source>
         <translation>Projekt kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Demo</source>
         <translation>Demo kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Installieren Sie zuerst die Demo und wählen Sie ein Standard-SDK.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Rename failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to rename project</source>
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project name is too long.</source>
         <translation>Der Projektname ist zu lang.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>You already have project %1 in this location</source>
         <translation>An diesem Ort gibt es bereits das Projekt %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is not empty</source>
         <translation>Der Zielort des Projekts ist nicht leer</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Upgrade auf Cross-OS nicht möglich</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK %1 verfügbar.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cross-OS-Unterstützung kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
@@ -1661,7 +2092,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
+        <location line="-33"/>
         <source>Development</source>
         <translation>Entwicklung</translation>
     </message>
@@ -1756,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Multi-OS-Unterstützung entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Dadurch werden die Binärdateien des anderen Betriebssystems entfernt und das Projekt wird zu einem Projekt für ein Betriebssystem. Die Dateien des aktuellen Betriebssystems bleiben erhalten. Sie können die Unterstützung später wieder aktivieren.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1766,194 +2220,6 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>SDK AKTUALISIEREN</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Edit Content</source>
-        <translation>Inhalt bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit in IDE</source>
-        <translation>In IDE bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
-        <location line="+7"/>
-        <source>3RD PARTY</source>
-        <translation>DRITTANBIETER</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
-        <source>Create New Samples Project</source>
-        <translation>Neues Beispielprojekt erstellen</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location line="+5"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Projektordner wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>CREATE NEW PROJECT</source>
-        <translation>NEUES PROJEKT ERSTELLEN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
-        <source>Reinstall samples</source>
-        <translation>Beispiele neu installieren</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Projektordner wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DELETE</source>
-        <translation>LÖSCHEN</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>SAVE</source>
-        <translation>BEHALTEN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Edit in Editor</source>
-        <translation>Im Editor bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open Source</source>
-        <translation>Quellcode öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>SAMPLES PROJECT</source>
-        <translation>BEISPIELPROJEKT</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>REINSTALL</source>
-        <translation>NEU INSTALLIEREN</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>QUELLCODE AUF GITHUB</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+62"/>
-        <source>Demos</source>
-        <translation>Demos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Skript</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Drittanbieter</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Beispielprojekte entfernen</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Plugin-Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Plugin-Anbieter</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2779,756 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>LOSLEGEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Drittanbieter</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Content</source>
+        <translation>Inhalt bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit in IDE</source>
+        <translation>In IDE bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>BS-übergreifend machen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>BS-übergreifend aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Der Projektpfad ist ungültig</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Projektpfad</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Projektdatei (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>PROJEKT IMPORTIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Dieses Projekt wurde auf einem anderen Betriebssystem erstellt. Aktivieren Sie die BS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND MACHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen Fehler auftreten. Verwenden Sie Quillory 1.9.* oder folgen Sie der &lt;a href=&quot;%1&quot;&gt;Anleitung&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>Keine passenden SDKs</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Anderes BS braucht Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>NEU ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>VORHANDENES HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner data/%project_name%/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner source/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>ALLES LÖSCHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>DATEN BEHALTEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Optionen des Brakmor-Editors</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Code-Optionen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>IDE wählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — Pfad des Projektordners (z. B. %1)
+$(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Ausführungsoptionen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1-BEISPIELE</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Fehler bei der Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Ein Paket mit derselben ID oder demselben Pfad existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Beim Herunterladen der Beispiele vom Server ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Mindestens %1 freier Speicherplatz wird benötigt.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Der Zielordner der Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner existiert und Sie ausreichende Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Die Beispiele sind bereits installiert.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Beispielpakete</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>DRITTANBIETER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Neues Beispielprojekt erstellen</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Beispiele neu installieren</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>BEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Im Editor bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Quellcode öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>BEISPIELPROJEKT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>NEU INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>QUELLCODE AUF GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
     </message>
 </context>
 </TS>

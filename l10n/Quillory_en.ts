@@ -98,160 +98,177 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Add-Ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Drag available add-on to the right list to add it.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Manage installed add-ons</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Read more in the documentation</source>
         <translation>Read more in the documentation</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>The editor comes with the SDK and is not built from your project.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application could not be started.</source>
         <translation>The application could not be started.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Application not found: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project and try again.</source>
         <translation>Build the project and try again.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>The system reports: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Choose a world whose name holds no double quotes, command separators or control characters.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide a project name</source>
         <translation>Please provide a project name</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Project name &quot;%1&quot; is reserved.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
-        <translation>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</translation>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
+        <translation>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide project location path</source>
         <translation>Please provide project location path</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Project location path is invalid</translation>
     </message>
@@ -291,13 +308,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -323,85 +340,6 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Cannot Run Sample</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+410"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
-        <source>Samples Installation Error</source>
-        <translation>Samples Installation Error</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Installing Samples</source>
-        <translation>Installing Samples</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Couldn&apos;t uninstall samples.</source>
-        <translation>Couldn&apos;t uninstall samples.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>A package with the same ID or filepath already exists.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Invalid file format or the file is broken.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>The samples folder is invalid. This samples pack is intended for other Operating System.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>An error occurred while downloading samples from the remote server.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Insufficient hard disk space.</source>
-        <translation>Insufficient hard disk space.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>At least %1 of free space is required.</source>
-        <translation>At least %1 of free space is required.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Samples are already installed.</source>
-        <translation>Samples are already installed.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>The project %1 could not be queued for creation.</translation>
-    </message>
-    <message>
-        <location line="+181"/>
-        <source>Cannot Open Editor</source>
-        <translation>Cannot Open Editor</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot Run Project</source>
-        <translation>Cannot Run Project</translation>
     </message>
 </context>
 <context>
@@ -514,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Drag available asset to the right list to add it.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Manage installed assets</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -537,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Configure Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>CONFIGURE PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Project will be upgraded to the selected SDK version</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Create New Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Create New Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projects for this SDK are created from templates.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Keep Cross-OS Support?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>DROP CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>KEEP CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Cross-OS Upgrade Required</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>UPGRADE</translation>
     </message>
 </context>
 <context>
@@ -617,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>There are no demos available for the default SDK. Try choosing another SDK version.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>NO PROJECTS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>You do not have projects yet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>To start working, you can:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Create a new project (you should have an SDK installed).</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Foreign OS Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Upgrade Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>You are going to upgrade the project to &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Please note that some plugin/addons might become unavailable or work incorrectly.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Make Backup</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Backup Location</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Backup Path</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Migrate Content</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Patch Project Files</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>About patching project files</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>UPGRADE PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Learn how to fix migration issues in the documentation</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Ask for help in our Discord chat</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Project Migration Problems</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>An upgrade script did not finish successfully.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>ERRORS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...and %1 more.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>See the migration logs for details:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>A backup of the original project was saved to %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>TROUBLESHOOTING</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>CLOSE</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -847,23 +1080,17 @@
         <translation>Add-Ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+55"/>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+4"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Samples Packs</source>
-        <translation>Samples Packs</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Docs</source>
         <translation>Docs</translation>
     </message>
@@ -873,29 +1100,34 @@
         <translation>Tools</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Samples</source>
         <translation>Samples</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>3rd Party</source>
         <translation>3rd Party</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Projects</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Uninstall</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Copy as Project</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>AVAILABLE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>IN USE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1203,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>System Requirements</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>COPY AS PROJECT</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1213,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Required by %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Plugin name should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Plugin vendor should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Cross-OS Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>This project is configured for multiple operating systems.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>REMOVE CROSS-OS SUPPORT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Select project folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>APPLICATION</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FEATURES</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Component System</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Command-line Runtimes Generator</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Command-line Build Tool</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed &amp; Headless Mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>AI Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Template Editor Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Template Engine Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
     </message>
 </context>
 <context>
@@ -1413,247 +1849,242 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>The project folder is not empty or is in use.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>The SDK the project needs is not installed.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project request is not valid.</source>
         <translation>The project request is not valid.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>The SDK or template the project needs is not offered.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>The SDK or template the project needs could not be installed: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The download the project needed was stopped.</source>
         <translation>The download the project needed was stopped.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>The SDK or template the project needs could not be downloaded.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The downloaded template could not be added.</source>
         <translation>The downloaded template could not be added.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>The SDK or template the project needs is being removed.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>The backup could not be completed; the project was not changed.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>The project files could not be written; nothing was kept.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>The project could not be updated completely; its previous project file was kept.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Content Migration Log</source>
         <translation>Content Migration Log</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Source Migration Log</source>
         <translation>Source Migration Log</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Template Migration Log</source>
         <translation>Template Migration Log</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>C++ Files</source>
         <translation>C++ Files</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>VS Code Files</source>
         <translation>VS Code Files</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>.csproj Files</source>
         <translation>.csproj Files</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>this project is already added</source>
         <translation>this project is already added</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>the file cannot be read</source>
         <translation>the file cannot be read</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>error code %1</source>
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+305"/>
-        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>the project name is not a valid file name</source>
         <translation>the project name is not a valid file name</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Import Failed</source>
         <translation>Project Import Failed</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Open Editor</source>
         <translation>Cannot Open Editor</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Project</source>
         <translation>Cannot Run Project</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Demo</source>
         <translation>Cannot Run Demo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Install the demo and choose a default SDK first.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Rename failed</source>
         <translation>Rename failed</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to rename project</source>
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
-        <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <translation>Keep Data is not possible: the project's file list cannot be read.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project name is too long.</source>
         <translation>Project name is too long.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is not empty</source>
         <translation>Target project location is not empty</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Cannot Upgrade to Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>No BRAKMOR SDK %1 is available for this OS.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cannot Remove Cross-OS Support</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
@@ -1661,7 +2092,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
+        <location line="-33"/>
         <source>Development</source>
         <translation>Development</translation>
     </message>
@@ -1756,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Remove Cross-OS Support?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>REMOVE CROSS-OS SUPPORT</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1766,194 +2220,6 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>UPGRADE SDK</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
-        <source>Open Folder</source>
-        <translation>Open Folder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Edit Content</source>
-        <translation>Edit Content</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit in IDE</source>
-        <translation>Edit in IDE</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
-        <location line="+7"/>
-        <source>3RD PARTY</source>
-        <translation>3RD PARTY</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
-        <source>Create New Samples Project</source>
-        <translation>Create New Samples Project</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location line="+5"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Choose the project folder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Choose a folder for the project.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>CREATE NEW PROJECT</source>
-        <translation>CREATE NEW PROJECT</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
-        <source>Reinstall samples</source>
-        <translation>Reinstall samples</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Choose the project folder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Choose a folder for the project.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DELETE</source>
-        <translation>DELETE</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>SAVE</source>
-        <translation>SAVE</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
-        <source>Open Folder</source>
-        <translation>Open Folder</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Edit in Editor</source>
-        <translation>Edit in Editor</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open Source</source>
-        <translation>Open Source</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>SAMPLES PROJECT</source>
-        <translation>SAMPLES PROJECT</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>REINSTALL</source>
-        <translation>REINSTALL</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>VIEW SOURCES ON GITHUB</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+62"/>
-        <source>Demos</source>
-        <translation>Demos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>3rd Party</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Remove sample projects</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Plugin Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Plugin Vendor</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2779,756 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>GET STARTED</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>3rd Party</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Content</source>
+        <translation>Edit Content</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit in IDE</source>
+        <translation>Edit in IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Your Engine and Editor plugins cannot have the same name</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 Options</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>Make Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Upgrade Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Open Code IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unknown precision&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Project location path is invalid</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Import Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Project path</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Select project file</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Project File (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORT PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System before it can run.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURE AND UPGRADE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>MAKE CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>UPGRADE CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 Options</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Open Code IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>No suitable SDKs</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>You have no suitable SDKs to upgrade project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Other OS Needs Upgrade</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>CREATE NEW</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>ADD EXISTING</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projects for this SDK are created from templates.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Delete Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>DELETE ALL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>KEEP DATA</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Customize Brakmor Editor Options</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Additional arguments</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Customize Code Options</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>Select IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Customize Run Options</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1 SAMPLES</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Samples Installation Error</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installing Samples</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Couldn't uninstall samples.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>A package with the same ID or filepath already exists.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Invalid file format or the file is broken.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>The samples folder is invalid. This samples pack is intended for other Operating System.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>An error occurred while downloading samples from the remote server.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Insufficient hard disk space.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>At least %1 of free space is required.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Samples are already installed.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>The project %1 could not be queued for creation.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Samples Packs</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>3RD PARTY</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Create New Samples Project</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Reinstall samples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Edit in Editor</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Open Source</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>SAMPLES PROJECT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>REINSTALL</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VIEW SOURCES ON GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
     </message>
 </context>
 </TS>

@@ -98,160 +98,177 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Перетащите доступное дополнение в правый список, чтобы добавить его.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Установленные дополнения</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+27"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Read more in the documentation</source>
         <translation>Подробнее в документации</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>Редактор поставляется с SDK и не собирается из вашего проекта.</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочный редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него запустить отладочный редактор, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочная сборка отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Сборка Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить отладочную сборку.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application could not be started.</source>
         <translation>Не удалось запустить приложение.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Build the project and try again.</source>
         <translation>Соберите проект и повторите попытку.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение, заданное в параметрах запуска, не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>Команда &lt;b&gt;dotnet&lt;/b&gt; не найдена.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>Проекты C# запускаются через .NET. Установите его, убедитесь, что &lt;b&gt;dotnet&lt;/b&gt; есть в PATH, и повторите попытку.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Файл на месте, но не запустился: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Сообщение системы: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Проверьте права доступа к файлу и убедитесь, что он не заблокирован другой программой или антивирусом.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Мир &lt;b&gt;%1&lt;/b&gt; нельзя открыть: его имя невозможно передать движку.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Выберите мир, в имени которого нет двойных кавычек, разделителей команд и управляющих символов.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide a project name</source>
         <translation>Укажите имя проекта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Имя проекта &quot;%1&quot; зарезервировано.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can&apos;t start with a digit!</source>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
         <translation>Имя проекта может содержать только пробелы, буквы, цифры и символы подчёркивания. Имя не может начинаться с цифры!</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Please provide project location path</source>
         <translation>Укажите путь к расположению проекта</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Недопустимый путь к расположению проекта</translation>
     </message>
@@ -291,13 +308,13 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+223"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location line="+181"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -323,85 +340,6 @@
         <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
         <source>Cannot Run Sample</source>
         <translation>Не удаётся запустить пример</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+410"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+135"/>
-        <source>Samples Installation Error</source>
-        <translation>Ошибка установки примеров</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Installing Samples</source>
-        <translation>Установка примеров</translation>
-    </message>
-    <message>
-        <location line="+97"/>
-        <source>Couldn&apos;t uninstall samples.</source>
-        <translation>Не удалось удалить примеры.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Неверный формат файла или файл повреждён.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Insufficient hard disk space.</source>
-        <translation>Недостаточно места на диске.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>At least %1 of free space is required.</source>
-        <translation>Требуется не менее %1 свободного места.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Samples are already installed.</source>
-        <translation>Примеры уже установлены.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
-    </message>
-    <message>
-        <location line="+181"/>
-        <source>Cannot Open Editor</source>
-        <translation>Не удалось открыть редактор</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cannot Run Project</source>
-        <translation>Не удалось запустить проект</translation>
     </message>
 </context>
 <context>
@@ -514,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Ассеты</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Перетащите доступный ассет в правый список, чтобы добавить его.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Установленные ассеты</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -537,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Настройка проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>НАСТРОИТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Проект будет обновлён до выбранной версии SDK</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Сохранить поддержку нескольких ОС?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Этот проект поддерживает несколько ОС. Перенастройка обновит файлы для текущей операционной системы. Сохранить поддержку нескольких ОС?&lt;p&gt;&lt;b&gt;Сохранить&lt;/b&gt;: обновляет файлы для текущей операционной системы и отмечает файлы другой операционной системы как требующие обновления.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Отказаться&lt;/b&gt;: удаляет файлы другой операционной системы и оставляет проект только для одной ОС.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>ОТКАЗАТЬСЯ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Требуется обновление для этой ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Этот кроссплатформенный проект нужно обновить для текущей операционной системы.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>ОБНОВИТЬ</translation>
     </message>
 </context>
 <context>
@@ -617,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>НЕТ ПРОЕКТОВ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>У вас пока нет проектов.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Чтобы начать работу, вы можете:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Создать новый проект (должен быть установлен SDK).</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Добавить существующий проект с локального диска (после этого он будет доступен отсюда для редактирования, обновления и других действий).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Проект другой ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Этот проект создан в &lt;b&gt;%1&lt;/b&gt;. Обновить его для поддержки обеих операционных систем?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Для этой ОС нет BRAKMOR SDK, чтобы собрать проект. Сначала установите или загрузите подходящую версию SDK.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Обновление проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>Проект будет обновлён до &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. Отменить эту операцию или вернуть проект к прежней версии будет нельзя.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Учтите, что некоторые плагины и дополнения могут стать недоступны или работать неправильно.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Сделать резервную копию</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Папка резервной копии</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Путь резервной копии</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Перенести контент</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Исправить файлы проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>О правке файлов проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>ОБНОВИТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Как исправить ошибки переноса — в документации</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Попросите помощи в нашем чате Discord</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Связаться с поддержкой</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Ошибки переноса проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;ВНИМАНИЕ!&lt;/b&gt; Проект перенесён с ошибками.&lt;br&gt;Некоторые файлы проекта могли не обновиться.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Один из сценариев обновления завершился с ошибкой.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>ОШИБКИ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...и ещё %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>Подробности — в журналах переноса:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Резервная копия исходного проекта сохранена в %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>РЕШЕНИЕ ПРОБЛЕМ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -847,23 +1080,17 @@
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+55"/>
+        <location filename="../qml/main/NavigationTable.js" line="+30"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+4"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Samples Packs</source>
-        <translation>Наборы примеров</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Docs</source>
         <translation>Документация</translation>
     </message>
@@ -873,29 +1100,34 @@
         <translation>Инструменты</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Samples</source>
         <translation>Примеры</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Script</source>
         <translation>Скрипты</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>3rd Party</source>
         <translation>Сторонние</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Проекты</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Копировать как проект</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>ДОСТУПНЫЕ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>ИСПОЛЬЗУЮТСЯ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1203,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>Системные требования</translation>
     </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>КОПИРОВАТЬ КАК ПРОЕКТ</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1213,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Плагины</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Требуется для %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Имя плагина должно быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Кроссплатформенный проект</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Этот проект настроен для нескольких операционных систем.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>УБРАТЬ ПОДДЕРЖКУ ДРУГОЙ ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>ПРИЛОЖЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Система компонентов</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Генератор сред выполнения из командной строки</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Сборка из командной строки</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed и режим без интерфейса</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>Инструменты ИИ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Плагин редактора из шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Плагин движка из шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Плагины</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Ассеты</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
@@ -1413,247 +1849,242 @@
         <translation>Другая</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+108"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Папка проекта не пуста или используется.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>SDK, необходимый проекту, не установлен.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project request is not valid.</source>
         <translation>Запрос проекта недействителен.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>SDK или шаблон, необходимый проекту, недоступен.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Не удалось установить SDK или шаблон, необходимый проекту: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The download the project needed was stopped.</source>
         <translation>Загрузка, необходимая проекту, была остановлена.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Не удалось загрузить SDK или шаблон, необходимый проекту.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The downloaded template could not be added.</source>
         <translation>Не удалось добавить загруженный шаблон.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>SDK или шаблон, необходимый проекту, удаляется.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>Не удалось завершить резервное копирование; проект не изменён.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Не удалось записать файлы проекта; ничего не сохранено.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Не удалось полностью обновить проект; прежний файл проекта сохранён.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Content Migration Log</source>
         <translation>Журнал миграции контента</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Source Migration Log</source>
         <translation>Журнал миграции исходного кода</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>Template Migration Log</source>
         <translation>Журнал миграции шаблона</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>C++ Files</source>
         <translation>Файлы C++</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>VS Code Files</source>
         <translation>Файлы VS Code</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
         <source>.csproj Files</source>
         <translation>Файлы .csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+64"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>this project is already added</source>
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>error code %1</source>
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+305"/>
-        <location line="+43"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+46"/>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-21"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Open Editor</source>
         <translation>Не удалось открыть редактор</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Project</source>
         <translation>Не удалось запустить проект</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Сначала установите демо и выберите SDK по умолчанию.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Failed to rename project</source>
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Keep Data is not possible: the project's file list cannot be read.</source>
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-90"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project name is too long.</source>
         <translation>Имя проекта слишком длинное.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Target project location is not empty</source>
         <translation>Целевое расположение проекта не пусто</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Для этой ОС нет BRAKMOR SDK %1.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Не удалось отключить поддержку Cross-OS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
@@ -1661,7 +2092,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
+        <location line="-33"/>
         <source>Development</source>
         <translation>Для разработки</translation>
     </message>
@@ -1756,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Убрать поддержку нескольких ОС?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Будут удалены двоичные файлы другой операционной системы, и проект станет проектом для одной ОС. Файлы текущей операционной системы сохранятся. Поддержку нескольких ОС можно включить позже.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>УБРАТЬ ПОДДЕРЖКУ ДРУГОЙ ОС</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1766,194 +2220,6 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ОБНОВИТЬ SDK</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Edit Content</source>
-        <translation>Редактировать контент</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Edit in IDE</source>
-        <translation>Редактировать в IDE</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackGrid.qml" line="+61"/>
-        <location line="+7"/>
-        <source>3RD PARTY</source>
-        <translation>СТОРОННИЕ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+20"/>
-        <source>Create New Samples Project</source>
-        <translation>Создать проект примеров</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <location line="+5"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Выберите папку проекта</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Выберите папку для проекта.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>CREATE NEW PROJECT</source>
-        <translation>СОЗДАТЬ ПРОЕКТ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
-        <source>Reinstall samples</source>
-        <translation>Переустановить примеры</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Choose the project folder</source>
-        <translation>Выберите папку проекта</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose a folder for the project.</source>
-        <translation>Выберите папку для проекта.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>DELETE</source>
-        <translation>УДАЛИТЬ</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Edit in Editor</source>
-        <translation>Открыть в редакторе</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open Source</source>
-        <translation>Открыть исходники</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+144"/>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>SAMPLES PROJECT</source>
-        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>REINSTALL</source>
-        <translation>ПЕРЕУСТАНОВИТЬ</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>ИСХОДНИКИ НА GITHUB</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+62"/>
-        <source>Demos</source>
-        <translation>Демо</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Скрипты</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Сторонние</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Удалить проекты из примеров</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Остановить</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Имя плагина</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Поставщик плагина</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2779,756 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>НАЧАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
+        <source>Demos</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Скрипты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3rd Party</source>
+        <translation>Сторонние</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Content</source>
+        <translation>Редактировать контент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit in IDE</source>
+        <translation>Редактировать в IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Одинарная (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Двойная (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>КРОСС-ОС</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>Параметры: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>Сделать кросс-ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Обновить кросс-ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Открыть редактор</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Открыть IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Одинарная (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Двойная (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Неизвестная точность&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Неверный путь к проекту</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Путь к проекту</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Выберите файл проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Файл проекта (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>ИМПОРТИРОВАТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Этот проект создан в другой ОС. Включите кросс-ОС поддержку, чтобы собрать и запустить его здесь.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Этот кросс-ОС проект нужно обновить для текущей ОС перед запуском.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>СДЕЛАТЬ КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ОБНОВИТЬ КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Открыть редактор</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>Параметры: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Открыть IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 НЕ ПОДДЕРЖИВАЕТ ЭТУ ВЕРСИЮ ПРОЕКТА&lt;/b&gt;, поэтому при запуске возможны ошибки. Используйте Quillory 1.9.* или следуйте &lt;a href=&quot;%1&quot;&gt;инструкциям&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>Нет подходящих SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>У вас нет подходящих SDK для обновления проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Нужно обновление для другой ОС</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Файлы для этой ОС обновлены. Откройте проект в другой ОС, чтобы синхронизировать и обновить его файлы.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>СОЗДАТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Удаление проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки data/%project_name%/ и её содержимого&lt;/li&gt;&lt;li&gt;папки source/ и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>УДАЛИТЬ ВСЁ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>СОХРАНИТЬ ДАННЫЕ</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Параметры редактора Brakmor</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Дополнительные аргументы</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Параметры кода</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>Выберите IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — путь к папке проекта (например, %1)
+$(File) — путь к файлу проекта IDE (например, %2)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>ПРИМЕРЫ %1</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Ошибка установки примеров</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Не удалось удалить примеры.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Неверный формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Примеры уже установлены.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Не удалось открыть редактор</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Не удалось запустить проект</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Наборы примеров</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>СТОРОННИЕ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Создать проект примеров</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Переустановить примеры</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Открыть в редакторе</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Открыть исходники</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>ПЕРЕУСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>ИСХОДНИКИ НА GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
     </message>
 </context>
 </TS>

@@ -125,7 +125,8 @@ QStringList rowIds(QObject *mainView)
 QObject *mainView()
 {
     QObject *view = nullptr;
-    QTest::qWaitFor(
+    // A view that never comes is answered with null, which the caller checks.
+    (void)QTest::qWaitFor(
         [&view] {
             QQuickItem *slot = windowItem("mainViewSlot");
             view = slot ? slot->property("item").value<QObject *>() : nullptr;
@@ -192,6 +193,25 @@ CommandLine::CommandLine(const QString &mirrorsPath)
     , m_mirrors(QFile::encodeName(mirrorsPath))
     , m_argv{m_program.data(), m_option.data(), m_mirrors.data(), nullptr}
 {
+}
+
+QObject *activatePage(const QString &id)
+{
+    QQuickItem *slot = nullptr;
+    if (!QTest::qWaitFor([&slot] { return (slot = windowItem("mainViewSlot")) != nullptr; }, WAIT_MS))
+        return nullptr;
+    auto *view = slot->property("item").value<QObject *>();
+    QVariant activated;
+    if (!view || !QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
+        || !activated.toBool())
+        return nullptr;
+    const QByteArray loaderName = "page_" + id.toUtf8();
+    QObject *page = nullptr;
+    const bool loaded = QTest::qWaitFor([&] {
+        QQuickItem *loader = windowItem(loaderName.constData());
+        return loader && (page = loader->property("item").value<QObject *>()) != nullptr;
+    }, WAIT_MS);
+    return loaded ? page : nullptr;
 }
 
 } // namespace ProgramDriver

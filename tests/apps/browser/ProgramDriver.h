@@ -35,6 +35,8 @@ QObject *createInProgram(const QByteArray &body);
 QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The item of that name shown in the program's window, popups included, or null.
 QQuickItem *windowItem(const char *name);
+// Shows the main view's entry and waits for its page; null when it cannot be shown.
+QObject *activatePage(const QString &id);
 // Runs a QML expression in the program, as the pages would.
 QVariant evaluate(const QByteArray &expression);
 bool waitForState(App::Application::State state);

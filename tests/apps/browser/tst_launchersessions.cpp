@@ -3,6 +3,7 @@
 // test function runs alone): the QML types and singletons it registers outlive it.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
+#include <browser/app/project_creator/ProjectCreator.h>
 
 #include "ProgramDriver.h"
 
@@ -13,6 +14,7 @@
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/sdktree/SdkSamples.h>
 
+#include <project/LaunchSettings.h>
 #include <project/MigrationReport.h>
 #include <project/Project.h>
 #include <project/processing/MigrationTasks.h>
@@ -57,6 +59,7 @@ public:
     using Launcher::Launcher;
     using Launcher::projectRunner;
     using Launcher::projectTaskManager;
+    using Launcher::projectCreator;
 };
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.
@@ -274,11 +277,16 @@ private Q_SLOTS:
         int cards = -1;
         int sdkFetches = -1;
         int latestFetches = -1;
+        bool heldAfterSignIn = false;
+        bool releasedAfterSignIn = false;
         driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
             QVERIFY(first);
+            // The window opens on the projects page.
+            QTRY_VERIFY(windowItem("projectView"));
+            QVERIFY(activatePage(QStringLiteral("sdks")));
             QTRY_VERIFY(firstPage = windowItem("sdkPage"));
             evaluate("Session.logout(true)");
             QVERIFY(waitForState(App::Application::AuthRequiredState));
@@ -287,6 +295,13 @@ private Q_SLOTS:
             QVERIFY(waitForState(App::Application::ReadyState));
             QTRY_VERIFY(!first);
             rows = evaluate("Sdk.packageModel.rowCount()").toInt();
+            // The SDKs that queued project requests hold reach the new presenter.
+            const QString used = QStringLiteral("Sdk.isSdkBeingUsed(\"%1\")").arg(SDK_ID);
+            Q_EMIT launcher.projectCreator()->requestBlockSdk(SDK_ID.toLatin1());
+            heldAfterSignIn = evaluate(used.toUtf8()).toBool();
+            Q_EMIT launcher.projectCreator()->requestUnblockSdk(SDK_ID.toLatin1());
+            releasedAfterSignIn = !evaluate(used.toUtf8()).toBool();
+            QVERIFY(activatePage(QStringLiteral("sdks")));
             QTRY_VERIFY(windowItem("sdkPage"));
             QObject *grid = windowItem("sdkGrid");
             QVERIFY(grid);
@@ -304,6 +319,8 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(rows, 1);
         QCOMPARE(cards, 1);
+        QVERIFY(heldAfterSignIn);
+        QVERIFY(releasedAfterSignIn);
         QCOMPARE(sdkFetches, 1);
         QCOMPARE(latestFetches, 1);
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
@@ -582,6 +599,52 @@ private Q_SLOTS:
                 QVERIFY(QMetaObject::invokeMethod(samples, "popDetailView"));
             }
 
+            // The projects page's own dialogs, each made and shown as the page makes it.
+            QObject *projects = activatePage(QStringLiteral("projects"));
+            QVERIFY(projects);
+            const QVariantMap run{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                  {"settings", QVariant::fromValue(Pr::RunSettings{})}};
+            const QVariantMap edit{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                   {"settings", QVariant::fromValue(Pr::EditSettings{})}};
+            const QVariantMap ide{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                  {"settings", QVariant::fromValue(Pr::IdeSettings{})}};
+            const QList<QPair<QString, QVariantMap>> dialogs{
+                {QStringLiteral("ImportProjectPopup.qml"), {}},
+                {QStringLiteral("RunProjectDialog.qml"), run},
+                {QStringLiteral("RunEditorDialog.qml"), edit},
+                {QStringLiteral("RunIdeDialog.qml"), ide},
+                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("CreateProjectDialog.qml"), {}},
+                {QStringLiteral("ForeignOsDetectedDialog.qml"), {{"projectId", "none"}, {"foreignOs", "win"}}},
+                {QStringLiteral("CrossOsNeedsUpgradeDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("MigrationProblemsDialog.qml"),
+                 {{"failed", true}, {"errors", QStringList{"An error"}}, {"omittedErrorCount", 0}}}};
+            for (const auto &dialog : dialogs) {
+                QVariant made;
+                QVERIFY(QMetaObject::invokeMethod(projects, "openPopup", Q_RETURN_ARG(QVariant, made),
+                                                  Q_ARG(QVariant, dialog.first), Q_ARG(QVariant, dialog.second)));
+                QPointer<QObject> popup = made.value<QObject *>();
+                QVERIFY2(popup, qPrintable(dialog.first));
+                QTRY_VERIFY(popup->property("opened").toBool());
+                QTest::qWait(300);
+                QMetaObject::invokeMethod(popup, "close");
+                QTRY_VERIFY(!popup);
+                popups << dialog.first;
+            }
+            // The demo page's copy dialog, as its Copy as Project makes it.
+            QObject *demos = activatePage(QStringLiteral("samplesDemos"));
+            QVERIFY(demos);
+            QVariant copy;
+            QVERIFY(QMetaObject::invokeMethod(demos, "copyDemo", Q_RETURN_ARG(QVariant, copy),
+                                              Q_ARG(QVariant, QStringLiteral("none"))));
+            QPointer<QObject> copyDialog = copy.value<QObject *>();
+            QVERIFY(copyDialog);
+            QTRY_VERIFY(copyDialog->property("opened").toBool());
+            QTest::qWait(300);
+            QMetaObject::invokeMethod(copyDialog, "close");
+            QTRY_VERIFY(!copyDialog);
+            popups << QStringLiteral("CopyDemoDialog.qml");
+
             QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
             QObject *options = nullptr;
             QTRY_VERIFY(options = windowItem("optionsSlot")->property("item").value<QObject *>());
@@ -596,10 +659,14 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         // Demos nest in Samples for the default SDK, and so do its four samples lists.
-        QCOMPARE(shown, (QStringList{"sdks", "addons", "samples", "samplesDemos", "scriptSamples", "cppSamples",
-                                     "csharpSamples", "thirdPartySamples", "docs", "tools", "samples/script",
-                                     "samples/cpp", "samples/csharp", "samples/thirdParty"}));
-        QCOMPARE(popups, (QStringList{"options", "user menu", "about"}));
+        QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "scriptSamples",
+                                     "cppSamples", "csharpSamples", "thirdPartySamples", "docs", "tools",
+                                     "samples/script", "samples/cpp", "samples/csharp", "samples/thirdParty"}));
+        QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
+                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "CreateProjectDialog.qml",
+                                      "ForeignOsDetectedDialog.qml", "CrossOsNeedsUpgradeDialog.qml",
+                                      "MigrationProblemsDialog.qml", "CopyDemoDialog.qml", "options", "user menu",
+                                      "about"}));
         const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
