@@ -51,57 +51,68 @@ T.StackView {
     initialItem: FocusScope {
         objectName: "samplesOverview"
 
-        Flow {
-            id: cards
+        // The packs' cards follow the lists' ones and may go below the window's edge.
+        Flickable {
+            id: overview
+            objectName: "samplesOverviewFlick"
             anchors.fill: parent
             anchors.margins: 3 * Theme.Metrics.grid
-            spacing: 3 * Theme.Metrics.grid
+            contentHeight: cards.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: T.ScrollBar {}
 
-            Repeater {
-                model: [
-                    { key: "demos", title: qsTr("Demos"), list: null },
-                    { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
-                    { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
-                    { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
-                    { key: "thirdParty", title: qsTr("3rd Party"),
-                      list: page.samples ? page.samples.thirdpartyModel : null }
-                ]
-                delegate: Ui.Card {
-                    objectName: "samplesCard_" + modelData.key
-                    width: 240
-                    height: 120
-                    title: modelData.title
-                    enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: page.open(modelData.key)
+            Flow {
+                id: cards
+                width: overview.width
+                spacing: 3 * Theme.Metrics.grid
 
-                    Ui.H6Text {
-                        anchors.centerIn: parent
-                        text: modelData.title
+                Repeater {
+                    model: [
+                        { key: "demos", title: qsTr("Demos"), list: null },
+                        { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
+                        { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
+                        { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
+                        { key: "thirdParty", title: qsTr("3rd Party"),
+                          list: page.samples ? page.samples.thirdpartyModel : null }
+                    ]
+                    delegate: Ui.Card {
+                        objectName: "samplesCard_" + modelData.key
+                        width: 240
+                        height: 120
+                        title: modelData.title
+                        enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
+                        opacity: enabled ? 1 : 0.5
+                        onClicked: page.open(modelData.key)
+
+                        Ui.H6Text {
+                            anchors.centerIn: parent
+                            text: modelData.title
+                        }
                     }
                 }
-            }
-            Loader {
-                id: packGrid
-                objectName: "samplesPackGridLoader"
-                width: cards.width
-                active: page.packs !== null
-                source: "qrc:/qml/samples_pack/SamplesPackGrid.qml"
-                onLoaded: {
-                    item.packChosen.connect(page.openPack)
-                    item.thirdPartyChosen.connect(function () { page.open("thirdParty") })
-                }
-                Binding {
-                    target: packGrid.item
-                    when: packGrid.item !== null
-                    property: "sdkId"
-                    value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
-                }
-                Binding {
-                    target: packGrid.item
-                    when: packGrid.item !== null
-                    property: "thirdPartyEnabled"
-                    value: page.hasSamples(page.samples ? page.samples.thirdpartyModel : null)
+                Loader {
+                    id: packGrid
+                    objectName: "samplesPackGridLoader"
+                    width: cards.width
+                    active: page.packs !== null
+                    source: "qrc:/qml/samples_pack/SamplesPackGrid.qml"
+                    onLoaded: {
+                        item.packChosen.connect(page.openPack)
+                        item.thirdPartyChosen.connect(function () { page.open("thirdParty") })
+                    }
+                    Binding {
+                        target: packGrid.item
+                        when: packGrid.item !== null
+                        property: "sdkId"
+                        value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
+                    }
+                    Binding {
+                        target: packGrid.item
+                        when: packGrid.item !== null
+                        property: "thirdPartyEnabled"
+                        value: page.hasSamples(page.samples ? page.samples.thirdpartyModel : null)
+                    }
                 }
             }
         }

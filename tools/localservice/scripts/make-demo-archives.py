@@ -168,7 +168,7 @@ SAMPLES_PACKS = [
          categories=[
              dict(id="basics", name="Basics", samples=[
                  dict(id="hello_world", title="Hello World", desc="Opens a world and shows a spinning cube.",
-                      world_name="hello_world", exec="video_fullscreen 0",
+                      world_name="hello_world", exec="main_window_size 1280 720",
                       tags=["start", "world"]),
                  dict(id="input", title="Input", desc="Reads the keyboard and the mouse.")]),
              dict(id="physics", name="Physics", samples=[

@@ -300,16 +300,16 @@ void SamplesPackPresenter::start(const QByteArray &internal_id, const QString &w
     const auto project = projects_.find(project_id);
     if (!project)
         return;
+    // A sample's arguments go with it also while the project has no settings of its own: the
+    // defaults change nothing else about the start.
     Pr::RunResult started;
     if (editor) {
-        tl::optional<Pr::EditSettings> settings = project->editSettings;
-        if (settings)
-            settings->args = args;
+        Pr::EditSettings settings = project->editSettings.value_or(Pr::EditSettings{});
+        settings.args = args;
         started = runner_.runEditor(project_id, *project, settings, world);
     } else {
-        tl::optional<Pr::RunSettings> settings = project->runSettings;
-        if (settings)
-            settings->args = args;
+        Pr::RunSettings settings = project->runSettings.value_or(Pr::RunSettings{});
+        settings.args = args;
         started = runner_.runProject(project_id, *project, settings, world);
     }
     if (started)
