@@ -3430,6 +3430,14 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
+    </message>
+    <message>
         <source>Create New Samples Project</source>
         <translation>إنشاء مشروع أمثلة جديد</translation>
     </message>

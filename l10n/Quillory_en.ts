@@ -3430,6 +3430,14 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>A project of this samples pack is made as soon as its download has finished.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>No installed SDK can take this samples pack. Install an SDK of version %1 first.</translation>
+    </message>
+    <message>
         <source>Create New Samples Project</source>
         <translation>Create New Samples Project</translation>
     </message>

@@ -3430,6 +3430,14 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Un projet de ce pack d'exemples sera créé dès la fin de son téléchargement.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Aucun SDK installé ne peut accueillir ce pack d'exemples. Installez d'abord un SDK de version %1.</translation>
+    </message>
+    <message>
         <source>Create New Samples Project</source>
         <translation>Créer un projet d'exemples</translation>
     </message>

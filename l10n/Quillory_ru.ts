@@ -3430,6 +3430,14 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
+    </message>
+    <message>
         <source>Create New Samples Project</source>
         <translation>Создать проект примеров</translation>
     </message>

@@ -3430,6 +3430,14 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>此示例包的项目将在其下载完成后立即创建。</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
+    </message>
+    <message>
         <source>Create New Samples Project</source>
         <translation>新建示例项目</translation>
     </message>

@@ -15,6 +15,8 @@ Ui.Popup {
     property string packVersion
     // The folder chooser; tests give a stand-in.
     property Component chooser: Component { Bro.FileDialogWrapper {} }
+    // Whether a project of the pack waits for its download; its SDK is not offered again.
+    property bool waiting: false
 
     objectName: "samplesPackInstallDialog"
     title: qsTr("Create New Samples Project")
@@ -38,6 +40,7 @@ Ui.Popup {
         folder.error = false
         sdkBox.model = Bro.SamplesPack.getSdkModel(packId)
         sdkBox.currentIndex = sdkBox.count > 0 ? 0 : -1
+        waiting = Bro.SamplesPack.isWaiting(packId)
         folder.text = PackFolders.defaultFolder()
     }
 
@@ -45,6 +48,16 @@ Ui.Popup {
         width: parent.width
         spacing: Theme.Metrics.grid
 
+        // Without an SDK to offer, CREATE NEW PROJECT cannot be pressed: the dialog says why.
+        Ui.AlertArea {
+            objectName: "noSdkText"
+            width: parent.width
+            level: dialog.waiting ? 1 : 2
+            text: sdkBox.count > 0 ? ""
+                  : dialog.waiting ? qsTr("A project of this samples pack is made as soon as its download has finished.")
+                  : qsTr("No installed SDK can take this samples pack. Install an SDK of version %1 first.")
+                    .arg(dialog.packVersion)
+        }
         Ui.CaptionText { text: qsTr("SDK") }
         Ui.UComboBox {
             id: sdkBox

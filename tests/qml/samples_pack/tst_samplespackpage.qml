@@ -129,9 +129,42 @@ Item {
             var dialog = findChild(view, "samplesPackInstallDialog")
             // A pack the catalogue lacks has no SDK to offer.
             dialog.packId = "samples_packnone2.19.1cross"
+            dialog.packVersion = "2.19.1"
             dialog.open()
             tryVerify(function () { return dialog.opened })
             verify(!findChild(dialog, "createButton").enabled)
+            var why = findChild(dialog, "noSdkText")
+            verify(why.visible)
+            verify(why.text.indexOf("2.19.1") >= 0, why.text)
+            dialog.close()
+        }
+
+        // Both SDKs wait for the pack's download: neither is offered, and the dialog says the
+        // projects come with the download rather than leave CREATE NEW PROJECT unexplained.
+        function test_installDialogSaysTheProjectsWaitForTheDownload() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkA, Bro.Driver.folder("projects"))
+            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkB, Bro.Driver.folder("projects"))
+            verify(Bro.Driver.downloading())
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(!findChild(dialog, "createButton").enabled)
+            var why = findChild(dialog, "noSdkText")
+            verify(why.visible)
+            compare(why.text, "A project of this samples pack is made as soon as its download has finished.")
+            dialog.close()
+        }
+
+        function test_installDialogWithSdksSaysNothingMore() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(findChild(dialog, "createButton").enabled)
+            verify(!findChild(dialog, "noSdkText").visible)
             dialog.close()
         }
 

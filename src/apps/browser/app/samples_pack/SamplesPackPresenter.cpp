@@ -368,6 +368,11 @@ bool SamplesPackPresenter::isAvailableForDownload(const QByteArray &internal_id)
     return model_->isAvailableForDownload(internal_id);
 }
 
+bool SamplesPackPresenter::isWaiting(const QByteArray &samples_pack_id) const
+{
+    return has_waiting_installation(samples_pack_id);
+}
+
 // ---- Installation ----
 
 void SamplesPackPresenter::install(const QByteArray &id, const QByteArray &sdk_id,

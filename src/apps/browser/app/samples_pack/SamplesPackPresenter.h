@@ -121,6 +121,8 @@ public:
     Q_INVOKABLE QAbstractItemModel *getCategories(const QByteArray &internal_id) const;
     Q_INVOKABLE bool isInstalled(const QByteArray &internal_id) const;
     Q_INVOKABLE bool isAvailableForDownload(const QByteArray &internal_id) const;
+    // Whether an installation of the pack waits for its download or its SDK.
+    Q_INVOKABLE bool isWaiting(const QByteArray &samples_pack_id) const;
 
     // Opens only a relative path that stays inside the project folder.
     Q_INVOKABLE void openContent(const QByteArray &internal_id, const QString &rel_path);
