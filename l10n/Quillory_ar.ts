@@ -3350,4 +3350,193 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>أمثلة %1</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>خطأ في تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>مساحة القرص غير كافية.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>الأمثلة مثبّتة بالفعل.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>حزم الأمثلة</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>جهات خارجية</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>إنشاء مشروع أمثلة جديد</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>إعادة تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>التحرير في المحرر</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>فتح المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>مشروع الأمثلة</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>إعادة التثبيت</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>عرض المصادر على GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
+    </message>
+</context>
 </TS>

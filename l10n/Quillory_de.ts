@@ -3350,4 +3350,193 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>%1-BEISPIELE</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Fehler bei der Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Ein Paket mit derselben ID oder demselben Pfad existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Beim Herunterladen der Beispiele vom Server ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Mindestens %1 freier Speicherplatz wird benötigt.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Der Zielordner der Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner existiert und Sie ausreichende Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Die Beispiele sind bereits installiert.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Beispielpakete</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>DRITTANBIETER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Neues Beispielprojekt erstellen</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Beispiele neu installieren</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>BEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Im Editor bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Quellcode öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>BEISPIELPROJEKT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>NEU INSTALLIEREN</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>QUELLCODE AUF GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
+    </message>
+</context>
 </TS>

@@ -3350,4 +3350,193 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>%1 SAMPLES</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Samples Installation Error</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installing Samples</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Couldn't uninstall samples.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>A package with the same ID or filepath already exists.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Invalid file format or the file is broken.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>The samples folder is invalid. This samples pack is intended for other Operating System.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>An error occurred while downloading samples from the remote server.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Insufficient hard disk space.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>At least %1 of free space is required.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Samples are already installed.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>The project %1 could not be queued for creation.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Cannot Open Editor</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Cannot Run Project</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Samples Packs</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>3RD PARTY</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>A project of this samples pack is made as soon as its download has finished.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>No installed SDK can take this samples pack. Install an SDK of version %1 first.</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Create New Samples Project</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Reinstall samples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choose the project folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choose a folder for the project.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SAVE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Edit in Editor</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Open Source</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>SAMPLES PROJECT</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>REINSTALL</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VIEW SOURCES ON GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
+    </message>
+</context>
 </TS>

@@ -3350,4 +3350,193 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>EXEMPLES %1</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Erreur d'installation des exemples</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Installation des exemples</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Impossible de désinstaller les exemples.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Un paquet avec le même identifiant ou le même chemin existe déjà.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Le fichier manifeste est introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des droits nécessaires pour y accéder.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Format de fichier non valide ou fichier endommagé.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Le dossier des exemples n'est pas valide. Ce pack d'exemples est destiné à un autre système d'exploitation.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Une erreur est survenue lors du téléchargement des exemples depuis le serveur distant.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Au moins %1 d'espace libre est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Le dossier d'installation cible n'est pas disponible. Vérifiez que le dossier existe et que vous disposez des droits suffisants pour y accéder.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Les exemples sont déjà installés.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Le projet %1 n'a pas pu être mis en file d'attente pour sa création.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Impossible d’ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Impossible de lancer le projet</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Packs d'exemples</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>TIERS</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Un projet de ce pack d'exemples sera créé dès la fin de son téléchargement.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Aucun SDK installé ne peut accueillir ce pack d'exemples. Installez d'abord un SDK de version %1.</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Créer un projet d'exemples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Réinstaller les exemples</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>CONSERVER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Modifier dans l'éditeur</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Ouvrir les sources</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALLER LE PACK D'EXEMPLES COMME PROJET</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>PROJET D'EXEMPLES</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>RÉINSTALLER</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VOIR LES SOURCES SUR GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Les exemples ne sont pas installés. Installez le pack d'exemples comme projet pour les utiliser.</translation>
+    </message>
+</context>
 </TS>

@@ -3350,4 +3350,193 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>ПРИМЕРЫ %1</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>Ошибка установки примеров</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>Не удалось удалить примеры.</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Неверный формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>Примеры уже установлены.</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>Не удалось открыть редактор</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>Не удалось запустить проект</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>Наборы примеров</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>СТОРОННИЕ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>Создать проект примеров</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>Переустановить примеры</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>Открыть в редакторе</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>Открыть исходники</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>ПЕРЕУСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>ИСХОДНИКИ НА GITHUB</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
+    </message>
+</context>
 </TS>

@@ -3350,4 +3350,193 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1 示例</translation>
     </message>
 </context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <source>Samples Installation Error</source>
+        <translation>示例安装错误</translation>
+    </message>
+    <message>
+        <source>Installing Samples</source>
+        <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <source>Couldn't uninstall samples.</source>
+        <translation>无法卸载示例。</translation>
+    </message>
+    <message>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或路径的包。</translation>
+    </message>
+    <message>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>找不到清单文件或无法访问。请确认该文件存在并且您有访问权限。</translation>
+    </message>
+    <message>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>从远程服务器下载示例时出错。</translation>
+    </message>
+    <message>
+        <source>Insufficient hard disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <source>At least %1 of free space is required.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>目标安装文件夹不可用。请确认该文件夹存在并且您有足够的访问权限。</translation>
+    </message>
+    <message>
+        <source>Samples are already installed.</source>
+        <translation>示例已安装。</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>无法将项目 %1 加入创建队列。</translation>
+    </message>
+    <message>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Samples Packs</source>
+        <translation>示例包</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackGrid</name>
+    <message>
+        <source>3RD PARTY</source>
+        <translation>第三方</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>此示例包的项目将在其下载完成后立即创建。</translation>
+    </message>
+    <message>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
+    </message>
+    <message>
+        <source>Create New Samples Project</source>
+        <translation>新建示例项目</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>新建项目</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <source>Reinstall samples</source>
+        <translation>重新安装示例</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>保留</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Edit in Editor</source>
+        <translation>在编辑器中编辑</translation>
+    </message>
+    <message>
+        <source>Open Source</source>
+        <translation>打开源代码</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>将示例包安装为项目</translation>
+    </message>
+    <message>
+        <source>SAMPLES PROJECT</source>
+        <translation>示例项目</translation>
+    </message>
+    <message>
+        <source>REINSTALL</source>
+        <translation>重新安装</translation>
+    </message>
+    <message>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>在 GITHUB 上查看源代码</translation>
+    </message>
+    <message>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>示例尚未安装。请将示例包安装为项目后再使用。</translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,7 @@ Item {
     readonly property var context: ({
         assetView: sdk ? sdk.assetView : undefined,
         navigationView: sdk ? sdk.navigationView : undefined,
+        defaultSdkId: defaultSdkId(),
         emptyLists: emptyLists()
     })
 

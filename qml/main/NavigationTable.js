@@ -1,6 +1,7 @@
 .pragma library
 .import "NavigationRules.js" as Rules
 .import com.brakmor.browser 1.0 as Bro
+.import "../sdk/SdkUtils.js" as SdkUtils
 
 // The entries of the navigation menu, in their order. Each page adds its row when it is built:
 //   id        the entry's name, used by the main view's duties ("projects", "templates", "sdks",
@@ -31,6 +32,23 @@ function selectSampleSdk(id) {
     var sample = Bro.Sample || null
     if (sample)
         sample.selectSdk(id)
+}
+
+// The samples packs of the default SDK are entries of their own where demos are separated from
+// samples; each opens its pack on the samples page.
+function samplesPackEntries(context) {
+    var packs = Bro.SamplesPack || null
+    return packs ? packs.model : null
+}
+
+function samplesPackEntryShown(context, entry) {
+    return SdkUtils.text(entry.sdkId) === (context.defaultSdkId || "")
+           && (entry.isInstalled || entry.isAvailableForDownload)
+}
+
+function openSamplesPack(page, key) {
+    if (typeof page.openPack === "function")
+        page.openPack(key)
 }
 
 // The project dialogs list the default SDK first.
@@ -67,6 +85,9 @@ var rows = [
       enabled: Rules.listNotEmpty("csharpSamples") },
     { id: "thirdPartySamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "3rd Party"),
       page: "../sample/ThirdPartySamplesPage.qml", enabled: Rules.listNotEmpty("thirdPartySamples") },
+    { id: "samplesPacks", title: QT_TRANSLATE_NOOP("Navigation", "Samples Packs"),
+      page: "../sample/SamplesPage.qml", visible: Rules.samplesPackEntriesShown, entries: samplesPackEntries, entryKeyRole: "internalId",
+      entryTitleRole: "title", entryShown: samplesPackEntryShown, openEntry: openSamplesPack },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
       page: "../doc/DocPage.qml" },
     { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",

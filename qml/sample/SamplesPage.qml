@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
+import "../sdk/SdkUtils.js" as SdkUtils
 
 // The samples overview: one card for the demos and one for each samples list of the default SDK.
 // A list without samples has its card disabled. A list's card opens the list on this page, with a
@@ -12,6 +13,9 @@ T.StackView {
     id: page
 
     readonly property QtObject samples: Bro.Sample || null
+    // The samples packs of the default SDK follow the cards; a chosen pack opens on this page.
+    readonly property QtObject packs: Bro.SamplesPack || null
+    readonly property var defaultSdk: Bro.Sdk ? Bro.Sdk.defaultSdk : null
 
     // The demos are a page of their own, in the navigation in every case.
     signal showDemos()
@@ -30,6 +34,16 @@ T.StackView {
         if (focused)
             currentItem.forceActiveFocus()
     }
+    function openPack(key) {
+        if (packs === null)
+            return
+        pop(null, T.StackView.Immediate)
+        push("qrc:/qml/samples_pack/SamplesPackView.qml", { internalId: key, sdk: Qt.binding(function () {
+            return page.defaultSdk
+        }) }, T.StackView.Immediate)
+        currentItem.leave.connect(page.popDetailView)
+        currentItem.forceActiveFocus()
+    }
     function hasSamples(model) {
         return model !== null && model !== undefined && !model.empty
     }
@@ -37,33 +51,67 @@ T.StackView {
     initialItem: FocusScope {
         objectName: "samplesOverview"
 
-        Flow {
-            id: cards
+        // The packs' cards follow the lists' ones and may go below the window's edge.
+        Flickable {
+            id: overview
+            objectName: "samplesOverviewFlick"
             anchors.fill: parent
             anchors.margins: 3 * Theme.Metrics.grid
-            spacing: 3 * Theme.Metrics.grid
+            contentHeight: cards.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: T.ScrollBar {}
 
-            Repeater {
-                model: [
-                    { key: "demos", title: qsTr("Demos"), list: null },
-                    { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
-                    { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
-                    { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
-                    { key: "thirdParty", title: qsTr("3rd Party"),
-                      list: page.samples ? page.samples.thirdpartyModel : null }
-                ]
-                delegate: Ui.Card {
-                    objectName: "samplesCard_" + modelData.key
-                    width: 240
-                    height: 120
-                    title: modelData.title
-                    enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: page.open(modelData.key)
+            Flow {
+                id: cards
+                width: overview.width
+                spacing: 3 * Theme.Metrics.grid
 
-                    Ui.H6Text {
-                        anchors.centerIn: parent
-                        text: modelData.title
+                Repeater {
+                    model: [
+                        { key: "demos", title: qsTr("Demos"), list: null },
+                        { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
+                        { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
+                        { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
+                        { key: "thirdParty", title: qsTr("3rd Party"),
+                          list: page.samples ? page.samples.thirdpartyModel : null }
+                    ]
+                    delegate: Ui.Card {
+                        objectName: "samplesCard_" + modelData.key
+                        width: 240
+                        height: 120
+                        title: modelData.title
+                        enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
+                        opacity: enabled ? 1 : 0.5
+                        onClicked: page.open(modelData.key)
+
+                        Ui.H6Text {
+                            anchors.centerIn: parent
+                            text: modelData.title
+                        }
+                    }
+                }
+                Loader {
+                    id: packGrid
+                    objectName: "samplesPackGridLoader"
+                    width: cards.width
+                    active: page.packs !== null
+                    source: "qrc:/qml/samples_pack/SamplesPackGrid.qml"
+                    onLoaded: {
+                        item.packChosen.connect(page.openPack)
+                        item.thirdPartyChosen.connect(function () { page.open("thirdParty") })
+                    }
+                    Binding {
+                        target: packGrid.item
+                        when: packGrid.item !== null
+                        property: "sdkId"
+                        value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
+                    }
+                    Binding {
+                        target: packGrid.item
+                        when: packGrid.item !== null
+                        property: "thirdPartyEnabled"
+                        value: page.hasSamples(page.samples ? page.samples.thirdpartyModel : null)
                     }
                 }
             }

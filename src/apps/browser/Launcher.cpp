@@ -18,6 +18,7 @@
 #include "app/queue/QueuePresenter.h"
 #include "app/queue/QueueQmlRegistration.h"
 #include "app/sample/SamplePresenter.h"
+#include "app/samples_pack/SamplesPackPresenter.h"
 #include "app/sdk/SdkPresenter.h"
 #include "app/session/MirrorConfig.h"
 #include "app/session/SessionPresenter.h"
@@ -39,6 +40,7 @@
 #include <network/DownloadService.h>
 #include <network/HttpMethod.h>
 #include <network/NetworkService.h>
+#include <package/PackageFolders.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
@@ -347,6 +349,11 @@ int Launcher::exec()
     registerInstance("Sample", m_samplePresenter.get());
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
     registerInstance("Tools", m_toolsPresenter.get());
+    m_samplesPackPresenter = std::make_unique<SamplesPackPresenter>(
+        *m_samplesPackRegistry, *m_samplesPackService, *m_sdkRegistry, *m_projectManager, *m_projectRunner,
+        *m_projectTaskManager, *m_projectCreator, *message_notifier_service_, *m_navigation, *m_settings, *m_config,
+        *m_fs);
+    registerInstance("SamplesPack", m_samplesPackPresenter.get());
     m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,
                                                         *message_notifier_service_, *m_navigation);
     registerInstance("Asset", m_assetPresenter.get());
@@ -565,6 +572,9 @@ void Launcher::init()
     const auto docs = m_docPresenter->fetchDocs();
     m_assetPresenter->init(std::make_unique<Pk::AssetProvider>(rest));
     const auto assets = m_assetPresenter->fetchAssets();
+    m_samplesPackPresenter->init(std::make_unique<Pk::SamplesPackProvider>(rest));
+    const auto samplesPacks = m_samplesPackPresenter->fetchSamplesPacks();
+    m_samplesPackPresenter->import(Pk::findPackages(Fs::join(installationRoot(), QStringLiteral("samples_packs")), *m_fs));
     m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
     const auto tools = m_toolsPresenter->fetchTools();
 
@@ -574,7 +584,8 @@ void Launcher::init()
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
         || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
         || !waitCurrent(demos, generation) || !waitCurrent(docs, generation)
-        || !waitCurrent(assets, generation) || !waitCurrent(tools, generation))
+        || !waitCurrent(assets, generation) || !waitCurrent(samplesPacks, generation)
+        || !waitCurrent(tools, generation))
         return;
 
     setState(Application::ReadyState);
@@ -669,6 +680,7 @@ void Launcher::deinit_presenters()
     m_docPresenter->deinit();
     m_browserPresenter->deinit();
     m_assetPresenter->deinit();
+    m_samplesPackPresenter->deinit();
     m_toolsPresenter->deinit();
 }
 

@@ -94,6 +94,7 @@ class ProjectCreator;
 class ProjectPresenter;
 class QueuePresenter;
 class SamplePresenter;
+class SamplesPackPresenter;
 class SavedProjectRequests;
 class SdkPresenter;
 class SessionPresenter;
@@ -277,6 +278,7 @@ private:
     std::unique_ptr<ProjectPresenter> m_projectPresenter;
     std::unique_ptr<SamplePresenter> m_samplePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
+    std::unique_ptr<SamplesPackPresenter> m_samplesPackPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;
 };
 

@@ -33,10 +33,20 @@ constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
+// An item that came in this turn of the event loop has its place once the next frame is drawn.
+bool laidOut(QQuickItem *item)
+{
+    QSignalSpy frame(item->window(), &QQuickWindow::frameSwapped);
+    item->window()->update();
+    return frame.wait(WAIT_MS);
+}
+
 // A click in the middle of a shown item, through its window as the user's would come.
 bool click(QQuickItem *item)
 {
     if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+        return false;
+    if (!laidOut(item))
         return false;
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, middle.toPoint());
@@ -81,6 +91,33 @@ QQuickItem *sampleButton(QQuickItem *list, const QString &sample, const char *bu
     return row ? findItem(row, QLatin1String(button)) : nullptr;
 }
 
+// Scrolls the nearest flickable around the item until the item shows, as the user would; the
+// item.
+QQuickItem *scrolledTo(QQuickItem *item)
+{
+    if (!item || !item->window() || !laidOut(item))
+        return nullptr;
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        auto *content = parent->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal bottom = parent->property("contentHeight").toReal() - parent->height();
+        parent->setProperty("contentY", qMax(0.0, qMin(top, bottom)));
+        break;
+    }
+    return item;
+}
+
+// The item of that name inside the open popup that holds the given item.
+QQuickItem *inSamePopup(const char *member, const QString &name)
+{
+    QQuickItem *item = windowItem(member);
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item ? findItem(item, name) : nullptr;
+}
+
 // The program of this process against the local service, with the stand-ins of the programs it
 // starts: the samples' engine programs record their runs in the run log, "xdg-open" in its own.
 class ProgramFixture
@@ -116,6 +153,8 @@ public:
     CommandLine &commandLine() { return m_commandLine; }
     QString runLog() const { return m_files.filePath(QStringLiteral("runs")); }
     QString openedLog() const { return m_files.filePath(QStringLiteral("opened")); }
+    // Where the test's sample projects go.
+    QString projectsFolder() const { return m_files.filePath(QStringLiteral("projects")); }
     QByteArray opened() const
     {
         QFile file(openedLog());
@@ -145,6 +184,12 @@ public:
         return QTest::qWaitFor([&] { return evaluate("Sdk.isSdkInstalled(" + quoted + ")").toBool(); }, PACKAGES_MS)
                && evaluate("Sdk.setDefaultSdk(" + quoted + ")").toBool()
                && QTest::qWaitFor([&] { return evaluate("Sample.cppModel.empty === false").toBool(); }, WAIT_MS);
+    }
+
+    // The main view once the program is ready and the SDK installed; null otherwise.
+    static QObject *readyWithSdk(const QByteArray &id)
+    {
+        return waitForState(App::Application::ReadyState) && installSdk(id) ? mainView() : nullptr;
     }
 
 private:
@@ -182,9 +227,7 @@ private Q_SLOTS:
         QStringList warnings;
         driver() = [&] {
             QmlWarnings recorded;
-            QVERIFY(waitForState(App::Application::ReadyState));
-            QVERIFY(ProgramFixture::installSdk(TESSEL));
-            QObject *view = mainView();
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
             QVERIFY(view);
             for (const QString &id : QStringList{"samplesDemos", "scriptSamples", "cppSamples", "csharpSamples",
                                                  "thirdPartySamples"}) {
@@ -270,6 +313,88 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(entries, (QStringList{"demos", "thirdPartySamples"}));
         QCOMPARE(listsShown, (QStringList{"script", "cpp", "csharp", "thirdParty"}));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // Tessel 2.19.0's C++ pack installed as a project from its view: the download, the project
+    // made and linked, the downloaded pack gone from the folder; a sample runs with the project's
+    // program, the sample's world and arguments; SAMPLES PROJECT shows it on Projects; the SDK
+    // uninstalled with its sample projects takes the project and the pack's rows with it.
+    void aPackInstalledAsAProjectRunsAndGoesWithItsSdk()
+    {
+        App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString folder = m_program.projectsFolder();
+        const QByteArray pack = TESSEL + "/samples_packcpp_samples2.19.0cross";
+        const QByteArray quoted = "'" + pack + "'";
+        QStringList inFolder;
+        QVector<Fakes::ProgramRun> runs;
+        QString shownPage;
+        bool projectKept = true;
+        QByteArray rowAfterRemoval = "unset";
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QQuickItem *page = entryPage(QStringLiteral("samples"));
+            QQuickItem *packCard = scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)));
+            QVERIFY(packCard);
+            QVERIFY(click(packCard));
+            QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
+            QVERIFY(install);
+            QTRY_VERIFY_WITH_TIMEOUT(install->isEnabled(), WAIT_MS);
+            QVERIFY(click(install));
+            QQuickItem *field = nullptr;
+            QVERIFY(QTest::qWaitFor([&] { return (field = windowItem("installFolder")) != nullptr; }, WAIT_MS));
+            field->setProperty("text", folder);
+            QVERIFY(click(inSamePopup("installFolder", QStringLiteral("createButton"))));
+            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled(" + quoted + ")").toBool(), PACKAGES_MS);
+            // The downloaded pack goes once its project exists.
+            static_cast<void>(QTest::qWaitFor([&] {
+                inFolder = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+                return inFolder.size() == 1;
+            }, WAIT_MS));
+
+            QVERIFY(click(waitForItem(page, QStringLiteral("category_basics"))));
+            QQuickItem *sample = waitForItem(page, QStringLiteral("sample_basics_hello_world"));
+            QVERIFY(sample);
+            // The creation's runs of the SDK's packer come before.
+            const int before = Fakes::readProgramRuns(m_program.runLog()).size();
+            QVERIFY(click(sample ? findItem(sample, QStringLiteral("runButton")) : nullptr));
+            QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_program.runLog()).size(), before + 1, WAIT_MS);
+            runs = Fakes::readProgramRuns(m_program.runLog()).mid(before);
+
+            QVERIFY(click(findItem(page, QStringLiteral("showProjectButton"))));
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return (shownPage = view->property("currentId").toString()) == QLatin1String("projects"); },
+                WAIT_MS));
+
+            QVERIFY(showPage(view, QStringLiteral("sdks")));
+            QQuickItem *card = waitForItem(entryPage(QStringLiteral("sdks")), QStringLiteral("installedCard"));
+            QVERIFY(click(card ? findItem(card, QStringLiteral("uninstallButton")) : nullptr));
+            QTRY_VERIFY_WITH_TIMEOUT(windowItem("removeSampleProjects") != nullptr, WAIT_MS);
+            QVERIFY(click(windowItem("removeSampleProjects")));
+            QVERIFY(click(inSamePopup("removeSampleProjects", QStringLiteral("confirmButton"))));
+            const QString project = QDir(folder).filePath(QStringLiteral("cpp_samples_2-19-0_tessel"));
+            projectKept = !QTest::qWaitFor([&] { return !QFileInfo::exists(project); }, PACKAGES_MS);
+            rowAfterRemoval = evaluate("SamplesPack.getResourceId(" + quoted + ")").toByteArray();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(inFolder, QStringList{QStringLiteral("cpp_samples_2-19-0_tessel")});
+        QCOMPARE(runs.size(), 1);
+        const QString project = QDir(folder).filePath(QStringLiteral("cpp_samples_2-19-0_tessel"));
+        QCOMPARE(runs.first().program, QStringLiteral("cpp_samples_2-19-0_tessel_x64"));
+        QCOMPARE(runs.first().workingFolder, project + QStringLiteral("/bin"));
+        QVERIFY2(runs.first().arguments.join(' ').contains(QLatin1String("world_load \"hello_world\"")),
+                 qPrintable(runs.first().arguments.join(' ')));
+        QVERIFY2(runs.first().arguments.join(' ').contains(QLatin1String("-main_window_size 1280 720")),
+                 qPrintable(runs.first().arguments.join(' ')));
+        QCOMPARE(shownPage, QStringLiteral("projects"));
+        QVERIFY(!projectKept);
+        QCOMPARE(rowAfterRemoval, QByteArray());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 

@@ -158,13 +158,40 @@ TOOLS = [
          image="#4E7FB8", documentation="tools/profiler_viewer.html"),
 ]
 
+# The samples packs (see "The samples packs" below for their files).
 SAMPLES_PACKS = [
     dict(name="cpp_samples", title="C++ Samples", version="2.19.0", os="cross", api="cmakecpp",
          precision="double", release_date="2024-06-10", timestamp=1718000000,
-         description="Small programs that show one engine feature each."),
+         description="Small programs that show one engine feature each.", custom_app="cpp_samples_app",
+         git_repo="https://example.com/brakmor/cpp_samples", scene="valley",
+         colours=("#3F7FBF", "#7FBF3F", "#2E4E6E"),
+         categories=[
+             dict(id="basics", name="Basics", samples=[
+                 dict(id="hello_world", title="Hello World", desc="Opens a world and shows a spinning cube.",
+                      world_name="hello_world", exec="main_window_size 1280 720",
+                      tags=["start", "world"]),
+                 dict(id="input", title="Input", desc="Reads the keyboard and the mouse.")]),
+             dict(id="physics", name="Physics", samples=[
+                 dict(id="bounce", title="Bounce", desc="Balls that bounce off the floor and each other.",
+                      sources=True, tags=["physics"])]),
+         ]),
     dict(name="csharp_samples", title="C# Samples", version="2.20.0", os="cross", api="csdnc",
          precision="double", release_date="2024-09-10", timestamp=1726000000,
-         description="The C# versions of the feature samples."),
+         description="The C# versions of the feature samples.", custom_app="csharp_samples_app",
+         scene="oil_rig", colours=("#7F3FBF", "#BF7F3F", "#4E2E6E"),
+         categories=[
+             dict(id="basics", name="Basics", samples=[
+                 dict(id="hello_world", title="Hello World", desc="The first C# component.")]),
+         ]),
+    # From 2.21 on a pack id has "_" after its prefix.
+    dict(name="modern_samples", title="Modern Samples", version="2.21.0", os="cross", api="cmakecpp",
+         precision="double", release_date="2025-03-10", timestamp=1741600000,
+         description="Samples of the engine's newer features.", custom_app="modern_samples_app",
+         scene="valley", colours=("#BF3F3F", "#3FBFBF", "#6E2E2E"),
+         categories=[
+             dict(id="rendering", name="Rendering", samples=[
+                 dict(id="clouds", title="Clouds", desc="Volumetric clouds over a valley.")]),
+         ]),
 ]
 
 
@@ -568,9 +595,25 @@ def browser_manifest(browser):
 
 
 def samples_pack_manifest(pack):
-    """The layout of the samples-pack manifests, also used for the SDK's ".sample" files."""
+    """The layout of the samples-pack manifests, also used for the SDK's ".sample" files. Picture
+    paths are relative to the folder that holds the pack: the SDK's or the downloaded pack's."""
     body = elements(pack, ["version", "os", "dependency", "plugins", "title", "name", "custom_app", "api",
-                           "bin_type", "precision", "project_template", "description"], "    ")
+                           "bin_type", "precision", "project_template", "description", "git_repo"], "    ")
+    body += f"    <images>\n{element('card_image', samples_pack_picture(pack, 'card'), '      ')}    </images>\n"
+    categories = "".join(
+        f"      <category id={quoteattr(category['id'])} name={quoteattr(category['name'])}"
+        f" img={quoteattr(samples_pack_picture(pack, category['id']))}/>\n"
+        for category in pack.get("categories", []))
+    samples = ""
+    for category in pack.get("categories", []):
+        for sample in category["samples"]:
+            inner = element("sdk_desc", sample["desc"], "        ")
+            if sample.get("tags"):
+                inner += element_list("tags", "tag", sample["tags"], "        ")
+            inner += elements(sample, ["world_name", "exec"], "        ")
+            samples += (f"      <sample category_id={quoteattr(category['id'])} id={quoteattr(sample['id'])}"
+                        f" title={quoteattr(sample['title'])}>\n{inner}      </sample>\n")
+    body += f"    <categories>\n{categories}    </categories>\n    <samples>\n{samples}    </samples>\n"
     pack_element = f"  <samples_pack name={quoteattr(pack['name'])}>\n{body}  </samples_pack>\n"
     return xml("meta", pack_element)
 
@@ -743,8 +786,7 @@ def sdks():
             samples = {}
         else:
             payload = [f"{folder}/README.txt" for folder in ("bin", "data", "include", "source", "utils")]
-            samples = {f"{SAMPLES_META}/{pack['name']}.sample": samples_pack_manifest(samples_pack_fields(pack))
-                       for pack in SAMPLES_PACKS if pack["version"] == sdk["version"]}
+            samples = sdk_samples_packs(sdk)
             if sdk["os"] == "linux":
                 samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"], sdk.get("source_upgrades", [])))
                 samples.update(sdk_samples(sdk))
@@ -846,11 +888,32 @@ def tools():
     return catalogue
 
 
+# The samples packs -------------------------------------------------------------------------------
+# A pack's card and category pictures lie in "data/samples/<pack>/" of the folder that holds it:
+# the SDKs of its version carry them beside the ".sample" file, the downloaded pack beside its
+# manifest. The downloaded pack also holds the programs that a project made from it takes (the
+# engine stand-in, under the names of its custom application) and the sources of the samples that
+# have them, at "source/<category>/<sample>".
+
+def samples_pack_picture(pack, name):
+    return f"{SAMPLES_META}/{pack['name']}/{name}.png"
+
+
+def samples_pack_pictures(pack):
+    """The card and category pictures by path; the card image is also in the static folder."""
+    card = png(pack["scene"], pack["colours"])
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    (IMAGES / f"{pack['name']}-card.png").write_bytes(card)
+    files = {samples_pack_picture(pack, "card"): card}
+    for category in pack["categories"]:
+        files[samples_pack_picture(pack, category["id"])] = SAMPLE_PICTURE
+    return files
+
+
 def samples_pack_fields(pack):
     sdk_ids = ",".join(sdk_id(sdk) for sdk in SDKS
                        if sdk["version"] == pack["version"] and sdk["type"] != "bin_editor")
-    return dict(pack, dependency=sdk_ids, plugins="", custom_app="", bin_type="development",
-                project_template="empty")
+    return dict(pack, dependency=sdk_ids, plugins="", bin_type="development", project_template="empty")
 
 
 def samples_pack_build_files(pack):
@@ -869,20 +932,46 @@ def samples_pack_id(pack):
     return f"{prefix}{pack['name']}{pack['version']}{pack['os']}"
 
 
+def samples_pack_files(pack):
+    """The files of a downloaded pack besides its manifest, by path."""
+    files = samples_pack_pictures(pack)
+    files.update({f"bin/{name}": Program(PROGRAM_STAND_IN) for name in engine_names(pack["custom_app"])})
+    for category in pack["categories"]:
+        for sample in category["samples"]:
+            folder = f"data/{pack['name']}/{category['id']}/{sample['id']}"
+            files[f"{folder}/README.txt"] = placeholder(samples_pack_id(pack), f"{folder}/README.txt")
+            if sample.get("sources"):
+                source = f"source/{category['id']}/{sample['id']}/main.cpp"
+                files[source] = placeholder(samples_pack_id(pack), source)
+    return files
+
+
+def sdk_samples_packs(sdk):
+    """The ".sample" files of the packs of the SDK's version, with their pictures, by path."""
+    files = {}
+    for pack in SAMPLES_PACKS:
+        if pack["version"] == sdk["version"]:
+            files[f"{SAMPLES_META}/{pack['name']}.sample"] = samples_pack_manifest(samples_pack_fields(pack))
+            files.update(samples_pack_pictures(pack))
+            # The page offers a sample's sources when the SDK's folder has them.
+            files.update({path: content for path, content in samples_pack_files(pack).items()
+                          if path.startswith("source/")})
+    return files
+
+
 def samples_packs():
     catalogue = {}
     for pack in SAMPLES_PACKS:
         fields = samples_pack_fields(pack)
         item = package("sample", samples_pack_id(pack), samples_pack_manifest(fields),
-                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"]
-                       + samples_pack_build_files(pack))
+                       samples_pack_build_files(pack), samples_pack_files(pack))
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": pack["title"], "name": pack["name"], "os": pack["os"], "resource": "samples_pack",
             "version": pack["version"], "package": f"{item.id}.zip", "dependency": fields["dependency"],
             "precision": pack["precision"], "release_date": pack["release_date"],
             "timestamp": pack["timestamp"], "package_size": sizes["size"], **sizes,
-            "description": pack["description"], "card_image": ""})
+            "description": pack["description"], "card_image": image_url(f"{pack['name']}-card.png")})
     return catalogue
 
 

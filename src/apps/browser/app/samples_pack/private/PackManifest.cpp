@@ -1,6 +1,7 @@
 #include "PackManifest.h"
 
 #include <fs/Utils.h>
+#include <package/Parse.h>
 #include <package/PathComponent.h>
 #include <package/private/ManifestNode.h>
 #include <package/private/Names.h>
@@ -135,6 +136,8 @@ tl::expected<PackManifest, ManifestError> readPackManifest(const QByteArray &byt
     manifest.repository = webAddress(node.text("git_repo"));
     manifest.cardImage = insideFolder(folder, node.child("images").text("card_image"));
     manifest.categories = readCategories(pack, QString::fromUtf8(manifest.name), folder);
+    if (auto record = Pk::Private::toSamplesPack(document))
+        manifest.record = std::move(*record);
     return manifest;
 }
 

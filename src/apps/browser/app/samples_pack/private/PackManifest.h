@@ -1,5 +1,7 @@
 #pragma once
 
+#include <package/SamplesPack.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,8 @@ struct PackManifest
     // An absolute path inside the pack folder, or empty.
     QString cardImage;
     QVector<ManifestCategory> categories;
+    // The pack as the package registry reads it: what a project made from it takes.
+    Pk::SamplesPack record;
 };
 
 enum class ManifestError {

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+
+// The samples packs of one SDK as cards, by name, ending in the card of the 3rd-party samples. A
+// pack shows while it has a project or the web service offers it.
+Flow {
+    id: grid
+
+    // The default SDK's id; empty shows no pack.
+    property string sdkId
+    property bool thirdPartyEnabled: false
+
+    signal packChosen(string internalId)
+    signal thirdPartyChosen()
+
+    spacing: 3 * Theme.Metrics.grid
+
+    Repeater {
+        model: Bro.SamplesPackSortModel {
+            sourceModel: Bro.SdkIdFilterModel {
+                sdkId: grid.sdkId
+                sourceModel: Bro.SamplesPack.model
+            }
+        }
+        delegate: Ui.Card {
+            readonly property string key: String(model.internalId)
+            objectName: "packCard_" + key
+            visible: model.isInstalled || model.isAvailableForDownload
+            width: 240
+            height: 160
+            title: model.title
+            onClicked: grid.packChosen(key)
+
+            Image {
+                id: picture
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                height: 100
+                fillMode: Image.PreserveAspectCrop
+                source: model.cardImage
+                asynchronous: true
+            }
+            Ui.H6Text {
+                anchors.top: picture.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: Theme.Metrics.grid
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: model.title
+            }
+        }
+    }
+    Ui.Card {
+        objectName: "packCard_thirdParty"
+        width: 240
+        height: 160
+        title: qsTr("3RD PARTY")
+        enabled: grid.thirdPartyEnabled
+        opacity: enabled ? 1 : 0.5
+        onClicked: grid.thirdPartyChosen()
+
+        Ui.H6Text {
+            anchors.centerIn: parent
+            text: qsTr("3RD PARTY")
+        }
+    }
+}

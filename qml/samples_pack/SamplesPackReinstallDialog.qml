@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+import "../sdk/SdkUtils.js" as SdkUtils
+import "PackFolders.js" as PackFolders
+
+// Makes the pack's project anew for the default SDK: DELETE removes the old project first, SAVE
+// keeps it on disk apart from the page.
+Ui.Popup {
+    id: dialog
+
+    property string internalId
+    // The default SDK: id, name and version.
+    property var sdk
+    property Component chooser: Component { Bro.FileDialogWrapper {} }
+
+    objectName: "samplesPackReinstallDialog"
+    title: qsTr("Reinstall samples")
+    implicitWidth: 536
+
+    function reinstall(save) {
+        var path = folder.text.trim()
+        if (path === "") {
+            folder.error = true
+            return
+        }
+        Bro.SamplesPack.reinstall(internalId, SdkUtils.text(sdk ? sdk.id : ""), path, save)
+        close()
+    }
+
+    onAboutToShow: {
+        folder.error = false
+        folder.text = PackFolders.defaultFolder()
+    }
+
+    Column {
+        width: parent.width
+        spacing: Theme.Metrics.grid
+
+        Ui.CaptionText { text: qsTr("SDK") }
+        Ui.Body2Text {
+            objectName: "sdkText"
+            textFormat: Text.PlainText
+            text: dialog.sdk ? qsTr("%1 (%2)").arg(dialog.sdk.name).arg(SdkUtils.text(dialog.sdk.version)) : ""
+        }
+        Ui.CaptionText { text: qsTr("Folder") }
+        Ui.PathSelector {
+            id: folder
+            objectName: "reinstallFolder"
+            width: parent.width
+            title: qsTr("Choose the project folder")
+            errorText: qsTr("Choose a folder for the project.")
+            chooser: dialog.chooser
+            onTextChanged: error = false
+        }
+    }
+    buttons: [
+        Ui.UHButton {
+            objectName: "deleteButton"
+            text: qsTr("DELETE")
+            type: Ui.UHButton.Grey
+            onClicked: dialog.reinstall(false)
+        },
+        Ui.UHButton {
+            objectName: "saveButton"
+            text: qsTr("SAVE")
+            onClicked: dialog.reinstall(true)
+        }
+    ]
+}

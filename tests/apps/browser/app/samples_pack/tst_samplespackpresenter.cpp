@@ -1,0 +1,610 @@
+#include "PackPresenterFixture.h"
+
+#include <browser/app/samples_pack/SamplesPackPresenter.h>
+
+#include <fakes/base/SoftAssertion.h>
+#include <fs/Utils.h>
+#include <package/ErrorText.h>
+#include <package/Providers.h>
+#include <package/PackageSize.h>
+#include <package/Registries.h>
+#include <package/Task.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Fakes::PackPresenterFixture;
+using Fakes::PackSpec;
+
+namespace {
+
+const QString INSTALL_DATA = QStringLiteral("samples_pack/install_data");
+const QString PROJECTS = QStringLiteral("samples_pack/projects");
+
+QByteArray internalId(const QByteArray &sdkId, const PackSpec &pack = {})
+{
+    return sdkId + '/' + pack.id();
+}
+
+// The stored waiting installations as "pack|sdk|folder" lines.
+QStringList storedInstallations(const Cf::IConfigFile &config)
+{
+    QStringList lines;
+    const QJsonArray list = QJsonValue::fromVariant(config.getValue(INSTALL_DATA)).toArray();
+    for (const QJsonValue &element : list) {
+        const QJsonObject object = element.toObject();
+        lines << object.value("pack_id").toString() + '|' + object.value("sdk_id").toString() + '|'
+                     + object.value("installation_path").toString();
+    }
+    return lines;
+}
+
+QStringList storedProjects(const Cf::IConfigFile &config)
+{
+    QStringList ids;
+    const QJsonArray list = QJsonValue::fromVariant(config.getValue(PROJECTS)).toArray();
+    for (const QJsonValue &id : list)
+        ids << id.toString();
+    return ids;
+}
+
+QStringList sdkChoices(QAbstractItemModel *model)
+{
+    QStringList keys;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        keys << model->index(row, 0).data(Qt::UserRole + 1).toString();
+    return keys;
+}
+
+} // namespace
+
+class tst_SamplesPackPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsComeFromTheSdkSamplesFolder();
+    void waitingInstallationsAreWrittenAtEveryChange();
+    void twoWaitingInstallationsOfOnePackSurviveARestart();
+    void olderNestedInstallDataIsRead();
+    void installOfALinkedPackDoesNothing();
+    void installWithPackAndSdkPresentRequestsTheProjectAtOnce();
+    void installWhileTheDownloadRunsOnlyRecords();
+    void refusedInstallWarnsWithThePackageText();
+    void downloadForTwoSdksRequestsBothNewestFirst();
+    void stoppedDownloadEndsEveryWaitingInstallationOfThePack();
+    void failedDownloadKeepsTheWaitingInstallations();
+    void cancelledCreationRemovesThePackUnlessAnotherWaits_data();
+    void cancelledCreationRemovesThePackUnlessAnotherWaits();
+    void failedCreationFreesTheSdk();
+    void projectWithoutPackIdIsNeverLinked();
+    void removedProjectMakesTheRowInstallableAgain();
+    void reinstall_data();
+    void reinstall();
+    void sdkChoice_data();
+    void sdkChoice();
+    void sdkChoiceOfAnUnknownPackIsNull();
+    void projectNamesAreUniqueInTheFolderAndTheQueue();
+    void packFolderRemovedByHandIsDownloadedAgain();
+    void confinedOpens_data();
+    void confinedOpens();
+    void runFailureIsShown();
+    void folderImportMakesAProjectInPlace();
+    void folderImportOfAKnownFolderAddsNothing();
+    void folderImportRegistersAnUnknownProjectFile();
+    void folderImportWarnings_data();
+    void folderImportWarnings();
+    void folderImportLinksUnderBothNames();
+};
+
+namespace {
+
+// A pack folder as shipped beside the program: its manifest, a program in "bin" and a script at
+// the top, both named after the custom application and the version.
+QString writeShippedPack(const PackPresenterFixture &t, const PackSpec &pack)
+{
+    const QString folder = t.path("samples_packs/" + QString::fromLatin1(pack.key));
+    const QString prefix = pack.customApp + "_2_19_1";
+    if (!QDir().mkpath(folder + "/bin"))
+        return {};
+    QFile manifest(folder + "/manifest");
+    QFile program(folder + "/bin/" + prefix + "_x64");
+    QFile script(folder + "/" + prefix + ".sh");
+    for (QFile *file : {&manifest, &program, &script}) {
+        if (!file->open(QIODevice::WriteOnly))
+            return {};
+    }
+    manifest.write(Fakes::packManifest(pack));
+    return folder;
+}
+
+} // namespace
+
+void tst_SamplesPackPresenter::rowsComeFromTheSdkSamplesFolder()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
+    QVERIFY(!sdk.isEmpty());
+    const QByteArray id = internalId(sdk);
+    QCOMPARE(t.presenter->getModel()->rowCount(), 1);
+    QCOMPARE(t.presenter->getResourceId(id), PackSpec().id());
+    QCOMPARE(t.presenter->getName(id), QStringLiteral("basic"));
+    QCOMPARE(t.presenter->getGithubUrl(id), QStringLiteral("https://example.com/samples"));
+    QVERIFY(!t.presenter->isAvailableForDownload(id));
+    QVERIFY(t.offer({PackSpec()}));
+    QVERIFY(t.presenter->isAvailableForDownload(id));
+    QCOMPARE(t.presenter->getAvailableForDownloadSamplesPacks()->rowCount(), 1);
+    // A second fetch replaces the list rather than adding to it.
+    QVERIFY(t.offer({PackSpec()}));
+    QCOMPARE(t.presenter->getAvailableForDownloadSamplesPacks()->rowCount(), 1);
+}
+
+void tst_SamplesPackPresenter::waitingInstallationsAreWrittenAtEveryChange()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    t.presenter->install(pack.id(), "sdk-2.19.1", t.path("projects"));
+    const QString line = QString::fromLatin1(pack.id()) + "|sdk-2.19.1|" + t.path("projects");
+    QCOMPARE(storedInstallations(t.packages.config), QStringList{line});
+    QCOMPARE(t.presenter->loadDefaultInstallationPath(), t.path("projects"));
+
+    // Read back by a presenter that never saw the first one stop.
+    App::SamplesPackPresenter second(t.packages.samplesPacks, t.service, t.packages.sdks, *t.projects,
+                                     *t.runner, t.tasks, t.creator, t.notes, t.navigation, t.settings,
+                                     t.packages.config, t.packages.fs);
+    t.packages.config.reopen();
+    second.init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QCOMPARE(storedInstallations(t.packages.config), QStringList{line});
+    second.deinit();
+}
+
+void tst_SamplesPackPresenter::twoWaitingInstallationsOfOnePackSurviveARestart()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    t.presenter->install(pack.id(), "a-2.19.1", t.path("one"));
+    t.presenter->install(pack.id(), "b-2.19.1", t.path("two"));
+    t.restart();
+    QCOMPARE(storedInstallations(t.packages.config),
+             (QStringList{QString::fromLatin1(pack.id()) + "|a-2.19.1|" + t.path("one"),
+                          QString::fromLatin1(pack.id()) + "|b-2.19.1|" + t.path("two")}));
+    // Both SDKs are in use: neither is offered once installed.
+    t.installSdk("a", "2.19.1");
+    t.installSdk("b", "2.19.1");
+    QVERIFY(t.offer({pack}));
+    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList());
+}
+
+void tst_SamplesPackPresenter::olderNestedInstallDataIsRead()
+{
+    PackPresenterFixture t;
+    t.presenter->deinit();
+    const QString group = INSTALL_DATA + "/samples_packold2.19.1cross/";
+    t.packages.config.setValue(group + "sdk_id", "old-2.19.1");
+    t.packages.config.setValue(group + "installation_path", t.path("old"));
+    t.packages.config.reopen();
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    t.presenter->install("samples_packnew2.19.1cross", "new-2.19.1", t.path("new"));
+    QCOMPARE(storedInstallations(t.packages.config).first(),
+             "samples_packold2.19.1cross|old-2.19.1|" + t.path("old"));
+}
+
+void tst_SamplesPackPresenter::installOfALinkedPackDoesNothing()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
+    const QString project = t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+    t.installPackFolder(PackSpec());
+    t.presenter->install(PackSpec().id(), sdk, t.path("projects"));
+    QVERIFY(t.creations().isEmpty());
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
+}
+
+void tst_SamplesPackPresenter::installWithPackAndSdkPresentRequestsTheProjectAtOnce()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
+    const QString packFolder = t.installPackFolder(PackSpec());
+    t.presenter->install(PackSpec().id(), sdk, t.path("projects"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    const auto call = t.creations().first();
+    QCOMPARE(call.config->name, QStringLiteral("basic_2-19-1_tessel_pro"));
+    QCOMPARE(call.config->path, t.path("projects/basic_2-19-1_tessel_pro"));
+    QCOMPARE(call.config->samplesPackId, PackSpec().id());
+    QCOMPARE(call.demo->path, packFolder);
+    QVERIFY(call.demo->fromSamplesPack);
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+
+    const QString project = t.finishCreation(call);
+    QVERIFY(!project.isEmpty());
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
+    // The downloaded pack served its project.
+    QVERIFY(!t.packages.samplesPacks.contains(PackSpec().id()));
+}
+
+void tst_SamplesPackPresenter::installWhileTheDownloadRunsOnlyRecords()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    t.presenter->install(pack.id(), "a-2.19.1", t.path("one"));
+    const int downloads = int(t.rest.transfers.size());
+    t.presenter->install(pack.id(), "b-2.19.1", t.path("two"));
+    QCOMPARE(int(t.rest.transfers.size()), downloads);
+    QCOMPARE(storedInstallations(t.packages.config).size(), 2);
+}
+
+void tst_SamplesPackPresenter::refusedInstallWarnsWithThePackageText()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    const QString file = t.path("file");
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    // A file is no folder to install into.
+    t.presenter->install(pack.id(), "a-2.19.1", file + "/below");
+    QCOMPARE(t.notes.messages.size(), 1);
+    QCOMPARE(t.notes.messages.first().level, QStringLiteral("warning"));
+    QCOMPARE(t.notes.messages.first().title, QStringLiteral("Samples Installation Error"));
+    QVERIFY(!t.notes.messages.first().text.isEmpty());
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+}
+
+void tst_SamplesPackPresenter::downloadForTwoSdksRequestsBothNewestFirst()
+{
+    PackPresenterFixture t;
+    const QByteArray a = t.installSdk("a", "2.19.1");
+    const QByteArray b = t.installSdk("b", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.serve(pack);
+    t.presenter->install(pack.id(), a, t.path("one"));
+    t.presenter->install(pack.id(), b, t.path("two"));
+    QTRY_COMPARE(t.creations().size(), 2);
+    QCOMPARE(t.creations().at(0).config->sdkId, b);
+    QCOMPARE(t.creations().at(1).config->sdkId, a);
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+}
+
+void tst_SamplesPackPresenter::stoppedDownloadEndsEveryWaitingInstallationOfThePack()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    const PackSpec other{"other", "2.19.1", "other", "other_app"};
+    QVERIFY(t.offer({pack, other}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    t.serve(other);
+    t.presenter->install(pack.id(), "a-2.19.1", t.path("one"));
+    t.presenter->install(other.id(), "a-2.19.1", t.path("one"));
+    t.presenter->install(pack.id(), "b-2.19.1", t.path("two"));
+    t.service.cancel(pack.id());
+    QTRY_COMPARE(storedInstallations(t.packages.config),
+                 QStringList{QString::fromLatin1(other.id()) + "|a-2.19.1|" + t.path("one")});
+}
+
+void tst_SamplesPackPresenter::failedDownloadKeepsTheWaitingInstallations()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    t.presenter->install(pack.id(), "a-2.19.1", t.path("one"));
+    QTRY_VERIFY(t.rest.lastTransfer());
+    t.rest.lastTransfer()->failNetwork();
+    QCoreApplication::processEvents();
+    t.restart();
+    QCOMPARE(storedInstallations(t.packages.config).size(), 1);
+}
+
+void tst_SamplesPackPresenter::cancelledCreationRemovesThePackUnlessAnotherWaits_data()
+{
+    QTest::addColumn<bool>("anotherWaits");
+    QTest::newRow("alone") << false;
+    QTest::newRow("another waits") << true;
+}
+
+void tst_SamplesPackPresenter::cancelledCreationRemovesThePackUnlessAnotherWaits()
+{
+    QFETCH(bool, anotherWaits);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    t.installPackFolder(pack);
+    t.presenter->install(pack.id(), sdk, t.path("one"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    if (anotherWaits)
+        t.presenter->install(pack.id(), "missing-2.19.1", t.path("two"));
+    t.cancelCreation(t.creations().first());
+    QTRY_COMPARE(t.packages.samplesPacks.contains(pack.id()), anotherWaits);
+}
+
+void tst_SamplesPackPresenter::failedCreationFreesTheSdk()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.installPackFolder(pack);
+    t.presenter->install(pack.id(), sdk, t.path("one"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList());
+    t.failCreation(t.creations().first());
+    QTRY_COMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList{QString::fromLatin1(sdk)});
+    // The pack stays for the next request.
+    QVERIFY(t.packages.samplesPacks.contains(pack.id()));
+}
+
+void tst_SamplesPackPresenter::projectWithoutPackIdIsNeverLinked()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString project = t.addProject(t.path("p/plain"), "plain", sdk, {});
+    t.packages.config.setValue(PROJECTS, QStringList{project});
+    t.restart();
+    QVERIFY(!t.presenter->isInstalled(internalId(sdk)));
+}
+
+void tst_SamplesPackPresenter::removedProjectMakesTheRowInstallableAgain()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString project = t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
+    QVERIFY(t.projects->remove(project));
+    QVERIFY(!t.presenter->isInstalled(internalId(sdk)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList());
+}
+
+void tst_SamplesPackPresenter::reinstall_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save") << true;
+    QTest::newRow("delete") << false;
+}
+
+void tst_SamplesPackPresenter::reinstall()
+{
+    QFETCH(bool, save);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    const QString old = t.addProject(t.path("p/basic"), "basic", sdk, pack.id());
+    t.installPackFolder(pack);
+    t.presenter->reinstall(internalId(sdk), sdk, t.path("again"), save);
+    if (save) {
+        QVERIFY(t.projects->find(old));
+        QTRY_COMPARE(t.creations().size(), 1);
+        QCOMPARE(t.creations().first().config->path, t.path("again/basic_2-19-1_tessel_pro"));
+        return;
+    }
+    QCOMPARE(t.tasks.calls.size(), 1);
+    QCOMPARE(t.tasks.calls.first().operation, QStringLiteral("createRemoveProjectTask"));
+    QCOMPARE(t.tasks.calls.first().projectId, old);
+    QVERIFY(t.projects->remove(old));
+    QTRY_COMPARE(t.creations().size(), 1);
+}
+
+void tst_SamplesPackPresenter::sdkChoice_data()
+{
+    QTest::addColumn<QByteArrayList>("sdks");
+    QTest::addColumn<QStringList>("offered");
+    // internal id:version:edition
+    QTest::newRow("build of the version") << QByteArrayList{"a:2.19.1_b:tessel"} << QStringList{"a-2.19.1_b"};
+    QTest::newRow("longer version") << QByteArrayList{"a:2.19.10:tessel"} << QStringList();
+    QTest::newRow("highest edition first, ties by id")
+        << QByteArrayList{"c:2.19.1:tessel", "b:2.19.1:gantry", "a:2.19.1:gantry"}
+        << QStringList{"a-2.19.1", "b-2.19.1", "c-2.19.1"};
+}
+
+void tst_SamplesPackPresenter::sdkChoice()
+{
+    QFETCH(QByteArrayList, sdks);
+    QFETCH(QStringList, offered);
+    PackPresenterFixture t;
+    for (const QByteArray &sdk : sdks) {
+        const QList<QByteArray> parts = sdk.split(':');
+        QVERIFY(!t.installSdk(parts[0], parts[1], parts[2], "bin").isEmpty());
+    }
+    QVERIFY(t.offer({PackSpec()}));
+    std::unique_ptr<QAbstractItemModel> model(t.presenter->getSdkModel(PackSpec().id()));
+    QCOMPARE(sdkChoices(model.get()), offered);
+}
+
+void tst_SamplesPackPresenter::sdkChoiceOfAnUnknownPackIsNull()
+{
+    PackPresenterFixture t;
+    Fakes::expectSoftAssertion("it != samples_packs_.end()");
+    QCOMPARE(t.presenter->getSdkModel("samples_packnone2.19.1cross"), nullptr);
+}
+
+void tst_SamplesPackPresenter::projectNamesAreUniqueInTheFolderAndTheQueue()
+{
+    PackPresenterFixture t;
+    const QByteArray a = t.installSdk("a", "2.19.1");
+    const QByteArray b = t.installSdk("b", "2.19.1");
+    const QByteArray c = t.installSdk("c", "2.19.1");
+    QVERIFY(QDir().mkpath(t.path("projects/basic_2-19-1_tessel_pro")));
+    t.installPackFolder(PackSpec());
+    t.presenter->install(PackSpec().id(), a, t.path("projects"));
+    t.presenter->install(PackSpec().id(), b, t.path("projects"));
+    QTRY_COMPARE(t.creations().size(), 2);
+    QCOMPARE(t.creations().at(0).config->name, QStringLiteral("basic_2-19-1_tessel_pro_2"));
+    // The first creation is still in flight: its name is taken.
+    QCOMPARE(t.creations().at(1).config->name, QStringLiteral("basic_2-19-1_tessel_pro_3"));
+    Q_UNUSED(c)
+}
+
+void tst_SamplesPackPresenter::packFolderRemovedByHandIsDownloadedAgain()
+{
+    PackPresenterFixture t;
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    const QString folder = t.installPackFolder(pack);
+    QVERIFY(QDir(folder).removeRecursively());
+    t.presenter->install(pack.id(), "a-2.19.1", t.path("one"));
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    QVERIFY(!t.packages.samplesPacks.contains(pack.id()));
+    QVERIFY(t.creations().isEmpty());
+    QVERIFY(t.service.contains(pack.id()));
+    QCOMPARE(storedInstallations(t.packages.config),
+             QStringList{QString::fromLatin1(pack.id()) + '|' + sdk + '|' + t.path("one")});
+}
+
+void tst_SamplesPackPresenter::confinedOpens_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("content up") << "content" << "../x";
+    QTest::newRow("content absolute") << "content" << "/etc";
+    QTest::newRow("source of two components") << "source" << "a/b";
+}
+
+void tst_SamplesPackPresenter::confinedOpens()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, argument);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    if (operation == "content") {
+        Fakes::expectSoftAssertion("Fs::staysBelow(rel_path)");
+        t.presenter->openContent(internalId(sdk), argument);
+    } else {
+        Fakes::expectSoftAssertion(
+            "Pk::isSafePathComponent(category_id) && Pk::isSafePathComponent(sample_id)");
+        t.presenter->openSource(internalId(sdk), argument.toUtf8(), "fog");
+    }
+    QVERIFY(t.notes.messages.isEmpty());
+}
+
+void tst_SamplesPackPresenter::runFailureIsShown()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    t.presenter->run(internalId(sdk), "world", "-x");
+    QVERIFY(t.notes.messages.isEmpty());
+    t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    t.presenter->run(internalId(sdk), "world", "-x");
+    QCOMPARE(t.notes.messages.size(), 1);
+    QCOMPARE(t.notes.messages.first().title, QStringLiteral("Cannot Run Project"));
+    QCOMPARE(t.notes.messages.first().level, QStringLiteral("warning"));
+}
+
+void tst_SamplesPackPresenter::folderImportMakesAProjectInPlace()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString folder = writeShippedPack(t, PackSpec());
+    t.presenter->import(QStringList{folder});
+    const QString name = "basic_2-19-1_tessel_pro";
+    const QString file = folder + "/" + name + ".project";
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("\n    \""));
+    QVERIFY(QFileInfo::exists(folder + "/bin/" + name + "_x64"));
+    QVERIFY(QFileInfo::exists(folder + "/" + name + ".sh"));
+    const auto project = t.projects->findByPath(folder);
+    QVERIFY(project);
+    QCOMPARE(project->settings.name, name);
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+}
+
+void tst_SamplesPackPresenter::folderImportOfAKnownFolderAddsNothing()
+{
+    PackPresenterFixture t;
+    t.installSdk("a", "2.19.1");
+    const QString folder = writeShippedPack(t, PackSpec());
+    t.presenter->import(folder);
+    QCOMPARE(t.projects->projects()->size(), 1);
+    // The renamed files now hold the bare name: the project file still names the project.
+    t.restart();
+    t.presenter->import(folder);
+    QCOMPARE(t.projects->projects()->size(), 1);
+    QCOMPARE(QDir(folder).entryList({"*.project"}).size(), 1);
+}
+
+void tst_SamplesPackPresenter::folderImportRegistersAnUnknownProjectFile()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString folder = writeShippedPack(t, PackSpec());
+    t.presenter->import(folder);
+    const auto project = t.projects->findByPath(folder);
+    QVERIFY(project);
+    // As a kill between writing and registering leaves it.
+    QVERIFY(t.projects->remove(project->id));
+    QVERIFY(!t.projects->findByPath(folder));
+    t.presenter->import(folder);
+    QVERIFY(t.projects->findByPath(folder));
+    QCOMPARE(QDir(folder).entryList({"*.project"}).size(), 1);
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+}
+
+void tst_SamplesPackPresenter::folderImportWarnings_data()
+{
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("broken XML") << QByteArray("<meta><samples_pack") << "Couldn't import samples: bad xml scheme";
+    PackSpec other;
+    other.version = "2.20.0";
+    QTest::newRow("no compatible SDK") << Fakes::packManifest(other)
+                                       << "because a suitable SDK was not found";
+}
+
+void tst_SamplesPackPresenter::folderImportWarnings()
+{
+    QFETCH(QByteArray, manifest);
+    QFETCH(QString, warning);
+    PackPresenterFixture t;
+    t.installSdk("a", "2.19.1");
+    const QString folder = writeShippedPack(t, PackSpec());
+    QFile file(folder + "/manifest");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(manifest);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    t.presenter->import(folder);
+    QVERIFY(t.projects->projects()->isEmpty());
+    QVERIFY(QDir(folder).entryList({"*.project"}).isEmpty());
+}
+
+void tst_SamplesPackPresenter::folderImportLinksUnderBothNames()
+{
+    PackPresenterFixture t;
+    PackSpec pack;
+    pack.name = "basicpack";
+    const QByteArray sdk = t.installSdk("a", "2.19.1", "tessel", "bin_pro", {pack});
+    const QString folder = writeShippedPack(t, pack);
+    t.presenter->import(folder);
+    const auto project = t.projects->findByPath(folder);
+    QVERIFY(project);
+    QCOMPARE(project->settings.name, QStringLiteral("basicpack_2-19-1_tessel_pro"));
+    QVERIFY(t.presenter->isInstalled(internalId(sdk, pack)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project->id});
+    QVERIFY(t.projects->remove(project->id));
+    QVERIFY(!t.presenter->isInstalled(internalId(sdk, pack)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_SamplesPackPresenter)
+#include "tst_samplespackpresenter.moc"

@@ -1,0 +1,255 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/samples_pack"
+
+Item {
+    id: stage
+    width: 1280
+    height: 900
+
+    property string sdkA
+    property string sdkB
+
+    Component {
+        id: gridComponent
+        SamplesPackGrid { width: stage.width }
+    }
+    Component {
+        id: viewComponent
+        SamplesPackView { anchors.fill: parent }
+    }
+    SignalSpy {
+        id: leaveSpy
+        signalName: "leave"
+    }
+
+    TestCase {
+        name: "SamplesPackPage"
+        when: windowShown
+
+        // SDK "a" carries sources for its samples, SDK "b" none; both describe the default pack.
+        function initTestCase() {
+            stage.sdkA = Bro.Driver.installSdk("a", true)
+            stage.sdkB = Bro.Driver.installSdk("b", false)
+            verify(stage.sdkA !== "" && stage.sdkB !== "")
+        }
+        function init() {
+            Bro.Sdk.reset()
+            Bro.Sdk.defaultSdk = { id: stage.sdkA, name: "Tessel Pro", version: "2.19.1" }
+            leaveSpy.clear()
+        }
+        function cleanup() {
+            Bro.Driver.reset()
+            verify(Translations.use("en"))
+            stage.LayoutMirroring.enabled = false
+        }
+
+        function packKey(sdk) {
+            return sdk + "/" + Bro.Driver.packId()
+        }
+        function openView(sdk) {
+            var view = createTemporaryObject(viewComponent, stage, { sdk: Bro.Sdk.defaultSdk })
+            view.internalId = packKey(sdk)
+            leaveSpy.target = view
+            waitForRendering(view)
+            return view
+        }
+        function button(item, name) {
+            return findChild(item, name)
+        }
+
+        // Runs first: nothing is offered yet.
+        function test_1_cardsShowInstalledOrAvailablePacks() {
+            var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
+            var card = findChild(grid, "packCard_" + packKey(stage.sdkA))
+            verify(card !== null)
+            verify(!card.visible)
+            verify(Bro.Driver.offer())
+            tryVerify(function () { return card.visible })
+            // Another SDK's pack is not shown.
+            verify(findChild(grid, "packCard_" + packKey(stage.sdkB)) === null)
+        }
+
+        function test_thirdPartyCardFollowsItsList() {
+            var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
+            var card = findChild(grid, "packCard_thirdParty")
+            verify(!card.enabled)
+            grid.thirdPartyEnabled = true
+            verify(card.enabled)
+            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'thirdPartyChosen' }", grid)
+            spy.target = grid
+            mouseClick(card)
+            compare(spy.count, 1)
+        }
+
+        function test_cardOpensItsPackByKeyboard() {
+            verify(Bro.Driver.offer())
+            var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
+            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'packChosen' }", grid)
+            spy.target = grid
+            var card = findChild(grid, "packCard_" + packKey(stage.sdkA))
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0], packKey(stage.sdkA))
+        }
+
+        function test_viewShowsThePackAndOffersInstallation() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            compare(findChild(view, "packTitle").text, "basic title")
+            compare(findChild(view, "packTitle").textFormat, Text.PlainText)
+            verify(button(view, "installPackButton").visible)
+            verify(button(view, "installPackButton").enabled)
+            verify(!button(view, "showProjectButton").visible)
+            verify(button(view, "sourcesButton").visible)
+        }
+
+        function test_installDialogRefusesABlankFolder() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            var folder = findChild(dialog, "installFolder")
+            folder.text = "   "
+            var create = findChild(dialog, "createButton")
+            verify(create.enabled)
+            mouseClick(create)
+            verify(dialog.opened)
+            verify(folder.error)
+            compare(Bro.Driver.downloading(), false)
+            dialog.close()
+        }
+
+        function test_installDialogWithoutSdksCannotCreate() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            // A pack the catalogue lacks has no SDK to offer.
+            dialog.packId = "samples_packnone2.19.1cross"
+            dialog.packVersion = "2.19.1"
+            dialog.open()
+            tryVerify(function () { return dialog.opened })
+            verify(!findChild(dialog, "createButton").enabled)
+            var why = findChild(dialog, "noSdkText")
+            verify(why.visible)
+            verify(why.text.indexOf("2.19.1") >= 0, why.text)
+            dialog.close()
+        }
+
+        // Both SDKs wait for the pack's download: neither is offered, and the dialog says the
+        // projects come with the download rather than leave CREATE NEW PROJECT unexplained.
+        function test_installDialogSaysTheProjectsWaitForTheDownload() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkA, Bro.Driver.folder("projects"))
+            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkB, Bro.Driver.folder("projects"))
+            verify(Bro.Driver.downloading())
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(!findChild(dialog, "createButton").enabled)
+            var why = findChild(dialog, "noSdkText")
+            verify(why.visible)
+            compare(why.text, "A project of this samples pack is made as soon as its download has finished.")
+            dialog.close()
+        }
+
+        function test_installDialogWithSdksSaysNothingMore() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(findChild(dialog, "createButton").enabled)
+            verify(!findChild(dialog, "noSdkText").visible)
+            dialog.close()
+        }
+
+        function test_samplesActOnlyWhileInstalled() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(findChild(view, "category_render"))
+            var sample = findChild(view, "sample_render_fog")
+            verify(sample !== null)
+            verify(!findChild(sample, "runButton").visible)
+            verify(findChild(view, "notInstalledHint_render").visible)
+
+            var project = Bro.Driver.link(stage.sdkA)
+            verify(project !== "")
+            tryVerify(function () { return view.installed })
+            verify(findChild(sample, "runButton").visible)
+            verify(findChild(sample, "openFolderButton").visible)
+            verify(findChild(sample, "editButton").visible)
+            // SDK "a" ships the sample's sources.
+            verify(findChild(sample, "openSourceButton").visible)
+            verify(button(view, "showProjectButton").visible)
+            verify(!button(view, "installPackButton").visible)
+        }
+
+        function test_reinstallDeleteAndSave_data() {
+            return [{ tag: "delete", button: "deleteButton", removal: true },
+                    { tag: "save", button: "saveButton", removal: false }]
+        }
+        function test_reinstallDeleteAndSave(data) {
+            verify(Bro.Driver.offer())
+            var project = Bro.Driver.link(stage.sdkA)
+            var view = openView(stage.sdkA)
+            tryVerify(function () { return view.installed })
+            mouseClick(button(view, "reinstallButton"))
+            var dialog = findChild(view, "samplesPackReinstallDialog")
+            tryVerify(function () { return dialog.opened })
+            compare(findChild(dialog, "sdkText").text, "Tessel Pro (2.19.1)")
+            findChild(dialog, "reinstallFolder").text = Bro.Driver.folder("again")
+            var before = Bro.Driver.taskCalls().length
+            mouseClick(findChild(dialog, data.button))
+            tryVerify(function () { return !dialog.opened })
+            var calls = Bro.Driver.taskCalls().slice(before)
+            compare(calls.indexOf("createRemoveProjectTask:" + project) >= 0, data.removal)
+            if (!data.removal)
+                verify(!view.installed)
+        }
+
+        function test_viewFollowsTheDefaultSdkOrLeaves() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            view.sdk = { id: stage.sdkB, name: "Tessel Pro", version: "2.19.1" }
+            compare(view.internalId, packKey(stage.sdkB))
+            compare(leaveSpy.count, 0)
+            // Sources exist for SDK "a" only.
+            mouseClick(findChild(view, "category_render"))
+            Bro.Driver.link(stage.sdkB)
+            tryVerify(function () { return view.installed })
+            verify(!findChild(findChild(view, "sample_render_fog"), "openSourceButton").visible)
+            view.sdk = { id: "none-2.19.1", name: "None", version: "2.19.1" }
+            compare(leaveSpy.count, 1)
+        }
+
+        function test_viewLeavesWhenItsRowGoes() {
+            var other = Bro.Driver.installSdk("c", false)
+            var view = openView(other)
+            Bro.Driver.removeSdk(other)
+            tryCompare(leaveSpy, "count", 1)
+        }
+
+        function test_arabicMirrorsTheView() {
+            verify(Translations.use("ar"))
+            stage.LayoutMirroring.enabled = true
+            stage.LayoutMirroring.childrenInherit = true
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            var install = button(view, "installPackButton")
+            compare(install.text, "تثبيت حزمة الأمثلة كمشروع")
+            waitForRendering(view)
+        }
+
+        function test_escapeLeavesTheView() {
+            var view = openView(stage.sdkA)
+            view.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            compare(leaveSpy.count, 1)
+        }
+    }
+}
