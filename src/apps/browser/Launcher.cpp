@@ -113,6 +113,8 @@ const QString LINK_SCHEME = QStringLiteral("brakmorsdk://");
 constexpr int FORWARD_TIMEOUT_MS = 100;
 constexpr auto HEALTH_CHECK_INTERVAL = 30000ms;
 constexpr auto HOST_FAILURE_PAUSE = 30000ms;
+// How long the session's start waits for the first frame before it goes ahead without it.
+constexpr auto FIRST_FRAME_WAIT = 500ms;
 // How long the end of the program waits for jobs still running on the worker threads.
 constexpr auto JOBS_END_WAIT = 10000ms;
 const QString UPDATER_PATH = QStringLiteral("browser2/Updater");
@@ -135,6 +137,23 @@ void registerLauncherTypes()
     using Base::QmlModules::net;
     qmlRegisterUncreatableMetaObject(Net::staticMetaObject, net.uri, net.versionMajor, net.versionMinor,
                                      "Enums", QStringLiteral("Network service enums and constants."));
+}
+
+// Runs the action once the project list has loaded or failed to, or at once when it is there.
+void whenProjectsLoaded(Pr::ProjectManager &projects, QObject *context, std::function<void()> action)
+{
+    if (projects.getState() != Pr::State::Loading) {
+        action();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&projects, &Pr::ProjectManager::stateChanged, context,
+                                   [&projects, connection, action = std::move(action)] {
+                                       if (projects.getState() == Pr::State::Loading)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       action();
+                                   });
 }
 
 } // namespace
@@ -187,7 +206,7 @@ int Launcher::exec()
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setQuitOnLastWindowClosed(false);
     registerInstance("App", &app);
-    loadApplicationFonts();
+    loadDefaultFace();
 
     QCommandLineParser parser;
     const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file path"),
@@ -351,10 +370,8 @@ int Launcher::exec()
     applyApplicationStyle();
     app.setQmlEngine(m_engine.get());
     m_engine->load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-    watchFirstFrame();
     app.switchToLanguage(m_settingsPresenter->getLanguage());
-
-    QTimer::singleShot(0, this, &Launcher::startSession);
+    startAfterFirstFrame();
     const int code = app.exec();
 
     waitForJobs();
@@ -439,19 +456,32 @@ void Launcher::waitForJobs() const
         qCWarning(log_cat) << "Jobs still running after" << waited.elapsed() << "ms";
 }
 
-void Launcher::watchFirstFrame()
+void Launcher::startAfterFirstFrame()
 {
+    // The session's start and the other faces hold the GUI thread: the window shows first.
+    auto started = std::make_shared<bool>(false);
+    const auto start = [this, started] {
+        if (std::exchange(*started, true))
+            return;
+        loadOtherFaces();
+        startSession();
+    };
     const auto roots = m_engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    if (!window)
+    if (!window) {
+        QTimer::singleShot(0, this, start);
         return;
+    }
+    // A window that is never exposed draws no frame.
+    QTimer::singleShot(FIRST_FRAME_WAIT, this, start);
     // Swaps are reported from the render thread: several may be queued before the first arrives.
     auto logged = std::make_shared<bool>(false);
-    connect(window, &QQuickWindow::frameSwapped, this, [this, window, logged] {
+    connect(window, &QQuickWindow::frameSwapped, this, [this, window, logged, start] {
         if (std::exchange(*logged, true))
             return;
         disconnect(window, &QQuickWindow::frameSwapped, this, nullptr);
         logSinceStart("First frame");
+        QTimer::singleShot(0, this, start);
     });
 }
 
@@ -545,7 +575,11 @@ void Launcher::init()
 
     setState(Application::ReadyState);
     logSinceStart("Ready");
-    restoreProjectCreatorState(online);
+    // The saved requests are checked against the project list, which may still be loading.
+    whenProjectsLoaded(*m_projectManager, this, [this, generation, online] {
+        if (generation == m_sessionGeneration)
+            restoreProjectCreatorState(online);
+    });
 
     m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();

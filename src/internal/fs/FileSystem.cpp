@@ -9,6 +9,7 @@
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -31,6 +32,40 @@ QFileInfoList entriesOf(const QString &folder)
 bool isRealFolder(const QFileInfo &entry)
 {
     return entry.isDir() && !entry.isSymLink();
+}
+
+// A whole-tree removal under way on this thread: it counts the files it removes and logs one line
+// for the tree, where a single removal logs one line per entry. Failures are logged one by one
+// either way.
+struct TreeRemoval
+{
+    int files = 0;
+};
+thread_local TreeRemoval *t_treeRemoval = nullptr;
+
+class TreeRemovalScope
+{
+public:
+    explicit TreeRemovalScope(TreeRemoval &removal) { t_treeRemoval = &removal; }
+    ~TreeRemovalScope() { t_treeRemoval = nullptr; }
+    TreeRemovalScope(const TreeRemovalScope &) = delete;
+    TreeRemovalScope &operator=(const TreeRemovalScope &) = delete;
+};
+
+// Files first, then the folders below, then the folder itself; through the service's own
+// operations, so that a subclass's removeFile and removeDir take part.
+bool removeTree(const FileSystem &fs, const QString &folder)
+{
+    const QFileInfoList entries = entriesOf(folder);
+    for (const QFileInfo &entry : entries) {
+        if (!isRealFolder(entry))
+            fs.removeFile(entry.absoluteFilePath());
+    }
+    for (const QFileInfo &entry : entries) {
+        if (isRealFolder(entry))
+            removeTree(fs, entry.absoluteFilePath());
+    }
+    return fs.removeDir(folder);
 }
 
 } // namespace
@@ -236,16 +271,21 @@ bool FileSystem::removeDirRecursively(const QString &given) const
     const QString folder = QDir::cleanPath(given);
     if (QFileInfo(folder).isSymLink())
         return removeFile(folder);
-    const QFileInfoList entries = entriesOf(folder);
-    for (const QFileInfo &entry : entries) {
-        if (!isRealFolder(entry))
-            removeFile(entry.absoluteFilePath());
+    QElapsedTimer timer;
+    timer.start();
+    TreeRemoval removal;
+    bool removed = false;
+    {
+        const TreeRemovalScope scope(removal);
+        removed = removeTree(*this, folder);
     }
-    for (const QFileInfo &entry : entries) {
-        if (isRealFolder(entry))
-            removeDirRecursively(entry.absoluteFilePath());
+    if (removed) {
+        qCInfo(log_cat).noquote() << QStringLiteral("Directory tree deleted (%1): %2 files in %3 ms")
+                                         .arg(folder)
+                                         .arg(removal.files)
+                                         .arg(timer.elapsed());
     }
-    return removeDir(folder);
+    return removed;
 }
 
 bool FileSystem::removeDirWithProgress(const QString &given,
@@ -287,7 +327,8 @@ bool FileSystem::removeDir(const QString &folder) const
         qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder);
         return false;
     }
-    qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
+    if (!t_treeRemoval)
+        qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
     return true;
 }
 
@@ -299,7 +340,10 @@ bool FileSystem::removeFile(const QString &path) const
             << QStringLiteral("File deleting failed: %1 (%2)").arg(path, file.errorString());
         return false;
     }
-    qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
+    if (t_treeRemoval)
+        ++t_treeRemoval->files;
+    else
+        qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
     return true;
 }
 

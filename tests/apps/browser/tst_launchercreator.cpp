@@ -223,6 +223,7 @@ private Q_SLOTS:
 
             Pr::ProjectManager *registry = launcher.projectManager();
             QVERIFY(registry);
+            QTRY_COMPARE(registry->getState(), Pr::State::Ready);
             const auto id = registry->import(projectFile(old));
             QVERIFY(id);
             App::ProjectCreator::ConfigureRequest configure;

@@ -1,13 +1,20 @@
 #include <fs/FileSystem.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Calls = QVector<QPair<int, int>>;
 
@@ -144,6 +151,72 @@ private Q_SLOTS:
         fs.setReadOnly(path("t/x/keep"));
         QVERIFY(!fs.removeDirRecursively(path("t")));
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"t/", "t/x/", "t/x/keep"}));
+    }
+
+    // A tree removal logs one line for the tree, not one per entry.
+    void treeRemovalLogsOneLine()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/a", "t/b", "t/c/d", "t/c/e/", "out/x", "t/l -> out"}));
+        Fakes::LogCapture log;
+        QVERIFY(m_fs.removeDirRecursively(path("t")));
+        const QStringList lines = log.texts(QtInfoMsg, QStringLiteral("Fs"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("Directory tree deleted (" + path("t") + "): 4 files in "), qPrintable(lines[0]));
+        QVERIFY(log.texts(QtWarningMsg, QStringLiteral("Fs")).isEmpty());
+
+        log.clear();
+        QVERIFY(m_fs.removeFile(path("out/x")));
+        QCOMPARE(log.texts(QtInfoMsg, QStringLiteral("Fs")), QStringList{"File deleted (" + path("out/x") + ")"});
+    }
+
+    // Each file that could not go is named. Root may delete anything: the removal then runs in a
+    // child that is an unprivileged user.
+    void treeRemovalNamesEachFailure()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/ok", "t/locked/f", "t/locked/g"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("t/locked")).constData(), 0555), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("t/locked")).constData(), 0755); });
+        const auto remove = [this] {
+            Fakes::LogCapture log;
+            const bool removed = m_fs.removeDirRecursively(path("t"));
+            QStringList named;
+            for (const QString &warning : log.texts(QtWarningMsg, QStringLiteral("Fs")))
+                named << warning.section(QLatin1Char(' '), 0, 3);
+            named.sort();
+            return !removed && log.texts(QtInfoMsg, QStringLiteral("Fs")).isEmpty()
+                && named == QStringList{"Directory deleting failed (" + path("t") + ")",
+                                        "Directory deleting failed (" + path("t/locked") + ")",
+                                        "File deleting failed: " + path("t/locked/f"),
+                                        "File deleting failed: " + path("t/locked/g")};
+        };
+        if (::geteuid() != 0) {
+            QVERIFY(remove());
+        } else {
+            QStringList opened;
+            for (QDir folder(m_tmp->path()); !folder.isRoot(); folder.cdUp()) {
+                if (!(QFileInfo(folder.path()).permissions() & QFile::ExeOther)) {
+                    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+                    opened << folder.path();
+                }
+            }
+            const auto close = qScopeGuard([&opened] {
+                for (const QString &folder : opened)
+                    ::chmod(QFile::encodeName(folder).constData(), 0700);
+            });
+            QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", m_tmp->path()}) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+                ::_exit(remove() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(Fakes::listTree(path("t")), (QStringList{"locked/", "locked/f", "locked/g"}));
     }
 
     void treeListingIsBreadthFirst()

@@ -12,13 +12,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <clocale>
 #include <cstring>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -122,11 +128,102 @@ void readNamesAsUtf8(archive *reader)
         archive_read_set_format_option(reader, format, "hdrcharset", "UTF-8");
 }
 
+// Larger files are written by the reading thread itself rather than held in memory for a worker.
+constexpr la_int64_t QUEUED_FILE_SIZE_LIMIT = 1 << 20;
+
 } // namespace
 
-UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count)
+// The regular files that the reading thread hands to the workers, and the count of those taken
+// but not yet written. Holds at most a bounded number of bytes: the reader waits for room.
+class UnzipJob::FileQueue
+{
+public:
+    explicit FileQueue(const std::atomic<bool> &halt)
+        : m_halt(halt)
+    {}
+
+    // False when the workers ended early.
+    bool push(QueuedFile file)
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return m_bytes < QUEUED_BYTES_LIMIT || m_halt.load(); });
+        if (m_halt.load())
+            return false;
+        m_bytes += file.bytes;
+        m_files.push_back(std::move(file));
+        m_filed.notify_one();
+        return true;
+    }
+
+    // The next file; false once the queue is closed and empty, or the workers end early.
+    bool take(QueuedFile &file)
+    {
+        std::unique_lock lock(m_mutex);
+        m_filed.wait(lock, [&] { return !m_files.empty() || m_closed || m_halt.load(); });
+        if (m_files.empty() || m_halt.load())
+            return false;
+        file = std::move(m_files.front());
+        m_files.pop_front();
+        const bool wasFull = m_bytes >= QUEUED_BYTES_LIMIT;
+        m_bytes -= file.bytes;
+        ++m_writing;
+        if (wasFull && m_bytes < QUEUED_BYTES_LIMIT)
+            m_room.notify_one();
+        return true;
+    }
+
+    void written()
+    {
+        std::lock_guard lock(m_mutex);
+        if (--m_writing == 0 && m_files.empty())
+            m_room.notify_one();
+    }
+
+    // Until every file handed out so far is written, or the workers end early.
+    void waitUntilWritten()
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [&] { return (m_files.empty() && m_writing == 0) || m_halt.load(); });
+    }
+
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_filed.notify_all();
+    }
+
+    // Wakes every wait after the halt flag was set.
+    void wake()
+    {
+        std::lock_guard lock(m_mutex);
+        m_filed.notify_all();
+        m_room.notify_all();
+    }
+
+private:
+    static constexpr qint64 QUEUED_BYTES_LIMIT = 32 << 20;
+
+    const std::atomic<bool> &m_halt;
+    std::mutex m_mutex;
+    // The workers wait for files, the reader for room or for the files to be written.
+    std::condition_variable m_filed;
+    std::condition_variable m_room;
+    std::deque<QueuedFile> m_files;
+    qint64 m_bytes = 0;
+    int m_writing = 0;
+    bool m_closed = false;
+};
+
+int UnzipJob::defaultWorkers()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+}
+
+UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
     : m_archivePath(std::move(archivePath))
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
+    , m_workers(std::max(workers, 1))
     , m_count(count)
 {}
 
@@ -166,7 +263,20 @@ void UnzipJob::extractInDestination()
         return;
     }
     ArchivePtr writer = make_write_disk_archive();
-    extract(reader.get(), writer.get());
+    if (m_workers > 1 && m_count == 0) {
+        // Only a zip archive is read in parallel: a compressed tar is one stream.
+        const int header = readHeader(reader.get(), &m_firstEntry, true);
+        if (header == ARCHIVE_OK
+            && (archive_format(reader.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {
+            extractInParallel(reader.get(), writer.get());
+        } else if (header == ARCHIVE_OK) {
+            reader = make_read_archive();
+            if (reader)
+                extract(reader.get(), writer.get());
+        }
+    } else {
+        extract(reader.get(), writer.get());
+    }
     // Closing sets the modes and times of the folders, deferred until their entries are in.
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         qCWarning(log_cat).nospace() << "Extraction finished with a warning: "
@@ -240,25 +350,33 @@ UnzipJob::ArchivePtr UnzipJob::make_write_disk_archive()
     return writer;
 }
 
+int UnzipJob::readHeader(archive *reader, archive_entry **entry, bool logWarnings)
+{
+    const int header = archive_read_next_header(reader, entry);
+    if (header == ARCHIVE_EOF || header == ARCHIVE_OK)
+        return header;
+    // A name that the locale cannot spell is still read in UTF-8 below.
+    if (header == ARCHIVE_WARN) {
+        if (logWarnings) {
+            qCWarning(log_cat).noquote().nospace() << "Entry header read with a warning ("
+                                                   << entryName(*entry) << "): " << archive_error_string(reader);
+        }
+        return ARCHIVE_OK;
+    }
+    qCCritical(log_cat).noquote().nospace()
+        << "Next header fetching failed (" << entryName(*entry) << "): " << archive_error_string(reader);
+    setStatus(Failed);
+    return ARCHIVE_FATAL;
+}
+
 void UnzipJob::extract(archive *ra, archive *wa)
 {
     BASE_ASSERT(ra && wa, return);
     for (quint64 index = 0;; ++index) {
         archive_entry *entry = nullptr;
-        const int header = archive_read_next_header(ra, &entry);
-        if (header == ARCHIVE_EOF)
+        const int header = readHeader(ra, &entry, true);
+        if (header != ARCHIVE_OK)
             return;
-        // A name that the locale cannot spell is still read in UTF-8 below.
-        if (header == ARCHIVE_WARN) {
-            qCWarning(log_cat).noquote().nospace() << "Entry header read with a warning ("
-                                                   << entryName(entry) << "): " << archive_error_string(ra);
-        } else if (header != ARCHIVE_OK) {
-            qCCritical(log_cat).noquote().nospace()
-                << "Next header fetching failed (" << entryName(entry)
-                << "): " << archive_error_string(ra);
-            setStatus(Failed);
-            return;
-        }
         if (index < m_count) {
             archive_read_data_skip(ra);
             continue;
@@ -275,6 +393,176 @@ void UnzipJob::extract(archive *ra, archive *wa)
             return;
         }
     }
+}
+
+void UnzipJob::extractInParallel(archive *reader, archive *writer)
+{
+    // Each entry that is in place; the workers note theirs apart, merged once they ended.
+    std::vector<char> written;
+    std::vector<std::vector<quint64>> writtenByWorkers(static_cast<size_t>(m_workers));
+    FileQueue queue(m_halt);
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(m_workers));
+    for (std::vector<quint64> &mine : writtenByWorkers)
+        workers.emplace_back([this, &queue, &mine] { writeFiles(queue, mine); });
+    const auto halt = [&] {
+        m_halt.store(true);
+        queue.wake();
+    };
+    std::vector<Deferred> links;
+    const bool read = readForWorkers(reader, writer, queue, written, links);
+    queue.close();
+    if (!read)
+        halt();
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const std::vector<quint64> &mine : writtenByWorkers) {
+        for (const quint64 index : mine)
+            written[index] = 1;
+    }
+    for (Deferred &link : links) {
+        if (m_halt.load())
+            break;
+        // Its target may have become a link since it was read.
+        if (!link.hardlinkTarget.isEmpty() && Fs::passesThroughLink(m_folder, link.hardlinkTarget, true)) {
+            refuseEntry(entryPath(link.entry.get()), QStringLiteral("hard link to a symbolic link"));
+            setStatus(Failed);
+            break;
+        }
+        if (!extractEntry(nullptr, link.entry.get(), writer))
+            break;
+        written[link.index] = 1;
+    }
+    // A resumed run skips what is done in archive order and writes the rest again.
+    m_count = quint64(std::find(written.begin(), written.end(), 0) - written.begin());
+}
+
+bool UnzipJob::readForWorkers(archive *reader, archive *writer, FileQueue &queue,
+                              std::vector<char> &written, std::vector<Deferred> &links)
+{
+    QSet<QByteArray> paths;
+    QSet<QByteArray> linkPaths;
+    // Every folder that some entry read so far lies in.
+    QSet<QByteArray> folders;
+    for (quint64 index = 0;; ++index) {
+        archive_entry *entry = nullptr;
+        const int header = index == 0 ? ARCHIVE_OK : readHeader(reader, &entry, true);
+        if (index == 0)
+            entry = m_firstEntry;
+        if (header == ARCHIVE_EOF)
+            return true;
+        if (header != ARCHIVE_OK || m_halt.load())
+            return false;
+        written.push_back(0);
+        const QByteArray name = entryPath(entry);
+        if (!set_entry_dst_path(entry)) {
+            setStatus(Failed);
+            return false;
+        }
+        const QByteArray path = mapEntryPath(name).value_or(QByteArray());
+        const auto type = archive_entry_filetype(entry);
+        // Links are made last: no entry may lie below one, wherever it stands in the archive.
+        bool belowLink = false;
+        for (int slash = path.indexOf('/'); slash > 0; slash = path.indexOf('/', slash + 1)) {
+            belowLink = belowLink || linkPaths.contains(path.left(slash));
+            folders.insert(path.left(slash));
+        }
+        const bool hardlink = archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry);
+        const bool link = hardlink || (type != AE_IFREG && type != AE_IFDIR);
+        if (belowLink || (link && folders.contains(path))) {
+            refuseEntry(name, QStringLiteral("path passes through a symbolic link"));
+            setStatus(Failed);
+            return false;
+        }
+        // A second entry of one name waits for the first to be in place.
+        const bool again = paths.contains(path);
+        paths.insert(path);
+        if (link) {
+            linkPaths.insert(path);
+            const QByteArray target =
+                hardlink ? mapEntryPath(utf8OrStored(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry)))
+                               .value_or(QByteArray())
+                         : QByteArray();
+            links.push_back(Deferred{index, EntryPtr(archive_entry_clone(entry), archive_entry_free), target});
+            continue;
+        }
+        if (type == AE_IFDIR || again || archive_entry_size(entry) > QUEUED_FILE_SIZE_LIMIT) {
+            if (again)
+                queue.waitUntilWritten();
+            if (!extractEntry(reader, entry, writer))
+                return false;
+            written[index] = 1;
+        } else {
+            QueuedFile file;
+            file.index = index;
+            file.entry = EntryPtr(archive_entry_clone(entry), archive_entry_free);
+            if (!readData(reader, entry, file) || !queue.push(std::move(file)))
+                return false;
+        }
+        if (m_stop.load(std::memory_order_seq_cst)) {
+            setStatus(Aborted);
+            return false;
+        }
+    }
+}
+
+bool UnzipJob::readData(archive *reader, archive_entry *entry, QueuedFile &file)
+{
+    for (;;) {
+        const void *data = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int read = archive_read_data_block(reader, &data, &size, &offset);
+        if (read == ARCHIVE_EOF)
+            return true;
+        if (read != ARCHIVE_OK) {
+            qCCritical(log_cat).noquote().nospace()
+                << "Entry data reading failed (" << entryName(entry) << "): " << archive_error_string(reader);
+            setStatus(Failed);
+            return false;
+        }
+        file.blocks.emplace_back(offset, QByteArray(static_cast<const char *>(data), int(size)));
+        file.bytes += qint64(size);
+        reportProgress(reader);
+    }
+}
+
+void UnzipJob::writeFiles(FileQueue &queue, std::vector<quint64> &written)
+{
+    const Utf8Names names;
+    const auto fail = [&] {
+        m_halt.store(true);
+        queue.wake();
+    };
+    if (!m_absolutePaths && !(unshareWorkingFolder() && fchdir(m_folder) == 0)) {
+        qCCritical(log_cat).noquote().nospace()
+            << "Unable to create extraction folder (" << m_destinationFolder << ")";
+        setStatus(Failed);
+        fail();
+        return;
+    }
+    ArchivePtr writer = make_write_disk_archive();
+    QueuedFile file;
+    while (queue.take(file)) {
+        archive_entry *entry = file.entry.get();
+        bool ok = beginEntry(entry, writer.get());
+        for (auto block = file.blocks.begin(); ok && block != file.blocks.end(); ++block)
+            ok = writeData(entry, writer.get(), block->second.constData(), size_t(block->second.size()), block->first);
+        ok = ok && endEntry(entry, writer.get());
+        queue.written();
+        if (!ok) {
+            fail();
+            return;
+        }
+        written.push_back(file.index);
+        if (m_stop.load(std::memory_order_seq_cst)) {
+            setStatus(Aborted);
+            fail();
+            return;
+        }
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        qCWarning(log_cat).nospace() << "Extraction finished with a warning: " << archive_error_string(writer.get());
 }
 
 bool UnzipJob::set_entry_dst_path(archive_entry *entry)
@@ -335,13 +623,22 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
 // cannot keep.
 bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writer)
 {
+    return beginEntry(entry, writer) && (!reader || copyData(reader, entry, writer))
+        && endEntry(entry, writer);
+}
+
+bool UnzipJob::beginEntry(archive_entry *entry, archive *writer)
+{
     const int header = archive_write_header(writer, entry);
     if (header < ARCHIVE_WARN)
         return writeFailed(entry, writer);
     if (header == ARCHIVE_WARN)
         logWarning(entry, writer);
-    if (!copyData(reader, entry, writer))
-        return false;
+    return true;
+}
+
+bool UnzipJob::endEntry(archive_entry *entry, archive *writer)
+{
     const int finish = archive_write_finish_entry(writer);
     if (finish < ARCHIVE_WARN)
         return writeFailed(entry, writer);
@@ -366,13 +663,20 @@ bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer)
             setStatus(Failed);
             return false;
         }
-        const qint64 written = writeBlock(writer, data, size, offset);
-        if (written < ARCHIVE_WARN)
-            return writeFailed(entry, writer);
-        if (written == ARCHIVE_WARN)
-            logWarning(entry, writer);
+        if (!writeData(entry, writer, data, size, offset))
+            return false;
         reportProgress(reader);
     }
+}
+
+bool UnzipJob::writeData(archive_entry *entry, archive *writer, const void *data, size_t size, qint64 offset)
+{
+    const qint64 written = writeBlock(writer, data, size, offset);
+    if (written < ARCHIVE_WARN)
+        return writeFailed(entry, writer);
+    if (written == ARCHIVE_WARN)
+        logWarning(entry, writer);
+    return true;
 }
 
 void UnzipJob::logWarning(archive_entry *entry, archive *writer) const
@@ -397,7 +701,11 @@ bool UnzipJob::writeFailed(archive_entry *entry, archive *writer)
 
 void UnzipJob::reportProgress(archive *reader)
 {
-    Q_EMIT progressChanged(archive_filter_bytes(reader, -1));
+    const qint64 read = archive_filter_bytes(reader, -1);
+    qint64 furthest = m_bytesRead.load();
+    while (read > furthest && !m_bytesRead.compare_exchange_weak(furthest, read)) {
+    }
+    Q_EMIT progressChanged(std::max(read, furthest));
 }
 
 } // namespace Pk::Private
