@@ -98,6 +98,24 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>اسحب إضافة متاحة إلى القائمة اليمنى لإضافتها.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>إدارة الإضافات المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -434,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>اسحب أصلًا متاحًا إلى القائمة اليمنى لإضافته.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>إدارة الأصول المثبتة</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -457,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>رجوع</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>تهيئة المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>تُنشأ مشاريع SDK هذا من القوالب.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>هل تريد الإبقاء على دعم الأنظمة المتعددة؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>يدعم هذا المشروع أنظمة تشغيل متعددة. ستؤدي إعادة التهيئة إلى تحديث ملفات نظام التشغيل الحالي. هل تريد الإبقاء على دعم الأنظمة المتعددة؟&lt;p&gt;&lt;b&gt;الإبقاء&lt;/b&gt;: يحدّث ملفات نظام التشغيل الحالي ويضع علامة على ملفات نظام التشغيل الآخر بأنها تحتاج إلى ترقية.&lt;/p&gt;&lt;p&gt;&lt;b&gt;الإزالة&lt;/b&gt;: يزيل ملفات نظام التشغيل الآخر ويحوّل المشروع إلى تهيئة لنظام واحد.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>إزالة الدعم</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>الإبقاء على الدعم</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>يلزم ترقية النظام المتعدد</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>يتطلب هذا المشروع متعدد الأنظمة ترقية لنظام التشغيل الحالي.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>ترقية</translation>
     </message>
 </context>
 <context>
@@ -537,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. جرّب اختيار إصدار SDK آخر.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>لا توجد مشاريع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>ليس لديك مشاريع بعد.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>للبدء، يمكنك:</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ إنشاء مشروع جديد (يجب أن يكون لديك SDK مثبت).</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ إضافة مشروع موجود من القرص المحلي (بعد ذلك يمكن الوصول إليه من هنا بسهولة للتحرير أو الترقية أو غيرها).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>مشروع من نظام آخر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>أُنشئ هذا المشروع على &lt;b&gt;%1&lt;/b&gt;. هل تريد ترقيته ليدعم نظامي التشغيل كليهما؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>لا يتوفر BRAKMOR SDK لهذا النظام لبناء المشروع. ثبّت إصدار SDK المطابق أو نزّله أولًا.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>أنت على وشك ترقية المشروع إلى &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. لن تتمكن من التراجع عن هذه العملية أو إعادة المشروع إلى إصدار أقدم لاحقًا.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>يُرجى ملاحظة أن بعض المكونات الإضافية أو الإضافات قد تصبح غير متاحة أو تعمل بشكل غير صحيح.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>إنشاء نسخة احتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>موقع النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>مسار النسخة الاحتياطية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>ترحيل المحتوى</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>تصحيح ملفات المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>حول تصحيح ملفات المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>ترقية المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>تعرّف في الوثائق على كيفية إصلاح مشكلات الترحيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>اطلب المساعدة في دردشة Discord الخاصة بنا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>الاتصال بالدعم</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>مشكلات ترحيل المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;تحذير!&lt;/b&gt; تم ترحيل المشروع مع وجود أخطاء.&lt;br&gt;ربما لم تتم ترقية بعض ملفات المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>لم يكتمل أحد نصوص الترقية بنجاح.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...و%1 أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>راجع سجلات الترحيل لمعرفة التفاصيل:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>تم حفظ نسخة احتياطية من المشروع الأصلي في %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>استكشاف الأخطاء وإصلاحها</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -810,6 +1123,11 @@
         <location line="+1"/>
         <source>3rd Party</source>
         <translation>جهات خارجية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>المشاريع</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>إلغاء التثبيت</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>نسخ كمشروع</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>المتاحة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1117,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>متطلبات النظام</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>نسخ كمشروع</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1127,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>المكونات الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>مطلوب من %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>إضافة</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>مشروع متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>هذا المشروع مهيأ لأنظمة تشغيل متعددة.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>القالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>نظام المكوّنات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن محرّر من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن محرك من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>المكونات الإضافية</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>الإضافات</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>الأصول</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>هل تريد إزالة دعم الأنظمة المتعددة؟</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>سيؤدي هذا إلى إزالة الملفات التنفيذية لنظام التشغيل الآخر وتحويل المشروع إلى تهيئة لنظام واحد. سيتم الاحتفاظ بملفات نظام التشغيل الحالي. يمكنك إعادة تفعيل دعم الأنظمة المتعددة لاحقًا.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1758,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>إزالة مشاريع الأمثلة</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>اسم المكوّن الإضافي</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>مورّد المكوّن الإضافي</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2830,524 @@
         <location line="+1"/>
         <source>Edit in IDE</source>
         <translation>التحرير في IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>إصلاح</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;دقة غير معروفة&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>استيراد مشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>مسار المشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>اختر ملف المشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>ملف المشروع (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>استيراد المشروع</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>أُنشئ هذا المشروع على نظام تشغيل آخر. فعّل دعم تعدد الأنظمة لبنائه وتشغيله هنا.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>تهيئة وترقية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;لا يدعم QUILLORY 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيله. استخدم Quillory 1.9.* أو اتبع &lt;a href=&quot;%1&quot;&gt;التعليمات&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>لا توجد حزم SDK مناسبة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>إضافة موجود</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>تُنشأ مشاريع هذا الـ SDK من القوالب.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>بطاقات</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>قائمة</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>حذف المشروع</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data/%project_name%/ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد source/ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>خيارات محرر Brakmor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>وسائط إضافية</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>خيارات الشيفرة</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>اختر بيئة التطوير</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — مسار مجلد المشروع (مثلًا %1)
+$(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>خيارات التشغيل</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>أمثلة %1</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,24 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Add-on in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Installierte Add-ons verwalten</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -434,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Ziehen Sie ein verfügbares Asset in die rechte Liste, um es hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Installierte Assets verwalten</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -457,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Projekt konfigurieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>PROJEKT KONFIGURIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Das Projekt wird auf die gewählte SDK-Version aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Neues Projekt erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Multi-OS-Unterstützung beibehalten?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Dieses Projekt unterstützt mehrere Betriebssysteme. Die Neukonfiguration aktualisiert die Dateien für das aktuelle Betriebssystem. Möchten Sie die betriebssystemübergreifende Unterstützung beibehalten?&lt;p&gt;&lt;b&gt;Beibehalten&lt;/b&gt;: Aktualisiert die Dateien für das aktuelle Betriebssystem und markiert die Dateien des anderen Betriebssystems als upgradebedürftig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Verwerfen&lt;/b&gt;: Entfernt die Dateien des anderen Betriebssystems und macht das Projekt zu einem Projekt für ein Betriebssystem.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>VERWERFEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>BEIBEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Upgrade für dieses Betriebssystem erforderlich</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Dieses betriebssystemübergreifende Projekt benötigt ein Upgrade für das aktuelle Betriebssystem.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>AKTUALISIEREN</translation>
     </message>
 </context>
 <context>
@@ -537,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Für das Standard-SDK sind keine Demos verfügbar. Versuchen Sie, eine andere SDK-Version zu wählen.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>KEINE PROJEKTE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>Sie haben noch keine Projekte.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Um zu beginnen, können Sie:</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Ein neues Projekt erstellen (ein SDK muss installiert sein).</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Ein vorhandenes Projekt von Ihrem Laufwerk hinzufügen (danach ist es hier zum Bearbeiten, Aktualisieren und für andere Aktionen erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Projekt eines anderen Betriebssystems</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Dieses Projekt wurde unter &lt;b&gt;%1&lt;/b&gt; erstellt. Möchten Sie es für beide Betriebssysteme aktualisieren?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK verfügbar, um das Projekt zu erstellen. Installieren oder laden Sie zuerst die passende SDK-Version herunter.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Projekt aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>Sie sind dabei, das Projekt zu aktualisieren auf &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. Dieser Vorgang kann nicht rückgängig gemacht und das Projekt später nicht herabgestuft werden.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Beachten Sie, dass einige Plugins oder Add-ons danach nicht mehr verfügbar sein oder fehlerhaft funktionieren können.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Speicherort der Sicherung</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Sicherungspfad</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Inhalte migrieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Projektdateien anpassen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>Über das Anpassen der Projektdateien</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>PROJEKT AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Erfahren Sie in der Dokumentation, wie Sie Migrationsprobleme beheben</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Bitten Sie in unserem Discord-Chat um Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Probleme bei der Projektmigration</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Das Projekt wurde mit Fehlern migriert.&lt;br&gt;Einige Projektdateien wurden möglicherweise nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Ein Upgrade-Skript wurde nicht erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...und %1 weitere.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>Einzelheiten finden Sie in den Migrationsprotokollen:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Eine Sicherung des ursprünglichen Projekts wurde unter %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>FEHLERBEHEBUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -810,6 +1123,11 @@
         <location line="+1"/>
         <source>3rd Party</source>
         <translation>Drittanbieter</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Projekte</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Deinstallieren</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Als Projekt kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>VERFÜGBAR</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>IN VERWENDUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1117,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>Systemanforderungen</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>ALS PROJEKT KOPIEREN</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1127,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Benötigt von %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>HINZUFÜGEN</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Betriebssystemübergreifendes Projekt</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Dieses Projekt ist für mehrere Betriebssysteme konfiguriert.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>ANWENDUNG</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeit-Generator für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed und Headless-Modus</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Multi-OS-Unterstützung entfernen?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Dadurch werden die Binärdateien des anderen Betriebssystems entfernt und das Projekt wird zu einem Projekt für ein Betriebssystem. Die Dateien des aktuellen Betriebssystems bleiben erhalten. Sie können die Unterstützung später wieder aktivieren.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1758,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Beispielprojekte entfernen</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Plugin-Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Plugin-Anbieter</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2830,524 @@
         <location line="+1"/>
         <source>Edit in IDE</source>
         <translation>In IDE bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>BS-übergreifend machen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>BS-übergreifend aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Der Projektpfad ist ungültig</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Projektpfad</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Projektdatei (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>PROJEKT IMPORTIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Dieses Projekt wurde auf einem anderen Betriebssystem erstellt. Aktivieren Sie die BS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND MACHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen Fehler auftreten. Verwenden Sie Quillory 1.9.* oder folgen Sie der &lt;a href=&quot;%1&quot;&gt;Anleitung&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>Keine passenden SDKs</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Anderes BS braucht Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>NEU ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>VORHANDENES HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner data/%project_name%/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner source/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>ALLES LÖSCHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>DATEN BEHALTEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Optionen des Brakmor-Editors</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Code-Optionen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>IDE wählen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — Pfad des Projektordners (z. B. %1)
+$(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Ausführungsoptionen</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1-BEISPIELE</translation>
     </message>
 </context>
 </TS>

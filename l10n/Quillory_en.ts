@@ -98,6 +98,24 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Add-Ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Drag available add-on to the right list to add it.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Manage installed add-ons</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -434,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Drag available asset to the right list to add it.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Manage installed assets</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -457,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Configure Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>CONFIGURE PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Project will be upgraded to the selected SDK version</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Create New Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Create New Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projects for this SDK are created from templates.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Keep Cross-OS Support?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>DROP CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>KEEP CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Cross-OS Upgrade Required</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>UPGRADE</translation>
     </message>
 </context>
 <context>
@@ -537,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>There are no demos available for the default SDK. Try choosing another SDK version.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>NO PROJECTS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>You do not have projects yet.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>To start working, you can:</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Create a new project (you should have an SDK installed).</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Foreign OS Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Upgrade Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>You are going to upgrade the project to &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Please note that some plugin/addons might become unavailable or work incorrectly.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Make Backup</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Backup Location</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Backup Path</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Migrate Content</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Patch Project Files</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>About patching project files</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>UPGRADE PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Learn how to fix migration issues in the documentation</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Ask for help in our Discord chat</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Project Migration Problems</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>An upgrade script did not finish successfully.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>ERRORS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...and %1 more.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>See the migration logs for details:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>A backup of the original project was saved to %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>TROUBLESHOOTING</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>CLOSE</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -810,6 +1123,11 @@
         <location line="+1"/>
         <source>3rd Party</source>
         <translation>3rd Party</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Projects</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Uninstall</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Copy as Project</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>AVAILABLE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>IN USE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1117,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>System Requirements</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>COPY AS PROJECT</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1127,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Required by %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Plugin name should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Plugin vendor should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Cross-OS Project</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>This project is configured for multiple operating systems.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>REMOVE CROSS-OS SUPPORT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Select project folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>APPLICATION</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FEATURES</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Component System</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Command-line Runtimes Generator</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Command-line Build Tool</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed &amp; Headless Mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>AI Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Template Editor Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Template Engine Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Remove Cross-OS Support?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>REMOVE CROSS-OS SUPPORT</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1758,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Remove sample projects</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Plugin Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Plugin Vendor</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2830,524 @@
         <location line="+1"/>
         <source>Edit in IDE</source>
         <translation>Edit in IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Your Engine and Editor plugins cannot have the same name</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 Options</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>Make Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Upgrade Cross-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Open Code IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unknown precision&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Project location path is invalid</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Import Project</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Project path</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Select project file</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Project File (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORT PROJECT</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>This cross-OS project requires an upgrade for the current Operating System before it can run.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURE AND UPGRADE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>MAKE CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>UPGRADE CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>FOREIGN OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NEEDED</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>CROSS-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 Options</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Open Code IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>No suitable SDKs</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>You have no suitable SDKs to upgrade project</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Other OS Needs Upgrade</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>CREATE NEW</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>ADD EXISTING</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Projects for this SDK are created from templates.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Delete Project</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>DELETE ALL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>KEEP DATA</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Customize Brakmor Editor Options</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Additional arguments</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Customize Code Options</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>Select IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Customize Run Options</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile Enabled</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>RUN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1 SAMPLES</translation>
     </message>
 </context>
 </TS>

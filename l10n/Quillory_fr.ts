@@ -98,6 +98,24 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>Faites glisser un module disponible dans la liste de droite pour l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>Gérer les modules installés</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -434,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>Faites glisser une ressource disponible dans la liste de droite pour l&apos;ajouter.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>Gérer les ressources installées</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -457,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>Configurer le projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>CONFIGURER LE PROJET</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>Le projet sera mis à niveau vers la version du SDK choisie</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>Conserver la prise en charge multi-OS ?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>Ce projet prend en charge plusieurs OS. La reconfiguration mettra à jour les fichiers du système d&apos;exploitation actuel. Voulez-vous conserver la prise en charge multi-OS ?&lt;p&gt;&lt;b&gt;Conserver&lt;/b&gt; : met à jour les fichiers du système d&apos;exploitation actuel et marque ceux de l&apos;autre système comme devant être mis à niveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Abandonner&lt;/b&gt; : supprime les fichiers de l&apos;autre système d&apos;exploitation et convertit le projet en configuration pour un seul OS.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>ABANDONNER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>CONSERVER</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>Mise à niveau multi-OS requise</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>Ce projet multi-OS doit être mis à niveau pour le système d&apos;exploitation actuel.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>METTRE À NIVEAU</translation>
     </message>
 </context>
 <context>
@@ -537,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>Aucune démo n’est disponible pour le SDK par défaut. Essayez de choisir une autre version du SDK.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>AUCUN PROJET</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>Vous n’avez encore aucun projet.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ Créer un nouveau projet (un SDK doit être installé).</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ Ajouter un projet existant depuis votre disque local (il sera ensuite accessible ici pour le modifier, le mettre à niveau ou d’autres actions).</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>Projet d&apos;un autre OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>Ce projet a été créé sous &lt;b&gt;%1&lt;/b&gt;. Voulez-vous le mettre à niveau pour prendre en charge les deux systèmes d&apos;exploitation ?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>Aucun SDK BRAKMOR pour cet OS n&apos;est disponible pour compiler le projet. Installez ou téléchargez d&apos;abord la version de SDK correspondante.</translation>
     </message>
 </context>
 <context>
@@ -750,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>Mettre à niveau le projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>Vous allez mettre à niveau le projet vers &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;. Vous ne pourrez pas annuler cette opération ni rétrograder le projet plus tard.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>Notez que certains plugins ou modules pourraient devenir indisponibles ou mal fonctionner.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>Faire une sauvegarde</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>Emplacement de la sauvegarde</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>Chemin de la sauvegarde</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>Migrer le contenu</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>Corriger les fichiers du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>À propos de la correction des fichiers du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>METTRE À NIVEAU</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>Découvrez dans la documentation comment corriger les problèmes de migration</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>Demandez de l&apos;aide sur notre chat Discord</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>Problèmes de migration du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;ATTENTION !&lt;/b&gt; Le projet a été migré avec des erreurs.&lt;br&gt;Certains fichiers du projet n&apos;ont peut-être pas été mis à niveau.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>Un script de mise à niveau ne s&apos;est pas terminé correctement.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>ERREURS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...et %1 de plus.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>Consultez les journaux de migration pour plus de détails :</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>Une sauvegarde du projet d&apos;origine a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>DÉPANNAGE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -810,6 +1123,11 @@
         <location line="+1"/>
         <source>3rd Party</source>
         <translation>Tiers</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>Projets</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>Désinstaller</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>Copier comme projet</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>DISPONIBLES</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>UTILISÉS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1117,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>Configuration requise</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>COPIER COMME PROJET</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1127,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>Requis par %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>AJOUTER</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Le nom du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>Projet multi-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>Ce projet est configuré pour plusieurs systèmes d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>SUPPRIMER LE MULTI-OS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>APPLICATION</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur d&apos;environnements d&apos;exécution en ligne de commande</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed et mode sans interface</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d&apos;éditeur modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>Supprimer la prise en charge multi-OS ?</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>Les binaires de l&apos;autre système d&apos;exploitation seront supprimés et le projet sera converti en configuration pour un seul OS. Les fichiers du système actuel seront conservés. Vous pourrez réactiver la prise en charge multi-OS plus tard.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>SUPPRIMER LE MULTI-OS</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1758,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>Supprimer les projets d’exemple</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>Nom du plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>Éditeur du plugin</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2830,524 @@
         <location line="+1"/>
         <source>Edit in IDE</source>
         <translation>Modifier dans l’IDE</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>Simple (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>Double (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Vos plugins Engine et Editor ne peuvent pas porter le même nom</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>Options de %1</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>Rendre multi-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Mettre à niveau multi-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Ouvrir l’IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>Simple (float)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>Double (double)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Précision inconnue&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>Le chemin du projet n’est pas valide</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>Importer un projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>Chemin du projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>Choisir le fichier de projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>Fichier de projet (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORTER LE PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Ce projet a été créé sur un autre système d’exploitation. Activez la prise en charge multi-OS pour le compiler et l’exécuter ici.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Ce projet multi-OS doit être mis à niveau pour ce système d’exploitation avant de pouvoir s’exécuter.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURER ET METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>RENDRE MULTI-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>METTRE À NIVEAU MULTI-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>Ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>Ouvrir l’IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 NE PREND PAS EN CHARGE CETTE VERSION DE PROJET&lt;/b&gt;, des erreurs peuvent donc survenir à l’exécution. Utilisez Quillory 1.9.* ou suivez les &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>Aucun SDK adapté</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Vous n’avez aucun SDK adapté pour mettre à niveau le projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>L’autre OS doit être mis à niveau</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Les fichiers de ce système d’exploitation ont été mis à jour. Ouvrez le projet sur l’autre système pour synchroniser et mettre à jour ses fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>CRÉER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>AJOUTER EXISTANT</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  supprime tous les fichiers du projet sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier data/%project_name%/ et son contenu&lt;/li&gt;&lt;li&gt;le dossier source/ et son contenu&lt;/li&gt;&lt;li&gt;les fichiers créés par l’utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l’utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>TOUT SUPPRIMER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>GARDER LES DONNÉES</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Options de l’éditeur Brakmor</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>Arguments supplémentaires</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>Options du code</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>Choisir l’IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — chemin du dossier du projet (p. ex. %1)
+$(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>Options d’exécution</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>EXEMPLES %1</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,24 @@
     </message>
 </context>
 <context>
+    <name>AddonDialog</name>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Add-Ons</source>
+        <translation>附加组件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Drag available add-on to the right list to add it.</source>
+        <translation>将可用的附加组件拖到右侧列表即可添加。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <source>Manage installed add-ons</source>
+        <translation>管理已安装的附加组件</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -434,6 +452,24 @@
     </message>
 </context>
 <context>
+    <name>AssetDialog</name>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Drag available asset to the right list to add it.</source>
+        <translation>将可用的资源拖到右侧列表即可添加。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <source>Manage installed assets</source>
+        <translation>管理已安装的资源</translation>
+    </message>
+</context>
+<context>
     <name>AssetView</name>
     <message>
         <location filename="../qml/asset/AssetView.qml" line="+50"/>
@@ -457,6 +493,109 @@
         <location filename="../qml/imports/com/brakmor/controls/BackButton.qml" line="+6"/>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureProjectDialog</name>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Configure Project</source>
+        <translation>配置项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>CONFIGURE PROJECT</source>
+        <translation>配置项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <source>Project will be upgraded to the selected SDK version</source>
+        <translation>项目将升级到所选的 SDK 版本</translation>
+    </message>
+</context>
+<context>
+    <name>CopyDemoDialog</name>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Create New Project</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>此 SDK 的项目需从模板创建。</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>Keep Cross-OS Support?</source>
+        <translation>保留跨系统支持？</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
+        <translation>此项目支持跨系统。重新配置将更新当前操作系统的文件。是否保留跨系统支持？&lt;p&gt;&lt;b&gt;保留&lt;/b&gt;：更新当前操作系统的文件，并将另一操作系统的文件标记为需要升级。&lt;/p&gt;&lt;p&gt;&lt;b&gt;放弃&lt;/b&gt;：删除另一操作系统的文件，并将项目转换为单系统配置。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>DROP CROSS-OS</source>
+        <translation>放弃跨系统</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <source>KEEP CROSS-OS</source>
+        <translation>保留跨系统</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsNeedsUpgradeDialog</name>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>Cross-OS Upgrade Required</source>
+        <translation>需要跨系统升级</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System.</source>
+        <translation>此跨系统项目需要针对当前操作系统进行升级。</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsUpgradePopup</name>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <source>UPGRADE</source>
+        <translation>升级</translation>
     </message>
 </context>
 <context>
@@ -537,6 +676,54 @@
         <location line="+5"/>
         <source>There are no demos available for the default SDK. Try choosing another SDK version.</source>
         <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>NO PROJECTS</source>
+        <translation>没有项目</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>You do not have projects yet.</source>
+        <translation>您还没有项目。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>要开始工作，您可以：</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Create a new project (you should have an SDK installed).</source>
+        <translation>■ 创建新项目（需要已安装 SDK）。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
+        <translation>■ 从本地磁盘添加现有项目（之后可在此处方便地编辑、升级或执行其他操作）。</translation>
+    </message>
+</context>
+<context>
+    <name>ForeignOsDetectedDialog</name>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>Foreign OS Project</source>
+        <translation>其他系统的项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
+        <translation>此项目创建于 &lt;b&gt;%1&lt;/b&gt;。是否将其升级为同时支持两个操作系统？</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1（%2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
+        <translation>此系统没有可用于构建该项目的 BRAKMOR SDK。请先安装或下载匹配的 SDK 版本。</translation>
     </message>
 </context>
 <context>
@@ -750,6 +937,132 @@
     </message>
 </context>
 <context>
+    <name>MigrateProjectDialog</name>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Upgrade Project</source>
+        <translation>升级项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>You are going to upgrade the project to &lt;b&gt;</source>
+        <translation>您将把项目升级到 &lt;b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
+        <translation>&lt;/b&gt;。此操作无法撤销，之后也无法将项目降级。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
+        <translation>请注意，部分插件或附加组件可能会不可用或无法正常工作。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Make Backup</source>
+        <translation>创建备份</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Location</source>
+        <translation>备份位置</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Backup Path</source>
+        <translation>备份路径</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Migrate Content</source>
+        <translation>迁移内容</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>Patch Project Files</source>
+        <translation>修补项目文件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>About patching project files</source>
+        <translation>关于修补项目文件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>UPGRADE PROJECT</source>
+        <translation>升级项目</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationProblemsDialog</name>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Learn how to fix migration issues in the documentation</source>
+        <translation>在文档中了解如何解决迁移问题</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Ask for help in our Discord chat</source>
+        <translation>在我们的 Discord 聊天中寻求帮助</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Contact Support</source>
+        <translation>联系支持</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>Project Migration Problems</source>
+        <translation>项目迁移问题</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
+        <translation>&lt;b&gt;警告！&lt;/b&gt;项目迁移时出现错误。&lt;br&gt;部分项目文件可能未升级。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>An upgrade script did not finish successfully.</source>
+        <translation>有一个升级脚本未能成功完成。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>ERRORS</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>...and %1 more.</source>
+        <translation>...以及另外 %1 条。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>See the migration logs for details:</source>
+        <translation>详情请查看迁移日志：</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>A backup of the original project was saved to %1.</source>
+        <translation>原项目的备份已保存到 %1。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>TROUBLESHOOTING</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <location filename="../qml/main/NavigationRules.js" line="+25"/>
@@ -810,6 +1123,11 @@
         <location line="+1"/>
         <source>3rd Party</source>
         <translation>第三方</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <source>Projects</source>
+        <translation>项目</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1392,39 @@
         <source>Uninstall</source>
         <translation>卸载</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <source>Copy as Project</source>
+        <translation>复制为项目</translation>
+    </message>
+</context>
+<context>
+    <name>PackageChoiceDialog</name>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>AVAILABLE</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>IN USE</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>添加</translation>
+    </message>
 </context>
 <context>
     <name>PackageDetailView</name>
@@ -1117,6 +1468,16 @@
         <source>System Requirements</source>
         <translation>系统要求</translation>
     </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <source>COPY AS PROJECT</source>
+        <translation>复制为项目</translation>
+    </message>
 </context>
 <context>
     <name>PathSelector</name>
@@ -1127,11 +1488,172 @@
     </message>
 </context>
 <context>
+    <name>PluginDialog</name>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>Required by %1</source>
+        <translation>被 %1 需要</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>ADD</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>Popup</name>
     <message>
         <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBaseDialog</name>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>插件名称必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>插件供应商必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>插件名称不能与现有示例插件的名称相同</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Cross-OS Project</source>
+        <translation>跨系统项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This project is configured for multiple operating systems.</source>
+        <translation>此项目已配置为支持多个操作系统。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>移除跨系统支持</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>APPLICATION</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>组件系统</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>命令行运行时生成器</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>命令行构建工具</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed 与无界面模式</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>AI 工具包</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>模板编辑器插件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>模板引擎插件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Plugins</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Add-ons</source>
+        <translation>附加组件</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>Assets</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +2187,29 @@
     </message>
 </context>
 <context>
+    <name>RemoveCrossOsDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>Remove Cross-OS Support?</source>
+        <translation>移除跨系统支持？</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
+        <translation>这将删除另一操作系统的二进制文件，并将项目转换为单系统配置。当前操作系统的文件将保留。您之后可以重新启用跨系统支持。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <source>REMOVE CROSS-OS SUPPORT</source>
+        <translation>移除跨系统支持</translation>
+    </message>
+</context>
+<context>
     <name>RevokedSdkNotice</name>
     <message>
         <location filename="../qml/demo/RevokedSdkNotice.qml" line="+22"/>
@@ -1758,6 +2303,11 @@
         <location line="+0"/>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <source>Remove sample projects</source>
+        <translation>删除示例项目</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +2526,19 @@
         <location line="+7"/>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>TemplatePlugin</name>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Name</source>
+        <translation>插件名称</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <source>Plugin Vendor</source>
+        <translation>插件供应商</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2830,524 @@
         <location line="+1"/>
         <source>Edit in IDE</source>
         <translation>在 IDE 中编辑</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Float</source>
+        <translation>单精度 (float)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Double</source>
+        <translation>双精度 (double)</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+1"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
+    </message>
+</context>
+<context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 选项</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Make Cross-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>升级跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>打开编辑器</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>打开代码 IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Float</source>
+        <translation>单精度 (float)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Double</source>
+        <translation>双精度 (double)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;未知精度&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project location path is invalid</source>
+        <translation>项目位置路径无效</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Import Project</source>
+        <translation>导入项目</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project path</source>
+        <translation>项目路径</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Select project file</source>
+        <translation>选择项目文件</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project File (*%1)</source>
+        <translation>项目文件 (*%1)</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Project name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Edition</source>
+        <translation>版本类型</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>IMPORT PROJECT</source>
+        <translation>导入项目</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>该项目是在其他操作系统上创建的。启用跨操作系统支持后即可在此构建和运行。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>该跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>配置并升级</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>升级跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Editor</source>
+        <translation>打开编辑器</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>%1 Options</source>
+        <translation>%1 选项</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Open Code IDE</source>
+        <translation>打开代码 IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCaptions</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 不支持此项目版本&lt;/b&gt;，因此运行项目时可能出错。请使用 Quillory 1.9.* 或按照&lt;a href=&quot;%1&quot;&gt;说明&lt;/a&gt;操作。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>No suitable SDKs</source>
+        <translation>没有合适的 SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>您没有可用于升级项目的合适 SDK</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>其他操作系统需要升级</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>此操作系统的文件已更新。请在另一个操作系统上打开项目以同步并更新其文件。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>CREATE NEW</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>ADD EXISTING</source>
+        <translation>添加现有</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Projects for this SDK are created from templates.</source>
+        <translation>此 SDK 的项目通过模板创建。</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>Cards</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>Delete Project</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;source/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>DELETE ALL</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>KEEP DATA</source>
+        <translation>保留数据</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>自定义 Brakmor 编辑器选项</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Additional arguments</source>
+        <translation>附加参数</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Customize Code Options</source>
+        <translation>自定义代码选项</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Select IDE</source>
+        <translation>选择 IDE</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — 项目文件夹路径（例如 %1）
+$(File) — IDE 项目文件路径（例如 %2）</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Customize Run Options</source>
+        <translation>自定义运行选项</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1 示例</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,10 @@ T.ComboBox {
         font: control.font
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled
+        // Choices name outside things (SDKs, templates): shown as they are, never as markup.
         contentItem: Text {
             text: parent.text
+            textFormat: Text.PlainText
             font: parent.font
             color: Theme.Palette.text
             elide: Text.ElideRight
@@ -52,6 +54,7 @@ T.ComboBox {
         leftPadding: 0
         rightPadding: 0
         text: control.displayText
+        textFormat: Text.PlainText
         font: control.font
         color: control.enabled ? Theme.Palette.text : Theme.Palette.disabledText
         verticalAlignment: Text.AlignVCenter

@@ -21,6 +21,10 @@ T.StackView {
     // No upgrade is offered while a task works on the default SDK (its upgrade, for one), nor once
     // the replacement is installed: the end of an upgrade, while the old SDK is being removed.
     property bool upgradeBlocked: false
+    readonly property QtObject project: Bro.Project || null
+
+    // The copy dialog asks for the add-on page.
+    signal manageInstalledAddons()
 
     function updateUpgradeBlocked() {
         upgradeBlocked = sdk !== null && sdkId !== ""
@@ -48,6 +52,24 @@ T.StackView {
     // An SDK newer than this build supports asks about the update first.
     function install(demoId) {
         NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () { Bro.Demo.install(demoId) })
+    }
+    function runDemo(demoId) {
+        NotifyUtils.checkSdkVersionSupported(page.sdkVersion, page, function () {
+            page.project.runDemo(SdkUtils.text(demoId))
+        })
+    }
+    // The project pages' copy dialog, made for the demo and gone when it closes.
+    function copyDemo(demoId) {
+        var component = Qt.createComponent(Qt.resolvedUrl("../project/CopyDemoDialog.qml"))
+        var dialog = component.status === Component.Ready
+                ? component.createObject(page, { demo: page.project.getDemoById(SdkUtils.text(demoId)) }) : null
+        if (dialog === null) {
+            console.warn("The copy dialog cannot be made:", component.errorString())
+            return
+        }
+        dialog.manageInstalledAddons.connect(page.manageInstalledAddons)
+        dialog.closed.connect(function () { dialog.destroy() })
+        dialog.open()
     }
     // The SDK page's checks come first: an SDK in use or being worked on is not upgraded, and a
     // replacement newer than this build supports asks about the update.
@@ -87,6 +109,9 @@ T.StackView {
                 onInstallClicked: page.install(model.demoId)
                 onUninstallClicked: Bro.Demo.uninstall(model.demoId)
                 onOpenFolderClicked: Bro.Demo.openFolderById(model.demoId)
+                projectActions: page.project !== null
+                onRunClicked: page.runDemo(model.demoId)
+                onCopyClicked: page.copyDemo(model.demoId)
                 onClicked: page.showDetail(model.demo)
             }
             footer: RevokedSdkNotice {
@@ -114,6 +139,8 @@ T.StackView {
             objectName: "demoDetailView"
             presenter: Bro.Demo
             installAction: page.install
+            runAction: page.project ? page.runDemo : null
+            copyAction: page.project ? page.copyDemo : null
             onBack: page.popDetailView()
         }
     }

@@ -35,6 +35,7 @@ Item {
     readonly property QtObject tools: Bro.Tools || null
     readonly property QtObject samples: Bro.Sample || null
     readonly property QtObject browser: Bro.Browser || null
+    readonly property QtObject project: Bro.Project || null
 
     // What the entry rules are evaluated against.
     readonly property var context: ({
@@ -176,6 +177,24 @@ Item {
     }
     NewSdkPopup {
         id: newSdkPopup
+    }
+    // What went wrong in a migration, whichever page started it; made for the report and gone when
+    // it closes.
+    Connections {
+        target: view.project
+        function onMigrationProblemsFound(failed, errors, omitted_error_count, logs, backup) {
+            var component = Qt.createComponent(Qt.resolvedUrl("../project/MigrationProblemsDialog.qml"))
+            var dialog = component.status === Component.Ready
+                    ? component.createObject(view, { failed: failed, errors: errors, omittedErrorCount: omitted_error_count,
+                                                     logs: logs, backup: backup })
+                    : null
+            if (dialog === null) {
+                console.warn("The migration report cannot be shown:", component.errorString())
+                return
+            }
+            dialog.closed.connect(function () { dialog.destroy() })
+            view.showModal(dialog)
+        }
     }
     // A newer build of the program was found: the update dialog, made for the offer and gone when
     // it closes.

@@ -33,7 +33,16 @@ function selectSampleSdk(id) {
         sample.selectSdk(id)
 }
 
+// The project dialogs list the default SDK first.
+function selectProjectSdk(id) {
+    var project = Bro.Project || null
+    if (project)
+        project.selectSdk(id)
+}
+
 var rows = [
+    { id: "projects", title: QT_TRANSLATE_NOOP("Navigation", "Projects"), icon: "qrc:/icons/nav-projects.svg",
+      page: "qrc:/qml/project/ProjectView.qml", selectSdk: selectProjectSdk },
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
     { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",

@@ -14,8 +14,12 @@ Ui.Card {
     property var uncompressedSize: 0
     property bool installed: false
     property bool blocked: false
+    // An installed demo also runs and is copied as a project.
+    property bool projectActions: false
 
     signal installClicked()
+    signal runClicked()
+    signal copyClicked()
     signal openFolderClicked()
     signal uninstallClicked()
 
@@ -81,6 +85,14 @@ Ui.Card {
                 onClicked: card.installClicked()
             }
             Ui.CardButton {
+                objectName: "runButton"
+                visible: card.installed && card.projectActions
+                enabled: !card.blocked
+                text: qsTr("Run")
+                icon.source: "qrc:/icons/run-icon.svg"
+                onClicked: card.runClicked()
+            }
+            Ui.CardButton {
                 objectName: "openFolderButton"
                 visible: card.installed
                 enabled: !card.blocked
@@ -95,6 +107,14 @@ Ui.Card {
                 text: qsTr("Uninstall")
                 icon.source: "qrc:/icons/uninstall-icon.svg"
                 onClicked: card.uninstallClicked()
+            }
+            Ui.CardButton {
+                objectName: "copyAsProjectButton"
+                visible: card.installed && card.projectActions
+                enabled: !card.blocked
+                text: qsTr("Copy as Project")
+                icon.source: "qrc:/icons/copy-icon.svg"
+                onClicked: card.copyClicked()
             }
         }
     }

@@ -9,6 +9,8 @@ Flickable {
     property alias presenter: detail.presenter
     property alias installable: detail.installable
     property alias installAction: detail.installAction
+    property alias runAction: detail.runAction
+    property alias copyAction: detail.copyAction
 
     signal back()
 

@@ -25,6 +25,10 @@ Item {
     // What INSTALL does in place of the presenter's install, given the package id; the page's own
     // checks before an install go here.
     property var installAction: null
+    // Actions on an installed package that only some pages offer (run a demo, copy it as a
+    // project), each called with the package id; without one its button is not shown.
+    property var runAction: null
+    property var copyAction: null
 
     signal back()
 
@@ -114,6 +118,15 @@ Item {
                                               : view.presenter.install(view.packageId)
             }
             Ui.UHButton {
+                objectName: "detailRunButton"
+                width: 208
+                visible: view.installed && view.runAction !== null
+                enabled: !view.blocked
+                text: qsTr("RUN")
+                icon.source: "qrc:/icons/run-icon.svg"
+                onClicked: view.runAction(view.packageId)
+            }
+            Ui.UHButton {
                 objectName: "detailOpenFolderButton"
                 width: 208
                 visible: view.installed
@@ -132,6 +145,16 @@ Item {
                 text: qsTr("UNINSTALL")
                 icon.source: "qrc:/icons/uninstall-icon.svg"
                 onClicked: view.presenter.uninstall(view.packageId)
+            }
+            Ui.UHButton {
+                objectName: "detailCopyButton"
+                width: 208
+                visible: view.installed && view.copyAction !== null
+                enabled: !view.blocked
+                type: Ui.UHButton.Grey
+                text: qsTr("COPY AS PROJECT")
+                icon.source: "qrc:/icons/copy-icon.svg"
+                onClicked: view.copyAction(view.packageId)
             }
         }
         Ui.TabBar {

@@ -22,7 +22,10 @@ Ui.Popup {
     // Return never uninstalls: removing an SDK takes a click on its button.
     defaultButton: upgrading ? confirmButton : cancelButton
 
-    onAboutToShow: removeDemosAndDocs.checked = Bro.Sdk.isLastSdkOfVersion(sdkId)
+    onAboutToShow: {
+        removeDemosAndDocs.checked = Bro.Sdk.isLastSdkOfVersion(sdkId)
+        removeSampleProjects.checked = false
+    }
 
     Column {
         width: parent.width
@@ -38,6 +41,13 @@ Ui.Popup {
             id: removeDemosAndDocs
             objectName: "removeDemosAndDocs"
             text: qsTr("Remove demo projects and documentation")
+        }
+        // The projects made from the SDK's samples packs stay unless asked for.
+        Ui.UCheckBox {
+            id: removeSampleProjects
+            objectName: "removeSampleProjects"
+            visible: !dialog.upgrading
+            text: qsTr("Remove sample projects")
         }
     }
     buttons: [
@@ -55,6 +65,8 @@ Ui.Popup {
             type: dialog.upgrading ? Ui.UHButton.Yellow : Ui.UHButton.Warning
             onClicked: {
                 var components = SdkUtils.demosAndDocs(removeDemosAndDocs.checked)
+                if (!dialog.upgrading && removeSampleProjects.checked)
+                    components |= Bro.SdkPresenter.SamplesPacks
                 if (dialog.upgrading)
                     Bro.Sdk.upgrade(dialog.sdkId, dialog.upgradeTarget.id, components)
                 else

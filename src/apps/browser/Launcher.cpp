@@ -8,6 +8,8 @@
 #include "app/browser/BrowserPresenter.h"
 #include "app/demo/DemoPresenter.h"
 #include "app/doc/DocPresenter.h"
+#include "app/project/ProjectPresenter.h"
+#include "app/project/private/ProjectModel.h"
 #include "app/project_creator/PipelineCreator.h"
 #include "app/project_creator/ProjectCreator.h"
 #include "app/project_creator/SavedProjectRequests.h"
@@ -317,6 +319,8 @@ int Launcher::exec()
     Pr::registerQmlTypes();
     QtExtras::registerKeyValueModelRoles();
 
+    m_projectModel = std::make_unique<Private::ProjectModel>();
+    registerInstance("ProjectModel", m_projectModel.get());
     m_pipelineCreator = std::make_unique<PipelineCreator>(*m_templateProvider, *m_templateService,
                                                           *m_templateRegistry, *m_sdkProvider, *m_sdkService,
                                                           *m_sdkRegistry);
@@ -351,6 +355,11 @@ int Launcher::exec()
     registerInstance("Demo", m_demoPresenter.get());
     m_docPresenter = std::make_unique<DocPresenter>(*m_docService, *m_docRegistry, *message_notifier_service_);
     registerInstance("Doc", m_docPresenter.get());
+    m_projectPresenter = std::make_unique<ProjectPresenter>(
+        *m_projectManager, *m_packageProvider, *m_sdkProvider, *m_projectTaskManager, *m_projectCreator,
+        *m_projectRunner, *m_fs, *m_config, *m_settingsPresenter, *message_notifier_service_, *m_projectModel);
+    registerInstance("Project", m_projectPresenter.get());
+    connectProjectPresenter();
     // Follows the default SDK through the main view's selectSdk; nothing to stop between sessions.
     m_samplePresenter = std::make_unique<SamplePresenter>(*m_fs, *m_packageProvider, *m_settingsPresenter,
                                                           *message_notifier_service_);
@@ -382,6 +391,31 @@ int Launcher::exec()
     // The session's end hands its SDK presenter to a later turn of a loop that has ended.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
+}
+
+void Launcher::connectProjectPresenter()
+{
+    ProjectPresenter *project = m_projectPresenter.get();
+    connect(m_projectCreator.get(), &ProjectCreator::taskStarted, project, &ProjectPresenter::onCreationStarted);
+    connect(m_projectCreator.get(), &ProjectCreator::taskProgressChanged, project,
+            &ProjectPresenter::onCreationProgressChanged);
+    connect(m_projectCreator.get(), &ProjectCreator::taskFinished, project, &ProjectPresenter::onCreationFinished);
+    connect(m_projectCreator.get(), &ProjectCreator::taskFailed, project, &ProjectPresenter::onCreationFailed);
+    connect(m_projectCreator.get(), &ProjectCreator::taskCancelled, project, &ProjectPresenter::onCreationCancelled);
+    // A project task keeps the program from quitting, updating and signing out until it ends; the
+    // presenter ends every start it announces exactly once, so the counts come back.
+    connect(project, &ProjectPresenter::taskStarted, this, [this] {
+        m_app->blockQuit();
+        m_browserPresenter->blockUpdate();
+        m_sessionPresenter->blockLogout();
+    });
+    const auto unblock = [this] {
+        m_app->unblockQuit();
+        m_browserPresenter->unblockUpdate();
+        m_sessionPresenter->unblockLogout();
+    };
+    connect(project, &ProjectPresenter::taskFinished, this, unblock);
+    connect(project, &ProjectPresenter::taskCancelled, this, unblock);
 }
 
 void Launcher::showCriticalMessage(const QString &title, const QString &text)
@@ -639,6 +673,8 @@ void Launcher::init_sdks()
             &Launcher::precache_thumbnails_for_default_sdk);
     connect(m_sdkPresenter.get(), &SdkPresenter::requestDemosRemoval, m_demoPresenter.get(),
             &DemoPresenter::removeAllDemosForVersion);
+    connect(m_sdkPresenter.get(), &SdkPresenter::requestSamplesRemoval, m_projectPresenter.get(),
+            &ProjectPresenter::removeSamplePacksForSdk);
     // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
     m_engine->clearComponentCache();
     m_sdkService->init();
@@ -680,8 +716,17 @@ std::unique_ptr<Statistics::RootCollector> Launcher::init_collectors() const
     children.push_back(std::make_unique<Statistics::HardwareCollector>());
     children.push_back(std::make_unique<Statistics::SoftwareCollector>());
     children.push_back(std::move(activeProjects));
-    children.push_back(std::make_unique<Statistics::CopyDemoAsProjectCollector>());
-    children.push_back(std::make_unique<Statistics::MirgratedProjectsCollector>(*m_sdkRegistry));
+    auto copiedDemos = std::make_unique<Statistics::CopyDemoAsProjectCollector>();
+    connect(m_projectPresenter.get(), &ProjectPresenter::taskFinished, copiedDemos.get(),
+            [collector = copiedDemos.get()](const QString &, const Pr::ProjectTaskData &data) {
+                if (data.type == Pr::TaskType::New && data.config && !data.config->demoId.isEmpty())
+                    collector->appendDemo(data.config->demoId);
+            });
+    auto migrations = std::make_unique<Statistics::MirgratedProjectsCollector>(*m_sdkRegistry);
+    connect(m_projectPresenter.get(), &ProjectPresenter::migrationStarted, migrations.get(),
+            &Statistics::MirgratedProjectsCollector::appendRecord);
+    children.push_back(std::move(copiedDemos));
+    children.push_back(std::move(migrations));
     return std::make_unique<Statistics::RootCollector>(std::move(children));
 }
 

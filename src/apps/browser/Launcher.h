@@ -91,6 +91,7 @@ class DemoPresenter;
 class DocPresenter;
 class PipelineCreator;
 class ProjectCreator;
+class ProjectPresenter;
 class QueuePresenter;
 class SamplePresenter;
 class SavedProjectRequests;
@@ -98,6 +99,9 @@ class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
+namespace Private {
+class ProjectModel;
+}
 class ToolsPresenter;
 
 namespace Dev {
@@ -153,6 +157,9 @@ private Q_SLOTS:
     void precache_thumbnails_for_default_sdk();
 
 private:
+    // The project creator's requests and the project tasks reach the projects page; the tasks
+    // block quitting, updating and signing out while they run.
+    void connectProjectPresenter();
     // The SDK page lives for one session: QML is given a new "Sdk" at each start.
     void init_sdks();
     void deinit_sdks();
@@ -256,6 +263,7 @@ private:
     std::unique_ptr<Dev::Logger> m_logger;
     std::shared_ptr<Statistics::IStorage> m_statisticsStorage;
     std::unique_ptr<StatisticsPresenter> m_statistics;
+    std::unique_ptr<Private::ProjectModel> m_projectModel;
     std::unique_ptr<PipelineCreator> m_pipelineCreator;
     std::unique_ptr<ProjectCreator> m_projectCreator;
     std::unique_ptr<SavedProjectRequests> m_savedProjectRequests;
@@ -267,6 +275,7 @@ private:
     std::unique_ptr<AddonPresenter> m_addonPresenter;
     std::unique_ptr<DemoPresenter> m_demoPresenter;
     std::unique_ptr<DocPresenter> m_docPresenter;
+    std::unique_ptr<ProjectPresenter> m_projectPresenter;
     std::unique_ptr<SamplePresenter> m_samplePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;

@@ -12,6 +12,7 @@
 #include "Sdk.h"
 #include "Settings.h"
 #include "VideoSettings.h"
+#include "private/VariantLists.h"
 
 #include <base/QmlModules.h>
 
@@ -51,6 +52,10 @@ void registerMetaTypes()
     qRegisterMetaType<SampleSection>("Pr::SampleSection");
     qRegisterMetaType<QVector<Sample>>("QVector<Pr::Sample>");
     qRegisterMetaType<QVector<SampleSection>>("QVector<Pr::SampleSection>");
+    // Flags that QML passes to the project requests as numbers.
+    qRegisterMetaType<MigrationFlags>("Pr::MigrationFlags");
+    // Template lists reach C++ from QML as arrays of numbers.
+    qRegisterMetaType<QVector<AppTemplate>>("QVector<Pr::AppTemplate>");
 }
 
 void registerTypes()

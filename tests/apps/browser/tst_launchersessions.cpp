@@ -3,6 +3,7 @@
 // test function runs alone): the QML types and singletons it registers outlive it.
 #include <browser/Application.h>
 #include <browser/Launcher.h>
+#include <browser/app/project_creator/ProjectCreator.h>
 
 #include "ProgramDriver.h"
 
@@ -12,6 +13,7 @@
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 
+#include <project/LaunchSettings.h>
 #include <project/MigrationReport.h>
 #include <project/Project.h>
 #include <project/processing/MigrationTasks.h>
@@ -62,6 +64,7 @@ public:
     using Launcher::Launcher;
     using Launcher::projectRunner;
     using Launcher::projectTaskManager;
+    using Launcher::projectCreator;
 };
 
 // The QML warnings and errors while it exists. Made inside the program's event loop: the program
@@ -127,6 +130,26 @@ QStringList rowIds(QObject *mainView)
     for (int i = 0; i < count; ++i)
         ids << rows.property(quint32(i)).property(QStringLiteral("id")).toString();
     return ids;
+}
+
+// The page of the main view's entry, once the entry is shown; null when it cannot be.
+QObject *activatePage(const QString &id)
+{
+    QQuickItem *slot = nullptr;
+    if (!QTest::qWaitFor([&slot] { return (slot = windowItem("mainViewSlot")) != nullptr; }, WAIT_MS))
+        return nullptr;
+    auto *view = slot->property("item").value<QObject *>();
+    QVariant activated;
+    if (!view || !QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
+        || !activated.toBool())
+        return nullptr;
+    const QByteArray loaderName = "page_" + id.toUtf8();
+    QObject *page = nullptr;
+    const bool loaded = QTest::qWaitFor([&] {
+        QQuickItem *loader = windowItem(loaderName.constData());
+        return loader && (page = loader->property("item").value<QObject *>()) != nullptr;
+    }, WAIT_MS);
+    return loaded ? page : nullptr;
 }
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.
@@ -343,11 +366,16 @@ private Q_SLOTS:
         int cards = -1;
         int sdkFetches = -1;
         int latestFetches = -1;
+        bool heldAfterSignIn = false;
+        bool releasedAfterSignIn = false;
         driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
             QVERIFY(first);
+            // The window opens on the projects page.
+            QTRY_VERIFY(windowItem("projectView"));
+            QVERIFY(activatePage(QStringLiteral("sdks")));
             QTRY_VERIFY(firstPage = windowItem("sdkPage"));
             evaluate("Session.logout(true)");
             QVERIFY(waitForState(App::Application::AuthRequiredState));
@@ -356,6 +384,13 @@ private Q_SLOTS:
             QVERIFY(waitForState(App::Application::ReadyState));
             QTRY_VERIFY(!first);
             rows = evaluate("Sdk.packageModel.rowCount()").toInt();
+            // The SDKs that queued project requests hold reach the new presenter.
+            const QString used = QStringLiteral("Sdk.isSdkBeingUsed(\"%1\")").arg(SDK_ID);
+            Q_EMIT launcher.projectCreator()->requestBlockSdk(SDK_ID.toLatin1());
+            heldAfterSignIn = evaluate(used.toUtf8()).toBool();
+            Q_EMIT launcher.projectCreator()->requestUnblockSdk(SDK_ID.toLatin1());
+            releasedAfterSignIn = !evaluate(used.toUtf8()).toBool();
+            QVERIFY(activatePage(QStringLiteral("sdks")));
             QTRY_VERIFY(windowItem("sdkPage"));
             QObject *grid = windowItem("sdkGrid");
             QVERIFY(grid);
@@ -373,6 +408,8 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(rows, 1);
         QCOMPARE(cards, 1);
+        QVERIFY(heldAfterSignIn);
+        QVERIFY(releasedAfterSignIn);
         QCOMPARE(sdkFetches, 1);
         QCOMPARE(latestFetches, 1);
         QVERIFY2(QmlWarnings::recorded().isEmpty(), qPrintable(QmlWarnings::recorded().join('\n')));
@@ -648,6 +685,34 @@ private Q_SLOTS:
                 shown << id;
             }
 
+            // The projects page's own dialogs, each made and shown as the page makes it.
+            QObject *projects = activatePage(QStringLiteral("projects"));
+            QVERIFY(projects);
+            const QVariantMap run{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                  {"settings", QVariant::fromValue(Pr::RunSettings{})}};
+            const QVariantMap edit{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                   {"settings", QVariant::fromValue(Pr::EditSettings{})}};
+            const QVariantMap ide{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
+                                  {"settings", QVariant::fromValue(Pr::IdeSettings{})}};
+            const QList<QPair<QString, QVariantMap>> dialogs{
+                {QStringLiteral("ImportProjectPopup.qml"), {}},
+                {QStringLiteral("RunProjectDialog.qml"), run},
+                {QStringLiteral("RunEditorDialog.qml"), edit},
+                {QStringLiteral("RunIdeDialog.qml"), ide},
+                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}}};
+            for (const auto &dialog : dialogs) {
+                QVariant made;
+                QVERIFY(QMetaObject::invokeMethod(projects, "openPopup", Q_RETURN_ARG(QVariant, made),
+                                                  Q_ARG(QVariant, dialog.first), Q_ARG(QVariant, dialog.second)));
+                QPointer<QObject> popup = made.value<QObject *>();
+                QVERIFY2(popup, qPrintable(dialog.first));
+                QTRY_VERIFY(popup->property("opened").toBool());
+                QTest::qWait(300);
+                QMetaObject::invokeMethod(popup, "close");
+                QTRY_VERIFY(!popup);
+                popups << dialog.first;
+            }
+
             QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
             QObject *options = nullptr;
             QTRY_VERIFY(options = windowItem("optionsSlot")->property("item").value<QObject *>());
@@ -662,8 +727,10 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         // Demos nest in Samples for the default SDK; the samples lists are empty without its files.
-        QCOMPARE(shown, (QStringList{"sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
-        QCOMPARE(popups, (QStringList{"options", "user menu", "about"}));
+        QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
+        QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
+                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "options", "user menu",
+                                      "about"}));
         const QStringList left = unexpected(QmlWarnings::recorded());
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }

@@ -18,6 +18,15 @@ class Fixture : public QObject
     Q_PROPERTY(Pr::CrossOsSdkInfo offeredSdk READ offeredSdk CONSTANT)
 
 public:
+    // What a QML array of templates becomes on the way in.
+    Q_INVOKABLE static QVariantList templatesOf(const QVector<Pr::AppTemplate> &templates)
+    {
+        QVariantList numbers;
+        for (const Pr::AppTemplate appTemplate : templates)
+            numbers.append(static_cast<int>(appTemplate));
+        return numbers;
+    }
+
     static Pr::Project crossOsProject()
     {
         Pr::Project project;

@@ -71,4 +71,17 @@ TestCase {
     function test_isWebLink(data) {
         compare(Js.Str.isWebLink(data.link), data.web)
     }
+
+    function test_escapeHtml_data() {
+        return [
+            { tag: "markup", text: "<b>x</b>", escaped: "&lt;b&gt;x&lt;/b&gt;" },
+            { tag: "entity", text: "a&lt;b", escaped: "a&amp;lt;b" },
+            { tag: "plain", text: "/home/user/Game_backup", escaped: "/home/user/Game_backup" },
+            { tag: "nothing", text: undefined, escaped: "" },
+        ]
+    }
+
+    function test_escapeHtml(data) {
+        compare(Js.Str.escapeHtml(data.text), data.escaped)
+    }
 }

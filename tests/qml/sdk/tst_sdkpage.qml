@@ -246,6 +246,22 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        // The projects made from the SDK's samples packs go only when asked for.
+        function test_uninstallRemovesSampleProjectsWhenTicked() {
+            var removals = samplesRemovalSpy.createObject(page, { target: Bro.Sdk, signalName: "requestSamplesRemoval" })
+            page.requestUninstall("tessel-2.18.1", "SDK", false)
+            var dialog = page.removalDialog
+            tryCompare(dialog, "opened", true)
+            var box = findChild(dialog.contentItem, "removeSampleProjects")
+            verify(box.visible)
+            verify(!box.checked)
+            mouseClick(box)
+            verify(box.checked)
+            mouseClick(findChild(dialog, "confirmButton"))
+            tryCompare(removals, "count", 1)
+            compare(removals.signalArguments[0][0], "tessel-2.18.1")
+        }
+
         // The install folder shows where the SDK goes, and the chooser opens there.
         function test_installFolderShowsTheDefaultFolder() {
             page.openAddSdkDialog(Bro.Sdk.findLatestSdkByEdition("cairn-bin"))
@@ -331,5 +347,10 @@ Item {
                 tryVerify(function () { return Bro.Sdk.packageModel.rowCount() === rows })
             }
         }
+    }
+
+    Component {
+        id: samplesRemovalSpy
+        SignalSpy {}
     }
 }

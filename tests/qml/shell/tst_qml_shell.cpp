@@ -4,6 +4,7 @@
 #include <browser/app/queue/QueueQmlRegistration.h>
 
 #include <base/QmlModules.h>
+#include <project/QmlRegistration.h>
 #include <fakes/qml/QuickSetup.h>
 #include <utils/notify/BannerNotifyService.h>
 #include <utils/notify/HeaderNotifyService.h>
@@ -87,8 +88,9 @@ protected:
                                                    QStringLiteral("Enumerations only."));
         registerInstance(uri, "Session", &session_);
         registerInstance(uri, "Sdk", &sdk_);
+        Pr::registerQmlTypes();
         const QDir standIns(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins"));
-        for (const char *name : {"Settings", "Rest", "Navigation", "ProjectModel", "Tools", "Sample"}) {
+        for (const char *name : {"Settings", "Rest", "Navigation", "ProjectModel", "Project", "Tools", "Sample"}) {
             qmlRegisterSingletonType(
                 QUrl::fromLocalFile(standIns.filePath(QLatin1String(name) + ".qml")), uri, major,
                 minor, name);

@@ -4,6 +4,7 @@
 #include <ui/ApplicationFonts.h>
 #include <ui/ApplicationStyle.h>
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -14,6 +15,9 @@ namespace Fakes {
 
 void QuickSetup::applicationAvailable()
 {
+    // As the program names itself: pages keep their choices in its settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brakmor.example"));
     App::loadApplicationFonts();
     App::applyApplicationStyle();
     QmlUtils::registerFileDialogWrapper();

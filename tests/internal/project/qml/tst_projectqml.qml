@@ -49,6 +49,12 @@ TestCase {
             compare(message, data.reason)
     }
 
+    // A dialog's chosen templates, an array of enumeration values, reach C++ as a template list.
+    function test_templateListFromAnArray() {
+        compare(fixture.templatesOf([Pr.Enum.AppTemplate.Ig, Pr.Enum.AppTemplate.Vr]), [2, 3])
+        compare(fixture.templatesOf([]), [])
+    }
+
     function test_crossOsSdkInfo() {
         var info = fixture.offeredSdk
         verify(info.found)

@@ -12,6 +12,8 @@ QtObject {
     property var revoked: ({})
     property var upgrades: []
     property bool supported: true
+    // What a project's add-on or asset button offers (the page's AssetView: 0 add-ons, 1 assets).
+    property int assetView: 0
     property var installedIds: []
     property var used: []
     property var blockedIds: []
@@ -50,11 +52,15 @@ QtObject {
     function isSdkVersionSupported(version) {
         return supported
     }
+    function getSupportedAssetsBySdk(id) {
+        return assetView
+    }
     function reset() {
         defaultSdk = undefined
         revoked = {}
         upgrades = []
         supported = true
+        assetView = 0
         installedIds = []
         used = []
         blockedIds = []

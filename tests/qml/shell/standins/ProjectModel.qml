@@ -1,6 +1,11 @@
 pragma Singleton
 import QtQuick 2.15
 
-QtObject {
+// The project list: no project and no task.
+ListModel {
     property bool empty: true
+
+    function getIndex(id) {
+        return { row: -1 }
+    }
 }

@@ -37,6 +37,9 @@ FocusScope {
 
     H6Text {
         id: label
+        objectName: "nameLabel"
+        // A name is the user's data, never markup.
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -52,7 +55,9 @@ FocusScope {
         visible: false
         maximumLength: root.maximumLength
         accessibleName: qsTr("Name")
-        onAccepted: root.finishEdit()
+        // Return commits here and goes no further: the item around the name may act on it.
+        Keys.onReturnPressed: root.finishEdit()
+        Keys.onEnterPressed: root.finishEdit()
         onActiveFocusChanged: if (!activeFocus) root.finishEdit()
         Keys.onEscapePressed: root.cancelEdit()
     }

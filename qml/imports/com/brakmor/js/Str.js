@@ -37,3 +37,9 @@ function withoutImages(text) {
     } while (result !== previous)
     return result
 }
+
+// Outside data (a path, a name) put into a styled text: shown as it is, never read as markup.
+function escapeHtml(text) {
+    var value = text === undefined || text === null ? "" : String(text)
+    return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+}

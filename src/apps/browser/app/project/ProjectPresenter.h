@@ -130,7 +130,13 @@ public:
     Q_INVOKABLE void createBackupProjectTask(const QString &project_id, Pr::Config config,
                                              bool migrate_content,
                                              Pr::MigrationFlags migration_flags,
-                                             const QString &backup_path);
+                                             const QString &backup_path, bool drop_cross_os);
+    // Keeping a cross-OS project's other system. Not offered to QML, which cannot tell the two
+    // apart.
+    void createBackupProjectTask(const QString &project_id, Pr::Config config, bool migrate_content,
+                                 Pr::MigrationFlags migration_flags, const QString &backup_path);
+    // Why a backup of the project may not go to the folder; empty when it may.
+    Q_INVOKABLE QString checkBackupPath(const QString &project_id, const QString &backup_path) const;
     // "<location>/<folder>_backup" beside the project folder, made unique over the location.
     Q_INVOKABLE QString defaultBackupPath(const QString &project_id) const;
     Q_INVOKABLE void createRemoveProjectTask(const QString &project_id);

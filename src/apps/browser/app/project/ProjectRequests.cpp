@@ -169,12 +169,8 @@ void ProjectPresenter::queue_configure(const QString &project_id, Pr::Config con
     if (refuse_unwritable_name(*project))
         return;
     if (backup_path) {
-        // The folder backup refuses such a destination, and "Delete All" would take it along.
-        const auto folder = m_projects.findPath(project_id);
-        BASE_ASSERT(folder, return );
-        if (isInsideOrSame(*backup_path, *folder)) {
-            m_notifier.warning(QObject::tr("Project Configuration Failed"),
-                               QObject::tr("The backup folder must be outside the project folder."));
+        if (const QString refused = checkBackupPath(project_id, *backup_path); !refused.isEmpty()) {
+            m_notifier.warning(QObject::tr("Project Configuration Failed"), refused);
             return;
         }
     }
@@ -226,13 +222,32 @@ QString ProjectPresenter::defaultBackupPath(const QString &project_id) const
     return Fs::join(location, unique);
 }
 
+QString ProjectPresenter::checkBackupPath(const QString &project_id, const QString &backup_path) const
+{
+    const auto folder = m_projects.findPath(project_id);
+    BASE_ASSERT(folder, return {});
+    // The folder backup refuses such a destination, and "Delete All" would take it along.
+    if (isInsideOrSame(backup_path, *folder))
+        return QObject::tr("The backup folder must be outside the project folder.");
+    return {};
+}
+
+void ProjectPresenter::createBackupProjectTask(const QString &project_id, Pr::Config config,
+                                               bool migrate_content,
+                                               Pr::MigrationFlags migration_flags,
+                                               const QString &backup_path, bool drop_cross_os)
+{
+    queue_configure(project_id, std::move(config), withContent(migration_flags, migrate_content),
+                    drop_cross_os, backup_path);
+}
+
 void ProjectPresenter::createBackupProjectTask(const QString &project_id, Pr::Config config,
                                                bool migrate_content,
                                                Pr::MigrationFlags migration_flags,
                                                const QString &backup_path)
 {
-    queue_configure(project_id, std::move(config), withContent(migration_flags, migrate_content),
-                    false, backup_path);
+    createBackupProjectTask(project_id, std::move(config), migrate_content, migration_flags, backup_path,
+                            false);
 }
 
 // ---- Cross-OS requests ----

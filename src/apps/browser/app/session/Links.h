@@ -21,6 +21,10 @@ class Links : public QObject
     Q_PROPERTY(QString privateSupport MEMBER privateSupport CONSTANT)
     Q_PROPERTY(QString assetStore MEMBER assetStore CONSTANT)
     Q_PROPERTY(QString addonStore MEMBER addonStore CONSTANT)
+    Q_PROPERTY(QString olderProjects MEMBER olderProjects CONSTANT)
+    Q_PROPERTY(QString aiToolkit MEMBER aiToolkit CONSTANT)
+    Q_PROPERTY(QString migrationIssues MEMBER migrationIssues CONSTANT)
+    Q_PROPERTY(QString migrationPatch MEMBER migrationPatch CONSTANT)
 
 public:
     using QObject::QObject;
@@ -38,6 +42,15 @@ public:
         QStringLiteral("https://developer.brakmor.example/support/private/");
     static inline const QString ASSET_STORE = QStringLiteral("https://store.brakmor.example/assets/");
     static inline const QString ADDON_STORE = QStringLiteral("https://store.brakmor.example/add-ons/");
+    // How to open a project of an SDK that this build no longer supports.
+    static inline const QString OLDER_PROJECTS =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/older-versions/");
+    // The project forms: coding with AI, and the upgrade of a project to a newer SDK.
+    static inline const QString AI_TOOLKIT = QStringLiteral("https://developer.brakmor.example/docs/coding-with-ai/");
+    static inline const QString MIGRATION_ISSUES =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/migration-issues/");
+    static inline const QString MIGRATION_PATCH =
+        QStringLiteral("https://developer.brakmor.example/docs/projects/migration-patch/");
     // Custom run settings of projects: what the run and editor option dialogs change.
     static inline const QString RUN_OPTIONS_DOCS =
         QStringLiteral("https://developer.brakmor.example/docs/projects/run-options/");
@@ -57,6 +70,10 @@ private:
     const QString privateSupport = PRIVATE_SUPPORT;
     const QString assetStore = ASSET_STORE;
     const QString addonStore = ADDON_STORE;
+    const QString olderProjects = OLDER_PROJECTS;
+    const QString aiToolkit = AI_TOOLKIT;
+    const QString migrationIssues = MIGRATION_ISSUES;
+    const QString migrationPatch = MIGRATION_PATCH;
 };
 
 } // namespace App

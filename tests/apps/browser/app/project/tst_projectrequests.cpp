@@ -214,13 +214,22 @@ private Q_SLOTS:
         QVERIFY(f().tasks.calls[0].dropCrossOs);
     }
 
+    void aBackupRunsBeforeTheConfigurationWithTheFileList_data()
+    {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("keeping the other OS") << false;
+        QTest::newRow("dropping it") << true;
+    }
+
     void aBackupRunsBeforeTheConfigurationWithTheFileList()
     {
+        QFETCH(bool, drop);
         const QString id = addGame();
         const QString backup = f().presenter->defaultBackupPath(id);
         QCOMPARE(backup, f().path("projects/Game_backup"));
+        QCOMPARE(f().presenter->checkBackupPath(id, backup), QString());
         const Pr::Config config = Fakes::projectConfig("Game", f().path("projects"), "sdk-1");
-        f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::VsCode, backup);
+        f().presenter->createBackupProjectTask(id, config, false, Pr::MigrationFlags::VsCode, backup, drop);
         QCOMPARE(f().tasks.calls.size(), 1);
         QCOMPARE(f().tasks.calls[0].operation, QString("createBackupProjectTask"));
         QCOMPARE(f().tasks.calls[0].backupFolder, backup);
@@ -231,6 +240,7 @@ private Q_SLOTS:
         QCOMPARE(f().tasks.calls[1].operation, QString("createConfigureProjectTask"));
         QCOMPARE(f().tasks.calls[1].fileList.size(), 1);
         QCOMPARE(static_cast<int>(f().tasks.calls[1].flags), 2);
+        QCOMPARE(f().tasks.calls[1].dropCrossOs, drop);
     }
 
     void theDefaultBackupFolderIsFree()
@@ -248,10 +258,26 @@ private Q_SLOTS:
         QTest::newRow("inside it, written loosely") << "projects/Game/./x/../backup/";
     }
 
+    void aBackupBesideTheProjectMayGo_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("beside it") << "projects/Game_backup";
+        QTest::newRow("a name the project's begins") << "projects/Gamer";
+    }
+
+    void aBackupBesideTheProjectMayGo()
+    {
+        QFETCH(QString, relative);
+        const QString id = addGame();
+        QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)), QString());
+    }
+
     void aBackupInsideTheProjectIsRefused()
     {
         QFETCH(QString, relative);
         const QString id = addGame();
+        QCOMPARE(f().presenter->checkBackupPath(id, f().path(relative)),
+                 QString("The backup folder must be outside the project folder."));
         f().presenter->createBackupProjectTask(id, Fakes::projectConfig("Game", f().path("projects"), "sdk-1"),
                                                false, Pr::MigrationFlags::None, f().path(relative));
         QVERIFY(f().tasks.calls.isEmpty());

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import com.brakmor.browser 1.0 as Bro
+
+// Chooses the installed add-ons that fit the SDK version for the project being edited.
+PackageChoiceDialog {
+    id: dialog
+
+    // The choice: writing it fills the right list, reading it gives the add-ons in its order.
+    property alias selectedAddons: chosen.addons
+    property string sdkVersion
+
+    signal accepted(var addons)
+    signal manageInstalledAddonsClicked()
+
+    objectName: "AddonDialog"
+    title: qsTr("Add-Ons")
+    namePrefix: "AddonDialog"
+    gridName: "Addons"
+    dragKey: "text/bro.addon.id"
+    valueRole: "addon"
+    infoText: qsTr("Drag available add-on to the right list to add it.")
+    manageText: qsTr("Manage installed add-ons")
+    chosenModel: Bro.PrAddonListModel { id: chosen }
+    availableModel: Bro.PrAddonDepsFilterModel {
+        sdkVersion: dialog.sdkVersion
+        sourceModel: Bro.PrAddonIdFilterModel {
+            exclusions: chosen.addonsIds
+            sourceModel: Bro.Project.addonModel
+        }
+    }
+
+    onAddClicked: accepted(selectedAddons)
+    onManageClicked: manageInstalledAddonsClicked()
+}

@@ -1,0 +1,142 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+
+// Adds an existing project to the list from its project file, showing what the file says first.
+Ui.Popup {
+    id: dialog
+
+    readonly property string extension: ".project"
+    property string selectedPath
+    // What the chosen project file says, or null.
+    property var summary: null
+
+    function capitalized(text) {
+        return String(text).replace(/(^|\s)(\S)/g, function (match, space, letter) {
+            return space + letter.toUpperCase()
+        })
+    }
+    function precisionText(value) {
+        if (value === 0)
+            return qsTr("Float")
+        if (value === 1)
+            return qsTr("Double")
+        return qsTr("<Unknown precision>")
+    }
+    function readPath(path) {
+        selectedPath = path
+        alert.text = ""
+        pathSelector.error = false
+        summary = null
+        if (!path.endsWith(extension))
+            return
+        if (Bro.Fs.isFile(path) && !Bro.Fs.isDir(path)) {
+            // A file that is no project yields a summary without a name.
+            var read = Bro.Project.projectFromFile(path)
+            if (read.name !== "") {
+                summary = read
+                return
+            }
+        }
+        pathSelector.error = true
+        alert.text = qsTr("Project location path is invalid")
+    }
+
+    objectName: "importProjectPopup"
+    title: qsTr("Import Project")
+    implicitWidth: 568
+    implicitHeight: 632
+
+    Column {
+        width: parent.width
+        spacing: 2 * Theme.Metrics.grid
+        Ui.AlertArea {
+            id: alert
+            objectName: "importAlert"
+            width: parent.width
+            level: 3
+        }
+        Flickable {
+            width: parent.width
+            height: 632 - 220 - (alert.visible ? alert.height : 0)
+            contentHeight: fields.implicitHeight + 48
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
+            Column {
+                id: fields
+                x: 64 - dialog.leftPadding
+                y: 24
+                width: parent.width - x
+                spacing: 24
+                Ui.PathSelector {
+                    id: pathSelector
+                    objectName: "projectPathSelector"
+                    width: parent.width
+                    placeholderText: qsTr("Project path")
+                    title: qsTr("Select project file")
+                    selectDirectory: false
+                    defaultFolder: Bro.Project.defaultProjectPath()
+                    nameFilters: [qsTr("Project File (*%1)").arg(dialog.extension)]
+                    onTextChanged: dialog.readPath(text)
+                }
+                Ui.UTextField {
+                    objectName: "projectNameField"
+                    width: parent.width
+                    readOnly: true
+                    placeholderText: qsTr("Project name")
+                    text: dialog.summary ? dialog.summary.name : ""
+                }
+                Ui.UTextField {
+                    objectName: "sdkField"
+                    width: 312
+                    readOnly: true
+                    placeholderText: qsTr("SDK")
+                    text: dialog.summary ? dialog.summary.sdkName + " " + dialog.summary.sdkVersion : ""
+                }
+                Ui.UTextField {
+                    objectName: "editionField"
+                    width: 312
+                    readOnly: true
+                    placeholderText: qsTr("Edition")
+                    text: dialog.summary ? dialog.capitalized(dialog.summary.sdkEdition) : ""
+                }
+                Ui.UTextField {
+                    objectName: "typeField"
+                    width: 312
+                    readOnly: true
+                    placeholderText: qsTr("Type")
+                    text: dialog.summary ? dialog.summary.sdkType : ""
+                }
+                Ui.UTextField {
+                    objectName: "precisionField"
+                    width: 312
+                    readOnly: true
+                    placeholderText: qsTr("Precision")
+                    text: dialog.summary ? dialog.precisionText(dialog.summary.precision) : ""
+                }
+            }
+        }
+    }
+    buttons: [
+        Ui.UHButton {
+            objectName: "cancelButton"
+            width: 120
+            type: Ui.UHButton.Grey
+            text: qsTr("CANCEL")
+            onClicked: dialog.close()
+        },
+        Ui.UHButton {
+            objectName: "importButton"
+            width: 248
+            enabled: dialog.summary !== null
+            text: qsTr("IMPORT PROJECT")
+            onClicked: {
+                Bro.Project.import(dialog.selectedPath)
+                dialog.close()
+            }
+        }
+    ]
+}

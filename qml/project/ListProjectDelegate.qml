@@ -1,0 +1,290 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import QtGraphicalEffects 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+import "ProjectTexts.js" as Texts
+import "Utils.js" as Utils
+
+// The row of a project in the list: a strip with its state and, under the pointer, what to do
+// about it; its name to rename in place; its SDK, API and precision, or under the pointer the
+// editor, IDE and run buttons.
+BaseDelegate {
+    id: rowItem
+
+    readonly property bool crossOsActionable: row ? row.valid && (row.foreignOs || row.crossOsNeedsUpgrade) : false
+    readonly property string stripState: !row ? ""
+                                         : row.unsupportedSdk ? "unsupported"
+                                         : crossOsActionable ? "crossOs"
+                                         : upgradable ? "upgrade"
+                                         : row.isSamplesPackBased ? "samples" : ""
+    readonly property bool hasIde: row ? row.hasIde : false
+    readonly property bool rowHovered: hovered || buttons.hovered
+    // The buttons show only their icons when the row cannot hold their texts.
+    readonly property bool iconOnly: width < nameEdit.x + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
+
+    function startRename() {
+        nameEdit.startEdit()
+    }
+
+    objectName: "projectRow"
+    implicitWidth: 304
+    implicitHeight: 48
+    z: stripHover.containsMouse || popupHover.containsMouse ? 2 : 0
+    upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
+    onStartRenameRequested: startRename()
+
+    Rectangle {
+        anchors.fill: parent
+        color: rowItem.rowHovered ? Theme.Palette.lightGreen : Theme.Palette.white
+    }
+    Item {
+        id: strip
+        objectName: "stateStrip"
+        property string state: rowItem.stripState
+        width: 28
+        height: 48
+        visible: state !== ""
+        Rectangle {
+            anchors.fill: parent
+            visible: strip.state === "unsupported"
+            color: Theme.Palette.redDanger
+            opacity: 0.8
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: strip.state === "crossOs" || strip.state === "upgrade"
+            color: "#FFA841"
+        }
+        RadialGradient {
+            anchors.fill: parent
+            visible: strip.state === "samples"
+            horizontalOffset: 10 - width / 2
+            verticalOffset: 12 - height / 2
+            horizontalRadius: 48
+            verticalRadius: 48
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#21CDFA" }
+                GradientStop { position: 0.6; color: "#0287C6" }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: strip.state === "samples"
+            color: "transparent"
+            border.color: "#0287C6"
+        }
+        Ui.ColorIcon {
+            anchors.centerIn: parent
+            width: strip.state === "samples" ? 16 : 18
+            height: width
+            color: Theme.Palette.white
+            source: strip.state === "unsupported" ? "qrc:/icons/info-icon.svg"
+                    : strip.state === "samples" ? "qrc:/icons/box-icon.svg" : "qrc:/icons/upgrade-project-icon.svg"
+        }
+        MouseArea {
+            id: stripHover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+    }
+    Rectangle {
+        id: stripPopup
+        objectName: "stripPopup"
+        readonly property bool rightToLeft: rowItem.LayoutMirroring.enabled
+        x: rightToLeft ? strip.width / 2 - width : strip.width / 2
+        y: strip.height / 2
+        width: strip.state === "unsupported" ? 304 : Math.max(264, popupColumn.implicitWidth + 32)
+        height: strip.state === "unsupported" ? 104 : popupColumn.implicitHeight + 32
+        visible: strip.visible && strip.state !== "samples" && (stripHover.containsMouse || popupHover.containsMouse)
+        color: Theme.Palette.white
+        border.color: Theme.Palette.gainsboro
+        radius: Theme.Metrics.radius
+        MouseArea {
+            id: popupHover
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: stripPopup.visible
+        }
+        Column {
+            id: popupColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: Theme.Metrics.grid
+            ProjectNotice {
+                width: parent.width
+                color: strip.state === "unsupported" ? Theme.Palette.redDanger : Theme.Palette.anthracite
+                text: strip.state === "unsupported" ? Texts.unsupportedSdk(Bro.Links.olderProjects)
+                      : strip.state === "upgrade"
+                        ? qsTr("The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.")
+                        : rowItem.row && rowItem.row.foreignOs
+                          ? qsTr("This project was created on a different Operating System. Enable cross-OS support to build and run it here.")
+                          : qsTr("This cross-OS project requires an upgrade for the current Operating System before it can run.")
+            }
+            Ui.UHButton {
+                objectName: "stripPopupButton"
+                visible: strip.state === "upgrade" || strip.state === "crossOs"
+                width: Math.max(216, implicitWidth)
+                height: 32
+                type: Ui.UHButton.Green
+                text: strip.state === "upgrade" ? qsTr("CONFIGURE AND UPGRADE")
+                      : rowItem.row && rowItem.row.foreignOs ? qsTr("MAKE CROSS-OS") : qsTr("UPGRADE CROSS-OS")
+                onClicked: {
+                    if (strip.state === "upgrade")
+                        rowItem.configureClicked(true, true)
+                    else
+                        rowItem.crossOsUpgradeClicked()
+                }
+            }
+        }
+    }
+    Ui.EditableText {
+        id: nameEdit
+        objectName: "projectName"
+        x: 28 + 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(100, Math.min(implicitWidth, rowItem.width / 3))
+        text: rowItem.row ? rowItem.row.displayName : ""
+        font.family: Theme.Typography.family
+        font.pixelSize: 12
+        font.bold: true
+        Accessible.name: text
+        onRenameRequested: rowItem.renameRequested(newName)
+    }
+    Rectangle {
+        objectName: "rowBadge"
+        anchors.left: nameEdit.right
+        anchors.leftMargin: Theme.Metrics.grid
+        anchors.verticalCenter: parent.verticalCenter
+        height: 18
+        width: badgeText.implicitWidth + 12
+        radius: 2
+        visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered : false
+        color: rowItem.row && (rowItem.row.foreignOs || rowItem.row.crossOsNeedsUpgrade) ? "#FFA841"
+                                                                                          : Theme.Palette.browserGreen
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: rowItem.row && rowItem.row.foreignOs ? qsTr("FOREIGN OS")
+                  : rowItem.row && rowItem.row.crossOsNeedsUpgrade ? qsTr("UPDATE NEEDED") : qsTr("CROSS-OS")
+            textFormat: Text.PlainText
+            color: Theme.Palette.white
+            font.family: Theme.Typography.family
+            font.pixelSize: 9
+            font.bold: true
+        }
+    }
+    Row {
+        id: captions
+        anchors.left: nameEdit.right
+        anchors.leftMargin: 2 * Theme.Metrics.grid + 80
+        anchors.right: kebab.left
+        anchors.rightMargin: Theme.Metrics.grid
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !rowItem.rowHovered
+        spacing: 80
+        Text {
+            width: Math.max(0, parent.width - 80 - details.width)
+            anchors.verticalCenter: parent.verticalCenter
+            text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Theme.Palette.cardinalGray
+            font.family: Theme.Typography.family
+            font.pixelSize: 10
+        }
+        Column {
+            id: details
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                anchors.right: parent.right
+                text: rowItem.row ? rowItem.row.api : ""
+                textFormat: Text.PlainText
+                color: Theme.Palette.cardinalGray
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+            }
+            Text {
+                anchors.right: parent.right
+                text: rowItem.row ? Utils.precisionToDisplayString(rowItem.row.precision) + " " + qsTr("Precision") : ""
+                textFormat: Text.PlainText
+                color: Theme.Palette.cardinalGray
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+            }
+        }
+    }
+    Row {
+        id: buttons
+        readonly property bool hovered: editButton.hovered || ideButton.hovered || runButton.hovered
+                                        || activeFocusInside
+        readonly property bool activeFocusInside: editButton.activeFocus || ideButton.activeFocus
+                                                  || runButton.activeFocus
+        anchors.right: kebab.left
+        anchors.rightMargin: Theme.Metrics.grid
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 1
+        opacity: rowItem.rowHovered ? 1 : 0
+        ListButton {
+            id: editButton
+            objectName: "openEditorButton"
+            width: rowItem.iconOnly ? 80 : 170
+            text: qsTr("Open Editor")
+            icon.source: "qrc:/icons/open-editor-icon.svg"
+            display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
+            toolTipEnabled: !editOptions.hovered
+            onClicked: rowItem.editClicked()
+            RowOptionsButton {
+                id: editOptions
+                objectName: "openEditorButtonOptions"
+                text: qsTr("%1 Options").arg(editButton.text)
+                onClicked: rowItem.editCustomClicked()
+            }
+        }
+        ListButton {
+            id: ideButton
+            objectName: "openIdeButton"
+            visible: rowItem.hasIde
+            width: rowItem.iconOnly ? 80 : 170
+            text: qsTr("Open Code IDE")
+            icon.source: "qrc:/icons/open-ide-icon.svg"
+            display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
+            toolTipEnabled: !ideOptions.hovered
+            onClicked: rowItem.runIdeClicked()
+            RowOptionsButton {
+                id: ideOptions
+                objectName: "openIdeButtonOptions"
+                text: qsTr("%1 Options").arg(ideButton.text)
+                onClicked: rowItem.runIdeCustomClicked()
+            }
+        }
+        ListButton {
+            id: runButton
+            objectName: "runButton"
+            width: rowItem.iconOnly ? 80 : 125
+            text: qsTr("Run")
+            icon.source: "qrc:/icons/run-icon.svg"
+            display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
+            toolTipEnabled: !runOptions.hovered
+            onClicked: rowItem.runClicked()
+            RowOptionsButton {
+                id: runOptions
+                objectName: "runButtonOptions"
+                text: qsTr("%1 Options").arg(runButton.text)
+                onClicked: rowItem.runCustomClicked()
+            }
+        }
+    }
+    Ui.KebabButton {
+        id: kebab
+        objectName: "projectMenuButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        onClicked: rowItem.showContextMenu()
+    }
+}

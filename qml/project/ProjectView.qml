@@ -1,0 +1,326 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import Qt.labs.settings 1.1
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
+import "../notifications/NotifyUtils.js" as NotifyUtils
+import "../sdk/SdkUtils.js" as SdkUtils
+
+// The projects page: CREATE NEW and ADD EXISTING, the grid of project cards or the list of project
+// rows (a task row while a task works on a project), the empty card while there is neither, and the
+// dialogs of the projects' actions.
+Item {
+    id: page
+    objectName: "projectView"
+
+    readonly property QtObject sdk: Bro.Sdk || null
+    readonly property var defaultSdk: sdk ? sdk.defaultSdk : undefined
+    readonly property string defaultSdkId: defaultSdk ? SdkUtils.text(defaultSdk.id) : ""
+    readonly property bool sdksEmpty: Bro.Project.sdkModel.empty
+    // An SDK whose projects come only from templates; the templates page is not part of this build.
+    readonly property bool templatesOnly: defaultSdkId !== "" && Bro.Project.areTemplatesSupported(defaultSdkId)
+    readonly property bool listMode: listModeButton.checked
+    readonly property Item view: viewLoader.item
+    // The dialog the page opened last, while it is open.
+    property T.Popup openedPopup: null
+
+    signal manageInstalledAddons()
+    signal manageInstalledAssets()
+    signal showTemplates()
+
+    // Makes the project of the id the current card or row and scrolls it into view.
+    function showProject(project_id) {
+        var row = Bro.ProjectModel.getIndex(project_id).row
+        if (row < 0 || !view)
+            return
+        view.currentIndex = row
+        view.positionViewAtIndex(row, listMode ? ListView.Contain : GridView.Contain)
+        view.forceActiveFocus()
+    }
+
+    // Opens a dialog of the project folder with its properties: made now, gone when it closes.
+    function openPopup(file, properties) {
+        var component = Qt.createComponent(Qt.resolvedUrl(file))
+        if (component.status !== Component.Ready) {
+            console.warn("The dialog", file, "cannot be made:", component.errorString())
+            return null
+        }
+        var popup = component.createObject(page, properties || {})
+        if (popup === null)
+            return null
+        popup.closed.connect(function () {
+            if (page.openedPopup === popup)
+                page.openedPopup = null
+            popup.destroy()
+        })
+        openedPopup = popup
+        popup.open()
+        return popup
+    }
+
+    function showMessage(level, title, text) {
+        Bro.MessageNotifyService.showMessage(level, title, text)
+    }
+
+    function createNew() {
+        if (templatesOnly)
+            showTemplates()
+        else
+            openPopup("CreateProjectDialog.qml")
+    }
+
+    // A project that cannot run here asks about cross-OS support first.
+    function whenRunnable(row, action) {
+        if (row.canRun)
+            action()
+        else
+            Bro.Project.showCrossOsDialogIfNeeded(row.id)
+    }
+
+    function afterRunCheck(row, action) {
+        whenRunnable(row, function () {
+            NotifyUtils.checkSdkVersionSupported(row.sdkVersion, page, action)
+        })
+    }
+
+    function openRunDialog(row, file, settingsKey) {
+        whenRunnable(row, function () {
+            var project = Bro.Project.getProject(row.id)
+            var properties = { projectId: row.id, sdkVersion: row.sdkVersion, settings: project[settingsKey] }
+            if (settingsKey !== "ideSettings")
+                properties.binType = project.settings.binType
+            openPopup(file, properties)
+        })
+    }
+
+    function configure(row, selectLatest, upgradable) {
+        whenRunnable(row, function () {
+            var popup = openPopup("ConfigureProjectDialog.qml", {
+                project: Bro.Project.getProject(row.id), projectId: row.id,
+                projectPath: Bro.Project.getProjectPath(row.id), selectLatest: selectLatest,
+                upgradable: upgradable })
+            if (popup !== null && popup.sdkModel.rowCount() === 0) {
+                popup.close()
+                showMessage(2, qsTr("No suitable SDKs"), qsTr("You have no suitable SDKs to upgrade project"))
+            }
+        })
+    }
+
+    // Every action of a project's card or row, to the presenter or to a dialog.
+    function attach(delegate) {
+        var row = delegate.row
+        delegate.runClicked.connect(function () {
+            afterRunCheck(row, function () { Bro.Project.runProject(row.id) })
+        })
+        delegate.editClicked.connect(function () {
+            afterRunCheck(row, function () { Bro.Project.runEditor(row.id) })
+        })
+        delegate.runIdeClicked.connect(function () {
+            afterRunCheck(row, function () { Bro.Project.runIde(row.id) })
+        })
+        delegate.runCustomClicked.connect(function () { openRunDialog(row, "RunProjectDialog.qml", "runSettings") })
+        delegate.editCustomClicked.connect(function () { openRunDialog(row, "RunEditorDialog.qml", "editSettings") })
+        delegate.runIdeCustomClicked.connect(function () { openRunDialog(row, "RunIdeDialog.qml", "ideSettings") })
+        delegate.configureClicked.connect(function (selectLatest, upgradable) {
+            configure(row, selectLatest, upgradable)
+        })
+        delegate.openFolderClicked.connect(function () { Bro.Project.openProjectFolder(row.id) })
+        delegate.removeClicked.connect(function () {
+            openPopup("RemoveProjectDialog.qml", { projectId: row.id })
+        })
+        delegate.renameRequested.connect(function (newName) { Bro.Project.renameProject(row.id, newName) })
+        delegate.crossOsUpgradeClicked.connect(function () { Bro.Project.showCrossOsDialogIfNeeded(row.id) })
+    }
+
+    Settings {
+        category: "ui/project"
+        property alias listView: listModeButton.checked
+    }
+
+    Connections {
+        target: Bro.Project
+        function onForeignOsDetected(project_id, foreign_os) {
+            page.openPopup("ForeignOsDetectedDialog.qml", { projectId: project_id, foreignOs: foreign_os })
+        }
+        function onCrossOsNeedsUpgrade(project_id) {
+            page.openPopup("CrossOsNeedsUpgradeDialog.qml", { projectId: project_id })
+        }
+        function onCrossOsOtherOsStale(project_id) {
+            page.showMessage(1, qsTr("Other OS Needs Upgrade"),
+                             qsTr("Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files."))
+        }
+    }
+
+    Item {
+        id: header
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 64
+        anchors.right: parent.right
+        anchors.rightMargin: 64
+        height: 64
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+            Ui.BigButton {
+                id: createNewButton
+                objectName: "createNewButton"
+                width: Math.max(160, implicitWidth)
+                text: qsTr("CREATE NEW")
+                icon.source: "qrc:/icons/new-project-icon.svg"
+                enabled: !page.sdksEmpty && !page.templatesOnly
+                onClicked: page.createNew()
+            }
+            Ui.BigButton {
+                objectName: "addExistingButton"
+                width: Math.max(160, implicitWidth)
+                type: Ui.UHButton.Grey
+                text: qsTr("ADD EXISTING")
+                icon.source: "qrc:/icons/folder-icon.svg"
+                onClicked: page.openPopup("ImportProjectPopup.qml")
+            }
+            Ui.CaptionText {
+                objectName: "createNewHint"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: page.templatesOnly
+                text: qsTr("Projects for this SDK are created from templates.")
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.Metrics.grid
+            T.ButtonGroup { id: modes }
+            Ui.ToggleButton {
+                id: cardModeButton
+                objectName: "cardViewButton"
+                text: qsTr("Cards")
+                icon.source: "qrc:/icons/card-view-icon.svg"
+                icon.width: 18
+                icon.height: 18
+                checked: !listModeButton.checked
+                T.ButtonGroup.group: modes
+            }
+            Ui.ToggleButton {
+                id: listModeButton
+                objectName: "listViewButton"
+                text: qsTr("List")
+                icon.source: "qrc:/icons/list-view-icon.svg"
+                icon.width: 18
+                icon.height: 18
+                T.ButtonGroup.group: modes
+            }
+        }
+    }
+
+    Loader {
+        id: viewLoader
+        objectName: "projectViewLoader"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: item !== null && item.count > 0
+        sourceComponent: page.listMode ? listComponent : gridComponent
+    }
+    Flickable {
+        objectName: "emptyCardScroll"
+        anchors.fill: viewLoader
+        visible: !viewLoader.visible
+        contentHeight: emptyCard.height + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
+        EmptyCardView {
+            id: emptyCard
+            x: 64
+            y: 24
+        }
+    }
+
+    Component {
+        id: gridComponent
+        GridView {
+            id: grid
+            objectName: "projectGrid"
+            model: Bro.ProjectModel
+            leftMargin: 64
+            topMargin: 24
+            rightMargin: 32
+            cellWidth: 336 + 32
+            cellHeight: 368 + 32
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            LayoutMirroring.childrenInherit: true
+            T.ScrollBar.vertical: T.ScrollBar { width: 8; policy: T.ScrollBar.AsNeeded }
+            delegate: Ui.UGridCell {
+                id: cell
+                readonly property Item card: loader.item
+                Loader {
+                    id: loader
+                    anchors.fill: parent
+                    focus: cell.GridView.isCurrentItem
+                    sourceComponent: model.type === "task" ? taskCard : projectCard
+                    Component {
+                        id: projectCard
+                        GridProjectDelegate {
+                            row: model
+                            Component.onCompleted: page.attach(this)
+                        }
+                    }
+                    Component {
+                        id: taskCard
+                        GridTaskDelegate {
+                            row: model
+                            onCancelButtonClicked: Bro.Project.cancelProjectTask(model.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: listComponent
+        ListView {
+            id: list
+            objectName: "projectList"
+            model: Bro.ProjectModel
+            spacing: 8
+            leftMargin: 64
+            topMargin: 24
+            rightMargin: 64
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            T.ScrollBar.vertical: T.ScrollBar { width: 8; policy: T.ScrollBar.AsNeeded }
+            delegate: Loader {
+                id: loader
+                readonly property Item card: item
+                width: list.width - list.leftMargin - list.rightMargin
+                height: 48
+                focus: ListView.isCurrentItem
+                sourceComponent: model.type === "task" ? taskRow : projectRow
+                Component {
+                    id: projectRow
+                    ListProjectDelegate {
+                        row: model
+                        Component.onCompleted: page.attach(this)
+                    }
+                }
+                Component {
+                    id: taskRow
+                    ListTaskDelegate {
+                        row: model
+                        onCancelButtonClicked: Bro.Project.cancelProjectTask(model.id)
+                    }
+                }
+            }
+        }
+    }
+}

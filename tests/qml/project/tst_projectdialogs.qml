@@ -1,0 +1,134 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/project"
+
+Item {
+    id: stage
+    width: 1200
+    height: 900
+
+    Component {
+        id: importComponent
+        ImportProjectPopup {}
+    }
+    Component {
+        id: runComponent
+        RunProjectDialog {}
+    }
+    Component {
+        id: editorComponent
+        RunEditorDialog {}
+    }
+
+    TestCase {
+        name: "ProjectDialogs"
+        when: windowShown
+
+        function init() {
+            Bro.Driver.reset()
+            Bro.Sdk.reset()
+            Bro.Browser.reset()
+        }
+
+        function openImport() {
+            var dialog = createTemporaryObject(importComponent, stage)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function test_importReadsOnlyAProjectFile_data() {
+            var folder = "import/"
+            return [
+                { tag: "no extension", file: function () { return Bro.Driver.writeFile(folder + "Game.txt", "{}") },
+                  error: false },
+                { tag: "missing file", file: function () { return Bro.Driver.path(folder + "None.project") },
+                  error: true },
+                { tag: "a folder", file: function () {
+                    var file = Bro.Driver.writeFile(folder + "Dir.project/inside", "x")
+                    return file.substring(0, file.lastIndexOf("/")) }, error: true },
+                { tag: "not a project", file: function () { return Bro.Driver.writeFile(folder + "Junk.project", "text") },
+                  error: true },
+            ]
+        }
+        function test_importReadsOnlyAProjectFile(data) {
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = data.file()
+            compare(findChild(dialog.contentItem, "importAlert").visible, data.error)
+            if (data.error)
+                compare(findChild(dialog.contentItem, "importAlert").text, "Project location path is invalid")
+            verify(!findChild(dialog, "importButton").enabled)
+            compare(findChild(dialog.contentItem, "projectNameField").text, "")
+        }
+
+        function test_importShowsTheSummaryAndImports() {
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Game"), "Game", "gantry-linux", "2.19.0")
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            verify(!findChild(dialog.contentItem, "importAlert").visible)
+            compare(findChild(dialog.contentItem, "projectNameField").text, "Game")
+            compare(findChild(dialog.contentItem, "sdkField").text, "Gantry 2.19.0")
+            var importButton = findChild(dialog, "importButton")
+            verify(importButton.enabled)
+            mouseClick(importButton)
+            tryCompare(dialog, "visible", false)
+            tryCompare(Bro.ProjectModel, "size", 1)
+        }
+
+        function test_anUnknownPrecisionIsNamedSo() {
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Odd"), "Odd", "gantry-linux", "2.19.0")
+            verify(Bro.Driver.setPrecision(file, 2))
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            compare(findChild(dialog.contentItem, "precisionField").text, "<Unknown precision>")
+        }
+
+        function projectWith(settingsKey, debug, microprofile) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            var settings = Bro.Project.getProject(id)[settingsKey]
+            settings.debug = debug
+            settings.microprofile = microprofile
+            return { id: id, settings: settings }
+        }
+
+        // The custom application replaces the binary; debug and microprofile stay as they were.
+        function test_aCustomRunKeepsDebugAndMicroprofile() {
+            var project = projectWith("runSettings", true, true)
+            var dialog = createTemporaryObject(runComponent, stage, {
+                projectId: project.id, sdkVersion: "2.19.0", settings: project.settings, binType: 1 })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var app = findChild(dialog.contentItem, "applicationBox")
+            app.currentIndex = 1
+            verify(dialog.custom)
+            verify(!findChild(dialog.contentItem, "debugBox").visible)
+            findChild(dialog.contentItem, "debugBox").checked = false
+            findChild(dialog.contentItem, "binaryField").text = "game.bin"
+            mouseClick(findChild(dialog, "runButton"))
+            tryCompare(dialog, "visible", false)
+            var stored = Bro.Project.getProject(project.id).runSettings
+            compare(stored.filename, "game.bin")
+            verify(stored.debug)
+            verify(stored.microprofile)
+        }
+
+        // Without Remember the project keeps its settings.
+        function test_aRunNotRememberedLeavesTheProject() {
+            var project = projectWith("editSettings", false, false)
+            var dialog = createTemporaryObject(editorComponent, stage, {
+                projectId: project.id, sdkVersion: "2.19.0", settings: project.settings, binType: 1 })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var remember = findChild(dialog.contentItem, "rememberBox")
+            verify(remember.checked)
+            mouseClick(remember)
+            verify(!remember.checked)
+            findChild(dialog.contentItem, "argumentsField").text = "-extra"
+            mouseClick(findChild(dialog, "runButton"))
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Project.getProject(project.id).editSettings.args, "")
+        }
+    }
+}

@@ -1,0 +1,334 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.project 1.0 as Pr
+import "qrc:/qml/project"
+import "qrc:/qml/project/Utils.js" as Utils
+
+// The project forms over the real presenter: what they start with, when they may be accepted,
+// what a refusal leaves, and the requests they queue.
+Item {
+    id: root
+    width: 1200
+    height: 900
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Component {
+        id: createComponent
+        CreateProjectDialog {}
+    }
+    Component {
+        id: configureComponent
+        ConfigureProjectDialog {}
+    }
+    Component {
+        id: formComponent
+        ProjectBaseDialog {
+            title: "Form"
+            acceptButtonText: "ACCEPT"
+            sdkModel: Bro.Project.sdkModel
+            templateModel: [{ key: Pr.Enum.AppTemplate.Empty, value: "Empty" }]
+            apiModel: [{ key: Pr.Enum.AppApi.Cpp_CMake, value: "CMake" }]
+            precisionModel: [{ key: Pr.Enum.Precision.Double, value: "Double" }]
+        }
+    }
+    Component {
+        id: pluginComponent
+        PluginDialog {}
+    }
+
+    TestCase {
+        name: "ProjectForms"
+        when: windowShown
+
+        // An SDK folder offering C++ with CMake, and C# on .NET when asked.
+        function installSdk(id, version, withCs) {
+            verify(Bro.Driver.installSdk(id, version, 56))
+            var folders = ["sdks/" + id + "/utils/project/ide/CMake"]
+            if (withCs)
+                folders.push("sdks/" + id + "/utils/project/ide/VSCSharpCore")
+            verify(Bro.Driver.makeFolders(folders))
+        }
+
+        function open(component, properties) {
+            var dialog = createTemporaryObject(component, root, properties || {})
+            verify(dialog)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function child(dialog, name) {
+            var found = findChild(dialog.contentItem, name)
+            verify(found, name)
+            return found
+        }
+
+        function setLanguage(code) {
+            verify(Translations.use(code))
+            root.LayoutMirroring.enabled = code === "ar"
+        }
+
+        function init() {
+            Bro.Driver.reset()
+            Bro.Sdk.reset()
+        }
+
+        function cleanup() {
+            setLanguage("en")
+        }
+
+        function test_apiAfterAnSdkChange_data() {
+            return [
+                { tag: "kept when offered", first: Pr.Enum.AppApi.Cpp_CMake, expected: Pr.Enum.AppApi.Cpp_CMake },
+                { tag: "falls back when not", first: Pr.Enum.AppApi.Cs_Dnc, expected: Pr.Enum.AppApi.Cpp_CMake },
+                { tag: "under Arabic", first: Pr.Enum.AppApi.Cpp_CMake, expected: Pr.Enum.AppApi.Cpp_CMake, code: "ar" },
+            ]
+        }
+        // Choosing another SDK keeps the chosen API when the SDK offers it; otherwise the first of
+        // C# (.NET), C++ (VS 2015) and C++ (CMake) that it offers.
+        function test_apiAfterAnSdkChange(data) {
+            setLanguage(data.code || "en")
+            installSdk("sdk-cs", "2.19.0", true)
+            installSdk("sdk-cpp", "2.19.1", false)
+            var dialog = open(createComponent)
+            dialog.selectSdkIfFound("sdk-cs")
+            tryCompare(dialog, "sdkId", "sdk-cs")
+            dialog.selectDefaultApi(data.first)
+            compare(dialog.appApi, data.first)
+            dialog.selectSdkIfFound("sdk-cpp")
+            tryCompare(dialog, "sdkId", "sdk-cpp")
+            tryCompare(dialog, "appApi", data.expected)
+        }
+
+        function test_acceptNeedsEveryChoice_data() {
+            return [
+                { tag: "all given", change: function (form) {}, enabled: true },
+                { tag: "no precision", change: function (form) { form.precisionModel = [] }, enabled: false },
+                { tag: "no API", change: function (form) { form.apiModel = [] }, enabled: false },
+                { tag: "no template", change: function (form) { form.templateModel = [] }, enabled: false },
+                { tag: "blank name", change: function (form) { form.projectName = "  " }, enabled: false },
+                { tag: "no location", change: function (form) { form.destinationPath = "" }, enabled: false },
+                { tag: "while asking about the SDK version", change: function (form) { form.checking = true }, enabled: false },
+                { tag: "under Arabic, no precision", change: function (form) { form.precisionModel = [] }, enabled: false, code: "ar" },
+            ]
+        }
+        function test_acceptNeedsEveryChoice(data) {
+            setLanguage(data.code || "en")
+            installSdk("sdk-1", "2.19.1", false)
+            var form = open(formComponent, { projectName: "Game", destinationPath: Bro.Driver.path("projects") })
+            tryCompare(form, "sdkId", "sdk-1")
+            data.change(form)
+            compare(child(form, "acceptButton").enabled, data.enabled)
+        }
+
+        function test_aRefusedNameStaysInTheDialog_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // The presenter's refusal shows at the form's top; the fields keep what the user typed.
+        function test_aRefusedNameStaysInTheDialog(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56) !== "")
+            var dialog = open(createComponent)
+            dialog.destinationPath = Bro.Driver.path("projects")
+            dialog.projectName = "Game"
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(child(dialog, "warningArea"), "text",
+                       qsTranslate("QObject", "You already have project %1 in this location").arg("Game"))
+            verify(dialog.opened)
+            compare(dialog.projectName, "Game")
+            compare(dialog.destinationPath, Bro.Driver.path("projects"))
+            compare(Bro.Driver.taskCalls(), [])
+        }
+
+        // A new project starts in the default folder with a free name and is queued as typed.
+        function test_createQueuesTheForm() {
+            installSdk("sdk-1", "2.19.1", false)
+            var dialog = open(createComponent)
+            verify(dialog.projectName.indexOf("brakmor_project") === 0)
+            compare(dialog.destinationPath, Bro.Project.defaultProjectPath())
+            dialog.destinationPath = Bro.Driver.path("projects")
+            dialog.projectName = "My Game"
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            child(dialog, "projectNameField").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "opened", false)
+            var call = Bro.Driver.taskCall(0)
+            compare(call.operation, "createNewProjectTask")
+            compare(call.name, "My_Game")
+            compare(call.sdkId, "sdk-1")
+        }
+
+        // Editor and engine plugins named Foo by Bar and foo by bar are refused on both fields.
+        function test_samePluginNames() {
+            installSdk("sdk-1", "2.19.1", false)
+            var dialog = open(formComponent, { projectName: "Game", destinationPath: Bro.Driver.path("projects") })
+            dialog.availableFeatures = Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin
+            tryCompare(dialog, "sdkId", "sdk-1")
+            var accepted = 0
+            dialog.okButtonClicked.connect(function () { ++accepted })
+            dialog.editorPluginChecked = true
+            dialog.editorPluginName = "Foo"
+            dialog.editorPluginVendor = "Bar"
+            dialog.enginePluginChecked = true
+            dialog.enginePluginName = "foo"
+            dialog.enginePluginVendor = "bar"
+            verify(!dialog.checkPluginFieldsValid())
+            var editor = child(dialog, "editorPluginBlock")
+            var engine = child(dialog, "enginePluginBlock")
+            compare(editor.nameError, Utils.getPluginNamesMatchError())
+            compare(engine.nameError, Utils.getPluginNamesMatchError())
+            // Typing takes the refusal back.
+            var field = findChild(editor, "pluginNameField")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_X)
+            compare(editor.nameError, "")
+            compare(engine.nameError, "")
+            verify(dialog.checkPluginFieldsValid())
+        }
+
+        function test_pluginNameField_data() {
+            return [
+                { tag: "starting with a digit", typed: "1abc", kept: "abc" },
+                { tag: "256 characters", typed: new Array(257).join("a"), kept: new Array(256).join("a") },
+                { tag: "an identifier", typed: "My_Plugin2", kept: "My_Plugin2" },
+            ]
+        }
+        function test_pluginNameField(data) {
+            installSdk("sdk-1", "2.19.1", false)
+            var dialog = open(formComponent)
+            dialog.availableFeatures = Pr.Enum.Feature.EditorPlugin
+            dialog.editorPluginChecked = true
+            var field = findChild(child(dialog, "editorPluginBlock"), "pluginNameField")
+            field.forceActiveFocus()
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed[i])
+            compare(field.text, data.kept)
+        }
+
+        function test_pluginDialogResolvesRequiredPlugins_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // Checking a plugin checks and locks what it requires, and what that requires; unchecking
+        // it unlocks what only it required and leaves that checked.
+        function test_pluginDialogResolvesRequiredPlugins(data) {
+            setLanguage(data.code)
+            var model = Bro.Driver.pluginModel([
+                { id: "Alpha", section: "Tools", required: ["Beta"], checked: false },
+                { id: "Beta", section: "Tools", required: ["Gamma", "Missing"], checked: false },
+                { id: "Gamma", section: "Tools", required: [], checked: false },
+                { id: "Delta", section: "Video", required: [], checked: true },
+            ])
+            var dialog = open(pluginComponent, { model: model })
+            var accepted = []
+            dialog.accepted.connect(function (ids) { accepted = ids })
+            function box(id) { return findChild(child(dialog, "plugin_" + id), "pluginBox") }
+            tryVerify(function () { return box("Gamma") !== null })
+            verify(box("Beta").enabled)
+
+            box("Alpha").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            verify(box("Alpha").checked)
+            tryVerify(function () { return box("Beta").checked && box("Gamma").checked })
+            verify(!box("Beta").enabled)
+            verify(!box("Gamma").enabled)
+            compare(dialog.requiredBy["Beta"], ["Alpha"])
+            compare(dialog.requiredBy["Gamma"], ["Beta"])
+            compare(findChild(child(dialog, "plugin_Beta"), "requiredByTip").text,
+                    qsTranslate("PluginDialog", "Required by %1").arg("Alpha"))
+
+            box("Alpha").forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            // Beta stays checked, so what it requires stays locked.
+            tryVerify(function () { return box("Beta").enabled })
+            verify(box("Beta").checked)
+            verify(!box("Gamma").enabled)
+            mouseClick(child(dialog, "addButton"))
+            compare(accepted, ["Beta", "Gamma", "Delta"])
+        }
+
+        // Without another SDK the configure request goes out at once: no migration, no flags.
+        function test_configureWithoutAnSdkChange() {
+            installSdk("sdk-1", "2.19.1", false)
+            var id = Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56)
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: false, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-1")
+            compare(dialog.projectName, "Game")
+            verify(!child(dialog, "projectNameField").enabled || child(dialog, "projectNameField").readOnly)
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(dialog, "opened", false)
+            var call = Bro.Driver.taskCall(0)
+            compare(call.operation, "createConfigureProjectTask")
+            compare(call.projectId, id)
+            compare(call.flags, 0)
+            compare(call.dropCrossOs, false)
+        }
+
+        function test_configureWithAnSdkChange_data() {
+            return [
+                { tag: "single OS, with a backup", crossOs: false, drop: false, code: "en" },
+                { tag: "cross-OS, dropping the other OS", crossOs: true, drop: true, code: "en" },
+                { tag: "cross-OS, keeping it, under Arabic", crossOs: true, drop: false, code: "ar" },
+            ]
+        }
+        // Another SDK asks through the upgrade dialog; its backup goes beside the project, a
+        // folder inside the project is refused there, and the cross-OS choice reaches the request.
+        function test_configureWithAnSdkChange(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.0", false)
+            installSdk("sdk-2", "2.19.1", false)
+            var id = data.crossOs ? Bro.Driver.addCrossOsProject("P", "sdk-1", "2.19.0", 56)
+                                  : Bro.Driver.addProject("P", "sdk-1", "2.19.0", 56)
+            verify(id !== "")
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: true, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-2")
+            compare(child(dialog, "warningArea").text,
+                    qsTranslate("ConfigureProjectDialog", "Project will be upgraded to the selected SDK version"))
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryVerify(function () { return dialog.upgradeDialog !== null && dialog.upgradeDialog.opened })
+            var upgrade = dialog.upgradeDialog
+            compare(upgrade.backupPath, Bro.Driver.path("projects/P_backup"))
+
+            upgrade.backupPath = Bro.Driver.path("projects/P/backup")
+            mouseClick(child(upgrade, "upgradeProjectButton"))
+            compare(child(upgrade, "upgradeErrorArea").text,
+                    qsTranslate("QObject", "The backup folder must be outside the project folder."))
+            verify(upgrade.opened)
+            compare(upgrade.backupPath, Bro.Driver.path("projects/P/backup"))
+            compare(Bro.Driver.taskCalls(), [])
+
+            upgrade.backupPath = Bro.Driver.path("projects/P_backup")
+            compare(child(upgrade, "upgradeErrorArea").text, "")
+            if (!data.crossOs) {
+                mouseClick(child(upgrade, "upgradeProjectButton"))
+                tryCompare(dialog, "opened", false)
+                var backup = Bro.Driver.taskCall(0)
+                compare(backup.operation, "createBackupProjectTask")
+                compare(backup.backupFolder, Bro.Driver.path("projects/P_backup"))
+                return
+            }
+            // Without a backup the configure request goes out as soon as the choice is made.
+            mouseClick(child(upgrade, "makeBackupBox"))
+            mouseClick(child(upgrade, "upgradeProjectButton"))
+            tryVerify(function () { return dialog.crossOsQuestion !== null && dialog.crossOsQuestion.opened })
+            compare(Bro.Driver.taskCalls(), [])
+            mouseClick(child(dialog.crossOsQuestion, data.drop ? "dropCrossOsButton" : "keepCrossOsButton"))
+            tryCompare(dialog, "opened", false)
+            var call = Bro.Driver.taskCall(0)
+            compare(call.operation, "createConfigureProjectTask")
+            compare(call.dropCrossOs, data.drop)
+            compare(call.flags & Pr.Enum.MigrationFlags.Content, Pr.Enum.MigrationFlags.Content)
+        }
+    }
+}

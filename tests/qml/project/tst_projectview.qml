@@ -1,0 +1,267 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import "qrc:/qml/project"
+
+Item {
+    id: stage
+    width: 1300
+    height: 900
+
+    // The messages the page shows itself.
+    property var shown: []
+    Bro.MessageNotifyService.onShowMessage: shown = shown.concat([level + "|" + title + "|" + message])
+
+    Component {
+        id: pageComponent
+        ProjectView { anchors.fill: parent }
+    }
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: testCase
+        name: "ProjectView"
+        when: windowShown
+
+        // Every case runs once in English and once mirrored under Arabic.
+        function init_data() {
+            return [{ tag: "en", language: "en", mirrored: false }, { tag: "ar", language: "ar", mirrored: true }]
+        }
+        function init() {
+            Bro.Driver.reset()
+            Bro.Sdk.reset()
+            Bro.Browser.reset()
+            stage.shown = []
+        }
+        function cleanup() {
+            verify(Translations.use("en"))
+            stage.LayoutMirroring.enabled = false
+        }
+
+        function makePage(data, listMode) {
+            verify(Translations.use(data.language))
+            stage.LayoutMirroring.enabled = data.mirrored
+            stage.LayoutMirroring.childrenInherit = data.mirrored
+            var page = createTemporaryObject(pageComponent, stage)
+            verify(page)
+            var modeButton = findChild(page, listMode ? "listViewButton" : "cardViewButton")
+            if (!modeButton.checked)
+                mouseClick(modeButton)
+            verify(modeButton.checked)
+            waitForRendering(page)
+            return page
+        }
+        function delegateName(listMode, task) {
+            return task ? (listMode ? "taskRow" : "taskCard") : (listMode ? "projectRow" : "projectCard")
+        }
+        function findDelegate(page, name) {
+            var found = null
+            tryVerify(function () {
+                found = findChild(page, name)
+                return found !== null && found.visible
+            }, 5000, name)
+            return found
+        }
+        function installDefaultSdk(internalVersion) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", internalVersion))
+            Bro.Sdk.defaultSdk = { id: "gantry-linux", version: "2.19.0", name: "BRAKMOR 2 Gantry" }
+        }
+
+        function test_theFirstTaskRowReplacesTheEmptyCard(data) {
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                var empty = findChild(page, "noProjectsCard")
+                verify(empty.visible)
+                verify(!findChild(page, "projectViewLoader").visible)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+                tryVerify(function () { return !empty.visible })
+                verify(findChild(page, "projectViewLoader").visible)
+                var row = findDelegate(page, delegateName(listMode, true))
+                compare(findChild(row, "projectName").text, "My Game")
+                page.destroy()
+            })
+        }
+
+        function test_createNewFollowsTheInstalledSdks(data) {
+            var page = makePage(data, false)
+            var create = findChild(page, "createNewButton")
+            verify(!create.enabled)
+            installDefaultSdk(56)
+            tryVerify(function () { return create.enabled })
+            verify(!findChild(page, "createNewHint").visible)
+            Bro.Driver.uninstallSdk("gantry-linux")
+            tryVerify(function () { return !create.enabled })
+        }
+
+        function test_createNewIsDisabledWithItsHintForAnSdkOfTemplates(data) {
+            installDefaultSdk(58)
+            var page = makePage(data, false)
+            var create = findChild(page, "createNewButton")
+            verify(!create.enabled)
+            var hint = findChild(page, "createNewHint")
+            verify(hint.visible)
+            if (data.language === "en")
+                compare(hint.text, "Projects for this SDK are created from templates.")
+        }
+
+        function test_aTaskWithoutTotalHasAnIndeterminateBarAndNoCancel(data) {
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+                var task = findDelegate(page, delegateName(listMode, true))
+                var bar = findChild(task, "taskProgress")
+                var cancel = findChild(task, "cancelTaskButton")
+                verify(bar.indeterminate)
+                verify(!cancel.enabled)
+                Bro.Driver.creationProgress("new-1", 42, 100)
+                tryVerify(function () { return !bar.indeterminate })
+                verify(cancel.enabled)
+                var title = findChild(task, "taskTitle").text
+                verify(title.endsWith(data.mirrored ? "... %42" : "... 42%"), title)
+                cancel.clicked()
+                compare(Bro.Driver.cancelledTasks(), ["new-1"])
+                page.destroy()
+            })
+        }
+
+        function test_cardButtonsAndBadgesFollowTheRowState_data() {
+            return [
+                { tag: "current", version: "2.19.0", internal: 56, os: "linux", upgrade: false,
+                  crossOs: false, badge: "" },
+                { tag: "older", version: "2.15.0", internal: 56, os: "linux", upgrade: true,
+                  crossOs: false, badge: "" },
+                { tag: "foreign", version: "2.19.0", internal: 56, os: "win", upgrade: false,
+                  crossOs: true, badge: "FOREIGN OS" },
+            ]
+        }
+        function test_cardButtonsAndBadgesFollowTheRowState(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.installSdk("gantry-old", "2.15.0", 56))
+            var sdkId = data.version === "2.15.0" ? "gantry-old" : "gantry-linux"
+            verify(Bro.Driver.addProject("Game", sdkId, data.version, data.internal, data.os) !== "")
+            var page = makePage({ language: "en", mirrored: false }, false)
+            var card = findDelegate(page, "projectCard")
+            compare(findChild(card, "upgradeButton").visible, data.upgrade)
+            compare(findChild(card, "crossOsButton").visible, data.crossOs)
+            compare(findChild(card, "repairButton").visible, false)
+            var badge = findChild(card, "crossOsBadge")
+            compare(badge.visible, data.badge !== "")
+            if (data.badge !== "")
+                compare(badge.text, data.badge)
+            if (data.crossOs)
+                compare(findChild(card, "crossOsButton").text, "Make Cross-OS")
+        }
+
+        function test_anInvalidProjectOffersRepairAndKeepsItsListButtons(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addBrokenProject("gantry-linux", "2.19.0") !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            tryVerify(function () { return findChild(card, "repairButton").visible })
+            verify(findChild(card, "dangerOverlay").visible)
+            verify(!findChild(card, "runButtonAction").enabled)
+            page.destroy()
+            page = makePage(data, true)
+            var row = findDelegate(page, "projectRow")
+            verify(findChild(row, "runButton").enabled)
+            verify(findChild(row, "openEditorButton").enabled)
+        }
+
+        function test_aDisplayNameShowsItsTags(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            Bro.Project.renameProject(id, "<b>x</b>")
+            ;[false, true].forEach(function (listMode) {
+                var page = makePage(data, listMode)
+                var label = findChild(findDelegate(page, delegateName(listMode, false)), "nameLabel")
+                tryCompare(label, "text", "<b>x</b>")
+                compare(label.textFormat, Text.PlainText)
+                page.destroy()
+            })
+        }
+
+        function test_cardKeysRunRenameDeleteAndOpenTheMenu(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            // The run asks about the SDK version first; declined, nothing runs.
+            Bro.Browser.hasUpdate = true
+            Bro.Sdk.supported = false
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            var versionPopup = null
+            tryVerify(function () {
+                versionPopup = findChild(page, "versionNotSupportedPopup")
+                return versionPopup !== null && versionPopup.opened
+            })
+            findChild(versionPopup, "cancelButton").clicked()
+            tryVerify(function () { return !versionPopup || !versionPopup.opened })
+            Bro.Browser.hasUpdate = false
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Delete)
+            tryVerify(function () { return page.openedPopup !== null })
+            compare(page.openedPopup.objectName, "removeProjectDialog")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return page.openedPopup === null })
+            card.forceActiveFocus()
+            keyClick(Qt.Key_F2)
+            var field = findChild(card, "editField")
+            tryVerify(function () { return field.visible && field.activeFocus })
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return Bro.Project.getProject(id).settings.displayName === "a" })
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Menu)
+            tryVerify(function () { return card.contextMenu !== null && card.contextMenu.opened })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return card.contextMenu === null })
+        }
+
+        function test_removeDialogQueuesTheChosenRemoval_data() {
+            return [{ tag: "all", button: "deleteAllButton", call: "createRemoveProjectTask" },
+                    { tag: "keep", button: "keepDataButton", call: "createRemoveProjectExceptDataTask" }]
+        }
+        function test_removeDialogQueuesTheChosenRemoval(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            var page = makePage({ language: "en", mirrored: false }, false)
+            var card = findDelegate(page, "projectCard")
+            card.removeClicked()
+            var dialog = page.openedPopup
+            compare(dialog.objectName, "removeProjectDialog")
+            mouseClick(findChild(dialog, data.button))
+            tryVerify(function () { return page.openedPopup === null })
+            compare(Bro.Driver.taskCalls(), [data.call + " " + id])
+        }
+
+        function test_showProjectMakesItCurrent(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var ids = []
+            for (var i = 0; i < 8; ++i)
+                ids.push(Bro.Driver.addProject("Game" + i, "gantry-linux", "2.19.0", 56))
+            var page = makePage(data, true)
+            findDelegate(page, "projectRow")
+            var row = Bro.ProjectModel.getIndex(ids[6]).row
+            page.showProject(ids[6])
+            compare(page.view.currentIndex, row)
+        }
+
+        function test_theListModeSurvivesTheNextPage(data) {
+            var page = makePage(data, true)
+            // The choice is written when the page goes.
+            page.destroy()
+            tryVerify(function () { return findChild(stage, "projectView") === null })
+            var next = createTemporaryObject(pageComponent, stage)
+            verify(findChild(next, "listViewButton").checked)
+            mouseClick(findChild(next, "cardViewButton"))
+        }
+    }
+}

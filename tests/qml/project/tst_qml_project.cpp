@@ -1,0 +1,292 @@
+#include "../../apps/browser/app/project/PresenterFixture.h"
+
+#include <base/QmlModules.h>
+#include <fakes/qml/QuickSetup.h>
+#include <fs/QmlRegistration.h>
+#include <package/Addon.h>
+#include <project/QmlRegistration.h>
+#include <project/models/PluginModel.h>
+#include <utils/Host.h>
+#include <utils/notify/MessageNotifyService.h>
+
+#include <QAbstractItemModel>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QImage>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml>
+
+#include <memory>
+
+namespace {
+
+Utils::OsType osNamed(const QString &name)
+{
+    return name == QLatin1String("win") ? Utils::OsType::Win : Utils::OsType::Linux;
+}
+
+// The projects page over the real presenter and models, the real registry and runner, and the
+// recording task manager of the presenter's tests. The tests set the scene through "Driver".
+class Driver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Driver(Fakes::PresenterFixture &fixture)
+        : m_fixture(fixture)
+    {
+    }
+
+    // A folder below the temporary root.
+    Q_INVOKABLE QString path(const QString &relative) const { return m_fixture.path(relative); }
+    // An installed SDK of the id, version and internal version; false when it could not be made.
+    Q_INVOKABLE bool installSdk(const QString &id, const QString &version, int internalVersion)
+    {
+        if (!m_fixture.installSdk(Fakes::sdkOf(id, version, quint16(internalVersion))))
+            return false;
+        // As an import announces it, for the lists that the page shows.
+        Q_EMIT m_fixture.packages.sdks.added(id.toUtf8());
+        return true;
+    }
+    Q_INVOKABLE void uninstallSdk(const QString &id) { m_fixture.packages.sdks.remove(id.toUtf8()); }
+    // A registered project "name" in "projects/<name>" whose slot for the OS ("linux" or "win")
+    // names the SDK; its id, or empty. Its file list names a source file, which makes it whole.
+    Q_INVOKABLE QString addProject(const QString &name, const QString &sdkId, const QString &version,
+                                   int internalVersion, const QString &os = QStringLiteral("linux"))
+    {
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
+        return registered(m_fixture.writeProject(
+            m_fixture.path(QStringLiteral("projects/") + name), name,
+            {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files));
+    }
+    // "Broken" whose file list names a program that is missing: not valid.
+    Q_INVOKABLE QString addBrokenProject(const QString &sdkId, const QString &version)
+    {
+        Pr::Private::FileList files;
+        files.add(QStringLiteral("bin/Broken_x64"), QStringLiteral("binaries"));
+        return registered(m_fixture.writeProject(m_fixture.path(QStringLiteral("projects/Broken")),
+                                                 QStringLiteral("Broken"),
+                                                 {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}}, {}, files));
+    }
+    // The same project written into the folder but not registered; its project file.
+    Q_INVOKABLE QString writeProject(const QString &folder, const QString &name, const QString &sdkId,
+                                     const QString &version)
+    {
+        return m_fixture.writeProject(folder, name, {{Utils::Host::osType(), Fakes::sdkOf(sdkId, version)}});
+    }
+    // A file of the text below the temporary root; its path.
+    Q_INVOKABLE QString writeFile(const QString &relative, const QByteArray &text)
+    {
+        const QString file = m_fixture.path(relative);
+        return QDir().mkpath(QFileInfo(file).path()) && m_fixture.packages.fs.writeFile(file, text).has_value() ? file : QString();
+    }
+    // The project file with its precision set to the number, whatever it means.
+    Q_INVOKABLE bool setPrecision(const QString &file, int precision)
+    {
+        const auto bytes = m_fixture.packages.fs.readFile(file, 1 << 20);
+        if (!bytes)
+            return false;
+        QByteArray text = *bytes;
+        const QRegularExpression key(QStringLiteral("\"precision\": *[0-9]+"));
+        const QString replaced = QString::fromUtf8(text).replace(key, QStringLiteral("\"precision\": %1").arg(precision));
+        return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
+    }
+    Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
+    // A creation request of the creator as it starts, moves on and ends.
+    Q_INVOKABLE void startCreation(const QString &id, const QString &name, const QString &sdkId,
+                                   bool cancellable)
+    {
+        Pr::Config config = Fakes::projectConfig(name, m_fixture.path(QStringLiteral("projects")), sdkId);
+        config.id = id;
+        m_creations << id;
+        m_fixture.presenter->onCreationStarted(id, config, cancellable, Pr::TaskType::New);
+    }
+    Q_INVOKABLE void creationProgress(const QString &id, int current, int total)
+    {
+        m_fixture.presenter->onCreationProgressChanged(id, current, total);
+    }
+    Q_INVOKABLE void failCreation(const QString &id)
+    {
+        m_creations.removeAll(id);
+        m_fixture.presenter->onCreationFailed(id);
+    }
+    // The task manager's create calls, each "<operation> <project id>".
+    Q_INVOKABLE QStringList taskCalls() const
+    {
+        QStringList calls;
+        for (const auto &call : m_fixture.tasks.calls)
+            calls << call.operation + QLatin1Char(' ') + call.projectId;
+        return calls;
+    }
+    Q_INVOKABLE QStringList cancelledTasks() const { return m_fixture.tasks.cancelled; }
+    // The messages the presenter showed, each "<level>|<title>|<text>".
+    Q_INVOKABLE QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto &message : m_fixture.notes.messages)
+            texts << message.level + QLatin1Char('|') + message.title + QLatin1Char('|') + message.text;
+        return texts;
+    }
+    // Folders below the temporary root, such as an SDK's API folders; false when one is missing.
+    Q_INVOKABLE bool makeFolders(const QStringList &relatives) const
+    {
+        for (const QString &relative : relatives) {
+            if (!QDir().mkpath(m_fixture.path(relative)))
+                return false;
+        }
+        return true;
+    }
+    // An installed add-on for the SDK versions it names (every version when none).
+    Q_INVOKABLE bool installAddon(const QString &id, const QString &title, const QStringList &dependencies)
+    {
+        Pk::Addon addon;
+        addon.id = id.toUtf8();
+        addon.name = id;
+        addon.title = title;
+        addon.version = QByteArrayLiteral("1.0");
+        addon.dependencies = dependencies;
+        addon.description = title + QStringLiteral(" for tests");
+        addon.thumbImage = QUrl(QStringLiteral("thumb.png"));
+        const QString folder = m_fixture.path(QStringLiteral("addons/") + id);
+        QImage thumb(4, 4, QImage::Format_RGB32);
+        thumb.fill(Qt::darkGreen);
+        if (!QDir().mkpath(folder + QStringLiteral("/.meta/images"))
+            || !thumb.save(folder + QStringLiteral("/.meta/images/thumb.png"))
+            || !m_fixture.packages.addons.insert(folder, addon))
+            return false;
+        m_addons << addon.id;
+        Q_EMIT m_fixture.packages.addons.added(addon.id);
+        return true;
+    }
+    // A plugin list as the presenter hands it out, from rows of "id", "section", "required" (ids)
+    // and "checked".
+    Q_INVOKABLE QAbstractItemModel *pluginModel(const QVariantList &rows) const
+    {
+        auto *root = new QtExtras::TreeItem;
+        for (const QVariant &row : rows) {
+            const QVariantMap values = row.toMap();
+            Pr::PluginInfo plugin;
+            plugin.name = values.value(QStringLiteral("id")).toString();
+            plugin.link = plugin.name + QStringLiteral(" plugin");
+            plugin.sectionName = values.value(QStringLiteral("section")).toString();
+            plugin.requiredPlugins = values.value(QStringLiteral("required")).toStringList();
+            root->pushBack(new Pr::Models::PluginModel::Item(plugin, values.value(QStringLiteral("checked")).toBool()));
+        }
+        return new Pr::Models::PluginModel(root);
+    }
+    // The task manager's create call of the index: its operation, project, the configuration's
+    // name, SDK and template id, the migration flags, backup folder and drop choice.
+    Q_INVOKABLE QVariantMap taskCall(int index) const
+    {
+        const auto &call = m_fixture.tasks.calls.value(index);
+        QVariantMap values{{QStringLiteral("operation"), call.operation},
+                           {QStringLiteral("projectId"), call.projectId},
+                           {QStringLiteral("flags"), static_cast<int>(call.flags)},
+                           {QStringLiteral("backupFolder"), call.backupFolder},
+                           {QStringLiteral("dropCrossOs"), call.dropCrossOs}};
+        if (call.config) {
+            values.insert(QStringLiteral("name"), call.config->name);
+            values.insert(QStringLiteral("sdkId"), QString::fromLatin1(call.config->sdkId));
+            values.insert(QStringLiteral("plugins"), call.config->plugins);
+            values.insert(QStringLiteral("addons"), call.config->addons.size());
+        }
+        return values;
+    }
+    // A registered project "name" in "projects/<name>" for both systems, each slot naming an SDK
+    // of the version (the other system's with "-win" after the id); its id, or empty.
+    Q_INVOKABLE QString addCrossOsProject(const QString &name, const QString &sdkId, const QString &version,
+                                          int internalVersion)
+    {
+        const Pr::Sdk linux = Fakes::sdkOf(sdkId, version, quint16(internalVersion));
+        const Pr::Sdk win = Fakes::sdkOf(sdkId + QStringLiteral("-win"), version, quint16(internalVersion));
+        return m_fixture.addProject(m_fixture.path(QStringLiteral("projects/") + name), name,
+                                    {{Utils::OsType::Linux, linux}, {Utils::OsType::Win, win}});
+    }
+    // The addresses handed to the desktop, in order.
+    Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
+    // Forgets every project, SDK, creation row, call and message.
+    Q_INVOKABLE void reset()
+    {
+        if (const auto projects = m_fixture.projects->projects()) {
+            for (const auto &pair : *projects)
+                m_fixture.projects->remove(pair.id);
+        }
+        for (const auto &sdk : m_fixture.packages.provider.sdks())
+            m_fixture.packages.sdks.remove(sdk.id.toUtf8());
+        for (const QString &id : qAsConst(m_creations))
+            m_fixture.presenter->onCreationFailed(id);
+        m_creations.clear();
+        for (const QByteArray &id : qAsConst(m_addons))
+            m_fixture.packages.addons.remove(id);
+        m_addons.clear();
+        m_opened.clear();
+        m_fixture.tasks.calls.clear();
+        m_fixture.tasks.cancelled.clear();
+        m_fixture.tasks.running.clear();
+        m_fixture.notes.messages.clear();
+        // Rows of requests that other tests left running.
+        while (m_fixture.model->rowCount() > 0)
+            m_fixture.model->erase(m_fixture.model->index(0, 0).data(App::IdRole).toString());
+    }
+
+public Q_SLOTS:
+    // The desktop's handler of links and folders while the tests run.
+    void openUrl(const QUrl &url) { m_opened << url.toString(); }
+
+private:
+    QString registered(const QString &file)
+    {
+        return file.isEmpty() ? QString() : m_fixture.projects->import(file).value_or(QString());
+    }
+
+    Fakes::PresenterFixture &m_fixture;
+    QStringList m_creations;
+    QList<QByteArray> m_addons;
+    QStringList m_opened;
+};
+
+class ProjectSetup : public Fakes::QuickSetup
+{
+protected:
+    void registerTypes() override
+    {
+        using Base::QmlModules::browser;
+        Pr::registerQmlTypes();
+        m_fixture = std::make_unique<Fakes::PresenterFixture>();
+        m_driver = std::make_unique<Driver>(*m_fixture);
+        registerBrowserInstance("Project", m_fixture->presenter.get());
+        registerBrowserInstance("ProjectModel", m_fixture->model.get());
+        registerBrowserInstance("Driver", m_driver.get());
+        Fs::registerQmlSingleton(m_fixture->packages.fs);
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), m_driver.get(), "openUrl");
+        const QDir here(QStringLiteral(QUICK_TEST_SOURCE_DIR));
+        const auto registerStandIn = [&here](const char *file, const char *name) {
+            qmlRegisterSingletonType(QUrl::fromLocalFile(here.filePath(QString::fromLatin1(file))), browser.uri,
+                                     browser.versionMajor, browser.versionMinor, name);
+        };
+        registerStandIn("../assetdemo/standins/Sdk.qml", "Sdk");
+        registerStandIn("../browser/standins/Browser.qml", "Browser");
+        registerStandIn("standins/Demo.qml", "Demo");
+    }
+
+private:
+    // Messages the page shows itself reach the tests through its attached signal.
+    Utils::MessageNotifyService m_messages;
+    std::unique_ptr<Fakes::PresenterFixture> m_fixture;
+    std::unique_ptr<Driver> m_driver;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    ProjectSetup setup;
+    return Fakes::runQuickTests(argc, argv, "qml_project", QUICK_TEST_SOURCE_DIR, setup);
+}
+
+#include "tst_qml_project.moc"

@@ -1,0 +1,262 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.project 1.0 as Pr
+import "qrc:/qml/project"
+import "qrc:/qml/project/migrate_dialog"
+import "../fit/TextFit.js" as TextFit
+
+// The upgrade, migration report and cross-OS dialogs, and every project dialog's texts in every
+// language.
+Item {
+    id: root
+    width: 1280
+    height: 900
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Component {
+        id: treeComponent
+        TreeCheckBox {
+            text: "Patch Project Files"
+            model: [{ key: Pr.Enum.MigrationFlags.Source, value: "C++ Files" },
+                    { key: Pr.Enum.MigrationFlags.VsCode, value: "VS Code Files" }]
+        }
+    }
+    Component {
+        id: problemsComponent
+        MigrationProblemsDialog {}
+    }
+    Component {
+        id: foreignComponent
+        ForeignOsDetectedDialog {}
+    }
+    Component {
+        id: needsUpgradeComponent
+        CrossOsNeedsUpgradeDialog {}
+    }
+    Component {
+        id: choiceComponent
+        CrossOsChoiceDialog {}
+    }
+    Component {
+        id: removalComponent
+        RemoveCrossOsDialog {}
+    }
+    Component {
+        id: createComponent
+        CreateProjectDialog {}
+    }
+    Component {
+        id: configureComponent
+        ConfigureProjectDialog {}
+    }
+    Component {
+        id: migrateComponent
+        MigrateProjectDialog {}
+    }
+    Component {
+        id: pluginComponent
+        PluginDialog {}
+    }
+    Component {
+        id: addonComponent
+        AddonDialog {}
+    }
+    Component {
+        id: assetComponent
+        AssetDialog {}
+    }
+
+    TestCase {
+        name: "ProjectDialogs"
+        when: windowShown
+
+        function open(component, properties) {
+            var dialog = createTemporaryObject(component, root, properties || {})
+            verify(dialog)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            return dialog
+        }
+
+        function child(dialog, name) {
+            var found = findChild(dialog.contentItem, name)
+            verify(found, name)
+            return found
+        }
+
+        function setLanguage(code) {
+            verify(Translations.use(code))
+            root.LayoutMirroring.enabled = code === "ar"
+        }
+
+        function init() {
+            Bro.Driver.reset()
+            Bro.Sdk.reset()
+        }
+
+        function cleanup() {
+            setLanguage("en")
+        }
+
+        // Unticking the root hides and unticks its choices: no flag goes out.
+        function test_patchTree() {
+            var tree = createTemporaryObject(treeComponent, root)
+            compare(tree.count, 2)
+            compare(tree.getFlags(), Pr.Enum.MigrationFlags.Source | Pr.Enum.MigrationFlags.VsCode)
+            var first = findChild(tree, "treeChoice0")
+            first.checked = false
+            compare(tree.getFlags(), Pr.Enum.MigrationFlags.VsCode)
+            tree.checked = false
+            verify(!first.visible)
+            verify(!findChild(tree, "treeChoice1").checked)
+            compare(tree.getFlags(), 0)
+            tree.checked = true
+            compare(tree.getFlags(), Pr.Enum.MigrationFlags.Source | Pr.Enum.MigrationFlags.VsCode)
+        }
+
+        function test_problemsReport_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // Sixty errors: the presenter hands over fifty and the count of the rest. Errors and the
+        // backup path are shown as they are, markup included, and the path still opens its folder.
+        function test_problemsReport(data) {
+            setLanguage(data.code)
+            var errors = ["<b>bold</b> is no markup"]
+            for (var i = 1; i < 50; ++i)
+                errors.push("error " + i)
+            var backupPath = Bro.Driver.path("projects/P<1>_backup")
+            var backupUrl = "file://" + backupPath
+            var dialog = open(problemsComponent, {
+                failed: true, errors: errors, omittedErrorCount: 10,
+                logs: [{ title: "source_migration.log", url: "file:///tmp/p/source_migration.log" }],
+                backup: { path: backupPath, url: backupUrl }
+            })
+            var list = child(dialog, "errorList")
+            compare(list.count, 50)
+            compare(child(dialog, "omittedErrors").text, qsTranslate("MigrationProblemsDialog", "...and %1 more.").arg(10))
+            verify(child(dialog, "scriptFailed").visible)
+            var first = findChild(list, "error0")
+            compare(first.text, "<b>bold</b> is no markup")
+            compare(first.textFormat, Text.PlainText)
+
+            var box = child(dialog, "backupBox")
+            verify(box.visible)
+            verify(box.text.indexOf("P&lt;1&gt;_backup") >= 0, box.text)
+            verify(box.text.indexOf("P<1>") < 0, box.text)
+            box.linkActivated("backup")
+            dialog.openLocal("log:0")
+            var opened = Bro.Driver.openedUrls().map(decodeURIComponent)
+            compare(opened, [backupUrl, "file:///tmp/p/source_migration.log"])
+            compare(TextFit.problems(dialog.contentItem), [])
+        }
+
+        // Links of the report's own texts open only when they are web addresses.
+        function test_problemsReportOpensOnlyItsOwnFiles() {
+            var dialog = open(problemsComponent, { errors: ["e"], backup: {} })
+            verify(!child(dialog, "backupBox").visible)
+            dialog.openLocal("backup")
+            dialog.openLocal("log:3")
+            compare(Bro.Driver.openedUrls(), [])
+            findChild(dialog.contentItem, "nextStep2").linkActivated(Bro.Links.help)
+            compare(Bro.Driver.openedUrls(), [Bro.Links.help])
+        }
+
+        function test_foreignProject_data() {
+            return [
+                { tag: "no SDK for this system", install: false, enabled: false, code: "en" },
+                { tag: "its SDK installed here", install: true, enabled: true, code: "en" },
+                { tag: "no SDK, under Arabic", install: false, enabled: false, code: "ar" },
+            ]
+        }
+        // UPGRADE needs an SDK of the project's version for this system, installed or offered.
+        function test_foreignProject(data) {
+            setLanguage(data.code)
+            if (data.install)
+                verify(Bro.Driver.installSdk("sdk-linux", "2.19.1", 56))
+            var id = Bro.Driver.addProject("Win", "sdk-win", "2.19.1", 56, "win")
+            verify(id !== "")
+            var dialog = open(foreignComponent, { projectId: id, foreignOs: "Windows <10>" })
+            verify(child(dialog, "foreignOsText").text.indexOf("Windows &lt;10&gt;") >= 0)
+            compare(child(dialog, "sdkUnavailableWarning").visible, !data.install)
+            verify(!child(dialog, "sdkDownloadInfo").visible)
+            var upgrade = child(dialog, "upgradeButton")
+            compare(upgrade.enabled, data.enabled)
+            compare(TextFit.problems(dialog.contentItem), [])
+            if (!data.enabled)
+                return
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "opened", false)
+            tryVerify(function () { return Bro.Driver.taskCalls().length === 1 })
+            compare(Bro.Driver.taskCalls(), ["createCrossOsUpgradeTask " + id])
+        }
+
+        function test_crossOsQuestions_data() {
+            return [
+                { tag: "choice: Return keeps", component: choiceComponent, key: Qt.Key_Return, signal: "keepCrossOs" },
+                { tag: "choice: Escape answers nothing", component: choiceComponent, key: Qt.Key_Escape, signal: "" },
+                { tag: "removal: Return cancels", component: removalComponent, key: Qt.Key_Return, signal: "" },
+                { tag: "removal: Escape cancels", component: removalComponent, key: Qt.Key_Escape, signal: "" },
+            ]
+        }
+        function test_crossOsQuestions(data) {
+            var dialog = open(data.component)
+            var answers = []
+            if (dialog.keepCrossOs) {
+                dialog.keepCrossOs.connect(function () { answers.push("keepCrossOs") })
+                dialog.dropCrossOs.connect(function () { answers.push("dropCrossOs") })
+            } else {
+                dialog.confirmed.connect(function () { answers.push("confirmed") })
+            }
+            keyClick(data.key)
+            tryCompare(dialog, "opened", false)
+            compare(answers, data.signal === "" ? [] : [data.signal])
+        }
+
+        // Removing cross-OS support takes the button itself.
+        function test_removalConfirmedByItsButton() {
+            var dialog = open(removalComponent)
+            var confirmed = 0
+            dialog.confirmed.connect(function () { ++confirmed })
+            mouseClick(child(dialog, "removeCrossOsButton"))
+            tryCompare(dialog, "opened", false)
+            compare(confirmed, 1)
+        }
+
+        function test_textsFit_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Every dialog shows each text whole and inside itself, in every language.
+        function test_textsFit(data) {
+            setLanguage(data.code)
+            verify(Bro.Driver.installSdk("sdk-1", "2.19.0", 56))
+            verify(Bro.Driver.installSdk("sdk-2", "2.19.1", 56))
+            var cross = Bro.Driver.addCrossOsProject("P", "sdk-1", "2.19.0", 56)
+            var project = Bro.Project.getProject(cross)
+            var dialogs = [
+                [createComponent, {}],
+                [configureComponent, { project: project, projectId: cross, projectPath: Bro.Project.getProjectPath(cross),
+                                       selectLatest: true, upgradable: true }],
+                [migrateComponent, { project: project, projectId: cross, sdk: Bro.Project.getSdkById("sdk-2") }],
+                [problemsComponent, { failed: true, errors: ["e"], omittedErrorCount: 3,
+                                      logs: [{ title: "content_migration.log", url: "file:///tmp/c.log" }],
+                                      backup: { path: "/tmp/P_backup", url: "file:///tmp/P_backup" } }],
+                [foreignComponent, { projectId: "", foreignOs: "Windows" }],
+                [needsUpgradeComponent, { projectId: cross }],
+                [choiceComponent, {}],
+                [removalComponent, {}],
+                [pluginComponent, { model: Bro.Driver.pluginModel([{ id: "Alpha", section: "Tools", required: [], checked: true }]) }],
+                [addonComponent, { sdkVersion: "2.19.1" }],
+                [assetComponent, { sdkVersion: "2.19.1" }],
+            ]
+            for (var i = 0; i < dialogs.length; ++i) {
+                var dialog = open(dialogs[i][0], dialogs[i][1])
+                compare(TextFit.problems(dialog.contentItem), [], dialog.objectName)
+                dialog.close()
+                tryCompare(dialog, "visible", false)
+                dialog.destroy()
+            }
+        }
+    }
+}
