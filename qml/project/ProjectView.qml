@@ -226,10 +226,18 @@ Item {
         visible: item !== null && item.count > 0
         sourceComponent: page.listMode ? listComponent : gridComponent
     }
+    // The list is still loading: neither the cards nor the empty card yet.
+    T.BusyIndicator {
+        objectName: "projectsLoading"
+        anchors.centerIn: viewLoader
+        running: Bro.Project.loading
+        visible: running
+        Accessible.name: qsTr("Loading")
+    }
     Flickable {
         objectName: "emptyCardScroll"
         anchors.fill: viewLoader
-        visible: !viewLoader.visible
+        visible: !viewLoader.visible && !Bro.Project.loading
         contentHeight: emptyCard.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
