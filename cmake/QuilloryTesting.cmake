@@ -49,8 +49,18 @@ function(quillory_add_fakes area)
 endfunction()
 
 # quillory_add_benchmark(<name> COMMAND ...): label "bench", never part of the default run.
+# Benchmarks are left out of the default build, which CI pays for on two cores; the target
+# "benchmarks" builds them (scripts/test --bench).
+if(NOT TARGET benchmarks)
+  add_custom_target(benchmarks)
+endif()
+
 function(quillory_add_benchmark name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
+  if(TARGET ${name})
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_dependencies(benchmarks ${name})
+  endif()
   add_test(NAME ${name} COMMAND "${QUILLORY_TEST_WRAPPER}" ${ARG_COMMAND})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 1800)

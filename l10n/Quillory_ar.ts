@@ -678,27 +678,27 @@
         <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. جرّب اختيار إصدار SDK آخر.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>NO PROJECTS</source>
         <translation>لا توجد مشاريع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>You do not have projects yet.</source>
         <translation>ليس لديك مشاريع بعد.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>To start working, you can:</source>
         <translation>للبدء، يمكنك:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ إنشاء مشروع جديد (يجب أن يكون لديك SDK مثبت).</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ إضافة مشروع موجود من القرص المحلي (بعد ذلك يمكن الوصول إليه من هنا بسهولة للتحرير أو الترقية أو غيرها).</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>جهات خارجية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>المشاريع</translation>
     </message>
@@ -1393,12 +1393,12 @@
         <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Copy as Project</source>
         <translation>نسخ كمشروع</translation>
     </message>
@@ -1469,12 +1469,12 @@
         <translation>متطلبات النظام</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>RUN</source>
         <translation>تشغيل</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>COPY AS PROJECT</source>
         <translation>نسخ كمشروع</translation>
     </message>
@@ -2305,7 +2305,7 @@
         <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
         <source>Remove sample projects</source>
         <translation>إزالة مشاريع الأمثلة</translation>
     </message>
@@ -2853,22 +2853,22 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Configure</source>
         <translation>تهيئة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>إعادة تسمية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -2876,17 +2876,17 @@
 <context>
     <name>CrossOsBadge</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>نظام تشغيل آخر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>يلزم التحديث</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
     </message>
@@ -2894,7 +2894,7 @@
 <context>
     <name>FooterButton</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>خيارات %1</translation>
     </message>
@@ -2902,37 +2902,37 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Repair</source>
         <translation>إصلاح</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Make Cross-OS</source>
         <translation>جعله متعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade Cross-OS</source>
         <translation>ترقية تعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>فتح بيئة التطوير</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
@@ -2940,7 +2940,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2948,77 +2948,77 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Float</source>
         <translation>مفردة (float)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Double</source>
         <translation>مزدوجة (double)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>&lt;Unknown precision&gt;</source>
         <translation>&lt;دقة غير معروفة&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Import Project</source>
         <translation>استيراد مشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project path</source>
         <translation>مسار المشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Select project file</source>
         <translation>اختر ملف المشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project File (*%1)</source>
         <translation>ملف المشروع (*%1)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project name</source>
         <translation>اسم المشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Edition</source>
         <translation>النسخة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>استيراد المشروع</translation>
     </message>
@@ -3026,72 +3026,72 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
         <translation>أُنشئ هذا المشروع على نظام تشغيل آخر. فعّل دعم تعدد الأنظمة لبنائه وتشغيله هنا.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
         <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>تهيئة وترقية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>MAKE CROSS-OS</source>
         <translation>جعله متعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPGRADE CROSS-OS</source>
         <translation>ترقية تعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>نظام تشغيل آخر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>يلزم التحديث</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>متعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>خيارات %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>فتح بيئة التطوير</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
@@ -3099,12 +3099,12 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3112,7 +3112,7 @@
 <context>
     <name>ProjectCaptions</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
@@ -3120,12 +3120,12 @@
 <context>
     <name>ProjectTexts</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
         <translation>&lt;b&gt;لا يدعم QUILLORY 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيله. استخدم Quillory 1.9.* أو اتبع &lt;a href=&quot;%1&quot;&gt;التعليمات&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
     </message>
@@ -3138,47 +3138,47 @@
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>لا توجد حزم SDK مناسبة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>You have no suitable SDKs to upgrade project</source>
         <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Other OS Needs Upgrade</source>
         <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
         <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>CREATE NEW</source>
         <translation>إنشاء جديد</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>ADD EXISTING</source>
         <translation>إضافة موجود</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Projects for this SDK are created from templates.</source>
         <translation>تُنشأ مشاريع هذا الـ SDK من القوالب.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>بطاقات</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>List</source>
         <translation>قائمة</translation>
     </message>
@@ -3186,27 +3186,27 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>Delete Project</source>
         <translation>حذف المشروع</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data/%project_name%/ ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد source/ ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>حذف الكل</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>KEEP DATA</source>
         <translation>الاحتفاظ بالبيانات</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3214,37 +3214,37 @@
 <context>
     <name>RunEditorDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Customize Brakmor Editor Options</source>
         <translation>خيارات محرر Brakmor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Additional arguments</source>
         <translation>وسائط إضافية</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>تمكين Microprofile</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>تشغيل</translation>
     </message>
@@ -3252,49 +3252,49 @@
 <context>
     <name>RunIdeDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Customize Code Options</source>
         <translation>خيارات الشيفرة</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Editor</source>
         <translation>المحرر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Select IDE</source>
         <translation>اختر بيئة التطوير</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>الملف التنفيذي</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>الوسائط</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</source>
         <translation>$(Folder) — مسار مجلد المشروع (مثلًا %1)
 $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>تشغيل</translation>
     </message>
@@ -3302,47 +3302,47 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>RunProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Customize Run Options</source>
         <translation>خيارات التشغيل</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Application</source>
         <translation>التطبيق</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>تمكين Microprofile</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>الملف التنفيذي</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>الوسائط</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>تذكّر</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>تشغيل</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesCaption</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>أمثلة %1</translation>
     </message>

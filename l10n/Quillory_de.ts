@@ -678,27 +678,27 @@
         <translation>Für das Standard-SDK sind keine Demos verfügbar. Versuchen Sie, eine andere SDK-Version zu wählen.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>NO PROJECTS</source>
         <translation>KEINE PROJEKTE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>You do not have projects yet.</source>
         <translation>Sie haben noch keine Projekte.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>To start working, you can:</source>
         <translation>Um zu beginnen, können Sie:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Ein neues Projekt erstellen (ein SDK muss installiert sein).</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Ein vorhandenes Projekt von Ihrem Laufwerk hinzufügen (danach ist es hier zum Bearbeiten, Aktualisieren und für andere Aktionen erreichbar).</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>Drittanbieter</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Projekte</translation>
     </message>
@@ -1393,12 +1393,12 @@
         <translation>Deinstallieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Copy as Project</source>
         <translation>Als Projekt kopieren</translation>
     </message>
@@ -1469,12 +1469,12 @@
         <translation>Systemanforderungen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>RUN</source>
         <translation>AUSFÜHREN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>COPY AS PROJECT</source>
         <translation>ALS PROJEKT KOPIEREN</translation>
     </message>
@@ -2305,7 +2305,7 @@
         <translation>DEINSTALLIEREN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
         <source>Remove sample projects</source>
         <translation>Beispielprojekte entfernen</translation>
     </message>
@@ -2853,22 +2853,22 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Configure</source>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -2876,17 +2876,17 @@
 <context>
     <name>CrossOsBadge</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>FREMDES BS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>UPDATE NÖTIG</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>BS-ÜBERGREIFEND</translation>
     </message>
@@ -2894,7 +2894,7 @@
 <context>
     <name>FooterButton</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 – Optionen</translation>
     </message>
@@ -2902,37 +2902,37 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Make Cross-OS</source>
         <translation>BS-übergreifend machen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade Cross-OS</source>
         <translation>BS-übergreifend aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Code-IDE öffnen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
@@ -2940,7 +2940,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -2948,77 +2948,77 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Float</source>
         <translation>Einfach (float)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Double</source>
         <translation>Doppelt (double)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>&lt;Unknown precision&gt;</source>
         <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Der Projektpfad ist ungültig</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Import Project</source>
         <translation>Projekt importieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project path</source>
         <translation>Projektpfad</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Select project file</source>
         <translation>Projektdatei wählen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project File (*%1)</source>
         <translation>Projektdatei (*%1)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project name</source>
         <translation>Projektname</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>PROJEKT IMPORTIEREN</translation>
     </message>
@@ -3026,72 +3026,72 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
         <translation>Dieses Projekt wurde auf einem anderen Betriebssystem erstellt. Aktivieren Sie die BS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
         <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>MAKE CROSS-OS</source>
         <translation>BS-ÜBERGREIFEND MACHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPGRADE CROSS-OS</source>
         <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>FREMDES BS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>UPDATE NÖTIG</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>BS-ÜBERGREIFEND</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 – Optionen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Code-IDE öffnen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
@@ -3099,12 +3099,12 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3112,7 +3112,7 @@
 <context>
     <name>ProjectCaptions</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
@@ -3120,12 +3120,12 @@
 <context>
     <name>ProjectTexts</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
         <translation>&lt;b&gt;QUILLORY 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen Fehler auftreten. Verwenden Sie Quillory 1.9.* oder folgen Sie der &lt;a href=&quot;%1&quot;&gt;Anleitung&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
     </message>
@@ -3138,47 +3138,47 @@
         <translation>Wird geladen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>Keine passenden SDKs</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>You have no suitable SDKs to upgrade project</source>
         <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Other OS Needs Upgrade</source>
         <translation>Anderes BS braucht Aktualisierung</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
         <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>CREATE NEW</source>
         <translation>NEU ERSTELLEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>ADD EXISTING</source>
         <translation>VORHANDENES HINZUFÜGEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Projects for this SDK are created from templates.</source>
         <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Karten</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>List</source>
         <translation>Liste</translation>
     </message>
@@ -3186,27 +3186,27 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>Delete Project</source>
         <translation>Projekt löschen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner data/%project_name%/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner source/ und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>ALLES LÖSCHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>KEEP DATA</source>
         <translation>DATEN BEHALTEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3214,37 +3214,37 @@
 <context>
     <name>RunEditorDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Customize Brakmor Editor Options</source>
         <translation>Optionen des Brakmor-Editors</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Additional arguments</source>
         <translation>Zusätzliche Argumente</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile aktiviert</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>AUSFÜHREN</translation>
     </message>
@@ -3252,49 +3252,49 @@
 <context>
     <name>RunIdeDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Customize Code Options</source>
         <translation>Code-Optionen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Select IDE</source>
         <translation>IDE wählen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Programmdatei</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Argumente</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</source>
         <translation>$(Folder) — Pfad des Projektordners (z. B. %1)
 $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>AUSFÜHREN</translation>
     </message>
@@ -3302,47 +3302,47 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>RunProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Customize Run Options</source>
         <translation>Ausführungsoptionen</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile aktiviert</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Programmdatei</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Argumente</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Merken</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>AUSFÜHREN</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesCaption</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>%1-BEISPIELE</translation>
     </message>

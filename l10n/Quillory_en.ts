@@ -678,27 +678,27 @@
         <translation>There are no demos available for the default SDK. Try choosing another SDK version.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>NO PROJECTS</source>
         <translation>NO PROJECTS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>You do not have projects yet.</source>
         <translation>You do not have projects yet.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>To start working, you can:</source>
         <translation>To start working, you can:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Create a new project (you should have an SDK installed).</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>3rd Party</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Projects</translation>
     </message>
@@ -1393,12 +1393,12 @@
         <translation>Uninstall</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Run</source>
         <translation>Run</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Copy as Project</source>
         <translation>Copy as Project</translation>
     </message>
@@ -1469,12 +1469,12 @@
         <translation>System Requirements</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>RUN</source>
         <translation>RUN</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>COPY AS PROJECT</source>
         <translation>COPY AS PROJECT</translation>
     </message>
@@ -2305,7 +2305,7 @@
         <translation>UNINSTALL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
         <source>Remove sample projects</source>
         <translation>Remove sample projects</translation>
     </message>
@@ -2853,22 +2853,22 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Open Folder</source>
         <translation>Open Folder</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Configure</source>
         <translation>Configure</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -2876,17 +2876,17 @@
 <context>
     <name>CrossOsBadge</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>FOREIGN OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>UPDATE NEEDED</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>CROSS-OS</translation>
     </message>
@@ -2894,7 +2894,7 @@
 <context>
     <name>FooterButton</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 Options</translation>
     </message>
@@ -2902,37 +2902,37 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Repair</source>
         <translation>Repair</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Make Cross-OS</source>
         <translation>Make Cross-OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade Cross-OS</source>
         <translation>Upgrade Cross-OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Open Editor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Open Code IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -2940,7 +2940,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -2948,77 +2948,77 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Float</source>
         <translation>Float</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Double</source>
         <translation>Double</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>&lt;Unknown precision&gt;</source>
         <translation>&lt;Unknown precision&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Project location path is invalid</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Import Project</source>
         <translation>Import Project</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project path</source>
         <translation>Project path</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Select project file</source>
         <translation>Select project file</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project File (*%1)</source>
         <translation>Project File (*%1)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project name</source>
         <translation>Project name</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>IMPORT PROJECT</translation>
     </message>
@@ -3026,72 +3026,72 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
         <translation>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
         <translation>This cross-OS project requires an upgrade for the current Operating System before it can run.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>CONFIGURE AND UPGRADE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>MAKE CROSS-OS</source>
         <translation>MAKE CROSS-OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPGRADE CROSS-OS</source>
         <translation>UPGRADE CROSS-OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>FOREIGN OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>UPDATE NEEDED</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>CROSS-OS</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Open Editor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 Options</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Open Code IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Run</translation>
     </message>
@@ -3099,12 +3099,12 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3112,7 +3112,7 @@
 <context>
     <name>ProjectCaptions</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
@@ -3120,12 +3120,12 @@
 <context>
     <name>ProjectTexts</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
         <translation>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
     </message>
@@ -3138,47 +3138,47 @@
         <translation>Loading</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>No suitable SDKs</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>You have no suitable SDKs to upgrade project</source>
         <translation>You have no suitable SDKs to upgrade project</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Other OS Needs Upgrade</source>
         <translation>Other OS Needs Upgrade</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
         <translation>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>CREATE NEW</source>
         <translation>CREATE NEW</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>ADD EXISTING</source>
         <translation>ADD EXISTING</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Projects for this SDK are created from templates.</source>
         <translation>Projects for this SDK are created from templates.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Cards</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>List</source>
         <translation>List</translation>
     </message>
@@ -3186,27 +3186,27 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>Delete Project</source>
         <translation>Delete Project</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>DELETE ALL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>KEEP DATA</source>
         <translation>KEEP DATA</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3214,37 +3214,37 @@
 <context>
     <name>RunEditorDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Customize Brakmor Editor Options</source>
         <translation>Customize Brakmor Editor Options</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Additional arguments</source>
         <translation>Additional arguments</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile Enabled</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>RUN</translation>
     </message>
@@ -3252,49 +3252,49 @@
 <context>
     <name>RunIdeDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Customize Code Options</source>
         <translation>Customize Code Options</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Editor</source>
         <translation>Editor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Select IDE</source>
         <translation>Select IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Arguments</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</source>
         <translation>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>RUN</translation>
     </message>
@@ -3302,47 +3302,47 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>RunProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Customize Run Options</source>
         <translation>Customize Run Options</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Application</source>
         <translation>Application</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile Enabled</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Arguments</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Remember</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>RUN</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesCaption</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>%1 SAMPLES</translation>
     </message>

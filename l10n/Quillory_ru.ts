@@ -678,27 +678,27 @@
         <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>NO PROJECTS</source>
         <translation>НЕТ ПРОЕКТОВ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>You do not have projects yet.</source>
         <translation>У вас пока нет проектов.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>To start working, you can:</source>
         <translation>Чтобы начать работу, вы можете:</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Создать новый проект (должен быть установлен SDK).</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Добавить существующий проект с локального диска (после этого он будет доступен отсюда для редактирования, обновления и других действий).</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>Сторонние</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Проекты</translation>
     </message>
@@ -1393,12 +1393,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Copy as Project</source>
         <translation>Копировать как проект</translation>
     </message>
@@ -1469,12 +1469,12 @@
         <translation>Системные требования</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>RUN</source>
         <translation>ЗАПУСТИТЬ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>COPY AS PROJECT</source>
         <translation>КОПИРОВАТЬ КАК ПРОЕКТ</translation>
     </message>
@@ -2305,7 +2305,7 @@
         <translation>УДАЛИТЬ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
         <source>Remove sample projects</source>
         <translation>Удалить проекты из примеров</translation>
     </message>
@@ -2853,22 +2853,22 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Configure</source>
         <translation>Настроить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>Переименовать</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -2876,17 +2876,17 @@
 <context>
     <name>CrossOsBadge</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>ДРУГАЯ ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>КРОСС-ОС</translation>
     </message>
@@ -2894,7 +2894,7 @@
 <context>
     <name>FooterButton</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>Параметры: %1</translation>
     </message>
@@ -2902,37 +2902,37 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Repair</source>
         <translation>Восстановить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Make Cross-OS</source>
         <translation>Сделать кросс-ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade Cross-OS</source>
         <translation>Обновить кросс-ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Открыть IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
@@ -2940,7 +2940,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2948,77 +2948,77 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Float</source>
         <translation>Одинарная (float)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Double</source>
         <translation>Двойная (double)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>&lt;Unknown precision&gt;</source>
         <translation>&lt;Неизвестная точность&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>Неверный путь к проекту</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Import Project</source>
         <translation>Импорт проекта</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project path</source>
         <translation>Путь к проекту</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Select project file</source>
         <translation>Выберите файл проекта</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project File (*%1)</source>
         <translation>Файл проекта (*%1)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project name</source>
         <translation>Имя проекта</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Edition</source>
         <translation>Редакция</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
@@ -3026,72 +3026,72 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
         <translation>Этот проект создан в другой ОС. Включите кросс-ОС поддержку, чтобы собрать и запустить его здесь.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
         <translation>Этот кросс-ОС проект нужно обновить для текущей ОС перед запуском.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>MAKE CROSS-OS</source>
         <translation>СДЕЛАТЬ КРОСС-ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPGRADE CROSS-OS</source>
         <translation>ОБНОВИТЬ КРОСС-ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>ДРУГАЯ ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>КРОСС-ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>Параметры: %1</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>Открыть IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
@@ -3099,12 +3099,12 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3112,7 +3112,7 @@
 <context>
     <name>ProjectCaptions</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
@@ -3120,12 +3120,12 @@
 <context>
     <name>ProjectTexts</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
         <translation>&lt;b&gt;QUILLORY 2 НЕ ПОДДЕРЖИВАЕТ ЭТУ ВЕРСИЮ ПРОЕКТА&lt;/b&gt;, поэтому при запуске возможны ошибки. Используйте Quillory 1.9.* или следуйте &lt;a href=&quot;%1&quot;&gt;инструкциям&lt;/a&gt;.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
     </message>
@@ -3138,47 +3138,47 @@
         <translation>Загрузка</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>Нет подходящих SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>You have no suitable SDKs to upgrade project</source>
         <translation>У вас нет подходящих SDK для обновления проекта</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Other OS Needs Upgrade</source>
         <translation>Нужно обновление для другой ОС</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
         <translation>Файлы для этой ОС обновлены. Откройте проект в другой ОС, чтобы синхронизировать и обновить его файлы.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>CREATE NEW</source>
         <translation>СОЗДАТЬ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>ADD EXISTING</source>
         <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Projects for this SDK are created from templates.</source>
         <translation>Проекты для этого SDK создаются из шаблонов.</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Карточки</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>List</source>
         <translation>Список</translation>
     </message>
@@ -3186,27 +3186,27 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>Delete Project</source>
         <translation>Удаление проекта</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки data/%project_name%/ и её содержимого&lt;/li&gt;&lt;li&gt;папки source/ и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>УДАЛИТЬ ВСЁ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>KEEP DATA</source>
         <translation>СОХРАНИТЬ ДАННЫЕ</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3214,37 +3214,37 @@
 <context>
     <name>RunEditorDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Customize Brakmor Editor Options</source>
         <translation>Параметры редактора Brakmor</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Additional arguments</source>
         <translation>Дополнительные аргументы</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile включён</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>ЗАПУСТИТЬ</translation>
     </message>
@@ -3252,49 +3252,49 @@
 <context>
     <name>RunIdeDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Customize Code Options</source>
         <translation>Параметры кода</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Editor</source>
         <translation>Редактор</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Select IDE</source>
         <translation>Выберите IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Исполняемый файл</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Аргументы</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</source>
         <translation>$(Folder) — путь к папке проекта (например, %1)
 $(File) — путь к файлу проекта IDE (например, %2)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>ЗАПУСТИТЬ</translation>
     </message>
@@ -3302,47 +3302,47 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>RunProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Customize Run Options</source>
         <translation>Параметры запуска</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>Microprofile включён</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>Исполняемый файл</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>Аргументы</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>Запомнить</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>ЗАПУСТИТЬ</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesCaption</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>ПРИМЕРЫ %1</translation>
     </message>

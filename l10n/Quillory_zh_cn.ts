@@ -678,27 +678,27 @@
         <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>NO PROJECTS</source>
         <translation>没有项目</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>You do not have projects yet.</source>
         <translation>您还没有项目。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>To start working, you can:</source>
         <translation>要开始工作，您可以：</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ 创建新项目（需要已安装 SDK）。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ 从本地磁盘添加现有项目（之后可在此处方便地编辑、升级或执行其他操作）。</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>第三方</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/main/NavigationTable.js" line="+1"/>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>项目</translation>
     </message>
@@ -1393,12 +1393,12 @@
         <translation>卸载</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Run</source>
         <translation>运行</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageCard.qml" line="+1"/>
+        <location filename="../qml/package/PackageCard.qml" line="+1"/>
         <source>Copy as Project</source>
         <translation>复制为项目</translation>
     </message>
@@ -1469,12 +1469,12 @@
         <translation>系统要求</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>RUN</source>
         <translation>运行</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/package/PackageDetailView.qml" line="+1"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
         <source>COPY AS PROJECT</source>
         <translation>复制为项目</translation>
     </message>
@@ -2305,7 +2305,7 @@
         <translation>卸载</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
         <source>Remove sample projects</source>
         <translation>删除示例项目</translation>
     </message>
@@ -2853,22 +2853,22 @@
 <context>
     <name>BaseDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Configure</source>
         <translation>配置</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/BaseDelegate.qml" line="+1"/>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -2876,17 +2876,17 @@
 <context>
     <name>CrossOsBadge</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>其他操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>需要更新</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/CrossOsBadge.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
     </message>
@@ -2894,7 +2894,7 @@
 <context>
     <name>FooterButton</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/FooterButton.qml" line="+1"/>
+        <location filename="../qml/project/FooterButton.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 选项</translation>
     </message>
@@ -2902,37 +2902,37 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Make Cross-OS</source>
         <translation>设为跨操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Upgrade Cross-OS</source>
         <translation>升级跨操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>打开编辑器</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>打开代码 IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>运行</translation>
     </message>
@@ -2940,7 +2940,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/GridTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2948,77 +2948,77 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Float</source>
         <translation>单精度 (float)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Double</source>
         <translation>双精度 (double)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>&lt;Unknown precision&gt;</source>
         <translation>&lt;未知精度&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project location path is invalid</source>
         <translation>项目位置路径无效</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Import Project</source>
         <translation>导入项目</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project path</source>
         <translation>项目路径</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Select project file</source>
         <translation>选择项目文件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project File (*%1)</source>
         <translation>项目文件 (*%1)</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Project name</source>
         <translation>项目名称</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ImportProjectPopup.qml" line="+1"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>导入项目</translation>
     </message>
@@ -3026,72 +3026,72 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
         <translation>该项目是在其他操作系统上创建的。启用跨操作系统支持后即可在此构建和运行。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
         <translation>该跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>配置并升级</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>MAKE CROSS-OS</source>
         <translation>设为跨操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPGRADE CROSS-OS</source>
         <translation>升级跨操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>FOREIGN OS</source>
         <translation>其他操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>UPDATE NEEDED</source>
         <translation>需要更新</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>CROSS-OS</source>
         <translation>跨操作系统</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>打开编辑器</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>%1 Options</source>
         <translation>%1 选项</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Code IDE</source>
         <translation>打开代码 IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListProjectDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Run</source>
         <translation>运行</translation>
     </message>
@@ -3099,12 +3099,12 @@
 <context>
     <name>ListTaskDelegate</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ListTaskDelegate.qml" line="+1"/>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3112,7 +3112,7 @@
 <context>
     <name>ProjectCaptions</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectCaptions.qml" line="+1"/>
+        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
@@ -3120,12 +3120,12 @@
 <context>
     <name>ProjectTexts</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
         <translation>&lt;b&gt;QUILLORY 2 不支持此项目版本&lt;/b&gt;，因此运行项目时可能出错。请使用 Quillory 1.9.* 或按照&lt;a href=&quot;%1&quot;&gt;说明&lt;/a&gt;操作。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectTexts.js" line="+1"/>
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
     </message>
@@ -3138,47 +3138,47 @@
         <translation>正在加载</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>没有合适的 SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>You have no suitable SDKs to upgrade project</source>
         <translation>您没有可用于升级项目的合适 SDK</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Other OS Needs Upgrade</source>
         <translation>其他操作系统需要升级</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
         <translation>此操作系统的文件已更新。请在另一个操作系统上打开项目以同步并更新其文件。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>CREATE NEW</source>
         <translation>新建</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>ADD EXISTING</source>
         <translation>添加现有</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Projects for this SDK are created from templates.</source>
         <translation>此 SDK 的项目通过模板创建。</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>卡片</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/ProjectView.qml" line="+1"/>
+        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>List</source>
         <translation>列表</translation>
     </message>
@@ -3186,27 +3186,27 @@
 <context>
     <name>RemoveProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>Delete Project</source>
         <translation>删除项目</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ folder and its contents&lt;/li&gt;&lt;li&gt;source/ folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;&apos;Delete All&apos;&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;&apos;Keep Data&apos;&lt;/b&gt;  会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data/%project_name%/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;source/ 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>全部删除</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>KEEP DATA</source>
         <translation>保留数据</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3214,37 +3214,37 @@
 <context>
     <name>RunEditorDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Customize Brakmor Editor Options</source>
         <translation>自定义 Brakmor 编辑器选项</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Additional arguments</source>
         <translation>附加参数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunEditorDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>运行</translation>
     </message>
@@ -3252,49 +3252,49 @@
 <context>
     <name>RunIdeDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Customize Code Options</source>
         <translation>自定义代码选项</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Editor</source>
         <translation>编辑器</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Select IDE</source>
         <translation>选择 IDE</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>可执行文件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>参数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>$(Folder) — Project folder path (e.g., %1)
 $(File) — IDE project file path (e.g., %2)</source>
         <translation>$(Folder) — 项目文件夹路径（例如 %1）
 $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunIdeDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>运行</translation>
     </message>
@@ -3302,47 +3302,47 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>RunProjectDialog</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Customize Run Options</source>
         <translation>自定义运行选项</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Application</source>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Microprofile Enabled</source>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Binary</source>
         <translation>可执行文件</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Arguments</source>
         <translation>参数</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>Remember</source>
         <translation>记住</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../work/wt-51a/qml/project/RunProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
         <source>RUN</source>
         <translation>运行</translation>
     </message>
@@ -3350,7 +3350,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesCaption</name>
     <message>
-        <location filename="../../work/wt-51a/qml/project/SamplesCaption.qml" line="+1"/>
+        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>%1 示例</translation>
     </message>

@@ -65,11 +65,12 @@ T.StackView {
                 ? component.createObject(page, { demo: page.project.getDemoById(SdkUtils.text(demoId)) }) : null
         if (dialog === null) {
             console.warn("The copy dialog cannot be made:", component.errorString())
-            return
+            return null
         }
         dialog.manageInstalledAddons.connect(page.manageInstalledAddons)
         dialog.closed.connect(function () { dialog.destroy() })
         dialog.open()
+        return dialog
     }
     // The SDK page's checks come first: an SDK in use or being worked on is not upgraded, and a
     // replacement newer than this build supports asks about the update.

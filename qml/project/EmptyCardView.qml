@@ -17,6 +17,7 @@ Ui.Card {
         anchors.rightMargin: 32
         anchors.bottomMargin: 32
         Ui.H6Text {
+            width: parent.width
             color: Theme.Palette.browserBlack
             text: qsTr("NO PROJECTS")
         }

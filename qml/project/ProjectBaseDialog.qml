@@ -92,9 +92,8 @@ Ui.Popup {
     signal manageInstalledAssets()
     signal removeCrossOsClicked()
     signal sdkErrorLinkActivated(string link)
-    // After the form's own reactions to a new SDK or template, for the dialog's.
+    // After the form's own reactions to a new SDK, for the dialog's.
     signal sdkSwitched()
-    signal templateSwitched()
 
     // The enumeration value of a choice as a number; undefined while nothing is chosen.
     function keyOf(box) {
@@ -344,7 +343,6 @@ Ui.Popup {
                        : appTemplate === Pr.Enum.AppTemplate.IgVr ? [Pr.Enum.AppTemplate.Ig, Pr.Enum.AppTemplate.Vr]
                                                                   : [appTemplate]
         refreshPlugins()
-        templateSwitched()
     }
 
     Timer {
@@ -398,6 +396,8 @@ Ui.Popup {
 
         Column {
             id: content
+            // The scroll bar sits on the reading side's far edge: under right-to-left, the left.
+            x: Ui.Layout.isRightToLeft ? scroll.width - width : 0
             width: scroll.width - Theme.Metrics.scrollBarWidth - Theme.Metrics.grid
             spacing: 2 * Theme.Metrics.grid
             topPadding: Theme.Metrics.focusRing
@@ -428,7 +428,7 @@ Ui.Popup {
                 onClicked: form.removeCrossOsClicked()
             }
 
-            Ui.CaptionText { text: qsTr("Project Name") }
+            Ui.CaptionText { width: parent.width; text: qsTr("Project Name") }
             Ui.UTextField {
                 id: nameField
                 objectName: "projectNameField"
@@ -437,7 +437,7 @@ Ui.Popup {
                 accessibleName: qsTr("Project Name")
                 onTextEdited: warningArea.text = ""
             }
-            Ui.CaptionText { text: qsTr("Location") }
+            Ui.CaptionText { width: parent.width; text: qsTr("Location") }
             Ui.PathSelector {
                 id: locationField
                 objectName: "locationField"
@@ -446,7 +446,7 @@ Ui.Popup {
                 title: qsTr("Select project folder")
                 placeholderText: qsTr("Location")
             }
-            Ui.CaptionText { text: qsTr("SDK") }
+            Ui.CaptionText { width: parent.width; text: qsTr("SDK") }
             Ui.UComboBox {
                 id: sdkBox
                 objectName: "sdkBox"
@@ -457,7 +457,7 @@ Ui.Popup {
                 valueRole: "id"
                 onCountChanged: if (currentIndex < 0 || currentIndex >= count) currentIndex = count > 0 ? 0 : -1
             }
-            Ui.CaptionText { text: qsTr("Engine") }
+            Ui.CaptionText { width: parent.width; text: qsTr("Engine") }
             Ui.UComboBox {
                 id: engineBox
                 objectName: "engineBox"
@@ -480,8 +480,8 @@ Ui.Popup {
                 spacing: parent.spacing
                 visible: !form.hideFeatures
 
-                Ui.Button1Text { topPadding: Theme.Metrics.grid; text: qsTr("APPLICATION") }
-                Ui.CaptionText { text: qsTr("Template") }
+                Ui.Button1Text { width: parent.width; topPadding: Theme.Metrics.grid; text: qsTr("APPLICATION") }
+                Ui.CaptionText { width: parent.width; text: qsTr("Template") }
                 Ui.UComboBox {
                     id: templateBox
                     objectName: "templateBox"
@@ -490,7 +490,7 @@ Ui.Popup {
                     accessibleName: qsTr("Template")
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                 }
-                Ui.CaptionText { text: qsTr("API + IDE") }
+                Ui.CaptionText { width: parent.width; text: qsTr("API + IDE") }
                 Ui.UComboBox {
                     id: apiBox
                     objectName: "apiBox"
@@ -498,7 +498,7 @@ Ui.Popup {
                     accessibleName: qsTr("API + IDE")
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                 }
-                Ui.CaptionText { text: qsTr("Precision") }
+                Ui.CaptionText { width: parent.width; text: qsTr("Precision") }
                 Ui.UComboBox {
                     id: precisionBox
                     objectName: "precisionBox"
@@ -514,7 +514,7 @@ Ui.Popup {
                 spacing: Theme.Metrics.grid
                 visible: !form.hideFeatures
 
-                Ui.Button1Text { topPadding: Theme.Metrics.grid; text: qsTr("FEATURES") }
+                Ui.Button1Text { width: parent.width; topPadding: Theme.Metrics.grid; text: qsTr("FEATURES") }
                 Ui.UCheckBox {
                     id: componentSystemBox
                     objectName: "componentSystemBox"

@@ -18,7 +18,8 @@ Item {
     readonly property var defaultSdk: sdk ? sdk.defaultSdk : undefined
     readonly property string defaultSdkId: defaultSdk ? SdkUtils.text(defaultSdk.id) : ""
     readonly property bool sdksEmpty: Bro.Project.sdkModel.empty
-    // An SDK whose projects come only from templates; the templates page is not part of this build.
+    // An SDK whose projects come only from templates: CREATE NEW waits for the templates page,
+    // which is not part of this build.
     readonly property bool templatesOnly: defaultSdkId !== "" && Bro.Project.areTemplatesSupported(defaultSdkId)
     readonly property bool listMode: listModeButton.checked
     readonly property Item view: viewLoader.item
@@ -50,7 +51,8 @@ Item {
         if (popup === null)
             return null
         popup.closed.connect(function () {
-            if (page.openedPopup === popup)
+            // The page may be gone first, taking its dialog along.
+            if (page && page.openedPopup === popup)
                 page.openedPopup = null
             popup.destroy()
         })
@@ -61,13 +63,6 @@ Item {
 
     function showMessage(level, title, text) {
         Bro.MessageNotifyService.showMessage(level, title, text)
-    }
-
-    function createNew() {
-        if (templatesOnly)
-            showTemplates()
-        else
-            openPopup("CreateProjectDialog.qml")
     }
 
     // A project that cannot run here asks about cross-OS support first.
@@ -163,6 +158,8 @@ Item {
         height: 64
 
         Row {
+            // Anchored, so that right-to-left puts it on the right and the mode buttons on the left.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 16
             Ui.BigButton {
@@ -172,7 +169,7 @@ Item {
                 text: qsTr("CREATE NEW")
                 icon.source: "qrc:/icons/new-project-icon.svg"
                 enabled: !page.sdksEmpty && !page.templatesOnly
-                onClicked: page.createNew()
+                onClicked: page.openPopup("CreateProjectDialog.qml")
             }
             Ui.BigButton {
                 objectName: "addExistingButton"

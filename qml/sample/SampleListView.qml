@@ -84,21 +84,29 @@ ListView {
         Repeater {
             model: section.open ? section.samples : []
             delegate: Column {
+                id: sample
                 objectName: "sample_" + modelData.name
+                // Indented on the side where reading starts; a column does not mirror its padding.
+                readonly property real indent: 2 * Theme.Metrics.grid
+                readonly property real textWidth: width - leftPadding - rightPadding
                 width: section.width
                 spacing: Theme.Metrics.grid
-                leftPadding: 2 * Theme.Metrics.grid
+                leftPadding: LayoutMirroring.enabled ? 0 : indent
+                rightPadding: LayoutMirroring.enabled ? indent : 0
+                bottomPadding: Theme.Metrics.grid
 
                 Ui.Subtitle1Text {
-                    width: parent.width - parent.leftPadding
+                    width: sample.textWidth
                     text: modelData.title
                 }
                 Ui.Body2Text {
-                    width: parent.width - parent.leftPadding
+                    width: sample.textWidth
                     wrapMode: Text.WordWrap
                     text: modelData.description
                 }
+                // As wide as the texts, so that its buttons start where they do.
                 Row {
+                    width: sample.textWidth
                     spacing: Theme.Metrics.grid
                     Ui.UHButton {
                         objectName: "openFolderButton"

@@ -1,62 +1,104 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
 // The samples overview: one card for the demos and one for each samples list of the default SDK.
-// A list without samples has its card disabled.
-FocusScope {
+// A list without samples has its card disabled. A list's card opens the list on this page, with a
+// way back: where demos are separated from the samples, the navigation has no entry for the script,
+// C++ and C# lists, so the page is the only way to reach them.
+T.StackView {
     id: page
 
     readonly property QtObject samples: Bro.Sample || null
 
+    // The demos are a page of their own, in the navigation in every case.
     signal showDemos()
-    signal showScriptSamples()
-    signal showCppSamples()
-    signal showCsharpSamples()
-    signal showThirdPartySamples()
 
+    function popDetailView() {
+        pop(null, T.StackView.Immediate)
+    }
     function open(key) {
-        switch (key) {
-        case "demos": showDemos(); break
-        case "script": showScriptSamples(); break
-        case "cpp": showCppSamples(); break
-        case "csharp": showCsharpSamples(); break
-        case "thirdParty": showThirdPartySamples(); break
+        if (key === "demos") {
+            showDemos()
+            return
         }
+        // A card opened from the keyboard hands the focus on to the list's back button.
+        var focused = activeFocus
+        push(listComponent, { key: key }, T.StackView.Immediate)
+        if (focused)
+            currentItem.forceActiveFocus()
     }
     function hasSamples(model) {
         return model !== null && model !== undefined && !model.empty
     }
 
-    Flow {
-        id: cards
-        anchors.fill: parent
-        anchors.margins: 3 * Theme.Metrics.grid
-        spacing: 3 * Theme.Metrics.grid
+    initialItem: FocusScope {
+        objectName: "samplesOverview"
 
-        Repeater {
-            model: [
-                { key: "demos", title: qsTr("Demos"), list: null },
-                { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
-                { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
-                { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
-                { key: "thirdParty", title: qsTr("3rd Party"),
-                  list: page.samples ? page.samples.thirdpartyModel : null }
-            ]
-            delegate: Ui.Card {
-                objectName: "samplesCard_" + modelData.key
-                width: 240
-                height: 120
-                title: modelData.title
-                enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
-                opacity: enabled ? 1 : 0.5
-                onClicked: page.open(modelData.key)
+        Flow {
+            id: cards
+            anchors.fill: parent
+            anchors.margins: 3 * Theme.Metrics.grid
+            spacing: 3 * Theme.Metrics.grid
 
-                Ui.H6Text {
-                    anchors.centerIn: parent
-                    text: modelData.title
+            Repeater {
+                model: [
+                    { key: "demos", title: qsTr("Demos"), list: null },
+                    { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
+                    { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
+                    { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
+                    { key: "thirdParty", title: qsTr("3rd Party"),
+                      list: page.samples ? page.samples.thirdpartyModel : null }
+                ]
+                delegate: Ui.Card {
+                    objectName: "samplesCard_" + modelData.key
+                    width: 240
+                    height: 120
+                    title: modelData.title
+                    enabled: modelData.key === "demos" || page.hasSamples(modelData.list)
+                    opacity: enabled ? 1 : 0.5
+                    onClicked: page.open(modelData.key)
+
+                    Ui.H6Text {
+                        anchors.centerIn: parent
+                        text: modelData.title
+                    }
                 }
+            }
+        }
+    }
+
+    Component {
+        id: listComponent
+        FocusScope {
+            id: pane
+            objectName: "samplesListPane_" + key
+            // "script", "cpp", "csharp" or "thirdParty".
+            property string key: ""
+            readonly property var sources: ({
+                script: "ScriptSamplesPage.qml",
+                cpp: "CppSamplesPage.qml",
+                csharp: "CsharpSamplesPage.qml",
+                thirdParty: "ThirdPartySamplesPage.qml"
+            })
+
+            Ui.BackButton {
+                id: backButton
+                objectName: "backButton"
+                focus: true
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: Theme.Metrics.grid
+                onClicked: page.popDetailView()
+            }
+            Loader {
+                anchors.top: backButton.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                source: pane.sources[pane.key] || ""
             }
         }
     }

@@ -22,6 +22,12 @@ const QRegularExpression &FILENAME_REGEXP()
     return re;
 }
 
+const QRegularExpression &IDENTIFIER_REGEXP()
+{
+    static const QRegularExpression re(QStringLiteral("^[a-zA-Z_][a-zA-Z_0-9]{0,254}\\z"));
+    return re;
+}
+
 const QRegularExpression &FILEPATH_REGEXP()
 {
     static const QRegularExpression re(QStringLiteral("^/[-+.*/\\\\\\w ]*\\z"),
@@ -69,6 +75,11 @@ tl::expected<void, Error> isValidFileName(const QString &name)
 bool isWritableProjectName(const QString &name)
 {
     return !name.isEmpty() && FILENAME_REGEXP().match(name).hasMatch();
+}
+
+bool isIdentifier(const QString &name)
+{
+    return IDENTIFIER_REGEXP().match(name).hasMatch();
 }
 
 tl::expected<void, Error> isValidFilePath(const QString &path)

@@ -23,6 +23,10 @@ tl::expected<void, Error> isValidFileName(const QString &name);
 // only the characters isValidFileName lets through. Its digit, reserved-name and shape checks are
 // left out, since projects stored before them must still be written.
 bool isWritableProjectName(const QString &name);
+// The identifier rule of plugin names and vendors: an ASCII letter or underscore, then at most
+// 254 ASCII letters, digits and underscores. Such a name may become a folder, a file name and a
+// C++ class name.
+bool isIdentifier(const QString &name);
 // Empty or Invalid: an absolute path whose only white space is the plain blank.
 tl::expected<void, Error> isValidFilePath(const QString &path);
 QString makeNewProjectFilepath(const Config &config);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -97,11 +99,119 @@ bool waitForState(App::Application::State state)
     return QTest::qWaitFor([state] { return application()->state() == state; }, WAIT_MS);
 }
 
+QObject *windowObject(const char *name)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            if (QObject *found = quick->findChild<QObject *>(QLatin1String(name)))
+                return found;
+            if (QObject *found = quick->contentItem()->findChild<QObject *>(QLatin1String(name)))
+                return found;
+        }
+    }
+    return windowItem(name);
+}
+
+QStringList rowIds(QObject *mainView)
+{
+    const QJSValue rows = mainView->property("rows").value<QJSValue>();
+    QStringList ids;
+    const int count = rows.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i)
+        ids << rows.property(quint32(i)).property(QStringLiteral("id")).toString();
+    return ids;
+}
+
+QObject *mainView()
+{
+    QObject *view = nullptr;
+    // A view that never comes is answered with null, which the caller checks.
+    (void)QTest::qWaitFor(
+        [&view] {
+            QQuickItem *slot = windowItem("mainViewSlot");
+            view = slot ? slot->property("item").value<QObject *>() : nullptr;
+            return view != nullptr;
+        },
+        WAIT_MS);
+    return view;
+}
+
+bool showPage(QObject *mainView, const QString &id)
+{
+    QVariant activated;
+    if (!QMetaObject::invokeMethod(mainView, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
+        || !activated.toBool())
+        return false;
+    const QByteArray loaderName = "page_" + id.toUtf8();
+    return QTest::qWaitFor(
+        [&loaderName] {
+            QQuickItem *loader = windowItem(loaderName.constData());
+            return loader && loader->property("item").value<QObject *>();
+        },
+        WAIT_MS);
+}
+
+QmlWarnings::QmlWarnings()
+{
+    s_previous = qInstallMessageHandler(record);
+}
+
+QmlWarnings::~QmlWarnings()
+{
+    qInstallMessageHandler(s_previous);
+}
+
+QStringList &QmlWarnings::recorded()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+QStringList QmlWarnings::unexpected()
+{
+    static const QStringList allowed{QStringLiteral("HeaderNotifier: notificationId is not found")};
+    QStringList left;
+    for (const QString &warning : recorded()) {
+        if (std::none_of(allowed.cbegin(), allowed.cend(),
+                         [&warning](const QString &text) { return warning.contains(text); }))
+            left << warning;
+    }
+    return left;
+}
+
+void QmlWarnings::record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = qstrcmp(context.category, "qml") == 0 || message.contains(QLatin1String(".qml:"))
+                         || message.contains(QLatin1String("qrc:/"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        recorded() << message;
+    s_previous(type, context, message);
+}
+
 CommandLine::CommandLine(const QString &mirrorsPath)
     : m_program(QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()))
     , m_mirrors(QFile::encodeName(mirrorsPath))
     , m_argv{m_program.data(), m_option.data(), m_mirrors.data(), nullptr}
 {
+}
+
+QObject *activatePage(const QString &id)
+{
+    QQuickItem *slot = nullptr;
+    if (!QTest::qWaitFor([&slot] { return (slot = windowItem("mainViewSlot")) != nullptr; }, WAIT_MS))
+        return nullptr;
+    auto *view = slot->property("item").value<QObject *>();
+    QVariant activated;
+    if (!view || !QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
+        || !activated.toBool())
+        return nullptr;
+    const QByteArray loaderName = "page_" + id.toUtf8();
+    QObject *page = nullptr;
+    const bool loaded = QTest::qWaitFor([&] {
+        QQuickItem *loader = windowItem(loaderName.constData());
+        return loader && (page = loader->property("item").value<QObject *>()) != nullptr;
+    }, WAIT_MS);
+    return loaded ? page : nullptr;
 }
 
 } // namespace ProgramDriver

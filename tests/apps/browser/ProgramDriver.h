@@ -5,7 +5,9 @@
 #include <browser/Application.h>
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <functional>
 #include <vector>
@@ -33,9 +35,40 @@ QObject *createInProgram(const QByteArray &body);
 QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The item of that name shown in the program's window, popups included, or null.
 QQuickItem *windowItem(const char *name);
+// Shows the main view's entry and waits for its page; null when it cannot be shown.
+QObject *activatePage(const QString &id);
 // Runs a QML expression in the program, as the pages would.
 QVariant evaluate(const QByteArray &expression);
 bool waitForState(App::Application::State state);
+// The object of that name anywhere below the program's window, popups included, or null.
+QObject *windowObject(const char *name);
+// The ids of the main view's navigation rows, in their order.
+QStringList rowIds(QObject *mainView);
+// The program's main view, once the ready window shows it; null when it does not come.
+QObject *mainView();
+// Shows the entry's page as a click on the entry would; false when the entry is hidden, disabled
+// or its page does not load.
+bool showPage(QObject *mainView, const QString &id);
+
+// The QML warnings and errors while it exists. Made inside the program's event loop: the program
+// installs its log's handler as it starts, in place of any before it.
+class QmlWarnings
+{
+public:
+    QmlWarnings();
+    ~QmlWarnings();
+    QmlWarnings(const QmlWarnings &) = delete;
+    QmlWarnings &operator=(const QmlWarnings &) = delete;
+
+    static QStringList &recorded();
+    // The recorded ones but the messages of the program's own that QML may print in a run that
+    // goes well.
+    static QStringList unexpected();
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 // The command line of a program run in this process: this executable, with "--config" naming the
 // mirror configuration.

@@ -179,6 +179,8 @@ private Q_SLOTS:
         driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             QVERIFY(dismissStartDialogs());
+            // The window opens on the projects page.
+            QVERIFY(activatePage(QStringLiteral("sdks")));
             QQuickItem *page = windowItem("sdkPage");
             QVERIFY(page);
             QVERIFY(click(findItem(page, QStringLiteral("addSdkButton"))));

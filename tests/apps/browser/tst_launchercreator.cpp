@@ -6,6 +6,7 @@
 #include <browser/app/project_creator/ProjectCreator.h>
 
 #include "ProgramDriver.h"
+#include "ProgramLauncher.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
@@ -19,6 +20,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,14 +38,10 @@ constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
-class TestLauncher : public App::Launcher
+class TestLauncher : public ProgramLauncher
 {
 public:
-    using Launcher::Launcher;
-    using Launcher::projectCreator;
-    using Launcher::projectManager;
-    using Launcher::projectTaskManager;
-    using Launcher::templateProvider;
+    using ProgramLauncher::ProgramLauncher;
 
     // The templates page, which is not in the program yet, is what fetches their catalogue.
     bool fetchTemplates() const
@@ -224,8 +222,10 @@ private Q_SLOTS:
             Pr::ProjectManager *registry = launcher.projectManager();
             QVERIFY(registry);
             QTRY_COMPARE(registry->getState(), Pr::State::Ready);
-            const auto id = registry->import(projectFile(old));
-            QVERIFY(id);
+            // The projects page registered the finished project.
+            const auto registered = registry->findByPath(QFileInfo(projectFile(old)).path());
+            QVERIFY(registered);
+            const tl::optional<QString> id = registered->id;
             App::ProjectCreator::ConfigureRequest configure;
             configure.configuration = old;
             configure.configuration.id = *id;

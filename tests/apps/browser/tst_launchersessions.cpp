@@ -12,6 +12,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
+#include <fakes/sdktree/SdkSamples.h>
 
 #include <project/LaunchSettings.h>
 #include <project/MigrationReport.h>
@@ -25,23 +26,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QJSValue>
 #include <QJsonDocument>
 #include <QAbstractItemModel>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <signal.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -66,91 +61,6 @@ public:
     using Launcher::projectTaskManager;
     using Launcher::projectCreator;
 };
-
-// The QML warnings and errors while it exists. Made inside the program's event loop: the program
-// installs its log's handler as it starts, in place of any before it.
-class QmlWarnings
-{
-public:
-    QmlWarnings() { s_previous = qInstallMessageHandler(record); }
-    ~QmlWarnings() { qInstallMessageHandler(s_previous); }
-    static QStringList &recorded()
-    {
-        static QStringList warnings;
-        return warnings;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        const bool fromQml = qstrcmp(context.category, "qml") == 0 || message.contains(QLatin1String(".qml:"))
-                             || message.contains(QLatin1String("qrc:/"));
-        if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-            recorded() << message;
-        s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-// The messages of the program's own that QML may print in a run that goes well.
-const QStringList ALLOWED_WARNINGS{QStringLiteral("HeaderNotifier: notificationId is not found")};
-
-QStringList unexpected(const QStringList &warnings)
-{
-    QStringList left;
-    for (const QString &warning : warnings) {
-        const bool allowed = std::any_of(ALLOWED_WARNINGS.cbegin(), ALLOWED_WARNINGS.cend(),
-                                         [&warning](const QString &text) { return warning.contains(text); });
-        if (!allowed)
-            left << warning;
-    }
-    return left;
-}
-
-// The object of that name anywhere below the program's window, popups included.
-QObject *windowObject(const char *name)
-{
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
-            if (QObject *found = quick->findChild<QObject *>(QLatin1String(name)))
-                return found;
-            if (QObject *found = quick->contentItem()->findChild<QObject *>(QLatin1String(name)))
-                return found;
-        }
-    }
-    return windowItem(name);
-}
-
-// The ids of the navigation menu's rows, in their order.
-QStringList rowIds(QObject *mainView)
-{
-    const QJSValue rows = mainView->property("rows").value<QJSValue>();
-    QStringList ids;
-    const int count = rows.property(QStringLiteral("length")).toInt();
-    for (int i = 0; i < count; ++i)
-        ids << rows.property(quint32(i)).property(QStringLiteral("id")).toString();
-    return ids;
-}
-
-// The page of the main view's entry, once the entry is shown; null when it cannot be.
-QObject *activatePage(const QString &id)
-{
-    QQuickItem *slot = nullptr;
-    if (!QTest::qWaitFor([&slot] { return (slot = windowItem("mainViewSlot")) != nullptr; }, WAIT_MS))
-        return nullptr;
-    auto *view = slot->property("item").value<QObject *>();
-    QVariant activated;
-    if (!view || !QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated), Q_ARG(QVariant, id))
-        || !activated.toBool())
-        return nullptr;
-    const QByteArray loaderName = "page_" + id.toUtf8();
-    QObject *page = nullptr;
-    const bool loaded = QTest::qWaitFor([&] {
-        QQuickItem *loader = windowItem(loaderName.constData());
-        return loader && (page = loader->property("item").value<QObject *>()) != nullptr;
-    }, WAIT_MS);
-    return loaded ? page : nullptr;
-}
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.
 bool showPopup(QObject *object)
@@ -200,6 +110,7 @@ private Q_SLOTS:
             QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("sdks/gantry");
         QVERIFY(Fakes::writePackageFolder(sdkFolder, Fakes::packageManifest(Fakes::PackageKind::Sdk), {},
                                           SDK_FOLDERS));
+        QVERIFY(Fakes::addSdkSamples(sdkFolder));
     }
 
     void init()
@@ -653,7 +564,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY(signUpShown);
-        const QStringList left = unexpected(QmlWarnings::recorded());
+        const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
@@ -668,21 +579,24 @@ private Q_SLOTS:
         driver() = [&] {
             QmlWarnings warnings;
             QVERIFY(waitForState(App::Application::ReadyState));
-            QQuickItem *slot = nullptr;
-            QTRY_VERIFY(slot = windowItem("mainViewSlot"));
-            QObject *view = nullptr;
-            QTRY_VERIFY(view = slot->property("item").value<QObject *>());
+            QObject *view = mainView();
+            QVERIFY(view);
             for (const QString &id : rowIds(view)) {
-                QVariant activated;
-                QVERIFY(QMetaObject::invokeMethod(view, "activate", Q_RETURN_ARG(QVariant, activated),
-                                                  Q_ARG(QVariant, id)));
-                if (!activated.toBool())
+                if (!showPage(view, id))
                     continue;
-                const QByteArray loaderName = "page_" + id.toUtf8();
-                QTRY_VERIFY2(windowItem(loaderName) && windowItem(loaderName)->property("item").value<QObject *>(),
-                             loaderName.constData());
                 QTest::qWait(500);
                 shown << id;
+            }
+            // The samples overview's cards open their lists on the page too.
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QObject *samples = view->property("currentPage").value<QObject *>();
+            QVERIFY(samples);
+            for (const char *list : {"script", "cpp", "csharp", "thirdParty"}) {
+                QVERIFY(QMetaObject::invokeMethod(samples, "open", Q_ARG(QVariant, QString::fromLatin1(list))));
+                QTRY_VERIFY(windowItem(QByteArray("samplesListPane_") + list));
+                QTest::qWait(300);
+                shown << QStringLiteral("samples/") + QLatin1String(list);
+                QVERIFY(QMetaObject::invokeMethod(samples, "popDetailView"));
             }
 
             // The projects page's own dialogs, each made and shown as the page makes it.
@@ -699,7 +613,12 @@ private Q_SLOTS:
                 {QStringLiteral("RunProjectDialog.qml"), run},
                 {QStringLiteral("RunEditorDialog.qml"), edit},
                 {QStringLiteral("RunIdeDialog.qml"), ide},
-                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}}};
+                {QStringLiteral("RemoveProjectDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("CreateProjectDialog.qml"), {}},
+                {QStringLiteral("ForeignOsDetectedDialog.qml"), {{"projectId", "none"}, {"foreignOs", "win"}}},
+                {QStringLiteral("CrossOsNeedsUpgradeDialog.qml"), {{"projectId", "none"}}},
+                {QStringLiteral("MigrationProblemsDialog.qml"),
+                 {{"failed", true}, {"errors", QStringList{"An error"}}, {"omittedErrorCount", 0}}}};
             for (const auto &dialog : dialogs) {
                 QVariant made;
                 QVERIFY(QMetaObject::invokeMethod(projects, "openPopup", Q_RETURN_ARG(QVariant, made),
@@ -712,6 +631,19 @@ private Q_SLOTS:
                 QTRY_VERIFY(!popup);
                 popups << dialog.first;
             }
+            // The demo page's copy dialog, as its Copy as Project makes it.
+            QObject *demos = activatePage(QStringLiteral("samplesDemos"));
+            QVERIFY(demos);
+            QVariant copy;
+            QVERIFY(QMetaObject::invokeMethod(demos, "copyDemo", Q_RETURN_ARG(QVariant, copy),
+                                              Q_ARG(QVariant, QStringLiteral("none"))));
+            QPointer<QObject> copyDialog = copy.value<QObject *>();
+            QVERIFY(copyDialog);
+            QTRY_VERIFY(copyDialog->property("opened").toBool());
+            QTest::qWait(300);
+            QMetaObject::invokeMethod(copyDialog, "close");
+            QTRY_VERIFY(!copyDialog);
+            popups << QStringLiteral("CopyDemoDialog.qml");
 
             QVERIFY(QMetaObject::invokeMethod(view, "optionsRequested"));
             QObject *options = nullptr;
@@ -726,12 +658,16 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        // Demos nest in Samples for the default SDK; the samples lists are empty without its files.
-        QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "docs", "tools"}));
+        // Demos nest in Samples for the default SDK, and so do its four samples lists.
+        QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "scriptSamples",
+                                     "cppSamples", "csharpSamples", "thirdPartySamples", "docs", "tools",
+                                     "samples/script", "samples/cpp", "samples/csharp", "samples/thirdParty"}));
         QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
-                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "options", "user menu",
+                                      "RunIdeDialog.qml", "RemoveProjectDialog.qml", "CreateProjectDialog.qml",
+                                      "ForeignOsDetectedDialog.qml", "CrossOsNeedsUpgradeDialog.qml",
+                                      "MigrationProblemsDialog.qml", "CopyDemoDialog.qml", "options", "user menu",
                                       "about"}));
-        const QStringList left = unexpected(QmlWarnings::recorded());
+        const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 

@@ -99,6 +99,34 @@ private Q_SLOTS:
         QCOMPARE(Pr::isWritableProjectName(name), writable);
     }
 
+    void identifier_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("identifier");
+
+        QTest::newRow("letters") << "Plugin" << true;
+        QTest::newRow("underscore first") << "_a1" << true;
+        QTest::newRow("one letter") << "a" << true;
+        QTest::newRow("255 characters") << QString(255, 'a') << true;
+        QTest::newRow("256 characters") << QString(256, 'a') << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("digit first") << "9abc" << false;
+        QTest::newRow("parent folder") << "../x" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("blank") << "a b" << false;
+        QTest::newRow("hyphen") << "a-b" << false;
+        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Ünï") << false;
+        QTest::newRow("trailing line feed") << "abc\n" << false;
+    }
+
+    void identifier()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, identifier);
+
+        QCOMPARE(Pr::isIdentifier(name), identifier);
+    }
+
     void filePath_data()
     {
         QTest::addColumn<QString>("path");

@@ -144,6 +144,28 @@ Item {
             compare(Bro.Driver.taskCalls(), [])
         }
 
+        // An SDK whose projects come only from templates gets no form: the sections hide and
+        // the SDK error says why.
+        function test_templatesOnlySdk_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        function test_templatesOnlySdk(data) {
+            setLanguage(data.code)
+            installSdk("sdk-old", "2.19.1", false)
+            verify(Bro.Driver.installSdk("sdk-new", "2.21.0", 58))
+            var dialog = open(createComponent)
+            dialog.selectSdkIfFound("sdk-new")
+            tryCompare(dialog, "sdkId", "sdk-new")
+            compare(child(dialog, "sdkErrorArea").text,
+                    qsTranslate("CreateProjectDialog", "Projects for this SDK are created from templates."))
+            verify(dialog.hideFeatures)
+            verify(!child(dialog, "applicationSection").visible)
+            verify(!child(dialog, "acceptButton").enabled)
+            dialog.selectSdkIfFound("sdk-old")
+            tryCompare(dialog, "hideFeatures", false)
+            compare(child(dialog, "sdkErrorArea").text, "")
+        }
+
         // A new project starts in the default folder with a free name and is queued as typed.
         function test_createQueuesTheForm() {
             installSdk("sdk-1", "2.19.1", false)

@@ -110,6 +110,11 @@ Item {
             installDefaultSdk(56)
             tryVerify(function () { return create.enabled })
             verify(!findChild(page, "createNewHint").visible)
+            mouseClick(create)
+            tryVerify(function () { return page.openedPopup !== null })
+            compare(page.openedPopup.title, qsTranslate("CreateProjectDialog", "Create New Project"))
+            page.openedPopup.close()
+            tryVerify(function () { return page.openedPopup === null })
             Bro.Driver.uninstallSdk("gantry-linux")
             tryVerify(function () { return !create.enabled })
         }
@@ -187,6 +192,36 @@ Item {
             var row = findDelegate(page, "projectRow")
             verify(findChild(row, "runButton").enabled)
             verify(findChild(row, "openEditorButton").enabled)
+        }
+
+        function test_aProjectThatCannotRunAsksAboutCrossOsFirst(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56, "win") !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            verify(!card.row.canRun)
+            var actions = [card.runClicked, card.runCustomClicked, card.editClicked, card.editCustomClicked,
+                           card.runIdeClicked, card.runIdeCustomClicked,
+                           function () { card.configureClicked(false, false) }]
+            actions.forEach(function (action, i) {
+                action()
+                tryVerify(function () { return page.openedPopup !== null }, 5000, "action " + i)
+                compare(page.openedPopup.objectName, "foreignOsDetectedDialog")
+                page.openedPopup.close()
+                tryVerify(function () { return page.openedPopup === null })
+            })
+            compare(Bro.Driver.taskCalls(), [])
+        }
+
+        function test_configureWithoutASuitableSdkWarnsInstead(data) {
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            card.configureClicked(true, true)
+            tryVerify(function () { return stage.shown.length === 1 })
+            verify(page.openedPopup === null)
+            if (data.language === "en")
+                compare(stage.shown[0], "2|No suitable SDKs|You have no suitable SDKs to upgrade project")
         }
 
         function test_aDisplayNameShowsItsTags(data) {

@@ -69,7 +69,7 @@ Item {
     }
 
     TestCase {
-        name: "ProjectDialogs"
+        name: "UpgradeDialogs"
         when: windowShown
 
         function open(component, properties) {

@@ -48,11 +48,54 @@ Item {
             })
         }
 
-        function test_aCardAsksForItsList() {
+        function test_theDemosCardAsksForTheDemosPage() {
             var page = createTemporaryObject(overviewComponent, stage)
-            var asked = signalSpy.createObject(page, { target: page, signalName: "showCppSamples" })
-            mouseClick(findChild(page, "samplesCard_cpp"))
+            var asked = signalSpy.createObject(page, { target: page, signalName: "showDemos" })
+            mouseClick(findChild(page, "samplesCard_demos"))
             compare(asked.count, 1)
+            compare(page.depth, 1)
+        }
+
+        // Whether the navigation shows an entry for the list or not, its card opens it on the page.
+        function test_aCardOpensItsListOnThePage_data() {
+            return [
+                { tag: "script", list: "scriptSampleList", section: "basics" },
+                { tag: "cpp", list: "cppSampleList", section: "basics" },
+                { tag: "csharp", list: "csharpSampleList", section: "basics" },
+                { tag: "thirdParty", list: "thirdPartySampleList", section: "bridges" }
+            ]
+        }
+        function test_aCardOpensItsListOnThePage(data) {
+            var page = createTemporaryObject(overviewComponent, stage)
+            mouseClick(findChild(page, "samplesCard_" + data.tag))
+            compare(page.depth, 2)
+            tryVerify(function () { return findChild(page.currentItem, data.list) !== null })
+            tryVerify(function () { return findChild(page.currentItem, "sectionHeader_" + data.section) !== null })
+            mouseClick(findChild(page.currentItem, "backButton"))
+            compare(page.depth, 1)
+            verify(findChild(page, "samplesCard_" + data.tag).visible)
+        }
+
+        function test_leavingThePageLeavesTheList() {
+            var page = createTemporaryObject(overviewComponent, stage)
+            page.open("cpp")
+            compare(page.depth, 2)
+            page.popDetailView()
+            compare(page.depth, 1)
+        }
+
+        function test_aListOnThePageIsReachedByKeys() {
+            var page = createTemporaryObject(overviewComponent, stage)
+            var card = findChild(page, "samplesCard_cpp")
+            card.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(page.depth, 2)
+            verify(findChild(page.currentItem, "backButton").activeFocus)
+            keyClick(Qt.Key_Tab)
+            tryVerify(function () {
+                var header = findChild(page.currentItem, "sectionHeader_basics")
+                return header !== null && header.activeFocus
+            })
         }
 
         function test_sectionsOpenByMouseAndKeys() {
@@ -120,6 +163,11 @@ Item {
             var run = findChild(findChild(page, "sample_hello"), "runButton")
             var open = findChild(findChild(page, "sample_hello"), "openFolderButton")
             verify(run.mapToItem(stage, 0, 0).x < open.mapToItem(stage, 0, 0).x)
+            // The buttons start on the right, under the title's start.
+            var title = findChild(page, "sample_hello").children[0]
+            fuzzyCompare(open.mapToItem(stage, open.width, 0).x,
+                         title.mapToItem(stage, title.width, 0).x, 1)
+            compare(title.effectiveHorizontalAlignment, Text.AlignRight)
             compare(open.text, "فتح المجلد")
         }
     }

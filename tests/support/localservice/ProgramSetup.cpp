@@ -56,4 +56,12 @@ bool storeSignedInSession(LocalServiceRunner &service, const QString &login)
     return writeWholeFile(programConfigPath(), QJsonDocument(QJsonObject{{"session", session}}).toJson());
 }
 
+QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login)
+{
+    const QString error = prepareProgramRun(service, mirrorsPath);
+    if (!error.isEmpty())
+        return error;
+    return storeSignedInSession(service, login) ? QString() : QStringLiteral("cannot store the session of ") + login;
+}
+
 } // namespace Fakes

@@ -22,5 +22,7 @@ QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirr
 QString programConfigPath();
 // A session of the account stored in that file, so that the program starts signed in.
 bool storeSignedInSession(LocalServiceRunner &service, const QString &login);
+// prepareProgramRun, then a stored session of the account. Empty when done, else what failed.
+QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login);
 
 } // namespace Fakes

@@ -181,15 +181,22 @@ QStringList templateFiles(const SdkTree::Description &description)
     return files;
 }
 
-// The IDE templates and the Qt main folder, copied from the fixtures beside this file; the IG
-// template's launch profile only when the tree has that template.
+// The fixtures beside this file: the IDE templates, the main folders' sources, the application
+// templates' includes and sources, the documentation files and the plugin templates; an
+// application template's files only when the tree has that template.
 QStringList templateFixtures(const SdkTree::Description &description)
 {
-    const QString igFolder = "utils/project/template/" + templateFolder(Pr::AppTemplate::Ig) + "/";
-    const bool ig = description.templates.contains(Pr::AppTemplate::Ig);
+    const QString templatesFolder = QStringLiteral("utils/project/template/");
+    QStringList left;
+    for (Pr::AppTemplate appTemplate : {Pr::AppTemplate::Empty, Pr::AppTemplate::EmptyDnc,
+                                        Pr::AppTemplate::Ig, Pr::AppTemplate::Vr, Pr::AppTemplate::VrDnc}) {
+        if (!description.templates.contains(appTemplate))
+            left << templatesFolder + templateFolder(appTemplate) + "/";
+    }
     QStringList files;
     for (const QString &file : listTree(QStringLiteral(QUILLORY_SDKTREE_TEMPLATES))) {
-        if (!file.endsWith('/') && (ig || !file.startsWith(igFolder)))
+        const auto isLeft = [&file](const QString &folder) { return file.startsWith(folder); };
+        if (!file.endsWith('/') && std::none_of(left.cbegin(), left.cend(), isLeft))
             files << file;
     }
     return files;
@@ -204,11 +211,33 @@ bool copyFixtures(const QString &root, const QStringList &files)
     });
 }
 
-QStringList migrationFiles()
+const QByteArray SOURCE_UPGRADE_META = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                       "<meta>\n"
+                                       "  <migration type=\"source\"/>\n"
+                                       "</meta>\n";
+
+QString sourceUpgradeFolder(const QString &version)
 {
-    return {"utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
-            "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs",
-            "utils/upgrade/brs_2.5.0.1_x64", "utils/upgrade_project/upgrade.brs"};
+    return "utils/upgrade_project/" + version;
+}
+
+QStringList migrationFiles(const SdkTree::Description &description)
+{
+    QStringList files = {"utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt",
+                         "utils/upgrade/2.7/step.brs", "utils/upgrade/2.8/step.brs",
+                         "utils/upgrade/2.10/step.brs", "utils/upgrade/brs_2.5.0.1_x64",
+                         "utils/upgrade_project/upgrade.brs"};
+    for (const QString &version : description.sourceUpgrades)
+        files << sourceUpgradeFolder(version) + "/source.brs";
+    return files;
+}
+
+bool writeSourceUpgradeMeta(const QString &root, const QStringList &versions)
+{
+    return std::all_of(versions.cbegin(), versions.cend(), [&](const QString &version) {
+        return writeFile(QDir(root).filePath(sourceUpgradeFolder(version) + "/meta.xml"),
+                         SOURCE_UPGRADE_META);
+    });
 }
 
 QStringList pluginFiles(const SdkTree::Description &description)
@@ -228,7 +257,67 @@ QStringList pluginFiles(const SdkTree::Description &description)
     return files;
 }
 
+// Wheels are named "<name>-<version>-<precision>-<python>-<abi>-<platform>.whl".
+QStringList pluginFolderFiles(const QString &plugin, quint16 internalVersion)
+{
+    const QString name = plugin.startsWith("Brakmor") ? plugin : "Brakmor" + plugin;
+    const QString bin = "bin/plugins/Brakmor/" + plugin;
+    const QString wheel = bin + "/python/brakmor_" + plugin.toLower() + "-1.0-%1-py3-none-any.whl";
+    QStringList files = inFolder(bin, decorated(engineNames(name + "_editorplugin"), "lib%1.so"));
+    files << wheel.arg("float") << wheel.arg("double") << bin + "/outside.txt -> ../../../../outside.txt"
+          << "source/plugins/Brakmor/" + plugin + "/" + plugin + ".cpp"
+          << "lib/plugins/Brakmor/" + plugin + "/lib" + plugin + ".a"
+          << "docs/plugins/Brakmor/" + plugin + "/index.html";
+    if (internalVersion >= 59)
+        files << "data/plugins/Brakmor/" + plugin + ".brk";
+    return files;
+}
+
+// The outside vendors' files of the shared-bin generations, wherever the SDKs kept them.
+QStringList vendorFiles()
+{
+    return {"bin/steam_appid.txt", "bin/libsteam_api.so", "lib/x64/libsdkencryptedappticket.so",
+            "bin/fmod.dll", "lib/x64/fmodL.dll", "bin/x64/fmodstudio.dll", "lib/fsbank.dll",
+            "bin/libHLA.so", "lib/x64/libHLA.so", "lib/x64/libFedTime.so", "bin/x64/libCERTI.so",
+            "lib/libRTI-NG.so", "bin/libHLA.so.3", "lib/x64/libFedTime.so.1", "bin/x64/libCERTI.so.3",
+            "lib/libRTI-NG.so.1", "bin/libkdis.so.0", "bin/libkdisd.so.0", "bin/libkdis.so",
+            "bin/libkdisd.so", "bin/Kinect20.Face.dll", "bin/NuiDatabase/face.db"};
+}
+
+QStringList pluginKindFiles(const SdkTree::Description &description)
+{
+    if (description.internalVersion <= 53)
+        return vendorFiles();
+    QStringList files = {"outside.txt"};
+    for (const QString &plugin : description.plugins)
+        files << pluginFolderFiles(plugin, description.internalVersion);
+    return files;
+}
+
+QStringList copyManifestFiles()
+{
+    return {"LICENSE.txt", "runtime/engine.cfg", "runtime/shaders/sky.hlsl", "README.txt",
+            "bin/windows_only.dll"};
+}
+
 } // namespace
+
+const char SdkTree::COPY_MANIFEST[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<manifest>
+  <resource>sdk</resource>
+  <copy_configuration>
+    <license>LICENSE.txt</license>
+    <create_dir>logs</create_dir>
+    <group tag="runtime">
+      <create_dir>runtime</create_dir>
+      <file>runtime/engine.cfg</file>
+      <dir>runtime/shaders</dir>
+      <file tag="docs">README.txt</file>
+    </group>
+    <file platform="windows">bin/windows_only.dll</file>
+  </copy_configuration>
+</manifest>
+)";
 
 SdkTree::SdkTree()
     : SdkTree(Description())
@@ -246,12 +335,18 @@ SdkTree::SdkTree(const Description &description)
     m_valid = m_dir.isValid() && makeTree(m_dir.path(), entries(description) << "bin/");
     if (m_valid && (description.parts & Part::Templates))
         m_valid = copyFixtures(m_dir.path(), templateFixtures(description));
+    if (m_valid && (description.parts & Part::Migration))
+        m_valid = writeSourceUpgradeMeta(m_dir.path(), description.sourceUpgrades);
     if (m_valid && description.packer)
         m_valid = !installFakeProgram(filePath("bin"), "brk_x64").isEmpty();
     if (m_valid && description.interpreter)
         m_valid = !installFakeProgram(filePath("bin"), "brs_x64").isEmpty();
     if (m_valid && (description.parts & Part::Samples))
         m_valid = addSdkSamples(m_dir.path());
+    if (m_valid && (description.parts & Part::CopyManifest))
+        m_valid = writeFile(filePath("manifest"), COPY_MANIFEST);
+    if (m_valid && description.runnablePrograms)
+        m_valid = addRunnablePrograms(description);
 }
 
 bool SdkTree::isValid() const
@@ -295,11 +390,27 @@ QStringList SdkTree::entries(const Description &description) const
     if (parts & Part::Templates)
         files << templateFiles(description);
     if (parts & Part::Migration)
-        files << migrationFiles();
+        files << migrationFiles(description);
     if (parts & Part::Plugins)
         files << pluginFiles(description);
+    if (parts & Part::PluginKinds)
+        files << pluginKindFiles(description);
+    if (parts & Part::CopyManifest)
+        files << copyManifestFiles();
     files.removeDuplicates();
     return files;
+}
+
+bool SdkTree::addRunnablePrograms(const Description &description)
+{
+    QStringList programs;
+    if (description.parts & Part::Editor)
+        programs << engineNames("Editor") << "ApplicationLauncher_x64" << "ApplicationLauncher_x64d";
+    if (description.parts & Part::UserBinaries)
+        programs << engineNames("main") << engineNames("main_sdl") << engineNames("main_qt");
+    return std::all_of(programs.cbegin(), programs.cend(), [this](const QString &program) {
+        return !installFakeProgram(filePath("bin"), program).isEmpty();
+    });
 }
 
 } // namespace Fakes

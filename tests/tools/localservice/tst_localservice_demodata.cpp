@@ -201,11 +201,25 @@ bool unpack(const QString &archive, const QString &folder)
 const QStringList SDK_TREE_PLUGINS = {QStringLiteral("Sql"), QStringLiteral("Ocean"),
                                       QStringLiteral("Clouds")};
 
-// The IDE templates and the Qt main folder, which projects are filled from.
-bool isFilledTemplate(const QString &entry)
+// The SDKs whose project upgrade scripts ask for the source patch, which the upgrade dialog
+// offers as "Patch Project Files", by the scripts' version folders.
+QStringList sourceUpgradesOf(const QString &sdkId)
+{
+    if (sdkId == QLatin1String("tier0_bin_linux-2.19.0"))
+        return {QStringLiteral("2.19.0.0")};
+    if (sdkId == QLatin1String("tier2_bin_pro_linux-2.20.0"))
+        return {QStringLiteral("2.20.0.0")};
+    return {};
+}
+
+// The IDE templates and the Qt main folder, which projects are filled from, and the upgrade
+// scripts' migration lists, which the migration reads.
+bool isReadBack(const QString &entry)
 {
     return entry.startsWith(QLatin1String("utils/project/ide/"))
-           || entry.startsWith(QLatin1String("source/apps/main_qt/"));
+           || entry.startsWith(QLatin1String("source/apps/main_qt/"))
+           || (entry.startsWith(QLatin1String("utils/upgrade_project/"))
+               && entry.endsWith(QLatin1String("/meta.xml")));
 }
 
 // The engine programs of a full SDK, which are one shell stand-in.
@@ -338,22 +352,27 @@ private Q_SLOTS:
         Fakes::SdkTree::Description description;
         description.internalVersion = quint16(internalVersion);
         description.plugins = SDK_TREE_PLUGINS;
+        description.sourceUpgrades = sourceUpgradesOf(id);
         const Fakes::SdkTree tree(description);
         QVERIFY(tree.isValid());
 
         QStringList missing;
-        QStringList otherTemplates;
+        QStringList differing;
         for (const QString &entry : Fakes::listTree(tree.path())) {
             const QFileInfo installed(QDir(folder).filePath(entry));
             if (entry.endsWith(QLatin1Char('/')) ? !installed.isDir() : !installed.isFile())
                 missing << entry;
             // The build tools read the templates back: they are the same files, not placeholders.
-            else if (isFilledTemplate(entry)
+            else if (isReadBack(entry)
                      && Fakes::readFile(installed.filePath()) != Fakes::readFile(tree.filePath(entry)))
-                otherTemplates << entry;
+                differing << entry;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
-        QVERIFY2(otherTemplates.isEmpty(), qPrintable(otherTemplates.join(QLatin1String(", "))));
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
+        // Nothing beyond the fake SDK's upgrade folders: a project on an older version sees every
+        // patch they ask for, and no more.
+        QCOMPARE(QDir(folder + "/utils/upgrade_project").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 description.sourceUpgrades);
         for (const QString &program : standInPrograms()) {
             const QString path = QDir(folder).filePath(QStringLiteral("bin/") + program);
             QVERIFY2(Fakes::modeOf(path) == 0755, qPrintable(path));

@@ -31,14 +31,16 @@ IMAGE_SIZE = (336, 252)
 # SDK product ids name the edition tier; an SDK's internal id starts with its product id, which is
 # how demos and templates name the SDKs they run on.
 SDKS = [
+    # `source_upgrades`: the version folders of its project upgrade scripts (see "The SDK tree").
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.19.0", internal_version=56,
-         os="linux", timestamp=1718000000, stability="stable"),
+         os="linux", timestamp=1718000000, stability="stable", source_upgrades=["2.19.0.0"]),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.19.0", internal_version=56,
          os="windows", timestamp=1718000000, stability="stable"),
     dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.19.0",
          internal_version=56, os="linux", timestamp=1718000000, stability="stable"),
     dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.20.0",
-         internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
+         internal_version=57, os="linux", timestamp=1726000000, stability="beta",
+         source_upgrades=["2.20.0.0"]),
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.18.1", internal_version=55,
          os="linux", timestamp=1710000000, stability="stable"),
     # Old enough for the add-on page (internal version below 54, version below 2.15.1).
@@ -103,7 +105,9 @@ ASSETS = [
 ]
 
 # A demo's version is the SDK version it is made for, and its id changes with it. Its pictures go
-# by `pictures` (the file names' stem) and `images` (their colours).
+# by `pictures` (the file names' stem) and `images` (their colours). With `world_picture` the
+# demo also holds its card image as the picture of its default world, under data/.thumbnails,
+# which a project copied from it shows as its thumbnail.
 OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.19.0",
                release_date="2024-06-10", timestamp=1718000000,
                description="An offshore platform in a storm at night.",
@@ -113,8 +117,13 @@ OIL_RIG = dict(name="oil_rig", title="Oil Rig", version="2.19.0", dependency="2.
                api="cmakecpp", workflow="cpp", run_workflow="", project_template="empty",
                products=["tier0_bin", "tier2_bin_pro"], sources=["CMakeLists.txt", "source/main.cpp"],
                pictures="oil_rig", images=("#1F3A5F", "#F28C28", "#0B1A2E"))
+# The Linux Oil Rig 2.19.0 brings its own application: the programs bin/oil_rig_x64 and
+# oil_rig_x64d (the SDK's stand-in) and its build file in "source", so that a project copied from
+# it takes the demo's own sources.
+OIL_RIG_OWN_APPLICATION = dict(custom_app="oil_rig", sources=["source/CMakeLists.txt", "source/main.cpp"],
+                               programs=["bin/oil_rig_x64", "bin/oil_rig_x64d"])
 DEMOS = [
-    dict(OIL_RIG, os="linux"),
+    dict(OIL_RIG, os="linux", world_picture=True, **OIL_RIG_OWN_APPLICATION),
     dict(OIL_RIG, os="windows", api="vs2015cpp", sources=["oil_rig.vcxproj", "source/main.cpp"]),
     dict(OIL_RIG, os="linux", version="2.20.0", dependency="2.20.0", title="Oil Rig at Dawn",
          release_date="2024-09-10", timestamp=1726000000, pictures="oil_rig_dawn",
@@ -203,6 +212,8 @@ BROWSERS = [
 # Every full Linux SDK holds the tree that the tests' fake installed SDK (tests/support/sdktree,
 # Fakes::SdkTree) makes for its internal version, with all its parts, and the plugins of the demos.
 # tst_localservice_demodata compares the two: a file added to one is added to the other.
+# An SDK's `source_upgrades` are version folders of its project upgrade scripts, each with the
+# meta.xml that asks for the source patch only (SdkTree::Description::sourceUpgrades).
 
 SDK_TREE_PLUGINS = ["Sql", "Ocean", "Clouds"]
 # The IDE templates and the Qt main folder are the fake SDK's fixtures, byte for byte.
@@ -309,10 +320,18 @@ def template_files(version):
     return files
 
 
-def migration_files():
-    return ["utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
-            "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs", "utils/upgrade/brs_2.5.0.1_x64",
-            "utils/upgrade_project/upgrade.brs"]
+def migration_files(source_upgrades):
+    return (["utils/upgrade/upgrade.brs", "utils/upgrade/notes.txt", "utils/upgrade/2.7/step.brs",
+             "utils/upgrade/2.8/step.brs", "utils/upgrade/2.10/step.brs", "utils/upgrade/brs_2.5.0.1_x64",
+             "utils/upgrade_project/upgrade.brs"]
+            + [f"utils/upgrade_project/{version}/source.brs" for version in source_upgrades])
+
+
+SOURCE_UPGRADE_META = """<?xml version="1.0" encoding="utf-8"?>
+<meta>
+  <migration type="source"/>
+</meta>
+"""
 
 
 def plugin_files(version):
@@ -368,12 +387,14 @@ class Program(str):
     """The content of a file that the archive marks executable."""
 
 
-def sdk_tree(package_id, version):
+def sdk_tree(package_id, version, source_upgrades):
     """The files of a full Linux SDK of the internal version, by path."""
     paths = (engine_files() + editor_files() + header_files() + library_files(version) + user_binary_files()
-             + csharp_files(version) + data_files() + template_files(version) + migration_files()
-             + plugin_files(version))
+             + csharp_files(version) + data_files() + template_files(version)
+             + migration_files(source_upgrades) + plugin_files(version))
     files = {path: placeholder(package_id, path) for path in paths}
+    files.update({f"utils/upgrade_project/{upgrade}/meta.xml": SOURCE_UPGRADE_META
+                  for upgrade in source_upgrades})
     files.update({path.relative_to(SDK_TREE_TEMPLATES).as_posix(): path.read_bytes()
                   for path in sorted(SDK_TREE_TEMPLATES.rglob("*")) if path.is_file()})
     files.update({path: Program(PROGRAM_STAND_IN) for path in SDK_PROGRAMS})
@@ -478,11 +499,35 @@ def xml(root, body):
     return f'<?xml version="1.0" encoding="utf-8"?>\n<{root}>\n{body}</{root}>\n'
 
 
-def sdk_manifest(sdk):
-    return xml("package", elements(sdk, ["resource", "internal_id", "version", "edition", "type",
-                                         "internal_version"])
+def sdk_manifest(sdk, copy_configuration=""):
+    """A manifest with a copy configuration has the root element that the copy reader asks for."""
+    return xml("manifest" if copy_configuration else "package",
+               elements(sdk, ["resource", "internal_id", "version", "edition", "type", "internal_version"])
                + element_list("products", "product", [sdk["product"]])
-               + elements(sdk, ["samples_meta_path", "os"]))
+               + elements(sdk, ["samples_meta_path", "os"])
+               + copy_configuration)
+
+
+# The copy configuration of a full Linux SDK and the files it names: those of Fakes::SdkTree's
+# CopyManifest part (SdkTree::COPY_MANIFEST).
+SDK_COPY_CONFIGURATION = """  <copy_configuration>
+    <license>LICENSE.txt</license>
+    <create_dir>logs</create_dir>
+    <group tag="runtime">
+      <create_dir>runtime</create_dir>
+      <file>runtime/engine.cfg</file>
+      <dir>runtime/shaders</dir>
+      <file tag="docs">README.txt</file>
+    </group>
+    <file platform="windows">bin/windows_only.dll</file>
+  </copy_configuration>
+"""
+SDK_COPY_FILES = ["LICENSE.txt", "runtime/engine.cfg", "runtime/shaders/sky.hlsl", "README.txt",
+                  "bin/windows_only.dll"]
+
+
+def sdk_copy_files(package_id):
+    return {path: placeholder(package_id, path) for path in SDK_COPY_FILES}
 
 
 def images_element(card_image, images=()):
@@ -701,9 +746,11 @@ def sdks():
             samples = {f"{SAMPLES_META}/{pack['name']}.sample": samples_pack_manifest(samples_pack_fields(pack))
                        for pack in SAMPLES_PACKS if pack["version"] == sdk["version"]}
             if sdk["os"] == "linux":
-                samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"]))
+                samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"], sdk.get("source_upgrades", [])))
                 samples.update(sdk_samples(sdk))
-        item = package("sdk", sdk_id(sdk), sdk_manifest(fields), payload, samples)
+                samples.update(sdk_copy_files(sdk_id(sdk)))
+        copy_configuration = SDK_COPY_CONFIGURATION if sdk["os"] == "linux" and sdk["type"] != "bin_editor" else ""
+        item = package("sdk", sdk_id(sdk), sdk_manifest(fields, copy_configuration), payload, samples)
         catalogue[item.id] = (item, {
             "name": sdk_name(sdk), "internal_id": fields["internal_id"],
             "internal_version": str(sdk["internal_version"]), "edition": sdk["edition"], "resource": "sdk",
@@ -736,16 +783,24 @@ def addon_like(kind, resource, entries):
     return catalogue
 
 
+def demo_programs(demo):
+    """The demo's own application programs: the SDK's stand-in."""
+    return {path: Program(PROGRAM_STAND_IN) for path in demo.get("programs", [])}
+
+
 def demos():
     catalogue = {}
     for demo in DEMOS:
         images = pictures(demo["pictures"], demo["images"], demo["name"])
         card, *shown = list(images)
-        fields = dict(demo, resource="demo", defines="", custom_app="", card_image=card, images=shown)
+        custom_app = demo.get("custom_app", "")
+        fields = dict(demo, resource="demo", defines="", custom_app=custom_app, card_image=card, images=shown)
         world = f"data/{demo['starting_world']}"
+        documents = {f".meta/images/{name}": data for name, data in images.items()}
+        if demo.get("world_picture"):
+            documents[f"data/.thumbnails/{pathlib.PurePosixPath(world).stem}.png"] = images[card]
         item = package("demo", f"{demo['name']}{demo['version']}{demo['os']}", demo_manifest(fields),
-                       ["bin/README.txt", world] + demo["sources"],
-                       {f".meta/images/{name}": data for name, data in images.items()})
+                       ["bin/README.txt", world] + demo["sources"], {**documents, **demo_programs(demo)})
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": demo["title"], "name": demo["name"], "os": demo["os"], "dependency": demo["dependency"],
@@ -754,7 +809,7 @@ def demos():
             "timestamp": demo["timestamp"], **sizes, "description": demo["description"],
             "features": demo["features"], "requirements": demo["requirements"], "command": demo["command"],
             "args": demo["args"], "defines": "", "path": "bin", "starting_world": demo["starting_world"],
-            "custom_app": "", "precision": demo["precision"], "workflow": demo["workflow"],
+            "custom_app": custom_app, "precision": demo["precision"], "workflow": demo["workflow"],
             "plugins": demo["plugins"], "run_workflow": demo["run_workflow"],
             "project_template": demo["project_template"], "card_image": image_url(card),
             "images": [image_url(name) for name in shown], "thumb": image_url(card)})
@@ -798,6 +853,15 @@ def samples_pack_fields(pack):
                 project_template="empty")
 
 
+def samples_pack_build_files(pack):
+    """A C++ pack builds with several tools: their build files side by side in "source"."""
+    if pack["api"] != "cmakecpp":
+        return []
+    name = pack["name"]
+    return in_folder("source", ["CMakeLists.txt", "Makefile", f"{name}.vcxproj", f"{name}.vcxproj.filters",
+                                f"{name}.pro"])
+
+
 def samples_pack_id(pack):
     # Packs for SDKs before 2.21 have no "_" after the prefix.
     major_minor = tuple(int(part) for part in pack["version"].split(".")[:2])
@@ -810,7 +874,8 @@ def samples_packs():
     for pack in SAMPLES_PACKS:
         fields = samples_pack_fields(pack)
         item = package("sample", samples_pack_id(pack), samples_pack_manifest(fields),
-                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"])
+                       [f"data/{pack['name']}/README.txt", f"source/{pack['name']}/README.txt"]
+                       + samples_pack_build_files(pack))
         sizes = item.sizes()
         catalogue[item.id] = (item, {
             "title": pack["title"], "name": pack["name"], "os": pack["os"], "resource": "samples_pack",

@@ -24,17 +24,6 @@ QString sourceFile(const QString &file)
     return Fs::join(SOURCE_FOLDER, file);
 }
 
-// The name goes into file names, and into the solution file, which has no escape for it.
-bool acceptsProjectFileName(const Config &config)
-{
-    if (isWritableProjectName(config.name))
-        return true;
-    qCWarning(log_cat).noquote()
-        << QStringLiteral("No build file for the project name \"%1\": it cannot be a file name")
-               .arg(config.name);
-    return false;
-}
-
 QString dotNetPropertiesSource(const Config &config, const Sdk &sdk, const QString &templateFolder)
 {
     if (config.appTemplates.contains(AppTemplate::Ig)) {
@@ -92,6 +81,17 @@ bool appendTemplateCopies(IProjectProcessingTask &task, const Config &config, co
 }
 
 } // namespace
+
+// The name goes into file names, and into the solution file, which has no escape for it.
+bool acceptsProjectFileName(const Config &config)
+{
+    if (isWritableProjectName(config.name))
+        return true;
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("No build file for the project name \"%1\": it cannot be a file name")
+               .arg(config.name);
+    return false;
+}
 
 void appendProjFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {

@@ -20,6 +20,8 @@ namespace Pr::Private {
 
 class IProjectProcessingTask;
 
+// Whether the project's name may become its build files' names; when not, says so in a warning.
+bool acceptsProjectFileName(const Config &config);
 // Queues the copies of the API's template files and, after them, the filling of the build file.
 // A name that cannot become the project's file names queues nothing, with a warning.
 void appendProjFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk);

@@ -23,9 +23,15 @@ inline constexpr char BRAKMOR_EDITOR2_DATA_TAG[] = "brakmor_editor2_data";
 inline constexpr char MIGRATION_TAG[] = "migration_scripts";
 // Generated sources and build and IDE files.
 inline constexpr char PROJECT_SOURCES_TAG[] = "project_sources";
+// The include files of the project's application templates, in "source/include".
+inline constexpr char TEMPLATE_INCLUDES_TAG[] = "template_includes";
+// The component-system sources that older SDKs give a project, in "source/ComponentSystem".
+inline constexpr char FEATURE_COMPONENT_SYSTEM_TAG[] = "feature_component_system";
 // The samples pack meta file of a samples-pack project.
 inline constexpr char SAMPLES_PACKS_TAG[] = "samples_packs";
 // A licence file copied by the SDK's copy manifest, unless the manifest names another tag.
 inline constexpr char LICENSE_TAG[] = "license";
+// The launch scripts in the project's root.
+inline constexpr char LAUNCHER_CONSOLE_TAG[] = "launcher_console";
 
 } // namespace Pr::Private

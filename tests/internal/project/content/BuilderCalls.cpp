@@ -1,5 +1,11 @@
 #include "BuilderCalls.h"
 
+#include <project/processing/FileOperations.h>
+
+#include <fs/Utils.h>
+
+#include <QDir>
+
 namespace BuilderCalls {
 namespace {
 
@@ -23,6 +29,29 @@ QString shortened(const QString &path, const Folders &folders)
 
 } // namespace
 
+Fakes::RecordingBuilder Project::recorderListing(const QStringList &recorded)
+{
+    for (const QString &path : recorded)
+        list.add(path, QStringLiteral("project_sources"));
+    return Fakes::RecordingBuilder(folder.path(), fs, &list);
+}
+
+Pr::Config configFor(Pr::AppApi api)
+{
+    Pr::Config config;
+    config.name = QStringLiteral("Demo1");
+    config.appApi = api;
+    config.appTemplates = {api == Pr::AppApi::Cs_Dnc ? Pr::AppTemplate::EmptyDnc : Pr::AppTemplate::Empty};
+    config.precision = Pr::Precision::Float;
+    return config;
+}
+
+Pr::Sdk sdkAtVersion(Pr::Sdk sdk, quint16 internalVersion)
+{
+    sdk.internalVersion = internalVersion;
+    return sdk;
+}
+
 QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath,
                   const QString &demoPath)
 {
@@ -45,6 +74,35 @@ QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath
         lines << line;
     }
     return lines;
+}
+
+QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList &list)
+{
+    const QString root = builder.rootPath();
+    const Fs::IFileSystem &fs = builder.fs();
+    const Utils::OsType os = Utils::OsType::Linux;
+    QStringList failed;
+    for (const Fakes::RecordingBuilder::Call &call : builder.calls()) {
+        bool done = true;
+        if (call.operation == QLatin1String("appendCopyDir")) {
+            done = Pr::Private::copyDirectory(call.source, root, call.destination, list, call.tag, fs,
+                                              call.filter, call.contentOnly, os);
+        } else if (call.operation == QLatin1String("appendCopyFile")) {
+            done = Pr::Private::copyFile(call.source, root, call.destination, list, call.tag, fs, os);
+        } else if (call.operation == QLatin1String("appendCreateDir")) {
+            done = QDir().mkpath(Fs::join(root, call.destination));
+            list.addRecursively(call.destination, call.tag);
+        } else if (call.operation == QLatin1String("appendReplaceInFile")) {
+            done = Pr::Private::replaceInFile(Fs::join(root, call.destination), call.replacements);
+        } else if (call.action) {
+            call.action();
+        } else {
+            done = false;
+        }
+        if (!done)
+            failed << call.operation + ' ' + call.destination;
+    }
+    return failed;
 }
 
 QStringList binCopies(const QString &operation, const QString &from, const QStringList &files)

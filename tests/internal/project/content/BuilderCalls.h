@@ -3,6 +3,9 @@
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/recordingbuilder/RecordingBuilder.h>
+#include <project/Config.h>
+#include <project/FileList.h>
+#include <project/Sdk.h>
 
 #include <QTemporaryDir>
 
@@ -22,11 +25,23 @@ struct Project
     Fakes::FileSystem fs{configFile};
     QTemporaryDir folder;
 
+    Pr::Private::FileList list;
+
     Fakes::RecordingBuilder recorder() { return Fakes::RecordingBuilder(folder.path(), fs); }
+    // Queues with the project's file list, in which the paths are recorded as sources first.
+    Fakes::RecordingBuilder recorderListing(const QStringList &recorded);
 };
+
+// A request for the project "Demo1" with the API and its usual application template.
+Pr::Config configFor(Pr::AppApi api);
+// The SDK at the same path as another internal version describes it.
+Pr::Sdk sdkAtVersion(Pr::Sdk sdk, quint16 internalVersion);
 
 QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath,
                   const QString &demoPath = {});
+// Runs the recorded copies, folder creations, replacements and actions in order with the real file
+// operations, recording into the list; the names of the calls that failed.
+QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList &list);
 // The lines of copies of the files from one folder into the project's "bin", tagged "binaries".
 QStringList binCopies(const QString &operation, const QString &from, const QStringList &files);
 

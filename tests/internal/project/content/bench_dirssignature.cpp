@@ -9,15 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -36,20 +31,6 @@ bool makeDataTree(const QString &root)
             return false;
     }
     return true;
-}
-
-// The median wall time of the runs, in microseconds; -1 when a run failed.
-qint64 medianMicroseconds(const std::function<bool()> &run)
-{
-    std::vector<qint64> times;
-    for (int i = 0; i < RUNS; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!run())
-            return -1;
-        times.push_back(timer.nsecsElapsed() / 1000);
-    }
-    return Bench::median(std::move(times));
 }
 
 } // namespace
@@ -79,8 +60,8 @@ int main(int argc, char *argv[])
         out << "a run failed\n";
         return 1;
     }
-    const qint64 ours = medianMicroseconds(walk);
-    const qint64 theirs = medianMicroseconds(tools);
+    const qint64 ours = Bench::medianMicroseconds(RUNS, walk);
+    const qint64 theirs = Bench::medianMicroseconds(RUNS, tools);
     if (ours < 0 || theirs < 0) {
         out << "a run failed\n";
         return 1;

@@ -25,11 +25,6 @@ OsType otherOs()
     return Utils::Host::osType() == OsType::Win ? OsType::Linux : OsType::Win;
 }
 
-int countOf(const QStringList &lines, const QString &line)
-{
-    return int(std::count(lines.begin(), lines.end(), line));
-}
-
 } // namespace
 
 class tst_NewProjectPipeline : public QObject
@@ -141,26 +136,33 @@ private Q_SLOTS:
     void templateVersionBecomesTheDemo_data()
     {
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<int>("manifests");
-        QTest::newRow("installed") << true << 2;
-        QTest::newRow("not installed") << false << 1;
+        QTest::newRow("installed") << true;
+        QTest::newRow("not installed") << false;
     }
 
     void templateVersionBecomesTheDemo()
     {
         QFETCH(bool, installed);
-        QFETCH(int, manifests);
         const QByteArray id = "template_first-person1.2.0_3linux";
-        if (installed)
-            QVERIFY(m_fixture->installTemplate(m_tmp->filePath("tpl"), id, {"manifest", "data/"}));
+        const QString folder = m_tmp->filePath("tpl");
+        if (installed) {
+            QVERIFY(m_fixture->installTemplate(folder, id, {"data/", "notes.txt"}));
+            QVERIFY(Fakes::writeFile(folder + "/manifest",
+                                     "<manifest><copy_configuration><file>notes.txt</file>"
+                                     "</copy_configuration></manifest>"));
+        }
         Pr::Config config = m_fixture->request(root());
         config.templateId = id;
         Fakes::LogCapture log;
 
         fill(config);
 
-        const QStringList debug = log.texts(QtDebugMsg, "Project");
-        QCOMPARE(countOf(debug, "appendCopyConfigurationTasks queues nothing"), manifests);
+        // The template's copy manifest is read as the demo's.
+        const auto &calls = m_builder->calls();
+        const bool copied = std::any_of(calls.cbegin(), calls.cend(), [&](const auto &call) {
+            return call.operation == "appendCopyFile" && call.source == folder + "/notes.txt";
+        });
+        QCOMPARE(copied, installed);
         QCOMPARE(log.texts(QtInfoMsg, "Project").filter("Demo: name: first-person").size(),
                  installed ? 1 : 0);
     }
@@ -204,17 +206,18 @@ private Q_SLOTS:
         QFETCH(bool, sources);
         Pr::Config config = m_fixture->request(root());
         config.appApi = api;
-        Fakes::LogCapture log;
 
         fill(config);
 
         bool sourceFolder = false;
-        for (const RecordingBuilder::Call &call : m_builder->calls())
+        bool applicationSources = false;
+        const QString appsFolder = m_fixture->sdkTree.filePath("source/apps/");
+        for (const RecordingBuilder::Call &call : m_builder->calls()) {
             sourceFolder |= call.operation == "appendCreateDir" && call.destination == "source";
+            applicationSources |= call.source.startsWith(appsFolder);
+        }
         QCOMPARE(sourceFolder, sources);
-        const QStringList debug = log.texts(QtDebugMsg, "Project");
-        QCOMPARE(debug.contains("appendCppCompSystemTask queues nothing"), sources);
-        QCOMPARE(debug.contains("appendTemplateSourceTasks queues nothing"), sources);
+        QCOMPARE(applicationSources, sources);
     }
 
     // The stamps of every recorded file, then the project file with the host's SDK alone.

@@ -124,9 +124,12 @@ private Q_SLOTS:
         const auto registry = Pr::ProjectManager::create(packages.fs, projectList);
         QVERIFY(registry->init());
         QTRY_COMPARE(registry->getState(), Pr::State::Ready);
+        QString rigId;
         for (const QString &file : {emptyRoot + "/demo.project", demoRoot + "/rig.project"}) {
             const auto id = registry->import(file);
             QVERIFY2(id, qPrintable(file));
+            if (file.startsWith(demoRoot))
+                rigId = *id;
             QVERIFY(registry->find(*id));
             const auto list = registry->loadFileList(*id);
             QVERIFY(list);
@@ -135,6 +138,15 @@ private Q_SLOTS:
             for (auto it = list->begin(); it != list->end(); ++it)
                 QVERIFY2(QFileInfo::exists(root + "/" + it.key()), qPrintable(it.key()));
         }
+        // The demo's picture of its default world comes with the copy, where the projects page
+        // looks for a thumbnail.
+        const auto rig = registry->find(rigId);
+        QVERIFY(rig);
+        const QString picture = "data/.thumbnails/" + rig->settings.defaultWorld + ".png";
+        QCOMPARE(rig->settings.defaultWorld, QString("oil_rig"));
+        const QByteArray shipped = Fakes::readFile(packages.demos.element(demoId).path + "/" + picture);
+        QVERIFY(!shipped.isEmpty());
+        QCOMPARE(Fakes::readFile(demoRoot + "/" + picture), shipped);
         QCOMPARE(outside(sdkFolder, {".cache"}), sdkBefore);
         QCOMPARE(outside(m_dir.path(), {"projects"}).filter(QRegularExpression("^(?!data/sdks/[^/]+/\\.cache[/ ])")),
                  elsewhereBefore);

@@ -4,14 +4,11 @@
 #include <project/pipelines/private/CreationFolder.h>
 
 #include <fakes/fs/FileTree.h>
+#include <fakes/fs/ProjectState.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,59 +20,6 @@ namespace {
 
 const QString ID = QStringLiteral("p-1");
 const int RUN_WAIT_MS = 120000;
-
-// The project file without its change stamps, which follow the files' times, and with the
-// project folder's path written as "<root>".
-QJsonValue withoutStamps(const QJsonValue &value)
-{
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
-        object.remove(QStringLiteral("hash"));
-        for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = withoutStamps(it.value());
-        return object;
-    }
-    if (value.isArray()) {
-        QJsonArray array = value.toArray();
-        for (auto it = array.begin(); it != array.end(); ++it)
-            *it = withoutStamps(*it);
-        return array;
-    }
-    return value;
-}
-
-// The snapshot line of a file, with the GUID that every filling of a build file makes anew
-// masked in the content whose hash the line ends with.
-QString withoutGuid(const QString &root, const QString &line)
-{
-    static const QRegularExpression guid(QStringLiteral("\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}"));
-    const QString path = line.section(QLatin1Char(' '), 0, 0);
-    const QString content = QString::fromUtf8(Fakes::readFile(root + "/" + path));
-    if (line.section(QLatin1Char(' '), 1, 1) != QLatin1String("file") || !guid.match(content).hasMatch())
-        return line;
-    const QByteArray masked = QString(content).replace(guid, QStringLiteral("{GUID}")).toUtf8();
-    return line.section(QLatin1Char(' '), 0, -2) + QLatin1Char(' ')
-           + QString::fromLatin1(QCryptographicHash::hash(masked, QCryptographicHash::Sha256).toHex());
-}
-
-// What a user could see of the project, the project file taken without its stamps and the build
-// files without their GUIDs.
-QStringList projectState(const QString &root)
-{
-    QStringList state;
-    for (const QString &line : Fakes::snapshotTree(root)) {
-        if (!line.startsWith(QLatin1String("demo.project ")))
-            state.append(withoutGuid(root, line));
-    }
-    QByteArray file = QJsonDocument(withoutStamps(QJsonDocument::fromJson(
-                                                      Fakes::readFile(root + "/demo.project"))
-                                                      .object())
-                                        .toObject())
-                          .toJson(QJsonDocument::Compact);
-    file.replace(root.toUtf8(), "<root>");
-    state.append(QString::fromUtf8(file));
-    return state;
-}
 
 } // namespace
 
@@ -171,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(root + "/" + Pr::Private::CREATION_MARKER));
         const QString reference = path("reference/demo");
         QCOMPARE(run("create", reference), 0);
-        QCOMPARE(projectState(root), projectState(reference));
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 
     void aKilledConfigurationKeepsTheOldProject()
@@ -188,9 +133,9 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)")), userFiles);
 
         QCOMPARE(run("configure", root), 0);
-        const QStringList completed = projectState(root);
+        const QStringList completed = Fakes::projectState(root, QStringLiteral("demo.project"));
         QCOMPARE(run("configure", root), 0);
-        QCOMPARE(projectState(root), completed);
+        QCOMPARE(Fakes::projectState(root, QStringLiteral("demo.project")), completed);
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)")), userFiles);
     }
 };

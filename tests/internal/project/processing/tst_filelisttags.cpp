@@ -25,8 +25,14 @@ private Q_SLOTS:
             << QString(Pr::Private::BRAKMOR_EDITOR2_DATA_TAG) << "brakmor_editor2_data";
         QTest::newRow("migration") << QString(Pr::Private::MIGRATION_TAG) << "migration_scripts";
         QTest::newRow("sources") << QString(Pr::Private::PROJECT_SOURCES_TAG) << "project_sources";
+        QTest::newRow("template includes")
+            << QString(Pr::Private::TEMPLATE_INCLUDES_TAG) << "template_includes";
+        QTest::newRow("component system")
+            << QString(Pr::Private::FEATURE_COMPONENT_SYSTEM_TAG) << "feature_component_system";
         QTest::newRow("samples packs") << QString(Pr::Private::SAMPLES_PACKS_TAG) << "samples_packs";
         QTest::newRow("license") << QString(Pr::Private::LICENSE_TAG) << "license";
+        QTest::newRow("launch scripts")
+            << QString(Pr::Private::LAUNCHER_CONSOLE_TAG) << "launcher_console";
     }
 
     void textsAreThoseOfStoredProjects()

@@ -6,11 +6,9 @@
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
-#include "../../ProgramDriver.h"
+#include "../../KillableChild.h"
 
 #include <QCoreApplication>
-
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -69,8 +67,5 @@ Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
 int main(int argc, char **argv)
 {
-    ::setpgid(0, 0);
-    ChildLauncher launcher(argc, argv);
-    ProgramDriver::driver() = [&launcher] { drive(launcher); };
-    return launcher.exec();
+    return ProgramDriver::runKillableChild<ChildLauncher>(argc, argv, drive);
 }

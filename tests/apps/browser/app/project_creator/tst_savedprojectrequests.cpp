@@ -9,6 +9,7 @@
 
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/PermissionOverride.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
@@ -20,9 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <memory>
@@ -78,26 +77,6 @@ QStringList createIds(const tl::optional<Data> &data)
     }
     return ids;
 }
-
-// While it lives, the calling thread opens files as its user's permissions allow, even as root.
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        m_ok = ::syscall(SYS_capget, &m_header, m_saved) == 0;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        m_ok = m_ok && ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutPermissionOverride() { ::syscall(SYS_capset, &m_header, m_saved); }
-    bool isActive() const { return m_ok; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_ok = false;
-};
 
 // What the program's creator announced, by project id.
 struct CreatorRecord
@@ -307,13 +286,13 @@ private Q_SLOTS:
         QStringList warnings;
         const QString folder = QFileInfo(requestsPath()).path();
         const QByteArray folderName = QFile::encodeName(folder);
-        std::unique_ptr<WithoutPermissionOverride> asUser;
+        std::unique_ptr<Fakes::WithoutPermissionOverride> asUser;
         driver() = [&] {
             record.follow(launcher.projectCreator());
             QVERIFY(waitForState(App::Application::ReadyState));
             written = Fakes::readFile(requestsPath());
             QCOMPARE(::chmod(folderName.constData(), 0555), 0);
-            asUser = std::make_unique<WithoutPermissionOverride>();
+            asUser = std::make_unique<Fakes::WithoutPermissionOverride>();
             QVERIFY(asUser->isActive());
             Fakes::LogCapture log;
             QVERIFY(launcher.projectCreator()->create(creation("c-new", INSTALLED_SDK)));

@@ -9,19 +9,16 @@
 #include <fakes/base/Isolation.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/standins/FakeProgram.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <signal.h>
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -29,11 +26,6 @@ namespace {
 
 const QByteArray SDK_ID = "tier0_bin_linux-2.19.0";
 constexpr int RUN_WAIT_MS = 120000;
-
-QString dataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
 
 QString requestsPath()
 {
@@ -52,25 +44,6 @@ QStringList savedCreations()
             ids << request.configuration.id;
     }
     return ids;
-}
-
-// The size of the SDK's partial download; -1 while there is none.
-qint64 partialDownloadSize()
-{
-    QDirIterator parts(dataFolder() + QStringLiteral("/.tmp"), {QStringLiteral("*.part")}, QDir::Files);
-    return parts.hasNext() ? QFileInfo(parts.next()).size() : -1;
-}
-
-// The folder of the SDK installed from the service: the one with the engine's packer.
-QString installedSdkFolder()
-{
-    QDirIterator sdks(dataFolder() + QStringLiteral("/sdks"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sdks.hasNext()) {
-        const QString folder = sdks.next();
-        if (QFileInfo::exists(folder + QStringLiteral("/bin/brk_x64")))
-            return folder;
-    }
-    return {};
 }
 
 } // namespace
@@ -109,16 +82,10 @@ class tst_SavedRequestKills : public QObject
         start(child, "create", id, extra);
         if (!child.waitForStarted())
             return false;
-        const bool cutInTime = QTest::qWaitFor([&] { return child.state() != QProcess::Running || cut(); }, RUN_WAIT_MS)
-                               && child.state() == QProcess::Running;
-        const pid_t pid = pid_t(child.processId());
-        // The child's group, once it has made it its own; never the group of this test.
-        if (pid > 0)
-            ::kill(::getpgid(pid) == pid ? -pid : pid, SIGKILL);
-        child.waitForFinished(RUN_WAIT_MS);
-        if (!cutInTime)
+        const bool killed = Fakes::killChildWhen(child, cut, RUN_WAIT_MS);
+        if (!killed)
             qWarning().noquote() << "The child ended first:" << child.exitCode() << child.readAllStandardOutput();
-        return cutInTime && child.exitStatus() == QProcess::CrashExit;
+        return killed;
     }
 
     // Starts the program again until the saved request ended; what the creator announced.
@@ -140,9 +107,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
-        const QString error = Fakes::prepareProgramRun(m_service, m_files.filePath(QStringLiteral("browser.xml")));
+        const QString error = Fakes::prepareSignedInProgramRun(m_service, m_files.filePath(QStringLiteral("browser.xml")),
+                                                               QStringLiteral("demo"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("demo")));
     }
 
     // Killed while the SDK downloads: the next start issues the creation again, the download goes
@@ -150,7 +117,7 @@ private Q_SLOTS:
     void killedWhileItsSdkDownloads()
     {
         m_service.addSwitch(LocalService::Switch::throttle(256, 20ms).onPath("/downloadSdk"));
-        QVERIFY(killCreationWhen("k-sdk", [] { return partialDownloadSize() > 2048; }));
+        QVERIFY(killCreationWhen("k-sdk", [] { return Fakes::partialDownloadSize() > 2048; }));
         QCOMPARE(savedCreations(), QStringList{"k-sdk"});
         m_service.server().switches().clear();
 
@@ -174,7 +141,7 @@ private Q_SLOTS:
     // again, and it completes in the folder it marked, under the same name.
     void killedInItsProjectTask()
     {
-        const QString sdk = installedSdkFolder();
+        const QString sdk = Fakes::installedSdkFolder();
         QVERIFY2(!sdk.isEmpty(), "the SDK of the first kill is not installed");
         QVERIFY(!Fakes::installFakeProgram(sdk + QStringLiteral("/bin"), QStringLiteral("brk_x64")).isEmpty());
         // The first project's archives, which a creation would copy instead of packing.

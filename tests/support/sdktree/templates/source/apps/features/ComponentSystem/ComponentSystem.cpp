@@ -1,0 +1,2 @@
+// The component system of older SDKs.
+#include "ComponentSystem.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The component system of older SDKs.

@@ -1,0 +1,1 @@
+// A source whose extension is in capitals.

@@ -1,0 +1,2 @@
+#pragma once
+// The application's main class.

@@ -1,0 +1,2 @@
+#pragma once
+// Inline parts of the main class.

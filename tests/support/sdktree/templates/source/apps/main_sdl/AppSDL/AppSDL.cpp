@@ -1,0 +1,1 @@
+// The SDL window of the application.

@@ -1,0 +1,2 @@
+#pragma once
+// The SDL application's main class.

@@ -1,0 +1,6 @@
+#pragma once
+class @PLUGIN_CLASS_AND_FILE_NAME@
+{
+public:
+    @PLUGIN_CLASS_AND_FILE_NAME@();
+};

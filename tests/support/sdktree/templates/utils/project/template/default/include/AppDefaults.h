@@ -1,0 +1,2 @@
+#pragma once
+// Settings of the default application template.

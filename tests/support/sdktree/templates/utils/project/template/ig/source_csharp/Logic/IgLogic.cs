@@ -1,0 +1,2 @@
+// The IG template's application logic.
+class IgLogic {}

@@ -1,0 +1,2 @@
+// The IG template's .NET application.
+class Program { static void Main() {} }

@@ -1,0 +1,2 @@
+#pragma once
+// Settings of the VR application template.

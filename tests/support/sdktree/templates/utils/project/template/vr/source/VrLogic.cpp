@@ -1,0 +1,2 @@
+// The VR template's application logic.
+#include "VrLogic.h"

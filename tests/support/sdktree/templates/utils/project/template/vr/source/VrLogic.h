@@ -1,0 +1,2 @@
+#pragma once
+// The VR template's application logic.
