@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "RegularFile.h"
 #include "SaveFile.h"
+#include "TreeRemoval.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
 
@@ -32,40 +33,6 @@ QFileInfoList entriesOf(const QString &folder)
 bool isRealFolder(const QFileInfo &entry)
 {
     return entry.isDir() && !entry.isSymLink();
-}
-
-// A whole-tree removal under way on this thread: it counts the files it removes and logs one line
-// for the tree, where a single removal logs one line per entry. Failures are logged one by one
-// either way.
-struct TreeRemoval
-{
-    int files = 0;
-};
-thread_local TreeRemoval *t_treeRemoval = nullptr;
-
-class TreeRemovalScope
-{
-public:
-    explicit TreeRemovalScope(TreeRemoval &removal) { t_treeRemoval = &removal; }
-    ~TreeRemovalScope() { t_treeRemoval = nullptr; }
-    TreeRemovalScope(const TreeRemovalScope &) = delete;
-    TreeRemovalScope &operator=(const TreeRemovalScope &) = delete;
-};
-
-// Files first, then the folders below, then the folder itself; through the service's own
-// operations, so that a subclass's removeFile and removeDir take part.
-bool removeTree(const FileSystem &fs, const QString &folder)
-{
-    const QFileInfoList entries = entriesOf(folder);
-    for (const QFileInfo &entry : entries) {
-        if (!isRealFolder(entry))
-            fs.removeFile(entry.absoluteFilePath());
-    }
-    for (const QFileInfo &entry : entries) {
-        if (isRealFolder(entry))
-            removeTree(fs, entry.absoluteFilePath());
-    }
-    return fs.removeDir(folder);
 }
 
 } // namespace
@@ -273,19 +240,14 @@ bool FileSystem::removeDirRecursively(const QString &given) const
         return removeFile(folder);
     QElapsedTimer timer;
     timer.start();
-    TreeRemoval removal;
-    bool removed = false;
-    {
-        const TreeRemovalScope scope(removal);
-        removed = removeTree(*this, folder);
-    }
-    if (removed) {
+    const Private::RemovedTree tree = Private::removeTree(*this, folder);
+    if (tree.removed) {
         qCInfo(log_cat).noquote() << QStringLiteral("Directory tree deleted (%1): %2 files in %3 ms")
                                          .arg(folder)
-                                         .arg(removal.files)
+                                         .arg(tree.files)
                                          .arg(timer.elapsed());
     }
-    return removed;
+    return tree.removed;
 }
 
 bool FileSystem::removeDirWithProgress(const QString &given,
@@ -327,7 +289,7 @@ bool FileSystem::removeDir(const QString &folder) const
         qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder);
         return false;
     }
-    if (!t_treeRemoval)
+    if (!Private::removingTree())
         qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
     return true;
 }
@@ -340,9 +302,7 @@ bool FileSystem::removeFile(const QString &path) const
             << QStringLiteral("File deleting failed: %1 (%2)").arg(path, file.errorString());
         return false;
     }
-    if (t_treeRemoval)
-        ++t_treeRemoval->files;
-    else
+    if (!Private::countForTree())
         qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
     return true;
 }

@@ -79,6 +79,14 @@ private Q_SLOTS:
                     << c.tree << c.given << withProgress << c.removed << c.left;
             }
         }
+        // Enough folders below the top for several threads to share, links among them.
+        QStringList wide{"out/keep", "t/top", "t/one/s3/link -> out", "t/one/s5/loop -> t/one"};
+        for (int i = 0; i < 20; ++i)
+            wide << QStringLiteral("t/one/s%1/f").arg(i) << QStringLiteral("t/one/s%1/deeper/g").arg(i);
+        for (const bool withProgress : {false, true}) {
+            QTest::addRow("wide tree%s", withProgress ? ", with progress" : "")
+                << wide << "t" << withProgress << true << QStringList{"out/", "out/keep"};
+        }
     }
 
     void removalStaysInsideTheFolder()
@@ -144,13 +152,30 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path("t/c")).isDir());
     }
 
+    void bestEffortRemovalKeepsWhatItMayNotDelete_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("narrow") << QStringList{"t/x/keep", "t/x/other", "t/y/z", "t/f"} << "t/x/keep"
+                                << QStringList{"t/", "t/x/", "t/x/keep"};
+        // Shared by several threads: the one that meets the file keeps its folders.
+        QStringList wide;
+        for (int i = 0; i < 20; ++i)
+            wide << QStringLiteral("t/s%1/a/f").arg(i) << QStringLiteral("t/s%1/g").arg(i);
+        QTest::newRow("wide") << wide << "t/s11/a/f" << QStringList{"t/", "t/s11/", "t/s11/a/", "t/s11/a/f"};
+    }
+
     void bestEffortRemovalKeepsWhatItMayNotDelete()
     {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, left);
         Fakes::FileSystem fs(m_config);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x/keep", "t/x/other", "t/y/z", "t/f"}));
-        fs.setReadOnly(path("t/x/keep"));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        fs.setReadOnly(path(readOnly));
         QVERIFY(!fs.removeDirRecursively(path("t")));
-        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"t/", "t/x/", "t/x/keep"}));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), left);
     }
 
     // A tree removal logs one line for the tree, not one per entry.

@@ -17,9 +17,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <clocale>
 #include <cstring>
 #include <thread>
@@ -128,92 +125,10 @@ void readNamesAsUtf8(archive *reader)
         archive_read_set_format_option(reader, format, "hdrcharset", "UTF-8");
 }
 
-// Larger files are written by the reading thread itself rather than held in memory for a worker.
-constexpr la_int64_t QUEUED_FILE_SIZE_LIMIT = 1 << 20;
+// Each file weighs its size and this much more, for making, closing and stamping it.
+constexpr qint64 FILE_WEIGHT = 16 << 10;
 
 } // namespace
-
-// The regular files that the reading thread hands to the workers, and the count of those taken
-// but not yet written. Holds at most a bounded number of bytes: the reader waits for room.
-class UnzipJob::FileQueue
-{
-public:
-    explicit FileQueue(const std::atomic<bool> &halt)
-        : m_halt(halt)
-    {}
-
-    // False when the workers ended early.
-    bool push(QueuedFile file)
-    {
-        std::unique_lock lock(m_mutex);
-        m_room.wait(lock, [&] { return m_bytes < QUEUED_BYTES_LIMIT || m_halt.load(); });
-        if (m_halt.load())
-            return false;
-        m_bytes += file.bytes;
-        m_files.push_back(std::move(file));
-        m_filed.notify_one();
-        return true;
-    }
-
-    // The next file; false once the queue is closed and empty, or the workers end early.
-    bool take(QueuedFile &file)
-    {
-        std::unique_lock lock(m_mutex);
-        m_filed.wait(lock, [&] { return !m_files.empty() || m_closed || m_halt.load(); });
-        if (m_files.empty() || m_halt.load())
-            return false;
-        file = std::move(m_files.front());
-        m_files.pop_front();
-        const bool wasFull = m_bytes >= QUEUED_BYTES_LIMIT;
-        m_bytes -= file.bytes;
-        ++m_writing;
-        if (wasFull && m_bytes < QUEUED_BYTES_LIMIT)
-            m_room.notify_one();
-        return true;
-    }
-
-    void written()
-    {
-        std::lock_guard lock(m_mutex);
-        if (--m_writing == 0 && m_files.empty())
-            m_room.notify_one();
-    }
-
-    // Until every file handed out so far is written, or the workers end early.
-    void waitUntilWritten()
-    {
-        std::unique_lock lock(m_mutex);
-        m_room.wait(lock, [&] { return (m_files.empty() && m_writing == 0) || m_halt.load(); });
-    }
-
-    void close()
-    {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_filed.notify_all();
-    }
-
-    // Wakes every wait after the halt flag was set.
-    void wake()
-    {
-        std::lock_guard lock(m_mutex);
-        m_filed.notify_all();
-        m_room.notify_all();
-    }
-
-private:
-    static constexpr qint64 QUEUED_BYTES_LIMIT = 32 << 20;
-
-    const std::atomic<bool> &m_halt;
-    std::mutex m_mutex;
-    // The workers wait for files, the reader for room or for the files to be written.
-    std::condition_variable m_filed;
-    std::condition_variable m_room;
-    std::deque<QueuedFile> m_files;
-    qint64 m_bytes = 0;
-    int m_writing = 0;
-    bool m_closed = false;
-};
 
 int UnzipJob::defaultWorkers()
 {
@@ -372,6 +287,7 @@ int UnzipJob::readHeader(archive *reader, archive_entry **entry, bool logWarning
 void UnzipJob::extract(archive *ra, archive *wa)
 {
     BASE_ASSERT(ra && wa, return);
+    qint64 position = 0;
     for (quint64 index = 0;; ++index) {
         archive_entry *entry = nullptr;
         const int header = readHeader(ra, &entry, true);
@@ -385,7 +301,7 @@ void UnzipJob::extract(archive *ra, archive *wa)
             setStatus(Failed);
             return;
         }
-        if (!extractEntry(ra, entry, wa))
+        if (!extractEntry(ra, entry, wa, position))
             return;
         ++m_count;
         if (m_stop.load(std::memory_order_seq_cst)) {
@@ -397,30 +313,41 @@ void UnzipJob::extract(archive *ra, archive *wa)
 
 void UnzipJob::extractInParallel(archive *reader, archive *writer)
 {
+    Plan plan;
+    if (!planEntries(reader, plan))
+        return;
+    if (plan.namedTwice) {
+        ArchivePtr again = make_read_archive();
+        if (again)
+            extract(again.get(), writer);
+        return;
+    }
     // Each entry that is in place; the workers note theirs apart, merged once they ended.
-    std::vector<char> written;
-    std::vector<std::vector<quint64>> writtenByWorkers(static_cast<size_t>(m_workers));
-    FileQueue queue(m_halt);
+    std::vector<char> written(plan.entries, 0);
+    for (const Kept &folder : plan.folders) {
+        if (!makeEntry(folder.entry.get(), writer))
+            return;
+        written[folder.index] = 1;
+    }
+    std::vector<char> regular(plan.entries, 0);
+    for (const auto &file : plan.files)
+        regular[file.first] = 1;
+    const std::vector<Run> runs = splitFiles(plan);
+    std::vector<std::vector<quint64>> writtenByWorkers(runs.size());
     std::vector<std::thread> workers;
-    workers.reserve(size_t(m_workers));
-    for (std::vector<quint64> &mine : writtenByWorkers)
-        workers.emplace_back([this, &queue, &mine] { writeFiles(queue, mine); });
-    const auto halt = [&] {
-        m_halt.store(true);
-        queue.wake();
-    };
-    std::vector<Deferred> links;
-    const bool read = readForWorkers(reader, writer, queue, written, links);
-    queue.close();
-    if (!read)
-        halt();
+    workers.reserve(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        workers.emplace_back([this, run = runs[i], &regular, &mine = writtenByWorkers[i]] {
+            writeRun(run, regular, mine);
+        });
+    }
     for (std::thread &worker : workers)
         worker.join();
     for (const std::vector<quint64> &mine : writtenByWorkers) {
         for (const quint64 index : mine)
             written[index] = 1;
     }
-    for (Deferred &link : links) {
+    for (Kept &link : plan.links) {
         if (m_halt.load())
             break;
         // Its target may have become a link since it was read.
@@ -429,7 +356,7 @@ void UnzipJob::extractInParallel(archive *reader, archive *writer)
             setStatus(Failed);
             break;
         }
-        if (!extractEntry(nullptr, link.entry.get(), writer))
+        if (!makeEntry(link.entry.get(), writer))
             break;
         written[link.index] = 1;
     }
@@ -437,23 +364,23 @@ void UnzipJob::extractInParallel(archive *reader, archive *writer)
     m_count = quint64(std::find(written.begin(), written.end(), 0) - written.begin());
 }
 
-bool UnzipJob::readForWorkers(archive *reader, archive *writer, FileQueue &queue,
-                              std::vector<char> &written, std::vector<Deferred> &links)
+bool UnzipJob::planEntries(archive *reader, Plan &plan)
 {
     QSet<QByteArray> paths;
     QSet<QByteArray> linkPaths;
     // Every folder that some entry read so far lies in.
     QSet<QByteArray> folders;
     for (quint64 index = 0;; ++index) {
-        archive_entry *entry = nullptr;
-        const int header = index == 0 ? ARCHIVE_OK : readHeader(reader, &entry, true);
-        if (index == 0)
-            entry = m_firstEntry;
-        if (header == ARCHIVE_EOF)
-            return true;
-        if (header != ARCHIVE_OK || m_halt.load())
-            return false;
-        written.push_back(0);
+        archive_entry *entry = m_firstEntry;
+        if (index > 0) {
+            const int header = readHeader(reader, &entry, true);
+            if (header == ARCHIVE_EOF) {
+                plan.entries = index;
+                return true;
+            }
+            if (header != ARCHIVE_OK)
+                return false;
+        }
         const QByteArray name = entryPath(entry);
         if (!set_entry_dst_path(entry)) {
             setStatus(Failed);
@@ -474,30 +401,25 @@ bool UnzipJob::readForWorkers(archive *reader, archive *writer, FileQueue &queue
             setStatus(Failed);
             return false;
         }
-        // A second entry of one name waits for the first to be in place.
-        const bool again = paths.contains(path);
+        if (paths.contains(path)) {
+            plan.namedTwice = true;
+            return true;
+        }
         paths.insert(path);
+        EntryPtr kept(nullptr, archive_entry_free);
+        if (link || type == AE_IFDIR)
+            kept.reset(archive_entry_clone(entry));
         if (link) {
             linkPaths.insert(path);
             const QByteArray target =
                 hardlink ? mapEntryPath(utf8OrStored(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry)))
                                .value_or(QByteArray())
                          : QByteArray();
-            links.push_back(Deferred{index, EntryPtr(archive_entry_clone(entry), archive_entry_free), target});
-            continue;
-        }
-        if (type == AE_IFDIR || again || archive_entry_size(entry) > QUEUED_FILE_SIZE_LIMIT) {
-            if (again)
-                queue.waitUntilWritten();
-            if (!extractEntry(reader, entry, writer))
-                return false;
-            written[index] = 1;
+            plan.links.push_back(Kept{index, std::move(kept), target});
+        } else if (type == AE_IFDIR) {
+            plan.folders.push_back(Kept{index, std::move(kept), {}});
         } else {
-            QueuedFile file;
-            file.index = index;
-            file.entry = EntryPtr(archive_entry_clone(entry), archive_entry_free);
-            if (!readData(reader, entry, file) || !queue.push(std::move(file)))
-                return false;
+            plan.files.emplace_back(index, std::max<qint64>(archive_entry_size(entry), 0));
         }
         if (m_stop.load(std::memory_order_seq_cst)) {
             setStatus(Aborted);
@@ -506,63 +428,90 @@ bool UnzipJob::readForWorkers(archive *reader, archive *writer, FileQueue &queue
     }
 }
 
-bool UnzipJob::readData(archive *reader, archive_entry *entry, QueuedFile &file)
+std::vector<UnzipJob::Run> UnzipJob::splitFiles(const Plan &plan) const
 {
-    for (;;) {
-        const void *data = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int read = archive_read_data_block(reader, &data, &size, &offset);
-        if (read == ARCHIVE_EOF)
-            return true;
-        if (read != ARCHIVE_OK) {
-            qCCritical(log_cat).noquote().nospace()
-                << "Entry data reading failed (" << entryName(entry) << "): " << archive_error_string(reader);
-            setStatus(Failed);
-            return false;
+    qint64 total = 0;
+    for (const auto &file : plan.files)
+        total += file.second + FILE_WEIGHT;
+    std::vector<Run> runs;
+    const qint64 share = total / m_workers + 1;
+    qint64 weight = 0;
+    for (const auto &file : plan.files) {
+        if (runs.empty() || (weight >= share && int(runs.size()) < m_workers)) {
+            runs.push_back(Run{file.first, file.first});
+            weight = 0;
         }
-        file.blocks.emplace_back(offset, QByteArray(static_cast<const char *>(data), int(size)));
-        file.bytes += qint64(size);
-        reportProgress(reader);
+        runs.back().last = file.first;
+        weight += file.second + FILE_WEIGHT;
     }
+    return runs;
 }
 
-void UnzipJob::writeFiles(FileQueue &queue, std::vector<quint64> &written)
+void UnzipJob::writeRun(Run run, const std::vector<char> &regular, std::vector<quint64> &written)
 {
     const Utf8Names names;
-    const auto fail = [&] {
-        m_halt.store(true);
-        queue.wake();
-    };
     if (!m_absolutePaths && !(unshareWorkingFolder() && fchdir(m_folder) == 0)) {
         qCCritical(log_cat).noquote().nospace()
             << "Unable to create extraction folder (" << m_destinationFolder << ")";
         setStatus(Failed);
-        fail();
+        halt();
+        return;
+    }
+    ArchivePtr reader = make_read_archive();
+    if (!reader) {
+        halt();
         return;
     }
     ArchivePtr writer = make_write_disk_archive();
-    QueuedFile file;
-    while (queue.take(file)) {
-        archive_entry *entry = file.entry.get();
-        bool ok = beginEntry(entry, writer.get());
-        for (auto block = file.blocks.begin(); ok && block != file.blocks.end(); ++block)
-            ok = writeData(entry, writer.get(), block->second.constData(), size_t(block->second.size()), block->first);
-        ok = ok && endEntry(entry, writer.get());
-        queue.written();
-        if (!ok) {
-            fail();
+    qint64 position = -1;
+    for (quint64 index = 0; index <= run.last; ++index) {
+        if (m_halt.load())
+            return;
+        archive_entry *entry = nullptr;
+        const int header = readHeader(reader.get(), &entry, false);
+        if (header == ARCHIVE_EOF) {
+            qCCritical(log_cat).noquote().nospace() << "Archive changed while unpacking (" << m_archivePath << ")";
+            setStatus(Failed);
+        }
+        if (header != ARCHIVE_OK) {
+            halt();
             return;
         }
-        written.push_back(file.index);
+        if (index < run.first || !regular[index])
+            continue;
+        // The pass over the entries saw a regular file here: anything else is a changed archive.
+        const bool hardlink = archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry);
+        if (archive_entry_filetype(entry) != AE_IFREG || hardlink) {
+            refuseEntry(entryPath(entry), QStringLiteral("archive changed while unpacking"));
+            setStatus(Failed);
+            halt();
+            return;
+        }
+        if (position < 0)
+            position = archive_filter_bytes(reader.get(), -1);
+        if (!set_entry_dst_path(entry)) {
+            setStatus(Failed);
+            halt();
+            return;
+        }
+        if (!extractEntry(reader.get(), entry, writer.get(), position)) {
+            halt();
+            return;
+        }
+        written.push_back(index);
         if (m_stop.load(std::memory_order_seq_cst)) {
             setStatus(Aborted);
-            fail();
+            halt();
             return;
         }
     }
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         qCWarning(log_cat).nospace() << "Extraction finished with a warning: " << archive_error_string(writer.get());
+}
+
+void UnzipJob::halt()
+{
+    m_halt.store(true);
 }
 
 bool UnzipJob::set_entry_dst_path(archive_entry *entry)
@@ -621,10 +570,14 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
 // Written step by step rather than through archive_read_extract2, which reports a refused or
 // failed entry as a mere warning: here a warning only means metadata the folder's file system
 // cannot keep.
-bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writer)
+bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writer, qint64 &position)
 {
-    return beginEntry(entry, writer) && (!reader || copyData(reader, entry, writer))
-        && endEntry(entry, writer);
+    return beginEntry(entry, writer) && copyData(reader, entry, writer, position) && endEntry(entry, writer);
+}
+
+bool UnzipJob::makeEntry(archive_entry *entry, archive *writer)
+{
+    return beginEntry(entry, writer) && endEntry(entry, writer);
 }
 
 bool UnzipJob::beginEntry(archive_entry *entry, archive *writer)
@@ -647,7 +600,7 @@ bool UnzipJob::endEntry(archive_entry *entry, archive *writer)
     return true;
 }
 
-bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer)
+bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer, qint64 &position)
 {
     for (;;) {
         const void *data = nullptr;
@@ -665,7 +618,7 @@ bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer)
         }
         if (!writeData(entry, writer, data, size, offset))
             return false;
-        reportProgress(reader);
+        reportProgress(reader, position);
     }
 }
 
@@ -699,13 +652,11 @@ bool UnzipJob::writeFailed(archive_entry *entry, archive *writer)
     return false;
 }
 
-void UnzipJob::reportProgress(archive *reader)
+void UnzipJob::reportProgress(archive *reader, qint64 &position)
 {
-    const qint64 read = archive_filter_bytes(reader, -1);
-    qint64 furthest = m_bytesRead.load();
-    while (read > furthest && !m_bytesRead.compare_exchange_weak(furthest, read)) {
-    }
-    Q_EMIT progressChanged(std::max(read, furthest));
+    const qint64 now = archive_filter_bytes(reader, -1);
+    const qint64 past = now - std::exchange(position, now);
+    Q_EMIT progressChanged(m_bytesRead.fetch_add(past) + past);
 }
 
 } // namespace Pk::Private

@@ -23,11 +23,12 @@ namespace Pk::Private {
 // Entries before the given count were written by an earlier run and are skipped. The job ends
 // Succeeded, Failed, or Aborted when asked to stop or when the disk is full (then error() is 1).
 //
-// A fresh unpack of a zip archive is written by several workers: one thread makes the folders,
-// the workers then write the regular files, each with an archive handle of its own and a run of
-// consecutive files, and the one thread makes the links last. Every entry is checked before anything is
-// written, so the order changes none of the checks. Other archives, resumed unpacks and archives
-// that name a path twice are written in archive order by one thread.
+// A fresh unpack of a zip archive is written by several workers: one pass over the entries checks
+// every name before anything is written, one thread makes the folders, the workers then write the
+// regular files, each with an archive handle of its own and a run of consecutive entries, and the
+// one thread makes the links last. Since every entry is checked before anything is written, the
+// order changes none of the checks. Other archives, resumed unpacks and archives that name a path
+// twice are written in archive order by one thread.
 class UnzipJob : public Tbb::QJob
 {
     Q_OBJECT
@@ -63,22 +64,31 @@ protected:
 private:
     using ArchivePtr = std::unique_ptr<archive, int (*)(archive *)>;
     using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry *)>;
-    // A regular file read for a worker: its entry and its data blocks with their offsets.
-    struct QueuedFile
-    {
-        quint64 index = 0;
-        EntryPtr entry{nullptr, nullptr};
-        std::vector<std::pair<qint64, QByteArray>> blocks;
-        qint64 bytes = 0;
-    };
-    class FileQueue;
-    // A link, kept from its reading until the files are in place, with its name rewritten.
-    struct Deferred
+    // A folder or a link, kept from the pass over the entries until its turn, with its name
+    // rewritten.
+    struct Kept
     {
         quint64 index;
         EntryPtr entry;
-        // A hard link's target relative to the folder; empty for a symbolic link.
+        // A hard link's target relative to the folder; empty otherwise.
         QByteArray hardlinkTarget;
+    };
+    // What the pass over a zip archive found, each entry with its index in the archive.
+    struct Plan
+    {
+        quint64 entries = 0;
+        std::vector<Kept> folders;
+        // The regular files with their sizes.
+        std::vector<std::pair<quint64, qint64>> files;
+        std::vector<Kept> links;
+        // Set when a path comes twice: then order matters and one thread writes it all.
+        bool namedTwice = false;
+    };
+    // The entries from first to last, both included, of which a worker writes the regular files.
+    struct Run
+    {
+        quint64 first;
+        quint64 last;
     };
 
     void extractInDestination();
@@ -92,24 +102,26 @@ private:
     void extract(archive *ra, archive *wa);
     // The parallel way, from the first entry on, already read into m_firstEntry.
     void extractInParallel(archive *reader, archive *writer);
-    // Reads every entry once: folders and large files are written at once, small files handed to
-    // the workers, links kept for the end. False when the job ended early.
-    bool readForWorkers(archive *reader, archive *writer, FileQueue &queue, std::vector<char> &written,
-                        std::vector<Deferred> &links);
-    bool readData(archive *reader, archive_entry *entry, QueuedFile &file);
-    // A worker: writes the files it takes from the queue until the queue is done; notes the
-    // index of each.
-    void writeFiles(FileQueue &queue, std::vector<quint64> &written);
+    // Reads every header once and checks every entry; writes nothing. False when the job ended.
+    bool planEntries(archive *reader, Plan &plan);
+    // Consecutive runs of regular files of about the same weight, one per worker at most.
+    std::vector<Run> splitFiles(const Plan &plan) const;
+    // A worker: writes the regular files of its run through an archive handle of its own and
+    // notes the index of each.
+    void writeRun(Run run, const std::vector<char> &regular, std::vector<quint64> &written);
+    void halt();
     bool set_entry_dst_path(archive_entry *entry);
-    // Without a reader the entry has no data: a folder or a link.
-    bool extractEntry(archive *reader, archive_entry *entry, archive *writer);
+    // Progress counts the bytes each reader went past since `position`, which it moves on.
+    bool extractEntry(archive *reader, archive_entry *entry, archive *writer, qint64 &position);
+    // An entry without data: a folder or a link.
+    bool makeEntry(archive_entry *entry, archive *writer);
     bool beginEntry(archive_entry *entry, archive *writer);
     bool endEntry(archive_entry *entry, archive *writer);
-    bool copyData(archive *reader, archive_entry *entry, archive *writer);
+    bool copyData(archive *reader, archive_entry *entry, archive *writer, qint64 &position);
     bool writeData(archive_entry *entry, archive *writer, const void *data, size_t size, qint64 offset);
     void logWarning(archive_entry *entry, archive *writer) const;
     bool writeFailed(archive_entry *entry, archive *writer);
-    void reportProgress(archive *reader);
+    void reportProgress(archive *reader, qint64 &position);
 
     const QString m_archivePath;
     const QString m_destinationFolder;
@@ -121,9 +133,9 @@ private:
     // The first entry, read to tell the archive's format; owned by the reader.
     archive_entry *m_firstEntry = nullptr;
     std::atomic<bool> m_stop{false};
-    // Set when a worker or the reading thread ended early, so that the others end too.
+    // Set when a worker or the folder thread ended early, so that the others end too.
     std::atomic<bool> m_halt{false};
-    // The furthest any reader has come in the archive file.
+    // The bytes of the archive file that the readers went past, summed.
     std::atomic<qint64> m_bytesRead{0};
     std::atomic<Task::Error> m_error{Task::Error::None};
     std::atomic<quint64> m_count;
