@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <clocale>
 #include <cstring>
 #include <thread>
@@ -129,6 +131,39 @@ void readNamesAsUtf8(archive *reader)
 constexpr qint64 FILE_WEIGHT = 16 << 10;
 
 } // namespace
+
+// The runs of the workers, handed over once the pass over the entries is done: none when it
+// failed, or when one thread writes the archive after all.
+class UnzipJob::RunBoard
+{
+public:
+    void publish(std::vector<Run> runs, std::vector<char> regular)
+    {
+        std::lock_guard lock(m_mutex);
+        m_runs = std::move(runs);
+        m_regular = std::move(regular);
+        m_published = true;
+        m_changed.notify_all();
+    }
+
+    // The worker's run once published; null when it has none.
+    const Run *wait(size_t worker)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_published; });
+        return worker < m_runs.size() ? &m_runs[worker] : nullptr;
+    }
+
+    // Which entries are regular files; complete once published.
+    const std::vector<char> &regular() const { return m_regular; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_published = false;
+    std::vector<Run> m_runs;
+    std::vector<char> m_regular;
+};
 
 int UnzipJob::defaultWorkers()
 {
@@ -313,36 +348,42 @@ void UnzipJob::extract(archive *ra, archive *wa)
 
 void UnzipJob::extractInParallel(archive *reader, archive *writer)
 {
+    // The workers open their handles, which reads the archive's directory, during the pass over
+    // the entries, and wait there for their runs.
+    RunBoard board;
+    std::vector<std::vector<quint64>> writtenByWorkers(static_cast<size_t>(m_workers));
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(m_workers));
+    for (size_t i = 0; i < writtenByWorkers.size(); ++i)
+        workers.emplace_back([this, i, &board, &mine = writtenByWorkers[i]] { writeRun(i, board, mine); });
+    const auto endWorkers = [&](std::vector<Run> runs, std::vector<char> regular) {
+        board.publish(std::move(runs), std::move(regular));
+        for (std::thread &worker : workers)
+            worker.join();
+    };
     Plan plan;
-    if (!planEntries(reader, plan))
-        return;
-    if (plan.namedTwice) {
-        ArchivePtr again = make_read_archive();
-        if (again)
-            extract(again.get(), writer);
+    if (!planEntries(reader, plan) || plan.namedTwice) {
+        endWorkers({}, {});
+        if (plan.namedTwice && !m_halt.load()) {
+            ArchivePtr again = make_read_archive();
+            if (again)
+                extract(again.get(), writer);
+        }
         return;
     }
     // Each entry that is in place; the workers note theirs apart, merged once they ended.
     std::vector<char> written(plan.entries, 0);
     for (const Kept &folder : plan.folders) {
-        if (!makeEntry(folder.entry.get(), writer))
+        if (!makeEntry(folder.entry.get(), writer)) {
+            endWorkers({}, {});
             return;
+        }
         written[folder.index] = 1;
     }
     std::vector<char> regular(plan.entries, 0);
     for (const auto &file : plan.files)
         regular[file.first] = 1;
-    const std::vector<Run> runs = splitFiles(plan);
-    std::vector<std::vector<quint64>> writtenByWorkers(runs.size());
-    std::vector<std::thread> workers;
-    workers.reserve(runs.size());
-    for (size_t i = 0; i < runs.size(); ++i) {
-        workers.emplace_back([this, run = runs[i], &regular, &mine = writtenByWorkers[i]] {
-            writeRun(run, regular, mine);
-        });
-    }
-    for (std::thread &worker : workers)
-        worker.join();
+    endWorkers(splitFiles(plan), std::move(regular));
     for (const std::vector<quint64> &mine : writtenByWorkers) {
         for (const quint64 index : mine)
             written[index] = 1;
@@ -378,7 +419,7 @@ bool UnzipJob::planEntries(archive *reader, Plan &plan)
                 plan.entries = index;
                 return true;
             }
-            if (header != ARCHIVE_OK)
+            if (header != ARCHIVE_OK || m_halt.load())
                 return false;
         }
         const QByteArray name = entryPath(entry);
@@ -447,7 +488,7 @@ std::vector<UnzipJob::Run> UnzipJob::splitFiles(const Plan &plan) const
     return runs;
 }
 
-void UnzipJob::writeRun(Run run, const std::vector<char> &regular, std::vector<quint64> &written)
+void UnzipJob::writeRun(size_t worker, RunBoard &board, std::vector<quint64> &written)
 {
     const Utf8Names names;
     if (!m_absolutePaths && !(unshareWorkingFolder() && fchdir(m_folder) == 0)) {
@@ -462,13 +503,19 @@ void UnzipJob::writeRun(Run run, const std::vector<char> &regular, std::vector<q
         halt();
         return;
     }
+    archive_entry *entry = nullptr;
+    int header = readHeader(reader.get(), &entry, false);
+    const Run *run = board.wait(worker);
+    if (!run)
+        return;
+    const std::vector<char> &regular = board.regular();
     ArchivePtr writer = make_write_disk_archive();
     qint64 position = -1;
-    for (quint64 index = 0; index <= run.last; ++index) {
+    for (quint64 index = 0; index <= run->last; ++index) {
+        if (index > 0)
+            header = readHeader(reader.get(), &entry, false);
         if (m_halt.load())
             return;
-        archive_entry *entry = nullptr;
-        const int header = readHeader(reader.get(), &entry, false);
         if (header == ARCHIVE_EOF) {
             qCCritical(log_cat).noquote().nospace() << "Archive changed while unpacking (" << m_archivePath << ")";
             setStatus(Failed);
@@ -477,7 +524,7 @@ void UnzipJob::writeRun(Run run, const std::vector<char> &regular, std::vector<q
             halt();
             return;
         }
-        if (index < run.first || !regular[index])
+        if (index < run->first || !regular[index])
             continue;
         // The pass over the entries saw a regular file here: anything else is a changed archive.
         const bool hardlink = archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry);

@@ -106,9 +106,10 @@ private:
     bool planEntries(archive *reader, Plan &plan);
     // Consecutive runs of regular files of about the same weight, one per worker at most.
     std::vector<Run> splitFiles(const Plan &plan) const;
-    // A worker: writes the regular files of its run through an archive handle of its own and
-    // notes the index of each.
-    void writeRun(Run run, const std::vector<char> &regular, std::vector<quint64> &written);
+    class RunBoard;
+    // A worker: opens an archive handle of its own, waits for its run, writes the regular files
+    // of it and notes the index of each.
+    void writeRun(size_t worker, RunBoard &board, std::vector<quint64> &written);
     void halt();
     bool set_entry_dst_path(archive_entry *entry);
     // Progress counts the bytes each reader went past since `position`, which it moves on.
