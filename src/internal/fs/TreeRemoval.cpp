@@ -20,7 +20,7 @@ namespace Fs::Private {
 
 namespace {
 
-// Threads that share the subtrees of one removal.
+// Threads that share the files and subtrees near the top of one removal.
 constexpr int REMOVAL_THREADS = 4;
 // Subtrees wanted before they are shared, and how deep the top is listed to find them.
 constexpr int SUBTREES_WANTED = 4 * REMOVAL_THREADS;
@@ -90,16 +90,17 @@ RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
 {
     std::atomic<int> files{0};
     const CountingScope counting(files);
-    // Breadth first from the top: each level's files go at once, its folders wait.
+    // Breadth first from the top: each level's files and, at the last level listed, its folders
+    // are shared; the folders listed wait until everything below them has gone.
     QStringList above{folder};
     QStringList level{folder};
+    QStringList looseFiles;
     QStringList subtrees;
     for (int depth = 0; depth < TOP_LEVELS && !level.isEmpty(); ++depth) {
         QStringList next;
         for (const QString &current : qAsConst(level)) {
-            const FolderEntries entries = entriesForRemoval(current);
-            for (const QString &file : entries.files)
-                fs.removeFile(file);
+            FolderEntries entries = entriesForRemoval(current);
+            looseFiles += entries.files;
             next += entries.folders;
         }
         if (next.size() >= SUBTREES_WANTED || depth + 1 == TOP_LEVELS) {
@@ -109,13 +110,18 @@ RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
         above += next;
         level = next;
     }
+    const int shares = int(looseFiles.size() + subtrees.size());
     std::atomic<int> taken{0};
     const auto share = [&] {
-        for (int i = taken++; i < subtrees.size(); i = taken++)
-            removeWholeTree(fs, subtrees[i]);
+        for (int i = taken++; i < shares; i = taken++) {
+            if (i < looseFiles.size())
+                fs.removeFile(looseFiles[i]);
+            else
+                removeWholeTree(fs, subtrees[i - int(looseFiles.size())]);
+        }
     };
     std::vector<std::thread> helpers;
-    const int helperCount = std::min(REMOVAL_THREADS, int(subtrees.size())) - 1;
+    const int helperCount = std::min(REMOVAL_THREADS, shares) - 1;
     for (int i = 0; i < helperCount; ++i) {
         helpers.emplace_back([&] {
             const CountingScope mine(files);

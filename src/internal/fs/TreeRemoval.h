@@ -18,7 +18,8 @@ struct RemovedTree
 // Removes a folder and everything below it through the service's removeFile and removeDir, so
 // that a subclass's take part. A link, to a folder or not, is removed as a file: nothing outside
 // the tree is entered. Near the top the folders are listed until there are enough subtrees to
-// share, which several threads then remove whole; the folders above them go last, deepest first.
+// share; several threads then remove the files found on the way and the subtrees whole, and the
+// folders above them go last, deepest first.
 // Goes on past failures, which the service logs one by one.
 RemovedTree removeTree(const IFileSystem &fs, const QString &folder);
 
