@@ -280,30 +280,17 @@ int Launcher::exec()
     for (Pk::PackageService *service : packageServices())
         m_logger->attach(*service);
 
-    const QString dataLocation = m_fs->getDataLocation();
-    const QString installation = Fs::getPath(appDir);
-    const auto importBoth = [&](auto &registry, const QString &folder) {
-        registry.importAll(Fs::join(dataLocation, folder));
-        registry.importAll(Fs::join(installation, folder));
-    };
     m_sdkRegistry = std::make_unique<Pk::SdkRegistry>(*m_fs, *m_config, QStringLiteral("sdk/installed"));
-    importBoth(*m_sdkRegistry, QStringLiteral("sdks"));
     m_addonRegistry = std::make_unique<Pk::AddonRegistry>(*m_fs, *m_config, QStringLiteral("addon/installed"));
-    importBoth(*m_addonRegistry, QStringLiteral("addons"));
     m_demoRegistry = std::make_unique<Pk::DemoRegistry>(*m_fs, *m_config, QStringLiteral("demo/installed"));
-    importBoth(*m_demoRegistry, QStringLiteral("demos"));
     m_docRegistry = std::make_unique<Pk::DocRegistry>(*m_fs, *m_config, QStringLiteral("doc/installed"));
-    importBoth(*m_docRegistry, QStringLiteral("docs"));
     m_browserRegistry = std::make_unique<Pk::BrowserRegistry>(*m_fs, *m_config, QStringLiteral("update/installed"));
     m_assetRegistry = std::make_unique<Pk::AssetRegistry>(*m_fs, *m_config, QStringLiteral("asset/installed"));
-    importBoth(*m_assetRegistry, QStringLiteral("assets"));
     m_samplesPackRegistry =
         std::make_unique<Pk::SamplesPackRegistry>(*m_fs, *m_config, QStringLiteral("samples_pack/installed"));
     m_templateRegistry =
         std::make_unique<Pk::TemplateRegistry>(*m_fs, *m_config, QStringLiteral("templates/installed"));
-    importBoth(*m_templateRegistry, QStringLiteral("templates"));
     m_toolRegistry = std::make_unique<Pk::ToolRegistry>(*m_fs, *m_config, QStringLiteral("tool/installed"));
-    importBoth(*m_toolRegistry, QStringLiteral("tools"));
 
     m_packageProvider = std::make_unique<Pr::PackageProvider>(*m_sdkRegistry, *m_addonRegistry, *m_demoRegistry,
                                                               *m_assetRegistry, *m_samplesPackRegistry,
@@ -498,6 +485,7 @@ void Launcher::startAfterFirstFrame()
         if (std::exchange(*started, true))
             return;
         loadOtherFaces();
+        importPackageFolders();
         startSession();
     };
     const auto roots = m_engine->rootObjects();
@@ -517,6 +505,24 @@ void Launcher::startAfterFirstFrame()
         logSinceStart("First frame");
         QTimer::singleShot(0, this, start);
     });
+}
+
+void Launcher::importPackageFolders()
+{
+    // The registries announce what they take: the presenters made before follow.
+    const QString dataLocation = m_fs->getDataLocation();
+    const QString installation = Fs::getPath(QCoreApplication::applicationDirPath());
+    const auto importBoth = [&](auto &registry, const QString &folder) {
+        registry.importAll(Fs::join(dataLocation, folder));
+        registry.importAll(Fs::join(installation, folder));
+    };
+    importBoth(*m_sdkRegistry, QStringLiteral("sdks"));
+    importBoth(*m_addonRegistry, QStringLiteral("addons"));
+    importBoth(*m_demoRegistry, QStringLiteral("demos"));
+    importBoth(*m_docRegistry, QStringLiteral("docs"));
+    importBoth(*m_assetRegistry, QStringLiteral("assets"));
+    importBoth(*m_templateRegistry, QStringLiteral("templates"));
+    importBoth(*m_toolRegistry, QStringLiteral("tools"));
 }
 
 void Launcher::logSinceStart(const char *what) const
