@@ -3133,6 +3133,11 @@
 <context>
     <name>ProjectView</name>
     <message>
+        <location filename="../qml/project/ProjectView.qml" line="+235"/>
+        <source>Loading</source>
+        <translation>جارٍ التحميل</translation>
+    </message>
+    <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>لا توجد حزم SDK مناسبة</translation>

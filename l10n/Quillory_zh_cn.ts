@@ -3133,6 +3133,11 @@
 <context>
     <name>ProjectView</name>
     <message>
+        <location filename="../qml/project/ProjectView.qml" line="+235"/>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>No suitable SDKs</source>
         <translation>没有合适的 SDK</translation>

@@ -220,13 +220,22 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: item !== null && item.count > 0
+        // The model's size rather than the view's count, which a hidden view does not update.
+        visible: item !== null && Bro.ProjectModel.size > 0 && !Bro.Project.loading
         sourceComponent: page.listMode ? listComponent : gridComponent
+    }
+    // The list is still loading: neither the cards nor the empty card yet.
+    T.BusyIndicator {
+        objectName: "projectsLoading"
+        anchors.centerIn: viewLoader
+        running: Bro.Project.loading
+        visible: running
+        Accessible.name: qsTr("Loading")
     }
     Flickable {
         objectName: "emptyCardScroll"
         anchors.fill: viewLoader
-        visible: !viewLoader.visible
+        visible: !viewLoader.visible && !Bro.Project.loading
         contentHeight: emptyCard.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds

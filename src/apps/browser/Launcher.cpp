@@ -117,6 +117,8 @@ const QString LINK_SCHEME = QStringLiteral("brakmorsdk://");
 constexpr int FORWARD_TIMEOUT_MS = 100;
 constexpr auto HEALTH_CHECK_INTERVAL = 30000ms;
 constexpr auto HOST_FAILURE_PAUSE = 30000ms;
+// How long the session's start waits for the first frame before it goes ahead without it.
+constexpr auto FIRST_FRAME_WAIT = 500ms;
 // How long the end of the program waits for jobs still running on the worker threads.
 constexpr auto JOBS_END_WAIT = 10000ms;
 const QString UPDATER_PATH = QStringLiteral("browser2/Updater");
@@ -139,6 +141,23 @@ void registerLauncherTypes()
     using Base::QmlModules::net;
     qmlRegisterUncreatableMetaObject(Net::staticMetaObject, net.uri, net.versionMajor, net.versionMinor,
                                      "Enums", QStringLiteral("Network service enums and constants."));
+}
+
+// Runs the action once the project list has loaded or failed to, or at once when it is there.
+void whenProjectsLoaded(Pr::ProjectManager &projects, QObject *context, std::function<void()> action)
+{
+    if (projects.getState() != Pr::State::Loading) {
+        action();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&projects, &Pr::ProjectManager::stateChanged, context,
+                                   [&projects, connection, action = std::move(action)] {
+                                       if (projects.getState() == Pr::State::Loading)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       action();
+                                   });
 }
 
 } // namespace
@@ -191,7 +210,7 @@ int Launcher::exec()
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setQuitOnLastWindowClosed(false);
     registerInstance("App", &app);
-    loadApplicationFonts();
+    loadDefaultFace();
 
     QCommandLineParser parser;
     const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file path"),
@@ -263,30 +282,17 @@ int Launcher::exec()
     for (Pk::PackageService *service : packageServices())
         m_logger->attach(*service);
 
-    const QString dataLocation = m_fs->getDataLocation();
-    const QString installation = Fs::getPath(appDir);
-    const auto importBoth = [&](auto &registry, const QString &folder) {
-        registry.importAll(Fs::join(dataLocation, folder));
-        registry.importAll(Fs::join(installation, folder));
-    };
     m_sdkRegistry = std::make_unique<Pk::SdkRegistry>(*m_fs, *m_config, QStringLiteral("sdk/installed"));
-    importBoth(*m_sdkRegistry, QStringLiteral("sdks"));
     m_addonRegistry = std::make_unique<Pk::AddonRegistry>(*m_fs, *m_config, QStringLiteral("addon/installed"));
-    importBoth(*m_addonRegistry, QStringLiteral("addons"));
     m_demoRegistry = std::make_unique<Pk::DemoRegistry>(*m_fs, *m_config, QStringLiteral("demo/installed"));
-    importBoth(*m_demoRegistry, QStringLiteral("demos"));
     m_docRegistry = std::make_unique<Pk::DocRegistry>(*m_fs, *m_config, QStringLiteral("doc/installed"));
-    importBoth(*m_docRegistry, QStringLiteral("docs"));
     m_browserRegistry = std::make_unique<Pk::BrowserRegistry>(*m_fs, *m_config, QStringLiteral("update/installed"));
     m_assetRegistry = std::make_unique<Pk::AssetRegistry>(*m_fs, *m_config, QStringLiteral("asset/installed"));
-    importBoth(*m_assetRegistry, QStringLiteral("assets"));
     m_samplesPackRegistry =
         std::make_unique<Pk::SamplesPackRegistry>(*m_fs, *m_config, QStringLiteral("samples_pack/installed"));
     m_templateRegistry =
         std::make_unique<Pk::TemplateRegistry>(*m_fs, *m_config, QStringLiteral("templates/installed"));
-    importBoth(*m_templateRegistry, QStringLiteral("templates"));
     m_toolRegistry = std::make_unique<Pk::ToolRegistry>(*m_fs, *m_config, QStringLiteral("tool/installed"));
-    importBoth(*m_toolRegistry, QStringLiteral("tools"));
 
     m_packageProvider = std::make_unique<Pr::PackageProvider>(*m_sdkRegistry, *m_addonRegistry, *m_demoRegistry,
                                                               *m_assetRegistry, *m_samplesPackRegistry,
@@ -367,10 +373,8 @@ int Launcher::exec()
     applyApplicationStyle();
     app.setQmlEngine(m_engine.get());
     m_engine->load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
-    watchFirstFrame();
     app.switchToLanguage(m_settingsPresenter->getLanguage());
-
-    QTimer::singleShot(0, this, &Launcher::startSession);
+    startAfterFirstFrame();
     const int code = app.exec();
 
     waitForJobs();
@@ -480,20 +484,52 @@ void Launcher::waitForJobs() const
         qCWarning(log_cat) << "Jobs still running after" << waited.elapsed() << "ms";
 }
 
-void Launcher::watchFirstFrame()
+void Launcher::startAfterFirstFrame()
 {
+    // The session's start and the other faces hold the GUI thread: the window shows first.
+    auto started = std::make_shared<bool>(false);
+    const auto start = [this, started] {
+        if (std::exchange(*started, true))
+            return;
+        loadOtherFaces();
+        importPackageFolders();
+        startSession();
+    };
     const auto roots = m_engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
-    if (!window)
+    if (!window) {
+        QTimer::singleShot(0, this, start);
         return;
+    }
+    // A window that is never exposed draws no frame.
+    QTimer::singleShot(FIRST_FRAME_WAIT, this, start);
     // Swaps are reported from the render thread: several may be queued before the first arrives.
     auto logged = std::make_shared<bool>(false);
-    connect(window, &QQuickWindow::frameSwapped, this, [this, window, logged] {
+    connect(window, &QQuickWindow::frameSwapped, this, [this, window, logged, start] {
         if (std::exchange(*logged, true))
             return;
         disconnect(window, &QQuickWindow::frameSwapped, this, nullptr);
         logSinceStart("First frame");
+        QTimer::singleShot(0, this, start);
     });
+}
+
+void Launcher::importPackageFolders()
+{
+    // The registries announce what they take: the presenters made before follow.
+    const QString dataLocation = m_fs->getDataLocation();
+    const QString installation = Fs::getPath(QCoreApplication::applicationDirPath());
+    const auto importBoth = [&](auto &registry, const QString &folder) {
+        registry.importAll(Fs::join(dataLocation, folder));
+        registry.importAll(Fs::join(installation, folder));
+    };
+    importBoth(*m_sdkRegistry, QStringLiteral("sdks"));
+    importBoth(*m_addonRegistry, QStringLiteral("addons"));
+    importBoth(*m_demoRegistry, QStringLiteral("demos"));
+    importBoth(*m_docRegistry, QStringLiteral("docs"));
+    importBoth(*m_assetRegistry, QStringLiteral("assets"));
+    importBoth(*m_templateRegistry, QStringLiteral("templates"));
+    importBoth(*m_toolRegistry, QStringLiteral("tools"));
 }
 
 void Launcher::logSinceStart(const char *what) const
@@ -590,7 +626,11 @@ void Launcher::init()
 
     setState(Application::ReadyState);
     logSinceStart("Ready");
-    restoreProjectCreatorState(online);
+    // The saved requests are checked against the project list, which may still be loading.
+    whenProjectsLoaded(*m_projectManager, this, [this, generation, online] {
+        if (generation == m_sessionGeneration)
+            restoreProjectCreatorState(online);
+    });
 
     m_browserPresenter->init(std::make_unique<Pk::BrowserProvider>(rest));
     m_navigation->init();

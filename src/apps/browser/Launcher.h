@@ -177,7 +177,10 @@ private:
     void deinit_statiscts();
     // Waits, serving events, for the jobs on the worker threads to end, at most a few seconds.
     void waitForJobs() const;
-    void watchFirstFrame();
+    // Starts the session once the window has shown its first frame.
+    void startAfterFirstFrame();
+    // Registers the packages found in the data and installation folders: after the first frame.
+    void importPackageFolders();
     void setState(Application::State state);
     void logSinceStart(const char *what) const;
     // Whether the session start that took `generation` is still the current one.

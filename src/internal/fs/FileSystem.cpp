@@ -3,12 +3,14 @@
 #include "Logging.h"
 #include "RegularFile.h"
 #include "SaveFile.h"
+#include "TreeRemoval.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -236,16 +238,16 @@ bool FileSystem::removeDirRecursively(const QString &given) const
     const QString folder = QDir::cleanPath(given);
     if (QFileInfo(folder).isSymLink())
         return removeFile(folder);
-    const QFileInfoList entries = entriesOf(folder);
-    for (const QFileInfo &entry : entries) {
-        if (!isRealFolder(entry))
-            removeFile(entry.absoluteFilePath());
+    QElapsedTimer timer;
+    timer.start();
+    const Private::RemovedTree tree = Private::removeTree(*this, folder);
+    if (tree.removed) {
+        qCInfo(log_cat).noquote() << QStringLiteral("Directory tree deleted (%1): %2 files in %3 ms")
+                                         .arg(folder)
+                                         .arg(tree.files)
+                                         .arg(timer.elapsed());
     }
-    for (const QFileInfo &entry : entries) {
-        if (isRealFolder(entry))
-            removeDirRecursively(entry.absoluteFilePath());
-    }
-    return removeDir(folder);
+    return tree.removed;
 }
 
 bool FileSystem::removeDirWithProgress(const QString &given,
@@ -287,7 +289,8 @@ bool FileSystem::removeDir(const QString &folder) const
         qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder);
         return false;
     }
-    qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
+    if (!Private::removingTree())
+        qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(folder);
     return true;
 }
 
@@ -299,7 +302,8 @@ bool FileSystem::removeFile(const QString &path) const
             << QStringLiteral("File deleting failed: %1 (%2)").arg(path, file.errorString());
         return false;
     }
-    qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
+    if (!Private::countForTree())
+        qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
     return true;
 }
 

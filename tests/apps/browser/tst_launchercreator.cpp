@@ -221,6 +221,7 @@ private Q_SLOTS:
 
             Pr::ProjectManager *registry = launcher.projectManager();
             QVERIFY(registry);
+            QTRY_COMPARE(registry->getState(), Pr::State::Ready);
             // The projects page registered the finished project.
             const auto registered = registry->findByPath(QFileInfo(projectFile(old)).path());
             QVERIFY(registered);

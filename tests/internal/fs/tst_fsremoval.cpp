@@ -1,13 +1,20 @@
 #include <fs/FileSystem.h>
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Calls = QVector<QPair<int, int>>;
 
@@ -71,6 +78,14 @@ private Q_SLOTS:
                 QTest::addRow("%s%s", c.name, withProgress ? ", with progress" : "")
                     << c.tree << c.given << withProgress << c.removed << c.left;
             }
+        }
+        // Enough folders below the top for several threads to share, links among them.
+        QStringList wide{"out/keep", "t/top", "t/one/s3/link -> out", "t/one/s5/loop -> t/one"};
+        for (int i = 0; i < 20; ++i)
+            wide << QStringLiteral("t/one/s%1/f").arg(i) << QStringLiteral("t/one/s%1/deeper/g").arg(i);
+        for (const bool withProgress : {false, true}) {
+            QTest::addRow("wide tree%s", withProgress ? ", with progress" : "")
+                << wide << "t" << withProgress << true << QStringList{"out/", "out/keep"};
         }
     }
 
@@ -137,13 +152,96 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path("t/c")).isDir());
     }
 
+    void bestEffortRemovalKeepsWhatItMayNotDelete_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("narrow") << QStringList{"t/x/keep", "t/x/other", "t/y/z", "t/f"} << "t/x/keep"
+                                << QStringList{"t/", "t/x/", "t/x/keep"};
+        // Shared by several threads: the one that meets the file keeps its folders.
+        QStringList wide;
+        for (int i = 0; i < 20; ++i)
+            wide << QStringLiteral("t/s%1/a/f").arg(i) << QStringLiteral("t/s%1/g").arg(i);
+        QTest::newRow("wide") << wide << "t/s11/a/f" << QStringList{"t/", "t/s11/", "t/s11/a/", "t/s11/a/f"};
+    }
+
     void bestEffortRemovalKeepsWhatItMayNotDelete()
     {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, left);
         Fakes::FileSystem fs(m_config);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/x/keep", "t/x/other", "t/y/z", "t/f"}));
-        fs.setReadOnly(path("t/x/keep"));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        fs.setReadOnly(path(readOnly));
         QVERIFY(!fs.removeDirRecursively(path("t")));
-        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"t/", "t/x/", "t/x/keep"}));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), left);
+    }
+
+    // A tree removal logs one line for the tree, not one per entry.
+    void treeRemovalLogsOneLine()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/a", "t/b", "t/c/d", "t/c/e/", "out/x", "t/l -> out"}));
+        Fakes::LogCapture log;
+        QVERIFY(m_fs.removeDirRecursively(path("t")));
+        const QStringList lines = log.texts(QtInfoMsg, QStringLiteral("Fs"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("Directory tree deleted (" + path("t") + "): 4 files in "), qPrintable(lines[0]));
+        QVERIFY(log.texts(QtWarningMsg, QStringLiteral("Fs")).isEmpty());
+
+        log.clear();
+        QVERIFY(m_fs.removeFile(path("out/x")));
+        QCOMPARE(log.texts(QtInfoMsg, QStringLiteral("Fs")), QStringList{"File deleted (" + path("out/x") + ")"});
+    }
+
+    // Each file that could not go is named. Root may delete anything: the removal then runs in a
+    // child that is an unprivileged user.
+    void treeRemovalNamesEachFailure()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/ok", "t/locked/f", "t/locked/g"}));
+        QCOMPARE(::chmod(QFile::encodeName(path("t/locked")).constData(), 0555), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("t/locked")).constData(), 0755); });
+        const auto remove = [this] {
+            Fakes::LogCapture log;
+            const bool removed = m_fs.removeDirRecursively(path("t"));
+            QStringList named;
+            for (const QString &warning : log.texts(QtWarningMsg, QStringLiteral("Fs")))
+                named << warning.section(QLatin1Char(' '), 0, 3);
+            named.sort();
+            return !removed && log.texts(QtInfoMsg, QStringLiteral("Fs")).isEmpty()
+                && named == QStringList{"Directory deleting failed (" + path("t") + ")",
+                                        "Directory deleting failed (" + path("t/locked") + ")",
+                                        "File deleting failed: " + path("t/locked/f"),
+                                        "File deleting failed: " + path("t/locked/g")};
+        };
+        if (::geteuid() != 0) {
+            QVERIFY(remove());
+        } else {
+            QStringList opened;
+            for (QDir folder(m_tmp->path()); !folder.isRoot(); folder.cdUp()) {
+                if (!(QFileInfo(folder.path()).permissions() & QFile::ExeOther)) {
+                    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0711), 0);
+                    opened << folder.path();
+                }
+            }
+            const auto close = qScopeGuard([&opened] {
+                for (const QString &folder : opened)
+                    ::chmod(QFile::encodeName(folder).constData(), 0700);
+            });
+            QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", m_tmp->path()}) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(2);
+                ::_exit(remove() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        QCOMPARE(Fakes::listTree(path("t")), (QStringList{"locked/", "locked/f", "locked/g"}));
     }
 
     void treeListingIsBreadthFirst()

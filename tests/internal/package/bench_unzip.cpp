@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,9 +52,9 @@ bool writeLargeFiles(const QString &path, int count, int size)
 }
 
 // Milliseconds, or -1 when the extraction failed.
-qint64 unpackWithJob(const QString &archive, const QString &folder)
+qint64 unpackWithJob(const QString &archive, const QString &folder, int workers)
 {
-    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0);
+    auto job = std::make_shared<Pk::Private::UnzipJob>(archive, folder, 0, workers);
     QEventLoop loop;
     QObject::connect(job.get(), &Tbb::QJob::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QElapsedTimer timer;
@@ -98,32 +99,44 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    out << "archive            entries  size (MiB)  unpack job (ms)  bsdtar (ms)  ratio\n";
+    const int workers = Pk::Private::UnzipJob::defaultWorkers();
+    out << "archive            entries  size (MiB)  1 worker (ms)  " << workers
+        << " workers (ms)  bsdtar (ms)  ratio 1  ratio " << workers << "  goal\n";
     bool ok = true;
     for (const Case &c : cases) {
-        std::vector<qint64> job;
+        std::vector<qint64> single;
+        std::vector<qint64> parallel;
         std::vector<qint64> bsdtar;
         const QString folder = root.filePath("out");
         for (int run = 0; run < Runs; ++run) {
             QDir(folder).removeRecursively();
-            job.push_back(unpackWithJob(c.archive, folder));
+            single.push_back(unpackWithJob(c.archive, folder, 1));
+            QDir(folder).removeRecursively();
+            parallel.push_back(unpackWithJob(c.archive, folder, workers));
             QDir(folder).removeRecursively();
             bsdtar.push_back(unpackWithBsdtar(c.archive, folder));
         }
         QDir(folder).removeRecursively();
-        const qint64 jobMs = Bench::median(job);
+        const qint64 singleMs = Bench::median(single);
+        const qint64 parallelMs = Bench::median(parallel);
         const qint64 bsdtarMs = Bench::median(bsdtar);
-        ok = ok && *std::min_element(job.begin(), job.end()) >= 0
-             && *std::min_element(bsdtar.begin(), bsdtar.end()) >= 0;
-        out << QString("%1 %2 %3 %4 %5 %6\n")
+        for (const auto *times : {&single, &parallel, &bsdtar})
+            ok = ok && *std::min_element(times->begin(), times->end()) >= 0;
+        // Many small files gain most; large ones must not lose.
+        const QString goal = c.entries > 1000 ? QStringLiteral("<= 0.60 with 4 cores") : QStringLiteral("<= ratio 1");
+        out << QString("%1 %2 %3 %4 %5 %6 %7 %8  %9\n")
                    .arg(c.name, -18)
                    .arg(c.entries, 7)
                    .arg(QFileInfo(c.archive).size() / (1024.0 * 1024.0), 11, 'f', 1)
-                   .arg(jobMs, 16)
+                   .arg(singleMs, 14)
+                   .arg(parallelMs, 15)
                    .arg(bsdtarMs, 12)
-                   .arg(bsdtarMs > 0 ? double(jobMs) / bsdtarMs : 0.0, 6, 'f', 2);
+                   .arg(bsdtarMs > 0 ? double(singleMs) / bsdtarMs : 0.0, 8, 'f', 2)
+                   .arg(bsdtarMs > 0 ? double(parallelMs) / bsdtarMs : 0.0, 8, 'f', 2)
+                   .arg(goal);
     }
-    out << "ratio: unpack job time / bsdtar time, median of " << Runs << " runs\n";
+    out << "ratio: unpack job time / bsdtar time, median of " << Runs << " runs; "
+        << QThread::idealThreadCount() << " cores\n";
     out.flush();
     return ok ? 0 : 1;
 }

@@ -48,8 +48,8 @@ class HookedJob : public UnzipJob
 {
 public:
     HookedJob(const QString &archivePath, const QString &folder, quint64 count, Hook hook,
-              bool sharedWorkingFolder)
-        : UnzipJob(archivePath, folder, count)
+              bool sharedWorkingFolder, int workers)
+        : UnzipJob(archivePath, folder, count, workers)
         , m_hook(std::move(hook))
         , m_sharedWorkingFolder(sharedWorkingFolder)
     {}
@@ -94,6 +94,8 @@ public:
     Hook hook = [](quint64) { return Fault::None; };
     // Whether each job extracts without a working folder of its own.
     bool sharedWorkingFolder = false;
+    // The hooks count entries in archive order, as one worker writes them.
+    int workers = 1;
     // Called with each new job before it is queued.
     std::function<void(UnzipJob *)> created = [](UnzipJob *) {};
     mutable std::shared_ptr<UnzipJob> lastJob;
@@ -102,7 +104,8 @@ protected:
     std::shared_ptr<UnzipJob> createJob(const QString &archivePath, const QString &folder,
                                         quint64 count) const override
     {
-        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook, sharedWorkingFolder);
+        lastJob = std::make_shared<HookedJob>(archivePath, folder, count, hook, sharedWorkingFolder,
+                                              workers);
         created(lastJob.get());
         return lastJob;
     }
@@ -210,9 +213,10 @@ bool waitForState(const Task &task, Task::State state)
 }
 
 // Unpacks the storage's archive for its destination; the state the task ends in.
-Task::State unpack(const Storage &storage)
+Task::State unpack(const Storage &storage, int workers = 1)
 {
-    UnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
+    task.workers = workers;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     finished.wait(WaitLimitMs);
@@ -286,10 +290,13 @@ void tst_PkUnzip::unpacksIntoPlace_data()
 {
     QTest::addColumn<Format>("format");
     QTest::addColumn<bool>("sharedWorkingFolder");
-    for (const bool shared : {false, true}) {
-        const char *way = shared ? ", shared working folder" : "";
-        QTest::addRow("zip%s", way) << Format::Zip << shared;
-        QTest::addRow("tar.gz%s", way) << Format::TarGz << shared;
+    QTest::addColumn<int>("workers");
+    for (const int workers : {1, 4}) {
+        for (const bool shared : {false, true}) {
+            const char *way = shared ? ", shared working folder" : "";
+            QTest::addRow("zip%s, %d workers", way, workers) << Format::Zip << shared << workers;
+            QTest::addRow("tar.gz%s, %d workers", way, workers) << Format::TarGz << shared << workers;
+        }
     }
 }
 
@@ -297,6 +304,7 @@ void tst_PkUnzip::unpacksIntoPlace()
 {
     QFETCH(Format, format);
     QFETCH(bool, sharedWorkingFolder);
+    QFETCH(int, workers);
     Storage storage;
     QVERIFY(storage.isValid());
     ArchiveWriter writer(storage.archive(), format);
@@ -315,6 +323,7 @@ void tst_PkUnzip::unpacksIntoPlace()
 
     HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
     task.sharedWorkingFolder = sharedWorkingFolder;
+    task.workers = workers;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QCOMPARE(task.state(), Task::State::Running);
@@ -379,14 +388,18 @@ void tst_PkUnzip::metadataThatOutlivesThePackageIsDropped()
 void tst_PkUnzip::namesBeyondAsciiInTheCLocale_data()
 {
     QTest::addColumn<Format>("format");
-    QTest::newRow("zip") << Format::Zip;
-    QTest::newRow("tar.gz") << Format::TarGz;
+    QTest::addColumn<int>("workers");
+    for (const int workers : {1, 4}) {
+        QTest::addRow("zip, %d workers", workers) << Format::Zip << workers;
+        QTest::addRow("tar.gz, %d workers", workers) << Format::TarGz << workers;
+    }
 }
 
 // Names are UTF-8 on disk as in the archive, whatever the locale says.
 void tst_PkUnzip::namesBeyondAsciiInTheCLocale()
 {
     QFETCH(Format, format);
+    QFETCH(int, workers);
     Storage storage;
     QVERIFY(storage.isValid());
     const QByteArray previous = setlocale(LC_ALL, nullptr);
@@ -403,7 +416,7 @@ void tst_PkUnzip::namesBeyondAsciiInTheCLocale()
     QVERIFY(setlocale(LC_ALL, "C"));
     Fakes::LogCapture log;
 
-    QCOMPARE(unpack(storage), Task::State::Completed);
+    QCOMPARE(unpack(storage, workers), Task::State::Completed);
     QCOMPARE(log.texts(QtCriticalMsg, "Pk"), QStringList());
     const QByteArray dst = QFile::encodeName(storage.destination());
     const auto contents = [&dst](const QByteArray &name) {
@@ -425,6 +438,7 @@ void tst_PkUnzip::refusesHostileArchive_data()
     QTest::addColumn<QVector<HostileEntry>>("entries");
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<bool>("sharedWorkingFolder");
+    QTest::addColumn<int>("workers");
 
     struct Row
     {
@@ -444,6 +458,13 @@ void tst_PkUnzip::refusesHostileArchive_data()
          {{'l', "pkg/link", "../../../outside"}, {'f', "pkg/link/through.txt", {}}}, Damage::None},
         {"entry through a link inside", Format::TarGz,
          {{'f', "pkg/sub/a.txt", {}}, {'l', "pkg/here", "sub"}, {'f', "pkg/here/b.txt", {}}}, Damage::None},
+        // Links are made after the files: the check may not depend on where the link stands.
+        {"link inside, then an entry through it, in zip", Format::Zip,
+         {{'f', "pkg/sub/a.txt", {}}, {'l', "pkg/here", "sub"}, {'f', "pkg/here/b.txt", {}}}, Damage::None},
+        {"entry, then a link inside in the way of its folder, in zip", Format::Zip,
+         {{'f', "pkg/sub/a.txt", {}}, {'f', "pkg/here/b.txt", {}}, {'l', "pkg/here", "sub"}}, Damage::None},
+        {"entry, then a link out in the way of its folder, in zip", Format::Zip,
+         {{'f', "pkg/link/through.txt", {}}, {'l', "pkg/link", "../../../outside"}}, Damage::None},
         {"link climbing out through another link", Format::TarGz,
          {{'l', "pkg/self", "."}, {'l', "pkg/up", "self/.."}}, Damage::None},
         {"hard link to an absolute path", Format::Tar, {first, {'h', "pkg/hard", "@OUT@/victim.txt"}},
@@ -461,10 +482,12 @@ void tst_PkUnzip::refusesHostileArchive_data()
          Damage::CentralDirectory},
         {"not an archive", Format::Zip, {first}, Damage::NotAnArchive},
     };
-    for (const bool shared : {false, true}) {
-        for (const Row &row : rows) {
-            QTest::addRow("%s%s", row.name, shared ? ", shared working folder" : "")
-                << row.format << row.entries << row.damage << shared;
+    for (const int workers : {1, 4}) {
+        for (const bool shared : {false, true}) {
+            for (const Row &row : rows) {
+                QTest::addRow("%s%s, %d workers", row.name, shared ? ", shared working folder" : "", workers)
+                    << row.format << row.entries << row.damage << shared << workers;
+            }
         }
     }
 }
@@ -475,6 +498,7 @@ void tst_PkUnzip::refusesHostileArchive()
     QFETCH(QVector<HostileEntry>, entries);
     QFETCH(Damage, damage);
     QFETCH(bool, sharedWorkingFolder);
+    QFETCH(int, workers);
     Storage storage;
     QVERIFY(storage.isValid());
     const QByteArray outside = QFile::encodeName(storage.outside());
@@ -517,6 +541,7 @@ void tst_PkUnzip::refusesHostileArchive()
 
     HookedUnzipTask task("pkg", "Package", storage.archive(), storage.destination(), 0);
     task.sharedWorkingFolder = sharedWorkingFolder;
+    task.workers = workers;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QVERIFY(finished.wait(WaitLimitMs));
@@ -746,9 +771,12 @@ void tst_PkUnzip::failures_data()
     QTest::addColumn<bool>("archiveExists");
     QTest::addColumn<bool>("destinationExists");
     QTest::addColumn<bool>("emptyDestination");
-    QTest::newRow("archive missing") << false << false << false;
-    QTest::newRow("package folder already there") << true << true << false;
-    QTest::newRow("no destination") << true << false << true;
+    QTest::addColumn<int>("workers");
+    for (const int workers : {1, 4}) {
+        QTest::addRow("archive missing, %d workers", workers) << false << false << false << workers;
+        QTest::addRow("package folder already there, %d workers", workers) << true << true << false << workers;
+        QTest::addRow("no destination, %d workers", workers) << true << false << true << workers;
+    }
 }
 
 void tst_PkUnzip::failures()
@@ -756,6 +784,7 @@ void tst_PkUnzip::failures()
     QFETCH(bool, archiveExists);
     QFETCH(bool, destinationExists);
     QFETCH(bool, emptyDestination);
+    QFETCH(int, workers);
     Storage storage;
     QVERIFY(storage.isValid());
     if (archiveExists)
@@ -771,8 +800,9 @@ void tst_PkUnzip::failures()
     QVERIFY(QDir::setCurrent(workingFolder.path()));
     auto restore = qScopeGuard([&] { QDir::setCurrent(previousWorkingFolder); });
 
-    UnzipTask task("pkg", "Package", storage.archive(),
-                   emptyDestination ? QString() : storage.destination(), 0);
+    HookedUnzipTask task("pkg", "Package", storage.archive(),
+                         emptyDestination ? QString() : storage.destination(), 0);
+    task.workers = workers;
     QSignalSpy finished(&task, &Task::finished);
     task.run();
     QVERIFY(task.state() == Task::State::Failed || finished.wait(WaitLimitMs));

@@ -71,6 +71,22 @@ Item {
             Bro.Sdk.defaultSdk = { id: "gantry-linux", version: "2.19.0", name: "BRAKMOR 2 Gantry" }
         }
 
+        function test_aLoadingListShowsTheIndicatorThenTheRows(data) {
+            installDefaultSdk(56)
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            ;[false, true].forEach(function (listMode) {
+                var page = makePage(data, listMode)
+                verify(Bro.Driver.reloadProjects())
+                var loading = findChild(page, "projectsLoading")
+                verify(loading.visible)
+                verify(!findChild(page, "emptyCardScroll").visible)
+                verify(!findChild(page, "projectViewLoader").visible)
+                tryVerify(function () { return !loading.visible }, 5000)
+                verify(findDelegate(page, delegateName(listMode, false)))
+                verify(!findChild(page, "emptyCardScroll").visible)
+            })
+        }
+
         function test_theFirstTaskRowReplacesTheEmptyCard(data) {
             ;[false, true].forEach(function (listMode) {
                 Bro.Driver.reset()

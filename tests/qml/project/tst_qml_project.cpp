@@ -208,6 +208,13 @@ public:
     }
     // The addresses handed to the desktop, in order.
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
+    // Reads the registered projects again, as a session start does: the list is loading until
+    // the event loop takes the result.
+    Q_INVOKABLE bool reloadProjects()
+    {
+        m_fixture.projects->deinit();
+        return m_fixture.projects->init();
+    }
     // Forgets every project, SDK, creation row, call and message.
     Q_INVOKABLE void reset()
     {

@@ -7,4 +7,9 @@ namespace App {
 // logged; returns whether all were added. Needs the application object.
 bool loadApplicationFonts();
 
+// The same in two steps, so that the first frame waits for one face only: the regular face with
+// the default font, then every other face.
+bool loadDefaultFace();
+bool loadOtherFaces();
+
 } // namespace App

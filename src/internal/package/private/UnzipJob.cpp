@@ -12,13 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <clocale>
 #include <cstring>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -122,11 +127,53 @@ void readNamesAsUtf8(archive *reader)
         archive_read_set_format_option(reader, format, "hdrcharset", "UTF-8");
 }
 
+// Each file weighs its size and this much more, for making, closing and stamping it.
+constexpr qint64 FILE_WEIGHT = 16 << 10;
+
 } // namespace
 
-UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count)
+// The runs of the workers, handed over once the pass over the entries is done: none when it
+// failed, or when one thread writes the archive after all.
+class UnzipJob::RunBoard
+{
+public:
+    void publish(std::vector<Run> runs, std::vector<char> regular)
+    {
+        std::lock_guard lock(m_mutex);
+        m_runs = std::move(runs);
+        m_regular = std::move(regular);
+        m_published = true;
+        m_changed.notify_all();
+    }
+
+    // The worker's run once published; null when it has none.
+    const Run *wait(size_t worker)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_published; });
+        return worker < m_runs.size() ? &m_runs[worker] : nullptr;
+    }
+
+    // Which entries are regular files; complete once published.
+    const std::vector<char> &regular() const { return m_regular; }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_published = false;
+    std::vector<Run> m_runs;
+    std::vector<char> m_regular;
+};
+
+int UnzipJob::defaultWorkers()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+}
+
+UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
     : m_archivePath(std::move(archivePath))
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
+    , m_workers(std::max(workers, 1))
     , m_count(count)
 {}
 
@@ -166,7 +213,20 @@ void UnzipJob::extractInDestination()
         return;
     }
     ArchivePtr writer = make_write_disk_archive();
-    extract(reader.get(), writer.get());
+    if (m_workers > 1 && m_count == 0) {
+        // Only a zip archive is read in parallel: a compressed tar is one stream.
+        const int header = readHeader(reader.get(), &m_firstEntry, true);
+        if (header == ARCHIVE_OK
+            && (archive_format(reader.get()) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP) {
+            extractInParallel(reader.get(), writer.get());
+        } else if (header == ARCHIVE_OK) {
+            reader = make_read_archive();
+            if (reader)
+                extract(reader.get(), writer.get());
+        }
+    } else {
+        extract(reader.get(), writer.get());
+    }
     // Closing sets the modes and times of the folders, deferred until their entries are in.
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         qCWarning(log_cat).nospace() << "Extraction finished with a warning: "
@@ -240,25 +300,34 @@ UnzipJob::ArchivePtr UnzipJob::make_write_disk_archive()
     return writer;
 }
 
+int UnzipJob::readHeader(archive *reader, archive_entry **entry, bool logWarnings)
+{
+    const int header = archive_read_next_header(reader, entry);
+    if (header == ARCHIVE_EOF || header == ARCHIVE_OK)
+        return header;
+    // A name that the locale cannot spell is still read in UTF-8 below.
+    if (header == ARCHIVE_WARN) {
+        if (logWarnings) {
+            qCWarning(log_cat).noquote().nospace() << "Entry header read with a warning ("
+                                                   << entryName(*entry) << "): " << archive_error_string(reader);
+        }
+        return ARCHIVE_OK;
+    }
+    qCCritical(log_cat).noquote().nospace()
+        << "Next header fetching failed (" << entryName(*entry) << "): " << archive_error_string(reader);
+    setStatus(Failed);
+    return ARCHIVE_FATAL;
+}
+
 void UnzipJob::extract(archive *ra, archive *wa)
 {
     BASE_ASSERT(ra && wa, return);
+    qint64 position = 0;
     for (quint64 index = 0;; ++index) {
         archive_entry *entry = nullptr;
-        const int header = archive_read_next_header(ra, &entry);
-        if (header == ARCHIVE_EOF)
+        const int header = readHeader(ra, &entry, true);
+        if (header != ARCHIVE_OK)
             return;
-        // A name that the locale cannot spell is still read in UTF-8 below.
-        if (header == ARCHIVE_WARN) {
-            qCWarning(log_cat).noquote().nospace() << "Entry header read with a warning ("
-                                                   << entryName(entry) << "): " << archive_error_string(ra);
-        } else if (header != ARCHIVE_OK) {
-            qCCritical(log_cat).noquote().nospace()
-                << "Next header fetching failed (" << entryName(entry)
-                << "): " << archive_error_string(ra);
-            setStatus(Failed);
-            return;
-        }
         if (index < m_count) {
             archive_read_data_skip(ra);
             continue;
@@ -267,7 +336,7 @@ void UnzipJob::extract(archive *ra, archive *wa)
             setStatus(Failed);
             return;
         }
-        if (!extractEntry(ra, entry, wa))
+        if (!extractEntry(ra, entry, wa, position))
             return;
         ++m_count;
         if (m_stop.load(std::memory_order_seq_cst)) {
@@ -275,6 +344,221 @@ void UnzipJob::extract(archive *ra, archive *wa)
             return;
         }
     }
+}
+
+void UnzipJob::extractInParallel(archive *reader, archive *writer)
+{
+    // The workers open their handles, which reads the archive's directory, during the pass over
+    // the entries, and wait there for their runs.
+    RunBoard board;
+    std::vector<std::vector<quint64>> writtenByWorkers(static_cast<size_t>(m_workers));
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(m_workers));
+    for (size_t i = 0; i < writtenByWorkers.size(); ++i)
+        workers.emplace_back([this, i, &board, &mine = writtenByWorkers[i]] { writeRun(i, board, mine); });
+    const auto endWorkers = [&](std::vector<Run> runs, std::vector<char> regular) {
+        board.publish(std::move(runs), std::move(regular));
+        for (std::thread &worker : workers)
+            worker.join();
+    };
+    Plan plan;
+    if (!planEntries(reader, plan) || plan.namedTwice) {
+        endWorkers({}, {});
+        if (plan.namedTwice && !m_halt.load()) {
+            ArchivePtr again = make_read_archive();
+            if (again)
+                extract(again.get(), writer);
+        }
+        return;
+    }
+    // Each entry that is in place; the workers note theirs apart, merged once they ended.
+    std::vector<char> written(plan.entries, 0);
+    for (const Kept &folder : plan.folders) {
+        if (!makeEntry(folder.entry.get(), writer)) {
+            endWorkers({}, {});
+            return;
+        }
+        written[folder.index] = 1;
+    }
+    std::vector<char> regular(plan.entries, 0);
+    for (const auto &file : plan.files)
+        regular[file.first] = 1;
+    endWorkers(splitFiles(plan), std::move(regular));
+    for (const std::vector<quint64> &mine : writtenByWorkers) {
+        for (const quint64 index : mine)
+            written[index] = 1;
+    }
+    for (Kept &link : plan.links) {
+        if (m_halt.load())
+            break;
+        // Its target may have become a link since it was read.
+        if (!link.hardlinkTarget.isEmpty() && Fs::passesThroughLink(m_folder, link.hardlinkTarget, true)) {
+            refuseEntry(entryPath(link.entry.get()), QStringLiteral("hard link to a symbolic link"));
+            setStatus(Failed);
+            break;
+        }
+        if (!makeEntry(link.entry.get(), writer))
+            break;
+        written[link.index] = 1;
+    }
+    // A resumed run skips what is done in archive order and writes the rest again.
+    m_count = quint64(std::find(written.begin(), written.end(), 0) - written.begin());
+}
+
+bool UnzipJob::planEntries(archive *reader, Plan &plan)
+{
+    QSet<QByteArray> paths;
+    QSet<QByteArray> linkPaths;
+    // Every folder that some entry read so far lies in.
+    QSet<QByteArray> folders;
+    for (quint64 index = 0;; ++index) {
+        archive_entry *entry = m_firstEntry;
+        if (index > 0) {
+            const int header = readHeader(reader, &entry, true);
+            if (header == ARCHIVE_EOF) {
+                plan.entries = index;
+                return true;
+            }
+            if (header != ARCHIVE_OK || m_halt.load())
+                return false;
+        }
+        const QByteArray name = entryPath(entry);
+        if (!set_entry_dst_path(entry)) {
+            setStatus(Failed);
+            return false;
+        }
+        const QByteArray path = mapEntryPath(name).value_or(QByteArray());
+        const auto type = archive_entry_filetype(entry);
+        // Links are made last: no entry may lie below one, wherever it stands in the archive.
+        bool belowLink = false;
+        for (int slash = path.indexOf('/'); slash > 0; slash = path.indexOf('/', slash + 1)) {
+            belowLink = belowLink || linkPaths.contains(path.left(slash));
+            folders.insert(path.left(slash));
+        }
+        const bool hardlink = archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry);
+        const bool link = hardlink || (type != AE_IFREG && type != AE_IFDIR);
+        if (belowLink || (link && folders.contains(path))) {
+            refuseEntry(name, QStringLiteral("path passes through a symbolic link"));
+            setStatus(Failed);
+            return false;
+        }
+        if (paths.contains(path)) {
+            plan.namedTwice = true;
+            return true;
+        }
+        paths.insert(path);
+        EntryPtr kept(nullptr, archive_entry_free);
+        if (link || type == AE_IFDIR)
+            kept.reset(archive_entry_clone(entry));
+        if (link) {
+            linkPaths.insert(path);
+            const QByteArray target =
+                hardlink ? mapEntryPath(utf8OrStored(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry)))
+                               .value_or(QByteArray())
+                         : QByteArray();
+            plan.links.push_back(Kept{index, std::move(kept), target});
+        } else if (type == AE_IFDIR) {
+            plan.folders.push_back(Kept{index, std::move(kept), {}});
+        } else {
+            plan.files.emplace_back(index, std::max<qint64>(archive_entry_size(entry), 0));
+        }
+        if (m_stop.load(std::memory_order_seq_cst)) {
+            setStatus(Aborted);
+            return false;
+        }
+    }
+}
+
+std::vector<UnzipJob::Run> UnzipJob::splitFiles(const Plan &plan) const
+{
+    qint64 total = 0;
+    for (const auto &file : plan.files)
+        total += file.second + FILE_WEIGHT;
+    std::vector<Run> runs;
+    const qint64 share = total / m_workers + 1;
+    qint64 weight = 0;
+    for (const auto &file : plan.files) {
+        if (runs.empty() || (weight >= share && int(runs.size()) < m_workers)) {
+            runs.push_back(Run{file.first, file.first});
+            weight = 0;
+        }
+        runs.back().last = file.first;
+        weight += file.second + FILE_WEIGHT;
+    }
+    return runs;
+}
+
+void UnzipJob::writeRun(size_t worker, RunBoard &board, std::vector<quint64> &written)
+{
+    const Utf8Names names;
+    if (!m_absolutePaths && !(unshareWorkingFolder() && fchdir(m_folder) == 0)) {
+        qCCritical(log_cat).noquote().nospace()
+            << "Unable to create extraction folder (" << m_destinationFolder << ")";
+        setStatus(Failed);
+        halt();
+        return;
+    }
+    ArchivePtr reader = make_read_archive();
+    if (!reader) {
+        halt();
+        return;
+    }
+    archive_entry *entry = nullptr;
+    int header = readHeader(reader.get(), &entry, false);
+    const Run *run = board.wait(worker);
+    if (!run)
+        return;
+    const std::vector<char> &regular = board.regular();
+    ArchivePtr writer = make_write_disk_archive();
+    qint64 position = -1;
+    for (quint64 index = 0; index <= run->last; ++index) {
+        if (index > 0)
+            header = readHeader(reader.get(), &entry, false);
+        if (m_halt.load())
+            return;
+        if (header == ARCHIVE_EOF) {
+            qCCritical(log_cat).noquote().nospace() << "Archive changed while unpacking (" << m_archivePath << ")";
+            setStatus(Failed);
+        }
+        if (header != ARCHIVE_OK) {
+            halt();
+            return;
+        }
+        if (index < run->first || !regular[index])
+            continue;
+        // The pass over the entries saw a regular file here: anything else is a changed archive.
+        const bool hardlink = archive_entry_hardlink(entry) || archive_entry_hardlink_utf8(entry);
+        if (archive_entry_filetype(entry) != AE_IFREG || hardlink) {
+            refuseEntry(entryPath(entry), QStringLiteral("archive changed while unpacking"));
+            setStatus(Failed);
+            halt();
+            return;
+        }
+        if (position < 0)
+            position = archive_filter_bytes(reader.get(), -1);
+        if (!set_entry_dst_path(entry)) {
+            setStatus(Failed);
+            halt();
+            return;
+        }
+        if (!extractEntry(reader.get(), entry, writer.get(), position)) {
+            halt();
+            return;
+        }
+        written.push_back(index);
+        if (m_stop.load(std::memory_order_seq_cst)) {
+            setStatus(Aborted);
+            halt();
+            return;
+        }
+    }
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        qCWarning(log_cat).nospace() << "Extraction finished with a warning: " << archive_error_string(writer.get());
+}
+
+void UnzipJob::halt()
+{
+    m_halt.store(true);
 }
 
 bool UnzipJob::set_entry_dst_path(archive_entry *entry)
@@ -333,15 +617,28 @@ bool UnzipJob::set_entry_dst_path(archive_entry *entry)
 // Written step by step rather than through archive_read_extract2, which reports a refused or
 // failed entry as a mere warning: here a warning only means metadata the folder's file system
 // cannot keep.
-bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writer)
+bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writer, qint64 &position)
+{
+    return beginEntry(entry, writer) && copyData(reader, entry, writer, position) && endEntry(entry, writer);
+}
+
+bool UnzipJob::makeEntry(archive_entry *entry, archive *writer)
+{
+    return beginEntry(entry, writer) && endEntry(entry, writer);
+}
+
+bool UnzipJob::beginEntry(archive_entry *entry, archive *writer)
 {
     const int header = archive_write_header(writer, entry);
     if (header < ARCHIVE_WARN)
         return writeFailed(entry, writer);
     if (header == ARCHIVE_WARN)
         logWarning(entry, writer);
-    if (!copyData(reader, entry, writer))
-        return false;
+    return true;
+}
+
+bool UnzipJob::endEntry(archive_entry *entry, archive *writer)
+{
     const int finish = archive_write_finish_entry(writer);
     if (finish < ARCHIVE_WARN)
         return writeFailed(entry, writer);
@@ -350,7 +647,7 @@ bool UnzipJob::extractEntry(archive *reader, archive_entry *entry, archive *writ
     return true;
 }
 
-bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer)
+bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer, qint64 &position)
 {
     for (;;) {
         const void *data = nullptr;
@@ -366,13 +663,20 @@ bool UnzipJob::copyData(archive *reader, archive_entry *entry, archive *writer)
             setStatus(Failed);
             return false;
         }
-        const qint64 written = writeBlock(writer, data, size, offset);
-        if (written < ARCHIVE_WARN)
-            return writeFailed(entry, writer);
-        if (written == ARCHIVE_WARN)
-            logWarning(entry, writer);
-        reportProgress(reader);
+        if (!writeData(entry, writer, data, size, offset))
+            return false;
+        reportProgress(reader, position);
     }
+}
+
+bool UnzipJob::writeData(archive_entry *entry, archive *writer, const void *data, size_t size, qint64 offset)
+{
+    const qint64 written = writeBlock(writer, data, size, offset);
+    if (written < ARCHIVE_WARN)
+        return writeFailed(entry, writer);
+    if (written == ARCHIVE_WARN)
+        logWarning(entry, writer);
+    return true;
 }
 
 void UnzipJob::logWarning(archive_entry *entry, archive *writer) const
@@ -395,9 +699,11 @@ bool UnzipJob::writeFailed(archive_entry *entry, archive *writer)
     return false;
 }
 
-void UnzipJob::reportProgress(archive *reader)
+void UnzipJob::reportProgress(archive *reader, qint64 &position)
 {
-    Q_EMIT progressChanged(archive_filter_bytes(reader, -1));
+    const qint64 now = archive_filter_bytes(reader, -1);
+    const qint64 past = now - std::exchange(position, now);
+    Q_EMIT progressChanged(m_bytesRead.fetch_add(past) + past);
 }
 
 } // namespace Pk::Private

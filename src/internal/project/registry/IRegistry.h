@@ -9,6 +9,9 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
+
 namespace Pr {
 
 struct IdProjectPair
@@ -18,14 +21,22 @@ struct IdProjectPair
 };
 
 // The known projects: the project list of the settings and one project file per project. Used
-// from the GUI thread only.
+// from the GUI thread only, except for the reading step of a load.
 class IRegistry
 {
 public:
+    // Run on the GUI thread: makes what a load read the registry's projects, replacing any, and
+    // writes the cleaned project list back.
+    using Publish = std::function<void()>;
+    // Reads the project files; it touches nothing but the file system, so it may run on any
+    // thread, and it ends early, publishing nothing, once the flag is set.
+    using Load = std::function<Publish(const std::atomic<bool> &cancelled)>;
+
     virtual ~IRegistry() = default;
 
-    // Reads the project list and every project file it names.
-    virtual void init() = 0;
+    // Takes the project list now and gives the reading of every project file it names. The
+    // registry's own answers do not change until the publish step runs.
+    virtual Load prepareLoad() = 0;
     // Forgets the projects in memory; the list and the files stay.
     virtual void deinit() = 0;
 

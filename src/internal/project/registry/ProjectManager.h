@@ -7,7 +7,9 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace Cf {
 class ISettings;
@@ -17,18 +19,28 @@ namespace Fs {
 class IFileSystem;
 }
 
+namespace Base {
+template <class T>
+class Future;
+}
+
 namespace Pr {
 
 enum class State : quint8 {
     NotReady = 0,
     Ready = 1,
     Error = 2,
+    // The project files are being read; the list is not there yet.
+    Loading = 3,
 };
 
-// The one way to the known projects. Every operation needs the state Ready, which init() enters
-// at each session start and deinit() leaves at sign-out; before, an operation is a programming
-// error: it fails a soft assertion and gives Error::Unspecified. Successful changes are
-// signalled after the registry changed, before the call returns. GUI thread only.
+// The one way to the known projects. Every operation needs the state Ready. init() at each
+// session start enters Loading and reads the project files on a worker of the job queue; the
+// loaded list arrives on the GUI thread in one step, with Ready. While loading, an operation is
+// refused with Error::Unspecified, so that none sees a part of the list; before init() or after
+// deinit() it is a programming error as well: it fails a soft assertion. A load whose session
+// ended meanwhile is dropped. Successful changes are signalled after the registry changed, before
+// the call returns. GUI thread only.
 class ProjectManager : public QObject
 {
     Q_OBJECT
@@ -39,9 +51,10 @@ public:
     explicit ProjectManager(std::unique_ptr<IRegistry> registry, QObject *parent = nullptr);
     ~ProjectManager() override;
 
-    // Loads every listed project; false, touching nothing, when the manager is ready already.
+    // Starts loading every listed project; false, touching nothing, when the manager is loading
+    // or ready already.
     bool init();
-    // Forgets the projects, in any state.
+    // Forgets the projects, in any state; a load under way is dropped.
     void deinit();
     State getState() const { return state_; }
 
@@ -65,10 +78,24 @@ Q_SIGNALS:
     void removed(QString id);
 
 private:
+    struct RunningLoad
+    {
+        std::shared_ptr<std::atomic<bool>> cancelled;
+        std::shared_ptr<Base::Future<IRegistry::Publish>> result;
+    };
+
     void setState(State state);
+    // Whether the list is there; fails a soft assertion unless it is or is on its way.
+    bool is_usable() const;
+    void finish_load(quint64 generation, const IRegistry::Publish &publish);
+    void cancel_loads();
 
     std::unique_ptr<IRegistry> registry_;
     State state_ = State::NotReady;
+    // Counts the loads started, so that a late one is known.
+    quint64 generation_ = 0;
+    // Loads whose reading may still be under way: they use the file system until they end.
+    std::vector<RunningLoad> loads_;
 };
 
 } // namespace Pr

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int RUNS = 5;
 constexpr int TIMEOUT_MS = 60000;
+// The first frame at most this many times the minimal window's, Ready within this.
+constexpr double FIRST_FRAME_GOAL = 1.5;
+constexpr int READY_GOAL_MS = 1000;
 
 struct Times
 {
@@ -116,6 +119,11 @@ int main(int argc, char **argv)
     std::printf("  Quillory, first frame:              %lld\n", static_cast<long long>(median(program.firstFrame)));
     std::printf("  Quillory, Ready (signed in, local):  %lld\n", static_cast<long long>(median(program.ready)));
     std::printf("  minimal Qt Quick window, first frame: %lld\n", static_cast<long long>(median(minimal.firstFrame)));
+    const qint64 minimalFrame = median(minimal.firstFrame);
+    std::printf("  first frame / minimal window:         %.2f (goal <= %.1f)\n",
+                minimalFrame > 0 ? double(median(program.firstFrame)) / double(minimalFrame) : 0.0,
+                FIRST_FRAME_GOAL);
+    std::printf("  Ready goal:                           < %d ms\n", READY_GOAL_MS);
     const bool complete = median(program.firstFrame) >= 0 && median(program.ready) >= 0
                           && median(minimal.firstFrame) >= 0;
     return complete ? 0 : 1;

@@ -123,6 +123,7 @@ private Q_SLOTS:
         Cf::Settings projectList(packages.config);
         const auto registry = Pr::ProjectManager::create(packages.fs, projectList);
         QVERIFY(registry->init());
+        QTRY_COMPARE(registry->getState(), Pr::State::Ready);
         QString rigId;
         for (const QString &file : {emptyRoot + "/demo.project", demoRoot + "/rig.project"}) {
             const auto id = registry->import(file);

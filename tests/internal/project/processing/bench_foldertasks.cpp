@@ -71,15 +71,16 @@ int runTask(Pr::AsyncTask &task)
     return failed ? 1 : 0;
 }
 
-QString row(const QString &name, const Measure &ours, const Measure &tool)
+QString row(const QString &name, const Measure &ours, const Measure &tool, const QString &goal = {})
 {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
         .arg(name, -22)
         .arg(ours.ms, 10)
         .arg(tool.ms, 10)
         .arg(tool.ms > 0 ? double(ours.ms) / double(tool.ms) : 0.0, 6, 'f', 2)
         .arg(double(ours.peakKb) / 1024.0, 12, 'f', 1)
-        .arg(double(tool.peakKb) / 1024.0, 12, 'f', 1);
+        .arg(double(tool.peakKb) / 1024.0, 12, 'f', 1)
+        .arg(goal);
 }
 
 Measure measure(const QString &program, const QStringList &arguments)
@@ -116,9 +117,9 @@ int main(int argc, char *argv[])
 
     out << SMALL_FILES << " small files (1-8 KB, nested) and " << LARGE_FILES
         << " files of 256 MiB; wall ms and peak RSS MiB of each child\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                .arg("", -22).arg("task ms", 10).arg("tool ms", 10).arg("ratio", 6)
-               .arg("task MiB", 12).arg("tool MiB", 12);
+               .arg("task MiB", 12).arg("tool MiB", 12).arg("goal");
     bool ok = true;
     for (const QString &tree : {small, large}) {
         const QString name = QFileInfo(tree).fileName();
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
         ok = ok && rm.ok;
 
         out << row(name + " backup / cp -a", backup, cp);
-        out << row(name + " removal / rm -rf", removal, rm);
+        out << row(name + " removal / rm -rf", removal, rm, QStringLiteral("<= 1.00"));
         out.flush();
     }
     if (!ok) {

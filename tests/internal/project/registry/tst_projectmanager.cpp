@@ -17,7 +17,12 @@ public:
     QStringList known{QStringLiteral("p")};
     int inits = 0;
 
-    void init() override { calls << "init"; ++inits; }
+    Load prepareLoad() override
+    {
+        calls << "init";
+        ++inits;
+        return [this](const std::atomic<bool> &) -> Publish { return [this] { calls << "publish"; }; };
+    }
     void deinit() override { calls << "deinit"; known.clear(); }
     tl::expected<Pr::Project, Pr::Error> findById(const QString &id) const override
     {
@@ -111,6 +116,12 @@ private:
     RecordingRegistry *registry_ = nullptr;
     std::unique_ptr<Pr::ProjectManager> manager_;
 
+    void initAndWait()
+    {
+        QVERIFY(manager_->init());
+        QTRY_COMPARE(manager_->getState(), Pr::State::Ready);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -160,26 +171,27 @@ private Q_SLOTS:
     {
         QSignalSpy state(manager_.get(), &Pr::ProjectManager::stateChanged);
         QVERIFY(manager_->init());
-        QCOMPARE(state.size(), 1);
-        QCOMPARE(manager_->getState(), Pr::State::Ready);
+        QCOMPARE(manager_->getState(), Pr::State::Loading);
+        QTRY_COMPARE(manager_->getState(), Pr::State::Ready);
+        QCOMPARE(state.size(), 2);
 
         Fakes::expectSoftAssertion("(state_ == State::NotReady) || (state_ == State::Error)");
         QVERIFY(!manager_->init());
         QCOMPARE(registry_->inits, 1);
-        QCOMPARE(state.size(), 1);
+        QCOMPARE(state.size(), 2);
 
         manager_->deinit();
         QCOMPARE(manager_->getState(), Pr::State::NotReady);
         manager_->deinit();
-        QCOMPARE(state.size(), 3);
-        QCOMPARE(registry_->calls, (QStringList{"init", "deinit", "deinit"}));
+        QCOMPARE(state.size(), 4);
+        QCOMPARE(registry_->calls, (QStringList{"init", "publish", "deinit", "deinit"}));
         QVERIFY(manager_->init());
         QCOMPARE(registry_->inits, 2);
     }
 
     void listenersSeeTheChangedRegistry()
     {
-        QVERIFY(manager_->init());
+        initAndWait();
         QStringList seen;
         auto listen = [&](const char *signal) {
             return [&, signal](const QString &id) {
@@ -201,7 +213,7 @@ private Q_SLOTS:
 
     void failedCallsEmitNothing()
     {
-        QVERIFY(manager_->init());
+        initAndWait();
         QSignalSpy added(manager_.get(), &Pr::ProjectManager::added);
         QSignalSpy updated(manager_.get(), &Pr::ProjectManager::updated);
         QSignalSpy removed(manager_.get(), &Pr::ProjectManager::removed);

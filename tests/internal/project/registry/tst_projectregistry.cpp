@@ -103,6 +103,12 @@ private:
         return ids;
     }
 
+    void load()
+    {
+        const std::atomic<bool> cancelled{false};
+        registry_->prepareLoad()(cancelled)();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -129,7 +135,7 @@ private Q_SLOTS:
         settings_->addProject(Cf::Project{secondId, file});
         addProject("c", "q/q.project");
 
-        registry_->init();
+        load();
         QCOMPARE(loadedIds(), (QStringList{"a", "c"}));
         QCOMPARE(storedEntries(), "a=R/p/p.project c=R/q/q.project");
     }
@@ -148,7 +154,7 @@ private Q_SLOTS:
         addProject("good", "g/g.project");
 
         Fakes::LogCapture log;
-        registry_->init();
+        load();
         QCOMPARE(loadedIds(), QStringList{"good"});
         QCOMPARE(storedEntries(), "unmounted=R/nowhere/x.project unreadable=R/u/u.project "
                                   "v4=R/v/v.project blank= good=R/g/g.project");
@@ -186,7 +192,7 @@ private Q_SLOTS:
         addProject("good", "g/g.project");
 
         Fakes::LogCapture log;
-        registry_->init();
+        load();
         QCOMPARE(loadedIds(), QStringList{"good"});
         QCOMPARE(storedEntries(), "special=R/s/s.project good=R/g/g.project");
         QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Project")).filter(special),
@@ -198,7 +204,7 @@ private Q_SLOTS:
         addProject("x", "one/one.project");
         const QString second = addFile("y", "two/two.project", projectBytes(makeProject("x", "two")));
 
-        registry_->init();
+        load();
         QCOMPARE(loadedIds(), (QStringList{"x", "y"}));
         const QString newId = QJsonDocument::fromJson(Fakes::readFile(second)).object().value("id").toString();
         QCOMPARE(newId.size(), 36);
@@ -236,7 +242,7 @@ private Q_SLOTS:
         project.ideSettings = ide;
         const QString file = addFile("ide", "ide/ide.project", projectBytes(project, binaries({"bin/a"})));
 
-        registry_->init();
+        load();
         QCOMPARE(registry_->findById("ide")->ideSettings->args, repaired);
         const auto onDisk = Pr::Project::fromJson(QJsonDocument::fromJson(Fakes::readFile(file)).object());
         QCOMPARE(onDisk->ideSettings->args, repaired);
@@ -261,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(path("g/x.sample"), "not xml <"));
 
         Fakes::LogCapture log;
-        registry_->init();
+        load();
         QCOMPARE(registry_->findById("s")->settings.samplesPackId, "samples_packsamples2.19");
         QVERIFY(Fakes::readFile(file).contains("\"samples_pack\": \"samples_packsamples2.19\""));
         QVERIFY(registry_->findById("g")->settings.samplesPackId.isEmpty());
@@ -278,7 +284,7 @@ private Q_SLOTS:
         fs_->setReadOnly(file);
 
         Fakes::expectSoftAssertion("update_file(filepath, project, files.value())");
-        registry_->init();
+        load();
         QCOMPARE(Fakes::readFile(file), bytes);
         QCOMPARE(registry_->findById("r")->id.size(), 36);
     }
@@ -298,7 +304,7 @@ private Q_SLOTS:
 
         addProject("a", "p/p.project");
         addFile("", "p/other.project", projectBytes(makeProject("o", "o")), false);
-        registry_->init();
+        load();
 
         QCOMPARE(int(registry_->import(path(spelling)).error()), 11);
         QCOMPARE(loadedIds(), QStringList{"a"});
@@ -307,7 +313,7 @@ private Q_SLOTS:
     void importRegistersTheCleanPath()
     {
         const QString file = addFile("", "n/n.project", projectBytes(makeProject(QString(), "n")), false);
-        registry_->init();
+        load();
 
         const auto id = registry_->import(path("n/./../n/n.project"));
         QVERIFY(id);
@@ -327,7 +333,7 @@ private Q_SLOTS:
     void updateKeepsTheFileList()
     {
         const QString file = addProject("u", "u/u.project", binaries({"bin/a", "bin/b"}));
-        registry_->init();
+        load();
 
         Pr::Project changed = makeProject("u", "renamed");
         QVERIFY(registry_->update("u", changed));
@@ -349,7 +355,7 @@ private Q_SLOTS:
     {
         const QString file = addProject("d", "d/d.project");
         addProject("e", "e/e.project");
-        registry_->init();
+        load();
 
         QVERIFY(Fakes::writeFile(file, projectBytes(makeProject("d", "rewritten"))));
         QVERIFY(registry_->refresh("d"));
@@ -370,7 +376,7 @@ private Q_SLOTS:
         addProject("empty", "a/a.project");
         addProject("bins", "b/b.project", binaries({"bin/app", "bin/lib.so"}));
         QVERIFY(Fakes::makeTree(path("b"), {"bin/app", "bin/lib.so"}));
-        registry_->init();
+        load();
 
         QCOMPARE(registry_->checkProjectIntegrity("empty").value(), false);
         QCOMPARE(registry_->checkProjectIntegrity("bins").value(), true);
@@ -384,7 +390,7 @@ private Q_SLOTS:
         addProject("same", "one/one.project");
         addProject("same", "two/two.project");
         addProject("other", "three/three.project");
-        registry_->init();
+        load();
         QCOMPARE(registry_->findProjectFilepath("same").value(), path("two/two.project"));
 
         QCOMPARE(int(registry_->removeById("nobody").error()), 4);
@@ -494,7 +500,7 @@ private Q_SLOTS:
 
         const QString damaged = addFile("damaged", "d/d.project", bytes);
         addProject("good", "g/g.project");
-        registry_->init();
+        load();
         QVERIFY(registry_->findById("good"));
         QCOMPARE(Fakes::readFile(damaged), bytes);
         if (registry_->findById("damaged"))

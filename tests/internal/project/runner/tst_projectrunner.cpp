@@ -35,7 +35,10 @@ class OneProjectRegistry final : public Pr::IRegistry
 public:
     explicit OneProjectRegistry(QString folder) : m_folder(std::move(folder)) {}
 
-    void init() override {}
+    Load prepareLoad() override
+    {
+        return [](const std::atomic<bool> &) -> Publish { return [] {}; };
+    }
     void deinit() override {}
     tl::expected<Pr::Project, Pr::Error> findById(const QString &) const override
     {
@@ -135,6 +138,7 @@ private slots:
         m_projects = std::make_unique<Pr::ProjectManager>(
             std::make_unique<OneProjectRegistry>(root()));
         m_projects->init();
+        QTRY_COMPARE(m_projects->getState(), Pr::State::Ready);
         m_settings = std::make_unique<Sttgs::Settings>(*m_config);
         m_runner = makeRunner([](const QString &) { return QString(); }, 2000ms);
         QVERIFY(QDir().mkpath(pathFolder()));

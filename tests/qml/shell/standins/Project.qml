@@ -6,6 +6,7 @@ import QtQml 2.15
 QtObject {
     property QtObject sdkModel: QtObject { readonly property bool empty: true }
     property var selectedSdks: []
+    readonly property bool loading: false
 
     signal foreignOsDetected(string project_id, string foreign_os)
     signal crossOsNeedsUpgrade(string project_id)

@@ -192,12 +192,18 @@ void ProjectPresenter::clearModels()
     m_assetModel->clear();
 }
 
+bool ProjectPresenter::isLoading() const
+{
+    return m_projects.getState() == Pr::State::Loading;
+}
+
 void ProjectPresenter::on_state_changed()
 {
     if (m_projects.getState() == Pr::State::Ready)
         initModels();
     else
         clearModels();
+    Q_EMIT loadingChanged();
 }
 
 bool ProjectPresenter::has_task_row(const QString &id) const

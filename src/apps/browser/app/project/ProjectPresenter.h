@@ -70,6 +70,8 @@ class ProjectPresenter : public QObject
     Q_PROPERTY(QAbstractItemModel *sdkModel READ sdkModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel *addonModel READ addonModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel *assetModel READ assetModel CONSTANT)
+    // While the project list loads: the page shows that in place of its empty card.
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     ProjectPresenter(Pr::ProjectManager &projects, const Pr::PackageProvider &packages,
@@ -173,7 +175,10 @@ public:
     // False for an SDK that is not installed.
     Q_INVOKABLE bool areTemplatesSupported(const QString &sdk_id) const;
 
+    bool isLoading() const;
+
 Q_SIGNALS:
+    void loadingChanged();
     void taskStarted(QString project_id, Pr::ProjectTaskData data);
     void taskFinished(QString project_id, Pr::ProjectTaskData data);
     void taskCancelled(QString project_id, Pr::ProjectTaskData data);

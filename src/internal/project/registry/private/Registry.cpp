@@ -1,26 +1,20 @@
 #include "Registry.h"
 
 #include <project/Logging.h>
-#include <project/Rules.h>
 
 #include <base/SoftAssert.h>
 #include <config/ISettings.h>
 #include <fs/IFileSystem.h>
 #include <fs/Utils.h>
-#include <package/Parse.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSet>
 
 namespace Pr::Private {
 namespace {
 
 const QString BINARIES_TAG = QStringLiteral("binaries");
-// A project file is a few kilobytes of JSON; more is not one.
-constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
-const QString SAMPLES_PACK_FILTER = QStringLiteral("*.sample");
 
 // Folders compare in their cleaned form, whatever spelling the list or a caller used.
 QString cleanFolder(const QString &path)
@@ -28,35 +22,43 @@ QString cleanFolder(const QString &path)
     return QDir::cleanPath(path);
 }
 
-// Replaces the text in both separator forms.
-void replaceBothForms(QString &text, const QString &path, const QString &placeholder)
-{
-    if (path.isEmpty())
-        return;
-    text.replace(path, placeholder);
-    QString backslashed = path;
-    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    text.replace(backslashed, placeholder);
-}
-
 } // namespace
 
 Registry::Registry(Fs::IFileSystem &fs, Cf::ISettings &settings)
     : fs_(fs)
     , settings_(settings)
+    , files_(fs)
 {
 }
 
-void Registry::init()
+Registry::Load Registry::prepareLoad()
 {
     const QVector<Cf::Project> entries = settings_.getProjects();
-    QVector<Cf::Project> kept;
-    kept.reserve(entries.size());
+    const Fs::IFileSystem &fs = fs_;
+    const ProjectFiles files = files_;
+    return [this, entries, &fs, files](const std::atomic<bool> &cancelled) -> Publish {
+        std::shared_ptr<Loaded> loaded = read(fs, files, entries, cancelled);
+        if (!loaded)
+            return [] {};
+        return [this, loaded] { publish(*loaded); };
+    };
+}
+
+std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, const ProjectFiles &files,
+                                                 const QVector<Cf::Project> &entries,
+                                                 const std::atomic<bool> &cancelled)
+{
+    auto loaded = std::make_shared<Loaded>();
+    loaded->kept.reserve(entries.size());
+    const Index &index = loaded->index;
+    const auto isRegistered = [&index](const QString &id) { return index.contains(id); };
     QSet<QString> seen;
     for (const Cf::Project &entry : entries) {
+        if (cancelled.load())
+            return nullptr;
         const QString &path = entry.filepath;
         if (path.isEmpty()) {
-            kept.append(entry);
+            loaded->kept.append(entry);
             continue;
         }
         // Only the repeated entry goes: the first one with this path is the one loaded now.
@@ -64,29 +66,37 @@ void Registry::init()
             continue;
         seen.insert(path);
 
-        const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(path, PROJECT_FILE_SIZE_LIMIT);
-        if (!bytes) {
+        const tl::expected<QJsonObject, Error> object = files.readProjectFile(path);
+        if (!object && object.error() == Error::FileNotFound) {
             // A file gone from an existing folder was deleted; anything else (a drive not
             // mounted, a file not readable now) may come back, so the entry stays.
-            if (!fs_.isFile(path) && fs_.isDir(Fs::getPath(path)))
+            if (!fs.isFile(path) && fs.isDir(Fs::getPath(path)))
                 continue;
             qCWarning(log_cat) << "Project file cannot be read, kept in the list:" << path;
-            kept.append(entry);
+            loaded->kept.append(entry);
             continue;
         }
-        kept.append(entry);
+        loaded->kept.append(entry);
 
-        const QJsonObject object = QJsonDocument::fromJson(*bytes).object();
-        tl::expected<Project, Error> project = Project::fromJson(object);
+        tl::expected<Project, Error> project = Project::fromJson(object.value_or(QJsonObject()));
         if (!project) {
             qCWarning(log_cat) << "Not a project file, left unloaded:" << path;
             continue;
         }
-        repair(*project, path);
-        append(entry.id, std::move(*project), path);
+        files.repair(*project, path, isRegistered);
+        append(loaded->projects, loaded->index, entry.id, std::move(*project), path);
     }
-    if (kept.size() != entries.size())
-        settings_.setProjects(kept);
+    loaded->listChanged = loaded->kept.size() != entries.size();
+    return loaded;
+}
+
+void Registry::publish(Loaded &loaded)
+{
+    // Swapping keeps the index's positions valid: they now point into this registry's list.
+    projects_.swap(loaded.projects);
+    id2projects_it_.swap(loaded.index);
+    if (loaded.listChanged)
+        settings_.setProjects(loaded.kept);
 }
 
 void Registry::deinit()
@@ -140,14 +150,14 @@ tl::expected<QString, Error> Registry::import(const QString &filepath)
     const QString path = QDir::cleanPath(QFileInfo(filepath).absoluteFilePath());
     if (findByPath(Fs::getPath(path)))
         return tl::make_unexpected(Error::AlreadyExists);
-    tl::expected<Project, Error> project = readProject(path);
+    tl::expected<Project, Error> project = files_.readProject(path);
     if (!project) {
         return tl::make_unexpected(project.error() == Error::FileNotFound ? Error::FileNotFound
                                                                           : Error::InvalidFormat);
     }
-    repair(*project, path);
+    files_.repair(*project, path, [this](const QString &id) { return id2projects_it_.contains(id); });
     const QString id = project->id;
-    append(id, std::move(*project), path);
+    append(projects_, id2projects_it_, id, std::move(*project), path);
     settings_.addProject(Cf::Project{id, path});
     return id;
 }
@@ -159,7 +169,7 @@ tl::expected<void, Error> Registry::update(const QString &id, Project project)
     const tl::expected<FileList, Error> files = loadFileList(id);
     if (!files)
         return tl::make_unexpected(files.error());
-    const tl::expected<void, Error> written = update_file(entry.filepath, project, *files);
+    const tl::expected<void, Error> written = files_.update_file(entry.filepath, project, *files);
     if (!written)
         return written;
     entry.project = std::move(project);
@@ -172,10 +182,10 @@ tl::expected<void, Error> Registry::refresh(const QString &id)
     const Entries::iterator entry = id2projects_it_.value(id);
     const QString filepath = entry->filepath;
     erase(entry);
-    tl::expected<Project, Error> project = readProject(filepath);
+    tl::expected<Project, Error> project = files_.readProject(filepath);
     if (!project)
         return tl::make_unexpected(project.error());
-    append(id, std::move(*project), filepath);
+    append(projects_, id2projects_it_, id, std::move(*project), filepath);
     return {};
 }
 
@@ -214,98 +224,14 @@ tl::expected<FileList, Error> Registry::loadFileList(const QString &id) const
     const tl::expected<QString, Error> filepath = findProjectFilepath(id);
     if (!filepath)
         return tl::make_unexpected(filepath.error());
-    return readProjectFile(*filepath).and_then(
-        [](const QJsonObject &object) { return Project::extractFileList(object); });
+    return files_.readFileList(*filepath);
 }
 
-tl::expected<QJsonObject, Error> Registry::readProjectFile(const QString &filepath) const
+void Registry::append(Entries &projects, Index &index, const QString &id, Project project,
+                      const QString &filepath)
 {
-    const tl::expected<QByteArray, Fs::Error> bytes = fs_.readFile(filepath, PROJECT_FILE_SIZE_LIMIT);
-    if (!bytes)
-        return tl::make_unexpected(Error::FileNotFound);
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
-    if (!document.isObject())
-        return tl::make_unexpected(Error::InvalidFormat);
-    return document.object();
-}
-
-tl::expected<Project, Error> Registry::readProject(const QString &filepath) const
-{
-    return readProjectFile(filepath).and_then(
-        [](const QJsonObject &object) { return Project::fromJson(object); });
-}
-
-tl::expected<void, Error> Registry::update_file(const QString &filepath, const Project &project,
-                                                const FileList &files) const
-{
-    const QByteArray bytes =
-        QJsonDocument(Project::toJson(project, files)).toJson(QJsonDocument::Indented);
-    if (!fs_.writeFile(filepath, bytes))
-        return tl::make_unexpected(Error::WriteFailed);
-    return {};
-}
-
-void Registry::repair(Project &project, const QString &filepath) const
-{
-    const QString folder = Fs::getPath(filepath);
-    const bool idChanged = repairId(project);
-    const bool packChanged = repairSamplesPack(project, folder);
-    const bool ideChanged = repairIdeSettings(project, folder);
-    if (!idChanged && !packChanged && !ideChanged)
-        return;
-    const tl::expected<FileList, Error> files =
-        readProjectFile(filepath).and_then(
-            [](const QJsonObject &object) { return Project::extractFileList(object); });
-    if (!files)
-        return;
-    BASE_ASSERT(update_file(filepath, project, files.value()), );
-}
-
-bool Registry::repairId(Project &project) const
-{
-    if (!project.id.isEmpty() && !id2projects_it_.contains(project.id))
-        return false;
-    project.id = Project::generateProjectId();
-    return true;
-}
-
-bool Registry::repairSamplesPack(Project &project, const QString &folder) const
-{
-    if (!project.settings.samplesPackId.isEmpty())
-        return false;
-    const QStringList files = fs_.getFiles(folder, {SAMPLES_PACK_FILTER}, {});
-    if (files.isEmpty())
-        return false;
-    const QString path = Fs::join(folder, files.first());
-    const auto pack = Pk::Private::toSamplesPack(path);
-    if (!pack) {
-        qCWarning(log_cat) << "Failed to migrate project: invalid samples pack file" << path;
-        return false;
-    }
-    project.settings.samplesPackId = pack->id;
-    return true;
-}
-
-bool Registry::repairIdeSettings(Project &project, const QString &folder)
-{
-    if (!project.ideSettings || project.ideSettings->configVersion > 0)
-        return false;
-    IdeSettings &ide = *project.ideSettings;
-    if (ide.args.isEmpty()) {
-        ide.args = IdeSettings::getFolderPlaceholder();
-    } else {
-        replaceBothForms(ide.args, getIdeProjectFilepath(project, folder),
-                         IdeSettings::getFilePlaceholder());
-        replaceBothForms(ide.args, folder, IdeSettings::getFolderPlaceholder());
-    }
-    ide.configVersion = 1;
-    return true;
-}
-
-void Registry::append(const QString &id, Project project, const QString &filepath)
-{
-    projects_.push_back(Entry{id, std::move(project), filepath});
-    id2projects_it_.insert(id, std::prev(projects_.end()));
+    projects.push_back(Entry{id, std::move(project), filepath});
+    index.insert(id, std::prev(projects.end()));
 }
 
 void Registry::erase(Entries::iterator entry)

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ProjectFiles.h"
+
 #include <project/registry/IRegistry.h>
 
+#include <config/Project.h>
+
 #include <QHash>
-#include <QJsonObject>
 
 #include <list>
+#include <memory>
 
 namespace Cf {
 class ISettings;
@@ -22,7 +26,7 @@ class Registry final : public IRegistry
 public:
     Registry(Fs::IFileSystem &fs, Cf::ISettings &settings);
 
-    void init() override;
+    Load prepareLoad() override;
     void deinit() override;
     tl::expected<Project, Error> findById(const QString &id) const override;
     tl::expected<Project, Error> findByPath(const QString &folder) const override;
@@ -44,29 +48,34 @@ private:
         QString filepath;
     };
     using Entries = std::list<Entry>;
+    // Each registered id to its latest entry.
+    using Index = QHash<QString, Entries::iterator>;
 
-    // The project file as a JSON object: FileNotFound when it cannot be read, InvalidFormat when
-    // it is no object.
-    tl::expected<QJsonObject, Error> readProjectFile(const QString &filepath) const;
-    tl::expected<Project, Error> readProject(const QString &filepath) const;
-    tl::expected<void, Error> update_file(const QString &filepath, const Project &project,
-                                          const FileList &files) const;
+    // What a load read, not yet the registry's.
+    struct Loaded
+    {
+        Entries projects;
+        Index index;
+        // The project list without the entries that went.
+        QVector<Cf::Project> kept;
+        bool listChanged = false;
+    };
 
-    // Brings a project just read up to date, rewriting its file when anything changed.
-    void repair(Project &project, const QString &filepath) const;
-    bool repairId(Project &project) const;
-    bool repairSamplesPack(Project &project, const QString &folder) const;
-    static bool repairIdeSettings(Project &project, const QString &folder);
+    static std::shared_ptr<Loaded> read(const Fs::IFileSystem &fs, const ProjectFiles &files,
+                                        const QVector<Cf::Project> &entries,
+                                        const std::atomic<bool> &cancelled);
+    void publish(Loaded &loaded);
 
-    void append(const QString &id, Project project, const QString &filepath);
+    static void append(Entries &projects, Index &index, const QString &id, Project project,
+                       const QString &filepath);
     // Takes the entry out; an earlier entry of the same id becomes the one found again.
     void erase(Entries::iterator entry);
 
     Entries projects_;
-    // Each registered id to its latest entry.
-    QHash<QString, Entries::iterator> id2projects_it_;
+    Index id2projects_it_;
     Fs::IFileSystem &fs_;
     Cf::ISettings &settings_;
+    ProjectFiles files_;
 };
 
 } // namespace Pr::Private

@@ -4,13 +4,13 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QTest>
 
 namespace Fakes {
 
 PresenterFixture::PresenterFixture()
 {
     projects = Pr::ProjectManager::create(packages.fs, projectList);
-    projects->init();
     creator = std::make_unique<App::ProjectCreator>(tasks, pipelines);
     runner = std::make_unique<Pr::ProjectRunner>(packages.fs, *projects, packages.provider, settings);
     settingsPresenter = std::make_unique<App::SettingsPresenter>(packages.fs, settings, packages.provider);
@@ -40,8 +40,13 @@ PresenterFixture::PresenterFixture()
                      });
     QObject::connect(p, &App::ProjectPresenter::taskCancelled, [this] { ++m_ended; });
     // The models fill once the registry is ready.
-    projects->deinit();
-    projects->init();
+    startProjects();
+}
+
+bool PresenterFixture::startProjects()
+{
+    return projects->init()
+        && QTest::qWaitFor([this] { return projects->getState() == Pr::State::Ready; });
 }
 
 PresenterFixture::~PresenterFixture() = default;

@@ -35,6 +35,8 @@ struct PresenterFixture
     PresenterFixture();
     ~PresenterFixture();
 
+    // Loads the registered projects and waits until the list is there.
+    bool startProjects();
     // A folder below the temporary root.
     QString path(const QString &relative) const;
     // Writes a project file into the folder (created when missing) and registers it. The

@@ -459,7 +459,7 @@ private Q_SLOTS:
         f.projects->deinit();
         QCOMPARE(f.model->size(), 0);
         QCOMPARE(f.presenter->sdkModel()->rowCount(), 0);
-        f.projects->init();
+        QVERIFY(f.startProjects());
         QCOMPARE(f.model->size(), 1);
         QCOMPARE(f.presenter->sdkModel()->rowCount(), 1);
     }

@@ -1,0 +1,152 @@
+#include "TreeRemoval.h"
+
+#include "IFileSystem.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Fs::Private {
+
+namespace {
+
+// Threads that share the files and subtrees near the top of one removal.
+constexpr int REMOVAL_THREADS = 4;
+// Subtrees wanted before they are shared, and how deep the top is listed to find them.
+constexpr int SUBTREES_WANTED = 4 * REMOVAL_THREADS;
+constexpr int TOP_LEVELS = 3;
+
+thread_local std::atomic<int> *t_removedFiles = nullptr;
+
+// Counts the files removed on this thread into the removal's total while it lives.
+class CountingScope
+{
+public:
+    explicit CountingScope(std::atomic<int> &files) { t_removedFiles = &files; }
+    ~CountingScope() { t_removedFiles = nullptr; }
+    CountingScope(const CountingScope &) = delete;
+    CountingScope &operator=(const CountingScope &) = delete;
+};
+
+struct FolderEntries
+{
+    QStringList files;
+    QStringList folders;
+};
+
+// One folder's entries from its listing alone, without a status call for each where the file
+// system tells the types. The folder is opened without following a link: one that became a link
+// since it was listed is left alone, and its removal then fails.
+FolderEntries entriesForRemoval(const QString &folder)
+{
+    FolderEntries entries;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return entries;
+    }
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status = {};
+            isFolder = ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+        }
+        (isFolder ? entries.folders : entries.files).append(prefix + QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+bool removeWholeTree(const IFileSystem &fs, const QString &folder)
+{
+    const FolderEntries entries = entriesForRemoval(folder);
+    for (const QString &file : entries.files)
+        fs.removeFile(file);
+    for (const QString &sub : entries.folders)
+        removeWholeTree(fs, sub);
+    return fs.removeDir(folder);
+}
+
+} // namespace
+
+RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
+{
+    std::atomic<int> files{0};
+    const CountingScope counting(files);
+    // Breadth first from the top: each level's files and, at the last level listed, its folders
+    // are shared; the folders listed wait until everything below them has gone.
+    QStringList above{folder};
+    QStringList level{folder};
+    QStringList looseFiles;
+    QStringList subtrees;
+    for (int depth = 0; depth < TOP_LEVELS && !level.isEmpty(); ++depth) {
+        QStringList next;
+        for (const QString &current : qAsConst(level)) {
+            FolderEntries entries = entriesForRemoval(current);
+            looseFiles += entries.files;
+            next += entries.folders;
+        }
+        if (next.size() >= SUBTREES_WANTED || depth + 1 == TOP_LEVELS) {
+            subtrees = next;
+            break;
+        }
+        above += next;
+        level = next;
+    }
+    const int shares = int(looseFiles.size() + subtrees.size());
+    std::atomic<int> taken{0};
+    const auto share = [&] {
+        for (int i = taken++; i < shares; i = taken++) {
+            if (i < looseFiles.size())
+                fs.removeFile(looseFiles[i]);
+            else
+                removeWholeTree(fs, subtrees[i - int(looseFiles.size())]);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int helperCount = std::min(REMOVAL_THREADS, shares) - 1;
+    for (int i = 0; i < helperCount; ++i) {
+        helpers.emplace_back([&] {
+            const CountingScope mine(files);
+            share();
+        });
+    }
+    share();
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (int i = int(above.size()) - 1; i > 0; --i)
+        fs.removeDir(above[i]);
+    return RemovedTree{fs.removeDir(folder), files.load()};
+}
+
+bool countForTree()
+{
+    if (!t_removedFiles)
+        return false;
+    ++*t_removedFiles;
+    return true;
+}
+
+bool removingTree()
+{
+    return t_removedFiles != nullptr;
+}
+
+} // namespace Fs::Private

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace Fs {
+
+class IFileSystem;
+
+namespace Private {
+
+struct RemovedTree
+{
+    // Whether the folder itself went.
+    bool removed = false;
+    int files = 0;
+};
+
+// Removes a folder and everything below it through the service's removeFile and removeDir, so
+// that a subclass's take part. A link, to a folder or not, is removed as a file: nothing outside
+// the tree is entered. Near the top the folders are listed until there are enough subtrees to
+// share; several threads then remove the files found on the way and the subtrees whole, and the
+// folders above them go last, deepest first.
+// Goes on past failures, which the service logs one by one.
+RemovedTree removeTree(const IFileSystem &fs, const QString &folder);
+
+// Counts a removed file for the tree removal under way on this thread; false when there is none,
+// and the removal should then be logged on its own.
+bool countForTree();
+// Whether a tree removal is under way on this thread.
+bool removingTree();
+
+} // namespace Private
+} // namespace Fs

@@ -1,0 +1,127 @@
+#include "ProjectFiles.h"
+
+#include <project/Logging.h>
+#include <project/Rules.h>
+
+#include <base/SoftAssert.h>
+#include <fs/IFileSystem.h>
+#include <fs/Utils.h>
+#include <package/Parse.h>
+
+#include <QJsonDocument>
+
+namespace Pr::Private {
+namespace {
+
+// A project file is a few kilobytes of JSON; more is not one.
+constexpr qint64 PROJECT_FILE_SIZE_LIMIT = 64 * 1024 * 1024;
+const QString SAMPLES_PACK_FILTER = QStringLiteral("*.sample");
+
+// Replaces the text in both separator forms.
+void replaceBothForms(QString &text, const QString &path, const QString &placeholder)
+{
+    if (path.isEmpty())
+        return;
+    text.replace(path, placeholder);
+    QString backslashed = path;
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    text.replace(backslashed, placeholder);
+}
+
+} // namespace
+
+ProjectFiles::ProjectFiles(const Fs::IFileSystem &fs)
+    : m_fs(&fs)
+{
+}
+
+tl::expected<QJsonObject, Error> ProjectFiles::readProjectFile(const QString &filepath) const
+{
+    const tl::expected<QByteArray, Fs::Error> bytes = m_fs->readFile(filepath, PROJECT_FILE_SIZE_LIMIT);
+    if (!bytes)
+        return tl::make_unexpected(Error::FileNotFound);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    if (!document.isObject())
+        return tl::make_unexpected(Error::InvalidFormat);
+    return document.object();
+}
+
+tl::expected<Project, Error> ProjectFiles::readProject(const QString &filepath) const
+{
+    return readProjectFile(filepath).and_then(
+        [](const QJsonObject &object) { return Project::fromJson(object); });
+}
+
+tl::expected<FileList, Error> ProjectFiles::readFileList(const QString &filepath) const
+{
+    return readProjectFile(filepath).and_then(
+        [](const QJsonObject &object) { return Project::extractFileList(object); });
+}
+
+tl::expected<void, Error> ProjectFiles::update_file(const QString &filepath, const Project &project,
+                                                    const FileList &files) const
+{
+    const QByteArray bytes =
+        QJsonDocument(Project::toJson(project, files)).toJson(QJsonDocument::Indented);
+    if (!m_fs->writeFile(filepath, bytes))
+        return tl::make_unexpected(Error::WriteFailed);
+    return {};
+}
+
+void ProjectFiles::repair(Project &project, const QString &filepath,
+                          const IsRegistered &isRegistered) const
+{
+    const QString folder = Fs::getPath(filepath);
+    const bool idChanged = repairId(project, isRegistered);
+    const bool packChanged = repairSamplesPack(project, folder);
+    const bool ideChanged = repairIdeSettings(project, folder);
+    if (!idChanged && !packChanged && !ideChanged)
+        return;
+    const tl::expected<FileList, Error> files = readFileList(filepath);
+    if (!files)
+        return;
+    BASE_ASSERT(update_file(filepath, project, files.value()), );
+}
+
+bool ProjectFiles::repairId(Project &project, const IsRegistered &isRegistered)
+{
+    if (!project.id.isEmpty() && !isRegistered(project.id))
+        return false;
+    project.id = Project::generateProjectId();
+    return true;
+}
+
+bool ProjectFiles::repairSamplesPack(Project &project, const QString &folder) const
+{
+    if (!project.settings.samplesPackId.isEmpty())
+        return false;
+    const QStringList files = m_fs->getFiles(folder, {SAMPLES_PACK_FILTER}, {});
+    if (files.isEmpty())
+        return false;
+    const QString path = Fs::join(folder, files.first());
+    const auto pack = Pk::Private::toSamplesPack(path);
+    if (!pack) {
+        qCWarning(log_cat) << "Failed to migrate project: invalid samples pack file" << path;
+        return false;
+    }
+    project.settings.samplesPackId = pack->id;
+    return true;
+}
+
+bool ProjectFiles::repairIdeSettings(Project &project, const QString &folder)
+{
+    if (!project.ideSettings || project.ideSettings->configVersion > 0)
+        return false;
+    IdeSettings &ide = *project.ideSettings;
+    if (ide.args.isEmpty()) {
+        ide.args = IdeSettings::getFolderPlaceholder();
+    } else {
+        replaceBothForms(ide.args, getIdeProjectFilepath(project, folder),
+                         IdeSettings::getFilePlaceholder());
+        replaceBothForms(ide.args, folder, IdeSettings::getFolderPlaceholder());
+    }
+    ide.configVersion = 1;
+    return true;
+}
+
+} // namespace Pr::Private

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <project/Error.h>
+#include <project/FileList.h>
+#include <project/Project.h>
+
+#include <tl/expected.hpp>
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+namespace Fs {
+class IFileSystem;
+}
+
+namespace Pr::Private {
+
+// Reads, repairs and writes project files. It keeps nothing but the file system, so a copy may
+// work on a worker thread while the registry stays on the GUI thread.
+class ProjectFiles
+{
+public:
+    // Whether a project id is taken already.
+    using IsRegistered = std::function<bool(const QString &id)>;
+
+    explicit ProjectFiles(const Fs::IFileSystem &fs);
+
+    // The project file as a JSON object: FileNotFound when it cannot be read, InvalidFormat when
+    // it is no object.
+    tl::expected<QJsonObject, Error> readProjectFile(const QString &filepath) const;
+    tl::expected<Project, Error> readProject(const QString &filepath) const;
+    tl::expected<FileList, Error> readFileList(const QString &filepath) const;
+    tl::expected<void, Error> update_file(const QString &filepath, const Project &project,
+                                          const FileList &files) const;
+
+    // Brings a project just read up to date, rewriting its file when anything changed.
+    void repair(Project &project, const QString &filepath, const IsRegistered &isRegistered) const;
+
+private:
+    static bool repairId(Project &project, const IsRegistered &isRegistered);
+    bool repairSamplesPack(Project &project, const QString &folder) const;
+    static bool repairIdeSettings(Project &project, const QString &folder);
+
+    const Fs::IFileSystem *m_fs;
+};
+
+} // namespace Pr::Private
