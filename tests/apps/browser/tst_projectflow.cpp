@@ -154,7 +154,31 @@ QStringList listedPackages(const QJsonObject &projectFile, const QString &key)
     return names;
 }
 
+// The value of the key at any depth of the document; undefined when it is nowhere.
+QJsonValue findKey(const QJsonValue &value, const QString &key)
+{
+    const QJsonObject object = value.toObject();
+    if (object.contains(key))
+        return object.value(key);
+    const QJsonArray children = value.isArray() ? value.toArray() : QJsonArray::fromVariantList(object.toVariantMap().values());
+    for (const QJsonValue &child : children) {
+        const QJsonValue found = findKey(child, key);
+        if (!found.isUndefined())
+            return found;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
 
+// The texts shown below the item, in the order of the visual tree.
+QStringList shownTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (item->inherits("QQuickText") && item->isVisible())
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << shownTexts(child);
+    return texts;
+}
 
 // The item of a dialog (a popup) of that name below `item`: the popup's own item, which the
 // window's overlay shows; null when it is not there.
@@ -466,6 +490,9 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(rowValue(*projects, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
             QVERIFY(progress > 0);
             QCOMPARE(rowValue(*projects, 0, "displayName").toString(), QStringLiteral("My Game"));
+            QVERIFY(enabledItem("projectCard"));
+            QTRY_VERIFY2(shownTexts(enabledItem("projectCard")).contains(QStringLiteral("Float Precision")),
+                         qPrintable(shownTexts(enabledItem("projectCard")).join('|')));
             const QString id = rowValue(*projects, 0, "id").toString();
             QCOMPARE(folders(games), QStringList{"My_Game"});
             for (const char *made : {"My_Game.project", "bin/My_Game_x64", "launch_release.sh", "launch_editor.sh"})
@@ -625,8 +652,9 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(thumbnail, folder + QStringLiteral("/data/.thumbnails/oil_rig.png"));
         QCOMPARE(Fakes::readFile(thumbnail), Fakes::readFile(LocalService::Server::defaultDataDir() + QStringLiteral("/static/images/oil_rig-card.png")));
-        const QJsonObject statistics = readJson(batch);
-        QVERIFY2(QJsonDocument(statistics).toJson().contains("\"" + OIL_RIG + "\""), Fakes::readFile(batch).constData());
+        const QJsonValue copied = findKey(readJson(batch), QStringLiteral("copy_demo_as_project"));
+        QVERIFY2(copied.toArray().contains(QJsonObject{{"name", QString::fromLatin1(OIL_RIG)}}),
+                 Fakes::readFile(batch).constData());
     }
 
     // A project made on Windows asks, once imported, to support this system too; UPGRADE
