@@ -5,12 +5,13 @@
 
 // The request of the create dialog as a QML expression for ProgramDriver::evaluate: a C++ (CMake)
 // project "  My Game " of the empty application template in float precision at the location, on
-// the SDK. The enumerations go by number: the driver's QML does not import their module.
-inline QByteArray myGameRequest(const QString &location, const QByteArray &sdkId)
+// the SDK, or one of the other API's number. The enumerations go by number: the driver's QML does
+// not import their module.
+inline QByteArray myGameRequest(const QString &location, const QByteArray &sdkId, int api = 64)
 {
     return "(function() { var config = Project.createConfig(); config.name = \"  My Game \";"
            " config.path = \""
            + location.toUtf8() + "\"; config.sdkId = \"" + sdkId
-           + "\"; config.appApi = 64; config.appTemplates = [0]; config.precision = 0;"
-             " return config; })()";
+           + "\"; config.appApi = " + QByteArray::number(api)
+           + "; config.appTemplates = [0]; config.precision = 0; return config; })()";
 }

@@ -10,7 +10,12 @@
 #include "ProgramLauncher.h"
 #include "ProjectFlowRequest.h"
 
+#include <project/Project.h>
+#include <project/FileList.h>
 #include <project/registry/ProjectManager.h>
+#include <project/runner/CommandLine.h>
+#include <project/sdkmeta/RunOpts.h>
+#include <project/sdkmeta/VideoRules.h>
 
 #include <fakes/base/Isolation.h>
 #include <fakes/base/PermissionOverride.h>
@@ -21,21 +26,28 @@
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/standins/FakeProgram.h>
 
+#include <localservice/ServiceCodes.h>
+
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
 #include <tbb/Queue.h>
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -46,6 +58,13 @@ using namespace ProgramDriver;
 namespace {
 
 const QByteArray SDK_ID = "tier0_bin_linux-2.19.0";
+const QByteArray OLD_SDK_ID = "tier0_bin_linux-2.15.0";
+const QByteArray WEATHER = "weather2.0.1cross";
+const QByteArray OIL_RIG = "oil_rig2.19.0linux";
+// A one-pixel picture, for the world's thumbnail.
+const QByteArray PICTURE = QByteArray::fromHex(
+    "89504e470d0a1a0a0000000d49484452000000010000000108020000009077"
+    "53de0000000c49444154789c634898700000030401b144a1a6fc0000000049454e44ae426082");
 constexpr int RUN_WAIT_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
@@ -95,11 +114,136 @@ bool choose(const char *name, const QString &text)
     return box->setProperty("currentIndex", index);
 }
 
-// The SDK of the requests, installed as the SDK page installs it.
-bool installSdk()
+// An SDK of the service, the requests' one unless named, installed as the SDK page installs it.
+bool installSdk(const QByteArray &id = SDK_ID)
 {
-    evaluate("Sdk.install(\"" + SDK_ID + "\", \"\")");
-    return QTest::qWaitFor([] { return evaluate("Sdk.isSdkInstalled(\"" + SDK_ID + "\")").toBool(); }, RUN_WAIT_MS);
+    evaluate("Sdk.install(\"" + id + "\", \"\")");
+    return QTest::qWaitFor([&id] { return evaluate("Sdk.isSdkInstalled(\"" + id + "\")").toBool(); }, RUN_WAIT_MS);
+}
+
+// A package of the service's catalogue installed through its page's presenter ("Addon", "Demo").
+bool installPackage(const QByteArray &presenter, const QByteArray &id)
+{
+    const QByteArray quoted = '"' + id + '"';
+    if (!QTest::qWaitFor([&] { return evaluate(presenter + ".packageModel.rowCount() > 0").toBool(); }, WAIT_MS))
+        return false;
+    evaluate(presenter + ".install(" + quoted + ")");
+    return QTest::qWaitFor([&] { return evaluate(presenter + ".isInstalled(" + quoted + ")").toBool(); }, RUN_WAIT_MS);
+}
+
+// Emits the signal of the shown item of that name, as its button or key would.
+bool emitOn(const char *name, const char *signal)
+{
+    QQuickItem *item = enabledItem(name);
+    return item && QMetaObject::invokeMethod(item, signal);
+}
+
+QJsonObject readJson(const QString &path)
+{
+    return QJsonDocument::fromJson(Fakes::readFile(path)).object();
+}
+
+// The names of the packages the project file lists under the key ("addons", "assets").
+QStringList listedPackages(const QJsonObject &projectFile, const QString &key)
+{
+    QStringList names;
+    const QJsonArray packages =
+        projectFile.value(QStringLiteral("project_settings")).toObject().value(key).toArray();
+    for (const QJsonValue &package : packages)
+        names << package.toObject().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+// The value of the key at any depth of the document; undefined when it is nowhere.
+QJsonValue findKey(const QJsonValue &value, const QString &key)
+{
+    const QJsonObject object = value.toObject();
+    if (object.contains(key))
+        return object.value(key);
+    const QJsonArray children = value.isArray() ? value.toArray() : QJsonArray::fromVariantList(object.toVariantMap().values());
+    for (const QJsonValue &child : children) {
+        const QJsonValue found = findKey(child, key);
+        if (!found.isUndefined())
+            return found;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// The texts shown below the item, in the order of the visual tree.
+QStringList shownTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (item->inherits("QQuickText") && item->isVisible())
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << shownTexts(child);
+    return texts;
+}
+
+// The item of a dialog (a popup) of that name below `item`: the popup's own item, which the
+// window's overlay shows; null when it is not there.
+QQuickItem *findPopupItem(QQuickItem *item, const QString &dialog)
+{
+    QObject *owner = item->parent();
+    if (owner && owner->inherits("QQuickPopup") && owner->objectName() == dialog)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findPopupItem(child, dialog))
+            return found;
+    }
+    return nullptr;
+}
+
+// The control of that name in the open dialog of that name, once it is shown and enabled; null
+// when it does not come. Dialogs share their buttons' names with the page's cards.
+QQuickItem *dialogControl(const char *dialog, const char *name)
+{
+    QQuickItem *control = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        control = nullptr;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            QQuickItem *popup = quick ? findPopupItem(quick->contentItem(), QLatin1String(dialog)) : nullptr;
+            if (popup && (control = findItem(popup, QLatin1String(name))))
+                break;
+        }
+        return control && control->isVisible() && control->isEnabled();
+    }, WAIT_MS);
+    return shown ? control : nullptr;
+}
+
+// Every message the program shows while it exists, as "title: text".
+std::unique_ptr<QObject> messageRecorder()
+{
+    return std::unique_ptr<QObject>(createInProgram(
+        "property var texts: []\n"
+        "MessageNotifyService.onShowMessage: texts.push(title + \": \" + message)"));
+}
+
+// A project made on Windows with Tessel 2.19.0, as its file lists it: its sources and nothing
+// for this system. The path of its project file; empty when it cannot be written.
+QString writeWindowsProject(const QString &folder)
+{
+    Pr::Sdk sdk;
+    sdk.id = QStringLiteral("tier0_bin_windows-2.19.0");
+    sdk.name = QStringLiteral("BRAKMOR 2 Tessel");
+    sdk.version = QStringLiteral("2.19.0");
+    sdk.internalVersion = 56;
+    sdk.edition = Pr::Edition::Tessel;
+    sdk.type = Pr::SdkType::Bin;
+    Pr::Project project;
+    project.id = Pr::Project::generateProjectId();
+    project.settings.name = QStringLiteral("Win_Game");
+    project.settings.displayName = QStringLiteral("Win Game");
+    project.settings.appTemplates = {Pr::AppTemplate::Empty};
+    project.settings.perOs[0] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
+    project.osConfig(Utils::OsType::Win).sdk = sdk;
+    Pr::Private::FileList files;
+    files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
+    const QString file = folder + QStringLiteral("/Win_Game.project");
+    const bool written = Fakes::writeFile(folder + QStringLiteral("/source/main.cpp"), "int main() {}\n")
+                         && Fakes::writeFile(file, QJsonDocument(Pr::Project::toJson(project, files)).toJson());
+    return written ? file : QString();
 }
 
 // Whether the creator ended the request: finished, failed or cancelled.
@@ -179,6 +323,8 @@ class tst_ProjectFlow : public QObject
     QTemporaryDir m_files;
     QString m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
     ProgramDriver::CommandLine m_commandLine{m_mirrors};
+    // The runs of the stand-in programs, which FAKE_PROGRAM_LOG names to the program's children.
+    QString m_runs = m_files.filePath(QStringLiteral("runs"));
 
     QString location(const QString &name) const { return m_files.filePath(QStringLiteral("projects/") + name); }
 
@@ -243,6 +389,61 @@ class tst_ProjectFlow : public QObject
         return QDir(where).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
+    // What the cross-OS upgrade of a Windows project left: the project's row, badge and files,
+    // and the messages shown.
+    struct CrossOsUpgrade
+    {
+        QString folder;
+        QString file;
+        QStringList before;
+        QStringList messages;
+        QString badge;
+        bool canRun = false;
+        bool foreignOs = false;
+    };
+
+    // Imports a Windows project made with Tessel 2.19.0 in the import popup, which this system
+    // has no SDK of, and answers its cross-OS question with UPGRADE.
+    CrossOsUpgrade upgradeWindowsProject()
+    {
+        CrossOsUpgrade upgrade;
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        upgrade.folder = location(QStringLiteral("windows/Win_Game"));
+        upgrade.file = writeWindowsProject(upgrade.folder);
+        upgrade.before = Fakes::snapshotTree(upgrade.folder);
+        driver() = [&] {
+            QVERIFY(!upgrade.file.isEmpty());
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            QVERIFY(press("addExistingButton"));
+            QVERIFY(typeInto("projectPathSelector", upgrade.file));
+            QVERIFY(press("importButton"));
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QVERIFY(rowValue(*rows, 0, "foreignOs").toBool());
+            QVERIFY(!rowValue(*rows, 0, "canRun").toBool());
+            QVERIFY(press("crossOsButton"));
+            QQuickItem *button = dialogControl("foreignOsDetectedDialog", "upgradeButton");
+            QVERIFY(button);
+            QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+            QTRY_COMPARE(rowValue(*rows, 0, "type").toString(), QStringLiteral("task"));
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            upgrade.canRun = rowValue(*rows, 0, "canRun").toBool();
+            upgrade.foreignOs = rowValue(*rows, 0, "foreignOs").toBool();
+            QQuickItem *badge = enabledItem("crossOsBadge");
+            QVERIFY(badge);
+            upgrade.badge = badge->property("text").toString();
+            upgrade.messages = seen->property("texts").toStringList();
+            QCoreApplication::quit();
+        };
+        const int code = launcher.exec();
+        if (code != 0)
+            qWarning() << "The program ended with" << code;
+        return upgrade;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -250,6 +451,240 @@ private Q_SLOTS:
         const QString error = Fakes::prepareSignedInProgramRun(m_service, m_mirrors,
                                                                QStringLiteral("demo"));
         QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // The projects page from its empty card to a deleted project: one made in the create dialog
+    // on an older SDK shows its world's picture, takes an add-on, moves to a newer SDK with a
+    // backup beside it, runs and opens in its editor, and goes with everything.
+    void aProjectFromCreationToDeletion()
+    {
+        qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(m_runs));
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        const QString folder = games + QStringLiteral("/My_Game");
+        const QString file = folder + QStringLiteral("/My_Game.project");
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            auto *projects = qobject_cast<App::Private::ProjectModel *>(projectRows());
+            QVERIFY(projects);
+            QVERIFY(enabledItem("noProjectsCard"));
+            QVERIFY(installSdk(OLD_SDK_ID));
+            QVERIFY(installPackage("Addon", WEATHER));
+
+            // Made in the create dialog: a task row that counts up, then the project's row.
+            int progress = 0;
+            QObject::connect(projects, &QAbstractItemModel::dataChanged, projects, [&](const QModelIndex &first) {
+                if (rowValue(*projects, first.row(), "type").toString() == QLatin1String("task"))
+                    progress = std::max(progress, rowValue(*projects, first.row(), "taskProgress").toInt());
+            });
+            QVERIFY(press("createNewButton"));
+            QVERIFY(typeInto("projectNameField", QStringLiteral("  My Game ")));
+            QVERIFY(typeInto("locationField", games));
+            QVERIFY(choose("apiBox", QStringLiteral("C++ (CMake)")));
+            QVERIFY(press("acceptButton"));
+            QTRY_COMPARE(projects->rowCount(), 1);
+            QCOMPARE(rowValue(*projects, 0, "type").toString(), QStringLiteral("task"));
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*projects, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            QVERIFY(progress > 0);
+            QCOMPARE(rowValue(*projects, 0, "displayName").toString(), QStringLiteral("My Game"));
+            QVERIFY(enabledItem("projectCard"));
+            QTRY_VERIFY2(shownTexts(enabledItem("projectCard")).contains(QStringLiteral("Float Precision")),
+                         qPrintable(shownTexts(enabledItem("projectCard")).join('|')));
+            const QString id = rowValue(*projects, 0, "id").toString();
+            QCOMPARE(folders(games), QStringList{"My_Game"});
+            for (const char *made : {"My_Game.project", "bin/My_Game_x64", "launch_release.sh", "launch_editor.sh"})
+                QVERIFY2(QFileInfo::exists(folder + '/' + QLatin1String(made)), made);
+            QVERIFY(launcher.projectManager()->findByPath(folder));
+
+            // The picture of its world becomes its thumbnail.
+            const QString picture = folder + QStringLiteral("/data/.thumbnails/")
+                                    + rowValue(*projects, 0, "worldName").toString() + QStringLiteral(".png");
+            QVERIFY(Fakes::writeFile(picture, PICTURE));
+            projects->refresh();
+            QTRY_COMPARE(rowValue(*projects, 0, "thumbnail").toUrl(), QUrl::fromLocalFile(picture));
+
+            // Configured with the add-on, chosen by Return in the add-on dialog.
+            QVERIFY(QMetaObject::invokeMethod(enabledItem("projectCard"), "configureClicked", Q_ARG(bool, false),
+                                              Q_ARG(bool, false)));
+            QVERIFY(press("addonsButton"));
+            QVERIFY(enabledItem("Main.AddonDialog.Content.Addons.Weather"));
+            QQuickItem *available = findItem(enabledItem("Available"), QStringLiteral("list"));
+            QVERIFY(available);
+            available->forceActiveFocus();
+            QTest::keyClick(available->window(), Qt::Key_Return);
+            QVERIFY(press("Add"));
+            QVERIFY(press("acceptButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(listedPackages(readJson(file), QStringLiteral("addons")), QStringList{"weather"},
+                                      RUN_WAIT_MS);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*projects, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+
+            // A newer SDK offers the upgrade, made with the backup the dialog proposes.
+            QVERIFY(installSdk());
+            QTRY_VERIFY(rowValue(*projects, 0, "upgradeAvailable").toBool());
+            const QStringList before = Fakes::snapshotTree(folder);
+            QVERIFY(press("upgradeButton"));
+            QVERIFY(press("acceptButton"));
+            QCOMPARE(enabledItem("backupLocationField")->property("text").toString(),
+                     games + QStringLiteral("/My_Game_backup"));
+            QVERIFY(press("upgradeProjectButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                readJson(file).value(QStringLiteral("sdk")).toObject().value(QStringLiteral("version")).toString(),
+                QStringLiteral("2.19.0"), RUN_WAIT_MS);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*projects, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            QCOMPARE(Fakes::snapshotTree(games + QStringLiteral("/My_Game_backup")), before);
+            QVERIFY(!rowValue(*projects, 0, "upgradeAvailable").toBool());
+
+            // Run and the editor each start one program from the project's bin.
+            const auto project = launcher.projectManager()->find(id);
+            QVERIFY(project);
+            // The SDK's programs that made and upgraded the project recorded their runs too.
+            const int earlier = Fakes::readProgramRuns(m_runs).size();
+            QVERIFY(press("runButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_runs).size(), earlier + 1, WAIT_MS);
+            QVERIFY(press("openEditorButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_runs).size(), earlier + 2, WAIT_MS);
+            const QVector<Fakes::ProgramRun> runs = Fakes::readProgramRuns(m_runs).mid(earlier);
+            for (const bool editor : {false, true}) {
+                Pr::RunOpts options = editor ? Pr::RunOpts::create(*project, folder, false, Pr::RunOpts::RunEditorTag{})
+                                             : Pr::RunOpts::create(*project, folder, false);
+                Pr::applyGlobalVideoSettings(options, project->getHostSdk(),
+                                             evaluate("Settings.toVideoSettings()").value<Pr::VideoSettings>());
+                const Fakes::ProgramRun &run = runs.at(editor ? 1 : 0);
+                QCOMPARE(run.program, QFileInfo(options.binName).fileName());
+                QCOMPARE(run.arguments, Pr::createArgs(options));
+                QCOMPARE(run.workingFolder, folder + QStringLiteral("/bin"));
+                QVERIFY2(run.libraryPath.split(':').contains(folder + QStringLiteral("/bin")), qPrintable(run.libraryPath));
+            }
+            QCOMPARE(runs.first().program, QStringLiteral("My_Game_x64"));
+
+            // "Delete All" takes the row, the folder and the registry's entry; the backup stays.
+            QVERIFY(emitOn("projectCard", "removeClicked"));
+            QVERIFY(press("deleteAllButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(projects->rowCount(), 0, RUN_WAIT_MS);
+            QVERIFY(!launcher.projectManager()->findByPath(folder));
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(folders(games), QStringList{"My_Game_backup"});
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // A C# project cannot run without the dotnet command on PATH, and says why.
+    void aCSharpProjectWithoutDotnetCannotRun()
+    {
+        QStringList path;
+        for (const QString &folder : QString::fromLocal8Bit(qgetenv("PATH")).split(':', Qt::SkipEmptyParts)) {
+            if (!QFileInfo(folder + QStringLiteral("/dotnet")).isExecutable())
+                path << folder;
+        }
+        qputenv("PATH", path.join(':').toLocal8Bit());
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("csharp"));
+        QVERIFY(QDir().mkpath(games));
+        QStringList messages;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(creator && rows);
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            QVERIFY(installSdk());
+            CreationEnd end(*creator);
+            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID, int(Pr::AppApi::Cs_Dnc)) + ")");
+            QVERIFY(end.wait());
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QTRY_COMPARE(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"));
+            // Built, as the user's IDE would build it: only the command to start it is missing.
+            QVERIFY(Fakes::writeFile(games + QStringLiteral("/My_Game/bin/My_Game_x64.dll"), "assembly"));
+            QVERIFY(press("runButton"));
+            QTRY_VERIFY(!seen->property("texts").toStringList().isEmpty());
+            messages = seen->property("texts").toStringList();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Cannot Run Project: The <b>dotnet</b> command was not found.")),
+                 qPrintable(messages.first()));
+    }
+
+    // The demo's Copy as Project makes a project of the demo that shows the demo's picture, and
+    // the statistics of the session count the copy.
+    void aDemoCopiedAsAProjectShowsItsPicture()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("demos"));
+        QVERIFY(QDir().mkpath(games));
+        const QString batch = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                                  .filePath(QStringLiteral("statistics/demo/statistics.json"));
+        QFile::remove(batch);
+        QString thumbnail;
+        QString folder;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            QVERIFY(installSdk());
+            QVERIFY(installPackage("Demo", OIL_RIG));
+            QObject *page = activatePage(QStringLiteral("samplesDemos"));
+            if (!page)
+                page = activatePage(QStringLiteral("demos"));
+            QVERIFY(page);
+            QVariant dialog;
+            QVERIFY(QMetaObject::invokeMethod(page, "copyDemo", Q_RETURN_ARG(QVariant, dialog),
+                                              Q_ARG(QVariant, QString::fromLatin1(OIL_RIG))));
+            QVERIFY(typeInto("locationField", games));
+            QVERIFY(press("acceptButton"));
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            folder = rowValue(*rows, 0, "path").toString();
+            QTRY_VERIFY(!rowValue(*rows, 0, "thumbnail").toUrl().isEmpty());
+            thumbnail = rowValue(*rows, 0, "thumbnail").toUrl().toLocalFile();
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(thumbnail, folder + QStringLiteral("/data/.thumbnails/oil_rig.png"));
+        QCOMPARE(Fakes::readFile(thumbnail), Fakes::readFile(LocalService::Server::defaultDataDir() + QStringLiteral("/static/images/oil_rig-card.png")));
+        const QJsonValue copied = findKey(readJson(batch), QStringLiteral("copy_demo_as_project"));
+        QVERIFY2(copied.toArray().contains(QJsonObject{{"name", QString::fromLatin1(OIL_RIG)}}),
+                 Fakes::readFile(batch).constData());
+    }
+
+    // A project made on Windows asks, once imported, to support this system too; UPGRADE
+    // downloads the SDK of its version for this system and builds the project for both.
+    void aWindowsProjectBecomesCrossOs()
+    {
+        const CrossOsUpgrade upgrade = upgradeWindowsProject();
+        QVERIFY2(upgrade.messages.isEmpty(), qPrintable(upgrade.messages.join('\n')));
+        QVERIFY(upgrade.canRun);
+        QVERIFY(!upgrade.foreignOs);
+        QCOMPARE(upgrade.badge, QStringLiteral("CROSS-OS"));
+        const QJsonObject project = readJson(upgrade.file);
+        QCOMPARE(project.value(QStringLiteral("os_configs")).toObject().keys(), (QStringList{"linux", "windows"}));
+        QVERIFY(QFileInfo::exists(upgrade.folder + QStringLiteral("/bin/Win_Game_x64")));
+    }
+
+    // The same upgrade whose SDK download the service refuses: the project is as it was, still
+    // foreign, and the program says why. (An HTTP error status would be the host's failure, which
+    // downloads wait out.)
+    void aRefusedSdkDownloadLeavesTheWindowsProjectForeign()
+    {
+        m_service.addSwitch(LocalService::Switch::serviceError(LocalService::Code::Unexpected,
+                                                               QStringLiteral("Package unavailable"))
+                                .onPath("/downloadSdk"));
+        const CrossOsUpgrade upgrade = upgradeWindowsProject();
+        QVERIFY(!upgrade.canRun);
+        QVERIFY(upgrade.foreignOs);
+        QCOMPARE(upgrade.badge, QStringLiteral("FOREIGN OS"));
+        QCOMPARE(upgrade.messages.size(), 1);
+        QCOMPARE(Fakes::snapshotTree(upgrade.folder), upgrade.before);
     }
 
     // The create dialog's checks refuse a location inside a folder the user may not write, and a
@@ -435,9 +870,7 @@ private Q_SLOTS:
             QAbstractItemModel *rows = projectRows();
             auto *projects = qobject_cast<App::Private::ProjectModel *>(rows);
             QVERIFY(creator && projects);
-            std::unique_ptr<QObject> seen(createInProgram(
-                "property var texts: []\n"
-                "MessageNotifyService.onShowMessage: texts.push(title + \": \" + message)"));
+            const std::unique_ptr<QObject> seen = messageRecorder();
             QVERIFY(seen);
             CreationEnd end(*creator);
             evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");

@@ -60,9 +60,29 @@ Item {
         }
     }
 
+    TextInput {
+        id: behind
+        y: 560
+        width: 200
+        height: 20
+    }
+
     TestCase {
         name: "Popup"
         when: windowShown
+
+        // A form disables its dialog once it has queued its request; a page behind may then take
+        // focus without the dialog searching for a control of its own, which would never end.
+        function test_aDisabledDialogLeavesFocusToThePage() {
+            var popup = createTemporaryObject(formComponent, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            verify(findChild(popup.contentItem, "nameField").activeFocus)
+            popup.contentItem.enabled = false
+            behind.forceActiveFocus()
+            verify(popup.opened)
+            verify(behind.activeFocus)
+        }
 
         function test_closes_data() {
             return [

@@ -121,6 +121,12 @@ Item {
             tryCompare(form, "sdkId", "sdk-1")
             data.change(form)
             compare(child(form, "acceptButton").enabled, data.enabled)
+            // Return in the name field accepts only what the button would.
+            var accepted = 0
+            form.okButtonClicked.connect(function () { ++accepted })
+            child(form, "projectNameField").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(accepted, data.enabled ? 1 : 0)
         }
 
         function test_aRefusedNameStaysInTheDialog_data() {
@@ -166,17 +172,22 @@ Item {
             compare(child(dialog, "sdkErrorArea").text, "")
         }
 
-        // A new project starts in the default folder with a free name and is queued as typed.
-        function test_createQueuesTheForm() {
+        function test_createQueuesTheForm_data() {
+            return [{ tag: "Return", key: Qt.Key_Return }, { tag: "Enter", key: Qt.Key_Enter }]
+        }
+        // A new project starts in the default folder with a free name and is queued as typed, by
+        // Return or Enter in its name field.
+        function test_createQueuesTheForm(data) {
             installSdk("sdk-1", "2.19.1", false)
             var dialog = open(createComponent)
             verify(dialog.projectName.indexOf("brakmor_project") === 0)
             compare(dialog.destinationPath, Bro.Project.defaultProjectPath())
-            dialog.destinationPath = Bro.Driver.path("projects")
+            // A folder of the row's own: the row before made a My_Game.
+            dialog.destinationPath = Bro.Driver.path("projects-" + data.tag)
             dialog.projectName = "My Game"
             tryVerify(function () { return child(dialog, "acceptButton").enabled })
             child(dialog, "projectNameField").forceActiveFocus()
-            keyClick(Qt.Key_Return)
+            keyClick(data.key)
             tryCompare(dialog, "opened", false)
             var call = Bro.Driver.taskCall(0)
             compare(call.operation, "createNewProjectTask")

@@ -22,11 +22,12 @@ QByteArray registryKey(const QString &id)
 }
 
 // The picture must lie inside the package's image folder: a manifest that names an absolute path,
-// a path that climbs out with "..", or a URL of its own gets no picture.
+// a path that climbs out with "..", or a URL of its own gets no picture, and so does one that names
+// none, rather than the folder, which no view can show.
 QUrl thumbnailUrl(const QString &folder, const QUrl &image)
 {
     const QString name = image.toString();
-    if (!image.isRelative() || !image.host().isEmpty() || name.startsWith(QLatin1Char('/'))
+    if (name.isEmpty() || !image.isRelative() || !image.host().isEmpty() || name.startsWith(QLatin1Char('/'))
         || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return {};
     return QUrl::fromLocalFile(Fs::join({folder, QStringLiteral(".meta/images"), name}));

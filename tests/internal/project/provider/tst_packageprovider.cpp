@@ -311,7 +311,7 @@ private Q_SLOTS:
 
         QTest::newRow("file name") << "thumb.png" << "/.meta/images/thumb.png";
         QTest::newRow("in a subfolder") << "small/thumb.png" << "/.meta/images/small/thumb.png";
-        QTest::newRow("none") << "" << "/.meta/images";
+        QTest::newRow("none") << "" << "";
         QTest::newRow("absolute path") << "/etc/passwd" << "";
         QTest::newRow("parent folder") << "../manifest" << "";
         QTest::newRow("climbs in the middle") << "small/../../../secret.png" << "";

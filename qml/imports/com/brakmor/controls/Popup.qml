@@ -37,6 +37,10 @@ T.Popup {
     }
 
     function focusFirstControl() {
+        // A disabled dialog, such as a form waiting for its request, has no control to take focus,
+        // and the search for the next control never returns from inside a disabled tree.
+        if (!frame.enabled)
+            return
         var first = body.nextItemInFocusChain(true)
         if (first && contains(body, first))
             first.forceActiveFocus()

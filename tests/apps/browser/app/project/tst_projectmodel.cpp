@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(roleOf(model, p, ProjectModel::PathRole), QVariant("/nowhere/p"));
         QCOMPARE(roleOf(model, p, ProjectModel::ApiRole), QVariant("C++ (CMake)"));
         QCOMPARE(roleOf(model, p, ProjectModel::ApiEnumRole), QVariant(64));
-        QCOMPARE(roleOf(model, p, App::PrecisionRole), QVariant::fromValue(Pr::Precision::Double));
+        QCOMPARE(roleOf(model, p, App::PrecisionRole), QVariant(int(Pr::Precision::Double)));
         QCOMPARE(roleOf(model, p, ProjectModel::SdkVersionRole), QVariant("2.19.1"));
         QCOMPARE(roleOf(model, p, ProjectModel::isSamplesPackBasedRole), QVariant(false));
         QCOMPARE(roleOf(model, p, ProjectModel::ThumbnailRole),

@@ -80,8 +80,9 @@ QVariant BaseItem::data(int /*column*/, int role) const
     switch (role) {
     case App::IdRole:
         return identifier;
+    // A number, as QML compares it with the enumeration's values.
     case App::PrecisionRole:
-        return QVariant::fromValue(precision);
+        return int(precision);
     case ProjectModel::NameRole:
         return name;
     case ProjectModel::DisplayNameRole:
