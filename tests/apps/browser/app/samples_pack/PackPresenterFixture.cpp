@@ -38,6 +38,9 @@ PackPresenterFixture::PackPresenterFixture()
     packages.fs.setDataLocation(path(QStringLiteral("data")));
     projects = Pr::ProjectManager::create(packages.fs, projectList);
     projects->init();
+    // The project list loads on a worker; the presenter links packs to the loaded list.
+    if (!QTest::qWaitFor([this] { return projects->getState() == Pr::State::Ready; }))
+        QTest::qFail("the project list did not load", __FILE__, __LINE__);
     runner = std::make_unique<Pr::ProjectRunner>(packages.fs, *projects, packages.provider, settings);
     presenter = std::make_unique<App::SamplesPackPresenter>(
         packages.samplesPacks, service, packages.sdks, *projects, *runner, tasks, creator, notes,
@@ -48,12 +51,14 @@ PackPresenterFixture::PackPresenterFixture()
 // Removals and unpackings run on worker threads over the temporary folder: they end first.
 PackPresenterFixture::~PackPresenterFixture()
 {
-    QTest::qWaitFor([this] {
+    const bool ended = QTest::qWaitFor([this] {
         const auto queued = service.tasks();
         return std::none_of(queued.cbegin(), queued.cend(), [](const Pk::Task *task) {
             return task->type() != Pk::Task::Type::Download;
         });
     });
+    if (!ended)
+        QTest::qFail("a removal or an unpacking did not end", __FILE__, __LINE__);
     presenter->deinit();
 }
 
