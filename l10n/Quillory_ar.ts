@@ -540,8 +540,8 @@
     </message>
     <message>
         <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>تُنشأ مشاريع SDK هذا من القوالب.</translation>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>في إصدارات SDK ‏2.21 وما بعدها لا تُنشأ المشاريع إلا من قالب. لاختيار قالب، &lt;a href=&quot;templates&quot;&gt;انتقل إلى تبويب القوالب&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,11 @@
         <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>المشاريع</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Templates</source>
+        <translation>القوالب</translation>
     </message>
 </context>
 <context>
@@ -3164,11 +3169,6 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>تُنشأ مشاريع هذا الـ SDK من القوالب.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>بطاقات</translation>
     </message>
@@ -3348,6 +3348,305 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>أمثلة %1</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+1"/>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Create project</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>SDK version: %1</source>
+        <translation>إصدار SDK: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>سيُنزَّل %1 %2 (%3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>نظام المكوّنات</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Create Project from %1</source>
+        <translation>إنشاء مشروع من %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugins (%1)</source>
+        <translation>الإضافات البرمجية (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select template installation folder</source>
+        <translation>اختر مجلد تثبيت القالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن محرّر من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن محرك من قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>ADD TEMPLATE</source>
+        <translation>إضافة قالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>NO TEMPLATES</source>
+        <translation>لا توجد قوالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>Select template folder</source>
+        <translation>اختر مجلد القالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>للبدء، يمكنك:</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>You do not have templates yet.</source>
+        <translation>ليس لديك قوالب بعد.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ أضف قالبًا موجودًا من محرك الأقراص المحلي (بعد ذلك يصبح متاحًا من هنا للاستخدام).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>CREATE PROJECT</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Hide Info</source>
+        <translation>إخفاء المعلومات</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Show Info</source>
+        <translation>عرض المعلومات</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Supported SDK Versions</source>
+        <translation>إصدارات SDK المدعومة</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
     </message>
 </context>
 </TS>

@@ -540,8 +540,8 @@
     </message>
     <message>
         <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Ab SDK-Version 2.21 werden Projekte nur aus einer Vorlage erstellt. Um eine auszuwählen, &lt;a href=&quot;templates&quot;&gt;wechseln Sie zum Tab „Vorlagen“&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,11 @@
         <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Projekte</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
@@ -3164,11 +3169,6 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Karten</translation>
     </message>
@@ -3348,6 +3348,305 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>%1-BEISPIELE</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+1"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Create project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>SDK version: %1</source>
+        <translation>SDK-Version: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeit-Generator für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Create Project from %1</source>
+        <translation>Projekt aus %1 erstellen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed und Headless-Modus</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select template installation folder</source>
+        <translation>Installationsordner für die Vorlage auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Diese Vorlagenversion bietet keine API für dieses System.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>ADD TEMPLATE</source>
+        <translation>VORLAGE HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>NO TEMPLATES</source>
+        <translation>KEINE VORLAGEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>Select template folder</source>
+        <translation>Vorlagenordner auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Um zu beginnen, können Sie:</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>You do not have templates yet.</source>
+        <translation>Sie haben noch keine Vorlagen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Eine vorhandene Vorlage von Ihrem Laufwerk hinzufügen (danach ist sie hier zur Verwendung erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>CREATE PROJECT</source>
+        <translation>PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Hide Info</source>
+        <translation>Infos ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Show Info</source>
+        <translation>Infos anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Supported SDK Versions</source>
+        <translation>Unterstützte SDK-Versionen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
     </message>
 </context>
 </TS>

@@ -540,8 +540,8 @@
     </message>
     <message>
         <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projects for this SDK are created from templates.</translation>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,11 @@
         <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Projects</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Templates</source>
+        <translation>Templates</translation>
     </message>
 </context>
 <context>
@@ -3164,11 +3169,6 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projects for this SDK are created from templates.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Cards</translation>
     </message>
@@ -3348,6 +3348,305 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>%1 SAMPLES</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+1"/>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Create project</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>SDK version: %1</source>
+        <translation>SDK version: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Version manager</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>AI Toolkit</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Command-line Build Tool</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Command-line Runtimes Generator</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Component System</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Create Project from %1</source>
+        <translation>Create Project from %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FEATURES</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed &amp; Headless Mode</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Plugin name should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Plugin vendor should be a valid identifier</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Select project folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select template installation folder</source>
+        <translation>Select template installation folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Template Editor Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Template Engine Plugin</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Template Installation Path</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>This template version offers no API for this system.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>ADD TEMPLATE</source>
+        <translation>ADD TEMPLATE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>NO TEMPLATES</source>
+        <translation>NO TEMPLATES</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>Select template folder</source>
+        <translation>Select template folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>To start working, you can:</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>You do not have templates yet.</source>
+        <translation>You do not have templates yet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>CREATE PROJECT</source>
+        <translation>CREATE PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Hide Info</source>
+        <translation>Hide Info</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Show Info</source>
+        <translation>Show Info</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Supported SDK Versions</source>
+        <translation>Supported SDK Versions</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Download Template</source>
+        <translation>Download Template</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Select installation folder</source>
+        <translation>Select installation folder</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Template Installation Path</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Version manager</translation>
     </message>
 </context>
 </TS>

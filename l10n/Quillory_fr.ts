@@ -540,8 +540,8 @@
     </message>
     <message>
         <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>À partir des SDK 2.21, les projets ne peuvent être créés qu’à partir d’un modèle. Pour en choisir un, &lt;a href=&quot;templates&quot;&gt;allez dans l’onglet Modèles&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,11 @@
         <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Projets</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Templates</source>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -3164,11 +3169,6 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Cartes</translation>
     </message>
@@ -3348,6 +3348,305 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>EXEMPLES %1</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+1"/>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Create project</source>
+        <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>SDK version: %1</source>
+        <translation>Version du SDK : %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur d'environnements d'exécution en ligne de commande</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Create Project from %1</source>
+        <translation>Créer un projet à partir de %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed et mode sans interface</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Le nom du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>L'éditeur du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select template installation folder</source>
+        <translation>Choisir le dossier d’installation du modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d'éditeur modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Le nom du plugin ne peut pas être celui d'un plugin d'exemple existant</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>ADD TEMPLATE</source>
+        <translation>AJOUTER UN MODÈLE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>NO TEMPLATES</source>
+        <translation>AUCUN MODÈLE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>Select template folder</source>
+        <translation>Choisir le dossier du modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>You do not have templates yet.</source>
+        <translation>Vous n’avez pas encore de modèle.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Ajouter un modèle existant depuis votre disque local (il sera ensuite accessible ici pour être utilisé).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>CREATE PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Hide Info</source>
+        <translation>Masquer les infos</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Show Info</source>
+        <translation>Afficher les infos</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Supported SDK Versions</source>
+        <translation>Versions du SDK prises en charge</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Download Template</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Select installation folder</source>
+        <translation>Choisir le dossier d’installation</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
     </message>
 </context>
 </TS>

@@ -540,8 +540,8 @@
     </message>
     <message>
         <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Для версий SDK 2.21+ проекты создаются только из шаблона. Чтобы выбрать шаблон, &lt;a href=&quot;templates&quot;&gt;перейдите на вкладку «Шаблоны»&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1128,11 @@
         <location filename="../qml/main/NavigationTable.js" line="+1"/>
         <source>Projects</source>
         <translation>Проекты</translation>
+    </message>
+    <message>
+        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
     </message>
 </context>
 <context>
@@ -3164,11 +3169,6 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
         <source>Cards</source>
         <translation>Карточки</translation>
     </message>
@@ -3348,6 +3348,305 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
         <source>%1 SAMPLES</source>
         <translation>ПРИМЕРЫ %1</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+1"/>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Create project</source>
+        <translation>Создать проект</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>SDK version: %1</source>
+        <translation>Версия SDK: %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>AI Toolkit</source>
+        <translation>Инструменты ИИ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Build Tool</source>
+        <translation>Сборка из командной строки</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Генератор сред выполнения из командной строки</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Component System</source>
+        <translation>Система компонентов</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Create Project from %1</source>
+        <translation>Создание проекта из шаблона %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>FEATURES</source>
+        <translation>ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed и режим без интерфейса</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Имя плагина должно быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Plugins (%1)</source>
+        <translation>Плагины (%1)</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Select template installation folder</source>
+        <translation>Выберите папку установки шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Editor Plugin</source>
+        <translation>Плагин редактора из шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Engine Plugin</source>
+        <translation>Плагин движка из шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+1"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>ADD TEMPLATE</source>
+        <translation>ДОБАВИТЬ ШАБЛОН</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>NO TEMPLATES</source>
+        <translation>НЕТ ШАБЛОНОВ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>Select template folder</source>
+        <translation>Выберите папку шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>To start working, you can:</source>
+        <translation>Чтобы начать работу, вы можете:</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>You do not have templates yet.</source>
+        <translation>У вас пока нет шаблонов.</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+1"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Добавить существующий шаблон с локального диска (после этого он будет доступен отсюда).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>CREATE PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+1"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Hide Info</source>
+        <translation>Скрыть сведения</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Show Info</source>
+        <translation>Показать сведения</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Supported SDK Versions</source>
+        <translation>Поддерживаемые версии SDK</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+1"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Download Template</source>
+        <translation>Загрузка шаблона</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+1"/>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+1"/>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
     </message>
 </context>
 </TS>

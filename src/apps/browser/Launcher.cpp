@@ -23,6 +23,7 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
 #include "app/statistics/StatisticsPresenter.h"
+#include "app/template/TemplatePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 #include "dev/Logger.h"
 #include "ui/ApplicationFonts.h"
@@ -345,6 +346,10 @@ int Launcher::exec()
     m_samplePresenter = std::make_unique<SamplePresenter>(*m_fs, *m_packageProvider, *m_settingsPresenter,
                                                           *message_notifier_service_);
     registerInstance("Sample", m_samplePresenter.get());
+    m_templatePresenter = std::make_unique<TemplatePresenter>(*m_templateProvider, *m_templateService,
+                                                              *m_templateRegistry, *m_sdkProvider, *m_sdkRegistry);
+    registerInstance("Template", m_templatePresenter.get());
+    connectTemplatePresenter();
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
     registerInstance("Tools", m_toolsPresenter.get());
     m_assetPresenter = std::make_unique<AssetPresenter>(*m_assetService, *m_assetRegistry, *m_packageProvider,
@@ -399,6 +404,17 @@ void Launcher::connectProjectPresenter()
     };
     connect(project, &ProjectPresenter::taskFinished, this, unblock);
     connect(project, &ProjectPresenter::taskCancelled, this, unblock);
+}
+
+void Launcher::connectTemplatePresenter()
+{
+    TemplatePresenter *templates = m_templatePresenter.get();
+    connect(templates, &TemplatePresenter::errorOccurred, message_notifier_service_.get(),
+            [this](const QString &title, const QString &text) { message_notifier_service_->error(title, text); });
+    connect(m_projectCreator.get(), &ProjectCreator::requestBlockTemplate, templates,
+            &TemplatePresenter::addTemplateUser);
+    connect(m_projectCreator.get(), &ProjectCreator::requestUnblockTemplate, templates,
+            &TemplatePresenter::removeTemplateUser);
 }
 
 void Launcher::showCriticalMessage(const QString &title, const QString &text)
@@ -565,6 +581,8 @@ void Launcher::init()
     const auto docs = m_docPresenter->fetchDocs();
     m_assetPresenter->init(std::make_unique<Pk::AssetProvider>(rest));
     const auto assets = m_assetPresenter->fetchAssets();
+    m_templatePresenter->init();
+    const auto templates = m_templatePresenter->fetchTemplates();
     m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
     const auto tools = m_toolsPresenter->fetchTools();
 
@@ -574,7 +592,8 @@ void Launcher::init()
     if (!waitCurrent(sdks, generation) || !waitCurrent(revokedSdks, generation)
         || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
         || !waitCurrent(demos, generation) || !waitCurrent(docs, generation)
-        || !waitCurrent(assets, generation) || !waitCurrent(tools, generation))
+        || !waitCurrent(assets, generation) || !waitCurrent(templates, generation)
+        || !waitCurrent(tools, generation))
         return;
 
     setState(Application::ReadyState);
@@ -669,6 +688,7 @@ void Launcher::deinit_presenters()
     m_docPresenter->deinit();
     m_browserPresenter->deinit();
     m_assetPresenter->deinit();
+    m_templatePresenter->deinit();
     m_toolsPresenter->deinit();
 }
 
@@ -752,6 +772,7 @@ void Launcher::precache_thumbnails_for_default_sdk()
         connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     };
     m_demoPresenter->precacheThumbnails(version, load);
+    m_templatePresenter->precacheThumbnails(version, load);
 }
 
 void Launcher::onAppAboutToQuit()
