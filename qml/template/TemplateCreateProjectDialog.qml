@@ -8,7 +8,6 @@ import com.brakmor.theme 1.0 as Theme
 import "../notifications/NotifyUtils.js" as NotifyUtils
 import "../project"
 import "../project/Utils.js" as Utils
-import "../sdk/SdkUtils.js" as SdkUtils
 
 // A new project from a template: the SDK decides the template version, which decides the engine,
 // API and precision choices, the features and the plugins. What is not installed yet (the SDK, the
@@ -28,7 +27,8 @@ Ui.Popup {
     property bool sdkInstalled: false
     readonly property bool templatePathShown: !empty && templateId !== "" && !templateInstalled
     readonly property var appApi: keyOf(apiBox)
-    readonly property int availableFeatures: sdkId !== "" && appApi !== undefined ? Bro.Template.getFeatures(sdkId, appApi) : 0
+    // Pr::Feature flags that the SDK offers for the chosen API.
+    property int availableFeatures: sdkId !== "" && appApi !== undefined ? Bro.Template.getFeatures(sdkId, appApi) : 0
     property var plugins: []
     // Folding the advanced settings away keeps what they ask for.
     readonly property bool editorPluginRequested: featureShown(Pr.Enum.Feature.EditorPlugin) && editorPluginBlock.checked
@@ -44,11 +44,15 @@ Ui.Popup {
         var key = Js.ModelView.getComboBoxKey(box)
         return key === undefined ? undefined : Number(key)
     }
+    // The keys are enumeration values, which read as their names but compare as numbers.
     function selectKey(box, key) {
-        var index = SdkUtils.indexOfKey(box, key)
-        if (index >= 0)
-            box.currentIndex = index
-        return index >= 0
+        for (var i = 0; i < box.count; ++i) {
+            if (Number(box.valueAt(i)) === Number(key)) {
+                box.currentIndex = i
+                return true
+            }
+        }
+        return false
     }
     function selectDefaultApi() {
         var preferred = [Pr.Enum.AppApi.Cs_Dnc, Pr.Enum.AppApi.Cpp_Vs2015, Pr.Enum.AppApi.Cpp_CMake]
@@ -301,7 +305,8 @@ Ui.Popup {
                 visible: count > 1
                 accessibleName: qsTr("API + IDE")
                 model: dialog.templateId !== "" ? Bro.Template.getApiModel(dialog.templateId) : null
-                onCountChanged: dialog.selectDefaultApi()
+                // The choice is made once the rows are there.
+                onCountChanged: Qt.callLater(dialog.selectDefaultApi)
             }
             Ui.CaptionText { width: parent.width; visible: precisionBox.visible; text: qsTr("Precision") }
             Ui.UComboBox {

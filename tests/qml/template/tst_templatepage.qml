@@ -365,5 +365,122 @@ Item {
             tryVerify(function () { return box.indexOfId("tessel-181") >= 0 })
             compare(dialog.sdkId, installed)
         }
+
+        // A version whose APIs are the row's: the preferred one chosen, a single one not offered as a
+        // choice, none for this system said so with CREATE NEW PROJECT disabled.
+        function test_apiChoice_data() {
+            return [{ tag: "C# on .NET first", api: ["cmakecpp", "csdnc"], expected: Pr.Enum.AppApi.Cs_Dnc, shown: true },
+                    { tag: "CMake alone", api: ["cmakecpp"], expected: Pr.Enum.AppApi.Cpp_CMake, shown: false },
+                    { tag: "none for this system", api: ["vs2015cpp"], expected: undefined, shown: false },
+                    { tag: "under Arabic", api: ["cmakecpp", "csdnc"], expected: Pr.Enum.AppApi.Cs_Dnc, shown: true,
+                      code: "ar" }]
+        }
+        function test_apiChoice(data) {
+            setLanguage(data.code || "en")
+            verify(Bro.Driver.fetchCatalogue([{ name: "fp", title: "FP", versions: [{ version: "1.0.0_1", api: data.api }] }]))
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            var sdkId = "tessel-221"
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "fp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "sdkId", sdkId)
+            tryCompare(dialog, "appApi", data.expected)
+            compare(child(dialog, "apiBox").visible, data.shown)
+            var note = child(dialog, "noApiNote")
+            compare(note.visible, data.expected === undefined)
+            if (data.expected === undefined) {
+                compare(note.text, qsTranslate("TemplateCreateProjectDialog",
+                                               "This template version offers no API for this system."))
+                verify(!dialog.canAccept)
+            } else {
+                tryVerify(function () { return dialog.canAccept })
+            }
+        }
+
+        // The plugin fields of a request: both needed, not the same plugin twice in any case.
+        function test_pluginFields_data() {
+            return [{ tag: "empty name", editor: ["", "Vendor"], engine: null, error: "Plugin name should be a valid identifier" },
+                    { tag: "same plugin in other case", editor: ["Tool", "Acme"], engine: ["TOOL", "acme"],
+                      error: "Your Engine and Editor plugins cannot have the same name" },
+                    { tag: "same plugin under Arabic", editor: ["Tool", "Acme"], engine: ["TOOL", "acme"],
+                      error: "Your Engine and Editor plugins cannot have the same name", code: "ar" },
+                    { tag: "two plugins", editor: ["Tool", "Acme"], engine: ["Runtime", "Acme"], error: "" }]
+        }
+        function test_pluginFields(data) {
+            setLanguage(data.code || "en")
+            var sdkId = Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canAccept })
+            dialog.availableFeatures = Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin
+            var editor = child(dialog, "editorPluginBlock")
+            var engine = child(dialog, "enginePluginBlock")
+            editor.checked = true
+            editor.pluginName = data.editor[0]
+            editor.pluginVendor = data.editor[1]
+            engine.checked = data.engine !== null
+            if (data.engine) {
+                engine.pluginName = data.engine[0]
+                engine.pluginVendor = data.engine[1]
+            }
+            dialog.accept()
+            if (data.error === "") {
+                compare(editor.nameError, "")
+                compare(Bro.Project.created.length, 1)
+                var config = Bro.Project.created[0]
+                verify(config.editorPlugin)
+                compare(config.editorPluginName, "Tool")
+                verify(config.enginePlugin)
+                compare(config.enginePluginName, "Runtime")
+                return
+            }
+            // The request stops before the presenter is asked.
+            compare(Bro.Project.validated, [])
+            verify(dialog.opened)
+            var expected = data.error === "Your Engine and Editor plugins cannot have the same name"
+                    ? qsTranslate("Utils", data.error) : qsTranslate("TemplateCreateProjectDialog", data.error)
+            compare(editor.nameError, expected)
+            if (data.engine)
+                compare(engine.nameError, expected)
+        }
+
+        // Return on a card opens its information, the Menu key its version menu; Escape closes both.
+        function test_keyboard_data() { return languages() }
+        function test_keyboard(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var page = makePage()
+            var fp = card(page, "first-person")
+            fp.forceActiveFocus()
+            keyClick(Qt.Key_Menu)
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            compare(page.openedPopup.objectName, "templateVersionsMenu")
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "openedPopup", null)
+            fp.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            compare(page.openedPopup.objectName, "templateInfoPopup")
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "openedPopup", null)
+        }
+
+        // A catalogue's texts are shown as they are, never as markup.
+        function test_titlesArePlainText() {
+            verify(Bro.Driver.fetchCatalogue([{ name: "fp", title: "<b>Bold</b>", category: "<i>Games</i>",
+                                                versions: [{ version: "1.0.0_1", features: "<u>Run</u>" }] }]))
+            var page = makePage()
+            var fp = card(page, "fp")
+            compare(findChild(fp, "templateTitle").textFormat, Text.PlainText)
+            compare(findChild(fp, "templateTitle").text, "<b>Bold</b>")
+            compare(findChild(page, "categoryTitle").textFormat, Text.PlainText)
+            var dialog = page.openCreateDialog(fp.snapshot())
+            tryCompare(dialog, "opened", true)
+            var title = findChild(dialog.contentItem.parent, "popupTitle")
+            verify(title)
+            compare(title.textFormat, Text.PlainText)
+            compare(title.text, qsTranslate("TemplateCreateProjectDialog", "Create Project from %1").arg("<b>Bold</b>"))
+        }
     }
 }
