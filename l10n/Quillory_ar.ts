@@ -3544,4 +3544,262 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
     </message>
 </context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>في إصدارات SDK ‏2.21 وما بعدها لا تُنشأ المشاريع إلا من قالب. لاختيار قالب، &lt;a href="templates"&gt;انتقل إلى تبويب القوالب&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Templates</source>
+        <translation>القوالب</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <source>Create project</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>إصدار SDK: %1</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>سيُنزَّل %1 %2 (%3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>نظام المكوّنات</translation>
+    </message>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>إنشاء مشروع من %1</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>الإضافات البرمجية (%1)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>اختر مجلد تثبيت القالب</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن محرّر من قالب</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن محرك من قالب</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+    <message>
+        <source>This template version offers no API for this system.</source>
+        <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
+    </message>
+    <message>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>ADD TEMPLATE</source>
+        <translation>إضافة قالب</translation>
+    </message>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>لا توجد قوالب</translation>
+    </message>
+    <message>
+        <source>Select template folder</source>
+        <translation>اختر مجلد القالب</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>للبدء، يمكنك:</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>ليس لديك قوالب بعد.</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ أضف قالبًا موجودًا من محرك الأقراص المحلي (بعد ذلك يصبح متاحًا من هنا للاستخدام).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Hide Info</source>
+        <translation>إخفاء المعلومات</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>عرض المعلومات</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>إصدارات SDK المدعومة</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
+    </message>
+</context>
 </TS>

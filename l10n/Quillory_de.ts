@@ -3544,4 +3544,262 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
     </message>
 </context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Ab SDK-Version 2.21 werden Projekte nur aus einer Vorlage erstellt. Um eine auszuwählen, &lt;a href="templates"&gt;wechseln Sie zum Tab „Vorlagen“&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <source>Create project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>SDK-Version: %1</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeit-Generator für die Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Projekt aus %1 erstellen</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed und Headless-Modus</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Installationsordner für die Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+    <message>
+        <source>This template version offers no API for this system.</source>
+        <translation>Diese Vorlagenversion bietet keine API für dieses System.</translation>
+    </message>
+    <message>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>ADD TEMPLATE</source>
+        <translation>VORLAGE HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>KEINE VORLAGEN</translation>
+    </message>
+    <message>
+        <source>Select template folder</source>
+        <translation>Vorlagenordner auswählen</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Um zu beginnen, können Sie:</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>Sie haben noch keine Vorlagen.</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Eine vorhandene Vorlage von Ihrem Laufwerk hinzufügen (danach ist sie hier zur Verwendung erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Hide Info</source>
+        <translation>Infos ausblenden</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Infos anzeigen</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Unterstützte SDK-Versionen</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
+    </message>
+</context>
 </TS>

@@ -3544,4 +3544,262 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
     </message>
 </context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <source>Create project</source>
+        <translation>Create project</translation>
+    </message>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>SDK version: %1</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Version manager</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>AI Toolkit</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CREATE NEW PROJECT</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Command-line Build Tool</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Command-line Runtimes Generator</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Component System</translation>
+    </message>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Create Project from %1</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FEATURES</translation>
+    </message>
+    <message>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed &amp; Headless Mode</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Plugin name should be a valid identifier</translation>
+    </message>
+    <message>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Plugin vendor should be a valid identifier</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Select project folder</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Select template installation folder</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Template Editor Plugin</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Template Engine Plugin</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Template Installation Path</translation>
+    </message>
+    <message>
+        <source>This template version offers no API for this system.</source>
+        <translation>This template version offers no API for this system.</translation>
+    </message>
+    <message>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>ADD TEMPLATE</source>
+        <translation>ADD TEMPLATE</translation>
+    </message>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>NO TEMPLATES</translation>
+    </message>
+    <message>
+        <source>Select template folder</source>
+        <translation>Select template folder</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>To start working, you can:</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>You do not have templates yet.</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>CREATE PROJECT</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>UNINSTALL</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Hide Info</source>
+        <translation>Hide Info</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Show Info</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Supported SDK Versions</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Download Template</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Select installation folder</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Template Installation Path</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Version manager</translation>
+    </message>
+</context>
 </TS>

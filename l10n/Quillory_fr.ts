@@ -3544,4 +3544,262 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Les exemples ne sont pas installés. Installez le pack d'exemples comme projet pour les utiliser.</translation>
     </message>
 </context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>À partir des SDK 2.21, les projets ne peuvent être créés qu’à partir d’un modèle. Pour en choisir un, &lt;a href="templates"&gt;allez dans l’onglet Modèles&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <source>Create project</source>
+        <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>Version du SDK : %1</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur d'environnements d'exécution en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Créer un projet à partir de %1</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed et mode sans interface</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Le nom du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>L'éditeur du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Choisir le dossier d’installation du modèle</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d'éditeur modèle</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur modèle</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+    <message>
+        <source>This template version offers no API for this system.</source>
+        <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
+    </message>
+    <message>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Le nom du plugin ne peut pas être celui d'un plugin d'exemple existant</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>ADD TEMPLATE</source>
+        <translation>AJOUTER UN MODÈLE</translation>
+    </message>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>AUCUN MODÈLE</translation>
+    </message>
+    <message>
+        <source>Select template folder</source>
+        <translation>Choisir le dossier du modèle</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>Vous n’avez pas encore de modèle.</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Ajouter un modèle existant depuis votre disque local (il sera ensuite accessible ici pour être utilisé).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Hide Info</source>
+        <translation>Masquer les infos</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Afficher les infos</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Versions du SDK prises en charge</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Choisir le dossier d’installation</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
+    </message>
+</context>
 </TS>

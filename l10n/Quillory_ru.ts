@@ -3544,4 +3544,262 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
     </message>
 </context>
+<context>
+    <name>CreateProjectDialog</name>
+    <message>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Для версий SDK 2.21+ проекты создаются только из шаблона. Чтобы выбрать шаблон, &lt;a href="templates"&gt;перейдите на вкладку «Шаблоны»&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCard</name>
+    <message>
+        <source>Create project</source>
+        <translation>Создать проект</translation>
+    </message>
+    <message>
+        <source>SDK version: %1</source>
+        <translation>Версия SDK: %1</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>AI Toolkit</source>
+        <translation>Инструменты ИИ</translation>
+    </message>
+    <message>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>Command-line Build Tool</source>
+        <translation>Сборка из командной строки</translation>
+    </message>
+    <message>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Генератор сред выполнения из командной строки</translation>
+    </message>
+    <message>
+        <source>Component System</source>
+        <translation>Система компонентов</translation>
+    </message>
+    <message>
+        <source>Create Project from %1</source>
+        <translation>Создание проекта из шаблона %1</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation>ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed и режим без интерфейса</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Имя плагина должно быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <source>Plugins (%1)</source>
+        <translation>Плагины (%1)</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>Select project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <source>Select template installation folder</source>
+        <translation>Выберите папку установки шаблона</translation>
+    </message>
+    <message>
+        <source>Template Editor Plugin</source>
+        <translation>Плагин редактора из шаблона</translation>
+    </message>
+    <message>
+        <source>Template Engine Plugin</source>
+        <translation>Плагин движка из шаблона</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+    <message>
+        <source>This template version offers no API for this system.</source>
+        <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
+    </message>
+    <message>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <source>ADD TEMPLATE</source>
+        <translation>ДОБАВИТЬ ШАБЛОН</translation>
+    </message>
+    <message>
+        <source>NO TEMPLATES</source>
+        <translation>НЕТ ШАБЛОНОВ</translation>
+    </message>
+    <message>
+        <source>Select template folder</source>
+        <translation>Выберите папку шаблона</translation>
+    </message>
+    <message>
+        <source>To start working, you can:</source>
+        <translation>Чтобы начать работу, вы можете:</translation>
+    </message>
+    <message>
+        <source>You do not have templates yet.</source>
+        <translation>У вас пока нет шаблонов.</translation>
+    </message>
+    <message>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Добавить существующий шаблон с локального диска (после этого он будет доступен отсюда).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <source>CREATE PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <source>Hide Info</source>
+        <translation>Скрыть сведения</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <source>Show Info</source>
+        <translation>Показать сведения</translation>
+    </message>
+    <message>
+        <source>Supported SDK Versions</source>
+        <translation>Поддерживаемые версии SDK</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>Загрузка шаблона</translation>
+    </message>
+    <message>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
+    </message>
+</context>
 </TS>

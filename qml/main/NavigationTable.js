@@ -61,6 +61,8 @@ function selectProjectSdk(id) {
 var rows = [
     { id: "projects", title: QT_TRANSLATE_NOOP("Navigation", "Projects"), icon: "qrc:/icons/nav-projects.svg",
       page: "qrc:/qml/project/ProjectView.qml", selectSdk: selectProjectSdk },
+    { id: "templates", title: QT_TRANSLATE_NOOP("Navigation", "Templates"), icon: "qrc:/icons/nav-templates.svg",
+      page: "qrc:/qml/template/TemplateView.qml" },
     { id: "sdks", title: QT_TRANSLATE_NOOP("Navigation", "SDKs"), icon: "qrc:/icons/nav-sdks.svg",
       page: "qrc:/qml/sdk/SdkPage.qml" },
     { id: "addons", title: Rules.addonEntryTitle, icon: "qrc:/icons/nav-addons.svg",

@@ -3,9 +3,11 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Pr
 
 // A new project from an installed SDK, with a free name in the default projects folder. An SDK
-// whose projects come only from templates is not offered a form.
+// whose projects come only from templates is not offered a form, only the way to the templates.
 ProjectBaseDialog {
     id: dialog
+
+    signal showTemplates()
 
     title: qsTr("Create New Project")
     acceptButtonText: qsTr("CREATE NEW PROJECT")
@@ -34,9 +36,10 @@ ProjectBaseDialog {
         queue: function (config) { Bro.Project.createNewProjectTask(config) }
     }
 
+    onSdkErrorLinkActivated: if (link === "templates") showTemplates()
     onSdkSwitched: {
         if (sdk !== null && Bro.Project.areTemplatesSupported(sdk.id)) {
-            showSdkError(qsTr("Projects for this SDK are created from templates."))
+            showSdkError(qsTr("For SDK versions 2.21+, projects can only be created using a template. To select one, <a href=\"templates\">go to the Templates tab</a>."))
             hideFeatures = true
         } else {
             hideError()

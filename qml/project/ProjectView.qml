@@ -18,8 +18,7 @@ Item {
     readonly property var defaultSdk: sdk ? sdk.defaultSdk : undefined
     readonly property string defaultSdkId: defaultSdk ? SdkUtils.text(defaultSdk.id) : ""
     readonly property bool sdksEmpty: Bro.Project.sdkModel.empty
-    // An SDK whose projects come only from templates: CREATE NEW waits for the templates page,
-    // which is not part of this build.
+    // An SDK whose projects come only from templates: CREATE NEW leads to the templates page.
     readonly property bool templatesOnly: defaultSdkId !== "" && Bro.Project.areTemplatesSupported(defaultSdkId)
     readonly property bool listMode: listModeButton.checked
     readonly property Item view: viewLoader.item
@@ -168,8 +167,19 @@ Item {
                 width: Math.max(160, implicitWidth)
                 text: qsTr("CREATE NEW")
                 icon.source: "qrc:/icons/new-project-icon.svg"
-                enabled: !page.sdksEmpty && !page.templatesOnly
-                onClicked: page.openPopup("CreateProjectDialog.qml")
+                enabled: !page.sdksEmpty
+                onClicked: {
+                    if (page.templatesOnly) {
+                        page.showTemplates()
+                        return
+                    }
+                    var dialog = page.openPopup("CreateProjectDialog.qml")
+                    if (dialog !== null)
+                        dialog.showTemplates.connect(function () {
+                            dialog.close()
+                            page.showTemplates()
+                        })
+                }
             }
             Ui.BigButton {
                 objectName: "addExistingButton"
@@ -178,12 +188,6 @@ Item {
                 text: qsTr("ADD EXISTING")
                 icon.source: "qrc:/icons/folder-icon.svg"
                 onClicked: page.openPopup("ImportProjectPopup.qml")
-            }
-            Ui.CaptionText {
-                objectName: "createNewHint"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: page.templatesOnly
-                text: qsTr("Projects for this SDK are created from templates.")
             }
         }
         Row {

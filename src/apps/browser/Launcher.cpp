@@ -24,6 +24,7 @@
 #include "app/session/SessionPresenter.h"
 #include "app/settings/SettingsPresenter.h"
 #include "app/statistics/StatisticsPresenter.h"
+#include "app/template/TemplatePresenter.h"
 #include "app/tools/ToolsPresenter.h"
 #include "dev/Logger.h"
 #include "ui/ApplicationFonts.h"
@@ -353,6 +354,10 @@ int Launcher::exec()
     m_samplePresenter = std::make_unique<SamplePresenter>(*m_fs, *m_packageProvider, *m_settingsPresenter,
                                                           *message_notifier_service_);
     registerInstance("Sample", m_samplePresenter.get());
+    m_templatePresenter = std::make_unique<TemplatePresenter>(*m_templateProvider, *m_templateService,
+                                                              *m_templateRegistry, *m_sdkProvider, *m_sdkRegistry);
+    registerInstance("Template", m_templatePresenter.get());
+    connectTemplatePresenter();
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);
     registerInstance("Tools", m_toolsPresenter.get());
     m_samplesPackPresenter = std::make_unique<SamplesPackPresenter>(
@@ -410,6 +415,17 @@ void Launcher::connectProjectPresenter()
     };
     connect(project, &ProjectPresenter::taskFinished, this, unblock);
     connect(project, &ProjectPresenter::taskCancelled, this, unblock);
+}
+
+void Launcher::connectTemplatePresenter()
+{
+    TemplatePresenter *templates = m_templatePresenter.get();
+    connect(templates, &TemplatePresenter::errorOccurred, message_notifier_service_.get(),
+            [this](const QString &title, const QString &text) { message_notifier_service_->error(title, text); });
+    connect(m_projectCreator.get(), &ProjectCreator::requestBlockTemplate, templates,
+            &TemplatePresenter::addTemplateUser);
+    connect(m_projectCreator.get(), &ProjectCreator::requestUnblockTemplate, templates,
+            &TemplatePresenter::removeTemplateUser);
 }
 
 void Launcher::showCriticalMessage(const QString &title, const QString &text)
@@ -611,6 +627,8 @@ void Launcher::init()
     m_samplesPackPresenter->init(std::make_unique<Pk::SamplesPackProvider>(rest));
     const auto samplesPacks = m_samplesPackPresenter->fetchSamplesPacks();
     m_samplesPackPresenter->import(Pk::findPackages(Fs::join(installationRoot(), QStringLiteral("samples_packs")), *m_fs));
+    m_templatePresenter->init();
+    const auto templates = m_templatePresenter->fetchTemplates();
     m_toolsPresenter->init(std::make_unique<Pk::ToolProvider>(rest));
     const auto tools = m_toolsPresenter->fetchTools();
 
@@ -621,6 +639,7 @@ void Launcher::init()
         || !waitCurrent(latestSdk, generation) || !waitCurrent(addons, generation)
         || !waitCurrent(demos, generation) || !waitCurrent(docs, generation)
         || !waitCurrent(assets, generation) || !waitCurrent(samplesPacks, generation)
+        || !waitCurrent(templates, generation)
         || !waitCurrent(tools, generation))
         return;
 
@@ -721,6 +740,7 @@ void Launcher::deinit_presenters()
     m_browserPresenter->deinit();
     m_assetPresenter->deinit();
     m_samplesPackPresenter->deinit();
+    m_templatePresenter->deinit();
     m_toolsPresenter->deinit();
 }
 
@@ -804,6 +824,7 @@ void Launcher::precache_thumbnails_for_default_sdk()
         connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     };
     m_demoPresenter->precacheThumbnails(version, load);
+    m_templatePresenter->precacheThumbnails(version, load);
 }
 
 void Launcher::onAppAboutToQuit()

@@ -100,6 +100,7 @@ class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
+class TemplatePresenter;
 namespace Private {
 class ProjectModel;
 }
@@ -154,13 +155,17 @@ private Q_SLOTS:
     void onSessionStateChanged();
     void onMirrorActivated(QByteArray mirror_id);
     void onAppAboutToQuit();
-    // Loads the card images of the default SDK's demos into the QML engine's disk cache.
+    // Loads the card images of the default SDK's demos and templates into the QML engine's disk
+    // cache.
     void precache_thumbnails_for_default_sdk();
 
 private:
     // The project creator's requests and the project tasks reach the projects page; the tasks
     // block quitting, updating and signing out while they run.
     void connectProjectPresenter();
+    // The creator's queued requests hold their template versions against removal; the page's
+    // errors reach the message centre.
+    void connectTemplatePresenter();
     // The SDK page lives for one session: QML is given a new "Sdk" at each start.
     void init_sdks();
     void deinit_sdks();
@@ -280,6 +285,7 @@ private:
     std::unique_ptr<DocPresenter> m_docPresenter;
     std::unique_ptr<ProjectPresenter> m_projectPresenter;
     std::unique_ptr<SamplePresenter> m_samplePresenter;
+    std::unique_ptr<TemplatePresenter> m_templatePresenter;
     std::unique_ptr<ToolsPresenter> m_toolsPresenter;
     std::unique_ptr<SamplesPackPresenter> m_samplesPackPresenter;
     std::unique_ptr<AssetPresenter> m_assetPresenter;

@@ -85,6 +85,23 @@ QQuickItem *windowItem(const char *name)
     return nullptr;
 }
 
+QQuickItem *waitForItem(QQuickItem *below, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    if (below)
+        static_cast<void>(QTest::qWaitFor([&] { return (found = findItem(below, name)) != nullptr; }, WAIT_MS));
+    return found;
+}
+
+bool clickItem(QQuickItem *item)
+{
+    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, middle.toPoint());
+    return true;
+}
+
 QVariant evaluate(const QByteArray &expression)
 {
     std::unique_ptr<QObject> object(createInProgram("function run() { return " + expression + " }"));

@@ -33,6 +33,11 @@ QQmlEngine *programEngine();
 QObject *createInProgram(const QByteArray &body);
 // The item of that name below `item` in the visual tree, or null.
 QQuickItem *findItem(QQuickItem *item, const QString &name);
+// The item of that name below the item, once it is there; null when it does not come.
+QQuickItem *waitForItem(QQuickItem *below, const QString &name);
+// A click in the middle of a shown, enabled item, through its window as the user's would come;
+// false when there is nothing to click.
+bool clickItem(QQuickItem *item);
 // The item of that name shown in the program's window, popups included, or null.
 QQuickItem *windowItem(const char *name);
 // Shows the main view's entry and waits for its page; null when it cannot be shown.

@@ -284,8 +284,8 @@ private Q_SLOTS:
             QVERIFY(waitForState(App::Application::ReadyState));
             first = evaluate("Sdk").value<QObject *>();
             QVERIFY(first);
-            // The window opens on the projects page.
-            QTRY_VERIFY(windowItem("projectView"));
+            // Without a project the window opens on the templates page.
+            QTRY_VERIFY(windowItem("templateView"));
             QVERIFY(activatePage(QStringLiteral("sdks")));
             QTRY_VERIFY(firstPage = windowItem("sdkPage"));
             evaluate("Session.logout(true)");
@@ -438,29 +438,9 @@ private Q_SLOTS:
         QVERIFY(readyAgain);
     }
 
-    void quitWhileTheSdkCatalogueWaitsEndsTheProgram()
-    {
-        signInStored(QStringLiteral("developer"));
-        m_service.addSwitch(LocalService::Switch::delay(5000ms).onPath("/sdks"));
-        TestLauncher launcher(m_argc, m_argv.data());
-        App::Application::State stateAtQuit = App::Application::NotReadyState;
-        QPointer<QObject> sdk;
-        driver() = [&] {
-            auto *poll = new QTimer(application());
-            connect(poll, &QTimer::timeout, poll, [&, poll] {
-                if (!requested("/sdks"))
-                    return;
-                poll->stop();
-                stateAtQuit = application()->state();
-                sdk = evaluate("Sdk").value<QObject *>();
-                QCoreApplication::quit();
-            });
-            poll->start(10);
-        };
-        QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(stateAtQuit, App::Application::InitializingState);
-        QVERIFY(!sdk);
-    }
+    // A catalogue that keeps the start waiting holds the program before Ready; a quit then ends it.
+    void quitWhileTheSdkCatalogueWaitsEndsTheProgram() { quitWhileWaitingFor("/sdks"); }
+    void quitWhileTheTemplatesWaitEndsTheProgram() { quitWhileWaitingFor("/templates"); }
 
     void updaterStartsAfterTheLoopWithoutWaiting()
     {
@@ -599,7 +579,21 @@ private Q_SLOTS:
                 QVERIFY(QMetaObject::invokeMethod(samples, "popDetailView"));
             }
 
-            // The projects page's own dialogs, each made and shown as the page makes it.
+            // A page's own dialogs, each made and shown as the page makes it.
+            const auto showDialogs = [&popups](QObject *page, const QList<QPair<QString, QVariantMap>> &dialogs) {
+                for (const auto &dialog : dialogs) {
+                    QVariant made;
+                    QVERIFY(QMetaObject::invokeMethod(page, "openPopup", Q_RETURN_ARG(QVariant, made),
+                                                      Q_ARG(QVariant, dialog.first), Q_ARG(QVariant, dialog.second)));
+                    QPointer<QObject> popup = made.value<QObject *>();
+                    QVERIFY2(popup, qPrintable(dialog.first));
+                    QTRY_VERIFY(popup->property("opened").toBool());
+                    QTest::qWait(300);
+                    QMetaObject::invokeMethod(popup, "close");
+                    QTRY_VERIFY(!popup);
+                    popups << dialog.first;
+                }
+            };
             QObject *projects = activatePage(QStringLiteral("projects"));
             QVERIFY(projects);
             const QVariantMap run{{"projectId", "none"}, {"sdkVersion", "2.19.0"},
@@ -619,18 +613,18 @@ private Q_SLOTS:
                 {QStringLiteral("CrossOsNeedsUpgradeDialog.qml"), {{"projectId", "none"}}},
                 {QStringLiteral("MigrationProblemsDialog.qml"),
                  {{"failed", true}, {"errors", QStringList{"An error"}}, {"omittedErrorCount", 0}}}};
-            for (const auto &dialog : dialogs) {
-                QVariant made;
-                QVERIFY(QMetaObject::invokeMethod(projects, "openPopup", Q_RETURN_ARG(QVariant, made),
-                                                  Q_ARG(QVariant, dialog.first), Q_ARG(QVariant, dialog.second)));
-                QPointer<QObject> popup = made.value<QObject *>();
-                QVERIFY2(popup, qPrintable(dialog.first));
-                QTRY_VERIFY(popup->property("opened").toBool());
-                QTest::qWait(300);
-                QMetaObject::invokeMethod(popup, "close");
-                QTRY_VERIFY(!popup);
-                popups << dialog.first;
-            }
+            showDialogs(projects, dialogs);
+            // The templates page's menu, popup and dialogs, as its cards make them.
+            QObject *templates = activatePage(QStringLiteral("templates"));
+            QVERIFY(templates);
+            const QVariantMap templateRow{{"name", "first-person"}, {"title", "First Person"}, {"isDefault", false},
+                                          {"editions", QStringList{}}, {"api", QString()}};
+            const QList<QPair<QString, QVariantMap>> templateDialogs{
+                {QStringLiteral("TemplateVersionsMenu.qml"), {{"templateRow", templateRow}, {"page", QVariant::fromValue(templates)}}},
+                {QStringLiteral("TemplateInfoPopup.qml"), {{"templateRow", templateRow}, {"page", QVariant::fromValue(templates)}}},
+                {QStringLiteral("TemplateInstallDialog.qml"), {{"templateId", "none"}}},
+                {QStringLiteral("TemplateCreateProjectDialog.qml"), {{"templateRow", templateRow}}}};
+            showDialogs(templates, templateDialogs);
             // The demo page's copy dialog, as its Copy as Project makes it.
             QObject *demos = activatePage(QStringLiteral("samplesDemos"));
             QVERIFY(demos);
@@ -659,19 +653,45 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         // Demos nest in Samples for the default SDK, and so do its four samples lists.
-        QCOMPARE(shown, (QStringList{"projects", "sdks", "addons", "samples", "samplesDemos", "scriptSamples",
+        QCOMPARE(shown, (QStringList{"projects", "templates", "sdks", "addons", "samples", "samplesDemos", "scriptSamples",
                                      "cppSamples", "csharpSamples", "thirdPartySamples", "docs", "tools",
                                      "samples/script", "samples/cpp", "samples/csharp", "samples/thirdParty"}));
         QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
                                       "RunIdeDialog.qml", "RemoveProjectDialog.qml", "CreateProjectDialog.qml",
                                       "ForeignOsDetectedDialog.qml", "CrossOsNeedsUpgradeDialog.qml",
-                                      "MigrationProblemsDialog.qml", "CopyDemoDialog.qml", "options", "user menu",
+                                      "MigrationProblemsDialog.qml", "TemplateVersionsMenu.qml",
+                                      "TemplateInfoPopup.qml", "TemplateInstallDialog.qml",
+                                      "TemplateCreateProjectDialog.qml", "CopyDemoDialog.qml", "options", "user menu",
                                       "about"}));
         const QStringList left = QmlWarnings::unexpected();
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
 
 private:
+    void quitWhileWaitingFor(const QByteArray &path)
+    {
+        signInStored(QStringLiteral("developer"));
+        m_service.addSwitch(LocalService::Switch::delay(5000ms).onPath(path));
+        TestLauncher launcher(m_argc, m_argv.data());
+        App::Application::State stateAtQuit = App::Application::NotReadyState;
+        QPointer<QObject> sdk;
+        driver() = [&] {
+            auto *poll = new QTimer(application());
+            connect(poll, &QTimer::timeout, poll, [&, poll] {
+                if (!requested(path))
+                    return;
+                poll->stop();
+                stateAtQuit = application()->state();
+                sdk = evaluate("Sdk").value<QObject *>();
+                QCoreApplication::quit();
+            });
+            poll->start(10);
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(stateAtQuit, App::Application::InitializingState);
+        QVERIFY(!sdk);
+    }
+
     static QString configFilePath()
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

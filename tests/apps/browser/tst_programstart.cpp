@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY2(paths.indexOf("/getUserInfo") >= 0, qPrintable(paths.join(' ')));
         QCOMPARE(paths.count("/cdns"), 1);
         QVERIFY(paths.indexOf("/getUserInfo") < paths.indexOf("/cdns"));
-        for (const char *catalogue : {"/sdks", "/sdks/revoked", "/sdks/latest", "/demos", "/assets"}) {
+        for (const char *catalogue : {"/sdks", "/sdks/revoked", "/sdks/latest", "/demos", "/assets", "/templates"}) {
             QVERIFY2(paths.count(catalogue) == 1, catalogue);
             QVERIFY(paths.indexOf(catalogue) > paths.indexOf("/getUserInfo"));
         }

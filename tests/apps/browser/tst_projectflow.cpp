@@ -739,6 +739,8 @@ private Q_SLOTS:
         driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
             QVERIFY(installSdk());
+            // Without a project the program opens on Templates.
+            QVERIFY(activatePage(QStringLiteral("projects")));
             QVERIFY(press("createNewButton"));
             QVERIFY(typeInto("projectNameField", QStringLiteral("  My Game ")));
             QVERIFY(typeInto("locationField", readOnly));

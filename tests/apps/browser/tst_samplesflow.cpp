@@ -41,25 +41,10 @@ bool laidOut(QQuickItem *item)
     return frame.wait(WAIT_MS);
 }
 
-// A click in the middle of a shown item, through its window as the user's would come.
+// A click on an item once it has its place.
 bool click(QQuickItem *item)
 {
-    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
-        return false;
-    if (!laidOut(item))
-        return false;
-    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, middle.toPoint());
-    return true;
-}
-
-// The item of that name below the item, once it is there; null when it does not come.
-QQuickItem *waitForItem(QQuickItem *below, const QString &name)
-{
-    QQuickItem *found = nullptr;
-    if (below)
-        static_cast<void>(QTest::qWaitFor([&] { return (found = findItem(below, name)) != nullptr; }, WAIT_MS));
-    return found;
+    return item && item->window() && laidOut(item) && clickItem(item);
 }
 
 // The page of a navigation entry, as its loader holds it.
@@ -79,7 +64,7 @@ bool entryShownAndEnabled(const QString &id)
 // "sample_<name>", are then there.
 bool openSection(QQuickItem *list, const QString &section, const QString &firstSample)
 {
-    if (!click(waitForItem(list, QStringLiteral("sectionHeader_") + section)))
+    if (!clickItem(waitForItem(list, QStringLiteral("sectionHeader_") + section)))
         return false;
     return waitForItem(list, QStringLiteral("sample_") + firstSample) != nullptr;
 }
@@ -238,9 +223,9 @@ private Q_SLOTS:
             QVERIFY(showPage(view, QStringLiteral("cppSamples")));
             QQuickItem *list = entryPage(QStringLiteral("cppSamples"));
             QVERIFY(openSection(list, QStringLiteral("basics"), QStringLiteral("hello")));
-            QVERIFY(click(sampleButton(list, QStringLiteral("hello"), "runButton")));
+            QVERIFY(clickItem(sampleButton(list, QStringLiteral("hello"), "runButton")));
             QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_program.runLog()).size(), 1, WAIT_MS);
-            QVERIFY(click(sampleButton(list, QStringLiteral("hello"), "editButton")));
+            QVERIFY(clickItem(sampleButton(list, QStringLiteral("hello"), "editButton")));
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
             QQuickItem *triangleRun = sampleButton(list, QStringLiteral("triangle"), "runButton");
             QVERIFY(triangleRun);
@@ -299,12 +284,12 @@ private Q_SLOTS:
             const QStringList keys{"script", "cpp", "csharp", "thirdParty"};
             const QStringList sections{"basics", "basics", "basics", "bridges"};
             for (int i = 0; i < keys.size(); ++i) {
-                QVERIFY(click(waitForItem(page, QStringLiteral("samplesCard_") + keys[i])));
+                QVERIFY(clickItem(waitForItem(page, QStringLiteral("samplesCard_") + keys[i])));
                 QQuickItem *pane = waitForItem(page, QStringLiteral("samplesListPane_") + keys[i]);
                 QVERIFY2(pane, qPrintable(keys[i]));
                 if (waitForItem(pane, QStringLiteral("sectionHeader_") + sections[i]))
                     listsShown << keys[i];
-                QVERIFY(click(findItem(pane, QStringLiteral("backButton"))));
+                QVERIFY(clickItem(findItem(pane, QStringLiteral("backButton"))));
                 QTRY_VERIFY(!findItem(page, QStringLiteral("samplesListPane_") + keys[i]));
             }
             warnings = QmlWarnings::unexpected();

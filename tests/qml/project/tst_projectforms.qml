@@ -163,7 +163,11 @@ Item {
             dialog.selectSdkIfFound("sdk-new")
             tryCompare(dialog, "sdkId", "sdk-new")
             compare(child(dialog, "sdkErrorArea").text,
-                    qsTranslate("CreateProjectDialog", "Projects for this SDK are created from templates."))
+                    qsTranslate("CreateProjectDialog", "For SDK versions 2.21+, projects can only be created using a template. To select one, <a href=\"templates\">go to the Templates tab</a>."))
+            var requests = 0
+            dialog.showTemplates.connect(function () { ++requests })
+            child(dialog, "sdkErrorArea").linkActivated("templates")
+            compare(requests, 1)
             verify(dialog.hideFeatures)
             verify(!child(dialog, "applicationSection").visible)
             verify(!child(dialog, "acceptButton").enabled)

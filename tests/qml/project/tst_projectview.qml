@@ -109,7 +109,7 @@ Item {
             verify(!create.enabled)
             installDefaultSdk(56)
             tryVerify(function () { return create.enabled })
-            verify(!findChild(page, "createNewHint").visible)
+            verify(findChild(page, "createNewHint") === null)
             mouseClick(create)
             tryVerify(function () { return page.openedPopup !== null })
             compare(page.openedPopup.title, qsTranslate("CreateProjectDialog", "Create New Project"))
@@ -119,15 +119,17 @@ Item {
             tryVerify(function () { return !create.enabled })
         }
 
-        function test_createNewIsDisabledWithItsHintForAnSdkOfTemplates(data) {
+        function test_createNewLeadsToTheTemplatesForAnSdkOfTemplates(data) {
             installDefaultSdk(58)
             var page = makePage(data, false)
             var create = findChild(page, "createNewButton")
-            verify(!create.enabled)
-            var hint = findChild(page, "createNewHint")
-            verify(hint.visible)
-            if (data.language === "en")
-                compare(hint.text, "Projects for this SDK are created from templates.")
+            verify(create.enabled)
+            verify(findChild(page, "createNewHint") === null)
+            var requests = 0
+            page.showTemplates.connect(function () { ++requests })
+            mouseClick(create)
+            compare(requests, 1)
+            compare(page.openedPopup, null)
         }
 
         function test_aTaskWithoutTotalHasAnIndeterminateBarAndNoCancel(data) {

@@ -90,7 +90,8 @@ protected:
         registerInstance(uri, "Sdk", &sdk_);
         Pr::registerQmlTypes();
         const QDir standIns(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins"));
-        for (const char *name : {"Settings", "Rest", "Navigation", "ProjectModel", "Project", "Tools", "Sample"}) {
+        for (const char *name :
+             {"Settings", "Rest", "Navigation", "ProjectModel", "Project", "Tools", "Sample", "Template"}) {
             qmlRegisterSingletonType(
                 QUrl::fromLocalFile(standIns.filePath(QLatin1String(name) + ".qml")), uri, major,
                 minor, name);

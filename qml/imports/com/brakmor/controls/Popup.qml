@@ -110,9 +110,12 @@ T.Popup {
             height: Math.max(titleText.implicitHeight, closeButton.implicitHeight)
             H6Text {
                 id: titleText
+                objectName: "popupTitle"
                 anchors.left: parent.left
                 anchors.right: closeButton.left
                 anchors.verticalCenter: parent.verticalCenter
+                // Titles name outside things (a template, a project): never markup.
+                textFormat: Text.PlainText
                 text: popup.title
             }
             IconButton {

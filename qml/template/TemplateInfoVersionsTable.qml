@@ -1,0 +1,118 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
+import com.brakmor.theme 1.0 as Theme
+
+// The versions of a template: version, the SDK versions it supports, its size and its features
+// folded away, newest first. The first row is chosen at first; "More..." pages further versions in.
+Column {
+    id: table
+
+    property string templateName
+    property bool hasMore: false
+    property bool loading: false
+    // The id of the chosen version; undefined while there is none.
+    property var selectedId: undefined
+    readonly property alias count: rows.count
+
+    spacing: 4
+
+    Row {
+        width: parent.width
+        layoutDirection: Qt.application.layoutDirection
+        Ui.CaptionText { width: 160; font.bold: true; text: qsTr("Version") }
+        Ui.CaptionText { width: parent.width - 160 - 200; font.bold: true; text: qsTr("Supported SDK Versions") }
+    }
+    ListView {
+        id: rows
+        objectName: "versionsTable"
+        width: parent.width
+        height: Math.min(contentHeight, 320)
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
+        model: Bro.TemplateVersionSortModel { sourceModel: Bro.Template.getVersionModel(table.templateName) }
+        onCountChanged: if (table.selectedId === undefined && count > 0) currentIndex = 0
+        onCurrentItemChanged: table.selectedId = currentItem ? currentItem.versionId : undefined
+        delegate: Rectangle {
+            id: row
+            readonly property var versionId: model.id
+            property bool unfolded: false
+            objectName: "versionRow_" + model.version
+            width: rows.width
+            height: line.height + (unfolded ? featuresText.implicitHeight + 8 : 0)
+            color: ListView.isCurrentItem ? Theme.Palette.lightGreen : "transparent"
+            Ui.FocusRing { visible: rows.activeFocus && row.ListView.isCurrentItem }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rows.currentIndex = index
+            }
+            Row {
+                id: line
+                width: parent.width
+                height: 40
+                layoutDirection: Qt.application.layoutDirection
+                Ui.Body2Text {
+                    width: 160
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: model.version
+                }
+                Ui.Body2Text {
+                    objectName: "dependencies"
+                    width: parent.width - 160 - 200
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    text: model.dependencies
+                }
+                Ui.CaptionText {
+                    width: 80
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Js.Str.bytesToString(model.size)
+                }
+                Ui.UHButton {
+                    objectName: "featuresButton"
+                    width: 120
+                    height: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    type: Ui.UHButton.Grey
+                    visible: model.features !== ""
+                    text: row.unfolded ? qsTr("Hide Info") : qsTr("Show Info")
+                    onClicked: row.unfolded = !row.unfolded
+                }
+            }
+            Ui.CaptionText {
+                id: featuresText
+                objectName: "features"
+                anchors.top: line.bottom
+                width: parent.width
+                visible: row.unfolded
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: model.features
+            }
+        }
+    }
+    Ui.UHButton {
+        objectName: "moreVersionsButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: table.hasMore && !table.loading
+        type: Ui.UHButton.Grey
+        text: qsTr("More...")
+        onClicked: Bro.Template.loadMoreVersions(table.templateName)
+    }
+    T.BusyIndicator {
+        objectName: "versionsSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 32
+        height: 32
+        visible: table.loading
+        running: visible
+    }
+}

@@ -1,0 +1,486 @@
+import QtQuick 2.15
+import QtTest 1.15
+import com.brakmor.browser 1.0 as Bro
+import com.brakmor.project 1.0 as Pr
+import "qrc:/qml/template"
+import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
+
+// The templates page over the real presenter: the cards and their placeholder, the version menu,
+// the information popup, the download dialog and the create dialog with its SDK drop-down.
+Item {
+    id: root
+    width: 1400
+    height: 1000
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    property string pickedFolder
+
+    Component {
+        id: pageComponent
+        TemplateView { anchors.fill: parent }
+    }
+    // Stands in for the desktop's folder chooser: picks `pickedFolder`.
+    Component {
+        id: fakeChooser
+        QtObject {
+            property string title
+            property string directory
+            property bool selectDirectory
+            property var nameFilters
+            signal fileSelected(string filepath)
+            function openFileDialog() { fileSelected(root.pickedFolder) }
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "TemplatePage"
+        when: windowShown
+
+        // First Person: two versions on the first page of five, listed oldest first; Vehicle Sim.
+        function fetchCatalogue() {
+            verify(Bro.Driver.fetchCatalogue([
+                { name: "first-person", category: "Games", title: "First Person", versionsCount: 5,
+                  description: "Walk <b>around</b>",
+                  versions: [{ version: "1.0.0_3", dependency: ["2.20.0"], size: 1024 },
+                             { version: "1.0.0_12", dependency: ["2.21.0"], size: 4096,
+                               features: "Player controller", api: ["csdnc", "cppcmake"] }] },
+                { name: "vehicle-sim", category: "Simulation", title: "Vehicle Sim",
+                  versions: [{ version: "1.0.0_1", dependency: ["2.21.0"] }] }]))
+        }
+        function versionId(name, version) {
+            return "template_" + name + version + "linux"
+        }
+        function setLanguage(code) {
+            verify(Translations.use(code))
+            root.LayoutMirroring.enabled = code === "ar"
+        }
+        function languages() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        function makePage() {
+            var page = createTemporaryObject(pageComponent, root)
+            verify(page)
+            return page
+        }
+        function card(page, name) {
+            var found = null
+            tryVerify(function () { found = findChild(page, "templateCard_" + name); return found !== null })
+            return found
+        }
+        function openMenu(page, name) {
+            var templateCard = card(page, name)
+            mouseClick(findChild(templateCard, "versionsMenuButton"))
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            return page.openedPopup
+        }
+        function versionRows(menu) {
+            var list = findChild(menu.contentItem, "versionList")
+            var rows = []
+            for (var i = 0; i < list.count; ++i) {
+                list.currentIndex = i
+                rows.push(list.currentItem)
+            }
+            list.currentIndex = 0
+            return rows
+        }
+        function versionTexts(menu) {
+            return versionRows(menu).map(function (row) { return findChild(row, "versionText").text })
+        }
+        function child(popup, name) {
+            var found = findChild(popup.contentItem, name)
+            verify(found, name)
+            return found
+        }
+
+        function init() {
+            Bro.Driver.reset()
+            Bro.Project.reset()
+            Bro.Settings.reset()
+        }
+        function cleanup() {
+            setLanguage("en")
+        }
+
+        function test_placeholderAddsATemplateFromTheLocalDrive_data() { return languages() }
+        function test_placeholderAddsATemplateFromTheLocalDrive(data) {
+            setLanguage(data.code)
+            var page = makePage()
+            var placeholder = findChild(page, "noTemplatesCard")
+            verify(placeholder.visible)
+            placeholder.chooser = fakeChooser
+            root.pickedFolder = Bro.Driver.writeTemplateFolder("mine", "1.0.0_1", "2.21.0")
+            verify(root.pickedFolder !== "")
+            mouseClick(findChild(placeholder, "addTemplateButton"))
+            card(page, "mine")
+            tryVerify(function () { return !placeholder.visible })
+            // Only the placeholder offers it.
+            compare(findChild(card(page, "mine"), "addTemplateButton"), null)
+        }
+
+        function test_cardsBySectionWithTheirSdkVersions_data() { return languages() }
+        function test_cardsBySectionWithTheirSdkVersions(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var page = makePage()
+            verify(!findChild(page, "noTemplatesCard").visible)
+            var fp = card(page, "first-person")
+            verify(findChild(page, "templateCategory_Games") !== null)
+            verify(findChild(page, "templateCategory_Simulation") !== null)
+            compare(findChild(fp, "templateTitle").text, "First Person")
+            compare(findChild(fp, "sdkVersions").text,
+                    qsTranslate("TemplateCard", "SDK version: %1").arg("2.20.0, 2.21.0"))
+            // A further page with a version for another SDK grows the line.
+            Bro.Template.loadMoreVersions("first-person")
+            verify(Bro.Driver.replyVersions("first-person", [{ version: "1.0.0_1", dependency: ["2.18.1"] }]))
+            tryVerify(function () { return findChild(fp, "sdkVersions").text.indexOf("2.18.1") >= 0 })
+        }
+
+        function test_versionMenu_data() { return languages() }
+        function test_versionMenu(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var installed = Bro.Driver.installTemplate("first-person", "1.0.0_3", "2.20.0")
+            compare(installed, versionId("first-person", "1.0.0_3"))
+            var page = makePage()
+            var menu = openMenu(page, "first-person")
+            // 1.0.0_12 above 1.0.0_3: the build number counts as a number.
+            compare(versionTexts(menu), ["1.0.0_12", "1.0.0_3"])
+            var rows = versionRows(menu)
+            compare(findChild(rows[0], "installedMark").opacity, 0)
+            compare(findChild(rows[1], "installedMark").opacity, 1)
+            compare(findChild(rows[0], "versionAction").text, qsTranslate("TemplateVersionsMenu", "Download"))
+            var remove = findChild(rows[1], "versionAction")
+            compare(remove.text, qsTranslate("TemplateVersionsMenu", "Delete"))
+            verify(remove.enabled)
+            // In use by a queued creation: not deletable.
+            Bro.Driver.addUser(installed)
+            tryVerify(function () { return !remove.enabled })
+            compare(remove.opacity, 0.4)
+            Bro.Driver.removeUser(installed)
+            tryVerify(function () { return remove.enabled })
+            compare(remove.opacity, 1)
+        }
+
+        function test_versionMenuPagesUntilNothingIsLeft_data() {
+            return [{ tag: "last page with versions", last: [{ version: "1.0.0_1", dependency: ["2.19.0"] },
+                                                             { version: "1.0.0_0", dependency: ["2.19.0"] }] },
+                    { tag: "empty last page", last: [] }]
+        }
+        function test_versionMenuPagesUntilNothingIsLeft(data) {
+            fetchCatalogue()
+            var page = makePage()
+            var menu = openMenu(page, "first-person")
+            var more = child(menu, "moreVersionsButton")
+            var spinner = child(menu, "versionsSpinner")
+            verify(more.visible)
+            verify(!spinner.visible)
+            // Another template's paging is not this menu's.
+            Bro.Template.loadMoreVersions("vehicle-sim")
+            verify(more.visible)
+            verify(!spinner.visible)
+            verify(Bro.Driver.replyVersions("vehicle-sim", []))
+            mouseClick(more)
+            tryVerify(function () { return spinner.visible && !more.visible })
+            verify(Bro.Driver.replyVersions("first-person", [{ version: "1.0.0_2", dependency: ["2.20.0"] }]))
+            tryVerify(function () { return more.visible && !spinner.visible })
+            compare(versionTexts(menu), ["1.0.0_12", "1.0.0_3", "1.0.0_2"])
+            mouseClick(more)
+            verify(Bro.Driver.replyVersions("first-person", data.last))
+            tryVerify(function () { return !more.visible && !spinner.visible })
+        }
+
+        function test_versionShippedWithTheSdkCannotBeDeleted() {
+            Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var menu = openMenu(page, "empty_cpp")
+            var rows = versionRows(menu)
+            compare(rows.length, 1)
+            verify(!findChild(rows[0], "versionAction").visible)
+        }
+
+        function test_downloadDialog_data() {
+            return [{ tag: "blank path", path: "   ", version: "1.0.0_12", downloads: 0 },
+                    { tag: "chosen path", path: "chosen", version: "1.0.0_12", downloads: 1 },
+                    { tag: "chosen path under Arabic", path: "chosen-ar", version: "1.0.0_3", downloads: 1, code: "ar" }]
+        }
+        function test_downloadDialog(data) {
+            setLanguage(data.code || "en")
+            fetchCatalogue()
+            var page = makePage()
+            var id = versionId("first-person", data.version)
+            var dialog = page.openInstallDialog(id)
+            tryCompare(dialog, "opened", true)
+            var selector = child(dialog, "installPathSelector")
+            compare(selector.text, "/home/user/templates")
+            var path = data.downloads > 0 ? Bro.Driver.path(data.path) : data.path
+            selector.text = path
+            mouseClick(findChild(dialog.contentItem.parent, "downloadButton"))
+            compare(Bro.Settings.stored, data.downloads > 0 ? [path] : [])
+            if (data.downloads === 0) {
+                verify(dialog.opened)
+                verify(selector.error)
+                compare(Bro.Driver.templateDownloads(), [])
+                dialog.close()
+            } else {
+                tryCompare(dialog, "opened", false)
+                tryVerify(function () { return Bro.Driver.templateDownloads().length === 1 })
+                verify(Bro.Driver.templateDownloads()[0].indexOf(id) === 0)
+            }
+        }
+
+        function test_infoPopup_data() { return languages() }
+        function test_infoPopup(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var page = makePage()
+            mouseClick(findChild(card(page, "first-person"), "thumbnail"))
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            var popup = page.openedPopup
+            compare(popup.objectName, "templateInfoPopup")
+            compare(child(popup, "templateDescription").text, "Walk <b>around</b>")
+            compare(child(popup, "templateDescription").textFormat, Text.PlainText)
+            // The newest version is chosen at first; it is not installed.
+            compare(SdkUtils.text(popup.selectedId), versionId("first-person", "1.0.0_12"))
+            verify(popup.selectedId !== undefined)
+            verify(!popup.selectedInstalled)
+            // CREATE PROJECT closes the popup once a project was queued.
+            Bro.Driver.installSdk("tessel-221", "2.21.0")
+            var buttons = findChild(popup, "createProjectButton")
+            verify(buttons)
+            buttons.clicked()
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.objectName === "templateCreateProjectDialog" })
+            var dialog = page.openedPopup
+            tryVerify(function () { return dialog.canAccept })
+            dialog.accept()
+            compare(Bro.Project.created.length, 1)
+            tryCompare(popup, "opened", false)
+        }
+
+        function test_infoPopupOfADefaultTemplate() {
+            Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var popup = page.openInfo(card(page, "empty_cpp").snapshot())
+            tryCompare(popup, "opened", true)
+            tryVerify(function () { return popup.selectedInstalled })
+            var uninstall = findChild(popup, "uninstallButton")
+            verify(uninstall.visible)
+            verify(!uninstall.enabled)
+        }
+
+        // An empty template ships with its SDK: no path to install it to, nothing to download.
+        function test_createFromAnEmptyTemplate_data() { return languages() }
+        function test_createFromAnEmptyTemplate(data) {
+            setLanguage(data.code)
+            var sdkId = Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "sdkId", sdkId)
+            verify(dialog.empty)
+            verify(!child(dialog, "templatePathField").visible)
+            verify(!child(dialog, "templateDownloadNote").visible)
+            verify(!child(dialog, "sdkDownloadNote").visible)
+            tryVerify(function () { return dialog.canAccept })
+            var created = 0
+            page.showProjects.connect(function () { ++created })
+            mouseClick(findChild(dialog, "acceptButton"))
+            compare(Bro.Project.created.length, 1)
+            var config = Bro.Project.created[0]
+            compare(config.name, "empty_cpp")
+            compare(config.templateInstallationPath, "")
+            compare(config.appTemplates.length, 1)
+            compare(Bro.Settings.stored, [])
+            compare(created, 1)
+            tryCompare(dialog, "opened", false)
+        }
+
+        // Neither the SDK nor the template version is installed: both are named with their sizes.
+        function test_createNamesWhatWillBeDownloaded_data() { return languages() }
+        function test_createNamesWhatWillBeDownloaded(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "first-person").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "sdkId", "tessel-221")
+            compare(dialog.templateId, versionId("first-person", "1.0.0_12"))
+            verify(child(dialog, "templatePathField").visible)
+            compare(child(dialog, "templatePathField").text, "/home/user/templates")
+            var note = child(dialog, "templateDownloadNote")
+            verify(note.visible)
+            compare(note.text, qsTranslate("TemplateCreateProjectDialog",
+                                           "%1 %2 (%3) will be downloaded to the <b>Template Installation Path</b>.")
+                    .arg("First Person").arg("1.0.0_12").arg("4.0 Kb"))
+            verify(child(dialog, "sdkDownloadNote").visible)
+            // Cs_Dnc first among the offered APIs.
+            compare(dialog.appApi, Pr.Enum.AppApi.Cs_Dnc)
+            verify(child(dialog, "apiBox").visible)
+            tryVerify(function () { return dialog.canAccept })
+            child(dialog, "templatePathField").text = " /data/t "
+            dialog.accept()
+            compare(Bro.Project.created.length, 1)
+            compare(Bro.Project.created[0].templateInstallationPath, "/data/t")
+            compare(Bro.Settings.stored, ["/data/t"])
+        }
+
+        function test_refusedRequestKeepsTheDialogOpen() {
+            Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            Bro.Project.refusal = "You already have project Game in this location"
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canAccept })
+            dialog.accept()
+            compare(Bro.Project.validated.length, 1)
+            compare(Bro.Project.created, [])
+            verify(dialog.opened)
+            compare(child(dialog, "warningArea").text, "You already have project Game in this location")
+        }
+
+        function test_sdkDropDownSkipsSeparatorsAndGrowsWithMore() {
+            fetchCatalogue()
+            var installed = Bro.Driver.installSdk("tessel-221", "2.21.0")
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-220", version: "2.20.0" }, { id: "tessel-181", version: "2.18.1" }]))
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "first-person").snapshot())
+            tryCompare(dialog, "opened", true)
+            var box = child(dialog, "sdkBox")
+            tryCompare(dialog, "sdkId", installed)
+            // Installed, separator, the others, separator, More.
+            compare(box.count, 5)
+            verify(box.flagsAt(1).skip)
+            verify(box.flagsAt(4).isMore)
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            compare(box.currentIndex, 2)
+            keyClick(Qt.Key_Up)
+            compare(box.currentIndex, 0)
+            compare(dialog.sdkId, installed)
+            // More brings a version for 2.18.1.
+            box.loadMore()
+            verify(Bro.Driver.replyVersions("first-person", [{ version: "1.0.0_1", dependency: ["2.18.1"] }]))
+            tryVerify(function () { return box.indexOfId("tessel-181") >= 0 })
+            compare(dialog.sdkId, installed)
+        }
+
+        // A version whose APIs are the row's: the preferred one chosen, a single one not offered as a
+        // choice, none for this system said so with CREATE NEW PROJECT disabled.
+        function test_apiChoice_data() {
+            return [{ tag: "C# on .NET first", api: ["cmakecpp", "csdnc"], expected: Pr.Enum.AppApi.Cs_Dnc, shown: true },
+                    { tag: "CMake alone", api: ["cmakecpp"], expected: Pr.Enum.AppApi.Cpp_CMake, shown: false },
+                    { tag: "none for this system", api: ["vs2015cpp"], expected: undefined, shown: false },
+                    { tag: "under Arabic", api: ["cmakecpp", "csdnc"], expected: Pr.Enum.AppApi.Cs_Dnc, shown: true,
+                      code: "ar" }]
+        }
+        function test_apiChoice(data) {
+            setLanguage(data.code || "en")
+            verify(Bro.Driver.fetchCatalogue([{ name: "fp", title: "FP", versions: [{ version: "1.0.0_1", api: data.api }] }]))
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            var sdkId = "tessel-221"
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "fp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "sdkId", sdkId)
+            tryCompare(dialog, "appApi", data.expected)
+            compare(child(dialog, "apiBox").visible, data.shown)
+            var note = child(dialog, "noApiNote")
+            compare(note.visible, data.expected === undefined)
+            if (data.expected === undefined) {
+                compare(note.text, qsTranslate("TemplateCreateProjectDialog",
+                                               "This template version offers no API for this system."))
+                verify(!dialog.canAccept)
+            } else {
+                tryVerify(function () { return dialog.canAccept })
+            }
+        }
+
+        // The plugin fields of a request: both needed, not the same plugin twice in any case.
+        function test_pluginFields_data() {
+            return [{ tag: "empty name", editor: ["", "Vendor"], engine: null, error: "Plugin name should be a valid identifier" },
+                    { tag: "same plugin in other case", editor: ["Tool", "Acme"], engine: ["TOOL", "acme"],
+                      error: "Your Engine and Editor plugins cannot have the same name" },
+                    { tag: "same plugin under Arabic", editor: ["Tool", "Acme"], engine: ["TOOL", "acme"],
+                      error: "Your Engine and Editor plugins cannot have the same name", code: "ar" },
+                    { tag: "two plugins", editor: ["Tool", "Acme"], engine: ["Runtime", "Acme"], error: "" }]
+        }
+        function test_pluginFields(data) {
+            setLanguage(data.code || "en")
+            var sdkId = Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canAccept })
+            dialog.availableFeatures = Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin
+            var editor = child(dialog, "editorPluginBlock")
+            var engine = child(dialog, "enginePluginBlock")
+            editor.checked = true
+            editor.pluginName = data.editor[0]
+            editor.pluginVendor = data.editor[1]
+            engine.checked = data.engine !== null
+            if (data.engine) {
+                engine.pluginName = data.engine[0]
+                engine.pluginVendor = data.engine[1]
+            }
+            dialog.accept()
+            if (data.error === "") {
+                compare(editor.nameError, "")
+                compare(Bro.Project.created.length, 1)
+                var config = Bro.Project.created[0]
+                verify(config.editorPlugin)
+                compare(config.editorPluginName, "Tool")
+                verify(config.enginePlugin)
+                compare(config.enginePluginName, "Runtime")
+                return
+            }
+            // The request stops before the presenter is asked.
+            compare(Bro.Project.validated, [])
+            verify(dialog.opened)
+            var expected = data.error === "Your Engine and Editor plugins cannot have the same name"
+                    ? qsTranslate("Utils", data.error) : qsTranslate("TemplateCreateProjectDialog", data.error)
+            compare(editor.nameError, expected)
+            if (data.engine)
+                compare(engine.nameError, expected)
+        }
+
+        // Return on a card opens its information, the Menu key its version menu; Escape closes both.
+        function test_keyboard_data() { return languages() }
+        function test_keyboard(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var page = makePage()
+            var fp = card(page, "first-person")
+            fp.forceActiveFocus()
+            keyClick(Qt.Key_Menu)
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            compare(page.openedPopup.objectName, "templateVersionsMenu")
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "openedPopup", null)
+            fp.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            compare(page.openedPopup.objectName, "templateInfoPopup")
+            keyClick(Qt.Key_Escape)
+            tryCompare(page, "openedPopup", null)
+        }
+
+        // A catalogue's texts are shown as they are, never as markup.
+        function test_titlesArePlainText() {
+            verify(Bro.Driver.fetchCatalogue([{ name: "fp", title: "<b>Bold</b>", category: "<i>Games</i>",
+                                                versions: [{ version: "1.0.0_1", features: "<u>Run</u>" }] }]))
+            var page = makePage()
+            var fp = card(page, "fp")
+            compare(findChild(fp, "templateTitle").textFormat, Text.PlainText)
+            compare(findChild(fp, "templateTitle").text, "<b>Bold</b>")
+            compare(findChild(page, "categoryTitle").textFormat, Text.PlainText)
+            var dialog = page.openCreateDialog(fp.snapshot())
+            tryCompare(dialog, "opened", true)
+            var title = findChild(dialog.contentItem.parent, "popupTitle")
+            verify(title)
+            compare(title.textFormat, Text.PlainText)
+            compare(title.text, qsTranslate("TemplateCreateProjectDialog", "Create Project from %1").arg("<b>Bold</b>"))
+        }
+    }
+}
