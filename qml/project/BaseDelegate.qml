@@ -5,7 +5,8 @@ import com.brakmor.controls 1.0 as Ui
 // What the card and the row of a project share: the row of the project list they show, the
 // actions they ask for and the context menu, made when first opened and gone when it closes.
 Ui.Card {
-    id: delegate
+    // Not "delegate": inside the menu that name is the menu's own delegate property.
+    id: projectItem
 
     // The project list's row: its roles by name.
     property var row: null
@@ -29,7 +30,7 @@ Ui.Card {
 
     function showContextMenu() {
         if (contextMenu === null)
-            contextMenu = menuComponent.createObject(delegate)
+            contextMenu = menuComponent.createObject(projectItem)
         contextMenu.popup()
     }
 
@@ -56,29 +57,29 @@ Ui.Card {
             objectName: "projectContextMenu"
             // Not from inside its own signal.
             onClosed: Qt.callLater(function () {
-                if (delegate.contextMenu === menu)
-                    delegate.contextMenu = null
+                if (projectItem.contextMenu === menu)
+                    projectItem.contextMenu = null
                 menu.destroy()
             })
             T.MenuItem {
                 objectName: "openFolderMenuItem"
                 text: qsTr("Open Folder")
-                onTriggered: delegate.openFolderClicked()
+                onTriggered: projectItem.openFolderClicked()
             }
             T.MenuItem {
                 objectName: "configureMenuItem"
                 text: qsTr("Configure")
-                onTriggered: delegate.configureClicked(false, delegate.upgradable)
+                onTriggered: projectItem.configureClicked(false, projectItem.upgradable)
             }
             T.MenuItem {
                 objectName: "renameMenuItem"
                 text: qsTr("Rename")
-                onTriggered: delegate.startRenameRequested()
+                onTriggered: projectItem.startRenameRequested()
             }
             T.MenuItem {
                 objectName: "deleteMenuItem"
                 text: qsTr("Delete")
-                onTriggered: delegate.removeClicked()
+                onTriggered: projectItem.removeClicked()
             }
         }
     }

@@ -278,6 +278,28 @@ Item {
             tryVerify(function () { return card.contextMenu === null })
         }
 
+        function test_eachContextMenuEntryAsksForItsAction(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            var entries = [["openFolderMenuItem", "openFolderClicked"], ["configureMenuItem", "configureClicked"],
+                           ["renameMenuItem", "startRenameRequested"], ["deleteMenuItem", "removeClicked"]]
+            entries.forEach(function (entry) {
+                var spy = createTemporaryObject(signalSpy, stage, { target: card, signalName: entry[1] })
+                card.showContextMenu()
+                tryVerify(function () { return card.contextMenu !== null && card.contextMenu.opened })
+                findChild(card.contextMenu, entry[0]).triggered()
+                compare(spy.count, 1, entry[0])
+                card.contextMenu.close()
+                tryVerify(function () { return card.contextMenu === null })
+                if (page.openedPopup)
+                    page.openedPopup.close()
+                tryVerify(function () { return page.openedPopup === null })
+                card.forceActiveFocus()
+            })
+        }
+
         function test_removeDialogQueuesTheChosenRemoval_data() {
             return [{ tag: "all", button: "deleteAllButton", call: "createRemoveProjectTask" },
                     { tag: "keep", button: "keepDataButton", call: "createRemoveProjectExceptDataTask" }]
