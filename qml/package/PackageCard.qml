@@ -30,7 +30,8 @@ Ui.Card {
         id: picture
         objectName: "cardImage"
         width: parent.width
-        height: 252
+        // The picture gives up what the footer needs beyond its one line of buttons.
+        height: 252 - (footer.height - footer.oneLine)
         source: card.cardImage
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
@@ -63,19 +64,24 @@ Ui.Card {
         }
     }
     Item {
+        id: footer
+        readonly property int oneLine: 81
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 81
+        height: Math.max(oneLine, buttons.height + 2 * Theme.Metrics.grid)
         Rectangle {
             width: parent.width
             height: 1
             color: Theme.Palette.gainsboro
         }
-        Row {
+        // An installed demo's four buttons do not fit on one line of the card: they wrap.
+        Flow {
+            id: buttons
             anchors.left: parent.left
-            anchors.leftMargin: Theme.Metrics.grid
+            anchors.right: parent.right
+            anchors.margins: Theme.Metrics.grid
             anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.Metrics.grid
+            spacing: Theme.Metrics.grid / 2
             Ui.CardButton {
                 objectName: "installButton"
                 visible: !card.installed

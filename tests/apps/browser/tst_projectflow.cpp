@@ -414,6 +414,8 @@ class tst_ProjectFlow : public QObject
         driver() = [&] {
             QVERIFY(!upgrade.file.isEmpty());
             QVERIFY(waitForState(App::Application::ReadyState));
+            // Without a project the program opens on Templates.
+            QVERIFY(activatePage(QStringLiteral("projects")));
             QAbstractItemModel *rows = projectRows();
             QVERIFY(rows);
             const std::unique_ptr<QObject> seen = messageRecorder();
@@ -468,6 +470,7 @@ private Q_SLOTS:
         driver() = [&] {
             QmlWarnings recorded;
             QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(activatePage(QStringLiteral("projects")));
             auto *projects = qobject_cast<App::Private::ProjectModel *>(projectRows());
             QVERIFY(projects);
             QVERIFY(enabledItem("noProjectsCard"));
@@ -589,6 +592,7 @@ private Q_SLOTS:
         QStringList messages;
         driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(activatePage(QStringLiteral("projects")));
             App::ProjectCreator *creator = launcher.projectCreator();
             QAbstractItemModel *rows = projectRows();
             QVERIFY(creator && rows);
