@@ -134,6 +134,8 @@ int main(int argc, char *argv[])
                    .arg(bsdtarMs > 0 ? double(singleMs) / bsdtarMs : 0.0, 8, 'f', 2)
                    .arg(bsdtarMs > 0 ? double(parallelMs) / bsdtarMs : 0.0, 8, 'f', 2)
                    .arg(goal);
+        out << "  the program unpacks it with " << Pk::Private::UnzipJob::workersFor(c.archive)
+            << " worker(s)\n";
     }
     out << "ratio: unpack job time / bsdtar time, median of " << Runs << " runs; "
         << QThread::idealThreadCount() << " cores\n";

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -284,6 +285,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void sharedWorkingFolderIsLoggedOncePerProcess();
+    void workersFollowTheEntriesSize_data();
+    void workersFollowTheEntriesSize();
 };
 
 void tst_PkUnzip::unpacksIntoPlace_data()
@@ -833,6 +836,45 @@ void tst_PkUnzip::sharedWorkingFolderIsLoggedOncePerProcess()
         QCOMPARE(task.state(), Task::State::Completed);
     }
     QCOMPARE(g_fallbackWarnings.load(), 1);
+}
+
+void tst_PkUnzip::workersFollowTheEntriesSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("workers");
+    const int parallel = Pk::Private::UnzipJob::defaultWorkers();
+    QTest::newRow("many small entries") << "small" << 1;
+    QTest::newRow("large entries") << "large" << parallel;
+    QTest::newRow("no entries") << "empty" << 1;
+    QTest::newRow("a large tar.gz") << "targz" << 1;
+    QTest::newRow("not an archive") << "text" << 1;
+}
+
+// Many small files are written faster by one worker; large ones by several.
+void tst_PkUnzip::workersFollowTheEntriesSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, workers);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("package"));
+    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    if (kind == QLatin1String("small")) {
+        QVERIFY(writeTenFiles(path));
+    } else if (kind == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        QCOMPARE(text.write(noise), qint64(noise.size()));
+    } else {
+        ArchiveWriter writer(path, kind == QLatin1String("targz") ? Format::TarGz : Format::Zip);
+        if (kind != QLatin1String("empty")) {
+            writer.addFile("pkg/a.bin", noise);
+            writer.addFile("pkg/b.bin", noise);
+        }
+        QVERIFY(writer.close());
+    }
+    QCOMPARE(Pk::Private::UnzipJob::workersFor(path), workers);
 }
 
 QTEST_GUILESS_MAIN(tst_PkUnzip)

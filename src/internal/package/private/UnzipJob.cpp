@@ -1,5 +1,7 @@
 #include "UnzipJob.h"
 
+#include "ZipEntryCount.h"
+
 #include <package/Logging.h>
 #include <package/private/ArchivePaths.h>
 
@@ -170,10 +172,19 @@ int UnzipJob::defaultWorkers()
     return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
 }
 
+int UnzipJob::workersFor(const QString &archivePath)
+{
+    const tl::optional<quint64> entries = zipEntryCount(archivePath);
+    if (!entries || *entries == 0)
+        return 1;
+    const qint64 average = QFileInfo(archivePath).size() / qint64(*entries);
+    return average >= PARALLEL_ENTRY_BYTES ? defaultWorkers() : 1;
+}
+
 UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
     : m_archivePath(std::move(archivePath))
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
-    , m_workers(std::max(workers, 1))
+    , m_workers(std::max(workers, CHOOSE_WORKERS))
     , m_count(count)
 {}
 
@@ -213,6 +224,8 @@ void UnzipJob::extractInDestination()
         return;
     }
     ArchivePtr writer = make_write_disk_archive();
+    if (m_workers == CHOOSE_WORKERS)
+        m_workers = workersFor(m_archivePath);
     if (m_workers > 1 && m_count == 0) {
         // Only a zip archive is read in parallel: a compressed tar is one stream.
         const int header = readHeader(reader.get(), &m_firstEntry, true);

@@ -23,7 +23,7 @@ namespace Pk::Private {
 // Entries before the given count were written by an earlier run and are skipped. The job ends
 // Succeeded, Failed, or Aborted when asked to stop or when the disk is full (then error() is 1).
 //
-// A fresh unpack of a zip archive is written by several workers: one pass over the entries checks
+// A fresh unpack of a zip archive of large entries is written by several workers: one pass over the entries checks
 // every name before anything is written, one thread makes the folders, the workers then write the
 // regular files, each with an archive handle of its own and a run of consecutive entries, and the
 // one thread makes the links last. Since every entry is checked before anything is written, the
@@ -33,11 +33,18 @@ class UnzipJob : public Tbb::QJob
 {
     Q_OBJECT
 public:
-    // The workers of a zip archive when none are given: one per core, at most four.
+    // Workers asked for as CHOOSE_WORKERS are chosen for the archive, by workersFor().
+    static constexpr int CHOOSE_WORKERS = 0;
+    // One per core, at most four.
     static int defaultWorkers();
+    // The workers for an archive: defaultWorkers() for a zip archive whose entries average at
+    // least PARALLEL_ENTRY_BYTES of the file, otherwise one, since several workers write many small
+    // files slower than one does (bench_unzip).
+    static int workersFor(const QString &archivePath);
+    static constexpr qint64 PARALLEL_ENTRY_BYTES = 64 * 1024;
 
     UnzipJob(QString archivePath, QString destinationFolder, quint64 count,
-             int workers = defaultWorkers());
+             int workers = CHOOSE_WORKERS);
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
 
@@ -126,7 +133,8 @@ private:
 
     const QString m_archivePath;
     const QString m_destinationFolder;
-    const int m_workers;
+    // Set on the extraction thread before any worker starts when chosen for the archive.
+    int m_workers;
     // Used by the extraction thread alone: the folder, opened to check paths below it, and
     // whether entries are written by absolute paths, when the working folder cannot be its own.
     int m_folder = -1;
