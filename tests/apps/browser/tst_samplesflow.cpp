@@ -5,6 +5,7 @@
 #include <browser/Launcher.h>
 
 #include "ProgramDriver.h"
+#include "ProgramLauncher.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -13,6 +14,7 @@
 #include <fakes/sdktree/SdkSamples.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/standins/XdgOpen.h>
+#include <project/registry/ProjectManager.h>
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@ using namespace ProgramDriver;
 namespace {
 
 const QByteArray TESSEL = "tier0_bin_linux-2.19.0";
+const QByteArray CPP_PACK = TESSEL + "/samples_packcpp_samples2.19.0cross";
 constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
@@ -116,6 +119,49 @@ QQuickItem *inSamePopup(const char *member, const QString &name)
     while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
         item = item->parentItem();
     return item ? findItem(item, name) : nullptr;
+}
+
+// Fills the folder field of a dialog and presses one of its buttons.
+bool answerDialog(const char *field, const QString &folder, const QString &button)
+{
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = windowItem(field)) != nullptr; }, WAIT_MS))
+        return false;
+    found->setProperty("text", folder);
+    return click(inSamePopup(field, button));
+}
+
+// Opens the pack's view from its card and installs the pack as a project into the folder through
+// the install dialog; true once the pack's row is installed.
+bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+{
+    if (!click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)))))
+        return false;
+    QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
+    return install && QTest::qWaitFor([&] { return install->isEnabled(); }, WAIT_MS) && click(install)
+           && answerDialog("installFolder", folder, QStringLiteral("createButton"))
+           && QTest::qWaitFor([&] { return evaluate("SamplesPack.isInstalled('" + pack + "')").toBool(); },
+                              PACKAGES_MS);
+}
+
+// The samples page of the main view with the pack's view open and the pack installed as a project
+// into the folder; null otherwise.
+QQuickItem *installedPackPage(QObject *view, const QByteArray &pack, const QString &folder)
+{
+    if (!view || !showPage(view, QStringLiteral("samples")))
+        return nullptr;
+    QQuickItem *page = entryPage(QStringLiteral("samples"));
+    return installPackAsProject(page, pack, folder) ? page : nullptr;
+}
+
+// Presses a button of a sample of the pack's view, its category opened first.
+bool pressSampleButton(QQuickItem *page, const QString &category, const QString &sample, const char *button)
+{
+    if (!findItem(page, QStringLiteral("sample_") + category + '_' + sample)
+        && !click(waitForItem(page, QStringLiteral("category_") + category)))
+        return false;
+    QQuickItem *row = waitForItem(page, QStringLiteral("sample_") + category + '_' + sample);
+    return click(scrolledTo(row ? findItem(row, QLatin1String(button)) : nullptr));
 }
 
 // The program of this process against the local service, with the stand-ins of the programs it
@@ -318,16 +364,17 @@ private Q_SLOTS:
 
     // Tessel 2.19.0's C++ pack installed as a project from its view: the download, the project
     // made and linked, the downloaded pack gone from the folder; a sample runs with the project's
-    // program, the sample's world and arguments; SAMPLES PROJECT shows it on Projects; the SDK
+    // program, the sample's world and arguments, opens its folder and its sources inside the
+    // project; SAMPLES PROJECT shows it on Projects; the SDK
     // uninstalled with its sample projects takes the project and the pack's rows with it.
     void aPackInstalledAsAProjectRunsAndGoesWithItsSdk()
     {
         App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
         const QString folder = m_program.projectsFolder();
-        const QByteArray pack = TESSEL + "/samples_packcpp_samples2.19.0cross";
-        const QByteArray quoted = "'" + pack + "'";
+        const QByteArray quoted = "'" + CPP_PACK + "'";
         QStringList inFolder;
         QVector<Fakes::ProgramRun> runs;
+        QByteArray opened;
         QString shownPage;
         bool projectKept = true;
         QByteArray rowAfterRemoval = "unset";
@@ -335,35 +382,27 @@ private Q_SLOTS:
         driver() = [&] {
             QmlWarnings recorded;
             QObject *view = ProgramFixture::readyWithSdk(TESSEL);
-            QVERIFY(view);
-            QVERIFY(showPage(view, QStringLiteral("samples")));
-            QQuickItem *page = entryPage(QStringLiteral("samples"));
-            QQuickItem *packCard = scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)));
-            QVERIFY(packCard);
-            QVERIFY(click(packCard));
-            QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
-            QVERIFY(install);
-            QTRY_VERIFY_WITH_TIMEOUT(install->isEnabled(), WAIT_MS);
-            QVERIFY(click(install));
-            QQuickItem *field = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (field = windowItem("installFolder")) != nullptr; }, WAIT_MS));
-            field->setProperty("text", folder);
-            QVERIFY(click(inSamePopup("installFolder", QStringLiteral("createButton"))));
-            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled(" + quoted + ")").toBool(), PACKAGES_MS);
+            QQuickItem *page = installedPackPage(view, CPP_PACK, folder);
+            QVERIFY(page);
             // The downloaded pack goes once its project exists.
             static_cast<void>(QTest::qWaitFor([&] {
                 inFolder = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
                 return inFolder.size() == 1;
             }, WAIT_MS));
 
-            QVERIFY(click(waitForItem(page, QStringLiteral("category_basics"))));
-            QQuickItem *sample = waitForItem(page, QStringLiteral("sample_basics_hello_world"));
-            QVERIFY(sample);
             // The creation's runs of the SDK's packer come before.
             const int before = Fakes::readProgramRuns(m_program.runLog()).size();
-            QVERIFY(click(sample ? findItem(sample, QStringLiteral("runButton")) : nullptr));
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"), "runButton"));
             QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_program.runLog()).size(), before + 1, WAIT_MS);
             runs = Fakes::readProgramRuns(m_program.runLog()).mid(before);
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
+                                      "openFolderButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened = m_program.opened();
+            QVERIFY(QFile::remove(m_program.openedLog()));
+            QVERIFY(pressSampleButton(page, QStringLiteral("physics"), QStringLiteral("bounce"), "openSourceButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened += m_program.opened();
 
             QVERIFY(click(findItem(page, QStringLiteral("showProjectButton"))));
             static_cast<void>(QTest::qWaitFor(
@@ -392,9 +431,65 @@ private Q_SLOTS:
                  qPrintable(runs.first().arguments.join(' ')));
         QVERIFY2(runs.first().arguments.join(' ').contains(QLatin1String("-main_window_size 1280 720")),
                  qPrintable(runs.first().arguments.join(' ')));
+        for (const QString &inside : {QStringLiteral("/data/cpp_samples/basics/hello_world\n"),
+                                      QStringLiteral("/source/physics/bounce\n")})
+            QVERIFY2(opened.contains(QFile::encodeName(project + inside)), opened.constData());
         QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(!projectKept);
         QCOMPARE(rowAfterRemoval, QByteArray());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // REINSTALL with SAVE keeps the first project, no longer the pack's, and links a new "_2" one,
+    // where the samples then open; the new project deleted on Projects makes the pack installable
+    // again and leaves the first one alone.
+    void aSavedReinstallLinksANewProjectWhoseDeletionFreesThePack()
+    {
+        ProgramLauncher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString folder = m_program.projectsFolder() + QStringLiteral("/reinstalled");
+        const QString first = folder + QStringLiteral("/cpp_samples_2-19-0_tessel");
+        const QString second = first + QStringLiteral("_2");
+        bool firstRegistered = false;
+        QByteArray opened;
+        bool installedAfterDeletion = true;
+        bool installable = false;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = installedPackPage(ProgramFixture::readyWithSdk(TESSEL), CPP_PACK, folder);
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(first).has_value(), WAIT_MS);
+
+            QQuickItem *reinstall = waitForItem(page, QStringLiteral("reinstallButton"));
+            QVERIFY(reinstall);
+            QTRY_VERIFY_WITH_TIMEOUT(reinstall->isEnabled(), WAIT_MS);
+            QVERIFY(click(reinstall));
+            QVERIFY(answerDialog("reinstallFolder", folder, QStringLiteral("saveButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(second).has_value(), PACKAGES_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(), WAIT_MS);
+            firstRegistered = launcher.projectManager()->findByPath(first).has_value();
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
+                                      "openFolderButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened = m_program.opened();
+
+            const QString id = launcher.projectManager()->findByPath(second)->id;
+            evaluate("Project.createRemoveProjectTask(\"" + id.toUtf8() + "\")");
+            installedAfterDeletion = !QTest::qWaitFor(
+                [&] { return !evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(); }, PACKAGES_MS);
+            QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
+            installable = install && QTest::qWaitFor([&] { return install->isVisible() && install->isEnabled(); },
+                                                     WAIT_MS);
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(firstRegistered);
+        QVERIFY2(opened.contains(QFile::encodeName(second + QStringLiteral("/data/cpp_samples/basics/hello_world\n"))),
+                 opened.constData());
+        QVERIFY(!installedAfterDeletion);
+        QVERIFY(installable);
+        QVERIFY(QFileInfo::exists(first));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
