@@ -26,12 +26,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
 using namespace ProgramDriver;
 
 namespace {
 
 const QByteArray TESSEL = "tier0_bin_linux-2.19.0";
-const QByteArray CPP_PACK = TESSEL + "/samples_packcpp_samples2.19.0cross";
+// The C++ pack of the service, and its row under Tessel 2.19.0.
+const QByteArray CPP_PACK_ID = "samples_packcpp_samples2.19.0cross";
+const QByteArray CPP_PACK = TESSEL + '/' + CPP_PACK_ID;
 constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
@@ -131,17 +137,29 @@ bool answerDialog(const char *field, const QString &folder, const QString &butto
     return click(inSamePopup(field, button));
 }
 
-// Opens the pack's view from its card and installs the pack as a project into the folder through
-// the install dialog; true once the pack's row is installed.
-bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+// Opens the pack's view from its card and asks for the pack as a project in the folder through
+// the install dialog.
+bool askForPackProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
 {
     if (!click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)))))
         return false;
     QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
     return install && QTest::qWaitFor([&] { return install->isEnabled(); }, WAIT_MS) && click(install)
-           && answerDialog("installFolder", folder, QStringLiteral("createButton"))
+           && answerDialog("installFolder", folder, QStringLiteral("createButton"));
+}
+
+// The pack asked for as a project; true once its row is installed.
+bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+{
+    return askForPackProject(page, pack, folder)
            && QTest::qWaitFor([&] { return evaluate("SamplesPack.isInstalled('" + pack + "')").toBool(); },
                               PACKAGES_MS);
+}
+
+// Whether the pack has an installation waiting for its download or its SDK.
+bool packWaits(const QByteArray &pack)
+{
+    return evaluate("SamplesPack.isWaiting('" + pack + "')").toBool();
 }
 
 // The samples page of the main view with the pack's view open and the pack installed as a project
@@ -197,6 +215,7 @@ public:
     }
 
     CommandLine &commandLine() { return m_commandLine; }
+    Fakes::LocalServiceRunner &service() { return m_service; }
     QString runLog() const { return m_files.filePath(QStringLiteral("runs")); }
     QString openedLog() const { return m_files.filePath(QStringLiteral("opened")); }
     // Where the test's sample projects go.
@@ -491,6 +510,83 @@ private Q_SLOTS:
         QVERIFY(installable);
         QVERIFY(QFileInfo::exists(first));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The pack's download stopped on the queue page: no installation waits for it and the SDK is
+    // offered for the pack again.
+    void aStoppedPackDownloadLeavesNothingWaiting()
+    {
+        m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample"));
+        App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        bool waitedWhileDownloading = false;
+        bool waitsAfterStop = true;
+        int sdksOffered = 0;
+        QStringList inFolder{QStringLiteral("unset")};
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            waitedWhileDownloading = QTest::qWaitFor([] { return packWaits(CPP_PACK_ID); }, PACKAGES_MS);
+            QQuickItem *group = waitForItem(windowItem("taskQueueSlot"), QStringLiteral("downloadGroup"));
+            QVERIFY(group);
+            QVERIFY(QTest::qWaitFor([&] { return group->isVisible(); }, PACKAGES_MS));
+            QVERIFY(click(group));
+            QQuickItem *stop = nullptr;
+            QVERIFY(QTest::qWaitFor([&] {
+                stop = windowItem("stopButton");
+                return stop && stop->isVisible();
+            }, WAIT_MS));
+            QVERIFY(click(stop));
+            waitsAfterStop = !QTest::qWaitFor([] { return !packWaits(CPP_PACK_ID); }, PACKAGES_MS);
+            static_cast<void>(QTest::qWaitFor([&] {
+                return (sdksOffered = evaluate("SamplesPack.getSdkModel('" + CPP_PACK_ID + "').rowCount()").toInt()) > 0;
+            }, WAIT_MS));
+            inFolder = QDir(m_program.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(waitedWhileDownloading);
+        QVERIFY(!waitsAfterStop);
+        QCOMPARE(sdksOffered, 1);
+        QCOMPARE(inFolder, QStringList());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // "/downloadSample" failing: the installation keeps waiting for the pack, no project is made.
+    void aFailedPackDownloadKeepsTheInstallationWaiting()
+    {
+        m_program.service().addSwitch(LocalService::Switch::status(500).onPath("/downloadSample"));
+        App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        bool refused = false;
+        bool waits = false;
+        bool installed = true;
+        QStringList inFolder{QStringLiteral("unset")};
+        driver() = [&] {
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            // The service's refusal reaches the program before it looks again.
+            refused = QTest::qWaitFor([&] {
+                const auto requests = m_program.service().requests();
+                return std::count_if(requests.cbegin(), requests.cend(), [](const LocalService::LoggedRequest &request) {
+                    return request.path == "/downloadSample";
+                }) >= 2;
+            }, PACKAGES_MS);
+            waits = packWaits(CPP_PACK_ID);
+            installed = evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool();
+            inFolder = QDir(m_program.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(refused);
+        QVERIFY(waits);
+        QVERIFY(!installed);
+        QCOMPARE(inFolder, QStringList());
     }
 
 private:
