@@ -5,6 +5,7 @@
 #include <browser/Launcher.h>
 
 #include "ProgramDriver.h"
+#include "ProgramLauncher.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -13,6 +14,7 @@
 #include <fakes/sdktree/SdkSamples.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/standins/XdgOpen.h>
+#include <project/registry/ProjectManager.h>
 
 #include <QDir>
 #include <QFile>
@@ -24,11 +26,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
 using namespace ProgramDriver;
 
 namespace {
 
 const QByteArray TESSEL = "tier0_bin_linux-2.19.0";
+// The C++ pack of the service, and its row under Tessel 2.19.0.
+const QByteArray CPP_PACK_ID = "samples_packcpp_samples2.19.0cross";
+const QByteArray CPP_PACK = TESSEL + '/' + CPP_PACK_ID;
 constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
@@ -103,6 +112,61 @@ QQuickItem *inSamePopup(const char *member, const QString &name)
     return item ? findItem(item, name) : nullptr;
 }
 
+// Fills the folder field of a dialog and presses one of its buttons.
+bool answerDialog(const char *field, const QString &folder, const QString &button)
+{
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = windowItem(field)) != nullptr; }, WAIT_MS))
+        return false;
+    found->setProperty("text", folder);
+    return click(inSamePopup(field, button));
+}
+
+// Opens the pack's view from its card and asks for the pack as a project in the folder through
+// the install dialog.
+bool askForPackProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+{
+    if (!click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)))))
+        return false;
+    QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
+    return install && QTest::qWaitFor([&] { return install->isEnabled(); }, WAIT_MS) && click(install)
+           && answerDialog("installFolder", folder, QStringLiteral("createButton"));
+}
+
+// The pack asked for as a project; true once its row is installed.
+bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+{
+    return askForPackProject(page, pack, folder)
+           && QTest::qWaitFor([&] { return evaluate("SamplesPack.isInstalled('" + pack + "')").toBool(); },
+                              PACKAGES_MS);
+}
+
+// Whether the pack has an installation waiting for its download or its SDK.
+bool packWaits(const QByteArray &pack)
+{
+    return evaluate("SamplesPack.isWaiting('" + pack + "')").toBool();
+}
+
+// The samples page of the main view with the pack's view open and the pack installed as a project
+// into the folder; null otherwise.
+QQuickItem *installedPackPage(QObject *view, const QByteArray &pack, const QString &folder)
+{
+    if (!view || !showPage(view, QStringLiteral("samples")))
+        return nullptr;
+    QQuickItem *page = entryPage(QStringLiteral("samples"));
+    return installPackAsProject(page, pack, folder) ? page : nullptr;
+}
+
+// Presses a button of a sample of the pack's view, its category opened first.
+bool pressSampleButton(QQuickItem *page, const QString &category, const QString &sample, const char *button)
+{
+    if (!findItem(page, QStringLiteral("sample_") + category + '_' + sample)
+        && !click(waitForItem(page, QStringLiteral("category_") + category)))
+        return false;
+    QQuickItem *row = waitForItem(page, QStringLiteral("sample_") + category + '_' + sample);
+    return click(scrolledTo(row ? findItem(row, QLatin1String(button)) : nullptr));
+}
+
 // The program of this process against the local service, with the stand-ins of the programs it
 // starts: the samples' engine programs record their runs in the run log, "xdg-open" in its own.
 class ProgramFixture
@@ -136,6 +200,7 @@ public:
     }
 
     CommandLine &commandLine() { return m_commandLine; }
+    Fakes::LocalServiceRunner &service() { return m_service; }
     QString runLog() const { return m_files.filePath(QStringLiteral("runs")); }
     QString openedLog() const { return m_files.filePath(QStringLiteral("opened")); }
     // Where the test's sample projects go.
@@ -303,16 +368,17 @@ private Q_SLOTS:
 
     // Tessel 2.19.0's C++ pack installed as a project from its view: the download, the project
     // made and linked, the downloaded pack gone from the folder; a sample runs with the project's
-    // program, the sample's world and arguments; SAMPLES PROJECT shows it on Projects; the SDK
+    // program, the sample's world and arguments, opens its folder and its sources inside the
+    // project; SAMPLES PROJECT shows it on Projects; the SDK
     // uninstalled with its sample projects takes the project and the pack's rows with it.
     void aPackInstalledAsAProjectRunsAndGoesWithItsSdk()
     {
         App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
         const QString folder = m_program.projectsFolder();
-        const QByteArray pack = TESSEL + "/samples_packcpp_samples2.19.0cross";
-        const QByteArray quoted = "'" + pack + "'";
+        const QByteArray quoted = "'" + CPP_PACK + "'";
         QStringList inFolder;
         QVector<Fakes::ProgramRun> runs;
+        QByteArray opened;
         QString shownPage;
         bool projectKept = true;
         QByteArray rowAfterRemoval = "unset";
@@ -320,35 +386,27 @@ private Q_SLOTS:
         driver() = [&] {
             QmlWarnings recorded;
             QObject *view = ProgramFixture::readyWithSdk(TESSEL);
-            QVERIFY(view);
-            QVERIFY(showPage(view, QStringLiteral("samples")));
-            QQuickItem *page = entryPage(QStringLiteral("samples"));
-            QQuickItem *packCard = scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)));
-            QVERIFY(packCard);
-            QVERIFY(click(packCard));
-            QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
-            QVERIFY(install);
-            QTRY_VERIFY_WITH_TIMEOUT(install->isEnabled(), WAIT_MS);
-            QVERIFY(click(install));
-            QQuickItem *field = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (field = windowItem("installFolder")) != nullptr; }, WAIT_MS));
-            field->setProperty("text", folder);
-            QVERIFY(click(inSamePopup("installFolder", QStringLiteral("createButton"))));
-            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled(" + quoted + ")").toBool(), PACKAGES_MS);
+            QQuickItem *page = installedPackPage(view, CPP_PACK, folder);
+            QVERIFY(page);
             // The downloaded pack goes once its project exists.
             static_cast<void>(QTest::qWaitFor([&] {
                 inFolder = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
                 return inFolder.size() == 1;
             }, WAIT_MS));
 
-            QVERIFY(click(waitForItem(page, QStringLiteral("category_basics"))));
-            QQuickItem *sample = waitForItem(page, QStringLiteral("sample_basics_hello_world"));
-            QVERIFY(sample);
             // The creation's runs of the SDK's packer come before.
             const int before = Fakes::readProgramRuns(m_program.runLog()).size();
-            QVERIFY(click(sample ? findItem(sample, QStringLiteral("runButton")) : nullptr));
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"), "runButton"));
             QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_program.runLog()).size(), before + 1, WAIT_MS);
             runs = Fakes::readProgramRuns(m_program.runLog()).mid(before);
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
+                                      "openFolderButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened = m_program.opened();
+            QVERIFY(QFile::remove(m_program.openedLog()));
+            QVERIFY(pressSampleButton(page, QStringLiteral("physics"), QStringLiteral("bounce"), "openSourceButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened += m_program.opened();
 
             QVERIFY(click(findItem(page, QStringLiteral("showProjectButton"))));
             static_cast<void>(QTest::qWaitFor(
@@ -377,10 +435,143 @@ private Q_SLOTS:
                  qPrintable(runs.first().arguments.join(' ')));
         QVERIFY2(runs.first().arguments.join(' ').contains(QLatin1String("-main_window_size 1280 720")),
                  qPrintable(runs.first().arguments.join(' ')));
+        for (const QString &inside : {QStringLiteral("/data/cpp_samples/basics/hello_world\n"),
+                                      QStringLiteral("/source/physics/bounce\n")})
+            QVERIFY2(opened.contains(QFile::encodeName(project + inside)), opened.constData());
         QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(!projectKept);
         QCOMPARE(rowAfterRemoval, QByteArray());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // REINSTALL with SAVE keeps the first project, no longer the pack's, and links a new "_2" one,
+    // where the samples then open; the new project deleted on Projects makes the pack installable
+    // again and leaves the first one alone.
+    void aSavedReinstallLinksANewProjectWhoseDeletionFreesThePack()
+    {
+        ProgramLauncher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString folder = m_program.projectsFolder() + QStringLiteral("/reinstalled");
+        const QString first = folder + QStringLiteral("/cpp_samples_2-19-0_tessel");
+        const QString second = first + QStringLiteral("_2");
+        bool firstRegistered = false;
+        QByteArray opened;
+        bool installedAfterDeletion = true;
+        bool installable = false;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = installedPackPage(ProgramFixture::readyWithSdk(TESSEL), CPP_PACK, folder);
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(first).has_value(), WAIT_MS);
+
+            QQuickItem *reinstall = waitForItem(page, QStringLiteral("reinstallButton"));
+            QVERIFY(reinstall);
+            QTRY_VERIFY_WITH_TIMEOUT(reinstall->isEnabled(), WAIT_MS);
+            QVERIFY(click(reinstall));
+            QVERIFY(answerDialog("reinstallFolder", folder, QStringLiteral("saveButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(second).has_value(), PACKAGES_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(), WAIT_MS);
+            firstRegistered = launcher.projectManager()->findByPath(first).has_value();
+            QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
+                                      "openFolderButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
+            opened = m_program.opened();
+
+            const QString id = launcher.projectManager()->findByPath(second)->id;
+            evaluate("Project.createRemoveProjectTask(\"" + id.toUtf8() + "\")");
+            installedAfterDeletion = !QTest::qWaitFor(
+                [&] { return !evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(); }, PACKAGES_MS);
+            QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
+            installable = install && QTest::qWaitFor([&] { return install->isVisible() && install->isEnabled(); },
+                                                     WAIT_MS);
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(firstRegistered);
+        QVERIFY2(opened.contains(QFile::encodeName(second + QStringLiteral("/data/cpp_samples/basics/hello_world\n"))),
+                 opened.constData());
+        QVERIFY(!installedAfterDeletion);
+        QVERIFY(installable);
+        QVERIFY(QFileInfo::exists(first));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The pack's download stopped on the queue page: no installation waits for it and the SDK is
+    // offered for the pack again.
+    void aStoppedPackDownloadLeavesNothingWaiting()
+    {
+        m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample"));
+        App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        bool waitedWhileDownloading = false;
+        bool waitsAfterStop = true;
+        int sdksOffered = 0;
+        QStringList inFolder{QStringLiteral("unset")};
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            waitedWhileDownloading = QTest::qWaitFor([] { return packWaits(CPP_PACK_ID); }, PACKAGES_MS);
+            QQuickItem *group = waitForItem(windowItem("taskQueueSlot"), QStringLiteral("downloadGroup"));
+            QVERIFY(group);
+            QVERIFY(QTest::qWaitFor([&] { return group->isVisible(); }, PACKAGES_MS));
+            QVERIFY(click(group));
+            QQuickItem *stop = nullptr;
+            QVERIFY(QTest::qWaitFor([&] {
+                stop = windowItem("stopButton");
+                return stop && stop->isVisible();
+            }, WAIT_MS));
+            QVERIFY(click(stop));
+            waitsAfterStop = !QTest::qWaitFor([] { return !packWaits(CPP_PACK_ID); }, PACKAGES_MS);
+            static_cast<void>(QTest::qWaitFor([&] {
+                return (sdksOffered = evaluate("SamplesPack.getSdkModel('" + CPP_PACK_ID + "').rowCount()").toInt()) > 0;
+            }, WAIT_MS));
+            inFolder = QDir(m_program.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(waitedWhileDownloading);
+        QVERIFY(!waitsAfterStop);
+        QCOMPARE(sdksOffered, 1);
+        QCOMPARE(inFolder, QStringList());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // "/downloadSample" failing: the installation keeps waiting for the pack, no project is made.
+    void aFailedPackDownloadKeepsTheInstallationWaiting()
+    {
+        m_program.service().addSwitch(LocalService::Switch::status(500).onPath("/downloadSample"));
+        App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        bool refused = false;
+        bool waits = false;
+        bool installed = true;
+        QStringList inFolder{QStringLiteral("unset")};
+        driver() = [&] {
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            // The service's refusal reaches the program before it looks again.
+            refused = QTest::qWaitFor([&] {
+                const auto requests = m_program.service().requests();
+                return std::count_if(requests.cbegin(), requests.cend(), [](const LocalService::LoggedRequest &request) {
+                    return request.path == "/downloadSample";
+                }) >= 2;
+            }, PACKAGES_MS);
+            waits = packWaits(CPP_PACK_ID);
+            installed = evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool();
+            inFolder = QDir(m_program.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(refused);
+        QVERIFY(waits);
+        QVERIFY(!installed);
+        QCOMPARE(inFolder, QStringList());
     }
 
 private:
