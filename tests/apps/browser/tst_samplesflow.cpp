@@ -14,6 +14,7 @@
 #include <fakes/sdktree/SdkSamples.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/standins/XdgOpen.h>
+#include <localservice/ServiceCodes.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QDir>
@@ -179,10 +180,14 @@ public:
         qputenv("PATH", QFile::encodeName(Fakes::xdgOpenFolder()) + ':' + qgetenv("PATH"));
         qputenv("XDG_OPEN_RECORD", QFile::encodeName(openedLog()));
         qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(runLog()));
-        // The offers of a newer SDK and a newer program never come: their dialogs would take the
-        // clicks meant for the pages.
-        m_service.addSwitch(LocalService::Switch::hang().onPath("/sdks/latest"));
-        m_service.addSwitch(LocalService::Switch::hang().onPath("/latestBrowser"));
+        // The offers of a newer SDK and a newer program are refused: their dialogs would take the
+        // clicks meant for the pages. (Left without an answer, they held the service's hosts
+        // unchecked and every download waiting for half a minute.)
+        for (const char *offer : {"/sdks/latest", "/latestBrowser"}) {
+            m_service.addSwitch(LocalService::Switch::serviceError(LocalService::Code::Unexpected,
+                                                                   QStringLiteral("No offer"))
+                                    .onPath(offer));
+        }
         return Fakes::prepareProgramRun(m_service, m_mirrors);
     }
     // Signed in, without the welcome screen, which would take the clicks meant for the pages.
