@@ -1,14 +1,17 @@
 // The samples page in the program, run in this process against the local service and its demo
 // data: an SDK installed from the service shows its samples lists, whose samples run and open in
-// their IDE through the stand-ins. One program a process (each test function runs alone).
+// their IDE through the stand-ins; killed during a pack's download, the program runs as a child
+// (samplesflow-child). One program a process (each test function runs alone).
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 
 #include "ProgramDriver.h"
 #include "ProgramLauncher.h"
+#include "SamplesPackFlow.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/sdktree/SdkSamples.h>
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -32,14 +36,9 @@
 
 using namespace std::chrono_literals;
 using namespace ProgramDriver;
+using namespace SamplesPackFlow;
 
 namespace {
-
-const QByteArray TESSEL = "tier0_bin_linux-2.19.0";
-// The C++ pack of the service, and its row under Tessel 2.19.0.
-const QByteArray CPP_PACK_ID = "samples_packcpp_samples2.19.0cross";
-const QByteArray CPP_PACK = TESSEL + '/' + CPP_PACK_ID;
-constexpr int PACKAGES_MS = 120000;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
@@ -138,14 +137,7 @@ bool askForPackProject(QQuickItem *page, const QByteArray &pack, const QString &
 bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
 {
     return askForPackProject(page, pack, folder)
-           && QTest::qWaitFor([&] { return evaluate("SamplesPack.isInstalled('" + pack + "')").toBool(); },
-                              PACKAGES_MS);
-}
-
-// Whether the pack has an installation waiting for its download or its SDK.
-bool packWaits(const QByteArray &pack)
-{
-    return evaluate("SamplesPack.isWaiting('" + pack + "')").toBool();
+           && QTest::qWaitFor([&] { return packInstalled(pack); }, PACKAGES_MS);
 }
 
 // The samples page of the main view with the pack's view open and the pack installed as a project
@@ -210,6 +202,7 @@ public:
     QString openedLog() const { return m_files.filePath(QStringLiteral("opened")); }
     // Where the test's sample projects go.
     QString projectsFolder() const { return m_files.filePath(QStringLiteral("projects")); }
+    QString mirrors() const { return m_mirrors; }
     QByteArray opened() const
     {
         QFile file(openedLog());
@@ -225,20 +218,6 @@ public:
         return Fakes::writePackageFolder(folder, Fakes::packageManifest(Fakes::PackageKind::Sdk, manifest), {},
                                          {"bin/", "data/", "include/", "source/", "utils/"})
                && Fakes::addSdkSamples(folder);
-    }
-
-    // Installs an SDK of the service's catalogue into the default folder, as the add-SDK dialog
-    // does, and makes it the default SDK.
-    static bool installSdk(const QByteArray &id)
-    {
-        const QByteArray quoted = '"' + id + '"';
-        if (!QTest::qWaitFor([&] { return evaluate("Sdk.getDownloadSizeOfUninstalledSdk(" + quoted + ")").toULongLong() > 0; },
-                             WAIT_MS))
-            return false;
-        evaluate("Sdk.install(" + quoted + ", Sdk.getDefaultInstallFolder())");
-        return QTest::qWaitFor([&] { return evaluate("Sdk.isSdkInstalled(" + quoted + ")").toBool(); }, PACKAGES_MS)
-               && evaluate("Sdk.setDefaultSdk(" + quoted + ")").toBool()
-               && QTest::qWaitFor([&] { return evaluate("Sample.cppModel.empty === false").toBool(); }, WAIT_MS);
     }
 
     // The main view once the program is ready and the SDK installed; null otherwise.
@@ -475,7 +454,7 @@ private Q_SLOTS:
             QVERIFY(click(reinstall));
             QVERIFY(answerDialog("reinstallFolder", folder, QStringLiteral("saveButton")));
             QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(second).has_value(), PACKAGES_MS);
-            QTRY_VERIFY_WITH_TIMEOUT(evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(), WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(packInstalled(CPP_PACK), WAIT_MS);
             firstRegistered = launcher.projectManager()->findByPath(first).has_value();
             QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
                                       "openFolderButton"));
@@ -485,7 +464,7 @@ private Q_SLOTS:
             const QString id = launcher.projectManager()->findByPath(second)->id;
             evaluate("Project.createRemoveProjectTask(\"" + id.toUtf8() + "\")");
             installedAfterDeletion = !QTest::qWaitFor(
-                [&] { return !evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool(); }, PACKAGES_MS);
+                [&] { return !packInstalled(CPP_PACK); }, PACKAGES_MS);
             QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
             installable = install && QTest::qWaitFor([&] { return install->isVisible() && install->isEnabled(); },
                                                      WAIT_MS);
@@ -568,7 +547,7 @@ private Q_SLOTS:
                 }) >= 2;
             }, PACKAGES_MS);
             waits = packWaits(CPP_PACK_ID);
-            installed = evaluate("SamplesPack.isInstalled('" + CPP_PACK + "')").toBool();
+            installed = packInstalled(CPP_PACK);
             inFolder = QDir(m_program.projectsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
             QCoreApplication::quit();
         };
@@ -579,7 +558,73 @@ private Q_SLOTS:
         QCOMPARE(inFolder, QStringList());
     }
 
+    // The program killed while it downloads the pack for its project: the next start resumes the
+    // download where it stopped, shows the installation waiting again and makes the project once.
+    void aKilledPackDownloadResumesAtTheNextStart()
+    {
+        QCoreApplication app(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString folder = m_program.projectsFolder() + QStringLiteral("/resumed");
+        m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample"));
+        QProcess asking;
+        QVERIFY(startChild(asking, "ask", folder));
+        QStringList asked;
+        QVERIFY(Fakes::killChildWhen(asking, [&] {
+            asked << readLines(asking);
+            return asked.contains(QStringLiteral("asked")) && partialPackSize(folder) > 1024;
+        }, PACKAGES_MS));
+        const int requestsBefore = downloadRequests().size();
+
+        m_program.service().server().switches().clear();
+        m_program.service().addSwitch(LocalService::Switch::throttle(512, 20ms).onPath("/downloadSample"));
+        QProcess resuming;
+        QVERIFY(startChild(resuming, "resume", folder));
+        QVERIFY(resuming.waitForFinished(PACKAGES_MS));
+        QCOMPARE(resuming.exitCode(), 0);
+        const QStringList lines = readLines(resuming);
+        const QString project = folder + QStringLiteral("/cpp_samples_2-19-0_tessel");
+        QCOMPARE(lines, (QStringList{"waiting true", "installed true", "project " + project}));
+        const QList<LocalService::LoggedRequest> resumed = downloadRequests().mid(requestsBefore);
+        QVERIFY(!resumed.isEmpty());
+        QVERIFY2(resumed.first().header("Range").startsWith("bytes="), resumed.first().header("Range").constData());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("cpp_samples_2-19-0_tessel")});
+    }
+
 private:
+    // Runs the killable program (samplesflow-child) in the mode, its pack project in the folder.
+    bool startChild(QProcess &child, const QByteArray &mode, const QString &folder) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SAMPLESFLOW_MODE"), QString::fromLatin1(mode));
+        environment.insert(QStringLiteral("SAMPLESFLOW_FOLDER"), folder);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(SAMPLESFLOW_CHILD), {QStringLiteral("--config"), m_program.mirrors()});
+        return child.waitForStarted();
+    }
+
+    // The size of the pack's partial download, which goes beside its project; -1 while there is none.
+    static qint64 partialPackSize(const QString &folder)
+    {
+        const QFileInfoList parts = QDir(folder + QStringLiteral("/.tmp")).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
+        return parts.isEmpty() ? -1 : parts.first().size();
+    }
+
+    static QStringList readLines(QProcess &child)
+    {
+        return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QList<LocalService::LoggedRequest> downloadRequests()
+    {
+        QList<LocalService::LoggedRequest> found;
+        for (const LocalService::LoggedRequest &request : m_program.service().requests()) {
+            if (request.path == "/downloadSample")
+                found << request;
+        }
+        return found;
+    }
+
     ProgramFixture m_program;
 };
 
