@@ -16,8 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -83,15 +81,7 @@ public:
     // Signed in, without the welcome screen, which would take the clicks meant for the pages.
     bool signIn()
     {
-        if (!Fakes::storeSignedInSession(m_service, QStringLiteral("developer")))
-            return false;
-        QFile file(Fakes::programConfigPath());
-        if (!file.open(QIODevice::ReadWrite))
-            return false;
-        QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
-        config.insert(QStringLiteral("browser-settings"), QJsonObject{{"show-welcome-screen", false}});
-        const QByteArray bytes = QJsonDocument(config).toJson();
-        return file.resize(0) && file.write(bytes) == bytes.size();
+        return Fakes::storeSignedInSession(m_service, QStringLiteral("developer")) && Fakes::hideWelcomeScreen();
     }
 
     CommandLine &commandLine() { return m_commandLine; }

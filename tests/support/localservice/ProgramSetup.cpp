@@ -56,6 +56,17 @@ bool storeSignedInSession(LocalServiceRunner &service, const QString &login)
     return writeWholeFile(programConfigPath(), QJsonDocument(QJsonObject{{"session", session}}).toJson());
 }
 
+bool hideWelcomeScreen()
+{
+    QFile file(programConfigPath());
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    config.insert(QStringLiteral("browser-settings"), QJsonObject{{"show-welcome-screen", false}});
+    const QByteArray bytes = QJsonDocument(config).toJson();
+    return file.resize(0) && file.write(bytes) == bytes.size();
+}
+
 QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login)
 {
     const QString error = prepareProgramRun(service, mirrorsPath);

@@ -22,6 +22,8 @@ QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirr
 QString programConfigPath();
 // A session of the account stored in that file, so that the program starts signed in.
 bool storeSignedInSession(LocalServiceRunner &service, const QString &login);
+// The welcome screen off in that file, so that it does not take the clicks meant for the pages.
+bool hideWelcomeScreen();
 // prepareProgramRun, then a stored session of the account. Empty when done, else what failed.
 QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login);
 

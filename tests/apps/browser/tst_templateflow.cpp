@@ -1,0 +1,130 @@
+// The templates page in the program, run in this process against the local service and its demo
+// data: the first page without a project, one card per catalogue template, and a version
+// downloaded from its card's version menu into a chosen folder and deleted again. One program a
+// process (each test function runs alone).
+#include <browser/Application.h>
+#include <browser/Launcher.h>
+
+#include "ProgramDriver.h"
+
+#include <fakes/base/Isolation.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramSetup.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ProgramDriver;
+
+namespace {
+
+const QString VERSION = QStringLiteral("1.2.0_3");
+const QByteArray VERSION_ID = "template_first-person1.2.0_3linux";
+constexpr int DOWNLOAD_MS = 60000;
+
+Q_COREAPP_STARTUP_FUNCTION(postDriver)
+
+// The version row's button in the card's version menu, the menu opened by its button.
+QQuickItem *versionAction(QQuickItem *card)
+{
+    QQuickItem *button = findItem(card, QStringLiteral("versionsMenuButton"));
+    if (!clickItem(button))
+        return nullptr;
+    QQuickItem *row = nullptr;
+    static_cast<void>(QTest::qWaitFor([&] { return (row = windowItem(qPrintable("versionRow_" + VERSION))); }, 3000));
+    return row ? findItem(row, QStringLiteral("versionAction")) : nullptr;
+}
+
+bool installed()
+{
+    return evaluate("Template.isTemplateInstalled(\"" + VERSION_ID + "\")").toBool();
+}
+
+} // namespace
+
+class tst_TemplateFlow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+        QVERIFY(m_files.isValid());
+        // The offers of a newer SDK and a newer program never come: their dialogs would take the
+        // clicks meant for the page.
+        m_service.addSwitch(LocalService::Switch::hang().onPath("/sdks/latest"));
+        m_service.addSwitch(LocalService::Switch::hang().onPath("/latestBrowser"));
+        const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(Fakes::storeSignedInSession(m_service, QStringLiteral("developer")));
+        QVERIFY(Fakes::hideWelcomeScreen());
+    }
+
+    // Signed in without a project, the program shows Templates with a card per template. A
+    // version downloaded into the chosen folder shows its check mark and is registered there;
+    // Delete takes both away again.
+    void aVersionIsDownloadedAndDeletedFromItsCard()
+    {
+        CommandLine commandLine(m_mirrors);
+        App::Launcher launcher(commandLine.argc(), commandLine.argv());
+        const QString folder = m_files.filePath(QStringLiteral("chosen"));
+        QStringList cards;
+        bool markedInstalled = false;
+        QString installedIn;
+        bool deleted = false;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QQuickItem *page = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((page = windowItem("templateView")), WAIT_MS);
+            for (const char *name : {"first-person", "vehicle-sim", "empty"}) {
+                if (waitForItem(page, QStringLiteral("templateCard_") + QLatin1String(name)))
+                    cards << QLatin1String(name);
+            }
+            QQuickItem *card = findItem(page, QStringLiteral("templateCard_first-person"));
+            QVERIFY(card);
+            // Its section may start below the window: the page scrolls to it as a wheel would.
+            QQuickItem *list = findItem(page, QStringLiteral("templateCategories"));
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            list->setProperty("contentY", card->mapToItem(content, QPointF()).y() - 18);
+            QTest::qWait(100);
+            // The sections are delegates of the page's list: the card may be a new one now.
+            QVERIFY((card = findItem(page, QStringLiteral("templateCard_first-person"))));
+            QVERIFY(clickItem(versionAction(card)));
+            QQuickItem *path = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((path = windowItem("installPathSelector")), WAIT_MS);
+            path->setProperty("text", folder);
+            QVERIFY(clickItem(windowItem("downloadButton")));
+            QTRY_VERIFY_WITH_TIMEOUT(installed(), DOWNLOAD_MS);
+            QQuickItem *action = versionAction(card);
+            QVERIFY(action);
+            QQuickItem *row = windowItem(qPrintable("versionRow_" + VERSION));
+            markedInstalled = findItem(row, QStringLiteral("installedMark"))->opacity() == 1.0;
+            installedIn = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(QLatin1Char(','));
+            QVERIFY(clickItem(action));
+            QTRY_VERIFY_WITH_TIMEOUT(!installed(), DOWNLOAD_MS);
+            deleted = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(cards, (QStringList{"first-person", "vehicle-sim", "empty"}));
+        QVERIFY(markedInstalled);
+        QVERIFY2(!installedIn.isEmpty(), "nothing in the chosen folder");
+        QVERIFY(deleted);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+private:
+    Fakes::LocalServiceRunner m_service;
+    QTemporaryDir m_files;
+    QString m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
+};
+
+QTEST_APPLESS_MAIN(tst_TemplateFlow)
+#include "tst_templateflow.moc"
