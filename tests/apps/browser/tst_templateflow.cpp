@@ -11,6 +11,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,6 +37,35 @@ QQuickItem *versionAction(QQuickItem *card)
     QQuickItem *row = nullptr;
     static_cast<void>(QTest::qWaitFor([&] { return (row = windowItem(qPrintable("versionRow_" + VERSION))); }, 3000));
     return row ? findItem(row, QStringLiteral("versionAction")) : nullptr;
+}
+
+// The templates page once the program is ready: the first page without a project.
+QQuickItem *readyTemplatePage()
+{
+    QQuickItem *page = nullptr;
+    if (waitForState(App::Application::ReadyState))
+        static_cast<void>(QTest::qWaitFor([&] { return (page = windowItem("templateView")) != nullptr; }, WAIT_MS));
+    return page;
+}
+
+// The card of that name scrolled into the window: its section may start below it, and the page
+// scrolls to it as a wheel would. The sections are delegates of the page's list, so the card
+// may be a new one afterwards.
+QQuickItem *shownCard(QQuickItem *page, const QString &name)
+{
+    QQuickItem *card = waitForItem(page, name);
+    QQuickItem *list = findItem(page, QStringLiteral("templateCategories"));
+    if (!card || !list)
+        return nullptr;
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    list->setProperty("contentY", card->mapToItem(content, QPointF()).y() - 18);
+    QTest::qWait(100);
+    return findItem(page, name);
+}
+
+QAbstractItemModel *projectRows()
+{
+    return evaluate("Project.projectModel").value<QAbstractItemModel *>();
 }
 
 bool installed()
@@ -79,22 +109,14 @@ private Q_SLOTS:
         QStringList warnings;
         driver() = [&] {
             QmlWarnings recorded;
-            QVERIFY(waitForState(App::Application::ReadyState));
-            QQuickItem *page = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((page = windowItem("templateView")), WAIT_MS);
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
             for (const char *name : {"first-person", "vehicle-sim", "empty"}) {
                 if (waitForItem(page, QStringLiteral("templateCard_") + QLatin1String(name)))
                     cards << QLatin1String(name);
             }
-            QQuickItem *card = findItem(page, QStringLiteral("templateCard_first-person"));
+            QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
             QVERIFY(card);
-            // Its section may start below the window: the page scrolls to it as a wheel would.
-            QQuickItem *list = findItem(page, QStringLiteral("templateCategories"));
-            auto *content = list->property("contentItem").value<QQuickItem *>();
-            list->setProperty("contentY", card->mapToItem(content, QPointF()).y() - 18);
-            QTest::qWait(100);
-            // The sections are delegates of the page's list: the card may be a new one now.
-            QVERIFY((card = findItem(page, QStringLiteral("templateCard_first-person"))));
             QVERIFY(clickItem(versionAction(card)));
             QQuickItem *path = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((path = windowItem("installPathSelector")), WAIT_MS);
@@ -117,6 +139,56 @@ private Q_SLOTS:
         QVERIFY(markedInstalled);
         QVERIFY2(!installedIn.isEmpty(), "nothing in the chosen folder");
         QVERIFY(deleted);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // CREATE NEW PROJECT on a card's dialog queues the creation, closes the dialog and shows
+    // Projects with the creation's row, which becomes the project once the SDK and the template
+    // version it needs are downloaded.
+    void aProjectCreatedFromACardAppearsOnProjects()
+    {
+        CommandLine commandLine(m_mirrors);
+        App::Launcher launcher(commandLine.argc(), commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("projects"));
+        bool dialogClosed = false;
+        QString shownPage;
+        bool taskShown = false;
+        QStringList projects;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
+            QVERIFY(card);
+            QVERIFY(clickItem(findItem(card, QStringLiteral("createProjectButton"))));
+            QQuickItem *name = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((name = windowItem("projectNameField")), WAIT_MS);
+            name->setProperty("text", QStringLiteral("Runner"));
+            windowItem("locationField")->setProperty("text", location);
+            QQuickItem *accept = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((accept = windowItem("acceptButton")) && accept->isEnabled(), WAIT_MS);
+            QVERIFY(clickItem(accept));
+            QTRY_VERIFY_WITH_TIMEOUT(!windowItem("templateCreateProjectDialog"), WAIT_MS);
+            dialogClosed = true;
+            QObject *view = mainView();
+            QVERIFY(view);
+            shownPage = view->property("currentId").toString();
+            taskShown = QTest::qWaitFor([] { return windowItem("taskCard") || windowItem("taskRow"); }, WAIT_MS);
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() == 1 && !windowItem("taskCard") && !windowItem("taskRow"),
+                                     DOWNLOAD_MS);
+            for (int row = 0; row < rows->rowCount(); ++row)
+                projects << rows->index(row, 0).data(rows->roleNames().key("name", -1)).toString();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(dialogClosed);
+        QCOMPARE(shownPage, QStringLiteral("projects"));
+        QVERIFY(taskShown);
+        QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
