@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -144,7 +145,7 @@ private Q_SLOTS:
 
     // CREATE NEW PROJECT on a card's dialog queues the creation, closes the dialog and shows
     // Projects with the creation's row, which becomes the project once the SDK and the template
-    // version it needs are downloaded.
+    // version it needs are downloaded; the project holds the template's own files.
     void aProjectCreatedFromACardAppearsOnProjects()
     {
         CommandLine commandLine(m_mirrors);
@@ -189,6 +190,8 @@ private Q_SLOTS:
         QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(taskShown);
         QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
+        // What only this template ships came with it.
+        QVERIFY(QFileInfo(location + QStringLiteral("/Runner/data/first_person/player.node")).isFile());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 

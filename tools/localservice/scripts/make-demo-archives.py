@@ -174,10 +174,10 @@ def template_version(version, os, dependency, features, api):
 
 TEMPLATES = [
     # Its versions carry the template's migration script, which a project that changes to another
-    # version runs.
+    # version runs, and a node only this template ships, which a project made from it copies.
     dict(name="first-person", topic="games", title="First Person",
          description="A player on foot with a camera at eye height.",
-         payload=["utils/upgrade_template/upgrade.brs"],
+         payload=["utils/upgrade_template/upgrade.brs", "data/first_person/player.node"],
          products=["tier0_bin", "tier2_bin_pro"], is_empty_template=False, precision="both",
          versions=[
              template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
