@@ -26,6 +26,8 @@ namespace {
 const QString VERSION = QStringLiteral("1.2.0_3");
 const QByteArray VERSION_ID = "template_first-person1.2.0_3linux";
 constexpr int DOWNLOAD_MS = 60000;
+// Image.Ready of a card's picture.
+constexpr int IMAGE_READY = 1;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
@@ -95,7 +97,8 @@ private Q_SLOTS:
         QVERIFY(Fakes::hideWelcomeScreen());
     }
 
-    // Signed in without a project, the program shows Templates with a card per template. A
+    // Signed in without a project, the program shows Templates with a card and its picture per
+    // template. A
     // version downloaded into the chosen folder shows its check mark and is registered there;
     // Delete takes both away again.
     void aVersionIsDownloadedAndDeletedFromItsCard()
@@ -113,7 +116,9 @@ private Q_SLOTS:
             QQuickItem *page = readyTemplatePage();
             QVERIFY(page);
             for (const char *name : {"first-person", "vehicle-sim", "empty"}) {
-                if (waitForItem(page, QStringLiteral("templateCard_") + QLatin1String(name)))
+                QQuickItem *card = waitForItem(page, QStringLiteral("templateCard_") + QLatin1String(name));
+                QQuickItem *picture = card ? findItem(card, QStringLiteral("thumbnail")) : nullptr;
+                if (picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == IMAGE_READY; }, WAIT_MS))
                     cards << QLatin1String(name);
             }
             QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
