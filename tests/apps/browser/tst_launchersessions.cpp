@@ -707,11 +707,16 @@ private:
 
     bool requested(const QByteArray &path) const { return requestedPaths().contains(path); }
 
+    // The static files asked for but the templates' card pictures, which the templates page, the
+    // first page without a project, loads itself.
     QSet<QByteArray> staticPaths() const
     {
+        static const QByteArrayList templatePictures{"/static/images/first-person-card.png",
+                                                     "/static/images/vehicle-sim-card.png",
+                                                     "/static/images/empty-card.png"};
         QSet<QByteArray> paths;
         for (const QByteArray &path : requestedPaths()) {
-            if (path.startsWith("/static/"))
+            if (path.startsWith("/static/") && !templatePictures.contains(path))
                 paths.insert(path);
         }
         return paths;

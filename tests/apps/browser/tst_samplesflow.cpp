@@ -17,13 +17,10 @@
 #include <fakes/sdktree/SdkSamples.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/standins/XdgOpen.h>
-#include <localservice/ServiceCodes.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -172,28 +169,13 @@ public:
         qputenv("PATH", QFile::encodeName(Fakes::xdgOpenFolder()) + ':' + qgetenv("PATH"));
         qputenv("XDG_OPEN_RECORD", QFile::encodeName(openedLog()));
         qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(runLog()));
-        // The offers of a newer SDK and a newer program are refused: their dialogs would take the
-        // clicks meant for the pages. (Left without an answer, they held the service's hosts
-        // unchecked and every download waiting for half a minute.)
-        for (const char *offer : {"/sdks/latest", "/latestBrowser"}) {
-            m_service.addSwitch(LocalService::Switch::serviceError(LocalService::Code::Unexpected,
-                                                                   QStringLiteral("No offer"))
-                                    .onPath(offer));
-        }
+        Fakes::refuseNewerOffers(m_service);
         return Fakes::prepareProgramRun(m_service, m_mirrors);
     }
     // Signed in, without the welcome screen, which would take the clicks meant for the pages.
     bool signIn()
     {
-        if (!Fakes::storeSignedInSession(m_service, QStringLiteral("developer")))
-            return false;
-        QFile file(Fakes::programConfigPath());
-        if (!file.open(QIODevice::ReadWrite))
-            return false;
-        QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
-        config.insert(QStringLiteral("browser-settings"), QJsonObject{{"show-welcome-screen", false}});
-        const QByteArray bytes = QJsonDocument(config).toJson();
-        return file.resize(0) && file.write(bytes) == bytes.size();
+        return Fakes::storeSignedInSession(m_service, QStringLiteral("developer")) && Fakes::hideWelcomeScreen();
     }
 
     CommandLine &commandLine() { return m_commandLine; }

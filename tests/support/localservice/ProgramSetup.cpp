@@ -1,5 +1,7 @@
 #include "ProgramSetup.h"
 
+#include <localservice/ServiceCodes.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,12 +58,32 @@ bool storeSignedInSession(LocalServiceRunner &service, const QString &login)
     return writeWholeFile(programConfigPath(), QJsonDocument(QJsonObject{{"session", session}}).toJson());
 }
 
+bool hideWelcomeScreen()
+{
+    QFile file(programConfigPath());
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QJsonObject config = QJsonDocument::fromJson(file.readAll()).object();
+    config.insert(QStringLiteral("browser-settings"), QJsonObject{{"show-welcome-screen", false}});
+    const QByteArray bytes = QJsonDocument(config).toJson();
+    return file.resize(0) && file.write(bytes) == bytes.size();
+}
+
 QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login)
 {
     const QString error = prepareProgramRun(service, mirrorsPath);
     if (!error.isEmpty())
         return error;
     return storeSignedInSession(service, login) ? QString() : QStringLiteral("cannot store the session of ") + login;
+}
+
+void refuseNewerOffers(LocalServiceRunner &service)
+{
+    for (const char *offer : {"/sdks/latest", "/latestBrowser"}) {
+        service.addSwitch(LocalService::Switch::serviceError(LocalService::Code::Unexpected,
+                                                             QStringLiteral("No offer"))
+                              .onPath(offer));
+    }
 }
 
 } // namespace Fakes

@@ -22,6 +22,12 @@ QString prepareProgramRun(const LocalServiceRunner &service, const QString &mirr
 QString programConfigPath();
 // A session of the account stored in that file, so that the program starts signed in.
 bool storeSignedInSession(LocalServiceRunner &service, const QString &login);
+// The welcome screen off in that file, so that it does not take the clicks meant for the pages.
+bool hideWelcomeScreen();
+// The offers of a newer SDK and of a newer program refused, so that their dialogs do not take the
+// clicks meant for the pages. (Left without an answer, their requests time out and the service's
+// host counts as failed for half a minute, holding every download.)
+void refuseNewerOffers(LocalServiceRunner &service);
 // prepareProgramRun, then a stored session of the account. Empty when done, else what failed.
 QString prepareSignedInProgramRun(LocalServiceRunner &service, const QString &mirrorsPath, const QString &login);
 

@@ -201,10 +201,10 @@ def template_version(version, os, dependency, features, api):
 
 TEMPLATES = [
     # Its versions carry the template's migration script, which a project that changes to another
-    # version runs.
+    # version runs, and a node only this template ships, which a project made from it copies.
     dict(name="first-person", topic="games", title="First Person",
          description="A player on foot with a camera at eye height.",
-         payload=["utils/upgrade_template/upgrade.brs"],
+         payload=["utils/upgrade_template/upgrade.brs", "data/first_person/player.node"],
          products=["tier0_bin", "tier2_bin_pro"], is_empty_template=False, precision="both",
          versions=[
              template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
@@ -698,6 +698,12 @@ SCENES = {
     "profiler_viewer": ["fill {c} rectangle 40,200 300,204"]
                        + [f"fill {{a}} rectangle {40 + 45 * i},{200 - h} {70 + 45 * i},200"
                           for i, h in enumerate((60, 110, 80, 140, 95, 40))],
+    "first-person": ["fill {c} rectangle 0,190 336,252", "fill {b} circle 168,150 168,168",
+                     "stroke {a} stroke-width 4 line 150,150 186,150", "stroke {a} stroke-width 4 line 168,132 168,168"],
+    "vehicle-sim": ["fill {c} rectangle 0,200 336,252", "fill {b} roundrectangle 80,140 256,190 12,12",
+                    "fill {a} circle 120,192 120,210", "fill {a} circle 216,192 216,210"],
+    "empty_scene": ["fill {c} rectangle 0,200 336,252", "fill {b} circle 250,70 250,92",
+                    "fill {a} polygon 140,200 168,120 196,200"]
 }
 
 
@@ -975,8 +981,9 @@ def samples_packs():
     return catalogue
 
 
-def template_package(template, version):
-    """The archive of one template version; its manifest carries its own unpacked size."""
+def template_package(template, version, documents):
+    """The archive of one template version with the documents (its card picture); its manifest
+    carries its own unpacked size."""
     package_id = f"template_{template['name']}{version['version']}{version['os']}"
     payload = ["README.txt", "data/README.txt"] + template.get("payload", [])
     size = 0
@@ -984,23 +991,44 @@ def template_package(template, version):
         fields = dict(template, **version, binary_type="release,development", plugins="",
                       uncompressed_size=size)
         files = {path: placeholder(package_id, path) for path in payload}
+        files.update(documents)
         files["manifest"] = template_manifest(fields)
         if disk_size(files) <= size:
             return Package("template", package_id, files)
         size = disk_size(files)
 
 
+# The card picture of each template, by template name: its colours and, when it differs from the
+# name, its scene.
+TEMPLATE_CARDS = {
+    "first-person": (("#3F6E9A", "#E0A030", "#5A8F3C"), None),
+    "vehicle-sim": (("#7A7F87", "#C0392B", "#3C3F44"), None),
+    "empty": (("#8FB3D9", "#F2C94C", "#9AA5B1"), "empty_scene"),
+}
+
+
+def template_card(template):
+    """The template's card picture, written to the static folder: its file name and bytes."""
+    colours, scene = TEMPLATE_CARDS[template["name"]]
+    card = f"{template['name']}-card.png"
+    image = png(scene or template["name"], colours)
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    (IMAGES / card).write_bytes(image)
+    return card, image
+
+
 def templates():
     catalogue = []
     archives = []
     for template in TEMPLATES:
+        card, image = template_card(template)
         versions = []
         for version in template["versions"]:
             if template["is_empty_template"]:
                 package_id = f"template_{template['name']}{version['version']}{version['os']}"
                 sizes = {"uncompressed_size": "0", "size": "0"}
             else:
-                item = template_package(template, version)
+                item = template_package(template, version, {f".meta/images/{card}": image})
                 archives.append(item)
                 package_id, sizes = item.id, item.sizes()
             versions.append({
@@ -1010,7 +1038,7 @@ def templates():
                 "bin_type": "release,development", "plugins": "", **sizes, "is_available": True})
         catalogue.append({
             "name": template["name"], "topic": template["topic"], "title": template["title"],
-            "description": template["description"], "card_image": "", "images": [],
+            "description": template["description"], "card_image": image_url(card), "images": [],
             "products": template["products"], "is_empty_template": template["is_empty_template"],
             "versions_count": len(versions), "versions": versions})
     return catalogue, archives
