@@ -713,7 +713,7 @@ private:
     {
         static const QByteArrayList templatePictures{"/static/images/first-person-card.png",
                                                      "/static/images/vehicle-sim-card.png",
-                                                     "/static/images/empty-card.png"};
+                                                     "/static/images/empty_cpp-card.png"};
         QSet<QByteArray> paths;
         for (const QByteArray &path : requestedPaths()) {
             if (path.startsWith("/static/") && !templatePictures.contains(path))

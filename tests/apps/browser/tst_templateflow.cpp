@@ -1,11 +1,12 @@
 // The templates page in the program, run in this process against the local service and its demo
-// data: the first page without a project, one card per catalogue template, and a version
-// downloaded from its card's version menu into a chosen folder and deleted again. One program a
-// process (each test function runs alone).
+// data: the first page without a project, one card per catalogue template, a version menu that
+// pages through the versions, a version downloaded from it into a chosen folder and deleted again,
+// and projects created from a card. One program a process (each test function runs alone).
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 
 #include "ProgramDriver.h"
+#include "SamplesPackFlow.h"
 
 #include <fakes/base/Isolation.h>
 #include <fakes/localservice/LocalServiceRunner.h>
@@ -13,7 +14,9 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -23,19 +26,66 @@ using namespace ProgramDriver;
 
 namespace {
 
+// A version of the template's second page.
 const QString VERSION = QStringLiteral("1.2.0_3");
 const QByteArray VERSION_ID = "template_first-person1.2.0_3linux";
+// The first SDK whose projects are made from templates, and the newest First Person for it.
+const QByteArray TEMPLATES_SDK = "tier0_bin_linux-2.21.0";
+const QByteArray NEWEST_VERSION_ID = "template_first-person2.0.0_12linux";
+// The template that the SDK ships for an empty C++ project.
+const QByteArray EMPTY_CPP_ID = "template_empty_cpp1.0.0_1linux";
 constexpr int DOWNLOAD_MS = 60000;
 // Image.Ready of a card's picture.
 constexpr int IMAGE_READY = 1;
 
 Q_COREAPP_STARTUP_FUNCTION(postDriver)
 
-// The version row's button in the card's version menu, the menu opened by its button.
+// The version list of the card's version menu, the menu opened by its button.
+QQuickItem *openVersionMenu(QQuickItem *card)
+{
+    QQuickItem *list = windowItem("versionList");
+    if (!list && clickItem(findItem(card, QStringLiteral("versionsMenuButton"))))
+        static_cast<void>(QTest::qWaitFor([&] { return (list = windowItem("versionList")) != nullptr; }, 3000));
+    return list;
+}
+
+// The versions that the menu's list shows, top down.
+QStringList listedVersions(QQuickItem *list)
+{
+    QStringList versions;
+    auto *model = list->property("model").value<QAbstractItemModel *>();
+    const int role = model ? model->roleNames().key("version", -1) : -1;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        versions << model->index(row, 0).data(role).toString();
+    return versions;
+}
+
+// "More..." of the open menu pressed until it is gone: the versions listed after each page.
+QList<QStringList> versionsPageByPage(QQuickItem *list)
+{
+    QList<QStringList> pages{listedVersions(list)};
+    for (int page = 0; page < 5; ++page) {
+        QQuickItem *more = windowItem("moreVersionsButton");
+        if (!more || !more->isVisible() || !clickItem(more))
+            break;
+        QQuickItem *spinner = windowItem("versionsSpinner");
+        if (!QTest::qWaitFor([&] { return !spinner->isVisible() && listedVersions(list) != pages.last(); }, WAIT_MS))
+            break;
+        pages << listedVersions(list);
+    }
+    return pages;
+}
+
+// The version row's button in the card's version menu.
 QQuickItem *versionAction(QQuickItem *card)
 {
-    QQuickItem *button = findItem(card, QStringLiteral("versionsMenuButton"));
-    if (!clickItem(button))
+    QQuickItem *list = openVersionMenu(card);
+    if (!list)
+        return nullptr;
+    // The row scrolled into the list, which shows a few rows at a time.
+    const int index = listedVersions(list).indexOf(VERSION);
+    constexpr int CENTER = 1;
+    if (index < 0 || !QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, CENTER)))
         return nullptr;
     QQuickItem *row = nullptr;
     static_cast<void>(QTest::qWaitFor([&] { return (row = windowItem(qPrintable("versionRow_" + VERSION))); }, 3000));
@@ -71,9 +121,65 @@ QAbstractItemModel *projectRows()
     return evaluate("Project.projectModel").value<QAbstractItemModel *>();
 }
 
-bool installed()
+bool installed(const QByteArray &id = VERSION_ID)
 {
-    return evaluate("Template.isTemplateInstalled(\"" + VERSION_ID + "\")").toBool();
+    return evaluate("Template.isTemplateInstalled(\"" + id + "\")").toBool();
+}
+
+bool sdkInstalled(const QByteArray &id)
+{
+    return evaluate("Template.isSdkInstalled(\"" + id + "\")").toBool();
+}
+
+// The create dialog of the card, opened from its button on the page.
+QObject *openCreateDialog(QQuickItem *page, QQuickItem *card)
+{
+    QObject *dialog = nullptr;
+    if (clickItem(findItem(card, QStringLiteral("createProjectButton"))))
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                dialog = page->property("openedPopup").value<QObject *>();
+                return dialog && dialog->objectName() == QLatin1String("templateCreateProjectDialog")
+                       && dialog->property("opened").toBool();
+            },
+            WAIT_MS));
+    return dialog;
+}
+
+// The dialog's name and location filled in and CREATE NEW PROJECT pressed once it is enabled;
+// true once the dialog has closed.
+bool createProject(QObject *dialog, const QString &name, const QString &location)
+{
+    windowItem("projectNameField")->setProperty("text", name);
+    windowItem("locationField")->setProperty("text", location);
+    QQuickItem *accept = windowItem("acceptButton");
+    const QPointer<QObject> shown(dialog);
+    return QTest::qWaitFor([accept] { return accept->isEnabled(); }, WAIT_MS) && clickItem(accept)
+           && QTest::qWaitFor([&shown] { return !shown || !shown->property("visible").toBool(); }, WAIT_MS);
+}
+
+// The registered projects' names once no creation is under way.
+QStringList projectsWhenDone()
+{
+    QAbstractItemModel *rows = projectRows();
+    if (!rows || !QTest::qWaitFor([rows] { return rows->rowCount() > 0 && !windowItem("taskCard") && !windowItem("taskRow"); },
+                                  DOWNLOAD_MS))
+        return {};
+    QStringList projects;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        projects << rows->index(row, 0).data(rows->roleNames().key("name", -1)).toString();
+    return projects;
+}
+
+// The world that the world meta of the project's world names.
+QByteArray worldNamedInMeta(const QString &metaPath)
+{
+    QFile meta(metaPath);
+    if (!meta.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = meta.readAll();
+    const int start = text.indexOf("name=\"");
+    return start < 0 ? QByteArray() : text.mid(start + 6, text.indexOf('"', start + 6) - start - 6);
 }
 
 } // namespace
@@ -95,15 +201,16 @@ private Q_SLOTS:
     }
 
     // Signed in without a project, the program shows Templates with a card and its picture per
-    // template. A
-    // version downloaded into the chosen folder shows its check mark and is registered there;
-    // Delete takes both away again.
+    // template. First Person's version menu lists the first page's versions for this system and
+    // "More..." adds the next pages until none is left. A version downloaded into the chosen folder
+    // shows its check mark and is registered there; Delete takes both away again.
     void aVersionIsDownloadedAndDeletedFromItsCard()
     {
         CommandLine commandLine(m_mirrors);
         App::Launcher launcher(commandLine.argc(), commandLine.argv());
         const QString folder = m_files.filePath(QStringLiteral("chosen"));
         QStringList cards;
+        QList<QStringList> pages;
         bool markedInstalled = false;
         QString installedIn;
         bool deleted = false;
@@ -112,7 +219,7 @@ private Q_SLOTS:
             QmlWarnings recorded;
             QQuickItem *page = readyTemplatePage();
             QVERIFY(page);
-            for (const char *name : {"first-person", "vehicle-sim", "empty"}) {
+            for (const char *name : {"first-person", "vehicle-sim", "empty_cpp"}) {
                 QQuickItem *card = waitForItem(page, QStringLiteral("templateCard_") + QLatin1String(name));
                 QQuickItem *picture = card ? findItem(card, QStringLiteral("thumbnail")) : nullptr;
                 if (picture && QTest::qWaitFor([picture] { return picture->property("status").toInt() == IMAGE_READY; }, WAIT_MS))
@@ -120,6 +227,9 @@ private Q_SLOTS:
             }
             QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
             QVERIFY(card);
+            QQuickItem *list = openVersionMenu(card);
+            QVERIFY(list);
+            pages = versionsPageByPage(list);
             QVERIFY(clickItem(versionAction(card)));
             QQuickItem *path = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((path = windowItem("installPathSelector")), WAIT_MS);
@@ -138,7 +248,10 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(cards, (QStringList{"first-person", "vehicle-sim", "empty"}));
+        QCOMPARE(cards, (QStringList{"first-person", "vehicle-sim", "empty_cpp"}));
+        const QStringList firstPage{"2.0.0_12", "2.0.0_9", "2.0.0_5", "2.0.0_3"};
+        const QStringList secondPage = firstPage + QStringList{"1.4.0_5", "1.3.0_4", "1.2.0_3", "1.1.0_2"};
+        QCOMPARE(pages, (QList<QStringList>{firstPage, secondPage, secondPage + QStringList{"1.0.0_1"}}));
         QVERIFY(markedInstalled);
         QVERIFY2(!installedIn.isEmpty(), "nothing in the chosen folder");
         QVERIFY(deleted);
@@ -146,17 +259,21 @@ private Q_SLOTS:
     }
 
     // CREATE NEW PROJECT on a card's dialog queues the creation, closes the dialog and shows
-    // Projects with the creation's row, which becomes the project once the SDK and the template
-    // version it needs are downloaded; the project holds the template's own files.
+    // Projects with the creation's row. With neither Tessel 2.21.0 nor First Person's newest
+    // version for it installed, the creation downloads both; the project holds the template's own
+    // files and its world, named after the project.
     void aProjectCreatedFromACardAppearsOnProjects()
     {
         CommandLine commandLine(m_mirrors);
         App::Launcher launcher(commandLine.argc(), commandLine.argv());
         const QString location = m_files.filePath(QStringLiteral("projects"));
+        QByteArray chosenVersion;
+        bool installedBefore = true;
         bool dialogClosed = false;
         QString shownPage;
         bool taskShown = false;
         QStringList projects;
+        bool installedAfter = false;
         QStringList warnings;
         driver() = [&] {
             QmlWarnings recorded;
@@ -164,40 +281,94 @@ private Q_SLOTS:
             QVERIFY(page);
             QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
             QVERIFY(card);
-            QVERIFY(clickItem(findItem(card, QStringLiteral("createProjectButton"))));
-            QQuickItem *name = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((name = windowItem("projectNameField")), WAIT_MS);
-            name->setProperty("text", QStringLiteral("Runner"));
-            windowItem("locationField")->setProperty("text", location);
-            QQuickItem *accept = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((accept = windowItem("acceptButton")) && accept->isEnabled(), WAIT_MS);
-            QVERIFY(clickItem(accept));
-            QTRY_VERIFY_WITH_TIMEOUT(!windowItem("templateCreateProjectDialog"), WAIT_MS);
-            dialogClosed = true;
+            QObject *dialog = openCreateDialog(page, card);
+            QVERIFY(dialog);
+            QQuickItem *sdks = windowItem("sdkBox");
+            QVERIFY(sdks);
+            QVariant index;
+            QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(sdks, "indexOfId", Q_RETURN_ARG(QVariant, index),
+                                                               Q_ARG(QVariant, QString::fromLatin1(TEMPLATES_SDK)))
+                                         && index.toInt() >= 0,
+                                     WAIT_MS);
+            QVERIFY(QMetaObject::invokeMethod(sdks, "choose", Q_ARG(QVariant, index)));
+            chosenVersion = dialog->property("templateId").toByteArray();
+            installedBefore = sdkInstalled(TEMPLATES_SDK) || installed(chosenVersion);
+            dialogClosed = createProject(dialog, QStringLiteral("Runner"), location);
             QObject *view = mainView();
             QVERIFY(view);
             shownPage = view->property("currentId").toString();
             taskShown = QTest::qWaitFor([] { return windowItem("taskCard") || windowItem("taskRow"); }, WAIT_MS);
-            QAbstractItemModel *rows = projectRows();
-            QVERIFY(rows);
-            QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() == 1 && !windowItem("taskCard") && !windowItem("taskRow"),
-                                     DOWNLOAD_MS);
-            for (int row = 0; row < rows->rowCount(); ++row)
-                projects << rows->index(row, 0).data(rows->roleNames().key("name", -1)).toString();
+            projects = projectsWhenDone();
+            installedAfter = sdkInstalled(TEMPLATES_SDK) && installed(chosenVersion);
             warnings = QmlWarnings::unexpected();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(chosenVersion, NEWEST_VERSION_ID);
+        QVERIFY(!installedBefore);
         QVERIFY(dialogClosed);
         QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(taskShown);
         QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
+        QVERIFY(installedAfter);
         // What only this template ships came with it.
-        QVERIFY(QFileInfo(location + QStringLiteral("/Runner/data/first_person/player.node")).isFile());
+        const QString project = location + QStringLiteral("/Runner");
+        QVERIFY(QFileInfo(project + QStringLiteral("/data/first_person/player.node")).isFile());
+        QVERIFY(QFileInfo(project + QStringLiteral("/data/Runner.world")).isFile());
+        QCOMPARE(worldNamedInMeta(project + QStringLiteral("/data/Runner.world.meta")), QByteArray("Runner.world"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The empty C++ template comes with Tessel 2.21.0: a project made from it on that SDK, once
+    // installed, downloads nothing.
+    void aProjectFromTheSdksEmptyTemplateDownloadsNothing()
+    {
+        CommandLine commandLine(m_mirrors);
+        App::Launcher launcher(commandLine.argc(), commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("projects"));
+        int downloadsBefore = -1;
+        bool pathAsked = true;
+        bool dialogClosed = false;
+        QStringList projects;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QVERIFY(SamplesPackFlow::installSdk(TEMPLATES_SDK));
+            QTRY_VERIFY_WITH_TIMEOUT(installed(EMPTY_CPP_ID), WAIT_MS);
+            downloadsBefore = downloads();
+            QQuickItem *card = shownCard(page, QStringLiteral("templateCard_empty_cpp"));
+            QVERIFY(card);
+            QObject *dialog = openCreateDialog(page, card);
+            QVERIFY(dialog);
+            QTRY_COMPARE(dialog->property("sdkId").toByteArray(), TEMPLATES_SDK);
+            QCOMPARE(dialog->property("templateId").toByteArray(), EMPTY_CPP_ID);
+            pathAsked = dialog->property("templatePathShown").toBool();
+            dialogClosed = createProject(dialog, QStringLiteral("Plain"), location);
+            projects = projectsWhenDone();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(!pathAsked);
+        QVERIFY(dialogClosed);
+        QCOMPARE(projects, QStringList{QStringLiteral("Plain")});
+        QCOMPARE(downloads(), downloadsBefore);
+        QVERIFY(QFileInfo(location + QStringLiteral("/Plain/data/Plain.world")).isFile());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
 private:
+    // The packages downloaded from the service so far.
+    int downloads() const
+    {
+        int count = 0;
+        for (const auto &request : m_service.requests())
+            count += request.path.startsWith("/download") ? 1 : 0;
+        return count;
+    }
+
     Fakes::LocalServiceRunner m_service;
     QTemporaryDir m_files;
     QString m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));

@@ -23,6 +23,14 @@ namespace {
 // The full SDK for this system in the local service's demo catalogue.
 constexpr char DEMO_SDK_ID[] = "tier0_bin_linux-2.19.0";
 
+QVector<QByteArray> ids(const QVector<Pk::TemplateVersion> &versions)
+{
+    QVector<QByteArray> ids;
+    for (const Pk::TemplateVersion &version : versions)
+        ids.append(version.id);
+    return ids;
+}
+
 } // namespace
 
 // The demo SDK of the local service's catalogue through the SDK service: downloaded, unpacked
@@ -85,27 +93,30 @@ private Q_SLOTS:
         QVERIFY(Base::waitResult(provider.fetch()));
     }
 
-    // The demo template holds versions of both systems, more than one page of them.
+    // The demo template holds versions of both systems, newest first, in three pages: each page
+    // adds its versions for this system after the ones before, and the last one ends the paging.
     void demoTemplateVersionsPageByPage()
     {
         const QString name = QStringLiteral("first-person");
         Pk::TemplateProvider provider(*m_rest);
         const auto templates = Base::waitResult(provider.fetch());
         QVERIFY(templates);
-        QVERIFY(provider.hasMoreTemplateVersions(name));
-
+        QVector<QVector<QByteArray>> pages{ids(provider.getTemplateVersions(name))};
         for (int round = 0; provider.hasMoreTemplateVersions(name); ++round) {
             QVERIFY2(round < 3, "paging does not end");
             QVERIFY(Base::waitResult(provider.fetchTemplateVersions(name)));
+            pages.append(ids(provider.getTemplateVersions(name)));
         }
 
-        QVector<QByteArray> ids;
-        for (const Pk::TemplateVersion &version : provider.getTemplateVersions(name))
-            ids.append(version.id);
-        QCOMPARE(ids, (QVector<QByteArray>{"template_first-person1.0.0_1linux",
-                                           "template_first-person1.1.0_2linux",
-                                           "template_first-person1.2.0_3linux",
-                                           "template_first-person1.3.0_4linux"}));
+        const QVector<QByteArray> firstPage{"template_first-person2.0.0_12linux", "template_first-person2.0.0_9linux",
+                                            "template_first-person2.0.0_5linux", "template_first-person2.0.0_3linux"};
+        const QVector<QByteArray> secondPage = firstPage
+                                               + QVector<QByteArray>{"template_first-person1.4.0_5linux",
+                                                                     "template_first-person1.3.0_4linux",
+                                                                     "template_first-person1.2.0_3linux",
+                                                                     "template_first-person1.1.0_2linux"};
+        QCOMPARE(pages, (QVector<QVector<QByteArray>>{
+                            firstPage, secondPage, secondPage + QVector<QByteArray>{"template_first-person1.0.0_1linux"}}));
     }
 
     void demoSdkFromTheCatalogue()

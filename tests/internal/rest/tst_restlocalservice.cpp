@@ -138,11 +138,14 @@ private Q_SLOTS:
                                               [](const Rest::Template &t) { return t.name == "first-person"; });
         QVERIFY(firstPerson != templates.end());
         QCOMPARE(firstPerson->versions.size(), 5);
-        QCOMPARE(firstPerson->versionsCount, 7);
+        QCOMPARE(firstPerson->versionsCount, 12);
 
-        const auto rest = Base::waitResult(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
-        QCOMPARE(rest.size(), 2);
-        QCOMPARE(rest.first().id, QByteArray("template_first-person1.2.0_3windows"));
+        const auto second = Base::waitResult(m_rest->fetchTemplateVersions("first-person", 5, 5)).value();
+        QCOMPARE(second.size(), 5);
+        QCOMPARE(second.first().id, QByteArray("template_first-person1.4.0_5linux"));
+        const auto last = Base::waitResult(m_rest->fetchTemplateVersions("first-person", 10, 5)).value();
+        QCOMPARE(last.size(), 2);
+        QCOMPARE(last.last().id, QByteArray("template_first-person1.0.0_1windows"));
         QCOMPARE(errorCode(Base::waitResult(m_rest->fetchTemplateVersions("first-person/..", 0, 5))),
                  quint16(Error::ApiUnexpected));
     }

@@ -3,6 +3,7 @@
 #include <package/Registries.h>
 #include <package/private/InstalledPackage.h>
 #include <package/private/UnzipJob.h>
+#include <project/sdkmeta/SdkMetaProvider.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
@@ -266,6 +267,41 @@ quint64 bytesBelow(const QString &folder)
     return bytes;
 }
 
+// The world that a template's world meta names, which the copy renames after the project.
+QString worldOfMeta(const QString &path)
+{
+    pugi::xml_document document;
+    if (!document.load_file(qPrintable(path)))
+        return {};
+    return QString::fromUtf8(document.select_node("asset/runtimes/runtime/@name").attribute().value());
+}
+
+// The build file that a project of the API takes from the template.
+QString buildFileOf(const QString &api)
+{
+    if (api == QLatin1String("cmakecpp"))
+        return QStringLiteral("source/CMakeLists.txt");
+    if (api == QLatin1String("vs2015cpp"))
+        return QStringLiteral("source/project.vcxproj");
+    return QStringLiteral("project.csproj");
+}
+
+// The catalogue's version of the id of an empty template of that name, or nothing.
+QJsonObject catalogueVersion(const QString &templateName, const QByteArray &id)
+{
+    for (const QJsonValue &value : readCatalogue("templates").array()) {
+        const QJsonObject templ = value.toObject();
+        if (templ.value(QLatin1String("name")).toString() != templateName
+            || !templ.value(QLatin1String("is_empty_template")).toBool())
+            continue;
+        for (const QJsonValue &version : templ.value(QLatin1String("versions")).toArray()) {
+            if (version.toObject().value(QLatin1String("internal_id")).toString().toUtf8() == id)
+                return version.toObject();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 // The demo package set of the local service, read as Quillory reads it: every downloadable
@@ -438,6 +474,84 @@ private Q_SLOTS:
             ++found;
         }
         QVERIFY(found > 0);
+    }
+
+    void everyTemplateVersionHoldsWhatAProjectCopies_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QStringList>("apis");
+        for (const Entry &entry : downloadableEntries()) {
+            if (entry.templateName.isEmpty())
+                continue;
+            const QByteArray id = KINDS[entry.kind].convert(entry.key, entry.record, entry.templateName).id;
+            QTest::newRow(id.constData())
+                << id << entry.templateName
+                << entry.record.value(QLatin1String("api")).toString().split(QLatin1Char(','));
+        }
+    }
+
+    // A project made from a template version copies its world, renamed after the project through
+    // the world's meta, the sources of the chosen API and what only that template ships.
+    void everyTemplateVersionHoldsWhatAProjectCopies()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, templateName);
+        QFETCH(QStringList, apis);
+        const QString folder = m_dir.filePath(QStringLiteral("copied/") + QString::fromUtf8(id));
+        QVERIFY(unpack(archivePath("template", id), folder));
+        QVERIFY(QFileInfo(folder + "/data/project.world").isFile());
+        QCOMPARE(worldOfMeta(folder + "/data/project.world.meta"), QStringLiteral("project.world"));
+        for (const QString &api : std::as_const(apis))
+            QVERIFY2(QFileInfo(folder + QLatin1Char('/') + buildFileOf(api)).isFile(), qPrintable(api));
+        const QString ownFile = templateName == QLatin1String("first-person") ? "data/first_person/player.node"
+                                                                              : "data/vehicle_sim/car.node";
+        QVERIFY(QFileInfo(folder + QLatin1Char('/') + ownFile).isFile());
+    }
+
+    void sdksOfTemplatesShipTheirEmptyTemplate_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("internalVersion");
+        QTest::addColumn<QString>("version");
+        const QJsonObject catalogue = readCatalogue("sdks").object();
+        int rows = 0;
+        for (auto it = catalogue.begin(); it != catalogue.end(); ++it) {
+            const QJsonObject sdk = it.value().toObject();
+            const int internalVersion = sdk.value(QLatin1String("internal_version")).toString().toInt();
+            if (sdk.value(QLatin1String("type")).toString() == QLatin1String("bin_editor")
+                || !Pr::SdkMetaProvider::areTemplatesSupported(quint16(internalVersion)))
+                continue;
+            QTest::newRow(qPrintable(it.key()))
+                << it.key() << internalVersion << sdk.value(QLatin1String("version")).toString();
+            ++rows;
+        }
+        QVERIFY(rows > 0);
+    }
+
+    // An SDK whose projects are made from templates holds the template that its description names
+    // for an empty C++ project; registered from the SDK's folder, it is the catalogue's entry of
+    // that name, offered for the SDK's version.
+    void sdksOfTemplatesShipTheirEmptyTemplate()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, internalVersion);
+        QFETCH(QString, version);
+        const tl::optional<Pr::TemplateInfo> empty =
+            Pr::SdkMetaProvider::getDefaultTemplate(quint16(internalVersion), Pr::AppTemplate::Empty,
+                                                    Pr::AppApi::Cpp_CMake);
+        QVERIFY(empty);
+        const QString folder = m_dir.filePath(QStringLiteral("templatesdk/") + id);
+        QVERIFY(unpack(archivePath("sdk", id.toUtf8()), folder));
+        const QString templateFolder = folder + QStringLiteral("/templates/") + empty->name;
+        QVERIFY(QFileInfo(templateFolder + "/data/project.world").isFile());
+        QCOMPARE(worldOfMeta(templateFolder + "/data/project.world.meta"), QStringLiteral("project.world"));
+
+        const Installed installed = importInto<Pk::TemplateRegistry>(templateFolder);
+        QVERIFY2(installed.imported, qPrintable(QString::number(int(installed.imported.error()))));
+        const QJsonObject listed = catalogueVersion(empty->name, *installed.imported);
+        QVERIFY2(!listed.isEmpty(), installed.imported->constData());
+        QVERIFY(listed.value(QLatin1String("dependency")).toString().split(QLatin1Char(',')).contains(version));
     }
 
     // The OS checks of the providers and registries have something to drop.

@@ -49,6 +49,12 @@ SDKS = [
     # The last SDK with the asset page (internal version 53, version from 2.15.1 on).
     dict(product="tier0_bin", edition="tessel", type="bin", version="2.16.0", internal_version=53,
          os="linux", timestamp=1700000000, stability="stable"),
+    # The first SDKs whose projects are made from templates: they ship the empty C++ template
+    # (see "The SDK's own templates").
+    dict(product="tier0_bin", edition="tessel", type="bin", version="2.21.0", internal_version=58,
+         os="linux", timestamp=1741600000, stability="stable"),
+    dict(product="tier2_bin_pro", edition="gantry", type="bin_pro", version="2.21.0",
+         internal_version=58, os="linux", timestamp=1741600000, stability="stable"),
     dict(product="tier3_bin_editor", edition="orrery", type="bin_editor", version="2.20.0",
          internal_version=57, os="linux", timestamp=1726000000, stability="beta"),
     # Newer than this build of Quillory supports: installing it offers the update first.
@@ -57,9 +63,9 @@ SDKS = [
 ]
 # The revoked SDK, by the SDK that replaces it.
 REVOKED = {("tier0_bin_linux", "2.18.1"): ("tier0_bin_linux", "2.19.0")}
-LATEST_SDK = "2.20.0"
+LATEST_SDK = "2.21.0"
 # The release notes of the latest SDK: a page of this service's static folder (see the README).
-LATEST_SDK_DEVLOG = "{service}/static/devlog/2.20.0.html"
+LATEST_SDK_DEVLOG = "{service}/static/devlog/2.21.0.html"
 
 ADDONS = [
     dict(name="vehicles", title="Vehicles", version="1.4.0", os="cross", precision="both",
@@ -199,6 +205,9 @@ def template_version(version, os, dependency, features, api):
     return dict(version=version, os=os, dependency=dependency, features=features, api=api)
 
 
+# Versions are listed newest first, as the service pages them (five a page). First Person's first
+# page is for 2.21.0 alone, so that its SDK choice starts with the 2.21 SDKs and "More" adds the
+# older ones; its builds 3 and 12 of 2.0.0 tell a sort by number from one by text.
 TEMPLATES = [
     # Its versions carry the template's migration script, which a project that changes to another
     # version runs, and a node only this template ships, which a project made from it copies.
@@ -207,22 +216,32 @@ TEMPLATES = [
          payload=["utils/upgrade_template/upgrade.brs", "data/first_person/player.node"],
          products=["tier0_bin", "tier2_bin_pro"], is_empty_template=False, precision="both",
          versions=[
-             template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
-             template_version("1.0.0_1", "windows", "2.18.1", "First release.", "vs2015cpp,csdnc"),
-             template_version("1.1.0_2", "linux", "2.18.1,2.19.0", "Crouching.", "cmakecpp,csdnc"),
-             template_version("1.1.0_2", "windows", "2.18.1,2.19.0", "Crouching.", "vs2015cpp,csdnc"),
+             template_version("2.0.0_12", "linux", "2.21.0", "Climbing.", "cmakecpp,csdnc"),
+             template_version("2.0.0_12", "windows", "2.21.0", "Climbing.", "vs2015cpp,csdnc"),
+             template_version("2.0.0_9", "linux", "2.21.0", "Sliding.", "cmakecpp,csdnc"),
+             template_version("2.0.0_5", "linux", "2.21.0", "Leaning.", "cmakecpp"),
+             template_version("2.0.0_3", "linux", "2.21.0", "A new camera rig.", "cmakecpp,csdnc"),
+             template_version("1.4.0_5", "linux", "2.20.0", "Footstep sounds.", "cmakecpp,csdnc"),
+             template_version("1.3.0_4", "linux", "2.19.0,2.20.0", "Swimming.", "cmakecpp,csdnc"),
              template_version("1.2.0_3", "linux", "2.19.0", "Ladders.", "cmakecpp,csdnc"),
              template_version("1.2.0_3", "windows", "2.19.0", "Ladders.", "vs2015cpp,csdnc"),
-             template_version("1.3.0_4", "linux", "2.19.0,2.20.0", "Swimming.", "cmakecpp,csdnc"),
+             template_version("1.1.0_2", "linux", "2.18.1,2.19.0", "Crouching.", "cmakecpp,csdnc"),
+             template_version("1.0.0_1", "linux", "2.18.1", "First release.", "cmakecpp,csdnc"),
+             template_version("1.0.0_1", "windows", "2.18.1", "First release.", "vs2015cpp,csdnc"),
          ]),
     dict(name="vehicle-sim", topic="simulation", title="Vehicle Simulator",
-         description="A drivable car on a test track.", products=["tier2_bin_pro"],
-         is_empty_template=False, precision="double",
-         versions=[template_version("2.0.0_1", "cross", "2.20.0", "", "cmakecpp,csdnc")]),
-    # Ships inside every SDK: the catalogue lists it, but there is nothing to download.
-    dict(name="empty", topic="basic", title="Empty Project", description="Nothing but a camera and a light.",
-         products=["tier0_bin", "tier2_bin_pro"], is_empty_template=True, precision="both",
-         versions=[template_version("1.0.0_1", "cross", "2.18.1,2.19.0,2.20.0", "", "cmakecpp,csdnc")]),
+         description="A drivable car on a test track.", payload=["data/vehicle_sim/car.node"],
+         products=["tier2_bin_pro"], is_empty_template=False, precision="double",
+         versions=[template_version("2.1.0_2", "cross", "2.21.0", "Rain on the track.", "cmakecpp,csdnc"),
+                   template_version("2.0.0_1", "cross", "2.20.0", "", "cmakecpp,csdnc")]),
+    # Ships inside the SDKs whose projects are made from templates, Cairn's newer one too (see "The
+    # SDK's own templates"):
+    # the catalogue lists it, but there is nothing to download. Its name is the one the SDK's
+    # description gives an empty C++ project.
+    dict(name="empty_cpp", topic="basic", title="Empty C++ Project",
+         description="Nothing but a camera and a light.", products=["tier0_bin", "tier1_bin", "tier2_bin_pro"],
+         is_empty_template=True, precision="both",
+         versions=[template_version("1.0.0_1", "linux", "2.21.0,2.23.0", "", "cmakecpp")]),
 ]
 
 # The Linux build is newer than the program's own. Its archive holds the manifest alone, which the
@@ -797,6 +816,7 @@ def sdks():
                 samples.update(sdk_tree(sdk_id(sdk), sdk["internal_version"], sdk.get("source_upgrades", [])))
                 samples.update(sdk_samples(sdk))
                 samples.update(sdk_copy_files(sdk_id(sdk)))
+                samples.update(sdk_templates(sdk))
         copy_configuration = SDK_COPY_CONFIGURATION if sdk["os"] == "linux" and sdk["type"] != "bin_editor" else ""
         item = package("sdk", sdk_id(sdk), sdk_manifest(fields, copy_configuration), payload, samples)
         catalogue[item.id] = (item, {
@@ -981,21 +1001,54 @@ def samples_packs():
     return catalogue
 
 
-def template_package(template, version, documents):
-    """The archive of one template version with the documents (its card picture); its manifest
-    carries its own unpacked size."""
-    package_id = f"template_{template['name']}{version['version']}{version['os']}"
+# What a project made from a template version copies: the world that it renames after the project,
+# whose meta names the world in "asset/runtimes/runtime@name", and the sources of each API.
+TEMPLATE_WORLD_META = """<?xml version="1.0" encoding="utf-8"?>
+<asset version="2.21.0.0">
+	<runtimes>
+		<runtime id="0e3a8c5d1f7b4a2e" type="world" name="project.world"/>
+	</runtimes>
+</asset>
+"""
+TEMPLATE_API_SOURCES = {
+    "cmakecpp": ["source/CMakeLists.txt", "source/AppWorldLogic.cpp", "source/main.cpp"],
+    "vs2015cpp": ["source/project.vcxproj", "source/AppWorldLogic.cpp", "source/main.cpp"],
+    "csdnc": ["project.csproj", "source/Program.cs"],
+}
+
+
+def template_version_files(package_id, version, payload, documents):
+    """The files of a template's folder but its manifest, by path."""
+    sources = [path for api in version["api"].split(",") for path in TEMPLATE_API_SOURCES[api]]
+    paths = ["data/project.world"] + payload + sorted(set(sources))
+    files = {path: placeholder(package_id, path) for path in paths}
+    files["data/project.world.meta"] = TEMPLATE_WORLD_META
+    files.update(documents)
+    return files
+
+
+def template_id(template, version):
+    return f"template_{template['name']}{version['version']}{version['os']}"
+
+
+def template_folder(template, version, documents):
+    """The files of one template version's folder with the documents (its card picture), by path;
+    its manifest carries the folder's own unpacked size."""
+    package_id = template_id(template, version)
     payload = ["README.txt", "data/README.txt"] + template.get("payload", [])
     size = 0
     while True:
         fields = dict(template, **version, binary_type="release,development", plugins="",
                       uncompressed_size=size)
-        files = {path: placeholder(package_id, path) for path in payload}
-        files.update(documents)
+        files = template_version_files(package_id, version, payload, documents)
         files["manifest"] = template_manifest(fields)
         if disk_size(files) <= size:
-            return Package("template", package_id, files)
+            return files
         size = disk_size(files)
+
+
+def template_package(template, version, documents):
+    return Package("template", template_id(template, version), template_folder(template, version, documents))
 
 
 # The card picture of each template, by template name: its colours and, when it differs from the
@@ -1003,7 +1056,7 @@ def template_package(template, version, documents):
 TEMPLATE_CARDS = {
     "first-person": (("#3F6E9A", "#E0A030", "#5A8F3C"), None),
     "vehicle-sim": (("#7A7F87", "#C0392B", "#3C3F44"), None),
-    "empty": (("#8FB3D9", "#F2C94C", "#9AA5B1"), "empty_scene"),
+    "empty_cpp": (("#8FB3D9", "#F2C94C", "#9AA5B1"), "empty_scene"),
 }
 
 
@@ -1017,6 +1070,23 @@ def template_card(template):
     return card, image
 
 
+# The SDK's own templates -----------------------------------------------------------------------
+# An SDK of a version that an empty template depends on, and of one of its products, holds that
+# template's folder under "templates/<name>", which Quillory registers with the SDK.
+
+def sdk_templates(sdk):
+    files = {}
+    for template in TEMPLATES:
+        if not template["is_empty_template"] or sdk["product"] not in template["products"]:
+            continue
+        card, image = template_card(template)
+        for version in template["versions"]:
+            if version["os"] in (sdk["os"], "cross") and sdk["version"] in version["dependency"].split(","):
+                folder = template_folder(template, version, {f".meta/images/{card}": image})
+                files.update({f"templates/{template['name']}/{path}": content for path, content in folder.items()})
+    return files
+
+
 def templates():
     catalogue = []
     archives = []
@@ -1025,7 +1095,7 @@ def templates():
         versions = []
         for version in template["versions"]:
             if template["is_empty_template"]:
-                package_id = f"template_{template['name']}{version['version']}{version['os']}"
+                package_id = template_id(template, version)
                 sizes = {"uncompressed_size": "0", "size": "0"}
             else:
                 item = template_package(template, version, {f".meta/images/{card}": image})
