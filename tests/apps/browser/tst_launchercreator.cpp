@@ -43,12 +43,21 @@ class TestLauncher : public ProgramLauncher
 public:
     using ProgramLauncher::ProgramLauncher;
 
-    // The templates page, which is not in the program yet, is what fetches their catalogue.
+    // The template catalogue with every version of the template that the requests create from,
+    // as the templates page has it once "More..." has been pressed until none is left: the
+    // version is on a later page.
     bool fetchTemplates() const
     {
         const auto fetched = templateProvider()->fetch();
         Base::waitResult(fetched);
-        return fetched->isReady() && fetched->value();
+        if (!fetched->isReady() || !fetched->value())
+            return false;
+        const QString name = QStringLiteral("first-person");
+        for (int page = 0; templateProvider()->hasMoreTemplateVersions(name); ++page) {
+            if (page == 5 || !Base::waitResult(templateProvider()->fetchTemplateVersions(name)))
+                return false;
+        }
+        return true;
     }
 };
 
