@@ -235,9 +235,8 @@ TEMPLATES = [
          versions=[template_version("2.1.0_2", "cross", "2.21.0", "Rain on the track.", "cmakecpp,csdnc"),
                    template_version("2.0.0_1", "cross", "2.20.0", "", "cmakecpp,csdnc")]),
     # Ships inside the SDKs whose projects are made from templates, Cairn's newer one too (see "The
-    # SDK's own templates"):
-    # the catalogue lists it, but there is nothing to download. Its name is the one the SDK's
-    # description gives an empty C++ project.
+    # SDK's own templates"): the catalogue lists it, but there is nothing to download. Its name is
+    # the one the SDK's description gives an empty C++ project.
     dict(name="empty_cpp", topic="basic", title="Empty C++ Project",
          description="Nothing but a camera and a light.", products=["tier0_bin", "tier1_bin", "tier2_bin_pro"],
          is_empty_template=True, precision="both",
