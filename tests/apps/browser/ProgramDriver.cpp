@@ -63,6 +63,13 @@ QObject *createInProgram(const QByteArray &body)
     return object;
 }
 
+std::unique_ptr<QObject> messageRecorder()
+{
+    return std::unique_ptr<QObject>(createInProgram(
+        "property var texts: []\n"
+        "MessageNotifyService.onShowMessage: texts.push(title + \": \" + message)"));
+}
+
 QQuickItem *findItem(QQuickItem *item, const QString &name)
 {
     if (item->objectName() == name)

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -31,6 +32,8 @@ App::Application *application();
 QQmlEngine *programEngine();
 // A QML object of the program's engine with its singletons in scope; deleted with the engine.
 QObject *createInProgram(const QByteArray &body);
+// Every message the program shows while it exists, as "title: text" in its list property "texts".
+std::unique_ptr<QObject> messageRecorder();
 // The item of that name below `item` in the visual tree, or null.
 QQuickItem *findItem(QQuickItem *item, const QString &name);
 // The item of that name below the item, once it is there; null when it does not come.

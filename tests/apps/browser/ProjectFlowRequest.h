@@ -15,3 +15,15 @@ inline QByteArray myGameRequest(const QString &location, const QByteArray &sdkId
            + "\"; config.appApi = " + QByteArray::number(api)
            + "; config.appTemplates = [0]; config.precision = 0; return config; })()";
 }
+
+// The same project as the templates page's create dialog asks for it from a version of a
+// template, which goes into the folder when it is not installed yet.
+inline QByteArray myGameTemplateRequest(const QString &location, const QByteArray &sdkId, const QByteArray &templateId,
+                                        const QString &templateFolder)
+{
+    return "(function() { var config = Template.createConfig(\"" + templateId + "\", \"" + sdkId
+           + "\"); config.name = \"  My Game \"; config.path = \"" + location.toUtf8()
+           + "\"; config.templateInstallationPath = \"" + templateFolder.toUtf8()
+           + "\"; config.appApi = 64; config.appTemplates = [0]; config.precision = 0;"
+             " return config; })()";
+}

@@ -6,8 +6,10 @@
 #include <browser/app/project/private/ProjectModel.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
+#include "HeldQueue.h"
 #include "ProgramDriver.h"
 #include "ProgramLauncher.h"
+#include "ProjectFlowChild.h"
 #include "ProjectFlowRequest.h"
 
 #include <project/Project.h>
@@ -28,10 +30,6 @@
 
 #include <localservice/ServiceCodes.h>
 
-#include <tbb/CallableJob.h>
-#include <tbb/ContinuationFuture.h>
-#include <tbb/Queue.h>
-
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -42,7 +40,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -212,14 +209,6 @@ QQuickItem *dialogControl(const char *dialog, const char *name)
     return shown ? control : nullptr;
 }
 
-// Every message the program shows while it exists, as "title: text".
-std::unique_ptr<QObject> messageRecorder()
-{
-    return std::unique_ptr<QObject>(createInProgram(
-        "property var texts: []\n"
-        "MessageNotifyService.onShowMessage: texts.push(title + \": \" + message)"));
-}
-
 // A project made on Windows with Tessel 2.19.0, as its file lists it: its sources and nothing
 // for this system. The path of its project file; empty when it cannot be written.
 QString writeWindowsProject(const QString &folder)
@@ -263,56 +252,6 @@ struct CreationEnd
     bool finished = false;
 };
 
-// The job queue down to one thread, which a job holds until release: what the program queues
-// meanwhile waits.
-class HeldQueue
-{
-public:
-    HeldQueue()
-        : m_threads(Tbb::Queue::instance()->getMaximumNumberOfThreads())
-    {
-        Tbb::Queue::instance()->setMaximumNumberOfThreads(1);
-        const auto hold = [this] {
-            m_started.release();
-            m_release.acquire();
-        };
-        Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(hold)>>(
-            hold, std::make_shared<Tbb::ContinuationFuture<void>>()));
-        m_holding = m_started.tryAcquire(1, RUN_WAIT_MS);
-    }
-    ~HeldQueue()
-    {
-        release();
-        Tbb::Queue::instance()->setMaximumNumberOfThreads(m_threads);
-    }
-
-    bool isHolding() const { return m_holding; }
-    void release()
-    {
-        if (std::exchange(m_holding, false))
-            m_release.release();
-    }
-
-private:
-    int m_threads;
-    QSemaphore m_started;
-    QSemaphore m_release;
-    bool m_holding = false;
-};
-
-// What a child announced, a line each.
-class Announced
-{
-public:
-    void read(QProcess &child) { m_lines << QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts); }
-    bool contains(const QString &prefix) const { return !m_lines.filter(QRegularExpression('^' + prefix)).isEmpty(); }
-    QStringList rows() const { return m_lines.filter(QRegularExpression(QStringLiteral("^row "))); }
-    QStringList lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-};
-
 } // namespace
 
 class tst_ProjectFlow : public QObject
@@ -326,53 +265,10 @@ class tst_ProjectFlow : public QObject
     // The runs of the stand-in programs, which FAKE_PROGRAM_LOG names to the program's children.
     QString m_runs = m_files.filePath(QStringLiteral("runs"));
 
+    // The program of projectflow-child, its requests on the SDK.
+    ProjectFlowChild m_child{QStringLiteral(PROJECTFLOW_CHILD), m_mirrors, SDK_ID, RUN_WAIT_MS};
+
     QString location(const QString &name) const { return m_files.filePath(QStringLiteral("projects/") + name); }
-
-    void start(QProcess &child, const QByteArray &mode, const QString &where, const QProcessEnvironment &extra = {}) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PROJECTFLOW_MODE"), QString::fromLatin1(mode));
-        environment.insert(QStringLiteral("PROJECTFLOW_LOCATION"), where);
-        environment.insert(QStringLiteral("PROJECTFLOW_SDK"), QString::fromLatin1(SDK_ID));
-        environment.insert(extra);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(PROJECTFLOW_CHILD), {QStringLiteral("--config"), m_mirrors});
-    }
-
-    // Runs the child in the mode until it quits; what it announced.
-    Announced run(const QByteArray &mode, const QString &where) const
-    {
-        QProcess child;
-        start(child, mode, where);
-        Announced announced;
-        if (!child.waitForFinished(RUN_WAIT_MS) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            qWarning() << "The child did not end well:" << child.exitCode();
-            child.kill();
-            child.waitForFinished();
-            return announced;
-        }
-        announced.read(child);
-        return announced;
-    }
-
-    // Starts the child in the mode and kills it, with its child programs, once `cut` holds.
-    bool killWhen(const QByteArray &mode, const QString &where, const std::function<bool(const Announced &)> &cut,
-                  const QProcessEnvironment &extra = {}) const
-    {
-        QProcess child;
-        start(child, mode, where, extra);
-        if (!child.waitForStarted())
-            return false;
-        Announced announced;
-        const bool killed = Fakes::killChildWhen(child, [&] {
-            announced.read(child);
-            return cut(announced);
-        }, RUN_WAIT_MS);
-        if (!killed)
-            qWarning().noquote() << "The child ended first:" << announced.lines();
-        return killed;
-    }
 
     // What a user sees of My_Game at the location, but for the project id, which every request
     // has its own of.
@@ -792,7 +688,7 @@ private Q_SLOTS:
             QSignalSpy refused(application(), &App::Application::closeBlocked);
             CreationEnd end(*creator);
             {
-                HeldQueue held;
+                HeldQueue held(RUN_WAIT_MS);
                 QVERIFY(held.isHolding());
                 evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
                 QTRY_VERIFY(quit.blocks() > quitBlocksBefore);
@@ -842,7 +738,7 @@ private Q_SLOTS:
             });
             CreationEnd end(*creator);
             {
-                HeldQueue held;
+                HeldQueue held(RUN_WAIT_MS);
                 QVERIFY(held.isHolding());
                 evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
                 QTRY_COMPARE(rows->rowCount(), 1);
@@ -906,8 +802,8 @@ private Q_SLOTS:
         QCoreApplication app(m_commandLine.argc(), m_commandLine.argv());
         const QString where = location(QStringLiteral("unsaved"));
         QVERIFY(QDir().mkpath(where));
-        QVERIFY(killWhen("validate", where, [](const Announced &announced) { return announced.contains("validated"); }));
-        const Announced next = run("resume", where);
+        QVERIFY(m_child.killWhen("validate", where, [](const Announced &announced) { return announced.contains("validated"); }));
+        const Announced next = m_child.run("resume", where);
         QVERIFY2(next.lines().isEmpty(), qPrintable(next.lines().join('\n')));
         QCOMPARE(folders(where).filter(QStringLiteral("My_Game_")), QStringList());
     }
@@ -925,9 +821,9 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(where));
 
         m_service.addSwitch(LocalService::Switch::throttle(256, 20ms).onPath("/downloadSdk"));
-        QVERIFY(killWhen("create", downloading, [](const Announced &) { return Fakes::partialDownloadSize() > 2048; }));
+        QVERIFY(m_child.killWhen("create", downloading, [](const Announced &) { return Fakes::partialDownloadSize() > 2048; }));
         m_service.server().switches().clear();
-        const Announced afterDownload = run("resume", downloading);
+        const Announced afterDownload = m_child.run("resume", downloading);
         QVERIFY2(afterDownload.contains("finished"), qPrintable(afterDownload.lines().join('\n')));
         QCOMPARE(afterDownload.rows(), QStringList{"row project My_Game My Game true"});
 
@@ -939,14 +835,14 @@ private Q_SLOTS:
         QDir(sdk + QStringLiteral("/.cache")).removeRecursively();
         QProcessEnvironment slowPacker;
         slowPacker.insert(QStringLiteral("FAKE_BRK_X64_SLEEP_MS"), QStringLiteral("60000"));
-        QVERIFY(killWhen("create", working, [](const Announced &announced) { return announced.contains("progress"); },
+        QVERIFY(m_child.killWhen("create", working, [](const Announced &announced) { return announced.contains("progress"); },
                          slowPacker));
-        const Announced afterProgress = run("resume", working);
+        const Announced afterProgress = m_child.run("resume", working);
         QVERIFY2(afterProgress.contains("finished"), qPrintable(afterProgress.lines().join('\n')));
         QCOMPARE(afterProgress.rows(), (QStringList{"row project My_Game My Game true", "row project My_Game My Game true"}));
 
         QDir(sdk + QStringLiteral("/.cache")).removeRecursively();
-        const Announced uninterrupted = run("create", whole);
+        const Announced uninterrupted = m_child.run("create", whole);
         QVERIFY2(uninterrupted.contains("finished"), qPrintable(uninterrupted.lines().join('\n')));
         for (const QString &where : {downloading, working})
             QCOMPARE(folders(where), QStringList{"My_Game"});

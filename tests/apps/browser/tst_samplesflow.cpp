@@ -552,7 +552,8 @@ private Q_SLOTS:
         QStringList asked;
         QVERIFY(Fakes::killChildWhen(asking, [&] {
             asked << readLines(asking);
-            return asked.contains(QStringLiteral("asked")) && partialPackSize(folder) > 1024;
+            // The pack downloads beside its project.
+            return asked.contains(QStringLiteral("asked")) && Fakes::partialDownloadSize(folder) > 1024;
         }, PACKAGES_MS));
         const int requestsBefore = downloadRequests().size();
 
@@ -583,13 +584,6 @@ private:
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(SAMPLESFLOW_CHILD), {QStringLiteral("--config"), m_program.mirrors()});
         return child.waitForStarted();
-    }
-
-    // The size of the pack's partial download, which goes beside its project; -1 while there is none.
-    static qint64 partialPackSize(const QString &folder)
-    {
-        const QFileInfoList parts = QDir(folder + QStringLiteral("/.tmp")).entryInfoList({QStringLiteral("*.part")}, QDir::Files);
-        return parts.isEmpty() ? -1 : parts.first().size();
     }
 
     static QStringList readLines(QProcess &child)

@@ -1,28 +1,48 @@
 // The templates page in the program, run in this process against the local service and its demo
 // data: the first page without a project, one card per catalogue template, a version menu that
 // pages through the versions, a version downloaded from it into a chosen folder and deleted again,
-// and projects created from a card. One program a process (each test function runs alone).
+// and projects created from a card, also when the version's download fails, is cancelled or the
+// program is killed meanwhile (then as projectflow-child). One program a process (each test
+// function runs alone).
 #include <browser/Application.h>
 #include <browser/Launcher.h>
+#include <browser/app/project_creator/ProjectCreator.h>
 
+#include "HeldQueue.h"
 #include "ProgramDriver.h"
+#include "ProgramLauncher.h"
+#include "ProjectFlowChild.h"
 #include "SamplesPackFlow.h"
+#include "TemplateFlow.h"
+
+#include <project/registry/ProjectManager.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
+#include <fakes/standins/FakeProgram.h>
+
+#include <localservice/ServiceCodes.h>
 
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
+
+using namespace std::chrono_literals;
 using namespace ProgramDriver;
+using namespace TemplateFlow;
 
 namespace {
 
@@ -77,18 +97,18 @@ QList<QStringList> versionsPageByPage(QQuickItem *list)
 }
 
 // The version row's button in the card's version menu.
-QQuickItem *versionAction(QQuickItem *card)
+QQuickItem *versionAction(QQuickItem *card, const QString &version = VERSION)
 {
     QQuickItem *list = openVersionMenu(card);
     if (!list)
         return nullptr;
     // The row scrolled into the list, which shows a few rows at a time.
-    const int index = listedVersions(list).indexOf(VERSION);
+    const int index = listedVersions(list).indexOf(version);
     constexpr int CENTER = 1;
     if (index < 0 || !QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, CENTER)))
         return nullptr;
     QQuickItem *row = nullptr;
-    static_cast<void>(QTest::qWaitFor([&] { return (row = windowItem(qPrintable("versionRow_" + VERSION))); }, 3000));
+    static_cast<void>(QTest::qWaitFor([&] { return (row = windowItem(qPrintable("versionRow_" + version))); }, 3000));
     return row ? findItem(row, QStringLiteral("versionAction")) : nullptr;
 }
 
@@ -182,6 +202,84 @@ QByteArray worldNamedInMeta(const QString &metaPath)
     return start < 0 ? QByteArray() : text.mid(start + 6, text.indexOf('"', start + 6) - start - 6);
 }
 
+// The projects' SDK of the service, and its version.
+const QByteArray &SDK_ID = SamplesPackFlow::TESSEL;
+const QByteArray SDK_VERSION = "2.19.0";
+
+// The popup that shows the item; null when none does.
+QObject *popupOf(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->parent() && item->parent()->inherits("QQuickPopup"))
+            return item->parent();
+    }
+    return nullptr;
+}
+
+// The card's create dialog filled in as a user would: the location first (the dialog then makes
+// the name unique there), then the name, the SDK, the API and, where the version is not installed,
+// the folder it goes to; null when it does not open.
+QObject *filledCreateDialog(QQuickItem *page, const QString &location, const QString &name,
+                            const QString &templates)
+{
+    QQuickItem *card = shownCard(page, QStringLiteral("templateCard_first-person"));
+    QQuickItem *nameField = nullptr;
+    if (!card || !clickItem(findItem(card, QStringLiteral("createProjectButton")))
+        || !QTest::qWaitFor([&] { return (nameField = windowItem("projectNameField")) != nullptr; }, WAIT_MS))
+        return nullptr;
+    windowItem("locationField")->setProperty("text", location);
+    nameField->setProperty("text", name);
+    QQuickItem *box = windowItem("sdkBox");
+    QVariant index;
+    if (!box
+        || !QTest::qWaitFor([&] {
+               return QMetaObject::invokeMethod(box, "indexOfId", Q_RETURN_ARG(QVariant, index),
+                                                Q_ARG(QVariant, QString::fromLatin1(SDK_ID)))
+                      && index.toInt() >= 0;
+           }, WAIT_MS)
+        || !QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, index)))
+        return nullptr;
+    // C++, whose application runs without dotnet.
+    QQuickItem *api = windowItem("apiBox");
+    int cpp = -1;
+    if (!api || !QMetaObject::invokeMethod(api, "find", Q_RETURN_ARG(int, cpp), Q_ARG(QString, QStringLiteral("C++ (CMake)")))
+        || cpp < 0 || !api->setProperty("currentIndex", cpp))
+        return nullptr;
+    QQuickItem *folder = windowItem("templatePathField");
+    if (folder && folder->isVisible())
+        folder->setProperty("text", templates);
+    return popupOf(nameField);
+}
+
+// CREATE NEW PROJECT, once the dialog takes it.
+bool acceptDialog()
+{
+    QQuickItem *accept = nullptr;
+    return QTest::qWaitFor([&] { return (accept = windowItem("acceptButton")) && accept->isEnabled(); }, WAIT_MS)
+           && clickItem(accept);
+}
+
+// The templates page shown again; null when it does not come.
+QQuickItem *templatePageAgain()
+{
+    QQuickItem *page = nullptr;
+    if (activatePage(QStringLiteral("templates")))
+        static_cast<void>(QTest::qWaitFor([&] { return (page = windowItem("templateView")) != nullptr; }, WAIT_MS));
+    return page;
+}
+
+void closeVersionMenu()
+{
+    if (QObject *menu = popupOf(windowItem("versionList")))
+        QMetaObject::invokeMethod(menu, "close");
+    static_cast<void>(QTest::qWaitFor([] { return !windowItem("versionList"); }, WAIT_MS));
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 } // namespace
 
 class tst_TemplateFlow : public QObject
@@ -193,6 +291,7 @@ private Q_SLOTS:
     {
         QUILLORY_REQUIRE_ISOLATED_HOME();
         QVERIFY(m_files.isValid());
+        qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(m_runs));
         Fakes::refuseNewerOffers(m_service);
         const QString error = Fakes::prepareProgramRun(m_service, m_mirrors);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -359,6 +458,233 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
+    // A version held by a queued creation cannot be deleted from its menu until the project is
+    // made; the project then runs its application once.
+    void aVersionInUseCannotBeDeletedUntilItsProjectIsMade()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("in-use"));
+        const QString templates = m_files.filePath(QStringLiteral("in-use-templates"));
+        bool usedWhileQueued = false;
+        bool deletableWhileUsed = true;
+        qreal opacityWhileUsed = 1.0;
+        bool deletableAfter = false;
+        QStringList runs;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QVERIFY(SamplesPackFlow::installSdk(SDK_ID));
+            const QByteArray id = templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS);
+            QVERIFY(!id.isEmpty());
+            const QString version = evaluate("Template.getTemplateVersion(\"" + id + "\")").toString();
+            evaluate("Template.install(\"" + id + "\", \"" + templates.toUtf8() + "\")");
+            QTRY_VERIFY_WITH_TIMEOUT(evaluate("Template.isTemplateInstalled(\"" + id + "\")").toBool(), DOWNLOAD_MS);
+            QObject *dialog = filledCreateDialog(page, location, QStringLiteral("Climber"), templates);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->property("templateId").toByteArray(), id);
+            {
+                // The project task waits while the version is held.
+                HeldQueue held(DOWNLOAD_MS);
+                QVERIFY(held.isHolding());
+                QVERIFY(acceptDialog());
+                usedWhileQueued = QTest::qWaitFor([&] { return versionInUse(FIRST_PERSON, id); }, WAIT_MS);
+                page = templatePageAgain();
+                QVERIFY(page);
+                QQuickItem *action = versionAction(shownCard(page, QStringLiteral("templateCard_first-person")), version);
+                QVERIFY(action);
+                deletableWhileUsed = action->isEnabled();
+                opacityWhileUsed = action->opacity();
+                QCOMPARE(action->property("text").toString(), QStringLiteral("Delete"));
+                closeVersionMenu();
+            }
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            const int typeRole = rows->roleNames().key("type", -1);
+            QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() == 1 && rows->index(0, 0).data(typeRole).toString() == "project"
+                                         && !versionInUse(FIRST_PERSON, id),
+                                     DOWNLOAD_MS);
+            QQuickItem *action = versionAction(shownCard(page, QStringLiteral("templateCard_first-person")), version);
+            QVERIFY(action);
+            deletableAfter = action->isEnabled() && action->opacity() == 1.0;
+            closeVersionMenu();
+
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            QQuickItem *run = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((run = windowItem("runButton")) && run->isVisible() && run->isEnabled(), WAIT_MS);
+            QVERIFY(clickItem(run));
+            const auto projectRuns = [this] {
+                QStringList found;
+                for (const Fakes::ProgramRun &recorded : Fakes::readProgramRuns(m_runs)) {
+                    if (recorded.program == QLatin1String("Climber_x64"))
+                        found << recorded.workingFolder;
+                }
+                return found;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(!projectRuns().isEmpty(), WAIT_MS);
+            runs = projectRuns();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(usedWhileQueued);
+        QVERIFY(!deletableWhileUsed);
+        QCOMPARE(opacityWhileUsed, 0.4);
+        QVERIFY(deletableAfter);
+        QCOMPARE(runs, QStringList{location + QStringLiteral("/Climber/bin")});
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The service refusing the version's download fails the creation with the projects page's
+    // message: no folder, no project, the version neither installed nor in use. (An HTTP error
+    // status would be the host's failure, which downloads wait out.)
+    void aRefusedTemplateDownloadFailsTheCreation()
+    {
+        m_service.addSwitch(LocalService::Switch::serviceError(LocalService::Code::Unexpected,
+                                                               QStringLiteral("Package unavailable"))
+                                .onPath("/downloadTemplate"));
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("refused"));
+        const QString templates = m_files.filePath(QStringLiteral("refused-templates"));
+        QStringList messages;
+        int rowsLeft = -1;
+        bool registered = true;
+        bool used = true;
+        bool versionInstalled = true;
+        driver() = [&] {
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            const QByteArray id = templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS);
+            QVERIFY(!id.isEmpty());
+            QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), templates));
+            QVERIFY(acceptDialog());
+            QTRY_VERIFY_WITH_TIMEOUT(!seen->property("texts").toStringList().isEmpty(), DOWNLOAD_MS);
+            messages = seen->property("texts").toStringList();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            QTRY_COMPARE(rows->rowCount(), 0);
+            rowsLeft = rows->rowCount();
+            registered = launcher.projectManager()->findByPath(location + QStringLiteral("/Runner")).has_value();
+            used = versionInUse(FIRST_PERSON, id);
+            versionInstalled = evaluate("Template.isTemplateInstalled(\"" + id + "\")").toBool();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(messages, QStringList{QStringLiteral(
+                               "Project Creation Failed: The SDK or template the project needs could not be downloaded.")});
+        QCOMPARE(rowsLeft, 0);
+        QVERIFY(!registered);
+        QVERIFY(!used);
+        QVERIFY(!versionInstalled);
+        QCOMPARE(entries(location), QStringList());
+    }
+
+    // CANCEL on the creation's row while the version downloads: no row, no folder, no project, the
+    // version not in use.
+    void aCreationCancelledDuringTheTemplateDownloadLeavesNothing()
+    {
+        m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("cancelled"));
+        const QString templates = m_files.filePath(QStringLiteral("cancelled-templates"));
+        bool downloading = false;
+        int rowsLeft = -1;
+        bool registered = true;
+        bool used = true;
+        driver() = [&] {
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            const QByteArray id = templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS);
+            QVERIFY(!id.isEmpty());
+            QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), templates));
+            QVERIFY(acceptDialog());
+            downloading = QTest::qWaitFor([&] { return Fakes::partialDownloadSize(templates) > 0; }, DOWNLOAD_MS);
+            QQuickItem *cancel = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((cancel = windowItem("cancelTaskButton")) && cancel->isVisible()
+                                         && cancel->isEnabled(),
+                                     WAIT_MS);
+            QVERIFY(clickItem(cancel));
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 0, WAIT_MS);
+            rowsLeft = rows->rowCount();
+            registered = launcher.projectManager()->findByPath(location + QStringLiteral("/Runner")).has_value();
+            used = versionInUse(FIRST_PERSON, id);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(downloading);
+        QCOMPARE(rowsLeft, 0);
+        QVERIFY(!registered);
+        QVERIFY(!used);
+        QCOMPARE(entries(location), QStringList());
+    }
+
+    // A project name whose folder holds the user's files: the dialog says so, keeps its fields and
+    // stays open; nothing is queued and the folder is as it was.
+    void aNonEmptyProjectFolderIsRefusedInTheDialog()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("taken"));
+        QVERIFY(Fakes::writeFile(location + QStringLiteral("/Runner/notes.txt"), "mine\n"));
+        const QStringList before = Fakes::snapshotTree(location);
+        QString warning;
+        QString nameKept;
+        bool stillOpen = false;
+        int rowsAfter = -1;
+        driver() = [&] {
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QVERIFY(!templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS).isEmpty());
+            QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), m_files.filePath(QStringLiteral("taken-templates"))));
+            QVERIFY(acceptDialog());
+            QQuickItem *area = windowItem("warningArea");
+            QVERIFY(area);
+            QTRY_VERIFY(!area->property("text").toString().isEmpty());
+            warning = area->property("text").toString();
+            QQuickItem *name = windowItem("projectNameField");
+            stillOpen = name && name->isVisible();
+            nameKept = name ? name->property("text").toString() : QString();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            rowsAfter = rows->rowCount();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(warning, QStringLiteral("Target project location is not empty"));
+        QVERIFY(stillOpen);
+        QCOMPARE(nameKept, QStringLiteral("Runner"));
+        QCOMPARE(rowsAfter, 0);
+        QCOMPARE(Fakes::snapshotTree(location), before);
+    }
+
+    // Killed while the version of its creation downloads: the next start issues the saved request
+    // again, which makes the project once, and the version is no longer in use.
+    void aCreationKilledDuringTheTemplateDownloadCompletesAtTheNextStart()
+    {
+        QCoreApplication app(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("killed"));
+        const QString templates = m_files.filePath(QStringLiteral("killed-templates"));
+        QVERIFY(QDir().mkpath(location));
+        QProcessEnvironment fromTemplate;
+        fromTemplate.insert(QStringLiteral("PROJECTFLOW_TEMPLATE"), QString::fromLatin1(FIRST_PERSON));
+        fromTemplate.insert(QStringLiteral("PROJECTFLOW_TEMPLATE_PATH"), templates);
+        m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
+        QVERIFY(m_child.killWhen("create", location, [&](const Announced &announced) {
+            return announced.contains("validated") && Fakes::partialDownloadSize(templates) > 1024;
+        }, fromTemplate));
+        m_service.server().switches().clear();
+        const Announced next = m_child.run("resume", location, fromTemplate);
+        QVERIFY2(next.contains("finished"), qPrintable(next.lines().join('\n')));
+        QCOMPARE(next.rows(), QStringList{"row project My_Game My Game true"});
+        QVERIFY2(next.lines().contains(QStringLiteral("in use false")), qPrintable(next.lines().join('\n')));
+        QCOMPARE(QDir(location).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"My_Game"});
+        QVERIFY(QFileInfo(location + QStringLiteral("/My_Game/data/first_person/player.node")).isFile());
+    }
+
 private:
     // The packages downloaded from the service so far.
     int downloads() const
@@ -372,6 +698,10 @@ private:
     Fakes::LocalServiceRunner m_service;
     QTemporaryDir m_files;
     QString m_mirrors = m_files.filePath(QStringLiteral("browser.xml"));
+    CommandLine m_commandLine{m_mirrors};
+    // The runs of the stand-in programs, which FAKE_PROGRAM_LOG names to the program's children.
+    QString m_runs = m_files.filePath(QStringLiteral("runs"));
+    ProjectFlowChild m_child{QStringLiteral(PROJECTFLOW_CHILD), m_mirrors, SDK_ID, DOWNLOAD_MS};
 };
 
 QTEST_APPLESS_MAIN(tst_TemplateFlow)

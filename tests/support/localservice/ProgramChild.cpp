@@ -22,7 +22,12 @@ QString programDataFolder()
 
 qint64 partialDownloadSize()
 {
-    QDirIterator parts(programDataFolder() + QStringLiteral("/.tmp"), {QStringLiteral("*.part")}, QDir::Files);
+    return partialDownloadSize(programDataFolder());
+}
+
+qint64 partialDownloadSize(const QString &folder)
+{
+    QDirIterator parts(folder + QStringLiteral("/.tmp"), {QStringLiteral("*.part")}, QDir::Files);
     return parts.hasNext() ? QFileInfo(parts.next()).size() : -1;
 }
 

@@ -12,6 +12,8 @@ namespace Fakes {
 
 // The size of the partial download of the program's data folder; -1 while there is none.
 qint64 partialDownloadSize();
+// The size of the partial download beside the packages of that folder; -1 while there is none.
+qint64 partialDownloadSize(const QString &folder);
 // The folder of the SDK the program installed: the one with the engine's packer.
 QString installedSdkFolder();
 // Waits until `cut` holds while the started child runs, then kills it with SIGKILL, with its child
