@@ -207,7 +207,6 @@ int Launcher::exec()
     connect(&app, &Application::stateChanged, this,
             [&app] { qCInfo(log_cat) << "Application state:" << app.state(); });
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setQuitOnLastWindowClosed(false);
     registerInstance("App", &app);
@@ -507,9 +506,12 @@ void Launcher::startAfterFirstFrame()
     const auto start = [this, started] {
         if (std::exchange(*started, true))
             return;
-        loadOtherFaces();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
+        loadPageFaces();
         importPackageFolders();
         startSession();
+        // No page's text waits for them.
+        QTimer::singleShot(0, this, [] { loadOtherFaces(); });
     };
     const auto roots = m_engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
@@ -711,8 +713,10 @@ void Launcher::init_sdks()
             &DemoPresenter::removeAllDemosForVersion);
     connect(m_sdkPresenter.get(), &SdkPresenter::requestSamplesRemoval, m_projectPresenter.get(),
             &ProjectPresenter::removeSamplePacksForSdk);
-    // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
-    m_engine->clearComponentCache();
+    // A QML file compiled before resolves "Sdk" to the registration of the former presenter. Before
+    // the first registration there is none, and clearing would only load every file again.
+    if (std::exchange(m_sdkRegistered, true))
+        m_engine->clearComponentCache();
     m_sdkService->init();
 }
 
