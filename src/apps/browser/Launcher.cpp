@@ -713,10 +713,8 @@ void Launcher::init_sdks()
             &DemoPresenter::removeAllDemosForVersion);
     connect(m_sdkPresenter.get(), &SdkPresenter::requestSamplesRemoval, m_projectPresenter.get(),
             &ProjectPresenter::removeSamplePacksForSdk);
-    // A QML file compiled before resolves "Sdk" to the registration of the former presenter. Before
-    // the first registration there is none, and clearing would only load every file again.
-    if (std::exchange(m_sdkRegistered, true))
-        m_engine->clearComponentCache();
+    // A QML file compiled before resolves "Sdk" to the registration of the former presenter.
+    m_engine->clearComponentCache();
     m_sdkService->init();
 }
 

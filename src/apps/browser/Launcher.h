@@ -222,8 +222,6 @@ private:
     char **m_argv;
     Application *m_app = nullptr;
     quint64 m_sessionGeneration = 0;
-    // Whether QML has been given an "Sdk" before.
-    bool m_sdkRegistered = false;
     // A mirror change fetches the session's catalogues again; cut at the session's end.
     std::vector<QMetaObject::Connection> m_mirrorFetches;
 
