@@ -27,6 +27,8 @@ T.ApplicationWindow {
     property Component signUpPage: null
     property Component taskQueue: Component { QueueView {} }
     property Component optionsDialog: null
+    // Whether the options dialog is asked for.
+    readonly property bool optionsShown: optionsLoader.active
 
     readonly property int appState: Bro.App.state
     readonly property bool ready: appState === Bro.Application.ReadyState

@@ -207,7 +207,6 @@ int Launcher::exec()
     connect(&app, &Application::stateChanged, this,
             [&app] { qCInfo(log_cat) << "Application state:" << app.state(); });
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setQuitOnLastWindowClosed(false);
     registerInstance("App", &app);
@@ -507,9 +506,12 @@ void Launcher::startAfterFirstFrame()
     const auto start = [this, started] {
         if (std::exchange(*started, true))
             return;
-        loadOtherFaces();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brakmor.ico")));
+        loadPageFaces();
         importPackageFolders();
         startSession();
+        // No page's text waits for them.
+        QTimer::singleShot(0, this, [] { loadOtherFaces(); });
     };
     const auto roots = m_engine->rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());

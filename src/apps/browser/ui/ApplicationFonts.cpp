@@ -5,16 +5,20 @@
 #include <QGuiApplication>
 #include <QtDebug>
 
+#include <cstddef>
+
 namespace App {
 
 namespace {
 
 const char *const DEFAULT_FACE = ":/fonts/Roboto-Regular.ttf";
+// The weights that the pages' texts and controls use besides the regular one.
+const char *const PAGE_FACES[] = {":/fonts/Roboto-Bold.ttf", ":/fonts/Roboto-Medium.ttf"};
+// No text of the pages asks for these.
 const char *const OTHER_FACES[] = {
-    ":/fonts/Roboto-Black.ttf",  ":/fonts/Roboto-BlackItalic.ttf",  ":/fonts/Roboto-Bold.ttf",
-    ":/fonts/Roboto-BoldItalic.ttf", ":/fonts/Roboto-Italic.ttf",   ":/fonts/Roboto-Light.ttf",
-    ":/fonts/Roboto-LightItalic.ttf", ":/fonts/Roboto-Medium.ttf",  ":/fonts/Roboto-MediumItalic.ttf",
-    ":/fonts/Roboto-Thin.ttf",         ":/fonts/Roboto-ThinItalic.ttf",
+    ":/fonts/Roboto-Black.ttf",         ":/fonts/Roboto-BlackItalic.ttf", ":/fonts/Roboto-BoldItalic.ttf",
+    ":/fonts/Roboto-Italic.ttf",        ":/fonts/Roboto-Light.ttf",       ":/fonts/Roboto-LightItalic.ttf",
+    ":/fonts/Roboto-MediumItalic.ttf",  ":/fonts/Roboto-Thin.ttf",        ":/fonts/Roboto-ThinItalic.ttf",
 };
 
 bool addFace(const char *face)
@@ -25,12 +29,22 @@ bool addFace(const char *face)
     return false;
 }
 
+template <std::size_t N>
+bool addFaces(const char *const (&faces)[N])
+{
+    bool all = true;
+    for (const char *face : faces)
+        all = addFace(face) && all;
+    return all;
+}
+
 } // namespace
 
 bool loadApplicationFonts()
 {
     const bool regular = loadDefaultFace();
-    return loadOtherFaces() && regular;
+    const bool pages = loadPageFaces();
+    return loadOtherFaces() && regular && pages;
 }
 
 bool loadDefaultFace()
@@ -43,12 +57,14 @@ bool loadDefaultFace()
     return added;
 }
 
+bool loadPageFaces()
+{
+    return addFaces(PAGE_FACES);
+}
+
 bool loadOtherFaces()
 {
-    bool all = true;
-    for (const char *face : OTHER_FACES)
-        all = addFace(face) && all;
-    return all;
+    return addFaces(OTHER_FACES);
 }
 
 } // namespace App

@@ -7,9 +7,11 @@ namespace App {
 // logged; returns whether all were added. Needs the application object.
 bool loadApplicationFonts();
 
-// The same in two steps, so that the first frame waits for one face only: the regular face with
-// the default font, then every other face.
+// The same in three steps, so that the first frame waits for one face only and the ready window for
+// the faces its pages use: the regular face with the default font, the other weights of the pages'
+// texts, and every face that no page uses.
 bool loadDefaultFace();
+bool loadPageFaces();
 bool loadOtherFaces();
 
 } // namespace App
