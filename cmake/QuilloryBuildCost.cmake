@@ -51,12 +51,17 @@ set(QUILLORY_PRECOMPILED_CORE
   <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QSharedPointer>
   <tl/expected.hpp>
 )
-# Every test includes <QtTest>, and with it the whole of Qt Core. The parts of QtTest that look at
-# which Qt modules a test links (qtest.h and what it pulls in for Gui, Widgets and Network) stay
-# out, so that one set serves every test.
+# The test set holds Qt Test's case macros and the Qt Core classes that <QTest> includes anyway, not
+# the whole of Qt Core: every header in a set costs each unit that loads it the instantiation of its
+# inline templates, used or not, and the rest of Qt Core was a fifth of a test unit's compile time.
+# Tests therefore include <QTest> and <QSignalSpy>, not the module headers <QtTest> or <QtCore>.
+# qtest.h itself, which looks at which Qt modules a test links (Gui, Widgets, Network), stays out,
+# so that one set serves every test.
 set(QUILLORY_PRECOMPILED_TEST
   <algorithm> <functional> <memory> <vector>
-  <QtCore/QtCore>
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVector>
+  <QtCore/QVariant> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QTemporaryDir>
+  <QtCore/QUrl> <QtCore/QCoreApplication>
   <QtTest/qtestcase.h> <QtTest/qtestdata.h> <QtTest/qsignalspy.h> <QtTest/qtesteventloop.h>
   <tl/expected.hpp>
 )

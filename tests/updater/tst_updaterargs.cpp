@@ -4,8 +4,9 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 // The command line of the shipped program, and what it does without write access.
 class tst_UpdaterArgs : public QObject

@@ -4,8 +4,9 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

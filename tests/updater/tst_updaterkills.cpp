@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
+#include <QRegularExpression>
 
 // A run killed at any point leaves a journal from which the next run brings the old tree back
 // before it installs the update again.

@@ -4,7 +4,8 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QTest>
 
 class tst_ConfigMigration : public QObject
 {

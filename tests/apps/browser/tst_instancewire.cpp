@@ -1,6 +1,6 @@
 #include <browser/InstanceWire.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstring>
 

@@ -33,7 +33,9 @@
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <signal.h>
 

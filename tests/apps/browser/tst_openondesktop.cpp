@@ -3,7 +3,8 @@
 #include <fakes/standins/XdgOpen.h>
 #include <fakes/utils/NotifyService.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 // Opening a folder, a document or a web page that fails tells the user; one that opens says
 // nothing.

@@ -2,7 +2,8 @@
 
 #include <fakes/base/LogCapture.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using App::QuitControl;
 using namespace std::chrono_literals;

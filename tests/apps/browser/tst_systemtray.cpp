@@ -4,7 +4,8 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 using App::SystemTray;
 

@@ -10,7 +10,8 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 using App::Application;
 

@@ -1,6 +1,9 @@
 #include <base/Future.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>

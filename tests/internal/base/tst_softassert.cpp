@@ -1,6 +1,6 @@
 #include <base/SoftAssert.h>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <base/ZBase32.h>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

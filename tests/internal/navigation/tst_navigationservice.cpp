@@ -1,7 +1,7 @@
 #include <navigation/NavigationService.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Nav::NavigationService;
 

@@ -3,7 +3,10 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
 
-#include <QtTest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -2,7 +2,9 @@
 
 #include <fakes/localservice/LocalServiceRunner.h>
 
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,8 @@
 #include <network/Request.h>
 #include <network/Utils.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <set>
 #include <sstream>

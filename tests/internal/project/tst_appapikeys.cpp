@@ -1,6 +1,7 @@
 #include <project/AppApiKeys.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include "EnumName.h"
 

@@ -1,7 +1,8 @@
 #include <project/BuildKeys.h>
 
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
+#include <QRegularExpression>
 
 #include "EnumName.h"
 

@@ -1,7 +1,8 @@
 #include <project/ConfigStream.h>
 
 #include <QBuffer>
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 using Pr::AppTemplate;
 

@@ -1,7 +1,7 @@
 #include <project/DisplayKeys.h>
 
 #include <QMetaEnum>
-#include <QtTest>
+#include <QTest>
 
 #include "EnumName.h"
 

@@ -1,6 +1,6 @@
 #include <project/EngineKeys.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include "EnumName.h"
 

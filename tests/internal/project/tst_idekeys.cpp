@@ -1,6 +1,6 @@
 #include <project/IdeKeys.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include "EnumName.h"
 

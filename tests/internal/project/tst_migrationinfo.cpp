@@ -3,7 +3,7 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <fakes/fs/FileTree.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include <project/Error.h>
 
-#include <QtTest>
+#include <QTest>
 
 class tst_ProjectError : public QObject
 {

@@ -5,7 +5,7 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <optional>
 

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QMetaProperty>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include <fakes/base/SoftAssertion.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include "EnumName.h"
 

@@ -1,6 +1,6 @@
 #include <project/SdkKeys.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include "EnumName.h"
 

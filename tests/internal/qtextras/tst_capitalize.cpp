@@ -1,6 +1,6 @@
 #include <qtextras/Capitalize.h>
 
-#include <QtTest>
+#include <QTest>
 
 class tst_Capitalize : public QObject
 {

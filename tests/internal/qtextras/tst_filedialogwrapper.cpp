@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
+#include <QSignalSpy>
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include <fakes/qtextras/ModelChecks.h>
 
-#include <QtTest>
+#include <QTest>
 
 using Fakes::startModelTester;
 using QtExtras::KeyValueModel;

@@ -2,8 +2,10 @@
 
 #include <fakes/qtextras/ModelChecks.h>
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QStringListModel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

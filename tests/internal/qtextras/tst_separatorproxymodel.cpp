@@ -2,9 +2,10 @@
 
 #include <fakes/qtextras/ModelChecks.h>
 
+#include <QAbstractItemModelTester>
 #include <QStandardItemModel>
 #include <QStringListModel>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include <qtextras/Timer.h>
 
 #include <QAbstractEventDispatcher>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,8 @@
 
 #include "SoftAssertLog.h"
 
-#include <QtTest>
+#include <QAbstractItemModelTester>
+#include <QTest>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "DownloadFixture.h"
 
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <QFile>
 #include <QFileInfo>
 

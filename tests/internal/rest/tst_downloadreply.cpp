@@ -3,7 +3,8 @@
 
 #include <fakes/base/LogCapture.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Rest::Private::BodyVerdict;
 

@@ -1,6 +1,8 @@
 #include <rest/private/HostProvider.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace std::chrono_literals;
 using Rest::Private::HostProvider;

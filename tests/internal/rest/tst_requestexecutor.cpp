@@ -6,7 +6,9 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
-#include <QtTest>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -6,7 +6,7 @@
 
 #include <fakes/base/LogCapture.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 

@@ -8,7 +8,9 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 

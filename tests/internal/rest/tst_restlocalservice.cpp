@@ -6,7 +6,8 @@
 
 #include <fakes/localservice/LocalServiceRunner.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 

@@ -3,7 +3,8 @@
 
 #include <fakes/network/NetworkService.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 

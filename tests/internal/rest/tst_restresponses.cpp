@@ -7,7 +7,8 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/network/NetworkService.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QNetworkAccessManager>
 

@@ -1,7 +1,8 @@
 #include <rest/QmlRegistration.h>
 #include <rest/Types.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QQmlComponent>

@@ -5,7 +5,7 @@
 
 #include <fakes/base/LogCapture.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFile>

@@ -11,7 +11,7 @@
 
 #include <fakes/base/LogCapture.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <QTemporaryDir>
 

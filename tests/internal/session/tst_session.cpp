@@ -14,7 +14,9 @@
 #include <fakes/network/NetworkService.h>
 #include <fakes/session/TokenStore.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
 
 #include <QNetworkAccessManager>
 

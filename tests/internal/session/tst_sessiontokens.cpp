@@ -11,7 +11,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/session/SecretServiceSession.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <QFile>
 #include <QJsonDocument>

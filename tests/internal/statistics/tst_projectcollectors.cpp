@@ -10,7 +10,7 @@
 #include <project/AppApiKeys.h>
 #include <project/BuildKeys.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -4,7 +4,7 @@
 
 #include <fakes/base/SoftAssertion.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Statistics;
 

@@ -9,7 +9,9 @@
 
 #include <session/User.h>
 
-#include <QtTest>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTest>
 
 using Statistics::FileStorage;
 using Statistics::JsonSerializer;

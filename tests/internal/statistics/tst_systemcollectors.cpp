@@ -4,7 +4,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/statistics/SystemPrograms.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -4,7 +4,9 @@
 #include <tbb/ContinuationFuture.h>
 #include <tbb/Queue.h>
 
-#include <QtTest>
+#include <QScopeGuard>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <thread>

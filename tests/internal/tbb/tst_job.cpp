@@ -6,7 +6,8 @@
 #include <tbb/Scheduler.h>
 #include <tbb/Thread.h>
 
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 

@@ -3,7 +3,8 @@
 #include <tbb/Queue.h>
 #include <tbb/Scheduler.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -3,7 +3,10 @@
 #include <tbb/Scheduler.h>
 #include <tbb/Thread.h>
 
-#include <QtTest>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <thread>

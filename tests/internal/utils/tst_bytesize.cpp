@@ -1,6 +1,6 @@
 #include <utils/ByteSize.h>
 
-#include <QtTest>
+#include <QTest>
 
 class tst_ByteSize : public QObject
 {

@@ -2,7 +2,8 @@
 
 #include <fakes/standins/XdgOpen.h>
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 

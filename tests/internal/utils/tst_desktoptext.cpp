@@ -1,6 +1,6 @@
 #include <utils/private/DesktopText.h>
 
-#include <QtTest>
+#include <QTest>
 
 using Utils::Host::Private::desktopExecProgram;
 using Utils::Host::Private::desktopUrl;

@@ -1,8 +1,9 @@
 #include <utils/Host.h>
 
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <thread>

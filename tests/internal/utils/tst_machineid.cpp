@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QtTest>
+#include <QTest>
 
 using Utils::Host::MachineFacts;
 

@@ -1,7 +1,7 @@
 #include <utils/OsType.h>
 
 #include <QMetaEnum>
-#include <QtTest>
+#include <QTest>
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include <utils/Version.h>
 
-#include <QtTest>
+#include <QTest>
 
 using Utils::VersionCompareMode;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtTest>
+#include <QTest>
 
 // For tests that write the per-user configuration or secret store: run outside
 // tests/support/isolated-env, they would overwrite the developer's own.

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 namespace Fakes {
 

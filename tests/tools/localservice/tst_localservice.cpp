@@ -1,6 +1,9 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,8 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
 
-#include <QtTest>
+#include <QJsonValue>
+#include <QTest>
 
 #include <QJsonArray>
 #include <QJsonDocument>

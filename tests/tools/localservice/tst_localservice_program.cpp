@@ -1,6 +1,7 @@
 #include <localservice/Server.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QJsonObject>

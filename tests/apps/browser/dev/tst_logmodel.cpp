@@ -1,7 +1,8 @@
 #include <browser/dev/LogModel.h>
 #include <browser/dev/LogSortFilterModel.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using App::Dev::LogModel;
 using App::Dev::LogSortFilterModel;

@@ -7,7 +7,7 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Pr::AppApi;
 using Pr::AppTemplate;

@@ -8,7 +8,7 @@
 #include <fakes/sdktree/DemoTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
-#include <QtTest>
+#include <QTest>
 
 using Fakes::SdkTree;
 using Pr::AppApi;

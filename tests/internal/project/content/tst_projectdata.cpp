@@ -13,9 +13,10 @@
 #include <fs/Utils.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Fakes::RecordingBuilder;
 using Fakes::SdkTree;

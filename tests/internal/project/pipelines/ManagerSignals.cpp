@@ -1,6 +1,6 @@
 #include "ManagerSignals.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace Fakes {
 

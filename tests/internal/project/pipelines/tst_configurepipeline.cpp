@@ -12,8 +12,10 @@
 #include <utils/Host.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Fakes::RecordingBuilder;
 using Pr::Private::FileList;

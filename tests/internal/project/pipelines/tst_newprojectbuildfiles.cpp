@@ -11,9 +11,10 @@
 #include <fs/Utils.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Pr::AppApi;
 

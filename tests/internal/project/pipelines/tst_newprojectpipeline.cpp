@@ -11,7 +11,7 @@
 #include <utils/Host.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Fakes::RecordingBuilder;
 using Utils::OsType;

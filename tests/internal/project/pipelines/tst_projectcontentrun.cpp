@@ -11,9 +11,10 @@
 #include <fakes/standins/FakeProgram.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include <package/Services/SdkService.h>
 #include <tbb/Queue.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

@@ -11,8 +11,9 @@
 #include <fs/Utils.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Pr::AppApi;
 using Pr::AppTemplate;

@@ -12,7 +12,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Pr::Error;
 using Pr::ProjectTaskManager;

@@ -9,7 +9,7 @@
 #include <fakes/sdktree/SdkTree.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

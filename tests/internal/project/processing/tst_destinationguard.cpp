@@ -6,7 +6,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/recordingbuilder/RecordingBuilder.h>
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <project/processing/FileListTags.h>
 
-#include <QtTest>
+#include <QTest>
 
 // The tags are stored in project files and withdrawn by name when a project is reconfigured:
 // a changed text would leave every existing project's files behind.

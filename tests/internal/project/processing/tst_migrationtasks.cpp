@@ -9,7 +9,8 @@
 
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
+#include <QProcess>
 
 #include <memory>
 

@@ -5,8 +5,10 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/standins/FakeProgram.h>
 
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Pr::Private::ProcessOutputReader;
 using Channel = ProcessOutputReader::Channel;

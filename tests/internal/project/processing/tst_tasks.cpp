@@ -3,7 +3,7 @@
 
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

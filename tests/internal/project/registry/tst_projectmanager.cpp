@@ -3,7 +3,7 @@
 #include <fakes/base/SoftAssertion.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

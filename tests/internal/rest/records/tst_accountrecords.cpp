@@ -2,7 +2,8 @@
 
 #include <rest/records/AccountRecords.h>
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QTest>
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include <rest/records/Mirror.h>
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Rest::Mirror;
 

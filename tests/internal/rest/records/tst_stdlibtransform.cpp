@@ -3,7 +3,8 @@
 #include <QJsonArray>
 #include <QStringList>
 #include <QVector>
-#include <QtTest>
+#include <QTest>
+#include <QJsonValue>
 
 #include <functional>
 #include <list>

@@ -2,7 +2,10 @@
 
 #include <rest/records/TemplateRecords.h>
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTest>
 
 #include <limits>
 

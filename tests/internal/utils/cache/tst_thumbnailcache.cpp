@@ -8,7 +8,7 @@
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using Utils::Cacher;
 using Headers = QList<QNetworkCacheMetaData::RawHeader>;

@@ -1,6 +1,7 @@
 #include <utils/notify/HeaderNotifyService.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

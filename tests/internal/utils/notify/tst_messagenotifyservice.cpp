@@ -1,6 +1,7 @@
 #include <utils/notify/MessageNotifyService.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using Utils::INotifyService;
 using Utils::MessageNotifyService;

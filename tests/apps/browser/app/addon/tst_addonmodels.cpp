@@ -4,7 +4,7 @@
 
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::Private::AddonSortModel;
 using App::Private::PkAddonModel;

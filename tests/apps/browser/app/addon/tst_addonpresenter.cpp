@@ -12,7 +12,7 @@
 #include <package/Services/AddonService.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 
 #include <fakes/package/PackageFolderBuilder.h>
 
-#include <QtTest>
+#include <QTest>
 
 using App::Private::PkAssetModel;
 

@@ -13,7 +13,7 @@
 #include <package/Services/SdkService.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace std::chrono_literals;
 using App::Private::PkAssetModel;

@@ -7,7 +7,7 @@
 #include <package/Addon.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::Private::AssetFilterModel;
 using App::Private::PkAssetModel;

@@ -17,7 +17,7 @@
 #include <package/Task.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

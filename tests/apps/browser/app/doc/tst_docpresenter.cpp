@@ -13,7 +13,7 @@
 #include <package/Task.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::DocPresenter;
 

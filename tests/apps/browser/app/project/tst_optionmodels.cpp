@@ -3,7 +3,7 @@
 
 #include <fakes/qtextras/ModelChecks.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace App::Private;
 

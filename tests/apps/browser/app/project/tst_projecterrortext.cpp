@@ -7,7 +7,7 @@
 
 #include <package/ErrorText.h>
 
-#include <QtTest>
+#include <QTest>
 
 using App::Private::mapFileNameError;
 using App::Private::mapFilePathError;

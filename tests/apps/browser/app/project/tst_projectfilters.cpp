@@ -12,8 +12,9 @@
 #include <project/BuildKeys.h>
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

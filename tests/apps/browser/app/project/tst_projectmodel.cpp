@@ -9,7 +9,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::Private::ProjectModel;
 using namespace ProjectRecords;

@@ -2,7 +2,7 @@
 // and only read the enumerations of the presenter's list models.
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using Fakes::PresenterFixture;
 

@@ -12,7 +12,7 @@
 #include <qtextras/modelview/TreeModel.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace App::Private;
 using ProjectRecords::sdk;

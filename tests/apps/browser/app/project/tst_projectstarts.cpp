@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 using Fakes::PresenterFixture;
 

@@ -7,10 +7,11 @@
 #include <fakes/qtextras/FakeTimer.h>
 #include <fakes/qtextras/ModelChecks.h>
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using App::Private::ProjectModel;
 using namespace ProjectRecords;

@@ -18,7 +18,8 @@
 #include <package/TemplateProvider.h>
 #include <tbb/Queue.h>
 
-#include <QtTest>
+#include <QRegularExpression>
+#include <QTest>
 
 #include <chrono>
 #include <functional>

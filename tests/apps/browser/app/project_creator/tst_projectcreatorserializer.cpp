@@ -3,7 +3,8 @@
 #include <project/ConfigStream.h>
 
 #include <QBuffer>
-#include <QtTest>
+#include <QDataStream>
+#include <QTest>
 
 using App::ProjectCreator;
 using Data = App::ProjectCreatorSerializer::Data;

@@ -13,7 +13,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace Fakes {
 

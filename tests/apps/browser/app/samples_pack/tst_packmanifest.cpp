@@ -2,7 +2,7 @@
 
 #include <package/Parse.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <pugixml.hpp>
 

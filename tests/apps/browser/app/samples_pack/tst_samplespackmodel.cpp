@@ -5,8 +5,9 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 using namespace App::SamplesPack;
 using Fakes::startModelTester;

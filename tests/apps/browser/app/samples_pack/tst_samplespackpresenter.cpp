@@ -16,7 +16,8 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QJsonObject>
 
 using Fakes::PackPresenterFixture;
 using Fakes::PackSpec;

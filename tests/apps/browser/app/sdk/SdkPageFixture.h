@@ -16,7 +16,7 @@
 #include <package/Services/SdkService.h>
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <chrono>
 #include <memory>

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QSignalSpy>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 
 #include <fakes/qtextras/ModelChecks.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <random>

@@ -12,7 +12,7 @@
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::SessionPresenter;
 using State = App::SessionPresenter::State;

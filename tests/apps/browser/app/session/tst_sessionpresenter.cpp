@@ -4,7 +4,7 @@
 #include <fakes/base/SoftAssertion.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::SessionPresenter;
 using Fakes::SessionFixture;

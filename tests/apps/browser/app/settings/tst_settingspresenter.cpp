@@ -13,7 +13,8 @@
 
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
+#include <QScopeGuard>
 
 #include <memory>
 

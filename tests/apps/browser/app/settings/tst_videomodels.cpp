@@ -3,7 +3,7 @@
 #include <browser/app/settings/VideoAppModel.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::Private::ResolutionPresetModel;
 using App::Private::VideoAppFilterModel;

@@ -19,7 +19,11 @@
 #include <session/User.h>
 #include <tbb/Queue.h>
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTest>
 
 using App::StatisticsPresenter;
 using LocalService::Switch;

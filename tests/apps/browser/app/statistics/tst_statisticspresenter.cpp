@@ -16,7 +16,12 @@
 #include <package/Registries.h>
 #include <tbb/Queue.h>
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTest>
+#include <QThread>
 
 #include <condition_variable>
 #include <mutex>

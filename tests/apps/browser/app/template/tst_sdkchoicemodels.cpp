@@ -7,7 +7,7 @@
 
 #include <QSignalSpy>
 #include <QStringListModel>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <random>

@@ -24,8 +24,10 @@
 #include <tbb/Queue.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSortFilterProxyModel>
+#include <QTest>
 
 #include <chrono>
 #include <memory>

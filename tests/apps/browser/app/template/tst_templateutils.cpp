@@ -1,6 +1,6 @@
 #include <browser/app/template/TemplateUtils.h>
 
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

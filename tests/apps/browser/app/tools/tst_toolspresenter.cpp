@@ -11,7 +11,7 @@
 #include <package/Services/ToolService.h>
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using App::ToolsPresenter;
 using App::Private::ToolsModel;

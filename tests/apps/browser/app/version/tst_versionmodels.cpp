@@ -6,7 +6,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 
