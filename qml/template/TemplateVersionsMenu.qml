@@ -22,6 +22,9 @@ T.Popup {
     modal: false
     focus: true
     padding: 8
+    // Kept inside the window: a card near the bottom edge would otherwise push "More..." and the
+    // pages it adds out of sight.
+    margins: Theme.Metrics.spacing
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
     TemplatePaginationConnections {

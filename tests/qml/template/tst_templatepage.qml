@@ -20,6 +20,11 @@ Item {
         id: pageComponent
         TemplateView { anchors.fill: parent }
     }
+    // The page's top half below the window's middle, its first row of cards near the bottom edge.
+    Component {
+        id: lowPageComponent
+        TemplateView { y: root.height / 2; width: root.width; height: root.height / 2 }
+    }
     // Stands in for the desktop's folder chooser: picks `pickedFolder`.
     Component {
         id: fakeChooser
@@ -161,6 +166,23 @@ Item {
             Bro.Driver.removeUser(installed)
             tryVerify(function () { return remove.enabled })
             compare(remove.opacity, 1)
+        }
+
+        // A card near the window's bottom edge opens its menu inside the window, "More..." and the
+        // versions it adds within reach.
+        function test_versionMenuStaysInsideTheWindow() {
+            fetchCatalogue()
+            var page = createTemporaryObject(lowPageComponent, root)
+            verify(page)
+            var menu = openMenu(page, "first-person")
+            var more = child(menu, "moreVersionsButton")
+            mouseClick(more)
+            verify(Bro.Driver.replyVersions("first-person", [{ version: "1.0.0_2", dependency: ["2.20.0"] },
+                                                             { version: "1.0.0_1", dependency: ["2.20.0"] }]))
+            tryVerify(function () { return more.visible && versionTexts(menu).length === 4 })
+            var bottom = menu.contentItem.mapToItem(null, 0, menu.contentItem.height).y
+            verify(bottom <= root.height, "menu ends at " + bottom + " of " + root.height)
+            verify(more.mapToItem(null, 0, more.height).y <= root.height)
         }
 
         function test_versionMenuPagesUntilNothingIsLeft_data() {
