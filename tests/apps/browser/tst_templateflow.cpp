@@ -102,8 +102,9 @@ QQuickItem *versionAction(QQuickItem *card, const QString &version = VERSION)
     QQuickItem *list = openVersionMenu(card);
     if (!list)
         return nullptr;
-    // The row scrolled into the list, which shows a few rows at a time.
-    const int index = listedVersions(list).indexOf(version);
+    // The row scrolled into the list, which shows a few rows at a time, once the list has it.
+    int index = -1;
+    static_cast<void>(QTest::qWaitFor([&] { return (index = listedVersions(list).indexOf(version)) >= 0; }, 3000));
     constexpr int CENTER = 1;
     if (index < 0 || !QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, CENTER)))
         return nullptr;

@@ -20,10 +20,10 @@ Item {
         id: pageComponent
         TemplateView { anchors.fill: parent }
     }
-    // The page's top half below the window's middle, its first row of cards near the bottom edge.
+    // A page that the test moves down, its first row of cards to the window's bottom edge.
     Component {
         id: lowPageComponent
-        TemplateView { y: root.height / 2; width: root.width; height: root.height / 2 }
+        TemplateView { width: root.width; height: root.height }
     }
     // Stands in for the desktop's folder chooser: picks `pickedFolder`.
     Component {
@@ -152,6 +152,10 @@ Item {
             var menu = openMenu(page, "first-person")
             // 1.0.0_12 above 1.0.0_3: the build number counts as a number.
             compare(versionTexts(menu), ["1.0.0_12", "1.0.0_3"])
+            // The rows outlive a collection of the engine's garbage.
+            gc()
+            wait(0)
+            compare(versionTexts(menu), ["1.0.0_12", "1.0.0_3"])
             var rows = versionRows(menu)
             compare(findChild(rows[0], "installedMark").opacity, 0)
             compare(findChild(rows[1], "installedMark").opacity, 1)
@@ -174,6 +178,9 @@ Item {
             fetchCatalogue()
             var page = createTemporaryObject(lowPageComponent, root)
             verify(page)
+            // The menu button moved down to 20 pixels above the window's bottom edge.
+            var button = findChild(card(page, "first-person"), "versionsMenuButton")
+            page.y += root.height - 20 - button.mapToItem(null, 0, button.height).y
             var menu = openMenu(page, "first-person")
             var more = child(menu, "moreVersionsButton")
             mouseClick(more)

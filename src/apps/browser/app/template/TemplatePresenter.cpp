@@ -188,11 +188,15 @@ QAbstractItemModel *TemplatePresenter::getTemplateModel() const
 
 QAbstractItemModel *TemplatePresenter::getVersionModel(const QString &template_name) const
 {
-    auto *versions = new QSortFilterProxyModel;
+    QAbstractItemModel *&shown = m_versionModelsByTemplate[template_name];
+    if (shown)
+        return shown;
+    auto *versions = new QSortFilterProxyModel(const_cast<TemplatePresenter *>(this));
     versions->setSourceModel(m_versionModel.get());
     versions->setFilterRole(Models::VersionModel::TemplateNameRole);
     versions->setFilterRegularExpression(
         QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(template_name))));
+    shown = versions;
     return versions;
 }
 

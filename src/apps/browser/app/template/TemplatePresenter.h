@@ -78,6 +78,8 @@ public:
 
     Q_INVOKABLE QAbstractItemModel *getCategoryModel() const;
     Q_INVOKABLE QAbstractItemModel *getTemplateModel() const;
+    // One model a template, owned here: QML would collect a model it is handed without a parent,
+    // and a view still showing it would fall empty.
     Q_INVOKABLE QAbstractItemModel *getVersionModel(const QString &template_name) const;
     Q_INVOKABLE bool hasMoreVersions(const QString &name) const;
     Q_INVOKABLE bool isLoadingVersions(const QString &name) const;
@@ -194,6 +196,7 @@ private:
     std::unique_ptr<Models::CategoryModel> m_categoryModel;
     std::unique_ptr<Models::TemplateModel> m_templateModel;
     std::unique_ptr<Models::VersionModel> m_versionModel;
+    mutable QHash<QString, QAbstractItemModel *> m_versionModelsByTemplate;
     mutable Pk::Template m_templateCache;
     QHash<QString, bool> m_loadingVersions;
     TemplateUsers m_users;
