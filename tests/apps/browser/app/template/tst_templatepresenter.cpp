@@ -170,7 +170,8 @@ struct Page
     // Each version row of the template as "id" with " installed" and " used" when so.
     QStringList versions(const QString &name = QStringLiteral("fp")) const
     {
-        const std::unique_ptr<QAbstractItemModel> versionModel(presenter.getVersionModel(name));
+        // The presenter owns the model.
+        const QAbstractItemModel *versionModel = presenter.getVersionModel(name);
         QStringList rows;
         for (int row = 0; row < versionModel->rowCount(); ++row) {
             const QModelIndex index = versionModel->index(row, 0);
