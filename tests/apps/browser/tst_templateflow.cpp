@@ -131,10 +131,21 @@ QQuickItem *shownCard(QQuickItem *page, const QString &name)
     QQuickItem *list = findItem(page, QStringLiteral("templateCategories"));
     if (!card || !list)
         return nullptr;
-    auto *content = list->property("contentItem").value<QQuickItem *>();
-    list->setProperty("contentY", card->mapToItem(content, QPointF()).y() - 18);
+    // Scrolled to again until the card stands whole in the window: the sections can still be laid
+    // out anew (a catalogue refreshed after an SDK install) after the first scroll.
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            card = findItem(page, name);
+            if (!card)
+                return false;
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            list->setProperty("contentY", card->mapToItem(content, QPointF()).y() - 18);
+            const QRectF inWindow = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            return inWindow.top() >= 0 && inWindow.bottom() <= card->window()->height();
+        },
+        WAIT_MS);
     QTest::qWait(100);
-    return findItem(page, name);
+    return whole ? findItem(page, name) : nullptr;
 }
 
 QAbstractItemModel *projectRows()
