@@ -70,7 +70,6 @@ Ui.Card {
             anchors.left: parent.left
             anchors.margins: 8
             spacing: 4
-            layoutDirection: Qt.application.layoutDirection
             Repeater {
                 model: card.templateRow ? card.templateRow.editions : []
                 delegate: Image {

@@ -33,7 +33,6 @@ Column {
         interactive: false
         keyNavigationEnabled: true
         activeFocusOnTab: true
-        layoutDirection: Qt.application.layoutDirection
         model: Bro.TemplateFilterSortModel {
             sourceModel: Bro.Template.getTemplateModel()
             category: section.categoryName

@@ -19,8 +19,11 @@ Column {
 
     spacing: 4
 
+    // The rows take the language's direction themselves: a popup does not always inherit the
+    // page's mirroring.
     Row {
         width: parent.width
+        LayoutMirroring.enabled: false
         layoutDirection: Qt.application.layoutDirection
         Ui.CaptionText { width: 160; font.bold: true; text: qsTr("Version") }
         Ui.CaptionText { width: parent.width - 160 - 200; font.bold: true; text: qsTr("Supported SDK Versions") }
@@ -56,8 +59,10 @@ Column {
                 id: line
                 width: parent.width
                 height: 40
+                LayoutMirroring.enabled: false
                 layoutDirection: Qt.application.layoutDirection
                 Ui.Body2Text {
+                    objectName: "versionText"
                     width: 160
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText

@@ -134,6 +134,10 @@ Item {
             verify(findChild(page, "templateCategory_Games") !== null)
             verify(findChild(page, "templateCategory_Simulation") !== null)
             compare(findChild(fp, "templateTitle").text, "First Person")
+            // The first card starts the grid: on the left, or on the right in Arabic.
+            var cardCenter = fp.mapToItem(page, fp.width / 2, 0).x
+            verify(data.code === "ar" ? cardCenter > page.width / 2 : cardCenter < page.width / 2,
+                   "card centred at " + cardCenter + " of " + page.width)
             compare(findChild(fp, "sdkVersions").text,
                     qsTranslate("TemplateCard", "SDK version: %1").arg("2.20.0, 2.21.0"))
             // A further page with a version for another SDK grows the line.
@@ -268,6 +272,12 @@ Item {
             tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
             var popup = page.openedPopup
             compare(popup.objectName, "templateInfoPopup")
+            // The version stands first in reading order: on the left, or on the right in Arabic.
+            var row = child(popup, "versionRow_1.0.0_12")
+            var versionX = findChild(row, "versionText").mapToItem(row, 0, 0).x
+            var dependenciesX = findChild(row, "dependencies").mapToItem(row, 0, 0).x
+            verify(data.code === "ar" ? versionX > dependenciesX : versionX < dependenciesX,
+                   "version at " + versionX + ", SDK versions at " + dependenciesX)
             compare(child(popup, "templateDescription").text, "Walk <b>around</b>")
             compare(child(popup, "templateDescription").textFormat, Text.PlainText)
             // The newest version is chosen at first; it is not installed.

@@ -1,6 +1,7 @@
 #include "Translations.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
 
 namespace Fakes {
 
@@ -8,6 +9,7 @@ Translations::~Translations()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 bool Translations::use(const QString &code)
@@ -19,6 +21,8 @@ bool Translations::use(const QString &code)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator = std::move(translator);
     QCoreApplication::installTranslator(m_translator.get());
+    // As the program does: Arabic lays the window out from the right.
+    QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     return true;
 }
 

@@ -9,7 +9,7 @@
 namespace Fakes {
 
 // The program's translations for a Qt Quick test, as the context property "Translations": texts
-// made after use(code) are in that language. The test links quillory_translations.
+// made after use(code) are in that language, laid out in its direction. The test links quillory_translations.
 class Translations : public QObject
 {
     Q_OBJECT
