@@ -178,15 +178,38 @@ QObject *openCreateDialog(QQuickItem *page, QQuickItem *card)
     return dialog;
 }
 
+// CREATE NEW PROJECT, once the dialog takes it.
+bool acceptDialog()
+{
+    QQuickItem *accept = nullptr;
+    return QTest::qWaitFor([&] { return (accept = windowItem("acceptButton")) && accept->isEnabled(); }, WAIT_MS)
+           && clickItem(accept);
+}
+
+// The create dialog's SDK drop-down set to the SDK, once it lists it.
+bool chooseSdk(const QByteArray &sdkId)
+{
+    QQuickItem *box = windowItem("sdkBox");
+    QVariant index;
+    return box
+           && QTest::qWaitFor(
+               [&] {
+                   return QMetaObject::invokeMethod(box, "indexOfId", Q_RETURN_ARG(QVariant, index),
+                                                    Q_ARG(QVariant, QString::fromLatin1(sdkId)))
+                          && index.toInt() >= 0;
+               },
+               WAIT_MS)
+           && QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, index));
+}
+
 // The dialog's name and location filled in and CREATE NEW PROJECT pressed once it is enabled;
 // true once the dialog has closed.
 bool createProject(QObject *dialog, const QString &name, const QString &location)
 {
     windowItem("projectNameField")->setProperty("text", name);
     windowItem("locationField")->setProperty("text", location);
-    QQuickItem *accept = windowItem("acceptButton");
     const QPointer<QObject> shown(dialog);
-    return QTest::qWaitFor([accept] { return accept->isEnabled(); }, WAIT_MS) && clickItem(accept)
+    return acceptDialog()
            && QTest::qWaitFor([&shown] { return !shown || !shown->property("visible").toBool(); }, WAIT_MS);
 }
 
@@ -241,15 +264,7 @@ QObject *filledCreateDialog(QQuickItem *page, const QString &location, const QSt
         return nullptr;
     windowItem("locationField")->setProperty("text", location);
     nameField->setProperty("text", name);
-    QQuickItem *box = windowItem("sdkBox");
-    QVariant index;
-    if (!box
-        || !QTest::qWaitFor([&] {
-               return QMetaObject::invokeMethod(box, "indexOfId", Q_RETURN_ARG(QVariant, index),
-                                                Q_ARG(QVariant, QString::fromLatin1(SDK_ID)))
-                      && index.toInt() >= 0;
-           }, WAIT_MS)
-        || !QMetaObject::invokeMethod(box, "choose", Q_ARG(QVariant, index)))
+    if (!chooseSdk(SDK_ID))
         return nullptr;
     // C++, whose application runs without dotnet.
     QQuickItem *api = windowItem("apiBox");
@@ -261,14 +276,6 @@ QObject *filledCreateDialog(QQuickItem *page, const QString &location, const QSt
     if (folder && folder->isVisible())
         folder->setProperty("text", templates);
     return popupOf(nameField);
-}
-
-// CREATE NEW PROJECT, once the dialog takes it.
-bool acceptDialog()
-{
-    QQuickItem *accept = nullptr;
-    return QTest::qWaitFor([&] { return (accept = windowItem("acceptButton")) && accept->isEnabled(); }, WAIT_MS)
-           && clickItem(accept);
 }
 
 // The templates page shown again; null when it does not come.
@@ -394,14 +401,7 @@ private Q_SLOTS:
             QVERIFY(card);
             QObject *dialog = openCreateDialog(page, card);
             QVERIFY(dialog);
-            QQuickItem *sdks = windowItem("sdkBox");
-            QVERIFY(sdks);
-            QVariant index;
-            QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(sdks, "indexOfId", Q_RETURN_ARG(QVariant, index),
-                                                               Q_ARG(QVariant, QString::fromLatin1(TEMPLATES_SDK)))
-                                         && index.toInt() >= 0,
-                                     WAIT_MS);
-            QVERIFY(QMetaObject::invokeMethod(sdks, "choose", Q_ARG(QVariant, index)));
+            QVERIFY(chooseSdk(TEMPLATES_SDK));
             chosenVersion = dialog->property("templateId").toByteArray();
             installedBefore = sdkInstalled(TEMPLATES_SDK) || installed(chosenVersion);
             dialogClosed = createProject(dialog, QStringLiteral("Runner"), location);
