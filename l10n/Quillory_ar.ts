@@ -960,6 +960,16 @@
     </message>
     <message>
         <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>القالب المطلوب لترقية مشروعك غير متاح دون اتصال. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء عملية الترقية. يُرجى الاتصال بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>القالب %1 (%2) مطلوب. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء ترقية المشروع.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
         <source>Make Backup</source>
         <translation>إنشاء نسخة احتياطية</translation>
     </message>

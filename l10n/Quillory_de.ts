@@ -960,6 +960,16 @@
     </message>
     <message>
         <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Die für die Aktualisierung Ihres Projekts benötigte Vorlage ist offline nicht verfügbar. Sie wird während der Aktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen. Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Die Vorlage %1 (%2) wird benötigt. Sie wird während der Projektaktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
         <source>Make Backup</source>
         <translation>Sicherung erstellen</translation>
     </message>

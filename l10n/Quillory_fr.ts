@@ -960,6 +960,16 @@
     </message>
     <message>
         <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Le modèle nécessaire à la mise à niveau de votre projet n’est pas disponible hors ligne. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau. Connectez-vous à Internet et réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Le modèle %1 (%2) est nécessaire. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau du projet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
         <source>Make Backup</source>
         <translation>Faire une sauvegarde</translation>
     </message>

@@ -960,6 +960,16 @@
     </message>
     <message>
         <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>Шаблон, необходимый для обновления проекта, недоступен без подключения к сети. Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления. Подключитесь к интернету и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>Требуется шаблон %1 (%2). Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления проекта.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
         <source>Make Backup</source>
         <translation>Сделать резервную копию</translation>
     </message>

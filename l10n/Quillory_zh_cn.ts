@@ -960,6 +960,16 @@
     </message>
     <message>
         <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
+        <translation>升级项目所需的模板在离线状态下不可用。升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。请连接互联网后重试。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
+        <translation>需要 %1 模板（%2）。项目升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
         <source>Make Backup</source>
         <translation>创建备份</translation>
     </message>

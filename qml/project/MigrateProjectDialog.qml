@@ -17,9 +17,13 @@ Ui.Popup {
     // The SDK the project moves to.
     required property var sdk
 
-    // The template the project moves onto; projects are not made from templates here yet, so
-    // none is asked for.
+    // The template version the project moves onto, for an SDK whose projects are made from
+    // templates; a version that is not installed downloads with the upgrade.
     property string templateId
+    property bool areTemplatesSupported: false
+    readonly property bool isTemplateInstalled: templateId !== "" && Bro.Template.isTemplateInstalled(templateId)
+    readonly property real templateSize: templateId !== "" ? Bro.Template.getTemplateSize(templateId) : 0
+    readonly property bool online: Bro.Session.state === Bro.SessionPresenter.AuthorizedOnline
     property alias backupPath: backupField.text
     readonly property bool patchShown: Bro.Project.isSourceMigrationAvailable(sdk.internalVersion)
                                        && patchTree.count > 0
@@ -31,11 +35,32 @@ Ui.Popup {
         errorArea.text = text
     }
 
+    function findTemplate() {
+        templateId = ""
+        areTemplatesSupported = Bro.Template.areTemplatesSupported(sdk.id)
+        if (areTemplatesSupported)
+            templateId = Bro.Template.findTemplateIdToUpgradeOn(project, sdk)
+    }
+
+    function templateNotice() {
+        if (!areTemplatesSupported || isTemplateInstalled)
+            return ""
+        if (templateId === "" && !online)
+            return qsTr("The template required to upgrade your project is not available offline. It will be downloaded to the <b>Template Installation Path</b> automatically during the upgrade process. Please connect to the internet and try again.")
+        return qsTr("The %1 Template (%2) is required. It will be downloaded to the <b>Template Installation Path</b> automatically during the project upgrade.")
+            .arg(Js.Str.escapeHtml(Bro.Template.getTemplateName(project, sdk)))
+            .arg(Js.Str.escapeHtml(Js.Str.bytesToString(templateSize)))
+    }
+
     objectName: "migrateProjectDialog"
     title: qsTr("Upgrade Project")
     implicitWidth: 543
 
-    Component.onCompleted: backupField.text = Bro.Project.defaultBackupPath(projectId)
+    Component.onCompleted: {
+        backupField.text = Bro.Project.defaultBackupPath(projectId)
+        findTemplate()
+    }
+    onSdkChanged: findTemplate()
 
     Column {
         width: parent.width
@@ -55,6 +80,12 @@ Ui.Popup {
                   + Js.Str.escapeHtml(dialog.sdk.name) + " (" + Js.Str.escapeHtml(dialog.sdk.version) + ")"
                   + qsTr("</b>. You won't be able to revert this operation or downgrade the project later.")
                   + " " + qsTr("Please note that some plugin/addons might become unavailable or work incorrectly.")
+        }
+        Ui.AlertArea {
+            objectName: "templateNotice"
+            width: parent.width
+            level: dialog.templateId === "" && !dialog.online ? 3 : 1
+            text: dialog.templateNotice()
         }
         Ui.UCheckBox {
             id: backupBox
@@ -111,7 +142,8 @@ Ui.Popup {
             text: qsTr("UPGRADE PROJECT")
             type: Ui.UHButton.Yellow
             width: Math.max(248, implicitWidth)
-            enabled: !backupBox.checked || backupField.text.trim() !== ""
+            enabled: (!dialog.areTemplatesSupported || dialog.templateId !== "")
+                     && (!backupBox.checked || backupField.text.trim() !== "")
             onClicked: dialog.accepted(migrateContentBox.checked,
                                        dialog.patchShown ? patchTree.getFlags() : 0,
                                        backupBox.checked, backupField.text, dialog.templateId)

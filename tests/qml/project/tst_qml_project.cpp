@@ -1,6 +1,9 @@
 #include "../../apps/browser/app/project/PresenterFixture.h"
+#include "../shell/StandIns.h"
 
 #include <base/QmlModules.h>
+#include <browser/app/template/TemplatePresenter.h>
+#include <fakes/package/TemplatePackages.h>
 #include <fakes/qml/QuickSetup.h>
 #include <fs/QmlRegistration.h>
 #include <package/Addon.h>
@@ -28,8 +31,11 @@ Utils::OsType osNamed(const QString &name)
     return name == QLatin1String("win") ? Utils::OsType::Win : Utils::OsType::Linux;
 }
 
+const QByteArray TEMPLATE_PRODUCT = "tier2_bin_pro";
+
 // The projects page over the real presenter and models, the real registry and runner, and the
-// recording task manager of the presenter's tests. The tests set the scene through "Driver".
+// recording task manager of the presenter's tests; its dialogs ask the real templates page about
+// templates. The tests set the scene through "Driver".
 class Driver : public QObject
 {
     Q_OBJECT
@@ -38,7 +44,11 @@ public:
     explicit Driver(Fakes::PresenterFixture &fixture)
         : m_fixture(fixture)
     {
+        m_templates.init();
     }
+    ~Driver() override { m_templates.deinit(); }
+
+    App::TemplatePresenter &templates() { return m_templates; }
 
     // A folder below the temporary root.
     Q_INVOKABLE QString path(const QString &relative) const { return m_fixture.path(relative); }
@@ -62,6 +72,49 @@ public:
         return registered(m_fixture.writeProject(
             m_fixture.path(QStringLiteral("projects/") + name), name,
             {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files));
+    }
+    // The same made from the app template with C++ and CMake, and from the catalogue template's
+    // version when one is named.
+    Q_INVOKABLE QString addTemplateProject(const QString &name, const QString &sdkId, const QString &version,
+                                           int internalVersion, const QString &templateName = {},
+                                           const QString &templateVersion = {})
+    {
+        return registered(m_fixture.writeProject(
+            m_fixture.path(QStringLiteral("projects/") + name), name,
+            {{Utils::OsType::Linux, Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, {},
+            [&](Pr::Project &project) {
+                project.settings.appTemplates = {Pr::AppTemplate::Empty};
+                if (templateName.isEmpty())
+                    return;
+                project.settings.templateName = templateName;
+                project.settings.templateVersion = templateVersion;
+                project.settings.templateId = Fakes::templateVersionRecord(templateName, {{"version", templateVersion}}).id;
+            }));
+    }
+    // The catalogue of the templates page: one template of the name and title with the versions
+    // {version, dependency, size}.
+    Q_INVOKABLE bool offerTemplate(const QString &name, const QString &title, const QVariantList &versions)
+    {
+        Rest::Template record;
+        record.name = name;
+        record.title = title;
+        record.category = QStringLiteral("Games");
+        record.products = {TEMPLATE_PRODUCT};
+        for (const QVariant &version : versions)
+            record.versions << Fakes::templateVersionRecord(name, version.toMap());
+        record.versionsCount = record.versions.size();
+        const auto future = m_templates.fetchTemplates();
+        return m_fixture.rest.templates.reply(QVector<Rest::Template>{record}) && future->isReady() && future->value().has_value();
+    }
+    // An installed template version for the SDK version; its id.
+    Q_INVOKABLE QString installTemplate(const QString &name, const QString &version, const QString &dependency,
+                                        bool empty)
+    {
+        const QString folder = m_fixture.path(QStringLiteral("templates/") + name + QLatin1Char('-') + version);
+        if (!Fakes::writeTemplatePackage(folder, name, version, dependency, empty, TEMPLATE_PRODUCT))
+            return {};
+        const auto imported = m_fixture.packages.templates.import(folder);
+        return imported ? QString::fromUtf8(*imported) : QString();
     }
     // "Broken" whose file list names a program that is missing: not valid.
     Q_INVOKABLE QString addBrokenProject(const QString &sdkId, const QString &version)
@@ -224,6 +277,13 @@ public:
         }
         for (const auto &sdk : m_fixture.packages.provider.sdks())
             m_fixture.packages.sdks.remove(sdk.id.toUtf8());
+        QByteArrayList templates;
+        for (auto it = m_fixture.packages.templates.begin(); it != m_fixture.packages.templates.end(); ++it)
+            templates << it.key();
+        for (const QByteArray &id : qAsConst(templates))
+            m_fixture.packages.templates.remove(id);
+        const auto emptied = m_templates.fetchTemplates();
+        m_fixture.rest.templates.reply(QVector<Rest::Template>{});
         for (const QString &id : qAsConst(m_creations))
             m_fixture.presenter->onCreationFailed(id);
         m_creations.clear();
@@ -251,6 +311,8 @@ private:
     }
 
     Fakes::PresenterFixture &m_fixture;
+    App::TemplatePresenter m_templates{m_fixture.templateCatalogue, m_fixture.templateService,
+                                       m_fixture.packages.templates, m_fixture.catalogue, m_fixture.packages.sdks};
     QStringList m_creations;
     QList<QByteArray> m_addons;
     QStringList m_opened;
@@ -268,6 +330,10 @@ protected:
         registerBrowserInstance("Project", m_fixture->presenter.get());
         registerBrowserInstance("ProjectModel", m_fixture->model.get());
         registerBrowserInstance("Driver", m_driver.get());
+        registerBrowserInstance("Template", &m_driver->templates());
+        registerBrowserInstance("Session", &m_session);
+        qmlRegisterUncreatableType<StandInSession>(browser.uri, browser.versionMajor, browser.versionMinor,
+                                                   "SessionPresenter", QStringLiteral("Enumerations only."));
         Fs::registerQmlSingleton(m_fixture->packages.fs);
         for (const char *scheme : {"file", "http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), m_driver.get(), "openUrl");
@@ -284,6 +350,7 @@ protected:
 private:
     // Messages the page shows itself reach the tests through its attached signal.
     Utils::MessageNotifyService m_messages;
+    StandInSession m_session;
     std::unique_ptr<Fakes::PresenterFixture> m_fixture;
     std::unique_ptr<Driver> m_driver;
 };

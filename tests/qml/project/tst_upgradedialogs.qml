@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.js 1.0 as Js
 import com.brakmor.project 1.0 as Pr
 import "qrc:/qml/project"
 import "qrc:/qml/project/migrate_dialog"
@@ -94,6 +95,16 @@ Item {
         function init() {
             Bro.Driver.reset()
             Bro.Sdk.reset()
+            Bro.Session.state = Bro.SessionPresenter.AuthorizedOnline
+        }
+
+        // First Person with an older version than the projects' 1.2.0_3 and, when asked, a newer
+        // one for 2.21 of 3 MiB.
+        function offerFirstPerson(newer) {
+            var versions = [{ version: "1.1.0_2", dependency: ["2.18.1"] }]
+            if (newer)
+                versions.unshift({ version: "2.0.0_12", dependency: ["2.21.0"], size: 3145728 })
+            return Bro.Driver.offerTemplate("first-person", "First Person", versions)
         }
 
         function cleanup() {
@@ -224,6 +235,53 @@ Item {
             compare(confirmed, 1)
         }
 
+        function test_upgradeOntoATemplate_data() {
+            return [
+                { tag: "the SDK's empty template, installed", fromTemplate: false, online: true, catalogue: false,
+                  expected: "template_empty_cpp1.0.0_1linux", notice: "" },
+                { tag: "a newer version of the project's template", fromTemplate: true, online: true, catalogue: true,
+                  expected: "template_first-person2.0.0_12linux", notice: "required" },
+                { tag: "offline, no version known", fromTemplate: true, online: false, catalogue: false,
+                  expected: "", notice: "offline" },
+                { tag: "online, no version known", fromTemplate: true, online: true, catalogue: false,
+                  expected: "", notice: "required" },
+            ]
+        }
+        // An SDK whose projects are made from templates names the template the project moves onto:
+        // for a plain project the SDK's installed empty template, for one made from a template a
+        // newer version of it, which downloads with the upgrade. Without a version the upgrade
+        // cannot start.
+        function test_upgradeOntoATemplate(data) {
+            Bro.Session.state = data.online ? Bro.SessionPresenter.AuthorizedOnline
+                                            : Bro.SessionPresenter.AuthorizedOffline
+            verify(Bro.Driver.installSdk("tessel-2.19", "2.19.0", 56))
+            verify(Bro.Driver.installSdk("tessel-2.21", "2.21.0", 58))
+            verify(Bro.Driver.installTemplate("empty_cpp", "1.0.0_1", "2.21.0", true) !== "")
+            verify(offerFirstPerson(data.catalogue))
+            var projectId = data.fromTemplate
+                    ? Bro.Driver.addTemplateProject("Runner", "tessel-2.19", "2.19.0", 56, "first-person", "1.2.0_3")
+                    : Bro.Driver.addTemplateProject("Plain", "tessel-2.19", "2.19.0", 56)
+            verify(projectId !== "")
+            var dialog = open(migrateComponent, { project: Bro.Project.getProject(projectId), projectId: projectId,
+                                                  sdk: Bro.Project.getSdkById("tessel-2.21") })
+            verify(dialog.areTemplatesSupported)
+            compare(dialog.templateId, data.expected)
+            var notice = child(dialog, "templateNotice")
+            var offline = qsTranslate("MigrateProjectDialog", "The template required to upgrade your project is not available offline. It will be downloaded to the <b>Template Installation Path</b> automatically during the upgrade process. Please connect to the internet and try again.")
+            var required = qsTranslate("MigrateProjectDialog", "The %1 Template (%2) is required. It will be downloaded to the <b>Template Installation Path</b> automatically during the project upgrade.")
+                    .arg("First Person").arg(Js.Str.bytesToString(data.expected !== "" ? 3145728 : 0))
+            compare(notice.text, { "": "", offline: offline, required: required }[data.notice])
+            compare(notice.visible, data.notice !== "")
+            var upgrade = child(dialog, "upgradeProjectButton")
+            compare(upgrade.enabled, data.expected !== "")
+            if (!upgrade.enabled)
+                return
+            var accepted = []
+            dialog.accepted.connect(function (migrate, flags, backup, backupPath, templateId) { accepted.push(templateId) })
+            mouseClick(upgrade)
+            compare(accepted, [data.expected])
+        }
+
         function test_textsFit_data() {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
         }
@@ -232,13 +290,18 @@ Item {
             setLanguage(data.code)
             verify(Bro.Driver.installSdk("sdk-1", "2.19.0", 56))
             verify(Bro.Driver.installSdk("sdk-2", "2.19.1", 56))
+            verify(Bro.Driver.installSdk("sdk-3", "2.21.0", 58))
+            verify(offerFirstPerson(true))
             var cross = Bro.Driver.addCrossOsProject("P", "sdk-1", "2.19.0", 56)
             var project = Bro.Project.getProject(cross)
+            var runner = Bro.Driver.addTemplateProject("Runner", "sdk-1", "2.19.0", 56, "first-person", "1.2.0_3")
             var dialogs = [
                 [createComponent, {}],
                 [configureComponent, { project: project, projectId: cross, projectPath: Bro.Project.getProjectPath(cross),
                                        selectLatest: true, upgradable: true }],
                 [migrateComponent, { project: project, projectId: cross, sdk: Bro.Project.getSdkById("sdk-2") }],
+                [migrateComponent, { project: Bro.Project.getProject(runner), projectId: runner,
+                                     sdk: Bro.Project.getSdkById("sdk-3") }],
                 [problemsComponent, { failed: true, errors: ["e"], omittedErrorCount: 3,
                                       logs: [{ title: "content_migration.log", url: "file:///tmp/c.log" }],
                                       backup: { path: "/tmp/P_backup", url: "file:///tmp/P_backup" } }],

@@ -3,6 +3,7 @@
 #include <base/QmlModules.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/package/ServiceFixture.h>
+#include <fakes/package/TemplatePackages.h>
 #include <fakes/qml/QuickSetup.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
@@ -27,29 +28,6 @@ namespace {
 
 const QStringList SDK_FOLDERS{"bin/", "data/", "include/", "source/", "utils/"};
 const QByteArray PRODUCT = "tier2_bin_pro";
-
-QStringList strings(const QVariant &value, const QStringList &fallback)
-{
-    const QStringList list = value.toStringList();
-    return list.isEmpty() ? fallback : list;
-}
-
-// A catalogue version from {version, dependency, os, api, features, size}.
-Rest::TemplateVersion versionRecord(const QString &name, const QVariantMap &values)
-{
-    Rest::TemplateVersion record;
-    record.version = values.value(QStringLiteral("version")).toString();
-    record.os = values.value(QStringLiteral("os"), QStringLiteral("linux")).toString();
-    // The id an installed copy's manifest gives the same version.
-    record.id = ("template_" + name + record.version + record.os).toUtf8();
-    record.dependency = strings(values.value(QStringLiteral("dependency")), {QStringLiteral("2.21.0")});
-    record.api = strings(values.value(QStringLiteral("api")), {QStringLiteral("csdnc")});
-    record.features = values.value(QStringLiteral("features")).toString();
-    record.size = values.value(QStringLiteral("size"), 2048).toULongLong();
-    record.uncompressedSize = record.size * 2;
-    record.isAvailable = true;
-    return record;
-}
 
 // The templates page over the real presenter, providers, template service and registries, with a
 // scripted REST client. The tests set the scene through "Driver".
@@ -76,7 +54,7 @@ public:
             record.description = values.value(QStringLiteral("description")).toString();
             record.products = {PRODUCT};
             for (const QVariant &version : values.value(QStringLiteral("versions")).toList())
-                record.versions << versionRecord(record.name, version.toMap());
+                record.versions << Fakes::templateVersionRecord(record.name, version.toMap());
             record.versionsCount = values.value(QStringLiteral("versionsCount"), record.versions.size()).toInt();
             records << record;
         }
@@ -88,7 +66,7 @@ public:
     {
         QVector<Rest::TemplateVersion> records;
         for (const QVariant &version : versions)
-            records << versionRecord(name, version.toMap());
+            records << Fakes::templateVersionRecord(name, version.toMap());
         return m_fixture.rest.templateVersions.reply(records);
     }
     Q_INVOKABLE int versionPagesAsked() const { return m_fixture.rest.templateVersionsCalls.size(); }
@@ -126,8 +104,9 @@ public:
                                        {}, SDK_FOLDERS))
             return {};
         for (const QString &name : templates) {
-            if (!writeTemplate(QDir(folder).filePath(QStringLiteral("templates/") + name), name, QStringLiteral("1.0.0_1"),
-                               version, name.startsWith(QLatin1String("empty"))))
+            if (!Fakes::writeTemplatePackage(QDir(folder).filePath(QStringLiteral("templates/") + name), name,
+                                             QStringLiteral("1.0.0_1"), version,
+                                             name.startsWith(QLatin1String("empty")), PRODUCT))
                 return {};
         }
         const auto imported = m_sdks.import(folder);
@@ -137,7 +116,7 @@ public:
     Q_INVOKABLE QString installTemplate(const QString &name, const QString &version, const QString &dependency)
     {
         const QString folder = m_fixture.path(QStringLiteral("templates/") + name + QLatin1Char('-') + version);
-        if (!writeTemplate(folder, name, version, dependency, false))
+        if (!Fakes::writeTemplatePackage(folder, name, version, dependency, false, PRODUCT))
             return {};
         const auto imported = m_templates.import(folder);
         return imported ? QString::fromUtf8(*imported) : QString();
@@ -146,7 +125,7 @@ public:
     Q_INVOKABLE QString writeTemplateFolder(const QString &name, const QString &version, const QString &dependency)
     {
         const QString folder = m_fixture.path(QStringLiteral("picked/") + name);
-        return writeTemplate(folder, name, version, dependency, false) ? folder : QString();
+        return Fakes::writeTemplatePackage(folder, name, version, dependency, false, PRODUCT) ? folder : QString();
     }
     Q_INVOKABLE void addUser(const QString &id) { m_presenter.addTemplateUser(id.toUtf8()); }
     Q_INVOKABLE void removeUser(const QString &id) { m_presenter.removeTemplateUser(id.toUtf8()); }
@@ -183,18 +162,6 @@ private:
             ids << it.key();
         for (const QByteArray &id : std::as_const(ids))
             registry.remove(id);
-    }
-
-    bool writeTemplate(const QString &folder, const QString &name, const QString &version, const QString &dependency,
-                       bool empty)
-    {
-        Fakes::ManifestElements elements{{"name", name.toUtf8()},      {"version", version.toUtf8()},
-                                         {"title", name.toUtf8()},     {"topic", "Basic"},
-                                         {"dependency", dependency.toUtf8()}, {"api", "csdnc"},
-                                         {"products", "<product>" + PRODUCT + "</product>"}};
-        if (empty)
-            elements.append(qMakePair(QByteArray("is_empty_template"), QByteArray("true")));
-        return Fakes::writePackageFolder(folder, Fakes::packageManifest(Fakes::PackageKind::Template, elements));
     }
 
     Fakes::ServiceFixture m_fixture;

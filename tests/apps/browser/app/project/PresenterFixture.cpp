@@ -58,7 +58,8 @@ QString PresenterFixture::path(const QString &relative) const
 
 QString PresenterFixture::writeProject(const QString &folder, const QString &name,
                                        const QMap<Utils::OsType, Pr::Sdk> &sdks, const QString &id,
-                                       const Pr::Private::FileList &files)
+                                       const Pr::Private::FileList &files,
+                                       const std::function<void(Pr::Project &)> &shape)
 {
     Pr::Project project;
     project.id = id.isEmpty() ? Pr::Project::generateProjectId() : id;
@@ -69,6 +70,8 @@ QString PresenterFixture::writeProject(const QString &folder, const QString &nam
         project.settings.perOs[it.key() == Utils::OsType::Win ? 0 : 1] =
             Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
     }
+    if (shape)
+        shape(project);
     if (!QDir().mkpath(folder))
         return {};
     const QString file = Fs::join(folder, name + QStringLiteral(".project"));

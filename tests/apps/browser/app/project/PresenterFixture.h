@@ -26,6 +26,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace Fakes {
@@ -43,10 +44,12 @@ struct PresenterFixture
     // project's slot for each given OS gets an SDK of that id and version. The new id, or empty.
     QString addProject(const QString &folder, const QString &name,
                        const QMap<Utils::OsType, Pr::Sdk> &sdks);
-    // The same project written but not registered; the project file's path.
+    // The same project written but not registered, after `shape` had its say; the project file's
+    // path.
     QString writeProject(const QString &folder, const QString &name,
                          const QMap<Utils::OsType, Pr::Sdk> &sdks, const QString &id = {},
-                         const Pr::Private::FileList &files = {});
+                         const Pr::Private::FileList &files = {},
+                         const std::function<void(Pr::Project &)> &shape = {});
     // "Game" in "projects/Game" with one entry in its file list, registered. Its id, or empty.
     QString addGame(const QMap<Utils::OsType, Pr::Sdk> &sdks);
     // Registers an installed SDK with the identity of the value; its folder is made.
