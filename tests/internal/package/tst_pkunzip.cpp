@@ -313,6 +313,8 @@ private Q_SLOTS:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(countFallbackWarnings); }
     void unpacksIntoPlace_data();
     void unpacksIntoPlace();
+    void relativePaths_data();
+    void relativePaths();
     void hardLinkStaysInside();
     void metadataThatOutlivesThePackageIsDropped();
     void namesBeyondAsciiInTheCLocale_data();
@@ -397,6 +399,49 @@ void tst_PkUnzip::unpacksIntoPlace()
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QCOMPARE(task.total(), archiveSize);
     QVERIFY(task.current() > 0 && task.current() <= archiveSize);
+}
+
+void tst_PkUnzip::relativePaths_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<bool>("namedTwice");
+    QTest::addColumn<int>("workers");
+    for (const int workers : {1, 4}) {
+        QTest::addRow("zip, %d workers", workers) << Format::Zip << false << workers;
+        QTest::addRow("zip naming a path twice, %d workers", workers) << Format::Zip << true << workers;
+        QTest::addRow("tar.gz, %d workers", workers) << Format::TarGz << false << workers;
+    }
+}
+
+// The paths are taken relative to the working folder of the caller, which the threads that unpack
+// leave for the destination folder.
+void tst_PkUnzip::relativePaths()
+{
+    QFETCH(Format, format);
+    QFETCH(bool, namedTwice);
+    QFETCH(int, workers);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    ArchiveWriter writer(storage.archive(), format);
+    writer.addFile("pkg/a.txt", "alpha");
+    writer.addFile("pkg/sub/b.txt", namedTwice ? "first" : "beta");
+    if (namedTwice)
+        writer.addFile("pkg/sub/b.txt", "beta");
+    QVERIFY(writer.close());
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(storage.root()));
+    const QDir root(storage.root());
+
+    HookedUnzipTask task("pkg", "Package", root.relativeFilePath(storage.archive()),
+                         root.relativeFilePath(storage.destination()), 0);
+    task.workers = workers;
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(readFile(storage.destination() + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readFile(storage.destination() + "/sub/b.txt"), QByteArray("beta"));
 }
 
 void tst_PkUnzip::hardLinkStaysInside()

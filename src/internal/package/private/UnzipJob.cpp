@@ -188,7 +188,8 @@ int UnzipJob::workersFor(const QString &archivePath)
 }
 
 UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
-    : m_archivePath(std::move(archivePath))
+    // Absolute, since the threads that read them move into the destination folder.
+    : m_archivePath(QFileInfo(archivePath).absoluteFilePath())
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
     , m_workers(std::max(workers, CHOOSE_WORKERS))
     , m_count(count)
