@@ -188,7 +188,7 @@ int UnzipJob::workersFor(const QString &archivePath)
 }
 
 UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
-    // Absolute, since the threads that read them move into the destination folder.
+    // Both absolute: the threads that read the archive work in the destination folder.
     : m_archivePath(QFileInfo(archivePath).absoluteFilePath())
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
     , m_workers(std::max(workers, CHOOSE_WORKERS))
@@ -499,8 +499,8 @@ std::vector<UnzipJob::Run> UnzipJob::splitFiles(const Plan &plan) const
     qint64 before = 0;
     for (const auto &file : plan.files) {
         const qint64 weight = file.second + FILE_WEIGHT;
-        // A file goes to the worker whose equal share of the total holds the file's middle: a run
-        // that ended only past its share would leave one worker most of the work.
+        // A file goes to the worker whose equal share of the total holds the file's middle, so
+        // that files of the same weight are dealt out evenly.
         const int mine = int(std::min<qint64>((before + weight / 2) * m_workers / total, m_workers - 1));
         if (mine != share) {
             runs.push_back(Run{file.first, file.first});
