@@ -1,7 +1,10 @@
 #include "Launcher.h"
 
+#include <base/LocalTimeZone.h>
+
 int main(int argc, char *argv[])
 {
+    Base::pinLocalTimeZone();
     App::Launcher launcher(argc, argv);
     return launcher.exec();
 }

@@ -1,11 +1,14 @@
 // Unpacks two generated zip archives, one of many small files and one of a few large ones, with
-// the unpack job and with bsdtar, and prints the wall times side by side.
+// the unpack job and with bsdtar, and prints the wall times side by side. The local time zone is
+// pinned as the program pins it, and bsdtar runs in the same environment.
 
 #include <fakes/bench/Median.h>
 #include <fakes/package/ArchiveWriter.h>
 #include <fakes/package/TextLikeContent.h>
 
 #include <package/private/UnzipJob.h>
+
+#include <base/LocalTimeZone.h>
 
 #include <tbb/Queue.h>
 
@@ -79,6 +82,7 @@ qint64 unpackWithBsdtar(const QString &archive, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    Base::pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir root;

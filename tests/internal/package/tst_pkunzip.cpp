@@ -1,22 +1,28 @@
 #include <package/private/Tasks/UnzipTask.h>
 #include <package/private/UnzipJob.h>
 
+#include <base/LocalTimeZone.h>
+
 #include <fakes/base/LogCapture.h>
 #include <fakes/package/ArchiveWriter.h>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <atomic>
@@ -26,6 +32,7 @@
 #include <clocale>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -224,6 +231,45 @@ Task::State unpack(const Storage &storage, int workers = 1)
     return task.state();
 }
 
+// A zip archive of one stored file whose time is only the local date and time of its headers, as
+// archivers without the extended time field write it: reading it converts to local time.
+QByteArray zipWithLocalTimeOnly(const QByteArray &name, const QByteArray &data, const QDateTime &local)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    crc = ~crc;
+    const QDate date = local.date();
+    const QTime time = local.time();
+    const auto dosTime = quint16(time.hour() << 11 | time.minute() << 5 | time.second() / 2);
+    const auto dosDate = quint16((date.year() - 1980) << 9 | date.month() << 5 | date.day());
+    QByteArray zip;
+    QDataStream out(&zip, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    // From the version needed on, the local header and the central directory's record agree.
+    const auto sharedFields = [&] {
+        out << quint16(10) << quint16(0) << quint16(0) << dosTime << dosDate << crc << quint32(data.size())
+            << quint32(data.size()) << quint16(name.size()) << quint16(0);
+    };
+    out << quint32(0x04034b50);
+    sharedFields();
+    out.writeRawData(name.constData(), name.size());
+    out.writeRawData(data.constData(), data.size());
+    const auto directory = quint32(out.device()->pos());
+    // Made on a Unix system: the mode is in the upper half of the external attributes.
+    out << quint32(0x02014b50) << quint16(3 << 8 | 20);
+    sharedFields();
+    out << quint16(0) << quint16(0) << quint16(0) << quint32(0100644u << 16) << quint32(0);
+    out.writeRawData(name.constData(), name.size());
+    const auto directorySize = quint32(out.device()->pos()) - directory;
+    out << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(1) << quint16(1) << directorySize
+        << directory << quint16(0);
+    return zip;
+}
+
 ino_t inode(const QString &path)
 {
     struct stat info {};
@@ -267,6 +313,8 @@ private Q_SLOTS:
     void initTestCase() { g_previousHandler = qInstallMessageHandler(countFallbackWarnings); }
     void unpacksIntoPlace_data();
     void unpacksIntoPlace();
+    void relativePaths_data();
+    void relativePaths();
     void hardLinkStaysInside();
     void metadataThatOutlivesThePackageIsDropped();
     void namesBeyondAsciiInTheCLocale_data();
@@ -285,8 +333,12 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void sharedWorkingFolderIsLoggedOncePerProcess();
-    void workersFollowTheEntriesSize_data();
-    void workersFollowTheEntriesSize();
+    void workersFollowTheEntries_data();
+    void workersFollowTheEntries();
+    void workersFollowTheCoresAvailable_data();
+    void workersFollowTheCoresAvailable();
+    void entryTimesKeepTheLocalTimeZone_data();
+    void entryTimesKeepTheLocalTimeZone();
 };
 
 void tst_PkUnzip::unpacksIntoPlace_data()
@@ -347,6 +399,49 @@ void tst_PkUnzip::unpacksIntoPlace()
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QCOMPARE(task.total(), archiveSize);
     QVERIFY(task.current() > 0 && task.current() <= archiveSize);
+}
+
+void tst_PkUnzip::relativePaths_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<bool>("namedTwice");
+    QTest::addColumn<int>("workers");
+    for (const int workers : {1, 4}) {
+        QTest::addRow("zip, %d workers", workers) << Format::Zip << false << workers;
+        QTest::addRow("zip naming a path twice, %d workers", workers) << Format::Zip << true << workers;
+        QTest::addRow("tar.gz, %d workers", workers) << Format::TarGz << false << workers;
+    }
+}
+
+// The paths are taken relative to the working folder of the caller, which the threads that unpack
+// leave for the destination folder.
+void tst_PkUnzip::relativePaths()
+{
+    QFETCH(Format, format);
+    QFETCH(bool, namedTwice);
+    QFETCH(int, workers);
+    Storage storage;
+    QVERIFY(storage.isValid());
+    ArchiveWriter writer(storage.archive(), format);
+    writer.addFile("pkg/a.txt", "alpha");
+    writer.addFile("pkg/sub/b.txt", namedTwice ? "first" : "beta");
+    if (namedTwice)
+        writer.addFile("pkg/sub/b.txt", "beta");
+    QVERIFY(writer.close());
+    const QString previous = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
+    QVERIFY(QDir::setCurrent(storage.root()));
+    const QDir root(storage.root());
+
+    HookedUnzipTask task("pkg", "Package", root.relativeFilePath(storage.archive()),
+                         root.relativeFilePath(storage.destination()), 0);
+    task.workers = workers;
+    QSignalSpy finished(&task, &Task::finished);
+    task.run();
+    QVERIFY(finished.wait(WaitLimitMs));
+    QCOMPARE(task.state(), Task::State::Completed);
+    QCOMPARE(readFile(storage.destination() + "/a.txt"), QByteArray("alpha"));
+    QCOMPARE(readFile(storage.destination() + "/sub/b.txt"), QByteArray("beta"));
 }
 
 void tst_PkUnzip::hardLinkStaysInside()
@@ -838,20 +933,21 @@ void tst_PkUnzip::sharedWorkingFolderIsLoggedOncePerProcess()
     QCOMPARE(g_fallbackWarnings.load(), 1);
 }
 
-void tst_PkUnzip::workersFollowTheEntriesSize_data()
+void tst_PkUnzip::workersFollowTheEntries_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("workers");
-    const int parallel = Pk::Private::UnzipJob::defaultWorkers();
-    QTest::newRow("many small entries") << "small" << 1;
-    QTest::newRow("large entries") << "large" << parallel;
+    const int parallel = UnzipJob::defaultWorkers();
+    QTest::newRow("many small entries") << "small" << parallel;
+    QTest::newRow("two large entries") << "large" << std::min(parallel, 2);
+    QTest::newRow("one entry") << "one" << 1;
     QTest::newRow("no entries") << "empty" << 1;
     QTest::newRow("a large tar.gz") << "targz" << 1;
     QTest::newRow("not an archive") << "text" << 1;
 }
 
-// Many small files are written faster by one worker; large ones by several.
-void tst_PkUnzip::workersFollowTheEntriesSize()
+// A zip archive is written by a worker per core, but never by more workers than it has entries.
+void tst_PkUnzip::workersFollowTheEntries()
 {
     QFETCH(QString, kind);
     QFETCH(int, workers);
@@ -868,13 +964,98 @@ void tst_PkUnzip::workersFollowTheEntriesSize()
         QCOMPARE(text.write(noise), qint64(noise.size()));
     } else {
         ArchiveWriter writer(path, kind == QLatin1String("targz") ? Format::TarGz : Format::Zip);
-        if (kind != QLatin1String("empty")) {
+        if (kind != QLatin1String("empty"))
             writer.addFile("pkg/a.bin", noise);
+        if (kind == QLatin1String("large") || kind == QLatin1String("targz"))
             writer.addFile("pkg/b.bin", noise);
-        }
         QVERIFY(writer.close());
     }
-    QCOMPARE(Pk::Private::UnzipJob::workersFor(path), workers);
+    QCOMPARE(UnzipJob::workersFor(path), workers);
+}
+
+void tst_PkUnzip::workersFollowTheCoresAvailable_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::newRow("one core") << 1;
+    QTest::newRow("two cores") << 2;
+    QTest::newRow("every core") << CPU_SETSIZE;
+}
+
+// The cores a process may use are fewer than the machine's under an affinity mask, as a container
+// or `taskset` sets it: more workers than cores write no faster.
+void tst_PkUnzip::workersFollowTheCoresAvailable()
+{
+    QFETCH(int, cores);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    const auto restore = qScopeGuard([&] { sched_setaffinity(0, sizeof all, &all); });
+    if (cores < CPU_COUNT(&all)) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < cores; ++cpu) {
+            if (CPU_ISSET(cpu, &all))
+                CPU_SET(cpu, &some);
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof some, &some), 0);
+    }
+    QCOMPARE(UnzipJob::defaultWorkers(), std::min({cores, CPU_COUNT(&all), UnzipJob::MAXIMUM_WORKERS}));
+}
+
+void tst_PkUnzip::entryTimesKeepTheLocalTimeZone_data()
+{
+    // TZ as the process starts, null when unset, and as it is once pinned.
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("pinnedZone");
+    QTest::newRow("TZ unset") << QByteArray() << QByteArray(":/etc/localtime");
+    QTest::newRow("TZ empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("TZ nine hours east") << QByteArray("UTC-09") << QByteArray("UTC-09");
+}
+
+// Pinning the local time zone changes no time: a zip entry whose time is local time gets the same
+// time on disk, and Qt names the same zone.
+void tst_PkUnzip::entryTimesKeepTheLocalTimeZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, pinnedZone);
+    const QString inChild = QStringLiteral("QUILLORY_TEST_TIME_ZONE_CHILD");
+    if (!qEnvironmentVariableIsSet(qPrintable(inChild))) {
+        // The C library reads the zone once per process and TZ may change only before any thread
+        // starts: each row runs in a process of its own, started with TZ as the row gives it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(inChild, QStringLiteral("1"));
+        environment.remove(QStringLiteral("TZ"));
+        if (!zone.isNull())
+            environment.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("entryTimesKeepTheLocalTimeZone:") + QString::fromLatin1(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(WaitLimitMs));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        return;
+    }
+    const QDateTime stamp(QDate(2021, 6, 15), QTime(10, 20, 30), Qt::LocalTime);
+    const qint64 expected = stamp.toSecsSinceEpoch();
+    const QByteArray zoneId = QTimeZone::systemTimeZoneId();
+    Base::pinLocalTimeZone();
+    QVERIFY(qEnvironmentVariableIsSet("TZ"));
+    QCOMPARE(qgetenv("TZ"), pinnedZone);
+    QCOMPARE(QTimeZone::systemTimeZoneId(), zoneId);
+
+    Storage storage;
+    QVERIFY(storage.isValid());
+    QFile archive(storage.archive());
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    const QByteArray zip = zipWithLocalTimeOnly("pkg/a.txt", "alpha", stamp);
+    QCOMPARE(archive.write(zip), qint64(zip.size()));
+    archive.close();
+    QCOMPARE(unpack(storage, UnzipJob::MAXIMUM_WORKERS), Task::State::Completed);
+    const QFileInfo file(storage.destination() + "/a.txt");
+    QCOMPARE(readFile(file.filePath()), QByteArray("alpha"));
+    QCOMPARE(file.lastModified().toSecsSinceEpoch(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_PkUnzip)

@@ -169,7 +169,14 @@ private:
 
 int UnzipJob::defaultWorkers()
 {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    // The cores this process may run on, which an affinity mask or a container makes fewer than
+    // the machine's.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = sched_getaffinity(0, sizeof cores, &cores) == 0
+                              ? CPU_COUNT(&cores)
+                              : int(std::thread::hardware_concurrency());
+    return std::clamp(available, 1, MAXIMUM_WORKERS);
 }
 
 int UnzipJob::workersFor(const QString &archivePath)
@@ -177,12 +184,12 @@ int UnzipJob::workersFor(const QString &archivePath)
     const tl::optional<quint64> entries = zipEntryCount(archivePath);
     if (!entries || *entries == 0)
         return 1;
-    const qint64 average = QFileInfo(archivePath).size() / qint64(*entries);
-    return average >= PARALLEL_ENTRY_BYTES ? defaultWorkers() : 1;
+    return int(std::min<quint64>(quint64(defaultWorkers()), *entries));
 }
 
 UnzipJob::UnzipJob(QString archivePath, QString destinationFolder, quint64 count, int workers)
-    : m_archivePath(std::move(archivePath))
+    // Both absolute: the threads that read the archive work in the destination folder.
+    : m_archivePath(QFileInfo(archivePath).absoluteFilePath())
     , m_destinationFolder(QFileInfo(destinationFolder).absoluteFilePath())
     , m_workers(std::max(workers, CHOOSE_WORKERS))
     , m_count(count)
@@ -488,15 +495,19 @@ std::vector<UnzipJob::Run> UnzipJob::splitFiles(const Plan &plan) const
     for (const auto &file : plan.files)
         total += file.second + FILE_WEIGHT;
     std::vector<Run> runs;
-    const qint64 share = total / m_workers + 1;
-    qint64 weight = 0;
+    int share = -1;
+    qint64 before = 0;
     for (const auto &file : plan.files) {
-        if (runs.empty() || (weight >= share && int(runs.size()) < m_workers)) {
+        const qint64 weight = file.second + FILE_WEIGHT;
+        // A file goes to the worker whose equal share of the total holds the file's middle, so
+        // that files of the same weight are dealt out evenly.
+        const int mine = int(std::min<qint64>((before + weight / 2) * m_workers / total, m_workers - 1));
+        if (mine != share) {
             runs.push_back(Run{file.first, file.first});
-            weight = 0;
+            share = mine;
         }
         runs.back().last = file.first;
-        weight += file.second + FILE_WEIGHT;
+        before += weight;
     }
     return runs;
 }

@@ -23,25 +23,26 @@ namespace Pk::Private {
 // Entries before the given count were written by an earlier run and are skipped. The job ends
 // Succeeded, Failed, or Aborted when asked to stop or when the disk is full (then error() is 1).
 //
-// A fresh unpack of a zip archive of large entries is written by several workers: one pass over the entries checks
+// A fresh unpack of a zip archive is written by several workers: one pass over the entries checks
 // every name before anything is written, one thread makes the folders, the workers then write the
 // regular files, each with an archive handle of its own and a run of consecutive entries, and the
 // one thread makes the links last. Since every entry is checked before anything is written, the
 // order changes none of the checks. Other archives, resumed unpacks and archives that name a path
-// twice are written in archive order by one thread.
+// twice are written in archive order by one thread. Reading a zip entry converts its time to local
+// time: the workers of many small entries gain only where the local time zone is pinned
+// (Base::pinLocalTimeZone), since the C library otherwise serialises every conversion.
 class UnzipJob : public Tbb::QJob
 {
     Q_OBJECT
 public:
     // Workers asked for as CHOOSE_WORKERS are chosen for the archive, by workersFor().
     static constexpr int CHOOSE_WORKERS = 0;
-    // One per core, at most four.
+    // One per core the process may run on, at most MAXIMUM_WORKERS.
     static int defaultWorkers();
-    // The workers for an archive: defaultWorkers() for a zip archive whose entries average at
-    // least PARALLEL_ENTRY_BYTES of the file, otherwise one, since several workers write many small
-    // files slower than one does (bench_unzip).
+    static constexpr int MAXIMUM_WORKERS = 4;
+    // The workers for an archive: defaultWorkers() for a zip archive, but no more than it has
+    // entries; one for any other archive.
     static int workersFor(const QString &archivePath);
-    static constexpr qint64 PARALLEL_ENTRY_BYTES = 64 * 1024;
 
     UnzipJob(QString archivePath, QString destinationFolder, quint64 count,
              int workers = CHOOSE_WORKERS);
