@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcessEnvironment>
+
 namespace Base {
 
 // Names the local time zone's file in TZ when TZ is unset, so that local times still come from
@@ -8,5 +10,9 @@ namespace Base {
 // archive. Changing the environment is not thread-safe: call it first in main(), before any thread
 // starts.
 void pinLocalTimeZone();
+
+// The environment the program was started in, for the programs it starts: without the TZ that
+// pinLocalTimeZone added, so that they follow the system's time zone as they did before.
+QProcessEnvironment startEnvironment();
 
 } // namespace Base

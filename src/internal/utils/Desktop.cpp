@@ -4,6 +4,7 @@
 #include "private/DesktopText.h"
 #include "private/LibraryPath.h"
 
+#include <base/LocalTimeZone.h>
 #include <fs/Utils.h>
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ bool liesIn(const QString &path, const QString &folder)
 // The opener and what it starts must not load the libraries that ship with this program.
 QProcessEnvironment openerEnvironment()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = Base::startEnvironment();
     const QString ownFolder = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
     QStringList kept;
     for (const QString &dir : Private::libraryPath(env)) {

@@ -1044,6 +1044,10 @@ void tst_PkUnzip::entryTimesKeepTheLocalTimeZone()
     QVERIFY(qEnvironmentVariableIsSet("TZ"));
     QCOMPARE(qgetenv("TZ"), pinnedZone);
     QCOMPARE(QTimeZone::systemTimeZoneId(), zoneId);
+    // The programs it starts see TZ as it started.
+    const QProcessEnvironment started = Base::startEnvironment();
+    QCOMPARE(started.contains(QStringLiteral("TZ")), !zone.isNull());
+    QCOMPARE(started.value(QStringLiteral("TZ")).toLatin1(), zone.isNull() ? QByteArray() : zone);
 
     Storage storage;
     QVERIFY(storage.isValid());

@@ -4,6 +4,7 @@
 
 #include <project/Logging.h>
 
+#include <base/LocalTimeZone.h>
 #include <fs/Utils.h>
 #include <utils/Host.h>
 
@@ -47,7 +48,7 @@ RunResult run(const RunOpts &opts, const Fs::IFileSystem &fs)
     QStringList arguments = createArgs(opts);
     const QString programPath = Fs::join(opts.binPath, opts.binName);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = Base::startEnvironment();
     Utils::Host::appendEnvRPath(environment, opts.rpath);
 
     QString program = programPath;
@@ -78,7 +79,7 @@ void run(const QString &program, const QStringList &arguments, const QString &wo
 tl::expected<void, QString> start(const QString &program, const QStringList &arguments,
                                   const QString &workingFolder)
 {
-    return execCommand(program, arguments, workingFolder, QProcessEnvironment::systemEnvironment());
+    return execCommand(program, arguments, workingFolder, Base::startEnvironment());
 }
 
 RunResult diagnoseRunFailure(const RunOpts &opts, const Fs::IFileSystem &fs)
