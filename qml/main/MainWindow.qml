@@ -5,7 +5,6 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "../notifications"
-import "../queue"
 
 // The one window. What it shows follows the application state: the start view until a session is
 // ready (with a busy indicator while it starts), the sign-in and sign-up pages when they are asked
@@ -25,7 +24,6 @@ T.ApplicationWindow {
     // The pages of the sign-in issue fill these.
     property Component signInPage: null
     property Component signUpPage: null
-    property Component taskQueue: Component { QueueView {} }
     property Component optionsDialog: null
     // Whether the options dialog is asked for.
     readonly property bool optionsShown: optionsLoader.active
@@ -119,7 +117,9 @@ T.ApplicationWindow {
         active: window.currentView === "signUp"
         sourceComponent: window.signUpPage
     }
-    // Pages exist only while ready: each session brings its own per-session singletons.
+    // Pages exist only while ready: each session brings its own per-session singletons. The main
+    // view and the task queue are named by their files, so that they are compiled when first shown
+    // and not before the window's first frame.
     Loader {
         id: mainLoader
         objectName: "mainViewSlot"
@@ -127,12 +127,13 @@ T.ApplicationWindow {
         anchors.bottom: banner.top
         width: parent.width
         active: window.currentView === "main"
-        sourceComponent: MainView {
-            taskQueue: window.taskQueue
-            welcomeOpen: welcomePopup.visible
-            modals: messageCenter
-            onOptionsRequested: optionsLoader.active = true
-            onAboutRequested: aboutPopup.open()
+        source: "MainView.qml"
+        onLoaded: {
+            item.taskQueue = Qt.createComponent("../queue/QueueView.qml")
+            item.modals = messageCenter
+            item.welcomeOpen = Qt.binding(function () { return welcomePopup.visible })
+            item.optionsRequested.connect(function () { optionsLoader.active = true })
+            item.aboutRequested.connect(function () { aboutPopup.open() })
         }
     }
     Banner {

@@ -98,6 +98,7 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -123,6 +124,10 @@ constexpr auto FIRST_FRAME_WAIT = 500ms;
 // How long the end of the program waits for jobs still running on the worker threads.
 constexpr auto JOBS_END_WAIT = 10000ms;
 const QString UPDATER_PATH = QStringLiteral("browser2/Updater");
+const QUrl MAIN_QML(QStringLiteral("qrc:///qml/main.qml"));
+// The window's view of a ready session, named as main.qml names it, so that both find one compiled
+// type in the engine.
+const QUrl MAIN_VIEW_QML = MAIN_QML.resolved(QUrl(QStringLiteral("main/MainView.qml")));
 const QString UPDATE_BACKUP_FOLDER = QStringLiteral("update-backup");
 
 template <class T>
@@ -376,7 +381,7 @@ int Launcher::exec()
     m_engine->addImportPath(QStringLiteral(":/log"));
     applyApplicationStyle();
     app.setQmlEngine(m_engine.get());
-    m_engine->load(QUrl(QStringLiteral("qrc:///qml/main.qml")));
+    m_engine->load(MAIN_QML);
     app.switchToLanguage(m_settingsPresenter->getLanguage());
     startAfterFirstFrame();
     const int code = app.exec();
@@ -384,6 +389,7 @@ int Launcher::exec()
     waitForJobs();
     if (app.updateRequested())
         launch_updater(app.updatePath());
+    m_mainViewAhead.reset();
     m_engine.reset();
     m_sessionPresenter->deinit();
     // The session's end hands its SDK presenter to a later turn of a loop that has ended.
@@ -613,6 +619,7 @@ void Launcher::init()
     m_queuePresenter->add(std::make_unique<ProjectTaskQueueAdapter>(*m_projectTaskManager));
 
     init_sdks();
+    compileMainViewAhead();
     const auto sdks = m_sdkPresenter->fetchSdks();
     const auto revokedSdks = m_sdkPresenter->fetchRevokedSdks();
     const auto latestSdk = m_sdkPresenter->fetchLatestSdk();
@@ -646,6 +653,7 @@ void Launcher::init()
         return;
 
     setState(Application::ReadyState);
+    m_mainViewAhead.reset();
     logSinceStart("Ready");
     // The saved requests are checked against the project list, which may still be loading.
     whenProjectsLoaded(*m_projectManager, this, [this, generation, online] {
@@ -691,6 +699,14 @@ void Launcher::deinit()
         disconnect(connection);
     deinit_presenters();
     m_navigation->deinit();
+    m_mainViewAhead.reset();
+}
+
+void Launcher::compileMainViewAhead()
+{
+    // On the engine's loader thread while the catalogues arrive: once they are there, the window
+    // only builds the view. After init_sdks, whose new "Sdk" the view must read.
+    m_mainViewAhead = std::make_unique<QQmlComponent>(m_engine.get(), MAIN_VIEW_QML, QQmlComponent::Asynchronous);
 }
 
 void Launcher::init_sdks()

@@ -14,6 +14,7 @@
 
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
+class QQmlComponent;
 
 namespace Cf {
 class ConfigFile;
@@ -170,6 +171,8 @@ private:
     void init_sdks();
     void deinit_sdks();
     void deinit_presenters();
+    // Begins compiling the view that the window shows once the session is ready.
+    void compileMainViewAhead();
     // Updater starts the new program when it is done, so it starts only once this process has
     // given up the single-instance role and written its configuration (the record of the
     // installed update among it): otherwise the new program meets a running instance and ends.
@@ -278,6 +281,8 @@ private:
     std::unique_ptr<SettingsPresenter> m_settingsPresenter;
     std::unique_ptr<SessionPresenter> m_sessionPresenter;
     std::unique_ptr<SdkPresenter> m_sdkPresenter;
+    // Held from a session start until it is ready or ends; gone before the engine.
+    std::unique_ptr<QQmlComponent> m_mainViewAhead;
     std::unique_ptr<QueuePresenter> m_queuePresenter;
     std::unique_ptr<BrowserPresenter> m_browserPresenter;
     std::unique_ptr<AddonPresenter> m_addonPresenter;
