@@ -14,6 +14,7 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
+#include <project/registry/ProjectManager.h>
 
 #include <QDataStream>
 #include <QDir>
@@ -47,6 +48,7 @@ class TestLauncher : public App::Launcher
 public:
     using Launcher::Launcher;
     using Launcher::projectCreator;
+    using Launcher::projectManager;
 };
 
 QString requestsPath()
@@ -100,7 +102,8 @@ struct CreatorRecord
 struct ProgramRun
 {
     CreatorRecord record;
-    // The "Browser" warnings up to its ready state.
+    // The "Browser" warnings up to its ready state and the check of the saved requests, which
+    // waits for the project list.
     QStringList warnings;
 };
 
@@ -179,6 +182,7 @@ private Q_SLOTS:
             Fakes::LogCapture log;
             evaluate("Session.login(\"demo\", \"demo\", false)");
             QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->getState() != Pr::State::Loading, WAIT_MS);
             warnings = log.texts(QtWarningMsg, "Browser");
             QCoreApplication::quit();
         };
@@ -348,6 +352,7 @@ private:
             run.record.follow(launcher.projectCreator());
             Fakes::LogCapture log;
             QVERIFY(waitForState(App::Application::ReadyState));
+            QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->getState() != Pr::State::Loading, WAIT_MS);
             run.warnings = log.texts(QtWarningMsg, "Browser");
             if (!endedId.isEmpty())
                 QTRY_VERIFY_WITH_TIMEOUT(run.record.finished.contains(endedId), WAIT_MS);
