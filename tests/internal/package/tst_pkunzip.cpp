@@ -398,7 +398,8 @@ void tst_PkUnzip::unpacksIntoPlace()
     QVERIFY(!QFileInfo::exists(storage.archive()));
     QVERIFY(!QFileInfo::exists(storage.extraction()));
     QCOMPARE(task.total(), archiveSize);
-    QVERIFY(task.current() > 0 && task.current() <= archiveSize);
+    // Done is all of it, whichever way the entries were dealt out.
+    QCOMPARE(task.current(), archiveSize);
 }
 
 void tst_PkUnzip::relativePaths_data()

@@ -125,6 +125,10 @@ void UnzipTask::onDone(Tbb::JobPtr job)
     removeArchive();
     switch (ended->getStatus()) {
     case Tbb::JobInterface::Succeeded:
+        // Workers count the bytes read within their own entries only; the headers before them, and
+        // what a small archive's read-ahead took in with those, count nowhere. The whole archive
+        // has been read once it is unpacked.
+        setProgress(m_archiveSize, m_archiveSize);
         moveIntoPlace();
         break;
     case Tbb::JobInterface::Aborted:
