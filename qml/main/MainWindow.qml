@@ -33,9 +33,10 @@ T.ApplicationWindow {
     readonly property alias mainView: mainLoader.item
     readonly property alias messages: messageCenter
     readonly property alias banner: banner
-    readonly property alias quitPopup: quitPopup
-    readonly property alias aboutPopup: aboutPopup
-    readonly property alias welcomePopup: welcomePopup
+    // Made when the first of them is wanted: none is needed for the window's first frame.
+    property T.Popup quitPopup: null
+    property T.Popup aboutPopup: null
+    property T.Popup welcomePopup: null
     property bool welcomeShown: false
     // The visibility to return to when the window is shown again from the tray.
     property int restoreVisibility: Window.Windowed
@@ -77,13 +78,23 @@ T.ApplicationWindow {
     function maybeWelcome() {
         if (ready && !welcomeShown && Bro.Settings.showWelcomeScreen) {
             welcomeShown = true
+            makePopups()
             messageCenter.present(welcomePopup)
         }
+    }
+
+    function makePopups() {
+        if (quitPopup !== null)
+            return
+        quitPopup = quitComponent.createObject(window.contentItem)
+        aboutPopup = aboutComponent.createObject(window.contentItem)
+        welcomePopup = welcomeComponent.createObject(window.contentItem)
     }
 
     Connections {
         target: Bro.App
         function onCloseBlocked() {
+            makePopups()
             if (quitPopup.opened)
                 return
             Bro.App.setWantQuit(true)
@@ -131,9 +142,12 @@ T.ApplicationWindow {
         onLoaded: {
             item.taskQueue = Qt.createComponent("../queue/QueueView.qml")
             item.modals = messageCenter
-            item.welcomeOpen = Qt.binding(function () { return welcomePopup.visible })
+            item.welcomeOpen = Qt.binding(function () { return welcomePopup !== null && welcomePopup.visible })
             item.optionsRequested.connect(function () { optionsLoader.active = true })
-            item.aboutRequested.connect(function () { aboutPopup.open() })
+            item.aboutRequested.connect(function () {
+                makePopups()
+                aboutPopup.open()
+            })
         }
     }
     Banner {
@@ -161,17 +175,23 @@ T.ApplicationWindow {
         id: messageCenter
         objectName: "messageCenter"
     }
-    QuitPopup {
-        id: quitPopup
-        objectName: "quitPopup"
-        onClosed: Bro.App.setWantQuit(false)
+    Component {
+        id: quitComponent
+        QuitPopup {
+            objectName: "quitPopup"
+            onClosed: Bro.App.setWantQuit(false)
+        }
     }
-    AboutPopup {
-        id: aboutPopup
-        objectName: "aboutPopup"
+    Component {
+        id: aboutComponent
+        AboutPopup {
+            objectName: "aboutPopup"
+        }
     }
-    WelcomePopup {
-        id: welcomePopup
-        objectName: "welcomePopup"
+    Component {
+        id: welcomeComponent
+        WelcomePopup {
+            objectName: "welcomePopup"
+        }
     }
 }

@@ -254,6 +254,7 @@ TestCase {
         init()
         ready()
         var problems = TextFit.problems(window.contentItem)
+        window.makePopups()
         var popups = [window.aboutPopup, window.welcomePopup, window.quitPopup]
         for (var i = 0; i < popups.length; ++i) {
             popups[i].open()
@@ -268,6 +269,7 @@ TestCase {
 
     function test_about() {
         ready()
+        window.makePopups()
         window.aboutPopup.open()
         tryCompare(window.aboutPopup, "opened", true)
         compare(findChild(window.aboutPopup.contentItem, "versionText").text,
@@ -382,7 +384,7 @@ TestCase {
         compare(findChild(window.contentItem.parent, "optionsSlot").active, data.tag === "options")
         if (data.tag === "options")
             tryCompare(findChild(window.contentItem.parent, "optionsSlot").item, "opened", true)
-        tryCompare(window.aboutPopup, "opened", data.tag === "about")
+        tryVerify(function () { return (window.aboutPopup !== null && window.aboutPopup.opened) === (data.tag === "about") })
         compare(Bro.Session.logoutCalls, data.tag === "sign out" ? 1 : 0)
     }
 
