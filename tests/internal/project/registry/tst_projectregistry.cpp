@@ -7,6 +7,7 @@
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
+#include <fs/Utils.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,25 +121,70 @@ private Q_SLOTS:
         registry_ = std::make_unique<Pr::Private::Registry>(*fs_, *settings_);
     }
 
-    void duplicatePaths_data()
+    // Entries as "id=path below the root"; "Projects" is a link to "real".
+    void spellingsOfOneFolder_data()
     {
-        QTest::addColumn<QString>("secondId");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("dropped");
 
-        QTest::newRow("same id") << "a";
-        QTest::newRow("other id") << "b";
+        QTest::newRow("one path under one id")
+            << QStringList{"a=real/p/p.project", "a=real/p/p.project", "q=real/q/q.project"}
+            << QStringList{"a", "q"} << "a=R/real/p/p.project q=R/real/q/q.project"
+            << QStringList{"real/p/p.project"};
+        QTest::newRow("one path under two ids")
+            << QStringList{"a=real/p/p.project", "b=real/p/p.project", "q=real/q/q.project"}
+            << QStringList{"a", "q"} << "a=R/real/p/p.project q=R/real/q/q.project"
+            << QStringList{"real/p/p.project"};
+        QTest::newRow("linked parent after the real path")
+            << QStringList{"a=real/p/p.project", "b=Projects/p/p.project", "q=real/q/q.project"}
+            << QStringList{"a", "q"} << "a=R/real/p/p.project q=R/real/q/q.project"
+            << QStringList{"Projects/p/p.project"};
+        QTest::newRow("linked parent first")
+            << QStringList{"b=Projects/p/p.project", "a=real/p/p.project"} << QStringList{"b"}
+            << "b=R/Projects/p/p.project" << QStringList{"real/p/p.project"};
+        QTest::newRow("five spellings of one file")
+            << QStringList{"a=real/p/p.project", "a=Projects/p/p.project", "c=real/../real/p/p.project",
+                           "d=real//p/./p.project", "e=Projects/p/../p/p.project"}
+            << QStringList{"a"} << "a=R/real/p/p.project"
+            << QStringList{"Projects/p/p.project", "real/../real/p/p.project", "real//p/./p.project",
+                           "Projects/p/../p/p.project"};
+        QTest::newRow("another file of the folder")
+            << QStringList{"a=real/p/p.project", "o=Projects/p/other.project"} << QStringList{"a"}
+            << "a=R/real/p/p.project" << QStringList{"Projects/p/other.project"};
+        QTest::newRow("missing folders stay apart")
+            << QStringList{"m=gone/p.project", "n=lost/p.project", "a=real/p/p.project", "k=gone/./p.project"}
+            << QStringList{"a"} << "m=R/gone/p.project n=R/lost/p.project a=R/real/p/p.project"
+            << QStringList{"gone/./p.project"};
     }
 
-    void duplicatePaths()
+    void spellingsOfOneFolder()
     {
-        QFETCH(QString, secondId);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, loaded);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, dropped);
 
-        const QString file = addProject("a", "p/p.project");
-        settings_->addProject(Cf::Project{secondId, file});
-        addProject("c", "q/q.project");
+        addFile("", "real/p/p.project", projectBytes(makeProject("a", "p")), false);
+        addFile("", "real/p/other.project", projectBytes(makeProject("o", "other")), false);
+        addFile("", "real/q/q.project", projectBytes(makeProject("q", "q")), false);
+        QVERIFY(Fakes::makeTree(root_->path(), {"Projects -> real"}));
+        for (const QString &entry : entries) {
+            const QStringList parts = entry.split('=');
+            settings_->addProject(Cf::Project{parts.first(), root_->path() + '/' + parts.last()});
+        }
+        const QStringList before = Fakes::snapshotTree(root_->path());
 
+        Fakes::LogCapture log;
         load();
-        QCOMPARE(loadedIds(), (QStringList{"a", "c"}));
-        QCOMPARE(storedEntries(), "a=R/p/p.project c=R/q/q.project");
+        QCOMPARE(loadedIds(), loaded);
+        QCOMPARE(storedEntries(), stored);
+        QCOMPARE(Fakes::snapshotTree(root_->path()), before);
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Project")).filter("listed twice");
+        QCOMPARE(warnings.size(), dropped.size());
+        for (const QString &spelling : dropped)
+            QCOMPARE(warnings.filter('"' + root_->path() + '/' + spelling + '"').size(), 1);
     }
 
     void entriesThatDoNotLoad()
@@ -290,25 +336,38 @@ private Q_SLOTS:
         QCOMPARE(registry_->findById("r")->id.size(), 36);
     }
 
+    // "linked" is a link to the folder "p", "via" one to the root.
     void importRefusesARegisteredFolder_data()
     {
+        QTest::addColumn<QString>("registered");
         QTest::addColumn<QString>("spelling");
 
-        QTest::newRow("other file name") << "p/other.project";
-        QTest::newRow("dotted folder") << "p/../p/other.project";
-        QTest::newRow("same file") << "p/p.project";
+        QTest::newRow("other file name") << "p/p.project" << "p/other.project";
+        QTest::newRow("dotted folder") << "p/p.project" << "p/../p/other.project";
+        QTest::newRow("same file") << "p/p.project" << "p/p.project";
+        QTest::newRow("linked folder") << "p/p.project" << "linked/p.project";
+        QTest::newRow("linked parent") << "p/p.project" << "via/p/other.project";
+        QTest::newRow("registered through a link") << "via/p/p.project" << "p/p.project";
     }
 
     void importRefusesARegisteredFolder()
     {
+        QFETCH(QString, registered);
         QFETCH(QString, spelling);
 
-        addProject("a", "p/p.project");
+        addFile("", "p/p.project", projectBytes(makeProject("a", "a")), false);
         addFile("", "p/other.project", projectBytes(makeProject("o", "o")), false);
+        QVERIFY(Fakes::makeTree(root_->path(), {"linked -> p", "via -> " + root_->path()}));
+        settings_->addProject(Cf::Project{"a", path(registered)});
         load();
+        const QString entries = storedEntries();
+        const QStringList before = Fakes::snapshotTree(root_->path());
 
         QCOMPARE(int(registry_->import(path(spelling)).error()), 11);
         QCOMPARE(loadedIds(), QStringList{"a"});
+        QCOMPARE(storedEntries(), entries);
+        QCOMPARE(Fakes::snapshotTree(root_->path()), before);
+        QCOMPARE(registry_->findByPath(Fs::getPath(path(spelling)))->id, "a");
     }
 
     void importRegistersTheCleanPath()

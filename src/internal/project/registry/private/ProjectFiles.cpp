@@ -69,10 +69,10 @@ tl::expected<void, Error> ProjectFiles::update_file(const QString &filepath, con
 }
 
 void ProjectFiles::repair(Project &project, const QString &filepath,
-                          const IsRegistered &isRegistered) const
+                          const IsTakenElsewhere &takenElsewhere) const
 {
     const QString folder = Fs::getPath(filepath);
-    const bool idChanged = repairId(project, isRegistered);
+    const bool idChanged = repairId(project, takenElsewhere);
     const bool packChanged = repairSamplesPack(project, folder);
     const bool ideChanged = repairIdeSettings(project, folder);
     if (!idChanged && !packChanged && !ideChanged)
@@ -83,9 +83,9 @@ void ProjectFiles::repair(Project &project, const QString &filepath,
     BASE_ASSERT(update_file(filepath, project, files.value()), );
 }
 
-bool ProjectFiles::repairId(Project &project, const IsRegistered &isRegistered)
+bool ProjectFiles::repairId(Project &project, const IsTakenElsewhere &takenElsewhere)
 {
-    if (!project.id.isEmpty() && !isRegistered(project.id))
+    if (!project.id.isEmpty() && !takenElsewhere(project.id))
         return false;
     project.id = Project::generateProjectId();
     return true;

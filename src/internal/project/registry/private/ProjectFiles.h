@@ -22,8 +22,9 @@ namespace Pr::Private {
 class ProjectFiles
 {
 public:
-    // Whether a project id is taken already.
-    using IsRegistered = std::function<bool(const QString &id)>;
+    // Whether a project of another folder holds the id already: only then is the file read a
+    // copy whose id must change.
+    using IsTakenElsewhere = std::function<bool(const QString &id)>;
 
     explicit ProjectFiles(const Fs::IFileSystem &fs);
 
@@ -36,10 +37,10 @@ public:
                                           const FileList &files) const;
 
     // Brings a project just read up to date, rewriting its file when anything changed.
-    void repair(Project &project, const QString &filepath, const IsRegistered &isRegistered) const;
+    void repair(Project &project, const QString &filepath, const IsTakenElsewhere &takenElsewhere) const;
 
 private:
-    static bool repairId(Project &project, const IsRegistered &isRegistered);
+    static bool repairId(Project &project, const IsTakenElsewhere &takenElsewhere);
     bool repairSamplesPack(Project &project, const QString &folder) const;
     static bool repairIdeSettings(Project &project, const QString &folder);
 

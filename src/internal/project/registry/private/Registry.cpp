@@ -9,17 +9,26 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 namespace Pr::Private {
 namespace {
 
 const QString BINARIES_TAG = QStringLiteral("binaries");
 
-// Folders compare in their cleaned form, whatever spelling the list or a caller used.
-QString cleanFolder(const QString &path)
+// Where a path leads, links resolved while it exists, so that every spelling of one place (a
+// linked parent, "..", a doubled slash) gives one text. A path that leads nowhere compares as
+// written, cleaned: entries of a drive not mounted stay apart.
+QString resolvedPath(const QString &path)
 {
-    return QDir::cleanPath(path);
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? QDir::cleanPath(path) : resolved;
+}
+
+// The folder of a project file as projects are told apart: one folder is one project.
+QString projectFolder(const QString &filepath)
+{
+    return Fs::getPath(resolvedPath(filepath));
 }
 
 } // namespace
@@ -50,9 +59,8 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
 {
     auto loaded = std::make_shared<Loaded>();
     loaded->kept.reserve(entries.size());
-    const Index &index = loaded->index;
-    const auto isRegistered = [&index](const QString &id) { return index.contains(id); };
-    QSet<QString> seen;
+    // Each project folder met to the entry's path that named it first.
+    QHash<QString, QString> seen;
     for (const Cf::Project &entry : entries) {
         if (cancelled.load())
             return nullptr;
@@ -61,10 +69,16 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
             loaded->kept.append(entry);
             continue;
         }
-        // Only the repeated entry goes: the first one with this path is the one loaded now.
-        if (seen.contains(path))
+        // Only the repeated entry goes, its file untouched: the first one of the folder is the
+        // one loaded now.
+        const QString folder = projectFolder(path);
+        const auto first = seen.constFind(folder);
+        if (first != seen.cend()) {
+            qCWarning(log_cat) << "Project folder listed twice, later entry dropped:" << path
+                               << "is also" << *first;
             continue;
-        seen.insert(path);
+        }
+        seen.insert(folder, path);
 
         const tl::expected<QJsonObject, Error> object = files.readProjectFile(path);
         if (!object && object.error() == Error::FileNotFound) {
@@ -83,8 +97,8 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
             qCWarning(log_cat) << "Not a project file, left unloaded:" << path;
             continue;
         }
-        files.repair(*project, path, isRegistered);
-        append(loaded->projects, loaded->index, entry.id, std::move(*project), path);
+        files.repair(*project, path, takenElsewhere(loaded->index, folder));
+        append(loaded->projects, loaded->index, entry.id, std::move(*project), path, folder);
     }
     loaded->listChanged = loaded->kept.size() != entries.size();
     return loaded;
@@ -115,9 +129,10 @@ tl::expected<Project, Error> Registry::findById(const QString &id) const
 
 tl::expected<Project, Error> Registry::findByPath(const QString &folder) const
 {
-    const QString wanted = cleanFolder(folder);
+    const QString cleaned = QDir::cleanPath(folder);
+    const QString resolved = resolvedPath(folder);
     for (const Entry &entry : projects_) {
-        if (cleanFolder(Fs::getPath(entry.filepath)) == wanted)
+        if (entry.folder == resolved || QDir::cleanPath(Fs::getPath(entry.filepath)) == cleaned)
             return entry.project;
     }
     return tl::make_unexpected(Error::NotFound);
@@ -148,16 +163,18 @@ QVector<IdProjectPair> Registry::getProjects() const
 tl::expected<QString, Error> Registry::import(const QString &filepath)
 {
     const QString path = QDir::cleanPath(QFileInfo(filepath).absoluteFilePath());
-    if (findByPath(Fs::getPath(path)))
+    // The resolved folder also catches a project file that is itself a link into a known folder.
+    const QString folder = projectFolder(path);
+    if (findByPath(Fs::getPath(path)) || findByPath(folder))
         return tl::make_unexpected(Error::AlreadyExists);
     tl::expected<Project, Error> project = files_.readProject(path);
     if (!project) {
         return tl::make_unexpected(project.error() == Error::FileNotFound ? Error::FileNotFound
                                                                           : Error::InvalidFormat);
     }
-    files_.repair(*project, path, [this](const QString &id) { return id2projects_it_.contains(id); });
+    files_.repair(*project, path, takenElsewhere(id2projects_it_, folder));
     const QString id = project->id;
-    append(projects_, id2projects_it_, id, std::move(*project), path);
+    append(projects_, id2projects_it_, id, std::move(*project), path, folder);
     settings_.addProject(Cf::Project{id, path});
     return id;
 }
@@ -181,11 +198,12 @@ tl::expected<void, Error> Registry::refresh(const QString &id)
     BASE_ASSERT(id2projects_it_.contains(id), return tl::make_unexpected(Error::NotFound));
     const Entries::iterator entry = id2projects_it_.value(id);
     const QString filepath = entry->filepath;
+    const QString folder = entry->folder;
     erase(entry);
     tl::expected<Project, Error> project = files_.readProject(filepath);
     if (!project)
         return tl::make_unexpected(project.error());
-    append(projects_, id2projects_it_, id, std::move(*project), filepath);
+    append(projects_, id2projects_it_, id, std::move(*project), filepath, folder);
     return {};
 }
 
@@ -228,10 +246,18 @@ tl::expected<FileList, Error> Registry::loadFileList(const QString &id) const
 }
 
 void Registry::append(Entries &projects, Index &index, const QString &id, Project project,
-                      const QString &filepath)
+                      const QString &filepath, const QString &folder)
 {
-    projects.push_back(Entry{id, std::move(project), filepath});
+    projects.push_back(Entry{id, std::move(project), filepath, folder});
     index.insert(id, std::prev(projects.end()));
+}
+
+ProjectFiles::IsTakenElsewhere Registry::takenElsewhere(const Index &index, const QString &folder)
+{
+    return [&index, folder](const QString &id) {
+        const auto it = index.constFind(id);
+        return it != index.cend() && (*it)->folder != folder;
+    };
 }
 
 void Registry::erase(Entries::iterator entry)

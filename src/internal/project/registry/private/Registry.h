@@ -46,6 +46,8 @@ private:
         QString id;
         Project project;
         QString filepath;
+        // The folder of the file with links resolved (see projectFolder).
+        QString folder;
     };
     using Entries = std::list<Entry>;
     // Each registered id to its latest entry.
@@ -67,7 +69,9 @@ private:
     void publish(Loaded &loaded);
 
     static void append(Entries &projects, Index &index, const QString &id, Project project,
-                       const QString &filepath);
+                       const QString &filepath, const QString &folder);
+    // Whether an id is registered for a project of another folder than the given one.
+    static ProjectFiles::IsTakenElsewhere takenElsewhere(const Index &index, const QString &folder);
     // Takes the entry out; an earlier entry of the same id becomes the one found again.
     void erase(Entries::iterator entry);
 
