@@ -2075,6 +2075,16 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>This location is inside project %1, which is being created.</source>
+        <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the project is being created</source>
+        <translation>المشروع قيد الإنشاء</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>

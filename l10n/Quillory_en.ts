@@ -2075,6 +2075,16 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>This location is inside project %1, which is being created.</source>
+        <translation>This location is inside project %1, which is being created.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the project is being created</source>
+        <translation>the project is being created</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>

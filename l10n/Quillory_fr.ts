@@ -2075,6 +2075,16 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>This location is inside project %1, which is being created.</source>
+        <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the project is being created</source>
+        <translation>le projet est en cours de création</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>

@@ -2075,6 +2075,16 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>This location is inside project %1, which is being created.</source>
+        <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the project is being created</source>
+        <translation>проект сейчас создаётся</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>

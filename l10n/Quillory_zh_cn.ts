@@ -2075,6 +2075,16 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <source>This location is inside project %1, which is being created.</source>
+        <translation>此位置位于正在创建的项目 %1 中。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>the project is being created</source>
+        <translation>该项目正在创建中</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>

@@ -60,7 +60,9 @@ Ui.Popup {
 
     // The demo being copied.
     property var demo: null
-    readonly property string sdkId: sdkBox.currentIndex >= 0 ? String(sdkBox.currentValue) : ""
+    // The box has an index before its value while it fills: no SDK until the value is there.
+    readonly property string sdkId: sdkBox.currentIndex >= 0 && sdkBox.currentValue !== undefined
+                                    && sdkBox.currentValue !== null ? String(sdkBox.currentValue) : ""
     // Null also while the list still shows an SDK that has just been removed.
     readonly property var sdk: {
         var found = sdkId !== "" ? Bro.Project.getSdkById(sdkId) : null

@@ -54,6 +54,8 @@ void registerMetaTypes()
     qRegisterMetaType<QVector<SampleSection>>("QVector<Pr::SampleSection>");
     // Flags that QML passes to the project requests as numbers.
     qRegisterMetaType<MigrationFlags>("Pr::MigrationFlags");
+    // So is the API the forms ask the project page about, before any list of APIs exists.
+    qRegisterMetaType<AppApi>("Pr::AppApi");
     // Template lists reach C++ from QML as arrays of numbers.
     qRegisterMetaType<QVector<AppTemplate>>("QVector<Pr::AppTemplate>");
 }

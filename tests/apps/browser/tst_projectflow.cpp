@@ -717,8 +717,8 @@ private Q_SLOTS:
         QVERIFY(!updateBlockedAfter);
     }
 
-    // A creation cancelled while the job queue is held by a job that blocks shows "Removing
-    // Project", then leaves neither its folder nor a registry entry.
+    // A creation cancelled while the job queue is held by a job that blocks takes back what its
+    // task made: neither its folder nor a registry entry stays, and no removal follows.
     void aCreationCancelledWhileTheQueueIsHeldLeavesNothing()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -753,9 +753,49 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(taskNames, (QStringList{"Creating Project", "Removing Project"}));
+        QCOMPARE(taskNames, QStringList{"Creating Project"});
         QVERIFY(!registered);
         QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A creation waiting for its SDK's slow download, cancelled after the user put a file into
+    // its folder: the file and the folder stay, and nothing says that something failed.
+    void aCancelledCreationKeepsTheUsersFile()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        const QString folder = games + QStringLiteral("/My_Game");
+        m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSdk"));
+        QStringList before;
+        QStringList messages{"not run"};
+        bool registered = true;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(creator && rows);
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            CreationEnd end(*creator);
+            QCOMPARE(evaluate("Project.validateProject(" + myGameRequest(games, SDK_ID) + ")").toString(), QString());
+            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QVERIFY(Fakes::writeFile(folder + QStringLiteral("/notes.txt"), "the user's\n"));
+            before = Fakes::snapshotTree(games);
+            evaluate("Project.cancelProjectTask(\"" + rowValue(*rows, 0, "id").toString().toUtf8() + "\")");
+            QTRY_VERIFY_WITH_TIMEOUT(end.ended, RUN_WAIT_MS);
+            QTRY_COMPARE(rows->rowCount(), 0);
+            registered = bool(launcher.projectManager()->findByPath(folder));
+            messages = seen->property("texts").toStringList();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        m_service.server().switches().clear();
+        QVERIFY(!registered);
+        QCOMPARE(Fakes::snapshotTree(games), before);
+        QCOMPARE(before.filter(QStringLiteral("My_Game/notes.txt file")).size(), 1);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
     // A project whose folder went behind the program's back: Run says its application is missing,

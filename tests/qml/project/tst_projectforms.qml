@@ -102,6 +102,19 @@ Item {
             tryCompare(dialog, "appApi", data.expected)
         }
 
+        function test_noSdkIsAskedForBeforeOneIsChosen_data() {
+            return [{ tag: "create", component: createComponent }, { tag: "form", component: formComponent }]
+        }
+        // While the SDK box fills it has a row before it has a value: the form asks the
+        // presenter about no SDK until the value is there.
+        function test_noSdkIsAskedForBeforeOneIsChosen(data) {
+            installSdk("sdk-1", "2.19.1", false)
+            Bro.Driver.watchLog()
+            var dialog = open(data.component)
+            tryCompare(dialog, "sdkId", "sdk-1")
+            compare(Bro.Driver.softAsserts(), [])
+        }
+
         function test_acceptNeedsEveryChoice_data() {
             return [
                 { tag: "all given", change: function (form) {}, enabled: true },

@@ -3,6 +3,7 @@
 
 #include <base/QmlModules.h>
 #include <browser/app/template/TemplatePresenter.h>
+#include <fakes/base/LogCapture.h>
 #include <fakes/package/TemplatePackages.h>
 #include <fakes/qml/QuickSetup.h>
 #include <fs/QmlRegistration.h>
@@ -176,6 +177,15 @@ public:
         return calls;
     }
     Q_INVOKABLE QStringList cancelledTasks() const { return m_fixture.tasks.cancelled; }
+    // Records the log from now on, for softAsserts().
+    Q_INVOKABLE void watchLog() { m_log = std::make_unique<Fakes::LogCapture>(); }
+    // Stops recording: the soft assertions that failed since watchLog().
+    Q_INVOKABLE QStringList softAsserts()
+    {
+        const QStringList failed = m_log ? m_log->softAsserts() : QStringList();
+        m_log.reset();
+        return failed;
+    }
     // The messages the presenter showed, each "<level>|<title>|<text>".
     Q_INVOKABLE QStringList messages() const
     {
@@ -291,6 +301,7 @@ public:
             m_fixture.packages.addons.remove(id);
         m_addons.clear();
         m_opened.clear();
+        m_log.reset();
         m_fixture.tasks.calls.clear();
         m_fixture.tasks.cancelled.clear();
         m_fixture.tasks.running.clear();
@@ -316,6 +327,7 @@ private:
     QStringList m_creations;
     QList<QByteArray> m_addons;
     QStringList m_opened;
+    std::unique_ptr<Fakes::LogCapture> m_log;
 };
 
 class ProjectSetup : public Fakes::QuickSetup

@@ -107,12 +107,15 @@ TaskResult<ProjectProcessingTask> createNewProjectTask(Config config, QString pr
     auto task = std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(),
                                                         fs, Utils::Host::osType(), true);
     appendNewProjectTasks(*task, config, projectFilePath, *sdk, demo, provider);
-    // The marker goes once the project file is there; without one, the rollback takes the folder.
+    // The marker goes once the project file is there; without one, the rollback takes back what
+    // the task made. The file list outlives the rollback: the job that runs it shares it.
     task->append([&fs, projectFilePath, marker = folder->markerPath()] {
         if (fs.isFile(projectFilePath))
             fs.removeFile(marker);
     });
-    task->setRollback([&fs, folder = *folder] { folder.undo(fs); });
+    task->setRollback([&fs, folder = *folder, recorded = task->registry(), projectFilePath] {
+        folder.undo(*recorded, projectFilePath, fs);
+    });
     return task;
 }
 

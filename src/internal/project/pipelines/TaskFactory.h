@@ -37,7 +37,8 @@ using TaskResult = tl::expected<std::unique_ptr<T>, Error>;
 
 // A new project in the request's folder (see CreationFolder.h): Invalid for an empty or relative
 // folder, SdkNotInstalled, LocationUnavailable, AlreadyExists. Cancelled, or without its project
-// file, the task removes the folder it made or empties the one it was given before it ends.
+// file, the task removes what it made before it ends, and the folder when it made it and nothing
+// else is there.
 TaskResult<Private::ProjectProcessingTask> createNewProjectTask(Config config, QString projectFilePath,
                                                                 const PackageProvider &provider,
                                                                 const Fs::IFileSystem &fs,

@@ -200,23 +200,31 @@ private Q_SLOTS:
                  QStringList({"taskStarted p-1", "migrationFinished p-1", "taskFinished p-1"}));
     }
 
-    // A cancelled creation undoes itself before its end: a folder it made is gone, a folder it
-    // was given is empty.
+    // A cancelled creation undoes itself before its end: what it made goes, with a folder it
+    // made; what the user put into the folder stays, with the folders that hold it.
     void cancelOfANewProject_data()
     {
-        QTest::addColumn<bool>("given");
-        QTest::newRow("folder made") << false;
-        QTest::newRow("folder given") << true;
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("users");
+        QTest::newRow("folder made") << "made" << QStringList();
+        QTest::newRow("folder given") << "given" << QStringList();
+        QTest::newRow("interrupted, then the user's files") << "marked"
+                                                            << QStringList{"notes.txt", "data/mine.txt"};
     }
 
     void cancelOfANewProject()
     {
-        QFETCH(bool, given);
-        if (given)
+        QFETCH(QString, folder);
+        QFETCH(QStringList, users);
+        if (folder != "made")
             QVERIFY(Fakes::makeTree(path("projects"), {"demo/"}));
+        QVERIFY(Fakes::makeTree(root(), users));
+        const QStringList usersBefore = Fakes::snapshotTree(root());
+        if (folder == "marked")
+            QVERIFY(Fakes::writeFile(root() + "/" + Pr::Private::CREATION_MARKER, ID.toUtf8()));
         QStringList atEnd{"not ended"};
         m_signals->onEnd = [&](const QString &, const QString &) {
-            atEnd = QFileInfo::exists(root()) ? Fakes::listTree(root()) : QStringList{"gone"};
+            atEnd = QFileInfo::exists(root()) ? Fakes::snapshotTree(root()) : QStringList{"gone"};
         };
         Fakes::LogCapture log;
 
@@ -226,7 +234,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskCancelled p-1"}));
         QCOMPARE(m_signals->progress(ID).first(), 0u);
-        QCOMPARE(atEnd.join(","), given ? QString() : QString("gone"));
+        QCOMPARE(atEnd, folder == "made" ? QStringList{"gone"} : usersBefore);
         QVERIFY(log.texts(QtInfoMsg, "Project").filter("Project is created").isEmpty());
         QVERIFY(m_signals->data.first().cancellable);
     }

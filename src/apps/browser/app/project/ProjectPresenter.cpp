@@ -375,7 +375,12 @@ void ProjectPresenter::finish_creation(const QString &project_id, const Pr::Proj
     BASE_ASSERT(data.config.has_value(), return );
     if (data.type == Pr::TaskType::New) {
         QString reason;
-        if (!importProject(data.projectFilePath, &reason)) {
+        // Registered meanwhile by other means: the project is there all the same.
+        if (is_registered_as(project_id, data.projectFilePath)) {
+            if (has_task_row(project_id))
+                on_project_added(project_id);
+            showCrossOsDialogIfNeeded(project_id);
+        } else if (!importProject(data.projectFilePath, &reason)) {
             // The files stay where they are: by now they need not all be ours.
             m_projectModel.erase(project_id);
             m_notifier.warning(QObject::tr("Project Creation Failed"),
@@ -414,12 +419,8 @@ void ProjectPresenter::onCreationFailed(const QString &project_id)
         m_projectModel.replaceTaskWithProject(project_id, *project, path);
     } else {
         m_projectModel.erase(project_id);
-        if (request && type == Pr::TaskType::New) {
-            const QString folder = request->config.path;
-            // Only while it is still empty, whatever went into it meanwhile.
-            if (m_madeFolders.remove(folder) && m_fs.isDirEmpty(folder))
-                m_fs.removeDir(folder);
-        }
+        if (request && type == Pr::TaskType::New)
+            remove_made_folder(request->config.path);
     }
     const QString title = type == Pr::TaskType::New ? QObject::tr("Project Creation Failed")
                                                     : QObject::tr("Project Configuration Failed");
@@ -432,13 +433,14 @@ void ProjectPresenter::onCreationCancelled(const QString &project_id, const Pr::
 {
     m_creationTypes.remove(project_id);
     m_projectModel.cancelTask(project_id);
-    // Ended before the removal starts: it is a task of its own under the same id.
     announce_cancelled(project_id, data);
     BASE_ASSERT(data.config.has_value(), return );
     if (data.type != Pr::TaskType::New)
         return;
-    m_madeFolders.remove(data.config->path);
-    m_tasks.createRemoveProjectTask(project_id, data.config->name, data.config->path);
+    // A task that ran has taken back what it made before it ended; the folder may hold the
+    // user's files by now, and another project.
+    m_projectModel.erase(project_id);
+    remove_made_folder(data.config->path);
 }
 
 // ---- Import ----
@@ -464,6 +466,12 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason)
     return true;
 }
 
+bool ProjectPresenter::is_registered_as(const QString &id, const QString &projectFile) const
+{
+    const auto registered = m_projects.findProjectFilepath(id);
+    return registered && QDir::cleanPath(*registered) == QDir::cleanPath(projectFile);
+}
+
 void ProjectPresenter::import(const QUrl &file_url)
 {
     BASE_ASSERT(file_url.isLocalFile(), return );
@@ -473,7 +481,10 @@ void ProjectPresenter::import(const QUrl &file_url)
 void ProjectPresenter::import(const QString &filepath)
 {
     QString reason;
-    if (importProject(filepath, &reason))
+    // Its file would be registered before it is whole, and its end would find it taken.
+    if (!creation_holding(QFileInfo(QDir::cleanPath(filepath)).path()).isEmpty())
+        reason = QObject::tr("the project is being created");
+    else if (importProject(filepath, &reason))
         return;
     const QString name = QFileInfo(QDir::cleanPath(filepath)).fileName();
     m_notifier.error(QObject::tr("Project Import Failed"),

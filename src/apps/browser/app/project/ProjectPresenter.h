@@ -227,6 +227,12 @@ private:
     void initModels();
     void clearModels();
     bool importProject(const QString &filepath, QString *reason);
+    // Whether the registry holds the project under the id with this project file.
+    bool is_registered_as(const QString &id, const QString &projectFile) const;
+    // The name of the creation in flight whose folder is the folder or holds it; empty if none.
+    QString creation_holding(const QString &folder) const;
+    // A folder that validateProject made is removed while it is still empty.
+    void remove_made_folder(const QString &folder);
     void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
     void announce_start(const QString &id, const Pr::ProjectTaskData &data);
     void announce_finished(const QString &id, const Pr::ProjectTaskData &data);

@@ -98,8 +98,12 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
     const QString folder = Fs::join(config.path, config.name);
     if (m_projects.findByPath(folder) || m_creator.isBeingCreated(config.name, folder))
         return QObject::tr("You already have project %1 in this location").arg(config.name.toHtmlEscaped());
+    // A cancel of that creation would meet this project in its folder.
+    if (const QString creation = creation_holding(folder); !creation.isEmpty())
+        return QObject::tr("This location is inside project %1, which is being created.")
+            .arg(creation.toHtmlEscaped());
     if (m_fs.isDir(folder)) {
-        // A cancelled creation removes its folder: it must not be one the user had.
+        // A creation takes only an empty folder: one that holds anything is the user's.
         if (holdsEntries(folder))
             return QObject::tr("Target project location is not empty");
         return {};
@@ -108,6 +112,22 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
         return QObject::tr("Target project location is unavailable.");
     m_madeFolders.insert(folder);
     return {};
+}
+
+QString ProjectPresenter::creation_holding(const QString &folder) const
+{
+    for (const ProjectCreator::CreateRequest &request : m_creator.pendingCreates()) {
+        if (isInsideOrSame(folder, request.configuration.path))
+            return request.configuration.name;
+    }
+    return {};
+}
+
+void ProjectPresenter::remove_made_folder(const QString &folder)
+{
+    // Only while it is still empty, whatever went into it meanwhile.
+    if (m_madeFolders.remove(folder) && m_fs.isDir(folder) && !holdsEntries(folder))
+        m_fs.removeDir(folder);
 }
 
 void ProjectPresenter::createNewProjectTask(Pr::Config config)

@@ -2,10 +2,13 @@
 
 #include <project/Logging.h>
 
+#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Pr::Private {
 
@@ -20,6 +23,16 @@ QFileInfoList entriesOf(const QString &folder)
 {
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
                                       | QDir::NoDotAndDotDot);
+}
+
+// The folders on the way to a path below the root, its own first.
+QStringList foldersOf(const QString &relative)
+{
+    QStringList folders;
+    for (int slash = relative.lastIndexOf(QLatin1Char('/')); slash > 0;
+         slash = relative.lastIndexOf(QLatin1Char('/'), slash - 1))
+        folders.append(relative.left(slash));
+    return folders;
 }
 
 bool markerNames(const QString &markerPath, const QString &projectId, const Fs::IFileSystem &fs)
@@ -70,21 +83,50 @@ QString CreationFolder::markerPath() const
     return Fs::join(m_folder, QLatin1String(CREATION_MARKER));
 }
 
-void CreationFolder::undo(const Fs::IFileSystem &fs) const
+void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
+                          const Fs::IFileSystem &fs) const
 {
     if (!m_guard.allows(m_folder)) {
         qCWarning(log_cat).noquote() << QStringLiteral("Folder removal refused (%1)").arg(m_folder);
         return;
     }
-    if (m_made) {
-        fs.removeDirRecursively(m_folder);
+    QStringList made{QLatin1String(CREATION_MARKER)};
+    for (auto it = recorded.begin(); it != recorded.end(); ++it)
+        made.append(it.key());
+    const QString ownFile = QDir(m_folder).relativeFilePath(projectFile);
+    if (!projectFile.isEmpty() && FileList::isInsideProject(ownFile))
+        made.append(ownFile);
+    // A folder's contents come before it: a path is longer than its folder's.
+    const auto deepestFirst = [](const QString &a, const QString &b) { return a.size() > b.size(); };
+    std::sort(made.begin(), made.end(), deepestFirst);
+    QStringList folders;
+    for (const QString &relative : qAsConst(made)) {
+        removeMadeEntry(relative, fs);
+        folders.append(foldersOf(relative));
+    }
+    folders.removeDuplicates();
+    std::sort(folders.begin(), folders.end(), deepestFirst);
+    for (const QString &relative : qAsConst(folders))
+        removeMadeEntry(relative, fs);
+    if (m_made && entriesOf(m_folder).isEmpty())
+        fs.removeDir(m_folder);
+}
+
+void CreationFolder::removeMadeEntry(const QString &relative, const Fs::IFileSystem &fs) const
+{
+    const tl::optional<QString> path = Fs::resolveInsideRoot(m_folder, relative, Fs::LastLink::Kept);
+    if (!path) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Recorded path outside the project isn't deleted (%1)").arg(relative);
         return;
     }
-    for (const QFileInfo &entry : entriesOf(m_folder)) {
-        if (entry.isDir() && !entry.isSymLink())
-            fs.removeDirRecursively(entry.filePath());
-        else
-            fs.removeFile(entry.filePath());
+    const QFileInfo entry(*path);
+    if (entry.isDir() && !entry.isSymLink()) {
+        // What the user put into it keeps it.
+        if (entriesOf(*path).isEmpty())
+            fs.removeDir(*path);
+    } else if (entry.exists() || entry.isSymLink()) {
+        fs.removeFile(*path);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <project/Error.h>
+#include <project/FileList.h>
 #include <project/processing/FolderRemovalGuard.h>
 
 #include <fs/IFileSystem.h>
@@ -27,12 +28,17 @@ public:
                                                        const Fs::IFileSystem &fs);
 
     QString markerPath() const;
-    // Removes the folder when it was made here, otherwise empties it; a folder the guard protects
-    // stays. Links inside are removed themselves, never followed. Any thread.
-    void undo(const Fs::IFileSystem &fs) const;
+    // Removes what the task made: the entries its file list records, the project file and the
+    // marker, then the folders that held only those, the folder itself when it was made here.
+    // Whatever else is there by then is the user's and stays, with the folders that hold it; a
+    // folder the guard protects stays whole. Links are removed themselves, never followed, and
+    // nothing is removed through a link that leads out. Any thread.
+    void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
     CreationFolder(QString folder, bool made, FolderRemovalGuard guard);
+    // The entry below the folder when it is a file or link, or an empty folder.
+    void removeMadeEntry(const QString &relative, const Fs::IFileSystem &fs) const;
 
     QString m_folder;
     bool m_made;

@@ -8,15 +8,18 @@
 
 namespace Fakes {
 
-PresenterFixture::PresenterFixture()
+PresenterFixture::PresenterFixture(Tasks taskRunner)
 {
+    if (taskRunner == Tasks::Real)
+        realTasks = std::make_unique<Pr::ProjectTaskManager>(packages.fs, packages.provider);
+    Pr::IProjectTaskManager &manager = realTasks ? static_cast<Pr::IProjectTaskManager &>(*realTasks) : tasks;
     projects = Pr::ProjectManager::create(packages.fs, projectList);
-    creator = std::make_unique<App::ProjectCreator>(tasks, pipelines);
+    creator = std::make_unique<App::ProjectCreator>(manager, pipelines);
     runner = std::make_unique<Pr::ProjectRunner>(packages.fs, *projects, packages.provider, settings);
     settingsPresenter = std::make_unique<App::SettingsPresenter>(packages.fs, settings, packages.provider);
     model = std::make_unique<App::Private::ProjectModel>(QtExtras::FakeTimer::factory(refreshTimer));
     presenter = std::make_unique<App::ProjectPresenter>(
-        *projects, packages.provider, catalogue, tasks, *creator, *runner, packages.fs,
+        *projects, packages.provider, catalogue, manager, *creator, *runner, packages.fs,
         packages.config, *settingsPresenter, notes, *model);
     // As the composition root connects them.
     App::ProjectPresenter *p = presenter.get();

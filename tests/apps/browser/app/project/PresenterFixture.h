@@ -1,7 +1,7 @@
 #pragma once
 
 // The project presenter over the real registry, package provider, runner and creator, with the
-// project task manager driven by the test. Projects live in a temporary folder.
+// project task manager driven by the test, or the real one. Projects live in a temporary folder.
 #include <browser/app/project/ProjectPresenter.h>
 #include <browser/app/project/private/ProjectModel.h>
 #include <browser/app/project_creator/PipelineCreator.h>
@@ -18,6 +18,7 @@
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/TemplateProvider.h>
+#include <project/pipelines/ProjectTaskManager.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <rest/records/CatalogueRecords.h>
@@ -33,7 +34,10 @@ namespace Fakes {
 
 struct PresenterFixture
 {
-    PresenterFixture();
+    // Who runs the project tasks: the test, through `tasks`, or the real manager on real folders.
+    enum class Tasks { Scripted, Real };
+
+    explicit PresenterFixture(Tasks taskRunner = Tasks::Scripted);
     ~PresenterFixture();
 
     // Loads the registered projects and waits until the list is there.
@@ -78,6 +82,8 @@ struct PresenterFixture
     App::PipelineCreator pipelines{templateCatalogue, templateService, packages.templates,
                                    catalogue, sdkService, packages.sdks};
     ProjectTaskManager tasks;
+    // With Tasks::Real, the manager that the creator and the presenter use.
+    std::unique_ptr<Pr::ProjectTaskManager> realTasks;
     std::unique_ptr<App::ProjectCreator> creator;
     Sttgs::Settings settings{packages.config};
     std::unique_ptr<Pr::ProjectRunner> runner;

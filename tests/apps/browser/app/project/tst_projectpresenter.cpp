@@ -3,7 +3,10 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
 #include <fs/Utils.h>
+#include <project/pipelines/private/CreationFolder.h>
 
 #include <QDir>
 #include <QFile>
@@ -221,32 +224,122 @@ private Q_SLOTS:
                  QString("The project could not be updated completely; its previous project file was kept."));
     }
 
-    void aCancelledCreationRemovesWhatWasMade()
+    // A cancelled creation takes back only what its task made, whenever it is cancelled: the
+    // user's files put into its folder stay, with their folders; a folder that validation made
+    // goes while it is empty. No message: nothing failed.
+    void aCancelledCreationKeepsWhatIsNotItsOwn_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QStringList>("users");
+        // A project asked for inside the creation's folder meanwhile.
+        QTest::addColumn<bool>("inner");
+
+        QTest::newRow("waiting, folder still empty") << "waiting" << QStringList() << false;
+        QTest::newRow("waiting, a user file added") << "waiting" << QStringList{"notes.txt"} << false;
+        QTest::newRow("waiting, a picture and a project inside")
+            << "waiting" << QStringList{"picture.png"} << true;
+        QTest::newRow("restored waiting, files at the top and below data")
+            << "restored waiting" << QStringList{"notes.txt", "data/mine.txt"} << false;
+        QTest::newRow("restored running, files at the top and below data")
+            << "restored running" << QStringList{"notes.txt", "data/mine.txt"} << false;
+    }
+
+    void aCancelledCreationKeepsWhatIsNotItsOwn()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QStringList, users);
+        QFETCH(bool, inner);
+        m_fixture.reset();
+        PresenterFixture &f = m_fixture.emplace(PresenterFixture::Tasks::Real);
+        const Fakes::SdkTree sdkTree;
+        QVERIFY(sdkTree.isValid());
+        const QString folder = f.path("projects/Game");
+        QVERIFY(QDir().mkpath(f.path("projects")));
+        QStringList expected = Fakes::snapshotTree(f.path("projects"));
+        if (stage != "restored running") {
+            QVERIFY(f.offer({{"gantry-linux-2.19.1", Fakes::catalogueRecord("2.19.1")}}));
+            f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        }
+        QString id = "p-restored";
+        if (stage == "waiting") {
+            const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "gantry-linux-2.19.1");
+            QCOMPARE(f.presenter->validateProject(config), QString());
+            f.presenter->createNewProjectTask(config);
+            QCOMPARE(f.creator->pendingCreates().size(), 1);
+            id = f.creator->pendingCreates().first().configuration.id;
+        }
+        QVERIFY(Fakes::makeTree(folder, users));
+        if (!users.isEmpty())
+            expected = Fakes::snapshotTree(f.path("projects"));
+        if (stage != "waiting") {
+            // Issued again as the restore of saved requests does, into the folder as it is now;
+            // a run killed while the task ran left its marker.
+            const QByteArray sdk = stage == "restored running" ? "fake-sdk" : "gantry-linux-2.19.1";
+            if (stage == "restored running") {
+                QVERIFY(f.installSdk(sdkTree.sdk()));
+                QVERIFY(Fakes::writeFile(folder + "/" + Pr::Private::CREATION_MARKER, id.toUtf8()));
+            }
+            Pr::Config config = Fakes::projectConfig("Game", folder, QString::fromLatin1(sdk));
+            config.id = id;
+            QVERIFY(f.creator->create({config, folder + "/Game.project", tl::nullopt}));
+        }
+        if (inner) {
+            QCOMPARE(f.presenter->validateProject(Fakes::projectConfig("Inner", folder, "gantry-linux-2.19.1")),
+                     QString("This location is inside project Game, which is being created."));
+        }
+        QVERIFY(f.model->isTask(id));
+
+        f.presenter->cancelProjectTask(id);
+        QTRY_VERIFY(!f.creator->isBeingCreated(id));
+        QTRY_COMPARE(f.openTasks(), 0);
+
+        QCOMPARE(Fakes::snapshotTree(f.path("projects")), expected);
+        QVERIFY(f.notes.messages.isEmpty());
+        QVERIFY(!f.model->getIndex(id).isValid());
+        QVERIFY(!f.projects->find(id));
+    }
+
+    // The project file of a creation in flight is not registered by hand: the row stays the
+    // creation's, and so does the folder.
+    void aCreationsProjectFileIsNotImported()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.offer({{"gantry-linux-2.19.1", Fakes::catalogueRecord("2.19.1")}}));
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "gantry-linux-2.19.1");
+        QCOMPARE(f.presenter->validateProject(config), QString());
+        f.presenter->createNewProjectTask(config);
+        const QString id = f.creator->pendingCreates().first().configuration.id;
+        const QString file = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, id);
+
+        f.presenter->import(file);
+
+        QVERIFY(!f.projects->find(id));
+        QVERIFY(f.model->isTask(id));
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("error"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>Game.project</b>: the project is being created"));
+    }
+
+    // Registered by other means while it was made, the new project keeps its row at the end.
+    void aCreationRegisteredMeanwhileEndsAsMade()
     {
         PresenterFixture &f = *m_fixture;
         const auto call = requestNewProject(f, "Game");
         startNew(f, call);
-        QSignalSpy cancelled(f.presenter.get(), &App::ProjectPresenter::taskCancelled);
-        f.presenter->cancelProjectTask(call.projectId);
-        QCOMPARE(f.tasks.cancelled, QStringList{call.projectId});
+        const QString file = f.writeProject(f.path("projects/Game"), "Game",
+                                            {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, call.projectId);
+        QCOMPARE(f.projects->import(file).value_or(QString()), call.projectId);
+        QSignalSpy finished(f.presenter.get(), &App::ProjectPresenter::taskFinished);
 
-        f.cancelTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
-        QCOMPARE(cancelled.size(), 1);
-        QCOMPARE(f.tasks.calls.size(), 2);
-        QCOMPARE(f.tasks.calls[1].operation, QString("createRemoveProjectTask"));
-        QCOMPARE(f.tasks.calls[1].name, QString("Game"));
-        QCOMPARE(f.tasks.calls[1].path, f.path("projects/Game"));
+        f.finishTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
 
-        // The removal is a task of its own, shown without progress.
-        const Pr::ProjectTaskData removal = taskData(Pr::TaskType::Remove, tl::nullopt);
-        Q_EMIT f.tasks.taskStarted(call.projectId, removal);
-        QCOMPARE(rowData(f, call.projectId, Role::TaskNameRole).toString(), QString("Removing Project"));
-        Q_EMIT f.tasks.taskProgressChanged(call.projectId, removal, 5, 10);
-        QCOMPARE(rowData(f, call.projectId, Role::TaskProgressRole).toInt(), 0);
-        QCOMPARE(f.openTasks(), 1);
-        f.finishTask(call.projectId, removal);
-        QVERIFY(!f.model->getIndex(call.projectId).isValid());
-        QCOMPARE(f.openTasks(), 0);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(f.notes.messages.isEmpty());
+        QVERIFY(f.projects->find(call.projectId));
+        QVERIFY(f.model->getIndex(call.projectId).isValid());
+        QVERIFY(!f.model->isTask(call.projectId));
     }
 
     void aCancelledConfigurationRemovesNothing()
