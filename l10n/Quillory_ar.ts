@@ -3376,6 +3376,14 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تثبيت الأمثلة</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>حزمة الأمثلة التي نُزّلت هي %1، وليست %2 كما طُلب.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
     </message>

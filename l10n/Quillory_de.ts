@@ -3376,6 +3376,14 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Installation der Beispiele</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Das heruntergeladene Beispielpaket ist %1, nicht wie angefordert %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
     </message>

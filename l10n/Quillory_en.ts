@@ -3376,6 +3376,14 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Installing Samples</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>The downloaded samples pack is %1, not %2 as asked for.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>The downloaded samples pack %1 could not be unpacked.</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>Couldn't uninstall samples.</translation>
     </message>

@@ -3376,6 +3376,14 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Installation des exemples</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Le pack d'exemples téléchargé est %1, et non %2 comme demandé.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Le pack d'exemples téléchargé %1 n'a pas pu être décompressé.</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>Impossible de désinstaller les exemples.</translation>
     </message>

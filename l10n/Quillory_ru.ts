@@ -3376,6 +3376,14 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Установка примеров</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Загруженный пакет примеров — %1, а не запрошенный %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Не удалось распаковать загруженный пакет примеров %1.</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>Не удалось удалить примеры.</translation>
     </message>

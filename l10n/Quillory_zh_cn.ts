@@ -3376,6 +3376,14 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>正在安装示例</translation>
     </message>
     <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>下载的示例包是 %1，而不是所请求的 %2。</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>无法解压下载的示例包 %1。</translation>
+    </message>
+    <message>
         <source>Couldn't uninstall samples.</source>
         <translation>无法卸载示例。</translation>
     </message>
