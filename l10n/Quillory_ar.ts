@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>فشل التنزيل.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>تعذّر تسجيل القالب الذي تم تنزيله.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     <message>
         <source>Installing Samples</source>
         <translation>تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>حزمة الأمثلة التي نُزّلت هي %1، وليست %2 كما طُلب.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Die heruntergeladene Vorlage konnte nicht erfasst werden.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     <message>
         <source>Installing Samples</source>
         <translation>Installation der Beispiele</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Das heruntergeladene Beispielpaket ist %1, nicht wie angefordert %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

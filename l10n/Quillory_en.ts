@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>The download failed.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>The downloaded template could not be recorded.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — IDE project file path (e.g., %2)</translation>
     <message>
         <source>Installing Samples</source>
         <translation>Installing Samples</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>The downloaded samples pack is %1, not %2 as asked for.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>The downloaded samples pack %1 could not be unpacked.</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

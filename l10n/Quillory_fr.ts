@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Le téléchargement a échoué.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Le modèle téléchargé n’a pas pu être enregistré.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     <message>
         <source>Installing Samples</source>
         <translation>Installation des exemples</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Le pack d'exemples téléchargé est %1, et non %2 comme demandé.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Le pack d'exemples téléchargé %1 n'a pas pu être décompressé.</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Загрузка не удалась.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Не удалось зарегистрировать загруженный шаблон.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     <message>
         <source>Installing Samples</source>
         <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Загруженный пакет примеров — %1, а не запрошенный %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Не удалось распаковать загруженный пакет примеров %1.</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

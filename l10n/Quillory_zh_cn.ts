@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>下载失败。</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>无法记录已下载的模板。</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>
@@ -3384,6 +3379,14 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     <message>
         <source>Installing Samples</source>
         <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>下载的示例包是 %1，而不是所请求的 %2。</translation>
+    </message>
+    <message>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>无法解压下载的示例包 %1。</translation>
     </message>
     <message>
         <source>Couldn't uninstall samples.</source>

@@ -13,7 +13,6 @@
 #include <fs/Utils.h>
 #include <package/Registries.h>
 #include <package/private/Names.h>
-#include <project/NameRules.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 
@@ -77,11 +76,6 @@ void SamplesPackPresenter::import(const QString &folder)
     }
 
     const QString name = make_project_name(pack, make_edition(sdk->value), folder, NamePlace::InPlace);
-    if (!Pr::isWritableProjectName(name)) {
-        qCWarning(log_cat).noquote() << "Couldn't import a sample (" << folder << "): its name" << name
-                                     << "cannot become file names";
-        return;
-    }
     const QString project_file = Fs::join(folder, name + QStringLiteral(".project"));
     if (fs_.isFile(project_file)) {
         // Imported before; a kill between writing and registering leaves it unknown.

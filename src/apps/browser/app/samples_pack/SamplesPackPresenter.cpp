@@ -5,12 +5,14 @@
 
 #include <browser/AppNamespace.h>
 #include <browser/app/package/InstallError.h>
+#include <browser/app/package/UnpackedFolder.h>
 #include <browser/app/project_creator/ProjectCreator.h>
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
 #include <fs/IFileSystem.h>
 #include <fs/Utils.h>
+#include <package/Parse.h>
 #include <package/Providers.h>
 #include <package/Registries.h>
 #include <package/Services/SamplesPackService.h>
@@ -22,6 +24,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -436,23 +440,62 @@ void SamplesPackPresenter::drop_waiting_installation(int index)
     writeWaitingInstallations(config_, install_data_);
 }
 
+// Only the pack asked for is taken: under another id it would serve no waiting installation.
 void SamplesPackPresenter::on_installed(const QByteArray &id, const QString &folder)
 {
-    Q_UNUSED(id)
+    const QByteArray given = downloaded_pack_id(folder);
+    if (!given.isEmpty() && given != id) {
+        qCWarning(log_cat).noquote() << "The download of the samples pack" << QString::fromUtf8(id)
+                                     << "brought the samples pack" << QString::fromUtf8(given) << "in" << folder;
+        discard_download(id, folder,
+                         tr("The downloaded samples pack is %1, not %2 as asked for.")
+                             .arg(QString::fromUtf8(given).toHtmlEscaped(), QString::fromUtf8(id).toHtmlEscaped()));
+        return;
+    }
     const Pk::Result<QByteArray> imported = registry_.import(folder);
     if (!imported)
-        notify_.error(tr("Installing Samples"),
-                      map_import_error(imported.error(), std::numeric_limits<unsigned long long>::max()));
+        discard_download(id, folder,
+                         map_import_error(imported.error(), std::numeric_limits<unsigned long long>::max()));
 }
 
-// Every waiting installation of the pack waited for this one download.
+QByteArray SamplesPackPresenter::downloaded_pack_id(const QString &folder) const
+{
+    const auto bytes = fs_.readFile(Fs::join(folder, QStringLiteral("manifest")), MAX_PACK_MANIFEST_SIZE);
+    pugi::xml_document document;
+    if (!bytes || !document.load_buffer(bytes->constData(), static_cast<size_t>(bytes->size())))
+        return {};
+    const Pk::Result<Pk::SamplesPack> pack = Pk::Private::toSamplesPack(document);
+    return pack ? pack->id : QByteArray();
+}
+
+void SamplesPackPresenter::discard_download(const QByteArray &samples_pack_id, const QString &folder,
+                                            const QString &reason)
+{
+    discardUnpackedFolder(fs_, folder, service_.subdirName());
+    end_waiting_installations(samples_pack_id);
+    notify_.error(tr("Installing Samples"), reason);
+}
+
+// Every waiting installation of the pack waited for this one download: a stop ends them, and so
+// does an unpacking that failed, of which no pack can come.
 void SamplesPackPresenter::on_dequeued(const Pk::Task *task)
 {
-    if (!task || task->state() != Pk::Task::State::Stopped)
+    if (!task)
         return;
+    if (task->state() == Pk::Task::State::Stopped) {
+        end_waiting_installations(task->id());
+    } else if (task->type() == Pk::Task::Type::Unzip && task->state() == Pk::Task::State::Failed) {
+        end_waiting_installations(task->id());
+        notify_.error(tr("Installing Samples"), tr("The downloaded samples pack %1 could not be unpacked.")
+                                                     .arg(task->name().toHtmlEscaped()));
+    }
+}
+
+void SamplesPackPresenter::end_waiting_installations(const QByteArray &samples_pack_id)
+{
     const auto before = install_data_.size();
     install_data_.erase(std::remove_if(install_data_.begin(), install_data_.end(),
-                                       [task](const InstallData &data) { return data.packId == task->id(); }),
+                                       [&](const InstallData &data) { return data.packId == samples_pack_id; }),
                         install_data_.end());
     if (install_data_.size() != before)
         writeWaitingInstallations(config_, install_data_);

@@ -158,7 +158,14 @@ private:
     bool has_waiting_installation(const QByteArray &samples_pack_id) const;
     void drop_waiting_installation(int index);
     void on_installed(const QByteArray &id, const QString &folder);
+    // The pack id that the manifest in the folder gives, read as the registry reads it; empty when
+    // it gives none.
+    QByteArray downloaded_pack_id(const QString &folder) const;
+    // A download that cannot become the pack: its folder goes, the installations that waited for
+    // it end and the user reads why.
+    void discard_download(const QByteArray &samples_pack_id, const QString &folder, const QString &reason);
     void on_dequeued(const Pk::Task *task);
+    void end_waiting_installations(const QByteArray &samples_pack_id);
     void on_pack_added(const QByteArray &id);
     void on_sdk_added(const QByteArray &sdk_id);
     void on_sdk_removed(const QByteArray &sdk_id);
@@ -177,9 +184,9 @@ private:
                            const QString &name, const QString &folder) const;
     // Where the project goes: into a new folder below the given one, or into the given one.
     enum class NamePlace { Below, InPlace };
-    // "<name>_<version>_<edition>" with "-" for ".", then "_2", "_3", ... until no entry of the
-    // folder and no creation in flight has it. In place, a name whose project file the folder
-    // holds already is the project's own.
+    // "<name>_<version>_<edition>" with "-" for every character that the project name rule refuses
+    // ("." among them), then "_2", "_3", ... until no entry of the folder and no creation in flight
+    // has it. In place, a name whose project file the folder holds already is the project's own.
     QString make_project_name(const Pk::SamplesPack &pack, const QString &edition,
                               const QString &folder, NamePlace place) const;
     static QString make_edition(const Pk::Sdk &sdk);

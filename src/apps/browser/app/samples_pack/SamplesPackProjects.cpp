@@ -53,6 +53,18 @@ QVector<Pr::AppTemplate> toAppTemplates(const QString &text)
     return templates;
 }
 
+// Each character that the project name rule refuses becomes "-": the name becomes file names.
+QString toProjectName(const QString &text)
+{
+    QString name;
+    const QVector<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        name += Pr::isWritableProjectName(character) ? character : QStringLiteral("-");
+    }
+    return name;
+}
+
 bool hasAiDocs(const Pk::Sdk &sdk, Pr::AppApi api)
 {
     const QVector<Pr::FeatureInfo> features = Pr::SdkMetaProvider::getFeatures(sdk.internalVersion, sdk.edition);
@@ -72,9 +84,8 @@ QString SamplesPackPresenter::make_edition(const Pk::Sdk &sdk)
 QString SamplesPackPresenter::make_project_name(const Pk::SamplesPack &pack, const QString &edition,
                                                 const QString &folder, NamePlace place) const
 {
-    const QString base = QStringLiteral("%1_%2_%3")
-                             .arg(pack.name, QString::fromUtf8(pack.version), edition)
-                             .replace(QLatin1Char('.'), QLatin1Char('-'));
+    const QString base =
+        toProjectName(QStringLiteral("%1_%2_%3").arg(pack.name, QString::fromUtf8(pack.version), edition));
     for (int suffix = 1;; ++suffix) {
         const QString name = suffix == 1 ? base : QStringLiteral("%1_%2").arg(base).arg(suffix);
         // A pack folder whose project file exists was imported before under that name.
@@ -134,6 +145,9 @@ void SamplesPackPresenter::create_project(const QString &pack_folder, const Pk::
         creations_.remove(project_id);
         notify_.warning(tr("Samples Installation Error"),
                         tr("The project %1 could not be queued for creation.").arg(name.toHtmlEscaped()));
+        // Nothing else is made of the download: it goes as after a cancel.
+        if (!has_waiting_installation(pack.id))
+            uninstall_package(pack.id);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <browser/app/samples_pack/SamplesPackPresenter.h>
 
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/fs/FileTree.h>
+#include <fakes/package/ServiceFixture.h>
 #include <fs/Utils.h>
 #include <package/ErrorText.h>
 #include <package/Providers.h>
@@ -80,6 +82,8 @@ private slots:
     void downloadForTwoSdksRequestsBothNewestFirst();
     void stoppedDownloadEndsEveryWaitingInstallationOfThePack();
     void failedDownloadKeepsTheWaitingInstallations();
+    void downloadThatCannotBecomeThePackEndsItsInstallations_data();
+    void downloadThatCannotBecomeThePackEndsItsInstallations();
     void cancelledCreationRemovesThePackUnlessAnotherWaits_data();
     void cancelledCreationRemovesThePackUnlessAnotherWaits();
     void failedCreationFreesTheSdk();
@@ -91,6 +95,8 @@ private slots:
     void sdkChoice();
     void sdkChoiceOfAnUnknownPackIsNull();
     void projectNamesAreUniqueInTheFolderAndTheQueue();
+    void projectNameMapsWhatTheNameRuleRefuses_data();
+    void projectNameMapsWhatTheNameRuleRefuses();
     void packFolderRemovedByHandIsDownloadedAgain();
     void confinedOpens_data();
     void confinedOpens();
@@ -315,6 +321,52 @@ void tst_SamplesPackPresenter::failedDownloadKeepsTheWaitingInstallations()
     QCOMPARE(storedInstallations(t.packages.config).size(), 1);
 }
 
+void tst_SamplesPackPresenter::downloadThatCannotBecomeThePackEndsItsInstallations_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("broken archive") << "broken";
+    QTest::newRow("unparsable manifest") << "unparsable";
+    QTest::newRow("foreign pack id") << "foreign";
+}
+
+void tst_SamplesPackPresenter::downloadThatCannotBecomeThePackEndsItsInstallations()
+{
+    QFETCH(QString, archive);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    const PackSpec other{"other", "2.19.1", "other", "other_app"};
+    QVERIFY(t.offer({pack}));
+    QByteArray bytes = "no archive at all";
+    QString text = "The downloaded samples pack basic title could not be unpacked.";
+    if (archive == "unparsable") {
+        bytes = Fakes::makePackageArchive(t.path(QString()), pack.key, {}, "<meta><samples_pack");
+        text = "Invalid file format or the file is broken.";
+    } else if (archive == "foreign") {
+        bytes = Fakes::makePackageArchive(t.path(QString()), pack.key, {}, Fakes::packManifest(other));
+        text = "The downloaded samples pack is " + other.id() + ", not " + pack.id() + " as asked for.";
+    }
+    t.rest.archives.insert(pack.id(), bytes);
+    const QString folder = t.path("one");
+    QVERIFY(Fakes::makeTree(folder, {"mine.txt"}));
+    const QStringList before = Fakes::snapshotTree(folder);
+
+    t.presenter->install(pack.id(), sdk, folder);
+    QVERIFY(t.presenter->isWaiting(pack.id()));
+    QTRY_VERIFY(t.service.tasks().isEmpty());
+    QVERIFY(!t.presenter->isWaiting(pack.id()));
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList{QString::fromLatin1(sdk)});
+    QCOMPARE(t.notes.messages.size(), 1);
+    QCOMPARE(t.notes.messages.first().level, QStringLiteral("error"));
+    QCOMPARE(t.notes.messages.first().title, QStringLiteral("Installing Samples"));
+    QCOMPARE(t.notes.messages.first().text, text);
+    QVERIFY(!t.packages.samplesPacks.contains(pack.id()));
+    QVERIFY(!t.packages.samplesPacks.contains(other.id()));
+    QVERIFY(t.creations().isEmpty());
+    QCOMPARE(Fakes::snapshotTree(folder), before);
+}
+
 void tst_SamplesPackPresenter::cancelledCreationRemovesThePackUnlessAnotherWaits_data()
 {
     QTest::addColumn<bool>("anotherWaits");
@@ -451,6 +503,31 @@ void tst_SamplesPackPresenter::projectNamesAreUniqueInTheFolderAndTheQueue()
     // The first creation is still in flight: its name is taken.
     QCOMPARE(t.creations().at(1).config->name, QStringLiteral("basic_2-19-1_tessel_pro_3"));
     Q_UNUSED(c)
+}
+
+void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses_data()
+{
+    QTest::addColumn<QString>("packName");
+    QTest::addColumn<QString>("projectName");
+    QTest::newRow("dots") << "basic" << "basic_2-19-1_tessel_pro";
+    QTest::newRow("signs") << "C++ basics" << "C-- basics_2-19-1_tessel_pro";
+    QTest::newRow("letters of any script") << QString::fromUtf8("Grundl\xc3\xa4gen/\xe2\x82\xac")
+                                           << QString::fromUtf8("Grundl\xc3\xa4gen--_2-19-1_tessel_pro");
+}
+
+void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses()
+{
+    QFETCH(QString, packName);
+    QFETCH(QString, projectName);
+    PackPresenterFixture t;
+    PackSpec pack;
+    pack.name = packName;
+    const QByteArray sdk = t.installSdk("a", "2.19.1", "tessel", "bin_pro", {pack});
+    QVERIFY(!t.installPackFolder(pack).isEmpty());
+    t.presenter->install(pack.id(), sdk, t.path("one"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    QCOMPARE(t.creations().first().config->name, projectName);
+    QVERIFY(t.notes.messages.isEmpty());
 }
 
 void tst_SamplesPackPresenter::packFolderRemovedByHandIsDownloadedAgain()
