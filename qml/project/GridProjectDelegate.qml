@@ -28,6 +28,8 @@ BaseDelegate {
         width: parent.width
         height: 144
         source: card.row ? card.row.thumbnail : ""
+        // Decoded at the card's size, never at the picture's own.
+        sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

@@ -226,6 +226,16 @@ Item {
                 compare(stage.shown[0], "2|No suitable SDKs|You have no suitable SDKs to upgrade project")
         }
 
+        // A project's own picture may be of any size: it is decoded at the card's.
+        function test_theThumbnailIsDecodedAtTheCardsSize(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var thumbnail = findChild(findDelegate(page, "projectCard"), "thumbnail")
+            compare(thumbnail.sourceSize.width, thumbnail.width)
+            compare(thumbnail.sourceSize.height, thumbnail.height)
+        }
+
         function test_aDisplayNameShowsItsTags(data) {
             verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
             var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)

@@ -6,6 +6,7 @@
 #include <browser/app/settings/SettingsPresenter.h>
 
 #include <base/SoftAssert.h>
+#include <fs/ConfinedPath.h>
 #include <fs/IFileSystem.h>
 #include <fs/Utils.h>
 #include <project/NameRules.h>
@@ -124,6 +125,7 @@ const char CPP_LIST[] = "source/samples/.meta/meta.xml";
 const char CS_LIST[] = "source/csharp/samples/.meta/meta.xml";
 const char SCRIPT_LIST[] = "data/samples/.meta/meta.xml";
 const char THIRDPARTY_LIST[] = "source/samples/.meta/meta_3rdparty.xml";
+constexpr qint64 MAX_SAMPLES_LIST_SIZE = 4 * 1024 * 1024;
 
 bool filesArePresent(const Pr::Sample &sample, const Pr::Sdk &sdk, const Fs::IFileSystem &fs)
 {
@@ -148,16 +150,32 @@ bool keepPresentSamples(Pr::SampleSection &section, const Pr::Sdk &sdk, const Fs
     return allInside;
 }
 
+// The sections of the list the SDK folder holds at the relative path; none when it is missing or
+// is no regular file of that folder. Read on the GUI thread, so a pipe is never waited on.
+QVector<Pr::SampleSection> readSamplesList(const Pr::Sdk &sdk, const QString &relativePath,
+                                           const Fs::IFileSystem &fs)
+{
+    const auto placed = Fs::resolveInsideRoot(sdk.path, relativePath, Fs::LastLink::Followed);
+    if (!placed) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Samples list outside the SDK folder, not read (%1)")
+                   .arg(Fs::join(sdk.path, relativePath));
+        return {};
+    }
+    const auto bytes = fs.readFile(*placed, MAX_SAMPLES_LIST_SIZE);
+    if (!bytes)
+        return {};
+    pugi::xml_document document;
+    document.load_buffer(bytes->constData(), static_cast<size_t>(bytes->size()));
+    return Pr::getSamplesFromXml(document).value_or(QVector<Pr::SampleSection>());
+}
+
 } // namespace
 
 void fillModel(Private::SamplesModel &model, const Pr::Sdk &sdk, const char *relativePath,
                const Fs::IFileSystem &fs)
 {
-    const QString listPath = Fs::join(sdk.path, QString::fromUtf8(relativePath));
-    pugi::xml_document document;
-    document.load_file(QFile::encodeName(listPath).constData());
-    QVector<Pr::SampleSection> sections = Pr::getSamplesFromXml(document).value_or(
-        QVector<Pr::SampleSection>());
+    QVector<Pr::SampleSection> sections = readSamplesList(sdk, QString::fromUtf8(relativePath), fs);
 
     bool allInside = true;
     QVector<Pr::SampleSection> kept;
@@ -170,7 +188,8 @@ void fillModel(Private::SamplesModel &model, const Pr::Sdk &sdk, const char *rel
         kept.append(std::move(section));
     }
     if (!allInside)
-        qCWarning(log_cat) << "Samples outside the SDK folder left out of" << listPath;
+        qCWarning(log_cat) << "Samples outside the SDK folder left out of"
+                           << Fs::join(sdk.path, QString::fromUtf8(relativePath));
     model.fill(kept);
 }
 

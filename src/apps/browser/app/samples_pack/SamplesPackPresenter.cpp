@@ -203,7 +203,17 @@ void SamplesPackPresenter::fill_samples_pack_model(const QByteArray &sdk_id)
     const auto element = sdks_.find(sdk_id);
     if (element == sdks_.end())
         return;
-    const QString folder = Fs::join(element->path, element->value.samplesMetaPath);
+    // Named by the SDK's own manifest, which came with its download or folder like any other.
+    const QString &samples_meta = element->value.samplesMetaPath;
+    if (samples_meta.isEmpty())
+        return;
+    if (!Fs::staysBelow(samples_meta)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Samples folder outside the SDK folder, no samples packs read (%1: %2)")
+                   .arg(QString::fromUtf8(sdk_id), samples_meta);
+        return;
+    }
+    const QString folder = Fs::join(element->path, samples_meta);
     const QStringList names = find_samples_packs(folder);
     for (const QString &name : names)
         fill_samples_pack_model(Fs::join(folder, name), element->path, sdk_id);
@@ -247,6 +257,8 @@ tl::optional<SamplesPack::PackManifest> SamplesPackPresenter::read_manifest(cons
         qCWarning(log_cat).noquote() << SamplesPack::manifestWarning(manifest.error(), manifest_path);
         return tl::nullopt;
     }
+    for (const QString &line : manifest->leftOut)
+        qCWarning(log_cat).noquote() << QStringLiteral("%1 (%2)").arg(line, manifest_path);
     return std::move(*manifest);
 }
 

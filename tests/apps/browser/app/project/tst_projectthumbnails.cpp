@@ -10,6 +10,8 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +22,15 @@ namespace {
 
 const QString PREVIEW = QStringLiteral("proj/.thumbnails/world_preview/world.png");
 const QString DATA = QStringLiteral("proj/data/.thumbnails/world.png");
+
+const QUrl DEFAULT_THUMBNAIL(QStringLiteral("qrc:/icons/project-thumb-default-icon.png"));
+
+bool writePicture(const QString &path, const QSize &size)
+{
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(0);
+    return QDir().mkpath(QFileInfo(path).path()) && picture.save(path, "PNG");
+}
 
 bool touch(const QString &path, const QDateTime &time)
 {
@@ -118,6 +129,39 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_dir->path(), {"elsewhere.png", "proj/.thumbnails/world_preview/world.png -> elsewhere.png"}));
         appendWithWorld(QStringLiteral("world"));
         QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
+    }
+
+    // Shown, a picture is decoded whole: 16000 by 16000 pixels took 1 GB and 10 s per card.
+    void picturesOverTheSideLimitAreNotShown_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("wide") << QSize(4097, 1) << false;
+        QTest::newRow("tall") << QSize(1, 4097) << false;
+        QTest::newRow("at the limit") << QSize(4096, 2) << true;
+    }
+
+    void picturesOverTheSideLimitAreNotShown()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, shown);
+        QVERIFY(writePicture(m_dir->filePath(PREVIEW), size));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(m_dir->filePath(PREVIEW)) : DEFAULT_THUMBNAIL);
+        m_timer->fire();
+        QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(m_dir->filePath(PREVIEW)) : DEFAULT_THUMBNAIL);
+    }
+
+    void aPictureGrownPastTheLimitGivesWay()
+    {
+        QVERIFY(writePicture(m_dir->filePath(PREVIEW), QSize(8, 8)));
+        QVERIFY(writePicture(m_dir->filePath(DATA), QSize(8, 8)));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(PREVIEW)));
+        QVERIFY(writePicture(m_dir->filePath(PREVIEW), QSize(4097, 8)));
+        QVERIFY(touch(m_dir->filePath(PREVIEW), QDateTime::currentDateTime().addSecs(60)));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
     }
 
 private:

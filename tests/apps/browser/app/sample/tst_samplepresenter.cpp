@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using App::Private::SamplesModel;
 
 namespace {
@@ -260,6 +262,51 @@ private Q_SLOTS:
         QCOMPARE(page.notify.messages.first().level, QStringLiteral("warning"));
         QCOMPARE(page.notify.messages.first().title, QStringLiteral("Cannot Run Sample"));
         QVERIFY(!page.notify.messages.first().text.isEmpty());
+    }
+
+    // The list is read on the GUI thread: a pipe would hold the page for ever.
+    void listsThatAreNoFileOfTheSdkAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("pipe") << "pipe" << "^Not a regular file, not read \\(.*/meta_3rdparty.xml\\)$"
+                              << QStringList();
+        QTest::newRow("link out of the SDK")
+            << "link out" << "^Samples list outside the SDK folder, not read \\(.*/meta_3rdparty.xml\\)$"
+            << QStringList();
+        QTest::newRow("too large") << "large" << "^File larger than 4194304 bytes, not read \\(.*/meta_3rdparty.xml\\)$"
+                                   << QStringList();
+        QTest::newRow("link inside the SDK") << "link inside" << QString() << QStringList{"bridges(bridge)"};
+    }
+
+    void listsThatAreNoFileOfTheSdkAreNotRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, warning);
+        QFETCH(QStringList, shown);
+        Page page;
+        const QByteArray id = page.install();
+        const QString list = page.tree.filePath("source/samples/.meta/meta_3rdparty.xml");
+        const QByteArray content = Fakes::readFile(list);
+        QTemporaryDir outside;
+        QVERIFY(QFile::remove(list));
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        } else if (kind == "link out") {
+            QVERIFY(Fakes::writeFile(outside.filePath("list.xml"), content));
+            QVERIFY(QFile::link(outside.filePath("list.xml"), list));
+        } else if (kind == "large") {
+            QVERIFY(Fakes::writeFile(list, content + QByteArray(4 * 1024 * 1024, ' ')));
+        } else {
+            QVERIFY(Fakes::writeFile(page.tree.filePath("source/samples/.meta/other.xml"), content));
+            QVERIFY(QFile::link(QStringLiteral("other.xml"), list));
+        }
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        page.presenter.selectSdk(id);
+        QCOMPARE(titles(page.presenter.thirdpartyModel()), shown);
+        QCOMPARE(titles(page.presenter.cppModel()), QStringList{"basics(hello triangle)"});
     }
 
     void samplesOutsideTheSdkAreDropped_data()

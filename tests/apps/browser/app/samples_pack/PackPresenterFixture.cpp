@@ -22,15 +22,35 @@ QByteArray PackSpec::id() const
     return Pk::Private::makeSamplesPackId(key, version, "cross");
 }
 
-QByteArray packManifest(const PackSpec &pack)
+namespace {
+
+QByteArray manifestOf(const PackSpec &pack, const QByteArray &categories, const QByteArray &samples)
 {
     return "<meta><samples_pack name=\"" + pack.key + "\"><version>" + pack.version
            + "</version><os>cross</os><title>" + pack.name.toUtf8() + " title</title><name>"
            + pack.name.toUtf8() + "</name><custom_app>" + pack.customApp.toUtf8()
-           + "</custom_app><git_repo>https://example.com/samples</git_repo>"
-             "<categories><category id=\"render\" name=\"Render\" img=\"render.png\"/></categories>"
-             "<samples><sample category_id=\"render\" id=\"fog\" title=\"Fog\"><exec>console_command "
-             "foo</exec></sample></samples></samples_pack></meta>";
+           + "</custom_app><git_repo>https://example.com/samples</git_repo><categories>" + categories
+           + "</categories><samples>" + samples + "</samples></samples_pack></meta>";
+}
+
+} // namespace
+
+QByteArray packManifest(const PackSpec &pack)
+{
+    return manifestOf(pack, "<category id=\"render\" name=\"Render\" img=\"render.png\"/>",
+                      "<sample category_id=\"render\" id=\"fog\" title=\"Fog\"><exec>console_command "
+                      "foo</exec></sample>");
+}
+
+QByteArray repeatedCategoriesManifest(const PackSpec &pack, int copies)
+{
+    QByteArray categories;
+    QByteArray samples;
+    for (int i = 0; i < copies; ++i) {
+        categories += "<category id=\"render\" name=\"Render\"/>";
+        samples += "<sample category_id=\"render\" id=\"s" + QByteArray::number(i) + "\"/>";
+    }
+    return manifestOf(pack, categories, samples);
 }
 
 PackPresenterFixture::PackPresenterFixture()
@@ -69,23 +89,25 @@ QString PackPresenterFixture::path(const QString &relative) const
 
 QByteArray PackPresenterFixture::installSdk(const QByteArray &internalId, const QByteArray &version,
                                             const QByteArray &edition, const QByteArray &type,
-                                            const QVector<PackSpec> &packs)
+                                            const QVector<PackSpec> &packs,
+                                            const QByteArray &samplesMetaPath)
 {
     const QString folder = path(QStringLiteral("sdks/") + QString::fromLatin1(internalId + '-' + version));
     const QByteArray manifest = packageManifest(PackageKind::Sdk, {{"internal_id", internalId},
                                                                    {"version", version},
                                                                    {"edition", edition},
                                                                    {"type", type},
-                                                                   {"samples_meta_path", "data/samples"}});
-    if (!writePackageFolder(folder, manifest) || !QDir().mkpath(folder + QStringLiteral("/data/samples")))
+                                                                   {"samples_meta_path", samplesMetaPath}});
+    const QString samples = QDir::cleanPath(QDir(folder).filePath(QString::fromUtf8(samplesMetaPath)));
+    if (!writePackageFolder(folder, manifest) || !QDir().mkpath(samples))
         return {};
     // The folders of a full SDK.
-    for (const char *part : {"bin", "include", "source", "utils"}) {
+    for (const char *part : {"bin", "data", "include", "source", "utils"}) {
         if (!QDir(folder).mkpath(QString::fromLatin1(part)))
             return {};
     }
     for (const PackSpec &pack : packs) {
-        QFile file(folder + QStringLiteral("/data/samples/") + QString::fromLatin1(pack.key) + QStringLiteral(".sample"));
+        QFile file(samples + '/' + QString::fromLatin1(pack.key) + QStringLiteral(".sample"));
         if (!file.open(QIODevice::WriteOnly) || file.write(packManifest(pack)) < 0)
             return {};
     }

@@ -43,6 +43,9 @@ struct PackSpec
 };
 
 QByteArray packManifest(const PackSpec &pack);
+// A manifest of a few KB whose `copies` categories share one id, with `copies` samples of it:
+// taken category by category it would make copies * copies sample rows.
+QByteArray repeatedCategoriesManifest(const PackSpec &pack, int copies);
 
 struct PackPresenterFixture
 {
@@ -51,10 +54,12 @@ struct PackPresenterFixture
 
     QString path(const QString &relative) const;
     // An installed SDK whose samples folder describes the packs; its id, empty on failure.
-    // `internalId` and the version make the id ("<internalId>-<version>").
+    // `internalId` and the version make the id ("<internalId>-<version>"); the samples folder is
+    // the SDK manifest's samples-meta path taken from the SDK folder.
     QByteArray installSdk(const QByteArray &internalId, const QByteArray &version,
                           const QByteArray &edition = "tessel", const QByteArray &type = "bin_pro",
-                          const QVector<PackSpec> &packs = {PackSpec()});
+                          const QVector<PackSpec> &packs = {PackSpec()},
+                          const QByteArray &samplesMetaPath = "data/samples");
     // The catalogue offers the packs; false when the fetch did not end well.
     bool offer(const QVector<PackSpec> &packs);
     // The service serves the pack's archive.

@@ -1,7 +1,10 @@
-// The cost of starting the samples pack page: init over 10 installed SDKs that describe 20 packs
-// each (listing each samples folder, reading and checking 200 manifests with their categories and
-// samples, on the GUI thread), beside "xmllint --noout" over the same 200 files. The tool runs as
-// one process, so its figure includes a process start. The goal is under 100 ms.
+// The cost of starting the samples pack page, on the GUI thread at every sign-in:
+// - init over 10 installed SDKs that describe 20 packs each (listing each samples folder, reading
+//   and checking 200 manifests with their categories and samples), beside "xmllint --noout" over
+//   the same 200 files. The tool runs as one process, so its figure includes a process start. The
+//   goal is under 100 ms.
+// - init over one SDK whose one manifest of a few KB repeats one category id, with as many samples
+//   of it; read category by category it made the square of that many sample rows.
 
 #include "PackPresenterFixture.h"
 
@@ -11,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <cstdio>
@@ -45,6 +49,45 @@ qint64 runXmllint(const QStringList &files)
     return timer.elapsed();
 }
 
+// The median time of init in microseconds, each run after a deinit; -1 as soon as a run gives
+// another number of rows.
+qint64 medianInit(Fakes::PackPresenterFixture &f, int rows)
+{
+    std::vector<qint64> times;
+    for (int run = 0; run < RUNS; ++run) {
+        f.presenter->deinit();
+        QElapsedTimer timer;
+        timer.start();
+        f.presenter->init(std::make_unique<Pk::SamplesPackProvider>(f.rest));
+        times.push_back(timer.nsecsElapsed() / 1000);
+        if (f.presenter->getModel()->rowCount() != rows) {
+            std::fprintf(stderr, "%d rows of %d\n", f.presenter->getModel()->rowCount(), rows);
+            return -1;
+        }
+    }
+    return Bench::median(times);
+}
+
+// Prints init's time over one SDK with a manifest of repeated categories; 1 on failure.
+int repeatedCategories()
+{
+    constexpr int COPIES = 150;
+    Fakes::PackPresenterFixture f;
+    const QByteArray manifest = Fakes::repeatedCategoriesManifest(Fakes::PackSpec(), COPIES);
+    QFile file(f.path(QString::fromLatin1("sdks/" + f.installSdk("sdk", "2.19.1", "tessel", "bin_pro", {}))
+                      + QStringLiteral("/data/samples/basic.sample")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(manifest) != manifest.size())
+        return 1;
+    file.close();
+    const qint64 us = medianInit(f, 1);
+    if (us < 0)
+        return 1;
+    std::printf("init over one SDK with a %lld-byte manifest of %d categories sharing one id: %.1f ms "
+                "(median of %d)\n",
+                static_cast<long long>(manifest.size()), COPIES, us / 1000.0, RUNS);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,21 +105,12 @@ int main(int argc, char *argv[])
         for (const QString &name : samples.entryList({QStringLiteral("*.sample")}))
             manifests << samples.filePath(name);
     }
-    std::vector<qint64> times;
-    for (int run = 0; run < RUNS; ++run) {
-        f.presenter->deinit();
-        QElapsedTimer timer;
-        timer.start();
-        f.presenter->init(std::make_unique<Pk::SamplesPackProvider>(f.rest));
-        times.push_back(timer.elapsed());
-        if (f.presenter->getModel()->rowCount() != SDKS * PACKS) {
-            std::fprintf(stderr, "%d rows of %d\n", f.presenter->getModel()->rowCount(), SDKS * PACKS);
-            return 1;
-        }
-    }
-    std::printf("init over %d SDKs of %d packs: %lld ms (median of %d); xmllint --noout on the %lld "
+    const qint64 us = medianInit(f, SDKS * PACKS);
+    if (us < 0)
+        return 1;
+    std::printf("init over %d SDKs of %d packs: %.1f ms (median of %d); xmllint --noout on the %lld "
                 "manifests: %lld ms\n",
-                SDKS, PACKS, static_cast<long long>(Bench::median(times)), RUNS,
-                static_cast<long long>(manifests.size()), static_cast<long long>(runXmllint(manifests)));
-    return 0;
+                SDKS, PACKS, us / 1000.0, RUNS, static_cast<long long>(manifests.size()),
+                static_cast<long long>(runXmllint(manifests)));
+    return repeatedCategories();
 }

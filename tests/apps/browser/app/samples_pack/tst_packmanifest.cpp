@@ -27,6 +27,15 @@ QByteArray withSample(const QByteArray &sampleChildren, const QByteArray &catego
                              + sampleChildren + "</sample></samples>");
 }
 
+// The element made count times, "%1" in it numbered from 0.
+QByteArray repeated(const char *element, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += QByteArray(element).replace("%1", QByteArray::number(i));
+    return bytes;
+}
+
 ManifestSample onlySample(const QByteArray &bytes)
 {
     const auto manifest = readPackManifest(bytes, FOLDER);
@@ -122,6 +131,62 @@ private Q_SLOTS:
         QVERIFY(manifest);
         QCOMPARE(manifest->categories.first().samples.size(), 1);
         QCOMPARE(manifest->categories.first().samples.first().id, QStringLiteral("t"));
+    }
+
+    // Each category used to take every sample of its id, so that repeated ids multiplied the rows.
+    void categoriesAndSamplesAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("children");
+        QTest::addColumn<QVector<int>>("perCategory");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("distinct ids")
+            << QByteArray("<categories><category id=\"a\"/><category id=\"b\"/></categories><samples>"
+                          "<sample category_id=\"b\" id=\"1\"/><sample category_id=\"a\" id=\"2\"/>"
+                          "<sample category_id=\"b\" id=\"3\"/></samples>")
+            << QVector<int>{1, 2} << QStringList();
+        // About 8 KB that made 22,500 sample rows.
+        QTest::newRow("one id 150 times")
+            << "<categories>" + repeated("<category id=\"c\"/>", 150) + "</categories><samples>"
+                   + repeated("<sample category_id=\"c\" id=\"s%1\"/>", 150) + "</samples>"
+            << QVector<int>{150}
+            << QStringList{"Samples pack categories whose id came before left out: 149"};
+        QTest::newRow("1,001 categories")
+            << "<categories>" + repeated("<category id=\"c%1\"/>", 1001) + "</categories>"
+            << QVector<int>(1000, 0)
+            << QStringList{"Samples pack categories past the first 1000 left out: 1"};
+        QTest::newRow("10,002 samples")
+            << "<categories><category id=\"c\"/></categories><samples>"
+                   + repeated("<sample category_id=\"c\" id=\"s%1\"/>", 10002) + "</samples>"
+            << QVector<int>{10000}
+            << QStringList{"Samples pack samples past the first 10000 left out: 2"};
+    }
+
+    void categoriesAndSamplesAreBounded()
+    {
+        QFETCH(QByteArray, children);
+        QFETCH(QVector<int>, perCategory);
+        QFETCH(QStringList, notes);
+        const auto manifest = readPackManifest(pack("basic", "<title>Kept</title>" + children), FOLDER);
+        QVERIFY(manifest);
+        QVector<int> counts;
+        for (const ManifestCategory &category : manifest->categories)
+            counts << category.samples.size();
+        QCOMPARE(counts, perCategory);
+        QCOMPARE(manifest->leftOut, notes);
+        QCOMPARE(manifest->title, QStringLiteral("Kept"));
+    }
+
+    void aRepeatedCategoryKeepsItsFirstName()
+    {
+        const auto manifest = readPackManifest(
+            pack("basic", "<categories><category id=\"c\" name=\"First\"/><category id=\"d\"/>"
+                          "<category id=\"c\" name=\"Second\"/></categories>"
+                          "<samples><sample category_id=\"c\" id=\"s\"/></samples>"),
+            FOLDER);
+        QVERIFY(manifest);
+        QCOMPARE(manifest->categories.size(), 2);
+        QCOMPARE(manifest->categories.first().name, QStringLiteral("First"));
+        QCOMPARE(manifest->categories.first().samples.size(), 1);
     }
 
     void hostilePacksGiveNoRow_data()

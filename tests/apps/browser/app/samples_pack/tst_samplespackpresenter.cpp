@@ -72,6 +72,9 @@ class tst_SamplesPackPresenter : public QObject
 
 private slots:
     void rowsComeFromTheSdkSamplesFolder();
+    void repeatedCategoriesAreReadOnce();
+    void samplesFolderOutsideTheSdkIsNotRead_data();
+    void samplesFolderOutsideTheSdkIsNotRead();
     void waitingInstallationsAreWrittenAtEveryChange();
     void twoWaitingInstallationsOfOnePackSurviveARestart();
     void olderNestedInstallDataIsRead();
@@ -149,6 +152,48 @@ void tst_SamplesPackPresenter::rowsComeFromTheSdkSamplesFolder()
     // A second fetch replaces the list rather than adding to it.
     QVERIFY(t.offer({PackSpec()}));
     QCOMPARE(t.presenter->getAvailableForDownloadSamplesPacks()->rowCount(), 1);
+}
+
+// Every category of one id took every sample of it: 10 KB made 14,400 sample rows.
+void tst_SamplesPackPresenter::repeatedCategoriesAreReadOnce()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1", "tessel", "bin_pro", {});
+    QFile file(t.path("sdks/a-2.19.1/data/samples/basic.sample"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(Fakes::repeatedCategoriesManifest(PackSpec(), 120)) > 0);
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+        "^Samples pack categories whose id came before left out: 119 \\(.*/basic.sample\\)$"));
+    t.restart();
+    QAbstractItemModel *categories = t.presenter->getCategories(internalId(sdk));
+    QVERIFY(categories);
+    QCOMPARE(categories->rowCount(), 1);
+    const auto *samples = categories->index(0, 0)
+                              .data(categories->roleNames().key("samples"))
+                              .value<QAbstractItemModel *>();
+    QVERIFY(samples);
+    QCOMPARE(samples->rowCount(), 120);
+}
+
+void tst_SamplesPackPresenter::samplesFolderOutsideTheSdkIsNotRead_data()
+{
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("beside the SDK") << false;
+    QTest::newRow("absolute") << true;
+}
+
+// The SDK folder's own manifest names the folder: one leading elsewhere is read nowhere.
+void tst_SamplesPackPresenter::samplesFolderOutsideTheSdkIsNotRead()
+{
+    QFETCH(bool, absolute);
+    PackPresenterFixture t;
+    const QByteArray elsewhere = absolute ? t.path("elsewhere").toUtf8() : QByteArray("../elsewhere");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+        "^Samples folder outside the SDK folder, no samples packs read \\(a-2.19.1: "
+        + QRegularExpression::escape(QString::fromUtf8(elsewhere)) + "\\)$"));
+    QVERIFY(!t.installSdk("a", "2.19.1", "tessel", "bin_pro", {PackSpec()}, elsewhere).isEmpty());
+    QCOMPARE(t.presenter->getModel()->rowCount(), 0);
 }
 
 void tst_SamplesPackPresenter::waitingInstallationsAreWrittenAtEveryChange()

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
+#include <QSize>
 #include <QUrl>
 
 #include <cstring>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr quint16 NEWEST_UNSUPPORTED_INTERNAL_VERSION = 43;
 const char *const PICTURE_FOLDERS[] = {".thumbnails/world_preview", "data/.thumbnails"};
+constexpr int MAX_THUMBNAIL_SIDE = 4096;
 
 QString taskTitle(Pr::TaskType type)
 {
@@ -51,6 +54,16 @@ bool staysInside(const QString &worldName)
 bool isRegularFile(const QFileInfo &info)
 {
     return info.isFile() && !info.isSymLink();
+}
+
+// The view decodes a picture whole before scaling it to the card: 16000 by 16000 pixels cost 1 GB
+// and 10 s per card. The header tells the size without decoding; a picture whose header tells
+// nothing is left to the view, which cannot decode it either.
+bool fitsACard(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return !size.isValid()
+           || (size.width() <= MAX_THUMBNAIL_SIDE && size.height() <= MAX_THUMBNAIL_SIDE);
 }
 
 } // namespace
@@ -190,7 +203,7 @@ void ProjectItem::getThumbnail()
         if (!candidate.startsWith(inside))
             continue;
         const QFileInfo info(candidate);
-        if (!isRegularFile(info))
+        if (!isRegularFile(info) || !fitsACard(candidate))
             continue;
         thumbnailTime = info.lastModified();
         thumbnailPath = candidate;
@@ -209,6 +222,12 @@ void ProjectItem::updateThumbnail()
     const QDateTime modified = info.lastModified();
     if (modified <= thumbnailTime)
         return;
+    if (!fitsACard(*thumbnailPath)) {
+        thumbnailPath.reset();
+        notify({ProjectModel::ThumbnailRole});
+        getThumbnail();
+        return;
+    }
     thumbnailTime = modified;
     const QString kept = *thumbnailPath;
     thumbnailPath.reset();

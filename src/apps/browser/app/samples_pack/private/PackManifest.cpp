@@ -7,6 +7,7 @@
 #include <package/private/Names.h>
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -16,6 +17,9 @@ namespace App::SamplesPack {
 namespace {
 
 using Pk::Private::ManifestNode;
+
+constexpr int MAX_PACK_CATEGORIES = 1000;
+constexpr int MAX_PACK_SAMPLES = 10000;
 
 // pugixml ends every value at a NUL, so a NUL in the bytes or as a character reference would cut
 // a name short unseen; such a manifest is refused as a whole.
@@ -89,23 +93,58 @@ ManifestSample readSample(pugi::xml_node element, const QString &packName,
     return sample;
 }
 
-QVector<ManifestCategory> readCategories(pugi::xml_node pack, const QString &packName,
-                                         const QString &folder)
+// Samples find their category by id in one pass. A category id given again is read once and the
+// numbers of categories and samples are bounded, so that a few KB of manifest cannot make millions
+// of rows on the GUI thread.
+void readCategories(pugi::xml_node pack, const QString &packName, const QString &folder,
+                    PackManifest &manifest)
 {
-    const pugi::xml_node samples = pack.child("samples");
-    QVector<ManifestCategory> categories;
+    QHash<QString, int> indexOfId;
+    int repeatedIds = 0;
+    int pastCategories = 0;
     for (pugi::xml_node element : pack.child("categories").children("category")) {
         ManifestCategory category;
         category.id = attributeText(element, "id");
+        if (indexOfId.contains(category.id)) {
+            ++repeatedIds;
+            continue;
+        }
+        if (manifest.categories.size() == MAX_PACK_CATEGORIES) {
+            ++pastCategories;
+            continue;
+        }
         category.name = attributeText(element, "name");
         category.thumbnail = insideFolder(folder, attributeText(element, "img"));
-        for (pugi::xml_node sample : samples.children("sample")) {
-            if (attributeText(sample, "category_id") == category.id)
-                category.samples.append(readSample(sample, packName, category.id, folder));
-        }
-        categories.append(std::move(category));
+        indexOfId.insert(category.id, manifest.categories.size());
+        manifest.categories.append(std::move(category));
     }
-    return categories;
+
+    int samples = 0;
+    int pastSamples = 0;
+    for (pugi::xml_node element : pack.child("samples").children("sample")) {
+        const auto index = indexOfId.constFind(attributeText(element, "category_id"));
+        if (index == indexOfId.cend())
+            continue;
+        if (samples == MAX_PACK_SAMPLES) {
+            ++pastSamples;
+            continue;
+        }
+        ++samples;
+        ManifestCategory &category = manifest.categories[*index];
+        category.samples.append(readSample(element, packName, category.id, folder));
+    }
+
+    if (repeatedIds > 0)
+        manifest.leftOut << QStringLiteral("Samples pack categories whose id came before left out: %1")
+                                .arg(repeatedIds);
+    if (pastCategories > 0)
+        manifest.leftOut << QStringLiteral("Samples pack categories past the first %1 left out: %2")
+                                .arg(MAX_PACK_CATEGORIES)
+                                .arg(pastCategories);
+    if (pastSamples > 0)
+        manifest.leftOut << QStringLiteral("Samples pack samples past the first %1 left out: %2")
+                                .arg(MAX_PACK_SAMPLES)
+                                .arg(pastSamples);
 }
 
 } // namespace
@@ -135,7 +174,7 @@ tl::expected<PackManifest, ManifestError> readPackManifest(const QByteArray &byt
     manifest.description = node.text("description");
     manifest.repository = webAddress(node.text("git_repo"));
     manifest.cardImage = insideFolder(folder, node.child("images").text("card_image"));
-    manifest.categories = readCategories(pack, QString::fromUtf8(manifest.name), folder);
+    readCategories(pack, QString::fromUtf8(manifest.name), folder, manifest);
     if (auto record = Pk::Private::toSamplesPack(document))
         manifest.record = std::move(*record);
     return manifest;

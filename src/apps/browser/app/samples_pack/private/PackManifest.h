@@ -52,7 +52,10 @@ struct PackManifest
     QString repository;
     // An absolute path inside the pack folder, or empty.
     QString cardImage;
+    // Document order; a category id given again is read once.
     QVector<ManifestCategory> categories;
+    // What the bounds on categories and samples left out, one line each for the log.
+    QStringList leftOut;
     // The pack as the package registry reads it: what a project made from it takes.
     Pk::SamplesPack record;
 };
