@@ -154,9 +154,7 @@ void appendDemoTemplateTasks(IProjectProcessingTask &task, const Config &config,
     if (config.appApi == AppApi::Cs_Dnc)
         appendDotNetDemoTasks(task, config, sdk, demo, destination);
     // Processed after the copies and the renames, on the worker thread, from copies of the values.
-    const QString path = Fs::join(task.rootPath(), destination);
-    const Fs::IFileSystem &fs = task.fs();
-    task.append([path, config, sdk, &fs] { processProjectFile(path, config, sdk, fs); });
+    appendProjectFileProcessing(task, destination, config, sdk);
 }
 
 } // namespace Pr::Private

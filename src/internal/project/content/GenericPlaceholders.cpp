@@ -6,6 +6,7 @@
 
 #include <fs/Utils.h>
 
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace Pr::Private {
@@ -17,9 +18,11 @@ QByteArray newProjectGuid()
     return QUuid::createUuid().toByteArray(QUuid::WithBraces).toUpper();
 }
 
-QString defaultWorldOf(const Config &config)
+// "]]", "]=]", ...: the end of a CMake bracket argument, which no escape can keep inside one.
+bool closesBracketArgument(const QString &world)
 {
-    return config.defaultWorld.isEmpty() ? config.name : config.defaultWorld;
+    static const QRegularExpression closer(QStringLiteral("\\]=*\\]"));
+    return closer.match(world).hasMatch();
 }
 
 QByteArray extraDefines(const Config &config)
@@ -44,14 +47,17 @@ QByteArray extraDefines(const Config &config)
 
 } // namespace
 
-Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk,
+Replacements getGenericProjFileReplacements(const Config &request, const Sdk &sdk,
                                             const QStringList &plugins)
 {
+    // Checked once for the world's pair and the debug command: a refused name, one warning.
+    Config config = request;
+    config.defaultWorld = buildableDefaultWorld(request);
     const bool isDouble = config.precision == Precision::Double;
     return {
         {QByteArrayLiteral("$(PROJECT_GUID)"), newProjectGuid()},
         {QByteArrayLiteral("$(PROJECT_NAME)"), config.name.toUtf8()},
-        {QByteArrayLiteral("$(WORLD_NAME)"), defaultWorldOf(config).toUtf8()},
+        {QByteArrayLiteral("$(WORLD_NAME)"), config.defaultWorld.toUtf8()},
         {QByteArrayLiteral("$(SDK_PATH)"), QByteArrayLiteral("../")},
         {QByteArrayLiteral("$(EXTRA_DEFINES)"), extraDefines(config)},
         {QByteArrayLiteral("$(DOUBLE)"), getPrecisionSuffix(config)},
@@ -89,15 +95,34 @@ QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList 
     return command;
 }
 
+bool isBuildableWorldName(const QString &world)
+{
+    // The control characters that the engine's rule refuses include the line breaks.
+    return isPassableWorldName(world) && !closesBracketArgument(world);
+}
+
+QString buildableDefaultWorld(const Config &config)
+{
+    if (config.defaultWorld.isEmpty())
+        return config.name;
+    if (isBuildableWorldName(config.defaultWorld))
+        return config.defaultWorld;
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("World name \"%1\" replaced by the project name \"%2\": build files and the "
+                          "engine's command line cannot hold it")
+               .arg(config.defaultWorld, config.name);
+    return config.name;
+}
+
 QString getStartingWorld(const Config &config)
 {
     const QString &starting = config.startingWorld;
     if (starting == QLatin1String("none"))
         return {};
     const QString world = starting.isEmpty() || starting == QLatin1String("default")
-                              ? defaultWorldOf(config)
+                              ? buildableDefaultWorld(config)
                               : starting;
-    if (isPassableWorldName(world))
+    if (isBuildableWorldName(world))
         return world;
     qCWarning(log_cat).noquote()
         << QStringLiteral("World name left out of the debug command line: %1").arg(world);

@@ -1,39 +1,48 @@
 #include "ProjectFiles.h"
 
+#include "private/BuildFileFilling.h"
+
+#include <project/processing/IProjectProcessingTask.h>
+
 #include <base/SoftAssert.h>
 
 namespace Pr::Private {
 
-void processProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                        const Fs::IFileSystem &fs)
+bool processProjectFile(const QString &root, const QString &relative, const Config &request,
+                        const Sdk &sdk, const Fs::IFileSystem &fs)
 {
+    // Checked once for all the files and pairs: a refused name, one warning.
+    Config config = request;
+    config.defaultWorld = buildableDefaultWorld(request);
     switch (config.appApi) {
     case AppApi::Cpp_Vs2015:
     case AppApi::Cpp_Vs2013:
     case AppApi::Cpp_Sdl_Vs:
-        processVcxProjectFile(path, config, sdk);
-        return;
+        return processVcxProjectFile(root, relative, config, sdk);
     case AppApi::Cpp_GnuMake:
-        processMakeProjectFile(path, config, sdk);
-        return;
+        return processMakeProjectFile(root, relative, config, sdk);
     case AppApi::Cpp_QMake:
-        processQMakeProjectFile(path, config, sdk);
-        return;
+        return processQMakeProjectFile(root, relative, config, sdk);
     case AppApi::Cpp_CMake:
-        processCMakeProjectFile(path, config, sdk, fs);
-        return;
+        return processCMakeProjectFile(root, relative, config, sdk, fs);
     case AppApi::Cpp_CMake_QtBased:
-        processCMakeQtBasedProjectFile(path, config, sdk, fs);
-        return;
+        return processCMakeQtBasedProjectFile(root, relative, config, sdk, fs);
     case AppApi::Cs_Dnc:
-        processCsDncProjectFile(path, config, sdk);
-        return;
+        return processCsDncProjectFile(root, relative, config, sdk);
     case AppApi::Cs_Vs:
-        processCsVsProjectFile(path, config, sdk);
-        return;
+        return processCsVsProjectFile(root, relative, config, sdk);
     default:
-        BASE_ASSERT(false, return);
+        BASE_ASSERT(false, return false);
     }
+}
+
+void appendProjectFileProcessing(IProjectProcessingTask &task, const QString &relative,
+                                 const Config &config, const Sdk &sdk)
+{
+    const Fs::IFileSystem &fs = task.fs();
+    task.append(std::make_unique<FillingStep>([root = task.rootPath(), relative, config, sdk, &fs] {
+        return processProjectFile(root, relative, config, sdk, fs);
+    }));
 }
 
 } // namespace Pr::Private

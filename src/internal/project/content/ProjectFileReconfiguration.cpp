@@ -2,6 +2,7 @@
 
 #include "EngineBinaries.h"
 #include "ProjectFiles.h"
+#include "private/BuildFileFilling.h"
 #include "private/ProjectFilePresence.h"
 
 #include <project/processing/IProjectProcessingTask.h>
@@ -43,16 +44,19 @@ Replacements reconfigureReplacements(const Config &config, const Sdk &sdk, const
 }
 
 // The user may have edited the build file: it is processed again and its SDK references are
-// rewritten, both queued, so that nothing in the project changes before the task runs.
+// rewritten, in one queued step, so that nothing in the project changes before the task runs.
 void appendProjFileReconfigureTask(IProjectProcessingTask &task, const Config &config,
                                    const Sdk &sdk, const Project &project)
 {
     const QString proj_filepath = get_proj_rel_filepath(config);
     BASE_ASSERT(!proj_filepath.isEmpty(), return);
-    const QString path = Fs::join(task.rootPath(), proj_filepath);
     const Fs::IFileSystem &fs = task.fs();
-    task.append([path, config, sdk, &fs] { processProjectFile(path, config, sdk, fs); });
-    task.appendReplaceInFile(proj_filepath, reconfigureReplacements(config, sdk, project.getSdk()));
+    task.append(std::make_unique<FillingStep>(
+        [root = task.rootPath(), proj_filepath, config, sdk, &fs,
+         pairs = reconfigureReplacements(config, sdk, project.getSdk())] {
+            return processProjectFile(root, proj_filepath, config, sdk, fs)
+                   && fillFile(root, proj_filepath, pairs);
+        }));
 }
 
 // The API whose processor fills a build file found beside the project's own.
@@ -93,7 +97,6 @@ void appendSamplesPackProjFilesReconfigureTask(IProjectProcessingTask &task, con
                                                const Sdk &sdk)
 {
     const QString own = Fs::getFilename(get_proj_rel_filepath(config));
-    const Fs::IFileSystem &fs = task.fs();
     bool natvis = false;
     // By name, so that the queue is the same on every file system.
     QVector<QString> files = Fs::getFiles(Fs::join(task.rootPath(), QStringLiteral("source")));
@@ -106,7 +109,8 @@ void appendSamplesPackProjFilesReconfigureTask(IProjectProcessingTask &task, con
             continue;
         Config fileConfig = config;
         fileConfig.appApi = *api;
-        task.append([file, fileConfig, sdk, &fs] { processProjectFile(file, fileConfig, sdk, fs); });
+        appendProjectFileProcessing(task, Fs::join(QStringLiteral("source"), Fs::getFilename(file)),
+                                    fileConfig, sdk);
         natvis = natvis || *api == AppApi::Cpp_Vs2015;
     }
     if (natvis)

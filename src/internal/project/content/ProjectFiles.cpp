@@ -98,9 +98,7 @@ void appendProjFileTask(IProjectProcessingTask &task, const Config &config, cons
     if (!acceptsProjectFileName(config) || !appendTemplateCopies(task, config, sdk))
         return;
     // Filled after the copies, on the worker thread, from copies of the caller's values.
-    const QString path = Fs::join(task.rootPath(), get_proj_rel_filepath(config));
-    const Fs::IFileSystem &fs = task.fs();
-    task.append([path, config, sdk, &fs] { processProjectFile(path, config, sdk, fs); });
+    appendProjectFileProcessing(task, get_proj_rel_filepath(config), config, sdk);
 }
 
 void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &config,

@@ -36,21 +36,32 @@ QString get_proj_rel_filepath(const Config &config);
 // "CMakeLists.txt", or a Visual Studio project or filters file.
 bool is_build_file(QStringView path);
 
-// Fills the copied build file at the absolute path, with the processor of the configuration's
-// API; for .NET also the Visual Studio Code files, the solution and the launch profile beside it.
-// Runs on the worker thread. A file that cannot be opened or written is logged and left.
-void processProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                        const Fs::IFileSystem &fs);
+// Fills the copied build file, relative to the project root, with the processor of the
+// configuration's API; for .NET also the Visual Studio Code files, the solution and the launch
+// profile beside it. Runs on the worker thread. Every file is rewritten only where it stays in
+// the project (see placeFileToFill): false when one was refused for a link leading out. A file
+// that cannot be opened or written is logged and left.
+bool processProjectFile(const QString &root, const QString &relative, const Config &config,
+                        const Sdk &sdk, const Fs::IFileSystem &fs);
 // One processor per build tool; each lists the sources below the build file's folder.
-void processVcxProjectFile(const QString &path, const Config &config, const Sdk &sdk);
-void processMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk);
-void processQMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk);
-void processCMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                             const Fs::IFileSystem &fs);
-void processCMakeQtBasedProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                                    const Fs::IFileSystem &fs);
-void processCsDncProjectFile(const QString &path, const Config &config, const Sdk &sdk);
-void processCsVsProjectFile(const QString &path, const Config &config, const Sdk &sdk);
+bool processVcxProjectFile(const QString &root, const QString &relative, const Config &config,
+                           const Sdk &sdk);
+bool processMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                            const Sdk &sdk);
+bool processQMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk);
+bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk, const Fs::IFileSystem &fs);
+bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,
+                                    const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs);
+bool processCsDncProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk);
+bool processCsVsProjectFile(const QString &root, const QString &relative, const Config &config,
+                            const Sdk &sdk);
+// Queues the filling of the build file as a step of its own, which fails when a rewrite was
+// refused; the values are copied now.
+void appendProjectFileProcessing(IProjectProcessingTask &task, const QString &relative,
+                                 const Config &config, const Sdk &sdk);
 
 // The nine pairs every build file gets after its own, unescaped (each file format escapes what
 // it needs): "$(PROJECT_GUID)" a fresh GUID at every call, "$(PROJECT_NAME)", "$(WORLD_NAME)",
@@ -63,8 +74,16 @@ Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk
 QStringList getDebugCommandDefaultPlugins(const Config &config);
 // The engine arguments for debugging the project's application, as one text.
 QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList &plugins);
-// The world the application loads at start; empty for none. A world whose name cannot go inside
-// the engine's console command is none too, with a warning.
+// Whether the world name may stand in the build files and in the engine's console command: one
+// that the engine's rule passes (isPassableWorldName: no quote, no "&&", no control character,
+// so no line break) and that cannot end a CMake bracket argument ("]]", "]=]", ...).
+bool isBuildableWorldName(const QString &world);
+// The project's default world as everything made for the project names it (the data files, the
+// project file, the build files, the debug command): the project's name when there is none, and
+// in place of a name isBuildableWorldName refuses, with a warning.
+QString buildableDefaultWorld(const Config &config);
+// The world the application loads at start; empty for none. A starting world whose name cannot
+// go inside the engine's console command or a build file is none too, with a warning.
 QString getStartingWorld(const Config &config);
 
 } // namespace Pr::Private

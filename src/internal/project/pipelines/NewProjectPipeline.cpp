@@ -16,6 +16,7 @@
 #include <project/content/LaunchScripts.h>
 #include <project/content/MigrationUtils.h>
 #include <project/content/PluginCopy.h>
+#include <project/content/ProjectFiles.h>
 #include <project/content/SystemData.h>
 #include <project/content/UserBinaries.h>
 #include <project/processing/FileListTags.h>
@@ -76,6 +77,8 @@ void appendNewProjectTasks(IProjectProcessingTask &task, Config &config,
 {
     appendUnique(config.plugins, getDefaultPlugins(config, sdk));
     config.defaultWorld = defaultWorldOf(config, demo);
+    // Named once for the data files, the project file and the build files alike.
+    config.defaultWorld = buildableDefaultWorld(config);
     config.startingWorld = demo ? demo->startingWorld : QStringLiteral("default");
     const tl::optional<Demo> source = demo ? demo : makeDemoFromTemplate(config, provider);
     appendBuilders(task, config, sdk, source, provider);

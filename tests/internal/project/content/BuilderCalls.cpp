@@ -96,6 +96,9 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
             done = Pr::Private::replaceInFile(Fs::join(root, call.destination), call.replacements);
         } else if (call.action) {
             call.action();
+        } else if (call.task) {
+            call.task->run();
+            done = !call.task->hasFailed();
         } else {
             done = false;
         }

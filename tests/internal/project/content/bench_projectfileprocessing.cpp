@@ -130,7 +130,7 @@ int main(int argc, char *argv[])
     const QByteArray listsTemplate = Fakes::readFile(sdk.filePath("utils/project/ide/CMake/CMakeLists.txt"));
     const auto restoreLists = [&] { return Fakes::writeFile(lists, listsTemplate); };
     const auto fill = [&] {
-        Pr::Private::processProjectFile(lists, config, sdk.sdk(), fs);
+        Pr::Private::processProjectFile(root.path(), "source/CMakeLists.txt", config, sdk.sdk(), fs);
         return !Fakes::readFile(lists).contains("$(SOURCE_LIST)");
     };
     const auto tools = [&] {

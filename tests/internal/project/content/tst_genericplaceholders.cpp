@@ -140,6 +140,13 @@ private Q_SLOTS:
         QTest::newRow("default world") << "Demo1" << "rig" << QByteArray("rig");
         QTest::newRow("none: the project's name") << "Demo1" << "" << QByteArray("Demo1");
         QTest::newRow("UTF-8") << "Ünïcode Welt" << "" << QString("Ünïcode Welt").toUtf8();
+        QTest::newRow("with a line break: the project's name") << "Demo1" << "a\nb" << QByteArray("Demo1");
+        QTest::newRow("with a bracket closer: the project's name") << "Demo1" << "a]]b" << QByteArray("Demo1");
+        QTest::newRow("with a longer bracket closer: the project's name")
+            << "Demo1" << "a]==]b" << QByteArray("Demo1");
+        // Escaped by each build file's format.
+        QTest::newRow("with a dollar and a hash") << "Demo1" << "a$$b#c" << QByteArray("a$$b#c");
+        QTest::newRow("with brackets that close nothing") << "Demo1" << "a] ]b[[" << QByteArray("a] ]b[[");
     }
 
     void worldName()
@@ -236,9 +243,16 @@ private Q_SLOTS:
             << "Demo1" << "rig" << "x\" -extern_plugin \"evil" << quint16(59) << QStringList{"Sql"}
             << "-data_path ../ -extern_plugin \"Sql\""
             << QStringList{"World name left out of the debug command line: x\" -extern_plugin \"evil"};
+        // Such a default world is the project's name everywhere.
         QTest::newRow("default world with a second command")
-            << "Demo1" << "rig && quit" << "" << quint16(59) << QStringList{} << "-data_path ../"
-            << QStringList{"World name left out of the debug command line: rig && quit"};
+            << "Demo1" << "rig && quit" << "" << quint16(59) << QStringList{}
+            << "-data_path ../ -console_command \"world_load \\\"Demo1\\\"\""
+            << QStringList{"World name \"rig && quit\" replaced by the project name \"Demo1\": build files "
+                           "and the engine's command line cannot hold it"};
+        // The debug command stands in a bracket argument of CMake lists.
+        QTest::newRow("starting world with a bracket closer")
+            << "Demo1" << "rig" << "x]=]y" << quint16(59) << QStringList{} << "-data_path ../"
+            << QStringList{"World name left out of the debug command line: x]=]y"};
         QTest::newRow("backslash and blank pass") << "Demo1" << "my \\ world" << "" << quint16(59)
                                                   << QStringList{}
                                                   << "-data_path ../ -console_command \"world_load \\\"my \\ world\\\"\""

@@ -1,4 +1,5 @@
 #include <project/SdkLayout.h>
+#include <project/content/ApplicationSources.h>
 #include <project/content/ProjectFiles.h>
 #include <project/content/SourceClassifiers.h>
 #include <project/processing/ProjectProcessingTask.h>
@@ -179,13 +180,30 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// MSBuild's "%XX" escapes turned back into their characters, as MSBuild reads a value.
+QString msBuildValue(const QString &text)
+{
+    QString value;
+    for (int i = 0; i < text.size(); ++i) {
+        bool hex = false;
+        const int code = i + 2 < text.size() && text.at(i) == '%' ? text.mid(i + 1, 2).toInt(&hex, 16) : 0;
+        if (hex) {
+            value += QChar(code);
+            i += 2;
+        } else {
+            value += text.at(i);
+        }
+    }
+    return value;
+}
+
 // The Include attributes of the project's items of one type, with "/" as separator.
 QStringList xmlIncludes(const pugi::xml_document &document, const char *itemType)
 {
     QStringList includes;
     const QString query = QStringLiteral("/Project/ItemGroup/%1").arg(QLatin1String(itemType));
     for (const pugi::xpath_node &node : document.select_nodes(query.toUtf8().constData())) {
-        includes << QString::fromUtf8(node.node().attribute("Include").value()).replace('\\', '/');
+        includes << msBuildValue(QString::fromUtf8(node.node().attribute("Include").value())).replace('\\', '/');
     }
     return includes;
 }
@@ -195,6 +213,60 @@ QJsonObject jsonObjectOf(const QString &path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(Fakes::readFile(path), &error);
     return error.error == QJsonParseError::NoError ? document.object() : QJsonObject();
+}
+
+QString xmlText(const QString &file, const char *query)
+{
+    pugi::xml_document document;
+    if (!document.load_file(file.toUtf8().constData()))
+        return "<unreadable>";
+    return QString::fromUtf8(document.select_node(query).node().text().get());
+}
+
+// Configures a tiny project around the CMake list's folder in the probe folder, which then holds
+// the list's world and debug command in "world.txt" and "command.txt" and its application's
+// sources in "sources.txt", one a line.
+ToolRun configureWithCMake(const QString &listFolder, const QString &probe)
+{
+    const QByteArray folder = listFolder.toUtf8();
+    const QByteArray lists =
+        "cmake_minimum_required(VERSION 3.16)\nproject(probe NONE)\n"
+        "add_subdirectory(\"" + folder + "\" app)\n"
+        "get_directory_property(world DIRECTORY \"" + folder + "\" DEFINITION BRAKMOR_WORLD)\n"
+        "get_directory_property(command DIRECTORY \"" + folder + "\" DEFINITION BRAKMOR_DEBUG_COMMAND)\n"
+        "file(WRITE \"${CMAKE_SOURCE_DIR}/world.txt\" \"${world}\")\n"
+        "file(WRITE \"${CMAKE_SOURCE_DIR}/command.txt\" \"${command}\")\n"
+        "get_target_property(sources brakmor_app SOURCES)\n"
+        "file(WRITE \"${CMAKE_SOURCE_DIR}/sources.txt\" \"\")\n"
+        // As the target holds them: a name with ";" would be two entries of a loop.
+        "string(REPLACE \";" + folder + "/\" \"\\n" + folder + "/\" sources \"${sources}\")\n"
+        "file(APPEND \"${CMAKE_SOURCE_DIR}/sources.txt\" \"${sources}\\n\")\n";
+    if (!Fakes::writeFile(Fs::join(probe, "CMakeLists.txt"), lists))
+        return {false, "no probe project"};
+    // The compiler is taken as it is: its checks would only cost time.
+    return runTool("cmake", {"-S", ".", "-B", "out", "-DCMAKE_CXX_COMPILER_FORCED=ON"}, probe);
+}
+
+// A request for the plain project "Demo1".
+Pr::Config requestOf(AppApi api)
+{
+    Pr::Config config;
+    config.name = "Demo1";
+    config.appApi = api;
+    config.appTemplates = {Pr::AppTemplate::Empty};
+    return config;
+}
+
+// The debug command of a project without plugins on the test SDK, with that world.
+QString debugCommandWith(const QString &world)
+{
+    return QStringLiteral("-data_path ../ -console_command \"world_load \\\"%1\\\"\"").arg(world);
+}
+
+// The files below the folder whose name holds the marker a hostile name would make.
+QStringList markersBelow(const QString &folder)
+{
+    return Fakes::listTree(folder).filter("PWNED");
 }
 
 // One filling of the expected files: golden/<golden>/<API>/ holds each filled file under the
@@ -233,7 +305,7 @@ QVector<GoldenRow> goldenRows()
     }
     for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cs_Vs})
         rows.append(goldenRow("markup", api, "Demo1", Precision::Both,
-                              {"a&b<c>.cpp", "q\"uote.h", "it's.cs"}));
+                              {"a&b<c>.cpp", "q\"uote.h", "it's.cs", "semi;colon$(x)@50%*?.cpp"}));
     rows.append(goldenRow("SDL", AppApi::Cpp_Sdl_Vs, "Demo1", Precision::Float,
                           {"include/App.h", "main.cpp"}));
     rows.append(goldenRow("qmake", AppApi::Cpp_QMake, "Demo1", Precision::Float,
@@ -372,8 +444,8 @@ private Q_SLOTS:
                                     .arg(path, expected, QString::fromUtf8(content))));
         }
 
-        const QString buildFile = Fs::join(config.path, filledFiles(config).first());
-        Pr::Private::processProjectFile(buildFile, config, m_sdk->sdk(), m_fs);
+        QVERIFY(Pr::Private::processProjectFile(config.path, filledFiles(config).first(), config,
+                                                m_sdk->sdk(), m_fs));
         for (const QString &file : filledFiles(config))
             QCOMPARE(Fakes::readFile(Fs::join(config.path, file)), filled[file]);
     }
@@ -425,7 +497,21 @@ private Q_SLOTS:
             QVERIFY(extra.contains("widgets/Panel.cpp"));
             expected += extra;
         }
-        QCOMPARE(linesAfter(run.output, "source: "), withPrefix(QDir(folder).canonicalPath() + '/', expected));
+        // A function's arguments keep a list's escaped separators.
+        QCOMPARE(linesAfter(run.output, "source: ").replaceInStrings("\\;", ";"),
+                 withPrefix(QDir(folder).canonicalPath() + '/', expected));
+        if (config.appApi != AppApi::Cpp_CMake)
+            return;
+
+        // A configure finds every source file, or fails.
+        const QTemporaryDir probe;
+        const ToolRun configured = configureWithCMake(folder, probe.path());
+        QVERIFY2(configured.ran, qPrintable(configured.output));
+        QStringList sources = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
+        sources.removeLast();
+        for (QString &source : sources)
+            source = source.mid(source.lastIndexOf("/source/") + 8);
+        QCOMPARE(sources, expected);
     }
 
     void makeReadsTheSourcesBack_data() { rows({AppApi::Cpp_GnuMake}); }
@@ -440,8 +526,10 @@ private Q_SLOTS:
 
         QVERIFY2(run.ran, qPrintable(run.output));
         QCOMPARE(makeWords(linesAfter(run.output, "name: ").value(0)), QStringList{config.name});
+        // Make has no escape for a list's separators, and its recipes give the names to the shell.
+        const QRegularExpression nameable(QStringLiteral(R"(^[\w .+,/@=-]+$)"));
         QCOMPARE(makeWords(linesAfter(run.output, "sources: ").value(0)),
-                 filesOfKind(folder, Pr::Private::isCppSourceFile));
+                 filesOfKind(folder, Pr::Private::isCppSourceFile).filter(nameable));
     }
 
     void qmakeReadsTheListsBack_data() { rows({AppApi::Cpp_QMake}); }
@@ -468,6 +556,171 @@ private Q_SLOTS:
         QCOMPARE(linesAfter(run.output, "MESSAGE: header: "), headers);
         QCOMPARE(linesAfter(run.output, "MESSAGE: source: "), sources);
         QCOMPARE(linesAfter(run.output, "MESSAGE: form: "), filesOfKind(folder, Pr::Private::isQtFormFile));
+    }
+
+    void hostileWorldNamesStayText_data()
+    {
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<QString>("world");
+        QTest::addColumn<bool>("kept");
+
+        const struct
+        {
+            const char *tag;
+            QString world;
+            bool kept;
+        } names[] = {
+            {"quote", "a\" b", false},
+            {"qmake call", "x$$system(touch PWNED)y", true},
+            {"hash", "my#world", true},
+            {"make call", "$(shell touch PWNED)", true},
+            {"backtick", "`touch PWNED`", true},
+            {"MSBuild property function", "$([System.IO.File]::WriteAllText('PWNED', ''))", true},
+            {"line break", "a\nexecute_process(COMMAND touch PWNED)\n#", false},
+            {"make rule", "a\nx\t!=\ttouch\tPWNED", false},
+            {"bracket closer and a command", "x]=])\nexecute_process(COMMAND touch PWNED)\nset(y [=[", false},
+            {"bracket openers", "[=[x", true},
+            {"backslash at the end", "a b\\", true},
+            {"backslash before a hash", "a\\#b", true},
+            {"letters beyond ASCII", QStringLiteral("Wélt 世界"), true},
+        };
+        for (AppApi api : {AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015,
+                           AppApi::Cs_Dnc}) {
+            for (const auto &name : names)
+                QTest::addRow("%s/%s", name.tag, qPrintable(apiKey(api))) << api << name.world << name.kept;
+        }
+    }
+
+    // A world from a demo, template or project file stands in the build file as text, read back
+    // by the file's own tool: the same world and debug command, and nothing run. One the build
+    // files cannot hold is the project's name, with a warning.
+    void hostileWorldNamesStayText()
+    {
+        QFETCH(AppApi, api);
+        QFETCH(QString, world);
+        QFETCH(bool, kept);
+        Pr::Config config = requestOf(api);
+        config.defaultWorld = world;
+        QVERIFY(makeProject(config, "projects", {"main.cpp"}));
+        const Fakes::LogCapture log;
+
+        const Run run = fill(config, m_sdk->sdk());
+
+        QVERIFY(run.ended);
+        QCOMPARE(run.failedSteps, 0);
+        const QString expected = kept ? world : config.name;
+        const QString buildFile = Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config));
+        const QTemporaryDir probe;
+        QString readWorld;
+        QString readCommand;
+        if (api == AppApi::Cpp_QMake) {
+            if (QStandardPaths::findExecutable("qmake").isEmpty())
+                QSKIP("qmake is not installed");
+            QVERIFY(Fakes::writeFile(probe.filePath("probe.pro"),
+                                     "include(" + buildFile.toUtf8() + ")\n"
+                                     "write_file($$OUT_PWD/world.txt, BRAKMOR_WORLD)\n"
+                                     "write_file($$OUT_PWD/command.txt, BRAKMOR_DEBUG_COMMAND)\n"));
+            const ToolRun tool = runTool("qmake", {"probe.pro", "-o", "Makefile"}, probe.path());
+            QVERIFY2(tool.ran, qPrintable(tool.output));
+            readWorld = QString::fromUtf8(Fakes::readFile(probe.filePath("world.txt"))).chopped(1);
+            readCommand = QString::fromUtf8(Fakes::readFile(probe.filePath("command.txt"))).chopped(1);
+        } else if (api == AppApi::Cpp_CMake) {
+            const ToolRun tool = configureWithCMake(Fs::getPath(buildFile), probe.path());
+            QVERIFY2(tool.ran, qPrintable(tool.output));
+            readWorld = QString::fromUtf8(Fakes::readFile(probe.filePath("world.txt")));
+            readCommand = QString::fromUtf8(Fakes::readFile(probe.filePath("command.txt")));
+        } else if (api == AppApi::Cpp_GnuMake) {
+            QVERIFY(Fakes::writeFile(probe.filePath("probe.mk"),
+                                     "probe:\n\t$(file >" + probe.filePath("world.txt").toUtf8() + ",$(WORLD))"
+                                     "$(file >" + probe.filePath("command.txt").toUtf8() + ",$(DEBUG_ARGS))@:\n"));
+            const ToolRun tool = runTool("make", {"-n", "-f", buildFile, "-f", probe.filePath("probe.mk"), "probe"},
+                                         probe.path());
+            QVERIFY2(tool.ran, qPrintable(tool.output));
+            // A blank of a word stays escaped in make's value.
+            readWorld = QString::fromUtf8(Fakes::readFile(probe.filePath("world.txt"))).chopped(1).replace("\\ ", " ");
+            readCommand = QString::fromUtf8(Fakes::readFile(probe.filePath("command.txt"))).chopped(1);
+        } else {
+            // MSBuild would evaluate a reference in a property.
+            const QString raw = xmlText(buildFile, "/Project/PropertyGroup/BrakmorWorld");
+            QVERIFY2(!raw.contains('$') && !raw.contains('@'), qPrintable(raw));
+            readWorld = msBuildValue(raw);
+            if (api == AppApi::Cs_Dnc) {
+                const QJsonObject settings = jsonObjectOf(Fs::join(config.path, "Properties/launchSettings.json"));
+                readCommand = settings.value("profiles").toObject().value("BrakmorApp").toObject()
+                                  .value("commandLineArgs").toString();
+                const QJsonObject launch = jsonObjectOf(Fs::join(config.path, ".vscode/launch.json"));
+                QCOMPARE(launch.value("configurations").toArray().at(0).toObject().value("args").toArray(),
+                         QJsonArray({"-data_path", "../", "-console_command", "world_load \"" + expected + "\""}));
+            } else {
+                readCommand = msBuildValue(xmlText(buildFile, "/Project/PropertyGroup/LocalDebuggerCommandArguments"));
+            }
+        }
+        QCOMPARE(markersBelow(probe.path()), QStringList{});
+        QCOMPARE(markersBelow(config.path), QStringList{});
+        QCOMPARE(readWorld, expected);
+        QCOMPARE(readCommand, debugCommandWith(expected));
+        const QStringList replaced = log.texts(QtWarningMsg, "Project").filter("replaced by the project name");
+        QCOMPARE(replaced.size(), kept ? 0 : 1);
+    }
+
+    void buildFilesStayInTheProject_data()
+    {
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<bool>("reconfigure");
+        // Relative to the project root, each a link to the same entry of the outside folder.
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("failedSteps");
+        QTest::addColumn<int>("refusedFiles");
+
+        // The template's copy into the linked folder fails too.
+        QTest::newRow("source folder") << AppApi::Cpp_CMake << false << "source" << 2 << 1;
+        QTest::newRow("source folder, reconfigured") << AppApi::Cpp_CMake << true << "source" << 1 << 1;
+        QTest::newRow("make file") << AppApi::Cpp_GnuMake << true << "source/Makefile" << 1 << 1;
+        QTest::newRow("qmake project") << AppApi::Cpp_QMake << true << "source/Demo1.pro" << 1 << 1;
+        QTest::newRow("C# project") << AppApi::Cs_Dnc << true << "Demo1.csproj" << 1 << 1;
+        // Both of its files, in one step.
+        QTest::newRow(".vscode") << AppApi::Cs_Dnc << false << ".vscode" << 2 << 2;
+        QTest::newRow("Properties") << AppApi::Cs_Dnc << false << "Properties" << 2 << 1;
+    }
+
+    // A build file, or a file beside it, reached through a link that leads out of the project is
+    // never written: the outside tree stays as it was and each refusal is a failed step.
+    void buildFilesStayInTheProject()
+    {
+        QFETCH(AppApi, api);
+        QFETCH(bool, reconfigure);
+        QFETCH(QString, link);
+        QFETCH(int, failedSteps);
+        QFETCH(int, refusedFiles);
+        Pr::Config config = requestOf(api);
+        config.path = m_projects->filePath("projects/Demo1");
+        const QString outside = m_projects->filePath("outside");
+        const QStringList placeholders = {"source/CMakeLists.txt", "source/Makefile", "source/Demo1.pro",
+                                          "Demo1.csproj", ".vscode/launch.json", ".vscode/tasks.json",
+                                          "Properties/launchSettings.json"};
+        for (const QString &file : placeholders)
+            QVERIFY(Fakes::writeFile(Fs::join(outside, file), "$(PROJECT_NAME) $(WORLD_NAME) $(DEBUG_COMMAND)\n"));
+        QVERIFY(Fakes::makeTree(config.path, {link + " -> " + Fs::join(outside, link)}));
+        const QStringList before = Fakes::snapshotTree(outside);
+        const Fakes::LogCapture log;
+
+        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
+                                                Utils::OsType::Linux, false);
+        if (reconfigure) {
+            Pr::Project project;
+            project.setHostSdk(m_sdk->sdk());
+            Pr::Private::appendProjFileTasks(task, config, m_sdk->sdk(), project, tl::nullopt, false);
+        } else {
+            Pr::Private::appendProjFileTask(task, config, m_sdk->sdk());
+        }
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+
+        QVERIFY(finished.size() == 1 || finished.wait(END_WAIT_MS));
+        QCOMPARE(Fakes::snapshotTree(outside), before);
+        QCOMPARE(task.failedSteps(), failedSteps);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Filling a build file refused").size(),
+                 refusedFiles);
     }
 
     void dotNetFilesReadBack_data() { rows({AppApi::Cs_Dnc}); }

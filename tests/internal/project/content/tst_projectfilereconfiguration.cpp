@@ -155,7 +155,8 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(buildFile), expected);
     }
 
-    // The build file is processed before its SDK paths are rewritten, both when the task runs.
+    // The build file is processed before its SDK paths are rewritten, in one step when the task
+    // runs.
     void nothingChangesBeforeTheTaskRuns()
     {
         const Pr::Config config = BuilderCalls::configFor(AppApi::Cpp_CMake);
@@ -167,8 +168,7 @@ private Q_SLOTS:
 
         Pr::Private::appendProjFileTasks(recorder, config, sdkAt(56), projectOn(56), tl::nullopt, false);
 
-        QCOMPARE(BuilderCalls::lines(recorder, m_sdk.path()),
-                 QStringList({"append", "appendReplaceInFile source/CMakeLists.txt"}));
+        QCOMPARE(BuilderCalls::lines(recorder, m_sdk.path()), QStringList{"append"});
         QCOMPARE(Fakes::snapshotTree(project.folder.path()), before);
         QCOMPARE(BuilderCalls::replay(recorder, project.list), QStringList{});
         const QByteArray filled = Fakes::readFile(project.folder.filePath("source/CMakeLists.txt"));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         Fakes::RecordingBuilder recorder = project.recorderListing(recorded);
         const tl::optional<Pr::Demo> demo = withDemo ? tl::make_optional(m_demo.demo()) : tl::nullopt;
         const QStringList expected =
-            made == "updated" ? QStringList({"append", "appendReplaceInFile source/CMakeLists.txt"})
+            made == "updated" ? QStringList{"append"}
                               : queued(config, sdk, made == "demo");
 
         Pr::Private::appendProjFileTasks(recorder, config, sdk, projectOn(56), demo, regenerate);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(BuilderCalls::lines(recorder, m_sdk.path()),
                  QStringList({"append", "append", "append"}) + BuilderCalls::lines(natvis, m_sdk.path()));
         for (int i = 0; i < 3; ++i)
-            recorder.calls().at(i).action();
+            recorder.calls().at(i).task->run();
         const QDir source(project.folder.filePath("source"));
         for (const char *file : {"Makefile", "pack.pro", "pack.vcxproj"}) {
             const QByteArray content = Fakes::readFile(source.filePath(file));

@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         // The filling comes last, after the copies it fills.
         QCOMPARE(BuilderCalls::lines(recorder, m_sdkFolder.path()), calls << "append");
-        QVERIFY(recorder.calls().last().action);
+        QVERIFY(recorder.calls().last().task);
         QVERIFY(recorder.refused().isEmpty());
         QCOMPARE(log.softAsserts(), QStringList{});
         QCOMPARE(log.texts(QtWarningMsg, "Project"), QStringList{});
@@ -163,7 +163,8 @@ private Q_SLOTS:
         const QString path = m_project.folder.filePath(buildFile);
         QVERIFY(Fakes::writeFile(path, "name=$(PROJECT_NAME) path=$(SDK_PATH)"));
 
-        recorder.calls().last().action();
+        recorder.calls().last().task->run();
+        QVERIFY(!recorder.calls().last().task->hasFailed());
 
         QCOMPARE(Fakes::readFile(path), QString("name=%1 path=../").arg(name).toUtf8());
     }

@@ -97,25 +97,32 @@ private Q_SLOTS:
     void worlds_data()
     {
         QTest::addColumn<QString>("demoKind");
+        QTest::addColumn<QString>("worldFile");
         QTest::addColumn<bool>("templateId");
         QTest::addColumn<QString>("defaultWorld");
         QTest::addColumn<QString>("startingWorld");
 
-        QTest::newRow("no demo") << "none" << false << "demo" << "default";
-        QTest::newRow("samples pack") << "samples pack" << false << "oil_rig" << "rig_start";
-        QTest::newRow("demo without a world") << "demo" << false << "demo" << "rig_start";
-        QTest::newRow("demo with a world") << "demo with world" << false << "rig" << "rig_start";
-        QTest::newRow("demo and template") << "demo with world" << true << "demo" << "rig_start";
+        QTest::newRow("no demo") << "none" << "" << false << "demo" << "default";
+        QTest::newRow("samples pack") << "samples pack" << "" << false << "oil_rig" << "rig_start";
+        QTest::newRow("demo without a world") << "demo" << "" << false << "demo" << "rig_start";
+        QTest::newRow("demo with a world") << "demo" << "rig" << false << "rig" << "rig_start";
+        QTest::newRow("demo and template") << "demo" << "rig" << true << "demo" << "rig_start";
+        // Escaped where a build file holds it.
+        QTest::newRow("demo world with a dollar")
+            << "demo" << "x$$system(touch PWNED)y" << false << "x$$system(touch PWNED)y" << "rig_start";
+        // It would end the CMake list's bracket argument: the project's name everywhere instead.
+        QTest::newRow("demo world with a bracket closer") << "demo" << "a]=]b" << false << "demo" << "rig_start";
     }
 
     void worlds()
     {
         QFETCH(QString, demoKind);
+        QFETCH(QString, worldFile);
         QFETCH(bool, templateId);
         QFETCH(QString, defaultWorld);
         QFETCH(QString, startingWorld);
         const QString folder = m_tmp->filePath("oil_rig");
-        QVERIFY(Fakes::makeTree(folder, {demoKind == "demo with world" ? QString("data/rig.world") : QString("data/")}));
+        QVERIFY(Fakes::makeTree(folder, {worldFile.isEmpty() ? QString("data/") : "data/" + worldFile + ".world"}));
         tl::optional<Pr::Demo> demo;
         if (demoKind != "none") {
             demo = demoIn(folder);

@@ -6,6 +6,26 @@ namespace Pr::Private {
 namespace {
 
 const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$\\");
+const QString MSBUILD_SPECIAL = QStringLiteral("%$@';?*");
+const QString MAKE_LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
+
+// "$" and "#" as qmake's literal variables, the other characters given behind a backslash.
+QString qmakeLiteral(const QString &text, const QString &behindBackslash)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('$'))
+            escaped += QLatin1String("$${LITERAL_DOLLAR}");
+        else if (c == QLatin1Char('#'))
+            escaped += QLatin1String("$${LITERAL_HASH}");
+        else if (behindBackslash.contains(c))
+            escaped += QLatin1Char('\\') + c;
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 } // namespace
 
@@ -13,6 +33,19 @@ QString escapeXml(const QString &text)
 {
     QString escaped = text.toHtmlEscaped();
     return escaped.replace(QLatin1Char('\''), QLatin1String("&apos;"));
+}
+
+QString escapeMsBuild(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (MSBUILD_SPECIAL.contains(c))
+            escaped += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper();
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 QString escapeJsonString(const QString &text)
@@ -33,9 +66,30 @@ QString escapeJsonString(const QString &text)
 
 QString escapeMakeValue(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('$'), QLatin1String("$$"));
-    return escaped.replace(QLatin1Char('#'), QLatin1String("\\#"));
+    QString escaped;
+    escaped.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('$')) {
+            escaped += QLatin1String("$$");
+        } else if (c == QLatin1Char('#')) {
+            escaped += QLatin1String("\\#");
+        } else if (c == QLatin1Char('\\')
+                   && (i + 1 == text.size() || text.at(i + 1) == QLatin1Char('#'))) {
+            // Make would take it as the line's continuation or as the escape of the "#".
+            escaped += QLatin1String("\\$()");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+bool isMakeListable(QStringView relativePath)
+{
+    return std::all_of(relativePath.cbegin(), relativePath.cend(), [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || MAKE_LISTABLE_MARKS.contains(c);
+    });
 }
 
 QString escapeMakeWord(const QString &text)
@@ -52,7 +106,8 @@ QString cmakeListDirPath(const QString &relativePath)
         return prefix + relativePath;
     QString escaped;
     for (const QChar c : relativePath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('$'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('$')
+            || c == QLatin1Char(';'))
             escaped += QLatin1Char('\\');
         escaped += c;
     }
@@ -61,20 +116,15 @@ QString cmakeListDirPath(const QString &relativePath)
 
 QString escapeQMakeEntry(const QString &entry)
 {
-    QString escaped;
-    for (const QChar c : entry) {
-        if (c == QLatin1Char('$'))
-            escaped += QLatin1String("$${LITERAL_DOLLAR}");
-        else if (c == QLatin1Char('#'))
-            escaped += QLatin1String("$${LITERAL_HASH}");
-        else if (c == QLatin1Char('"') || c == QLatin1Char('\''))
-            escaped += QLatin1Char('\\') + c;
-        else
-            escaped += c;
-    }
+    const QString escaped = qmakeLiteral(entry, QStringLiteral("\"'"));
     if (entry.contains(QLatin1Char(' ')))
         return QStringLiteral("$$quote(%1)").arg(escaped);
     return escaped;
+}
+
+QString escapeQMakeValue(const QString &text)
+{
+    return qmakeLiteral(text, QStringLiteral("\"\\"));
 }
 
 Replacements escapedValues(Replacements pairs,

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -15,19 +16,32 @@ namespace Pr::Private {
 
 // XML text and attribute values: "&", "<", ">", '"' and "'" as entities.
 QString escapeXml(const QString &text);
+// A value that MSBuild reads, before its XML escape: the characters it would take as property,
+// item or metadata references, list separators or wildcards ("%", "$", "@", "'", ";", "?", "*")
+// as MSBuild's "%XX" escapes, which it turns back into the characters.
+QString escapeMsBuild(const QString &text);
 // The inside of a JSON string: quote and backslash behind a backslash, control characters as
 // "\u00XX".
 QString escapeJsonString(const QString &text);
 // A word of a make file: a blank as "\ ", "$" as "$$", "#" as "\#".
 QString escapeMakeWord(const QString &text);
-// A make value whose blanks separate words: only "$" and "#".
+// A make value whose blanks separate words: only "$", "#", and a backslash where make would read
+// it (before "#" or at the end of the line) followed by an empty reference.
 QString escapeMakeValue(const QString &text);
+// Whether make can list the file, relative to the make file: make has no escape for ";", ":",
+// "|" or wildcards in a list, and hands the names to the shell unquoted; so only letters,
+// digits, blanks (escaped as a word) and "_-.+,/@=" are taken.
+bool isMakeListable(QStringView relativePath);
 // A file of a CMake list below the list's folder, as one argument: in double quotes, with '"',
-// "\" and "$" behind a backslash, when it holds a blank, ";", "(", ")", '"', "#", "$" or "\".
+// "\", "$" and ";" behind a backslash (";" would part the argument once the list is read), when
+// it holds a blank, ";", "(", ")", '"', "#", "$" or "\".
 QString cmakeListDirPath(const QString &relativePath);
 // A file entry of a qmake list: "$", "#" and quotes made literal, the whole entry in $$quote()
 // when it holds a blank.
 QString escapeQMakeEntry(const QString &entry);
+// A qmake value, quoted or not: "$" and "#" as qmake's literal variables, backslash and '"'
+// behind a backslash.
+QString escapeQMakeValue(const QString &text);
 
 // The pairs with the value of each listed placeholder (every one when the list is empty) passed
 // through the escape; the values are UTF-8.

@@ -1,6 +1,7 @@
 #include <project/content/ProjectFiles.h>
 #include <project/content/SourceClassifiers.h>
 #include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileFilling.h>
 #include <project/content/private/BuildFileSources.h>
 
 #include <project/SdkLayout.h>
@@ -69,10 +70,13 @@ QByteArray qtExtraSources(const Config &config, const Sdk &sdk)
 
 } // namespace
 
-void processCMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                             const Fs::IFileSystem &fs)
+bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk, const Fs::IFileSystem &fs)
 {
-    const QDir folder = buildFileFolder(path);
+    const tl::optional<QString> path = placeFileToFill(root, relative);
+    if (!path)
+        return false;
+    const QDir folder = buildFileFolder(*path);
     const QStringList files =
         folder.exists() ? relativeSortedFiles(folder, fs.getFilesRecursive(folder.absolutePath()))
                         : QStringList();
@@ -88,16 +92,18 @@ void processCMakeProjectFile(const QString &path, const Config &config, const Sd
     pairs += Replacements{{EXTRA_SOURCES, {}}};
     if (config.appApi == AppApi::Cpp_CMake)
         pairs += Replacements{{FIND_QT, {}}, {LINK_QT, {}}};
-    replaceInFile(path, pairs);
+    replaceInFile(*path, pairs);
+    return true;
 }
 
-void processCMakeQtBasedProjectFile(const QString &path, const Config &config, const Sdk &sdk,
-                                    const Fs::IFileSystem &fs)
+bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,
+                                    const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs)
 {
-    replaceInFile(path, Replacements{{EXTRA_SOURCES, qtExtraSources(config, sdk)},
-                                     {FIND_QT, QT_BLOCK},
-                                     {LINK_QT, QT_LINK_BLOCK}});
-    processCMakeProjectFile(path, config, sdk, fs);
+    return fillFile(root, relative,
+                    Replacements{{EXTRA_SOURCES, qtExtraSources(config, sdk)},
+                                 {FIND_QT, QT_BLOCK},
+                                 {LINK_QT, QT_LINK_BLOCK}})
+           && processCMakeProjectFile(root, relative, config, sdk, fs);
 }
 
 } // namespace Pr::Private

@@ -1,8 +1,11 @@
 #include <project/content/ProjectFiles.h>
 #include <project/content/private/BuildFileEscaping.h>
-#include <project/content/private/BuildFileSources.h>
+#include <project/content/private/BuildFileFilling.h>
 
 #include <fs/Utils.h>
+
+#include <algorithm>
+#include <iterator>
 
 // A .NET project: its C# project file, then the files copied beside it, each filled as JSON or,
 // for the solution, with the name as it is (the name rule keeps it writable there).
@@ -40,21 +43,27 @@ QByteArray jsonName(const Config &config)
 
 } // namespace
 
-void processCsDncProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+bool processCsDncProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk)
 {
-    processCsVsProjectFile(path, config, sdk);
-    const QDir folder = buildFileFolder(path);
+    if (!processCsVsProjectFile(root, relative, config, sdk))
+        return false;
     const QByteArray name = QByteArrayLiteral("$(PROJECT_NAME)");
     const QByteArray debugCommand = QByteArrayLiteral("$(DEBUG_COMMAND)");
-    replaceInFile(folder.filePath(QStringLiteral(".vscode/launch.json")),
-                  {{name, jsonName(config)},
-                   {debugCommand, getLaunchJsonReplacements(config, sdk).toUtf8()}});
-    replaceInFile(folder.filePath(QStringLiteral(".vscode/tasks.json")), name, jsonName(config));
-    replaceInFile(folder.filePath(Fs::appendExtension(config.name, u"sln")), name,
-                  config.name.toUtf8());
     const QString command = getDebugCommand(config, sdk, getDebugCommandDefaultPlugins(config));
-    replaceInFile(folder.filePath(QStringLiteral("Properties/launchSettings.json")), debugCommand,
-                  escapeJsonString(command).toUtf8());
+    // Each file on its own: one refused leaves the others filled.
+    const bool filled[] = {
+        fillFile(root, besideFile(relative, QStringLiteral(".vscode/launch.json")),
+                 {{name, jsonName(config)},
+                  {debugCommand, getLaunchJsonReplacements(config, sdk).toUtf8()}}),
+        fillFile(root, besideFile(relative, QStringLiteral(".vscode/tasks.json")),
+                 {{name, jsonName(config)}}),
+        fillFile(root, besideFile(relative, Fs::appendExtension(config.name, u"sln")),
+                 {{name, config.name.toUtf8()}}),
+        fillFile(root, besideFile(relative, QStringLiteral("Properties/launchSettings.json")),
+                 {{debugCommand, escapeJsonString(command).toUtf8()}}),
+    };
+    return std::all_of(std::begin(filled), std::end(filled), [](bool done) { return done; });
 }
 
 } // namespace Pr::Private

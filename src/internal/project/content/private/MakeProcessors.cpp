@@ -1,7 +1,10 @@
 #include <project/content/ProjectFiles.h>
 #include <project/content/SourceClassifiers.h>
 #include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileFilling.h>
 #include <project/content/private/BuildFileSources.h>
+
+#include <project/Logging.h>
 
 // The make file and the qmake project: their lists are continued lines of one variable each.
 namespace Pr::Private {
@@ -18,11 +21,22 @@ bool isForQMake(QStringView relativePath)
 
 } // namespace
 
-void processMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+bool processMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                            const Sdk &sdk)
 {
+    const tl::optional<QString> path = placeFileToFill(root, relative);
+    if (!path)
+        return false;
     QString sources = QStringLiteral("SRCS =");
-    for (const QString &source : filtered(filesBelow(buildFileFolder(path)), isCppSourceFile))
+    for (const QString &source : filtered(filesBelow(buildFileFolder(*path)), isCppSourceFile)) {
+        if (!isMakeListable(source)) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Source file left out of the make file \"%1\": make cannot name \"%2\"")
+                       .arg(*path, source);
+            continue;
+        }
         sources += QLatin1String("\\\n\t") + escapeMakeWord(source);
+    }
     Replacements pairs = {
         {MAKE_NAME_PLACEHOLDER, escapeMakeWord(config.name).toUtf8()},
         {QByteArrayLiteral("$(INCLUDE_LIST)"), QByteArrayLiteral(" -I\"../include\" ")},
@@ -33,12 +47,17 @@ void processMakeProjectFile(const QString &path, const Config &config, const Sdk
                       {MAKE_NAME_PLACEHOLDER, QByteArrayLiteral("$(WORLD_NAME)")});
     // Its blanks separate the engine's arguments.
     generic = escapedValues(generic, escapeMakeValue, {QByteArrayLiteral("$(DEBUG_COMMAND)")});
-    replaceInFile(path, pairs + generic);
+    replaceInFile(*path, pairs + generic);
+    return true;
 }
 
-void processQMakeProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+bool processQMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk)
 {
-    const QStringList files = filesBelow(buildFileFolder(path));
+    const tl::optional<QString> path = placeFileToFill(root, relative);
+    if (!path)
+        return false;
+    const QStringList files = filesBelow(buildFileFolder(*path));
     const auto render = [](const QString &variable, const QStringList &entries) {
         QString text = variable + QLatin1String(" += ");
         for (const QString &entry : entries)
@@ -65,7 +84,12 @@ void processQMakeProjectFile(const QString &path, const Config &config, const Sd
         {QByteArrayLiteral("$(FORM_LIST)"),
          render(QStringLiteral("FORMS"), escaped(filtered(files, isQtFormFile)))},
     };
-    replaceInFile(path, pairs + getGenericProjFileReplacements(config, sdk));
+    // The values from outside (the world, the debug command's world) may hold "$" or "#".
+    replaceInFile(*path, pairs + escapedValues(getGenericProjFileReplacements(config, sdk), escapeQMakeValue,
+                                               {QByteArrayLiteral("$(PROJECT_NAME)"),
+                                                QByteArrayLiteral("$(WORLD_NAME)"),
+                                                QByteArrayLiteral("$(DEBUG_COMMAND)")}));
+    return true;
 }
 
 } // namespace Pr::Private

@@ -1,12 +1,14 @@
 #include <project/content/ProjectFiles.h>
 #include <project/content/SourceClassifiers.h>
 #include <project/content/private/BuildFileEscaping.h>
+#include <project/content/private/BuildFileFilling.h>
 #include <project/content/private/BuildFileSources.h>
 
 #include <project/SdkLayout.h>
 
 // The MSBuild files, C++ and C#: every text value goes in as XML, the paths of the item groups
-// included.
+// included; the paths and the values from outside (world names) go in with MSBuild's own escapes
+// first, so that it takes none of their characters for a reference, separator or wildcard.
 namespace Pr::Private {
 namespace {
 
@@ -14,7 +16,7 @@ QByteArray toMsProjectIncludeItemGroup(const QString &itemType, const QVector<QS
 {
     QString group = QStringLiteral("  <ItemGroup>\n");
     for (const QString &file : files)
-        group += QStringLiteral("    <%1 Include=\"%2\" />\n").arg(itemType, escapeXml(file));
+        group += QStringLiteral("    <%1 Include=\"%2\" />\n").arg(itemType, escapeXml(escapeMsBuild(file)));
     group += QStringLiteral("  </ItemGroup>");
     return group.toUtf8();
 }
@@ -38,14 +40,21 @@ QStringList vcxIncludeFolders(const QDir &folder, AppApi api)
 
 Replacements xmlGenericPairs(const Config &config, const Sdk &sdk)
 {
-    return escapedValues(getGenericProjFileReplacements(config, sdk), escapeXml);
+    const Replacements pairs =
+        escapedValues(getGenericProjFileReplacements(config, sdk), escapeMsBuild,
+                      {QByteArrayLiteral("$(WORLD_NAME)"), QByteArrayLiteral("$(DEBUG_COMMAND)")});
+    return escapedValues(pairs, escapeXml);
 }
 
 } // namespace
 
-void processVcxProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+bool processVcxProjectFile(const QString &root, const QString &relative, const Config &config,
+                           const Sdk &sdk)
 {
-    const QDir folder = buildFileFolder(path);
+    const tl::optional<QString> path = placeFileToFill(root, relative);
+    if (!path)
+        return false;
+    const QDir folder = buildFileFolder(*path);
     const QStringList files = filesBelow(folder);
     const QStringList headers = toNativeSeparators(filtered(files, isCppHeaderFile));
     const QStringList sources = toNativeSeparators(filtered(files, isCppSourceFile));
@@ -57,12 +66,17 @@ void processVcxProjectFile(const QString &path, const Config &config, const Sdk 
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), toFileVector(sources))},
     };
-    replaceInFile(path, pairs + xmlGenericPairs(config, sdk));
+    replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
+    return true;
 }
 
-void processCsVsProjectFile(const QString &path, const Config &config, const Sdk &sdk)
+bool processCsVsProjectFile(const QString &root, const QString &relative, const Config &config,
+                            const Sdk &sdk)
 {
-    QStringList sources = filtered(filesBelow(buildFileFolder(path)), isCsSourceFile);
+    const tl::optional<QString> path = placeFileToFill(root, relative);
+    if (!path)
+        return false;
+    QStringList sources = filtered(filesBelow(buildFileFolder(*path)), isCsSourceFile);
     // Backslashes whatever the host: the C# tools read them on every system.
     for (QString &source : sources)
         source.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -71,7 +85,8 @@ void processCsVsProjectFile(const QString &path, const Config &config, const Sdk
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("Compile"), toFileVector(sources))},
     };
-    replaceInFile(path, pairs + xmlGenericPairs(config, sdk));
+    replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
+    return true;
 }
 
 } // namespace Pr::Private
