@@ -304,12 +304,28 @@ private Q_SLOTS:
         QTest::newRow("documents") << "<documents>";
         QTest::newRow("ancestor of documents") << "<documents>/..";
         QTest::newRow("link to the home folder") << "<tmp>/home";
+        QTest::newRow("desktop") << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QTest::newRow("downloads") << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QTest::newRow("pictures") << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QTest::newRow("music") << QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QTest::newRow("videos") << QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        QTest::newRow("templates of user-dirs.dirs") << "<tmp>/user/Templates";
+        QTest::newRow("ancestor of the templates") << "<tmp>/user";
+        QTest::newRow("public share of user-dirs.dirs") << QDir::homePath() + "/Public";
     }
 
     void folderRemovalRefusals()
     {
         QFETCH(QString, folder);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f", "user/Templates/f"}));
+        // Qt names no location for these two: the desktop's file of user folders does.
+        const QString userDirs =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs";
+        QVERIFY(Fakes::writeFile(userDirs, "# the user's folders\nXDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
+                                               + "\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"));
+        const auto forget = qScopeGuard([&userDirs] { QFile::remove(userDirs); });
+        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+            QVERIFY(Fakes::writeFile(QDir::homePath() + "/" + own, "mine"));
         m_fs.setDataLocation(path("appdata"));
         m_fs.setDocumentsLocation(path("docs/parent/documents"));
         QVERIFY(QFile::link(QDir::homePath(), path("home")));
@@ -328,6 +344,8 @@ private Q_SLOTS:
         QVERIFY(step.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QVERIFY(QFile::exists(QDir::homePath() + "/keep"));
+        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+            QVERIFY2(QFile::exists(QDir::homePath() + "/" + own), qPrintable(own));
         const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
     }
