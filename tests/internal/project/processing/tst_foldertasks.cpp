@@ -2,6 +2,7 @@
 #include <project/processing/FolderTasks.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -264,6 +265,7 @@ private Q_SLOTS:
         QVector<uint> seen;
         connect(&task, &Pr::AsyncTask::progressChanged, this, [&] { seen.append(task.progress()); });
         QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
         QCOMPARE(seen, values);
         QCOMPARE(task.progress(), values.isEmpty() ? 0u : values.last());
         QCOMPARE(task.total(), 100u);
@@ -271,6 +273,32 @@ private Q_SLOTS:
                                      ? QStringList{"d/", "d/a", "d/bb", "d/ccc", "d/user", "kept"}
                                      : QStringList{"d/", "d/user", "kept"};
         QCOMPARE(Fakes::listTree(path("p")), left);
+    }
+
+    // A recorded path that stays fails the removal, which names it; a folder kept for the user's
+    // files and a path already gone do not.
+    void untaggedRemovalNamesWhatStays()
+    {
+        // Root deletes what its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/locked/gen", "p/locked/empty/", "p/locked/link -> out",
+                                                "p/open/gen", "p/open/user", "p/kept", "out"}));
+        FileList list;
+        for (const char *record : {"locked/gen", "locked/empty", "locked/link", "open/gen", "open", "gone"})
+            list.add(record);
+        list.add("kept", "t");
+        QCOMPARE(::chmod(QFile::encodeName(path("p/locked")).constData(), 0555), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("p/locked")).constData(), 0755); });
+
+        Pr::Private::RmUntaggedAsyncTask task(path("p"), list, m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(task.hasFailed());
+        QCOMPARE(task.undeletedPaths(), (QStringList{"locked/empty", "locked/link", "locked/gen"}));
+        QCOMPARE(Fakes::listTree(path("p")),
+                 (QStringList{"kept", "locked/", "locked/empty/", "locked/gen", "locked/link", "open/", "open/user"}));
     }
 
     void folderRemoval()
