@@ -3242,6 +3242,11 @@
     </message>
     <message>
         <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&apos;Delete All&apos; deletes this folder:</source>
+        <translation>&apos;Delete All&apos; يحذف هذا المجلد:</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>حذف الكل</translation>
     </message>

@@ -3242,6 +3242,11 @@
     </message>
     <message>
         <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
+        <source>&apos;Delete All&apos; deletes this folder:</source>
+        <translation>&apos;Delete All&apos; 会删除此文件夹：</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
         <source>DELETE ALL</source>
         <translation>全部删除</translation>
     </message>
