@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.theme 1.0 as Theme
 
 // Asks whether a project goes with its whole folder or keeps the user's data.
 Ui.Popup {
@@ -10,7 +11,9 @@ Ui.Popup {
 
     objectName: "removeProjectDialog"
     title: qsTr("Delete Project")
-    implicitWidth: 520
+    // Wider where the buttons' texts need it: they stay within the margins.
+    implicitWidth: Math.max(520, leftPadding + rightPadding + deleteAllButton.width + keepDataButton.width
+                                 + cancelButton.width + 2 * Theme.Metrics.grid)
     leftPadding: 64
     rightPadding: 64
     topPadding: 16
@@ -18,17 +21,38 @@ Ui.Popup {
     // Return never deletes: that takes a click on one of the two buttons.
     defaultButton: cancelButton
 
-    Ui.Body2Text {
-        objectName: "removeChoices"
+    Column {
         width: parent.width
-        wrapMode: Text.Wrap
-        textFormat: Text.StyledText
-        text: qsTr("<p><b>'Delete All'</b> deletes the project folder and all its contents permanently.</p><p><b>'Keep Data'</b>  deletes all project files except for:</p><ul><li>data/%project_name%/ folder and its contents</li><li>source/ folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
+        spacing: Theme.Metrics.grid
+
+        Ui.Body2Text {
+            objectName: "removeChoices"
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.StyledText
+            text: qsTr("<p><b>'Delete All'</b> deletes the project folder and all its contents permanently.</p><p><b>'Keep Data'</b>  deletes all project files except for:</p><ul><li>data/%project_name%/ folder and its contents</li><li>source/ folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
+        }
+        Ui.CaptionText {
+            objectName: "projectFolderCaption"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("'Delete All' deletes this folder:")
+        }
+        // The folder of the project file, which need not be one the project made: the user sees
+        // what goes.
+        Ui.Body2Text {
+            objectName: "projectFolder"
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            text: Bro.Project.getProjectPath(dialog.projectId)
+        }
     }
     buttons: [
         Ui.UHButton {
+            id: deleteAllButton
             objectName: "deleteAllButton"
-            width: 128
+            width: Math.max(128, implicitWidth)
             type: Ui.UHButton.Warning
             text: qsTr("DELETE ALL")
             onClicked: {
@@ -37,8 +61,9 @@ Ui.Popup {
             }
         },
         Ui.UHButton {
+            id: keepDataButton
             objectName: "keepDataButton"
-            width: 180
+            width: Math.max(180, implicitWidth)
             type: Ui.UHButton.Yellow
             text: qsTr("KEEP DATA")
             onClicked: {
@@ -49,7 +74,7 @@ Ui.Popup {
         Ui.UHButton {
             id: cancelButton
             objectName: "cancelButton"
-            width: 120
+            width: Math.max(120, implicitWidth)
             type: Ui.UHButton.Grey
             text: qsTr("CANCEL")
             onClicked: dialog.close()

@@ -130,6 +130,17 @@ bool installPackage(const QByteArray &presenter, const QByteArray &id)
     return QTest::qWaitFor([&] { return evaluate(presenter + ".isInstalled(" + quoted + ")").toBool(); }, RUN_WAIT_MS);
 }
 
+// Opens the projects page and imports the project file in its import popup, as the user does;
+// true once the project's row is the page's one row.
+bool importThroughThePopup(const QString &file)
+{
+    // Without a project the program opens on Templates.
+    QAbstractItemModel *rows = projectRows();
+    return rows && activatePage(QStringLiteral("projects")) && press("addExistingButton")
+           && typeInto("projectPathSelector", file) && press("importButton")
+           && QTest::qWaitFor([rows] { return rows->rowCount() == 1; }, WAIT_MS);
+}
+
 // Emits the signal of the shown item of that name, as its button or key would.
 bool emitOn(const char *name, const char *signal)
 {
@@ -211,12 +222,13 @@ QQuickItem *dialogControl(const char *dialog, const char *name)
     return shown ? control : nullptr;
 }
 
-// A project made on Windows with Tessel 2.19.0, as its file lists it: its sources and nothing
-// for this system. The path of its project file; empty when it cannot be written.
-QString writeWindowsProject(const QString &folder)
+// A project made on the system with Tessel 2.19.0, as its file lists it: its sources and nothing
+// for another system. The path of its project file; empty when it cannot be written.
+QString writeProjectMadeOn(const QString &folder, Utils::OsType os = Utils::OsType::Win)
 {
+    const bool windows = os == Utils::OsType::Win;
     Pr::Sdk sdk;
-    sdk.id = QStringLiteral("tier0_bin_windows-2.19.0");
+    sdk.id = windows ? QStringLiteral("tier0_bin_windows-2.19.0") : QString::fromLatin1(SDK_ID);
     sdk.name = QStringLiteral("BRAKMOR 2 Tessel");
     sdk.version = QStringLiteral("2.19.0");
     sdk.internalVersion = 56;
@@ -224,14 +236,14 @@ QString writeWindowsProject(const QString &folder)
     sdk.type = Pr::SdkType::Bin;
     Pr::Project project;
     project.id = Pr::Project::generateProjectId();
-    project.settings.name = QStringLiteral("Win_Game");
-    project.settings.displayName = QStringLiteral("Win Game");
+    project.settings.name = windows ? QStringLiteral("Win_Game") : QStringLiteral("Game");
+    project.settings.displayName = windows ? QStringLiteral("Win Game") : QStringLiteral("Game");
     project.settings.appTemplates = {Pr::AppTemplate::Empty};
-    project.settings.perOs[0] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
-    project.osConfig(Utils::OsType::Win).sdk = sdk;
+    project.settings.perOs[windows ? 0 : 1] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
+    project.osConfig(os).sdk = sdk;
     Pr::Private::FileList files;
     files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
-    const QString file = folder + QStringLiteral("/Win_Game.project");
+    const QString file = folder + QLatin1Char('/') + project.settings.name + QStringLiteral(".project");
     const bool written = Fakes::writeFile(folder + QStringLiteral("/source/main.cpp"), "int main() {}\n")
                          && Fakes::writeFile(file, QJsonDocument(Pr::Project::toJson(project, files)).toJson());
     return written ? file : QString();
@@ -307,21 +319,15 @@ class tst_ProjectFlow : public QObject
         CrossOsUpgrade upgrade;
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
         upgrade.folder = location(QStringLiteral("windows/Win_Game"));
-        upgrade.file = writeWindowsProject(upgrade.folder);
+        upgrade.file = writeProjectMadeOn(upgrade.folder);
         upgrade.before = Fakes::snapshotTree(upgrade.folder);
         driver() = [&] {
             QVERIFY(!upgrade.file.isEmpty());
             QVERIFY(waitForState(App::Application::ReadyState));
-            // Without a project the program opens on Templates.
-            QVERIFY(activatePage(QStringLiteral("projects")));
-            QAbstractItemModel *rows = projectRows();
-            QVERIFY(rows);
             const std::unique_ptr<QObject> seen = messageRecorder();
             QVERIFY(seen);
-            QVERIFY(press("addExistingButton"));
-            QVERIFY(typeInto("projectPathSelector", upgrade.file));
-            QVERIFY(press("importButton"));
-            QTRY_COMPARE(rows->rowCount(), 1);
+            QVERIFY(importThroughThePopup(upgrade.file));
+            QAbstractItemModel *rows = projectRows();
             QVERIFY(rowValue(*rows, 0, "foreignOs").toBool());
             QVERIFY(!rowValue(*rows, 0, "canRun").toBool());
             QVERIFY(press("crossOsButton"));
@@ -835,6 +841,48 @@ private Q_SLOTS:
                  qPrintable(messages.join('\n')));
         QVERIFY(!registered);
         QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A project file imported from the Downloads folder makes Downloads the project's folder. The
+    // delete dialog names it, "Delete All" is refused with the folder named, nothing of the user's
+    // goes and the project stays listed.
+    void deleteAllOfAProjectImportedFromTheDownloadsIsRefused()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString home = QDir::homePath();
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        const QString file = writeProjectMadeOn(downloads, Utils::OsType::Linux);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(Fakes::makeTree(downloads, {"paper.pdf", "photos/beach.png"}));
+        const QStringList before = Fakes::snapshotTree(home);
+        QString shownFolder;
+        QStringList messages;
+        QString rowType;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            QVERIFY(importThroughThePopup(file));
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(emitOn("projectCard", "removeClicked"));
+            QQuickItem *folder = dialogControl("removeProjectDialog", "projectFolder");
+            QVERIFY(folder);
+            shownFolder = folder->property("text").toString();
+            QVERIFY(press("deleteAllButton"));
+            QTRY_VERIFY(!seen->property("texts").toStringList().isEmpty());
+            messages = seen->property("texts").toStringList();
+            QCOMPARE(rows->rowCount(), 1);
+            rowType = rowValue(*rows, 0, "type").toString();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shownFolder, downloads);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Project Not Deleted: Quillory does not delete <b>%1</b>: ")
+                                                 .arg(downloads)),
+                 qPrintable(messages.first()));
+        QCOMPARE(rowType, QStringLiteral("project"));
+        QCOMPARE(Fakes::snapshotTree(home), before);
     }
 
     // Killed after the create dialog's checks but before its request is queued and saved: the

@@ -2,11 +2,14 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/project"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
     width: 1200
     height: 900
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Component {
         id: importComponent
@@ -20,6 +23,10 @@ Item {
         id: editorComponent
         RunEditorDialog {}
     }
+    Component {
+        id: removeComponent
+        RemoveProjectDialog {}
+    }
 
     TestCase {
         name: "ProjectDialogs"
@@ -29,6 +36,11 @@ Item {
             Bro.Driver.reset()
             Bro.Sdk.reset()
             Bro.Browser.reset()
+        }
+
+        function cleanup() {
+            verify(Translations.use("en"))
+            stage.LayoutMirroring.enabled = false
         }
 
         function openImport() {
@@ -129,6 +141,28 @@ Item {
             mouseClick(findChild(dialog, "runButton"))
             tryCompare(dialog, "visible", false)
             compare(Bro.Project.getProject(project.id).editSettings.args, "")
+        }
+
+        function test_removeDialogShowsTheFolderItDeletes_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Delete All takes the folder of the project file, whatever that is: the dialog names it,
+        // whole, in every language.
+        function test_removeDialogShowsTheFolderItDeletes(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var name = "Game" + new Array(12).join("_Folder")
+            var id = Bro.Driver.addProject(name, "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var folder = findChild(dialog.contentItem, "projectFolder")
+            compare(folder.text, Bro.Driver.path("projects/" + name))
+            verify(folder.lineCount > 1, folder.lineCount)
+            compare(TextFit.problems(dialog.contentItem), [])
+            verify(dialog.y >= 0 && dialog.y + dialog.height <= stage.height, dialog.height)
         }
     }
 }

@@ -81,6 +81,9 @@ Q_SIGNALS:
     // Just before taskFinished of a task that failed: a project file not written, a backup not
     // made, a folder not removed. The project stays as it was registered.
     void taskIncomplete(QString project_id, Pr::ProjectTaskData data);
+    // Just before taskIncomplete of a removal that could not delete these paths, relative to the
+    // project folder.
+    void undeletedFiles(QString project_id, QStringList paths);
 };
 
 } // namespace Pr

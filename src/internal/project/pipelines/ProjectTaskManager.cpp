@@ -165,7 +165,10 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     emit_migration_finished_if_needed(id);
     const AsyncTask *const task = find_task(id);
     const bool failed = task && task->hasFailed();
+    const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     erase_task(id);
+    if (!undeleted.isEmpty())
+        Q_EMIT undeletedFiles(id, undeleted);
     if (failed)
         Q_EMIT taskIncomplete(id, data);
     Q_EMIT taskFinished(id, data);

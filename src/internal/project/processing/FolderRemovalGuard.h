@@ -8,8 +8,10 @@
 namespace Pr::Private {
 
 // The folders a project folder removal must never take: "/", the home folder, the user's
-// configuration, data and cache folders, the application's data, cache and documents locations,
-// and every ancestor of these. The storage locations belong to the GUI thread, so the guard is
+// configuration, data and cache folders, the user's own folders (desktop, documents, downloads,
+// pictures, music, videos, templates, public share), the application's data, cache and documents
+// locations, and every ancestor of these. A project file imported from such a folder makes it the
+// project folder. The storage locations belong to the GUI thread, so the guard is
 // made there and asked on any thread.
 class FolderRemovalGuard
 {

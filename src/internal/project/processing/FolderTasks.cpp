@@ -150,9 +150,14 @@ RmUntaggedJob::RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSys
 
 void RmUntaggedJob::run(Tbb::JobPtr, Tbb::Thread *)
 {
-    removeUntagged(m_root, m_fileList, m_fs, [this](int index, int total) {
+    m_undeleted = removeUntagged(m_root, m_fileList, m_fs, [this](int index, int total) {
         emit progressChanged(uint(100 * index / total));
     });
+}
+
+const QStringList &RmUntaggedJob::undeletedPaths() const
+{
+    return m_undeleted;
 }
 
 RmUntaggedAsyncTask::RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs)
@@ -167,9 +172,25 @@ RmUntaggedAsyncTask::~RmUntaggedAsyncTask() = default;
 void RmUntaggedAsyncTask::run()
 {
     auto job = std::make_shared<RmUntaggedJob>(std::move(m_root), std::move(m_fileList), m_fs);
-    connect(job.get(), &Tbb::QJob::done, this, &AsyncTask::finished);
+    connect(job.get(), &Tbb::QJob::done, this, &RmUntaggedAsyncTask::onDone);
     connect(job.get(), &RmUntaggedJob::progressChanged, this, &RmUntaggedAsyncTask::onProgress);
     Tbb::Queue::instance()->enqueue(job);
+}
+
+bool RmUntaggedAsyncTask::hasFailed() const
+{
+    return !m_undeleted.isEmpty();
+}
+
+QStringList RmUntaggedAsyncTask::undeletedPaths() const
+{
+    return m_undeleted;
+}
+
+void RmUntaggedAsyncTask::onDone(const Tbb::JobPtr &job)
+{
+    m_undeleted = std::static_pointer_cast<RmUntaggedJob>(job)->undeletedPaths();
+    emit finished();
 }
 
 quint32 RmUntaggedAsyncTask::progress() const

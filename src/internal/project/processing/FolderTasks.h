@@ -89,6 +89,8 @@ public:
     RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs);
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
+    // Once the job is done: the recorded paths that could not be deleted.
+    const QStringList &undeletedPaths() const;
 
 Q_SIGNALS:
     // Percent of the paths handled, after each one; never 100.
@@ -98,10 +100,12 @@ private:
     QString m_root;
     FileList m_fileList;
     const Fs::IFileSystem &m_fs;
+    QStringList m_undeleted;
 };
 
 // Deletes the generated files that the list no longer claims, leaving the user's own files and
-// the folders that hold them; progress in percent of the paths. Runs once.
+// the folders that hold them; progress in percent of the paths. Fails when a recorded path could
+// not be deleted, and names those paths. Runs once.
 class RmUntaggedAsyncTask : public AsyncTask
 {
     Q_OBJECT
@@ -111,16 +115,20 @@ public:
     ~RmUntaggedAsyncTask() override;
 
     void run() override;
+    bool hasFailed() const override;
     quint32 progress() const override;
     quint32 total() const override;
+    QStringList undeletedPaths() const override;
 
 private:
     void onProgress(uint value);
+    void onDone(const Tbb::JobPtr &job);
 
     QString m_root;
     FileList m_fileList;
     const Fs::IFileSystem &m_fs;
     quint8 m_progress = 0;
+    QStringList m_undeleted;
 };
 
 // Removes a folder below the root (the root itself when the relative path is empty) with

@@ -44,6 +44,11 @@ quint32 AsyncTask::total() const
     return 0;
 }
 
+QStringList AsyncTask::undeletedPaths() const
+{
+    return {};
+}
+
 MigrationTask::MigrationTask(QObject *parent)
     : AsyncTask(parent)
 {

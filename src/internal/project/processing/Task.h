@@ -3,6 +3,7 @@
 #include <project/MigrationReport.h>
 
 #include <QObject>
+#include <QStringList>
 
 namespace Pr {
 
@@ -49,6 +50,9 @@ public:
     // The work done and the amount that means complete; 0 of 0 when the task reports none.
     virtual quint32 progress() const;
     virtual quint32 total() const;
+    // The paths, relative to its folder, that a removal was to delete and could not; readable when
+    // finished arrives. Empty for the other tasks.
+    virtual QStringList undeletedPaths() const;
 
 signals:
     void progressChanged();

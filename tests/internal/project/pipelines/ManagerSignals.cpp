@@ -19,6 +19,9 @@ ManagerSignals::ManagerSignals(Pr::IProjectTaskManager &manager)
     QObject::connect(&manager, &M::taskFinished, word("taskFinished"));
     QObject::connect(&manager, &M::taskCancelled, word("taskCancelled"));
     QObject::connect(&manager, &M::taskIncomplete, word("taskIncomplete"));
+    QObject::connect(&manager, &M::undeletedFiles, [this](const QString &id, const QStringList &paths) {
+        seen.append(QStringLiteral("undeletedFiles %1 %2").arg(id, paths.join(QLatin1Char('|'))));
+    });
     QObject::connect(&manager, &M::taskProgressChanged,
                      [this](const QString &id, const Pr::ProjectTaskData &, uint current, uint total) {
                          seen.append(QStringLiteral("progress %1 %2 %3").arg(id).arg(current).arg(total));

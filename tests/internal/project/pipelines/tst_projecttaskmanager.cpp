@@ -275,6 +275,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("operation");
         QTest::newRow("project file not written") << "new";
         QTest::newRow("backup not made") << "backup";
+        QTest::newRow("a generated file kept by its removal") << "remove except data";
     }
 
     void incompleteTasks()
@@ -283,14 +284,24 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(path("projects"), {"file"}));
         if (operation == "new") {
             QVERIFY(m_manager->createNewProjectTask(request(), path("projects/file/demo.project"), tl::nullopt));
-        } else {
+        } else if (operation == "backup") {
             QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
             QVERIFY(m_manager->createBackupProjectTask(ID, request(), path("projects/file/backup")));
+        } else {
+            QVERIFY(Fakes::makeTree(root(), {"demo.project", "bin/gen", "bin/other"}));
+            m_fixture->packages.fs.setReadOnly(root() + "/bin/gen");
+            Pr::Private::FileList files;
+            files.add("bin/gen", "binaries");
+            files.add("bin/other", "binaries");
+            QVERIFY(m_manager->createRemoveProjectExceptDataTask(ID, root(), projectOn(ID, m_fixture->sdkTree.sdk()),
+                                                                 files));
         }
         QVERIFY(m_signals->waitForEnds());
 
-        QCOMPARE(m_signals->withoutProgress(),
-                 QStringList({"taskStarted p-1", "taskIncomplete p-1", "taskFinished p-1"}));
+        QStringList expected{"taskStarted p-1", "taskIncomplete p-1", "taskFinished p-1"};
+        if (operation == "remove except data")
+            expected.insert(1, "undeletedFiles p-1 bin/gen");
+        QCOMPARE(m_signals->withoutProgress(), expected);
         if (operation == "new")
             QVERIFY(!QFileInfo::exists(root()));
     }

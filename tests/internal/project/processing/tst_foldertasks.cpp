@@ -2,6 +2,7 @@
 #include <project/processing/FolderTasks.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -305,6 +306,7 @@ private Q_SLOTS:
         QVector<uint> seen;
         connect(&task, &Pr::AsyncTask::progressChanged, this, [&] { seen.append(task.progress()); });
         QVERIFY(runToEnd(task));
+        QVERIFY(!task.hasFailed());
         QCOMPARE(seen, values);
         QCOMPARE(task.progress(), values.isEmpty() ? 0u : values.last());
         QCOMPARE(task.total(), 100u);
@@ -312,6 +314,32 @@ private Q_SLOTS:
                                      ? QStringList{"d/", "d/a", "d/bb", "d/ccc", "d/user", "kept"}
                                      : QStringList{"d/", "d/user", "kept"};
         QCOMPARE(Fakes::listTree(path("p")), left);
+    }
+
+    // A recorded path that stays fails the removal, which names it; a folder kept for the user's
+    // files and a path already gone do not.
+    void untaggedRemovalNamesWhatStays()
+    {
+        // Root deletes what its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/locked/gen", "p/locked/empty/", "p/locked/link -> out",
+                                                "p/open/gen", "p/open/user", "p/kept", "out"}));
+        FileList list;
+        for (const char *record : {"locked/gen", "locked/empty", "locked/link", "open/gen", "open", "gone"})
+            list.add(record);
+        list.add("kept", "t");
+        QCOMPARE(::chmod(QFile::encodeName(path("p/locked")).constData(), 0555), 0);
+        const auto unlock = qScopeGuard([this] { ::chmod(QFile::encodeName(path("p/locked")).constData(), 0755); });
+
+        Pr::Private::RmUntaggedAsyncTask task(path("p"), list, m_fs);
+        QVERIFY(runToEnd(task));
+        QVERIFY(task.hasFailed());
+        QCOMPARE(task.undeletedPaths(), (QStringList{"locked/empty", "locked/link", "locked/gen"}));
+        QCOMPARE(Fakes::listTree(path("p")),
+                 (QStringList{"kept", "locked/", "locked/empty/", "locked/gen", "locked/link", "open/", "open/user"}));
     }
 
     void folderRemoval()
@@ -345,12 +373,28 @@ private Q_SLOTS:
         QTest::newRow("documents") << "<documents>";
         QTest::newRow("ancestor of documents") << "<documents>/..";
         QTest::newRow("link to the home folder") << "<tmp>/home";
+        QTest::newRow("desktop") << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QTest::newRow("downloads") << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QTest::newRow("pictures") << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QTest::newRow("music") << QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        QTest::newRow("videos") << QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        QTest::newRow("templates of user-dirs.dirs") << "<tmp>/user/Templates";
+        QTest::newRow("ancestor of the templates") << "<tmp>/user";
+        QTest::newRow("public share of user-dirs.dirs") << QDir::homePath() + "/Public";
     }
 
     void folderRemovalRefusals()
     {
         QFETCH(QString, folder);
-        QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f"}));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f", "user/Templates/f"}));
+        // Qt names no location for these two: the desktop's file of user folders does.
+        const QString userDirs =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs";
+        QVERIFY(Fakes::writeFile(userDirs, "# the user's folders\nXDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
+                                               + "\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"));
+        const auto forget = qScopeGuard([&userDirs] { QFile::remove(userDirs); });
+        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+            QVERIFY(Fakes::writeFile(QDir::homePath() + "/" + own, "mine"));
         m_fs.setDataLocation(path("appdata"));
         m_fs.setDocumentsLocation(path("docs/parent/documents"));
         QVERIFY(QFile::link(QDir::homePath(), path("home")));
@@ -369,6 +413,8 @@ private Q_SLOTS:
         QVERIFY(step.hasFailed());
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QVERIFY(QFile::exists(QDir::homePath() + "/keep"));
+        for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
+            QVERIFY2(QFile::exists(QDir::homePath() + "/" + own), qPrintable(own));
         const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
     }

@@ -23,6 +23,7 @@
 #include <project/SdkRules.h>
 #include <project/models/PluginModel.h>
 #include <project/pipelines/IProjectTaskManager.h>
+#include <project/processing/FolderRemovalGuard.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
@@ -55,6 +56,8 @@ const QString DEFAULT_PROJECTS_FOLDER = QStringLiteral("BRAKMOR Projects");
 constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 // SDK releases after this one ship their data folders also as archives beside them.
 constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
+// The undeleted files a message names; the rest are counted.
+constexpr int UNDELETED_FILES_SHOWN = 10;
 
 QString importReason(Pr::Error error)
 {
@@ -69,6 +72,18 @@ QString importReason(Pr::Error error)
     default:
         return QObject::tr("error code %1").arg(static_cast<int>(error));
     }
+}
+
+QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
+{
+    QString list;
+    for (const QString &path : undeleted.mid(0, UNDELETED_FILES_SHOWN))
+        list += QStringLiteral("<br>") + path.toHtmlEscaped();
+    if (undeleted.size() > UNDELETED_FILES_SHOWN)
+        list += QStringLiteral("<br>")
+                + QObject::tr("and %1 more").arg(undeleted.size() - UNDELETED_FILES_SHOWN);
+    return QObject::tr("These files in <b>%1</b> could not be deleted and are left there:%2")
+        .arg(folder.toHtmlEscaped(), list);
 }
 
 QJsonObject mountFile(const QString &dataPath, bool archive, const QString &version)
@@ -125,6 +140,15 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager &projects, const Pr::Packa
             [this](const QString &id, const Pr::ProjectTaskData &data) {
                 if (data.type == Pr::TaskType::Remove)
                     on_task_finished(id, data);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::undeletedFiles, this,
+            [this](const QString &id, const QStringList &paths) {
+                m_incompleteRemovals.insert(id, paths);
+            });
+    connect(&m_tasks, &Pr::IProjectTaskManager::taskIncomplete, this,
+            [this](const QString &id, const Pr::ProjectTaskData &data) {
+                if (data.type == Pr::TaskType::Remove && !m_incompleteRemovals.contains(id))
+                    m_incompleteRemovals.insert(id, {});
             });
     connect(&m_tasks, &Pr::IProjectTaskManager::taskCancelled, this,
             [this](const QString &id, const Pr::ProjectTaskData &data) {
@@ -325,10 +349,46 @@ void ProjectPresenter::on_task_progress_changed(const QString &id, const Pr::Pro
 void ProjectPresenter::on_task_finished(const QString &id, const Pr::ProjectTaskData &data)
 {
     m_trackedTaskIds.remove(id);
-    if (has_task_row(id))
-        m_projectModel.erase(id);
-    m_projects.remove(id);
+    const bool keptData = m_keepDataRemovals.remove(id);
+    if (m_incompleteRemovals.contains(id)) {
+        finish_incomplete_removal(id, data, m_incompleteRemovals.take(id), keptData);
+    } else {
+        if (has_task_row(id))
+            m_projectModel.erase(id);
+        m_projects.remove(id);
+    }
     announce_finished(id, data);
+}
+
+void ProjectPresenter::finish_incomplete_removal(const QString &id, const Pr::ProjectTaskData &data,
+                                                 const QStringList &undeleted, bool keptData)
+{
+    // A removal of a project the registry does not know names the project instead.
+    const QString folder = m_projects.findPath(id).value_or(data.name);
+    const QString file = m_projects.findProjectFilepath(id).value_or(QString());
+    const auto project = m_projects.find(id);
+    // Keep Data forgets the project as asked, its file being the user's now.
+    const bool stays = !keptData && project && !file.isEmpty() && m_fs.isFile(file) && !m_fs.isDir(file);
+    if (stays) {
+        if (has_task_row(id))
+            m_projectModel.replaceTaskWithProject(id, *project, folder);
+        m_projectModel.updateProjectIntegrity(id, m_projects.checkProjectIntegrity(id).value_or(false));
+    } else {
+        if (has_task_row(id))
+            m_projectModel.erase(id);
+        m_projects.remove(id);
+    }
+    QString text;
+    if (!undeleted.isEmpty())
+        text = undeletedFilesText(folder, undeleted);
+    else if (stays)
+        text = QObject::tr("Some files in <b>%1</b> could not be deleted and are left there; the project stays "
+                           "in the list.")
+                   .arg(folder.toHtmlEscaped());
+    else
+        text = QObject::tr("Some files in <b>%1</b> could not be deleted and are left there.")
+                   .arg(folder.toHtmlEscaped());
+    m_notifier.warning(QObject::tr("Project Deletion Incomplete"), text);
 }
 
 void ProjectPresenter::on_task_cancelled(const QString &id, const Pr::ProjectTaskData &data)
@@ -668,6 +728,16 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
     const auto folder = m_projects.findPath(project_id);
     const auto project = m_projects.find(project_id);
     BASE_ASSERT(folder && project && !folder->isEmpty(), return );
+    // A project file imported from such a folder makes it the project folder; the task would
+    // refuse it too, after the row had shown a removal.
+    if (!Pr::Private::FolderRemovalGuard(m_fs).allows(*folder)) {
+        m_notifier.warning(QObject::tr("Project Not Deleted"),
+                           QObject::tr("Quillory does not delete <b>%1</b>: it is your home folder, one of your "
+                                       "own folders such as Downloads or Documents, or a folder that holds one. "
+                                       "Nothing was deleted.")
+                               .arg(folder->toHtmlEscaped()));
+        return;
+    }
     m_trackedTaskIds.insert(project_id);
     if (!m_tasks.createRemoveProjectTask(project_id, project->settings.name, *folder))
         m_trackedTaskIds.remove(project_id);
@@ -685,8 +755,11 @@ void ProjectPresenter::createRemoveProjectExceptDataTask(const QString &project_
         return;
     }
     m_trackedTaskIds.insert(project_id);
-    if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(*files)))
+    m_keepDataRemovals.insert(project_id);
+    if (!m_tasks.createRemoveProjectExceptDataTask(project_id, *folder, *project, std::move(*files))) {
         m_trackedTaskIds.remove(project_id);
+        m_keepDataRemovals.remove(project_id);
+    }
 }
 
 void ProjectPresenter::removeSamplePacksForSdk(const QString &sdk_id)

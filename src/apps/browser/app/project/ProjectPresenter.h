@@ -224,6 +224,9 @@ private:
     };
 
     bool has_task_row(const QString &id) const;
+    // A removal that ended with files left: the project stays listed while its file is there.
+    void finish_incomplete_removal(const QString &id, const Pr::ProjectTaskData &data,
+                                   const QStringList &undeleted, bool keptData);
     void initModels();
     void clearModels();
     bool importProject(const QString &filepath, QString *reason);
@@ -279,6 +282,11 @@ private:
     std::unique_ptr<Private::PrAssetModel> m_assetModel;
     // Project ids whose remove-task progress reaches the project list.
     QSet<QString> m_trackedTaskIds;
+    // Removals that keep the project's data, by project id.
+    QSet<QString> m_keepDataRemovals;
+    // Removals that ended with files left, by project id, with the paths named (relative to the
+    // project folder), until their end is handled.
+    QHash<QString, QStringList> m_incompleteRemovals;
     // Every task whose start was emitted and whose end was not yet, with the data of its start.
     QHash<QString, Pr::ProjectTaskData> m_announced;
     QHash<QString, CreationRequest> m_creationTypes;

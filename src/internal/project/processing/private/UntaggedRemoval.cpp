@@ -28,6 +28,16 @@ bool isInside(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
+// Whether the entry is still there though its removal was asked for. A folder that holds entries
+// was kept for them: the user's own files, or recorded ones that could not go and are named.
+bool stayedAfterRemoval(const QString &path)
+{
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        return false;
+    return entry.isSymLink() || !entry.isDir() || QDir(path).isEmpty();
+}
+
 } // namespace
 
 bool isDeletableRecord(const QString &canonicalRoot, const QString &relative)
@@ -40,9 +50,10 @@ bool isDeletableRecord(const QString &canonicalRoot, const QString &relative)
     return canonicalParent.isEmpty() || isInside(canonicalParent, canonicalRoot);
 }
 
-void removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
-                    const std::function<void(int index, int total)> &progress)
+QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
+                           const std::function<void(int index, int total)> &progress)
 {
+    QStringList undeleted;
     QStringList paths = list.findUntagged();
     std::sort(paths.begin(), paths.end(),
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -56,14 +67,14 @@ void removeUntagged(const QString &root, const FileList &list, const Fs::IFileSy
         } else {
             const QString path = Fs::join(canonicalRoot, relative);
             const QFileInfo entry(path);
-            if (entry.isSymLink() || entry.isFile())
-                fs.removeFile(path);
-            else
-                fs.removeDir(path);
+            const bool removed = entry.isSymLink() || entry.isFile() ? fs.removeFile(path) : fs.removeDir(path);
+            if (!removed && stayedAfterRemoval(path))
+                undeleted.append(relative);
         }
         if (progress)
             progress(i, total);
     }
+    return undeleted;
 }
 
 } // namespace Pr::Private

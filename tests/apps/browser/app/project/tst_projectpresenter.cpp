@@ -2,16 +2,23 @@
 // each announced start with exactly one end, and registers project files on import.
 #include "PresenterFixture.h"
 
+#include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/Utils.h>
+#include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using Fakes::PresenterFixture;
 using Role = App::Private::ProjectModel::Roles;
@@ -38,6 +45,45 @@ Pr::ProjectTaskData taskData(Pr::TaskType type, const tl::optional<Pr::Config> &
     data.type = type;
     data.projectFilePath = file;
     return data;
+}
+
+// A presenter over the fixture's registry and services whose removals the real task manager runs
+// on the real folders.
+struct RealRemovals
+{
+    explicit RealRemovals(PresenterFixture &f)
+        : manager(f.packages.fs, f.packages.provider)
+        , presenter(*f.projects, f.packages.provider, f.catalogue, manager, *f.creator, *f.runner,
+                    f.packages.fs, f.packages.config, *f.settingsPresenter, f.notes, model)
+    {
+    }
+
+    Pr::ProjectTaskManager manager;
+    QtExtras::FakeTimer *refreshTimer = nullptr;
+    App::Private::ProjectModel model{QtExtras::FakeTimer::factory(refreshTimer)};
+    App::ProjectPresenter presenter;
+};
+
+// The lines of a snapshot but those of the entries below `folder` (relative to the snapshot's
+// root, "" for the root itself) that `kept` does not name, relative to the folder; "*" keeps all.
+QStringList keptOf(const QStringList &snapshot, const QString &folder, const QStringList &kept)
+{
+    if (kept == QStringList{"*"})
+        return snapshot;
+    QStringList lines;
+    for (const QString &line : snapshot) {
+        const QString path = line.section(QLatin1Char(' '), 0, 0);
+        const bool below = folder.isEmpty() || path == folder || path.startsWith(folder + QLatin1Char('/'));
+        const QString relative = folder.isEmpty() ? path : path.mid(folder.size() + 1);
+        if (!below || kept.contains(relative))
+            lines.append(line);
+    }
+    return lines;
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
 } // namespace
@@ -421,6 +467,123 @@ private Q_SLOTS:
         f.presenter->createRemoveProjectExceptDataTask("nobody");
         QVERIFY(f.tasks.calls.isEmpty());
         QCOMPARE(log.softAsserts().size(), 2);
+    }
+
+    // Each removal on real folders: what it leaves of the folder around the project and of the
+    // user's files, whether the project stays listed, and what the user is told.
+    void removalsOnRealFolders_data()
+    {
+        QTest::addColumn<bool>("keepData");
+        // "projects/Game" below the fixture's folder, or a user folder: "<home>", "<downloads>".
+        QTest::addColumn<QString>("location");
+        // A folder of the project, "." for its own, that its owner may not write.
+        QTest::addColumn<QString>("readOnly");
+        // What stays of the project folder ("" for the folder itself), relative to it.
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<bool>("listed");
+        // "title|text", %1 the project folder; empty for none.
+        QTest::addColumn<QString>("message");
+
+        const QString refused = "Project Not Deleted|Quillory does not delete <b>%1</b>: it is your home folder, "
+                                "one of your own folders such as Downloads or Documents, or a folder that holds "
+                                "one. Nothing was deleted.";
+        QTest::newRow("delete all") << false << "projects/Game" << "" << QStringList() << false << "";
+        QTest::newRow("delete all, a read-only file under data")
+            << false << "projects/Game" << "data/Game" << QStringList{"", "data", "data/Game", "data/Game/world"}
+            << false
+            << "Project Deletion Incomplete|Some files in <b>%1</b> could not be deleted and are left there.";
+        QTest::newRow("delete all, the project file cannot go")
+            << false << "projects/Game" << "."
+            << QStringList{"", "Game.project", "bin", "data", "launch_release.sh", "notes.txt", "source"} << true
+            << "Project Deletion Incomplete|Some files in <b>%1</b> could not be deleted and are left there; the "
+               "project stays in the list.";
+        QTest::newRow("delete all of a project file in the home folder")
+            << false << "<home>" << "" << QStringList{"*"} << true << refused;
+        QTest::newRow("delete all of a project file in the downloads")
+            << false << "<downloads>" << "" << QStringList{"*"} << true << refused;
+        QTest::newRow("keep data")
+            << true << "projects/Game" << ""
+            << QStringList{"", "Game.project", "bin", "data", "data/Game", "data/Game/world", "notes.txt", "source",
+                           "source/main.cpp"}
+            << false << "";
+        QTest::newRow("keep data, a generated file that cannot go")
+            << true << "projects/Game" << "bin"
+            << QStringList{"", "Game.project", "bin", "bin/Game_x64", "data", "data/Game", "data/Game/world",
+                           "notes.txt", "source", "source/main.cpp"}
+            << false
+            << "Project Deletion Incomplete|These files in <b>%1</b> could not be deleted and are left "
+               "there:<br>bin/Game_x64";
+    }
+
+    void removalsOnRealFolders()
+    {
+        QFETCH(bool, keepData);
+        QFETCH(QString, location);
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, listed);
+        QFETCH(QString, message);
+        // Root deletes what its owner may not.
+        if (!readOnly.isEmpty() && Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        // The snapshots are of the folder around the project: the user's files beside it count.
+        const QString home = QDir::homePath();
+        QString around = f.path("projects");
+        QString folder = f.path("projects/Game");
+        if (location != "projects/Game") {
+            QUILLORY_REQUIRE_ISOLATED_HOME();
+            around = home;
+            folder = location == "<home>" ? home : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        }
+        QVERIFY(Fakes::makeTree(around, {"Other/notes.txt", "photos/beach.png", "paper.pdf"}));
+        QVERIFY(Fakes::makeTree(folder, {"bin/Game_x64", "data/Game/world", "launch_release.sh", "notes.txt",
+                                         "source/main.cpp"}));
+        Pr::Private::FileList files;
+        files.add("bin/Game_x64", "binaries");
+        files.add("launch_release.sh", "launcher_console");
+        files.add("data/Game/world", "project_data");
+        files.add("source/main.cpp", "project_sources");
+        const QString file = f.writeProject(folder, "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, {}, files);
+        // The home folder outlives the row: what the row made there goes.
+        const auto forget = qScopeGuard([&] {
+            if (around != home)
+                return;
+            for (const char *made : {"Other", "photos", "bin", "data", "source", "Downloads"})
+                QDir(Fs::join(home, made)).removeRecursively();
+            for (const char *made : {"paper.pdf", "launch_release.sh", "notes.txt", "Game.project"})
+                QFile::remove(Fs::join(home, made));
+        });
+        const QString id = f.projects->import(file).value_or(QString());
+        QVERIFY(!id.isEmpty());
+        const QString lockedFolder = Fs::join(folder, readOnly);
+        if (!readOnly.isEmpty())
+            setMode(lockedFolder, 0555);
+        const auto unlock = qScopeGuard([&] {
+            if (!readOnly.isEmpty())
+                setMode(lockedFolder, 0755);
+        });
+        const QStringList before = Fakes::snapshotTree(around);
+        const QString relative = QDir(around).relativeFilePath(folder);
+
+        if (keepData)
+            r.presenter.createRemoveProjectExceptDataTask(id);
+        else
+            r.presenter.createRemoveProjectTask(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QCOMPARE(Fakes::snapshotTree(around), keptOf(before, relative == "." ? QString() : relative, kept));
+        QCOMPARE(f.projects->find(id).has_value(), listed);
+        QCOMPARE(r.model.getIndex(id).isValid(), listed);
+        if (listed)
+            QVERIFY(!r.model.isTask(id));
+        QStringList shown;
+        for (const auto &note : f.notes.messages)
+            shown << note.level + "|" + note.title + "|" + note.text;
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"warning|" + message.arg(folder)});
     }
 
     void keepDataWithoutAFileListSaysSo()

@@ -1,0 +1,90 @@
+#include "UnprivilegedChild.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Fakes {
+
+namespace {
+
+// Lets the user pass through the folders above `folder` (the isolated test folders are 0700);
+// the modes they had, to put back.
+QList<QPair<QByteArray, mode_t>> openFoldersAbove(const QString &folder)
+{
+    QList<QPair<QByteArray, mode_t>> opened;
+    for (QString above = QFileInfo(folder).path(); above != QLatin1String("/"); above = QFileInfo(above).path()) {
+        const QByteArray name = QFile::encodeName(above);
+        struct stat status {};
+        if (::stat(name.constData(), &status) != 0 || (status.st_mode & S_IXOTH))
+            continue;
+        if (::chmod(name.constData(), (status.st_mode & 07777) | S_IXOTH) == 0)
+            opened.append({name, mode_t(status.st_mode & 07777)});
+    }
+    return opened;
+}
+
+} // namespace
+
+bool runsAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool passesAsUnprivilegedChild(int timeoutMs)
+{
+    QTemporaryDir root;
+    if (!root.isValid())
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QList<QPair<const char *, const char *>> folders{
+        {"HOME", "home"},         {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"}, {"XDG_RUNTIME_DIR", "runtime"}, {"TMPDIR", "tmp"}};
+    for (const auto &[variable, name] : folders) {
+        const QString folder = root.filePath(QLatin1String(name));
+        if (!QDir().mkpath(folder))
+            return false;
+        environment.insert(QLatin1String(variable), folder);
+    }
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString id = QString::number(UNPRIVILEGED_ID);
+    if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-hR"), id + QLatin1Char(':') + id, root.path()}) != 0)
+        return false;
+    const QList<QPair<QByteArray, mode_t>> opened = openFoldersAbove(root.path());
+    const auto close = qScopeGuard([&opened] {
+        for (const auto &[name, mode] : opened)
+            ::chmod(name.constData(), mode);
+    });
+
+    QString function = QLatin1String(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        function += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
+                 QStringLiteral("--"), QCoreApplication::applicationFilePath(), function});
+    const bool ended = child.waitForFinished(timeoutMs);
+    if (!ended)
+        child.kill();
+    child.waitForFinished();
+    const bool passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (!passed)
+        qWarning().noquote() << "The unprivileged child of" << function << "failed:\n" << child.readAll();
+    return passed;
+}
+
+} // namespace Fakes
