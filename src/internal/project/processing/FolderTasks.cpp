@@ -11,10 +11,15 @@
 #include <fs/Utils.h>
 #include <tbb/Queue.h>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <functional>
 #include <memory>
 
 namespace Pr::Private {
+
+const char BACKUP_MARK[] = ".quillory-backup";
 
 namespace {
 
@@ -45,6 +50,12 @@ void warnRefused(const QString &folder)
 }
 
 } // namespace
+
+void removeBackupMark(const QString &backupFolder)
+{
+    if (!QFileInfo(backupFolder).isSymLink())
+        QFile::remove(Fs::join(backupFolder, QLatin1String(BACKUP_MARK)));
+}
 
 CopyDirAsyncTask::CopyDirAsyncTask(QString source, QString destination, const Fs::IFileSystem &fs)
     : m_source(std::move(source))

@@ -13,6 +13,13 @@
 // cancelled.
 namespace Pr::Private {
 
+// The file a finished backup holds, naming the folder it copies, until its request has gone on
+// past it: issued again after a kill in between, the request finds its backup complete.
+extern const char BACKUP_MARK[];
+
+// Removes the mark of a finished backup, never through a link; the backup itself stays.
+void removeBackupMark(const QString &backupFolder);
+
 // The backup copy of a project folder (see backupFolder). It has to live until finished: its job
 // reads the file system through it.
 class CopyDirAsyncTask : public AsyncTask

@@ -81,6 +81,8 @@ private Q_SLOTS:
         QVERIFY(runToEnd(task));
         QVERIFY(!task.hasFailed());
         QVERIFY(!QFileInfo::exists(path("b/fifo")));
+        QCOMPARE(Fakes::readFile(path("b/") + Pr::Private::BACKUP_MARK), path("s").toUtf8());
+        Pr::Private::removeBackupMark(path("b"));
         QCOMPARE(Fakes::snapshotTree(path("b")), expected);
         QCOMPARE(Fakes::snapshotTree(path("elsewhere")), elsewhere);
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
@@ -88,6 +90,44 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(m_tmp->path()).filter(".partial-"), QStringList());
         ::chmod(QFile::encodeName(path("b/ro")).constData(), 0755);
         ::chmod(QFile::encodeName(path("s/ro")).constData(), 0755);
+    }
+
+    // The same backup asked for again (its request was cut short before it noted the end) finds
+    // the finished one and leaves it; a folder that is not that backup is refused.
+    void aFinishedBackupIsNotMadeAgain_data()
+    {
+        QTest::addColumn<QStringList>("destination");
+        QTest::addColumn<bool>("done");
+
+        QTest::newRow("its own finished backup") << QStringList{"b/old", "b/.quillory-backup:<s>"} << true;
+        QTest::newRow("the backup of another folder") << QStringList{"b/old", "b/.quillory-backup:<t>"} << false;
+        QTest::newRow("a link in place of the mark")
+            << QStringList{"b/old", "mark:<s>", "b/.quillory-backup -> ../mark"} << false;
+        QTest::newRow("a folder without mark") << QStringList{"b/old"} << false;
+    }
+
+    void aFinishedBackupIsNotMadeAgain()
+    {
+        QFETCH(QStringList, destination);
+        QFETCH(bool, done);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/new"}));
+        for (const QString &entry : destination) {
+            if (entry.contains(QLatin1Char(':'))) {
+                const QString text = entry.section(QLatin1Char(':'), 1) == "<s>" ? path("s") : path("t");
+                QVERIFY(Fakes::writeFile(path(entry.section(QLatin1Char(':'), 0, 0)), text.toUtf8()));
+            } else {
+                QVERIFY(Fakes::makeTree(m_tmp->path(), {entry}));
+            }
+        }
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+
+        Fakes::LogCapture log;
+        Pr::Private::CopyDirAsyncTask task(path("s"), path("b"), m_fs);
+        QVERIFY(runToEnd(task));
+        QCOMPARE(task.hasFailed(), !done);
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 done ? QStringList() : QStringList{QStringLiteral("Destination directory isn't empty (%1)").arg(path("b"))});
     }
 
     void failedBackupsLeaveNothing_data()
@@ -190,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(runToEnd(task));
         QVERIFY(!task.hasFailed());
         QCOMPARE(Fakes::listTree(m_tmp->path()),
-                 (QStringList{"b.partial-mine/", "b.partial-mine/kept", "b/", "b/f",
+                 (QStringList{"b.partial-mine/", "b.partial-mine/kept", "b/", "b/.quillory-backup", "b/f",
                               "bb.partial-0123456789abcdef/", "bb.partial-0123456789abcdef/kept",
                               "s/", "s/f"}));
     }
@@ -202,7 +242,8 @@ private Q_SLOTS:
         QVERIFY(runToEnd(task));
         QVERIFY(!task.hasFailed());
         QCOMPARE(Fakes::listTree(path("p")),
-                 (QStringList{"backup/", "backup/f", "backup/sub/", "backup/sub/g", "f", "sub/", "sub/g"}));
+                 (QStringList{"backup/", "backup/.quillory-backup", "backup/f", "backup/sub/", "backup/sub/g", "f",
+                              "sub/", "sub/g"}));
     }
 
     // Nothing of the task is read once it has gone: the queue, down to one thread, holds the
@@ -229,7 +270,7 @@ private Q_SLOTS:
         task.reset();
         release.release();
         queue->finish();
-        QCOMPARE(Fakes::listTree(path("b")), (QStringList{"f", "sub/", "sub/g"}));
+        QCOMPARE(Fakes::listTree(path("b")), (QStringList{".quillory-backup", "f", "sub/", "sub/g"}));
     }
 
     void backupEstimateIsCached()

@@ -8,6 +8,7 @@
 #include <base/SoftAssert.h>
 #include <project/NameRules.h>
 #include <project/pipelines/IProjectTaskManager.h>
+#include <project/processing/FolderTasks.h>
 
 #include <algorithm>
 #include <utility>
@@ -178,7 +179,8 @@ QVector<ProjectCreator::ConfigureRequest> ProjectCreator::pendingConfigures() co
         const Entry &entry = *item.second;
         if (entry.kind == Kind::Configure)
             pending.append({entry.configuration, entry.projectFilePath, entry.project, {},
-                            entry.migrationFlags, entry.dropCrossOs, entry.backupPath});
+                            entry.migrationFlags, entry.dropCrossOs,
+                            entry.backupDone ? tl::nullopt : entry.backupPath});
     }
     return pending;
 }
@@ -387,20 +389,26 @@ ProjectCreator::Entry *ProjectCreator::own_task_entry(const QString &project_id,
 
 void ProjectCreator::on_task_manager_finished(const QString &project_id, const Pr::ProjectTaskData &data)
 {
-    const Entry *entry = own_task_entry(project_id, data.type);
+    Entry *entry = own_task_entry(project_id, data.type);
     if (!entry)
         return;
     const bool backupEnded = entry->stage == Stage::Backup;
+    // An incomplete backup has ended the request before this.
+    if (backupEnded)
+        entry->backupDone = true;
+    const QString backup = entry->backupPath.value_or(QString());
     Q_EMIT taskFinished(project_id, data);
     if (!backupEnded) {
         cleanup(project_id);
         return;
     }
-    entry = find_entry(project_id);
-    if (!entry)
-        return;
-    const Pr::Config configuration = entry->configuration;
-    announce(project_id, configuration, Kind::Configure);
+    if (const Entry *const next = find_entry(project_id)) {
+        const Pr::Config configuration = next->configuration;
+        announce(project_id, configuration, Kind::Configure);
+    }
+    // The request is saved at its start without the backup: issued again it goes on with the
+    // configure, so the mark that let it find its backup complete has served.
+    Pr::Private::removeBackupMark(backup);
 }
 
 void ProjectCreator::on_task_manager_cancelled(const QString &project_id, const Pr::ProjectTaskData &data)

@@ -108,6 +108,8 @@ public:
         Pr::MigrationFlags migrationFlags = Pr::MigrationFlags::None;
         bool dropCrossOs = false;
         tl::optional<QString> backupPath;
+        // The backup ended whole: the request is saved without it from then on.
+        bool backupDone = false;
         // Null when the request needs no package.
         std::unique_ptr<Private::Pipeline> pipeline;
         Stage stage = Stage::Prerequisites;
@@ -147,7 +149,8 @@ public:
     QVector<QByteArray> heldSdks() const;
 
     // Every queued request of the kind, whatever its stage, for saving. The file lists are left
-    // empty: whoever issues them again loads them anew.
+    // empty: whoever issues them again loads them anew. A configure whose backup ended is listed
+    // without it, so that no second backup is tried into the first.
     QVector<CreateRequest> pendingCreates() const;
     QVector<ConfigureRequest> pendingConfigures() const;
     QVector<CrossOsUpgradeRequest> pendingCrossOsUpgrades() const;

@@ -3,6 +3,7 @@
 #include "Links.h"
 
 #include <project/Logging.h>
+#include <project/processing/FolderTasks.h>
 
 #include <fs/Utils.h>
 
@@ -137,6 +138,30 @@ bool holdsAnything(const QString &path)
                    .isEmpty();
 }
 
+// A source path is short; anything longer is no mark of ours.
+const qint64 MARK_SIZE_LIMIT = 64 * 1024;
+
+// Whether the destination is the finished backup of this source, whose request was cut short
+// before it could note the backup's end.
+bool holdsFinishedBackupOf(const QString &target, const QString &source, const Fs::IFileSystem &fs)
+{
+    const QString markPath = Fs::join(target, QLatin1String(BACKUP_MARK));
+    if (QFileInfo(target).isSymLink() || QFileInfo(markPath).isSymLink())
+        return false;
+    const tl::expected<QByteArray, Fs::Error> mark = fs.readFile(markPath, MARK_SIZE_LIMIT);
+    return mark && QString::fromUtf8(*mark) == source;
+}
+
+// Written last into the partial copy, so that only a whole backup ever carries it. A mark the
+// source itself held (a project restored from a backup) is replaced, a link of that name too.
+bool markFinished(const QString &partial, const QString &source, const Fs::IFileSystem &fs)
+{
+    const QString mark = Fs::join(partial, QLatin1String(BACKUP_MARK));
+    if (QFileInfo(mark).isSymLink() && !fs.removeFile(mark))
+        return false;
+    return fs.writeFile(mark, source.toUtf8()).has_value();
+}
+
 bool copyEntry(const Entry &entry, const QString &source, const QString &partial,
                const QString &destination, const Fs::IFileSystem &fs)
 {
@@ -188,6 +213,11 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         return false;
     }
     const QString target = QDir::cleanPath(QFileInfo(destination).absoluteFilePath());
+    const QString sourcePath = QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+    if (holdsFinishedBackupOf(target, sourcePath, fs)) {
+        qCInfo(log_cat).noquote() << QStringLiteral("Backup already complete (%1)").arg(target);
+        return true;
+    }
     // Before the listing: the destination may lie inside the source.
     removeLeftPartials(target, fs);
     const tl::expected<QVector<Entry>, QString> entries = listTree(source);
@@ -211,7 +241,7 @@ bool backupFolder(const QString &source, const QString &destination, const Fs::I
         return copyEntry(entry, source, partial, target, fs);
     });
     // What is at the destination now is a link or an empty folder, which the move replaces.
-    bool placed = copied;
+    bool placed = copied && markFinished(partial, sourcePath, fs);
     if (placed && QFileInfo(target).isSymLink())
         placed = fs.removeFile(target);
     placed = placed

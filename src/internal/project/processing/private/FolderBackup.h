@@ -12,8 +12,10 @@ namespace Pr::Private {
 // removes the partial folder and leaves the destination as it was. A folder or entry of the
 // source that cannot be read is such a failure, and its warning names it. What an interrupted
 // backup left beside the destination is removed first. A destination that holds anything is
-// refused, one that is a link is replaced. Links are copied as links with their target
-// unchanged, modes are kept, fifos, sockets and devices are left out with a warning.
+// refused, unless it is the finished backup of this source (it holds BACKUP_MARK naming the
+// source, which the copy gets as its last file): that counts as done. One that is a link is
+// replaced. Links are copied as links with their target unchanged, modes are kept, fifos,
+// sockets and devices are left out with a warning.
 bool backupFolder(const QString &source, const QString &destination, const Fs::IFileSystem &fs);
 
 } // namespace Pr::Private

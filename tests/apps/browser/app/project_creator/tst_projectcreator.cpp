@@ -12,6 +12,7 @@
 #include <fakes/project/ProjectTaskManager.h>
 
 #include <package/Registries.h>
+#include <project/processing/FolderTasks.h>
 #include <package/SdkProvider.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
@@ -654,11 +655,15 @@ void tst_ProjectCreator::progress()
 }
 
 // A configure in its backup stage is saved with its backup path, so that the backup runs again
-// after a restart; nothing of it is left once it ended.
+// after a restart; once the backup ended it is saved without, so that a restart goes on with the
+// configure, and the mark of the finished backup goes. Nothing of it is left once it ended.
 void tst_ProjectCreator::queriesFollowTheQueue()
 {
     Creator c(Package::Installed, Package::None);
     const QString backup = c.f.path(QStringLiteral("backup"));
+    const QString mark = backup + QLatin1Char('/') + Pr::Private::BACKUP_MARK;
+    QVERIFY(Fakes::makeTree(backup, {"f"}));
+    QVERIFY(Fakes::writeFile(mark, c.config().path.toUtf8()));
     c.configure(backup);
     QCOMPARE(c.creator.backupPath(PROJECT_ID), tl::optional<QString>(backup));
     QVERIFY(c.creator.isBeingCreated(QStringLiteral("Tower"), c.config().path));
@@ -673,6 +678,10 @@ void tst_ProjectCreator::queriesFollowTheQueue()
     QCOMPARE(pending.first().backupPath, tl::optional<QString>(backup));
 
     c.managerFinished(Pr::TaskType::Backup);
+    QCOMPARE(c.creator.pendingConfigures().size(), 1);
+    QCOMPARE(c.creator.pendingConfigures().first().backupPath, tl::optional<QString>());
+    QCOMPARE(c.creator.backupPath(PROJECT_ID), tl::optional<QString>(backup));
+    QCOMPARE(Fakes::listTree(backup), QStringList{"f"});
     c.managerFinished(Pr::TaskType::Configure);
     QVERIFY(!c.creator.isBeingCreated(PROJECT_ID));
     QVERIFY(!c.creator.backupPath(PROJECT_ID));
