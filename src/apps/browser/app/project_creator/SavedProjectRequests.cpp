@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <utility>
 
@@ -27,6 +28,37 @@ bool isIdentifier(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*\\z"));
     return identifier.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+template <typename Request>
+void addIds(QSet<QString> &ids, const QVector<Request> &requests)
+{
+    for (const Request &request : requests)
+        ids.insert(request.configuration.id);
+}
+
+// Appends the requests of `from` whose project has none in `ids` yet.
+template <typename Request>
+void appendOthers(QVector<Request> &to, const QVector<Request> &from, QSet<QString> &ids)
+{
+    for (const Request &request : from) {
+        if (!ids.contains(request.configuration.id)) {
+            ids.insert(request.configuration.id);
+            to.append(request);
+        }
+    }
+}
+
+// The requests of an earlier run join the queue's; of two for one project the queued one stays.
+void merge(ProjectCreatorSerializer::Data &data, const ProjectCreatorSerializer::Data &earlier)
+{
+    QSet<QString> ids;
+    addIds(ids, data.creates);
+    addIds(ids, data.configures);
+    addIds(ids, data.crossOsUpgrades);
+    appendOthers(data.creates, earlier.creates, ids);
+    appendOthers(data.configures, earlier.configures, ids);
+    appendOthers(data.crossOsUpgrades, earlier.crossOsUpgrades, ids);
 }
 
 bool isInsideFolder(const QString &path, const QString &folder)
@@ -61,6 +93,15 @@ void SavedProjectRequests::save()
     ProjectCreatorSerializer::Data data{m_creator.pendingCreates() + m_heldBack.creates,
                                         m_creator.pendingConfigures() + m_heldBack.configures,
                                         m_creator.pendingCrossOsUpgrades() + m_heldBack.crossOsUpgrades};
+    if (!m_restored) {
+        // Not read yet: the restore waits for the project list, which an offline start or a long
+        // list delays, and requests may be queued before it.
+        const SavedFile earlier = readFile();
+        if (earlier.present && !earlier.data)
+            return;
+        if (earlier.data)
+            merge(data, *earlier.data);
+    }
     if (data.creates.isEmpty() && data.configures.isEmpty() && data.crossOsUpgrades.isEmpty()) {
         if (m_restored)
             removeFile();
@@ -76,26 +117,38 @@ void SavedProjectRequests::save()
         qCWarning(log_cat).noquote() << "Failed to save pending project creator state:" << file.errorString();
 }
 
+SavedProjectRequests::SavedFile SavedProjectRequests::readFile() const
+{
+    SavedFile saved;
+    const QFileInfo info(m_path);
+    saved.present = info.exists() || info.isSymLink();
+    const bool readable =
+        saved.present && !info.isSymLink() && info.isFile() && info.size() <= MAX_REQUESTS_FILE_SIZE;
+    if (!readable)
+        return saved;
+    QFile file(m_path);
+    saved.opened = file.open(QIODevice::ReadOnly);
+    if (!saved.opened) {
+        qCWarning(log_cat).noquote() << "Pending project creator state not read:" << file.errorString();
+        return saved;
+    }
+    saved.data = ProjectCreatorSerializer::load(file);
+    return saved;
+}
+
 void SavedProjectRequests::restore(bool online)
 {
-    const QFileInfo info(m_path);
-    QFile file(m_path);
-    const bool present = info.exists() || info.isSymLink();
-    const bool readable = present && !info.isSymLink() && info.isFile() && info.size() <= MAX_REQUESTS_FILE_SIZE;
-    if (readable && !file.open(QIODevice::ReadOnly)) {
-        qCWarning(log_cat).noquote() << "Pending project creator state not read:" << file.errorString();
+    SavedFile saved = readFile();
+    if (!saved.opened)
         return;
-    }
-    auto data = readable ? ProjectCreatorSerializer::load(file) : tl::nullopt;
-    file.close();
     // What the file held is read: from now on the file holds the queue.
     m_restored = true;
-    if (present && !data) {
+    if (saved.present && !saved.data) {
         qCWarning(log_cat) << "Failed to load pending project creator state";
         removeFile();
     }
     // The file holds the requests held back too, unless it is gone or could not be written.
-    restoreFrom(data ? std::move(*data) : std::exchange(m_heldBack, {}), online);
+    restoreFrom(saved.data ? std::move(*saved.data) : std::exchange(m_heldBack, {}), online);
 }
 
 void SavedProjectRequests::restoreFrom(ProjectCreatorSerializer::Data data, bool online)

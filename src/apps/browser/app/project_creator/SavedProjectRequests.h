@@ -32,15 +32,25 @@ public:
 
     QString path() const { return m_path; }
 
-    // Writes the queue and the requests held back for an online session. With neither, the file
-    // goes, but only once this process has read it: before that it holds what an earlier run left.
-    // A failed write leaves the previous file as it was.
+    // Writes the queue and the requests held back for an online session. Until this process has
+    // read the file, it holds what an earlier run left: those requests are kept beside the queue,
+    // and a file that cannot be read is left for the restore to report. A failed write leaves the
+    // previous file as it was.
     void save();
     // Issues the requests of the file that pass their checks; offline, those whose SDK or template
     // is not installed stay for the next online session. The file then holds the queue.
     void restore(bool online);
 
 private:
+    struct SavedFile
+    {
+        bool present = false;
+        bool opened = true;
+        // Empty when there is no file or it is damaged.
+        tl::optional<ProjectCreatorSerializer::Data> data;
+    };
+
+    SavedFile readFile() const;
     // Why a request read from the file must not be issued; empty when it may be.
     QString refusal(const ProjectCreator::CreateRequest &request) const;
     QString refusal(ProjectCreator::ConfigureRequest &request) const;

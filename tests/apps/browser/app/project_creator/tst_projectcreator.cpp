@@ -3,6 +3,8 @@
 // reports and asks for, row by row, and that every package it blocks is unblocked once.
 #include <browser/app/project_creator/PipelineCreator.h>
 #include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/project_creator/ProjectCreatorSerializer.h>
+#include <browser/app/project_creator/SavedProjectRequests.h>
 
 #include <fakes/base/Isolation.h>
 #include <fakes/creator/PrerequisitePackages.h>
@@ -10,9 +12,12 @@
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/package/ServiceFixture.h>
 #include <fakes/project/ProjectTaskManager.h>
+#include <fakes/provider/InstalledPackages.h>
 
 #include <package/Registries.h>
 #include <project/processing/FolderTasks.h>
+#include <project/registry/IRegistry.h>
+#include <project/registry/ProjectManager.h>
 #include <package/SdkProvider.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
@@ -371,6 +376,7 @@ private Q_SLOTS:
     void progress_data();
     void progress();
     void queriesFollowTheQueue();
+    void earlierRequestsSurviveUntilRestored();
 };
 
 void tst_ProjectCreator::order_data()
@@ -687,6 +693,48 @@ void tst_ProjectCreator::queriesFollowTheQueue()
     QVERIFY(!c.creator.backupPath(PROJECT_ID));
     QVERIFY(c.creator.heldSdks().isEmpty());
     QVERIFY(c.creator.pendingConfigures().isEmpty());
+}
+
+// A request queued before this run read the file of an earlier run keeps that run's requests in
+// the file beside it; the restore then issues them.
+void tst_ProjectCreator::earlierRequestsSurviveUntilRestored()
+{
+    Creator c(Package::Downloading, Package::None);
+    const QString path = c.f.path(QStringLiteral("requests.cfg"));
+    const auto savedIds = [&path] {
+        QFile file(path);
+        QStringList ids;
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto data = App::ProjectCreatorSerializer::load(file)) {
+                for (const auto &request : data->creates)
+                    ids << request.configuration.id;
+            }
+        }
+        ids.sort();
+        return ids;
+    };
+    ProjectCreator::CreateRequest earlier;
+    earlier.configuration = c.config();
+    earlier.configuration.id = QStringLiteral("p0");
+    earlier.configuration.name = QStringLiteral("Earlier");
+    earlier.configuration.path = c.f.path(QStringLiteral("projects/Earlier"));
+    earlier.projectFilePath = earlier.configuration.path + QStringLiteral("/Earlier.project");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(App::ProjectCreatorSerializer::save(file, {{earlier}, {}, {}}));
+    }
+    Fakes::InstalledPackages packages;
+    Pr::ProjectManager projects(nullptr);
+    App::SavedProjectRequests saved(path, c.creator, projects, packages.provider, c.sdkRegistry,
+                                    c.templateRegistry);
+
+    c.create();
+    QCOMPARE(savedIds(), (QStringList{"p0", PROJECT_ID}));
+
+    saved.restore(true);
+    QVERIFY(c.creator.isBeingCreated(QStringLiteral("p0")));
+    QCOMPARE(savedIds(), (QStringList{"p0", PROJECT_ID}));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectCreator)
