@@ -34,7 +34,8 @@ public:
 
     // A new project in the request's folder, which is made, or taken when it is empty. The
     // project file path is where the project file goes; the demo, when given, is what the project
-    // starts from.
+    // starts from. A folder that holds this request's finished project (its creation was killed
+    // after the last step) is left as it is, and the task ends at once as finished.
     virtual tl::expected<void, Error> createNewProjectTask(Config config, QString projectFilePath,
                                                            tl::optional<Demo> demo) = 0;
     // Brings the project in line with the request: its SDK, add-ons, assets, plugins, features;

@@ -1,6 +1,7 @@
 #include "TaskFactory.h"
 
 #include "private/CreationFolder.h"
+#include "private/FinishedCreation.h"
 #include "private/PipelineSteps.h"
 
 #include <project/PluginRules.h>
@@ -97,6 +98,11 @@ TaskResult<ProjectProcessingTask> createNewProjectTask(Config config, QString pr
 {
     if (config.path.isEmpty() || QDir::isRelativePath(config.path))
         return tl::make_unexpected(Error::Invalid);
+    // Issued again after a kill that came once the project was made: nothing is left to do but
+    // the end, which has the project added.
+    if (isFinishedCreation(config.path, projectFilePath, config.id, fs))
+        return std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(), fs,
+                                                       Utils::Host::osType(), true);
     const tl::expected<Sdk, Error> sdk = findRequestedSdk(config, provider);
     if (!sdk)
         return tl::make_unexpected(sdk.error());

@@ -10,6 +10,7 @@
 
 #include <utils/Host.h>
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +108,7 @@ private Q_SLOTS:
         QTest::newRow("new: folder cannot be made") << "new" << "below a file" << int(Error::LocationUnavailable);
         QTest::newRow("new: folder holds a file") << "new" << "occupied" << int(Error::AlreadyExists);
         QTest::newRow("new: folder of another creation") << "new" << "other marker" << int(Error::AlreadyExists);
+        QTest::newRow("new: folder of another project") << "new" << "other project" << int(Error::AlreadyExists);
         QTest::newRow("configure: SDK not installed") << "configure" << "sdk" << int(Error::SdkNotInstalled);
         QTest::newRow("configure: another project") << "configure" << "id" << int(Error::Invalid);
         QTest::newRow("configure: another folder") << "configure" << "project file" << int(Error::Invalid);
@@ -144,6 +146,8 @@ private Q_SLOTS:
             QVERIFY(Fakes::makeTree(root(), {"notes.txt"}));
         else if (spoil == "other marker")
             QVERIFY(Fakes::writeFile(root() + "/" + Pr::Private::CREATION_MARKER, "p-2"));
+        else if (spoil == "other project")
+            QVERIFY(Fakes::writeFile(file, QJsonDocument(Pr::Project::toJson(projectOn("p-2", olderSdk()), {})).toJson()));
         else if (operation == "configure" || operation == "cross-OS")
             QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
         if (spoil == "running") {
@@ -281,6 +285,25 @@ private Q_SLOTS:
                  QStringList({"taskStarted p-1", "taskIncomplete p-1", "taskFinished p-1"}));
         if (operation == "new")
             QVERIFY(!QFileInfo::exists(root()));
+    }
+
+    // Killed after its last step, before its end was noted, a creation is issued again: it ends
+    // as finished, so that its project is added, and leaves the folder as it was.
+    void aFinishedCreationIssuedAgainEnds()
+    {
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        QVERIFY(m_signals->waitForEnds());
+        const QStringList made = Fakes::snapshotTree(root());
+        m_signals->seen.clear();
+        m_signals->data.clear();
+
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        QVERIFY(m_signals->waitForEnds());
+
+        QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskFinished p-1"}));
+        QCOMPARE(m_signals->data.last().type, Pr::TaskType::New);
+        QCOMPARE(m_signals->data.last().projectFilePath, projectFile());
+        QCOMPARE(Fakes::snapshotTree(root()), made);
     }
 
     void creationTimeIsLogged()

@@ -14,11 +14,13 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramSetup.h>
 #include <fakes/package/PackageFolderBuilder.h>
+#include <project/Project.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -105,6 +107,8 @@ struct ProgramRun
     // The "Browser" warnings up to its ready state and the check of the saved requests, which
     // waits for the project list.
     QStringList warnings;
+    // The ids of the registered projects at its end.
+    QStringList registered;
 };
 
 } // namespace
@@ -267,6 +271,37 @@ private Q_SLOTS:
         QCOMPARE(after, before);
     }
 
+    // A creation killed after its last step, before its end was noted, is issued again at the
+    // next start: its finished project is added as it is, and nothing says it failed.
+    void aFinishedCreationIssuedAgainIsAdded()
+    {
+        const ProjectCreator::CreateRequest request = creation("c-done", INSTALLED_SDK);
+        Pr::Sdk sdk;
+        sdk.id = QString::fromLatin1(INSTALLED_SDK);
+        sdk.name = QStringLiteral("BRAKMOR 2 Pro");
+        sdk.version = QStringLiteral("2.19.0");
+        sdk.internalVersion = 56;
+        sdk.type = Pr::SdkType::Bin;
+        Pr::Project project;
+        project.id = request.configuration.id;
+        project.settings.name = request.configuration.name;
+        project.settings.displayName = request.configuration.name;
+        project.settings.appTemplates = {Pr::AppTemplate::Empty};
+        project.settings.perOs[1] = Pr::PerOsSetting{Pr::AppApi::Cpp_CMake};
+        project.osConfig(Utils::OsType::Linux).sdk = sdk;
+        QVERIFY(Fakes::makeTree(request.configuration.path, {"data/level.world"}));
+        QVERIFY(Fakes::writeFile(request.projectFilePath, QJsonDocument(Pr::Project::toJson(project, {})).toJson()));
+        QVERIFY(writeRequests(Data{{request}, {}, {}}));
+        const QStringList before = Fakes::snapshotTree(request.configuration.path);
+
+        const ProgramRun run = runSignedIn("c-done");
+        QCOMPARE(run.record.started, (QMap<QString, int>{{"c-done", 1}}));
+        QCOMPARE(run.record.failed, QStringList());
+        QCOMPARE(run.registered, QStringList{"c-done"});
+        QCOMPARE(Fakes::snapshotTree(request.configuration.path), before);
+        QVERIFY(!QFile::exists(requestsPath()));
+    }
+
     // Without a session nothing was read, and the queue is empty only because of that.
     void quitFromTheSignInPageKeepsTheFile()
     {
@@ -356,6 +391,8 @@ private:
             run.warnings = log.texts(QtWarningMsg, "Browser");
             if (!endedId.isEmpty())
                 QTRY_VERIFY_WITH_TIMEOUT(run.record.finished.contains(endedId), WAIT_MS);
+            for (const Pr::IdProjectPair &pair : launcher.projectManager()->projects().value_or(QVector<Pr::IdProjectPair>()))
+                run.registered << pair.id;
             QCoreApplication::quit();
         };
         [&] { QCOMPARE(launcher.exec(), 0); }();
