@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -206,7 +207,7 @@ private Q_SLOTS:
     }
 
     // A project of 2.18.1 moved to 2.19.0 with a backup: the backup is whole before the configure
-    // is even asked for.
+    // is even asked for; the mark it holds until then, for its request issued again, goes.
     void aConfigureWithABackupBacksUpFirst()
     {
         TestLauncher launcher(m_argc, m_argv.data());
@@ -249,7 +250,8 @@ private Q_SLOTS:
                                  if (type != Pr::TaskType::Configure)
                                      return;
                                  projectAtTheBackupEnd = Fakes::snapshotTree(old.path);
-                                 backupAtTheBackupEnd = Fakes::snapshotTree(backup);
+                                 backupAtTheBackupEnd = Fakes::snapshotTree(backup).filter(
+                                     QRegularExpression(QStringLiteral("^(?!\\.quillory-backup )")));
                                  configureRunningAtTheBackupEnd = launcher.projectTaskManager()->contains(*id);
                              });
             RequestEnd configured(*creator);
@@ -264,6 +266,7 @@ private Q_SLOTS:
         QVERIFY(!configureRunningAtTheBackupEnd);
         QVERIFY(!projectAtTheBackupEnd.isEmpty());
         QCOMPARE(backupAtTheBackupEnd, projectAtTheBackupEnd);
+        QCOMPARE(Fakes::snapshotTree(backup), projectAtTheBackupEnd);
     }
 
     // The SDK page is new at every session start; a request that holds an SDK across a sign-out

@@ -116,7 +116,8 @@ class tst_SavedRequestKills : public QObject
         return killed;
     }
 
-    // Starts the program again until the saved request ended; what the creator announced.
+    // Runs the program until its request ended, by default the saved one; what the creator
+    // announced.
     QStringList runToEnd(const QString &id, int *exitCode, const QByteArray &mode = "resume",
                          const QProcessEnvironment &extra = {}) const
     {
