@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>فشل التنزيل.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>تعذّر تسجيل القالب الذي تم تنزيله.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

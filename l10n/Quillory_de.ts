@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Die heruntergeladene Vorlage konnte nicht erfasst werden.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

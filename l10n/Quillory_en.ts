@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>The download failed.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>The downloaded template could not be recorded.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Le téléchargement a échoué.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Le modèle téléchargé n’a pas pu être enregistré.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

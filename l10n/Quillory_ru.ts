@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>Загрузка не удалась.</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>Не удалось зарегистрировать загруженный шаблон.</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

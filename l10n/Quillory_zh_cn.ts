@@ -420,11 +420,6 @@
         <source>The download failed.</source>
         <translation>下载失败。</translation>
     </message>
-    <message>
-        <location line="+3"/>
-        <source>The downloaded template could not be recorded.</source>
-        <translation>无法记录已下载的模板。</translation>
-    </message>
 </context>
 <context>
     <name>AppTemplate</name>

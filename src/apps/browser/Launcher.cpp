@@ -359,7 +359,8 @@ int Launcher::exec()
                                                           *message_notifier_service_);
     registerInstance("Sample", m_samplePresenter.get());
     m_templatePresenter = std::make_unique<TemplatePresenter>(*m_templateProvider, *m_templateService,
-                                                              *m_templateRegistry, *m_sdkProvider, *m_sdkRegistry);
+                                                              *m_templateRegistry, *m_sdkProvider, *m_sdkRegistry,
+                                                              *m_fs);
     registerInstance("Template", m_templatePresenter.get());
     connectTemplatePresenter();
     m_toolsPresenter = std::make_unique<ToolsPresenter>(*m_toolService, *m_toolRegistry, *message_notifier_service_);

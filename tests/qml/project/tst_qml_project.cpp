@@ -312,7 +312,8 @@ private:
 
     Fakes::PresenterFixture &m_fixture;
     App::TemplatePresenter m_templates{m_fixture.templateCatalogue, m_fixture.templateService,
-                                       m_fixture.packages.templates, m_fixture.catalogue, m_fixture.packages.sdks};
+                                       m_fixture.packages.templates, m_fixture.catalogue, m_fixture.packages.sdks,
+                                       m_fixture.packages.fs};
     QStringList m_creations;
     QList<QByteArray> m_addons;
     QStringList m_opened;

@@ -171,7 +171,7 @@ private:
                                   std::chrono::milliseconds(10)};
     Pk::TemplateRegistry m_templates{m_fixture.fs, m_fixture.config, QStringLiteral("template/installed")};
     Pk::SdkRegistry m_sdks{m_fixture.fs, m_fixture.config, QStringLiteral("sdk/installed")};
-    App::TemplatePresenter m_presenter{m_provider, m_service, m_templates, m_sdkProvider, m_sdks};
+    App::TemplatePresenter m_presenter{m_provider, m_service, m_templates, m_sdkProvider, m_sdks, m_fixture.fs};
 };
 
 class TemplateSetup : public Fakes::QuickSetup

@@ -1,5 +1,6 @@
 #include "TemplatePresenter.h"
 
+#include <browser/app/package/UnpackedFolder.h>
 #include <browser/app/template/Pipeline.h>
 #include <browser/app/template/TemplateCardImage.h>
 #include <browser/app/template/TemplateUtils.h>
@@ -75,13 +76,14 @@ TemplatePresenter::TemplatePresenter(Pk::TemplateProvider &templateProvider,
                                      Pk::TemplateService &templateService,
                                      Pk::TemplateRegistry &templateRegistry,
                                      Pk::SdkProvider &sdkProvider, Pk::SdkRegistry &sdkRegistry,
-                                     QObject *parent)
+                                     Fs::IFileSystem &fs, QObject *parent)
     : QObject(parent)
     , m_templateProvider(templateProvider)
     , m_templateService(templateService)
     , m_templateRegistry(templateRegistry)
     , m_sdkProvider(sdkProvider)
     , m_sdkRegistry(sdkRegistry)
+    , m_fs(fs)
     , m_categoryModel(std::make_unique<Models::CategoryModel>())
     , m_templateModel(std::make_unique<Models::TemplateModel>())
     , m_versionModel(std::make_unique<Models::VersionModel>())
@@ -131,21 +133,18 @@ void TemplatePresenter::deinit()
     m_categoryModel->clear();
     invalidate_cache();
     m_loadingVersions.clear();
+    m_fetches.endSession();
     ++m_session;
+    m_showsCatalogue = false;
 }
 
 TemplatePresenter::FetchFuture TemplatePresenter::fetchTemplates()
 {
-    auto [future, promise] = Base::makeFuture<tl::expected<void, Pk::Error>>();
-    const auto fetched = m_templateProvider.fetch();
-    fetched->thenFuncImpl(this, [this, promise = promise](const Pk::Result<QVector<Pk::Template>> &result) {
-        on_fetch_templates_response(result);
-        if (result)
-            promise.setValue({});
-        else
-            promise.setValue(tl::make_unexpected(result.error()));
-    });
-    return future;
+    return m_fetches.relay(this, m_templateProvider.fetch(),
+                           [this](const Pk::Result<QVector<Pk::Template>> &result) {
+                               m_showsCatalogue = true;
+                               on_fetch_templates_response(result);
+                           });
 }
 
 void TemplatePresenter::precacheThumbnails(const QString &sdk_version,
@@ -220,9 +219,7 @@ void TemplatePresenter::loadMoreVersions(const QString &name)
     const quint64 session = m_session;
     m_templateProvider.fetchTemplateVersions(name)->thenFuncImpl(
         this, [this, name, session](const Pk::Result<QVector<Pk::TemplateVersion>> &result) {
-            if (session != m_session)
-                return;
-            on_fetch_template_versions_response(result, name);
+            on_fetch_template_versions_response(result, name, session);
         });
 }
 
@@ -240,7 +237,12 @@ void TemplatePresenter::install(const QByteArray &template_id, const QString &in
     // A download that never ends keeps its pipeline no longer than the presenter.
     pipeline->setParent(this);
     connect(pipeline, &Private::Pipeline::failed, this, [this, pipeline, templ, version] {
-        Q_EMIT errorOccurred(tr("Download Template"), download_error(templ, version, pipeline->failure()));
+        const tl::optional<CreationFailure> &failure = pipeline->failure();
+        // The installed folder's own handler has said why it could not be recorded.
+        if (failure && failure->reason == CreationFailure::Reason::TemplateImportFailed)
+            return;
+        Q_EMIT errorOccurred(tr("Download Template"),
+                             download_error(templ, version, failure_reason(version, failure)));
     });
     connect(pipeline, &Private::Pipeline::failed, pipeline, &QObject::deleteLater);
     connect(pipeline, &Private::Pipeline::finished, pipeline, &QObject::deleteLater);
@@ -352,14 +354,16 @@ void TemplatePresenter::on_fetch_templates_response(const Pk::Result<QVector<Pk:
     }
 }
 
+// The provider has put the page into its kept list already, whichever session asked for it: while
+// that list is the catalogue the models show, the version rows follow it.
 void TemplatePresenter::on_fetch_template_versions_response(
-    const Pk::Result<QVector<Pk::TemplateVersion>> &result, const QString &name)
+    const Pk::Result<QVector<Pk::TemplateVersion>> &result, const QString &name, quint64 session)
 {
-    if (result) {
-        // The provider has appended the page to its own list already.
+    const bool asked_now = session == m_session;
+    if (result && (asked_now || m_showsCatalogue)) {
         if (!result->isEmpty()) {
             invalidate_cache();
-            for (const Pk::TemplateVersion &version : *result)
+            for (const Pk::TemplateVersion &version : m_templateProvider.getTemplateVersions(name))
                 append_version_to_model(version);
         }
         if (!hasMoreVersions(name))
@@ -367,7 +371,8 @@ void TemplatePresenter::on_fetch_template_versions_response(
         if (!result->isEmpty())
             Q_EMIT sdkModelChanged(name);
     }
-    set_loading(name, false);
+    if (asked_now)
+        set_loading(name, false);
 }
 
 void TemplatePresenter::append_category_to_model(const QString &topic)
@@ -441,10 +446,23 @@ void TemplatePresenter::on_template_removed(const QByteArray &id)
     Q_EMIT sdkModelChanged(name);
 }
 
+// A download is one version: its folder is recorded as it stands, never searched for templates.
 void TemplatePresenter::on_template_installed(const QByteArray &id, const QString &path)
 {
-    if (!m_templateRegistry.contains(id))
-        import(path);
+    if (m_templateRegistry.contains(id))
+        return;
+    const Pk::Result<QByteArray> imported = m_templateRegistry.import(path);
+    if (imported)
+        return;
+    // The download made the folder; kept, it would make every later download of the version into
+    // the same place fail.
+    discardUnpackedFolder(m_fs, path, m_templateService.subdirName());
+    const QString reason = Pk::mapImportPackageError(imported.error(), tr("template"));
+    const Pk::TemplateVersion version = find_version(id);
+    if (version.id.isEmpty())
+        Q_EMIT errorOccurred(tr("Import Template"), reason);
+    else
+        Q_EMIT errorOccurred(tr("Download Template"), download_error(find_template(version.name), version, reason));
 }
 
 void TemplatePresenter::on_template_uninstalled(const QByteArray &id, const QString & /*path*/)
@@ -563,33 +581,32 @@ void TemplatePresenter::set_loading(const QString &name, bool loading)
 }
 
 QString TemplatePresenter::download_error(const Pk::Template &templ, const Pk::TemplateVersion &version,
-                                          const tl::optional<CreationFailure> &failure) const
+                                          const QString &reason) const
 {
     const QString message = tr("%1 %2 could not be downloaded.")
                                 .arg(templ.title.toHtmlEscaped(), version.version.toHtmlEscaped());
-    QString reason;
-    if (failure) {
-        switch (failure->reason) {
-        case CreationFailure::Reason::InstallRefused:
-            if (failure->packageError)
-                reason = Pk::mapInstallPackageError(
-                    *failure->packageError,
-                    Pk::roundUpPackageSize(Pk::addPackageSizes(version.size, version.uncompressedSize)));
-            break;
-        case CreationFailure::Reason::DownloadStopped:
-            reason = tr("The download was stopped.");
-            break;
-        case CreationFailure::Reason::DownloadFailed:
-            reason = tr("The download failed.");
-            break;
-        case CreationFailure::Reason::TemplateImportFailed:
-            reason = tr("The downloaded template could not be recorded.");
-            break;
-        default:
-            break;
-        }
-    }
     return reason.isEmpty() ? message : message + QLatin1Char(' ') + reason;
+}
+
+QString TemplatePresenter::failure_reason(const Pk::TemplateVersion &version,
+                                          const tl::optional<CreationFailure> &failure) const
+{
+    if (!failure)
+        return {};
+    switch (failure->reason) {
+    case CreationFailure::Reason::InstallRefused:
+        if (failure->packageError)
+            return Pk::mapInstallPackageError(
+                *failure->packageError,
+                Pk::roundUpPackageSize(Pk::addPackageSizes(version.size, version.uncompressedSize)));
+        return {};
+    case CreationFailure::Reason::DownloadStopped:
+        return tr("The download was stopped.");
+    case CreationFailure::Reason::DownloadFailed:
+        return tr("The download failed.");
+    default:
+        return {};
+    }
 }
 
 bool TemplatePresenter::are_versions_compatible(const QString &a, const QString &b) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <browser/app/package/CatalogueFetches.h>
 #include <browser/app/project_creator/CreationFailure.h>
 #include <browser/app/template/TemplateUsers.h>
 #include <base/Future.h>
@@ -28,6 +29,9 @@
 #include <memory>
 #include <vector>
 
+namespace Fs {
+class IFileSystem;
+}
 namespace Pk {
 class SdkProvider;
 class SdkRegistry;
@@ -59,7 +63,7 @@ public:
 
     TemplatePresenter(Pk::TemplateProvider &templateProvider, Pk::TemplateService &templateService,
                       Pk::TemplateRegistry &templateRegistry, Pk::SdkProvider &sdkProvider,
-                      Pk::SdkRegistry &sdkRegistry, QObject *parent = nullptr);
+                      Pk::SdkRegistry &sdkRegistry, Fs::IFileSystem &fs, QObject *parent = nullptr);
     ~TemplatePresenter() override;
 
     void init();
@@ -156,8 +160,9 @@ private:
     Pk::TemplateVersion find_version(const QByteArray &id) const;
 
     void on_fetch_templates_response(const Pk::Result<QVector<Pk::Template>> &result);
+    // `session` is the one that asked for the page.
     void on_fetch_template_versions_response(const Pk::Result<QVector<Pk::TemplateVersion>> &result,
-                                             const QString &name);
+                                             const QString &name, quint64 session);
     void append_category_to_model(const QString &topic);
     void append_template_to_model(const Pk::Template &templ, const Pk::TemplateVersion &version);
     void append_version_to_model(const Pk::TemplateVersion &version);
@@ -174,9 +179,10 @@ private:
     // Whether a card of the category is left, its letter case aside.
     bool has_card_of_category(const QString &category) const;
     void set_loading(const QString &name, bool loading);
-    // What the user reads when a version could not be installed.
+    // What the user reads when a version could not be installed, and why when that is known.
     QString download_error(const Pk::Template &templ, const Pk::TemplateVersion &version,
-                           const tl::optional<CreationFailure> &failure) const;
+                           const QString &reason) const;
+    QString failure_reason(const Pk::TemplateVersion &version, const tl::optional<CreationFailure> &failure) const;
 
     tl::optional<Pk::Sdk> get_sdk(const QByteArray &sdk_id) const;
     tl::optional<QByteArray> find_newest_installed_template_id(const QString &name,
@@ -193,6 +199,7 @@ private:
     Pk::TemplateRegistry &m_templateRegistry;
     Pk::SdkProvider &m_sdkProvider;
     Pk::SdkRegistry &m_sdkRegistry;
+    Fs::IFileSystem &m_fs;
     std::unique_ptr<Models::CategoryModel> m_categoryModel;
     std::unique_ptr<Models::TemplateModel> m_templateModel;
     std::unique_ptr<Models::VersionModel> m_versionModel;
@@ -202,8 +209,12 @@ private:
     TemplateUsers m_users;
     // What init connected, and deinit cuts; the presenter's own signals keep their receivers.
     std::vector<QMetaObject::Connection> m_sessionConnections;
-    // Raised by deinit: a page of versions asked for in an earlier session is dropped.
+    CatalogueFetches m_fetches;
+    // Raised by deinit: a page of versions asked for in an earlier session ends no loading of this
+    // one.
     quint64 m_session = 0;
+    // Whether the models show the catalogue of this session, which is the provider's kept list.
+    bool m_showsCatalogue = false;
 };
 
 } // namespace App

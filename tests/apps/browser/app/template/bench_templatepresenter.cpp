@@ -85,7 +85,7 @@ qint64 timePresenter(const QVector<Rest::Template> &catalogue, int &cards)
     Pk::TemplateService service(f.fs, f.config, f.rest);
     Pk::TemplateRegistry registry(f.fs, f.config, QStringLiteral("template/installed"));
     Pk::SdkRegistry sdks(f.fs, f.config, QStringLiteral("sdk/installed"));
-    App::TemplatePresenter presenter(provider, service, registry, sdkProvider, sdks);
+    App::TemplatePresenter presenter(provider, service, registry, sdkProvider, sdks, f.fs);
     presenter.init();
     QElapsedTimer timer;
     timer.start();

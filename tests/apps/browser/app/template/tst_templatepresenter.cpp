@@ -5,6 +5,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
 #include <fakes/package/ServiceFixture.h>
 
@@ -188,7 +189,7 @@ struct Page
     Pk::TemplateService service{f.fs, f.config, f.rest, nullptr, std::chrono::milliseconds(10)};
     Pk::TemplateRegistry registry{f.fs, f.config, QStringLiteral("template/installed")};
     Pk::SdkRegistry sdks{f.fs, f.config, QStringLiteral("sdk/installed")};
-    App::TemplatePresenter presenter{provider, service, registry, sdkProvider, sdks};
+    App::TemplatePresenter presenter{provider, service, registry, sdkProvider, sdks, f.fs};
     std::unique_ptr<QAbstractItemModel> categoryModel{presenter.getCategoryModel()};
 };
 
@@ -369,6 +370,45 @@ private Q_SLOTS:
         QCOMPARE(page.f.rest.templateVersionsCalls.size(), 2);
     }
 
+    // A sign-out cuts the catalogue requests of its session: what answers later fills no list of
+    // a signed-out page.
+    void requestsOfAnEndedSessionChangeNothing()
+    {
+        Page page;
+        QVERIFY(page.fetch({restTemplate("fp", "Base", restVersions("fp", 1, 5), 12)}));
+        page.presenter.loadMoreVersions("fp");
+        const auto fetched = page.presenter.fetchTemplates();
+        page.presenter.deinit();
+        QVERIFY(page.f.rest.templateVersions.reply(restVersions("fp", 6, 2)));
+        QVERIFY(page.f.rest.templates.reply(QVector<Rest::Template>{restTemplate("ig", "More", restVersions("ig", 1, 1))}));
+        QVERIFY(fetched->isReady());
+        QCOMPARE(page.cards(), QStringList());
+        QCOMPARE(page.categories(), QStringList());
+        QCOMPARE(page.versions(), QStringList());
+        QVERIFY(!page.presenter.isLoadingVersions("fp"));
+        page.presenter.init();
+    }
+
+    // The next session's catalogue is the provider's list, into which a page asked for earlier may
+    // still come: the version rows follow that list.
+    void pageOfAnEarlierSessionReachesTheVersionRows()
+    {
+        Page page;
+        QVERIFY(page.fetch({restTemplate("fp", "Base", restVersions("fp", 1, 5), 12)}));
+        page.presenter.loadMoreVersions("fp");
+        page.presenter.deinit();
+        page.presenter.init();
+        QVERIFY(page.fetch({restTemplate("fp", "Base", restVersions("fp", 1, 5), 12)}));
+        page.presenter.loadMoreVersions("fp");
+        QSignalSpy loading(&page.presenter, &App::TemplatePresenter::isLoadingVersionsChanged);
+        QVERIFY(page.f.rest.templateVersions.reply(restVersions("fp", 6, 2)));
+        QCOMPARE(page.provider.getTemplateVersions("fp").size(), 7);
+        QCOMPARE(page.versions().size(), 7);
+        // The page asked for in this session still loads.
+        QVERIFY(page.presenter.isLoadingVersions("fp"));
+        QCOMPARE(loading.size(), 0);
+    }
+
     void installedOnlyTemplateHasNoMoreVersions()
     {
         Page page;
@@ -523,6 +563,37 @@ private Q_SLOTS:
         QCOMPARE(page.card("fp", TemplateModel::ThumbnailRole),
                  QUrl::fromLocalFile(folder + "/.meta/images/fp.png").toString());
         QCOMPARE(errors.size(), 0);
+    }
+
+    // The download made the folder, so a version that cannot be recorded takes it along: a later
+    // download of the version into the same folder then works.
+    void versionThatCannotBeRecordedLeavesNothing()
+    {
+        Page page;
+        const QByteArray id = versionId("fp", "1.0.0_1");
+        QVERIFY(page.fetch({restTemplate("fp", "Base", {restVersion("fp", "1.0.0_1")})}));
+        const QString mine = page.f.path("mine");
+        QVERIFY(Fakes::makeTree(mine, {"keep.txt"}));
+        const QStringList before = Fakes::snapshotTree(mine);
+        page.f.rest.archives.insert(id, Fakes::makePackageArchive(page.f.dir.path(), "fp", {}, "<package><name>"));
+        QSignalSpy errors(&page.presenter, &App::TemplatePresenter::errorOccurred);
+        page.presenter.install(id, mine);
+        QTRY_VERIFY(page.service.tasks().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesOf(errors),
+                 QStringList{QStringLiteral("Download Template: FP 1.0.0_1 could not be downloaded. ")
+                             + Pk::mapImportPackageError(Pk::Error::ManifestParseError, QStringLiteral("template"))});
+        QCOMPARE(Fakes::snapshotTree(mine), before);
+
+        page.f.rest.archives.insert(
+            id, Fakes::makePackageArchive(page.f.dir.path(), "fp", {},
+                                          Fakes::packageManifest(Fakes::PackageKind::Template,
+                                                                 {{"name", "fp"}, {"version", "1.0.0_1"},
+                                                                  {"title", "FP"}, {"topic", "Base"}})));
+        page.presenter.install(id, mine);
+        QTRY_VERIFY(page.registry.contains(id));
+        QVERIFY(page.registry.element(id).path.startsWith(mine + '/'));
+        QCOMPARE(errors.size(), 1);
     }
 
     void refusedInstallSaysSo()
