@@ -80,10 +80,16 @@ QString worldName(const Config &config)
 void appendScriptLineRemoval(IProjectProcessingTask &builder, const QString &world,
                              const QString &meta)
 {
-    const QString data = Fs::join(builder.rootPath(), "data");
-    builder.append([worldPath = Fs::join(data, world), metaPath = Fs::join(data, meta)] {
-        replaceRegExpInFile(worldPath, WORLD_SCRIPT_LINE, QString());
-        replaceRegExpInFile(metaPath, META_SCRIPT_LINE, QString());
+    builder.append([root = builder.rootPath(), world, meta] {
+        // Neither read nor written through a link that leads out of the project.
+        const auto placed = [&root](const QString &name) {
+            return placeInsideRoot(root, Fs::join("data", name), Fs::LastLink::Followed,
+                                   "appendScriptLineRemoval");
+        };
+        if (const tl::optional<QString> path = placed(world))
+            replaceRegExpInFile(*path, WORLD_SCRIPT_LINE, QString());
+        if (const tl::optional<QString> path = placed(meta))
+            replaceRegExpInFile(*path, META_SCRIPT_LINE, QString());
     });
 }
 

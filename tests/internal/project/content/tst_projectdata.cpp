@@ -337,6 +337,22 @@ private Q_SLOTS:
                  QByteArray("<asset>\n\t\t<parameter type=\"int\" name=\"size\">2</parameter>\n</asset>\n"));
     }
 
+    void scriptLinesStayThroughALinkLeadingOut()
+    {
+        QVERIFY(QDir(root()).removeRecursively());
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/main.world", "outside/main.world.meta",
+                                                "project/data -> outside"}));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        RecordingBuilder builder(root(), m_fs);
+        Pr::Private::appendTemplateDataTasks(builder, configOf("main", "app"), sdkOf(*m_tree, 56));
+        Fakes::LogCapture log;
+
+        builder.calls().last().action();
+
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 2);
+    }
+
     void aRealRunFillsTheTemplateFiles_data()
     {
         QTest::addColumn<AppApi>("api");
