@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include <sys/stat.h>
@@ -140,6 +142,40 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"src", "folder/"}));
         QCOMPARE(copy(source, destination), error);
         QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"folder/", "src"}));
+    }
+
+    // Neither end is waited on, whatever waits on the other side of a pipe.
+    void copiesOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("error");
+        QTest::newRow("pipe") << QStringList{"pipe |"} << "pipe" << "dst"
+                              << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("link to a pipe") << QStringList{"pipe |", "link -> pipe"} << "link" << "dst"
+                                        << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("device") << QStringList{"zeros -> /dev/zero"} << "zeros" << "dst"
+                                << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("folder") << QStringList{"folder/"} << "folder" << "dst"
+                                << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("pipe as destination") << QStringList{"src", "pipe |"} << "src" << "pipe"
+                                             << int(Fs::Error::DestinationOpenFailed);
+    }
+
+    void copiesOnlyRegularFiles()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(int, error);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        std::future<int> copied = std::async(std::launch::async, [&] { return copy(source, destination); });
+        const bool ended = copied.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        Fakes::releasePipes(m_tmp->path());
+        QVERIFY(ended);
+        QCOMPARE(copied.get(), error);
+        QVERIFY(!QFileInfo::exists(path("dst")));
     }
 
     void neverTruncatesTheSourceItself_data()

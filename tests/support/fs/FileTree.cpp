@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,9 @@ bool makeTree(const QString &root, const QStringList &entries)
             const bool asWritten = target.startsWith(QLatin1String("./")) || target.startsWith(QLatin1String("../"));
             const QByteArray text = QFile::encodeName(asWritten ? target : dir.absoluteFilePath(target));
             if (::symlink(text.constData(), QFile::encodeName(path).constData()) != 0)
+                return false;
+        } else if (entry.endsWith(QLatin1String(" |"))) {
+            if (::mkfifo(QFile::encodeName(path.chopped(2)).constData(), 0600) != 0)
                 return false;
         } else if (entry.endsWith(QLatin1Char('/'))) {
             if (!QDir().mkpath(path))
@@ -71,6 +75,8 @@ QStringList snapshotTree(const QString &root)
             const ssize_t size = ::readlink(name.constData(), target.data(), size_t(target.size()));
             target.truncate(int(qMax<ssize_t>(size, 0)));
             lines.append(QStringLiteral("%1 link %2").arg(path, QFile::decodeName(target)));
+        } else if (S_ISFIFO(status.st_mode)) {
+            lines.append(QStringLiteral("%1 pipe %2").arg(path, mode));
         } else {
             QFile file(QFile::decodeName(name));
             QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -99,6 +105,24 @@ int modeOf(const QString &path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+void releasePipes(const QString &root)
+{
+    const QByteArray base = QFile::encodeName(root) + '/';
+    for (const QString &entry : listTree(root)) {
+        const QByteArray name = base + QFile::encodeName(entry);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            continue;
+        // The write end opens only while a reader waits, the read end always; either ends the
+        // wait of the other side.
+        for (const int flags : {O_WRONLY, O_RDONLY}) {
+            const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
 }
 
 } // namespace Fakes

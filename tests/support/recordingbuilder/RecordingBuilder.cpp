@@ -77,26 +77,27 @@ void RecordingBuilder::appendCreateDir(QString folder, QString tag)
     record(std::move(call), accepted);
 }
 
-void RecordingBuilder::appendCopyFile(QString source, QString destination, QString tag)
+void RecordingBuilder::appendCopyFile(Pr::Private::CopySource source, QString destination, QString tag)
 {
     recordCopy("appendCopyFile", std::move(source), std::move(destination), std::move(tag));
 }
 
-void RecordingBuilder::appendCopyFileNoReplace(QString source, QString destination, QString tag)
+void RecordingBuilder::appendCopyFileNoReplace(Pr::Private::CopySource source, QString destination, QString tag)
 {
     recordCopy("appendCopyFileNoReplace", std::move(source), std::move(destination), std::move(tag));
 }
 
-void RecordingBuilder::appendCopyBinaryFile(QString source, QString destination, QString tag)
+void RecordingBuilder::appendCopyBinaryFile(Pr::Private::CopySource source, QString destination, QString tag)
 {
     recordCopy("appendCopyBinaryFile", std::move(source), std::move(destination), std::move(tag));
 }
 
-void RecordingBuilder::appendCopyDir(QString source, QString destination, QString tag,
+void RecordingBuilder::appendCopyDir(Pr::Private::CopySource source, QString destination, QString tag,
                                      Pr::Private::PathFilter filter, bool contentOnly)
 {
     Call call = callOf("appendCopyDir");
-    call.source = std::move(source);
+    call.source = source.path();
+    call.sourceFolder = source.folder();
     call.destination = std::move(destination);
     call.tag = std::move(tag);
     call.filter = std::move(filter);
@@ -211,11 +212,12 @@ void RecordingBuilder::record(Call call, bool accepted)
     (accepted ? m_calls : m_refused).append(std::move(call));
 }
 
-void RecordingBuilder::recordCopy(const char *operation, QString source, QString destination,
-                                  QString tag)
+void RecordingBuilder::recordCopy(const char *operation, const Pr::Private::CopySource &source,
+                                  QString destination, QString tag)
 {
     Call call = callOf(operation);
-    call.source = std::move(source);
+    call.source = source.path();
+    call.sourceFolder = source.folder();
     call.destination = std::move(destination);
     call.tag = std::move(tag);
     const bool accepted = Pr::Private::acceptsDestination(m_root, call.destination, operation);

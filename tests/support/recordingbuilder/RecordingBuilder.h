@@ -21,6 +21,8 @@ public:
         QString operation;
         // The copied file or folder, the packed folder, a migration's working folder or script.
         QString source;
+        // The folder a copied source must stay in; empty for a path of its own.
+        QString sourceFolder;
         // Relative to the root: the copy, folder, archive, rewritten file or removed folder; as
         // given: the XML file and the project file.
         QString destination;
@@ -62,10 +64,10 @@ public:
     void append(std::unique_ptr<Pr::Task> task) override;
     void append(std::function<void()> action) override;
     void appendCreateDir(QString folder, QString tag) override;
-    void appendCopyFile(QString source, QString destination, QString tag) override;
-    void appendCopyFileNoReplace(QString source, QString destination, QString tag) override;
-    void appendCopyBinaryFile(QString source, QString destination, QString tag) override;
-    void appendCopyDir(QString source, QString destination, QString tag,
+    void appendCopyFile(Pr::Private::CopySource source, QString destination, QString tag) override;
+    void appendCopyFileNoReplace(Pr::Private::CopySource source, QString destination, QString tag) override;
+    void appendCopyBinaryFile(Pr::Private::CopySource source, QString destination, QString tag) override;
+    void appendCopyDir(Pr::Private::CopySource source, QString destination, QString tag,
                        Pr::Private::PathFilter filter, bool contentOnly) override;
     void appendCompressFileTask(QString packer, QString sourceFolder, QString archive, QString tag,
                                 QString cachePath) override;
@@ -85,7 +87,8 @@ public:
 
 private:
     void record(Call call, bool accepted = true);
-    void recordCopy(const char *operation, QString source, QString destination, QString tag);
+    void recordCopy(const char *operation, const Pr::Private::CopySource &source,
+                    QString destination, QString tag);
 
     QString m_root;
     const Fs::IFileSystem &m_fs;

@@ -85,6 +85,12 @@ bool writeChunk(int fd, const char *buffer, size_t size)
     return true;
 }
 
+bool clearNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
 bool setModificationTime(const QString &path, const timespec &time)
 {
     const timespec times[2] = {{0, UTIME_OMIT}, time};
@@ -100,17 +106,22 @@ ssize_t copyRange(int in, int out, size_t length)
 
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination, RangeCopy rangeCopy)
 {
-    const Descriptor in(openFile(source, O_RDONLY));
+    // Opened without waiting, as a pipe would wait for a writer, and copied only when it is a
+    // regular file.
+    const Descriptor in(openFile(source, O_RDONLY | O_NONBLOCK));
     if (!in.isOpen())
         return tl::make_unexpected(Error::SourceNotFound);
     struct stat sourceStatus {};
     if (::fstat(in.get(), &sourceStatus) != 0)
         return tl::make_unexpected(Error::PermissionsFailed);
+    if (!S_ISREG(sourceStatus.st_mode))
+        return tl::make_unexpected(Error::SourceOpenFailed);
 
     // Not truncated on opening: the destination may be the source under its own or another name,
-    // and truncating it would lose the content being copied.
-    Descriptor out(openFile(destination, O_WRONLY | O_CREAT, sourceStatus.st_mode & 07777));
-    if (!out.isOpen())
+    // and truncating it would lose the content being copied. A pipe without a reader is refused
+    // rather than waited on; a device is then written to as usual, waiting.
+    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK, sourceStatus.st_mode & 07777));
+    if (!out.isOpen() || !clearNonBlocking(out.get()))
         return tl::make_unexpected(Error::DestinationOpenFailed);
     struct stat destinationStatus {};
     if (::fstat(out.get(), &destinationStatus) != 0

@@ -19,7 +19,8 @@ ssize_t copyRange(int in, int out, size_t length);
 
 // Copies the content through rangeCopy, and through a buffer from where that stops. A new
 // destination gets the source's permission bits; the destination must not be the source itself,
-// under any name.
+// under any name. Only a regular source is copied (SourceOpenFailed for a pipe, a device, ...),
+// and neither end is waited on as it opens.
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
                                    RangeCopy rangeCopy = copyRange);
 // Sets the file's modification time to what it is, which only its owner may do.

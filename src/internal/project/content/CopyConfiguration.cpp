@@ -42,7 +42,7 @@ void appendSamplesPackCopyMetaTask(IProjectProcessingTask &task, const Demo &dem
         return;
     }
     const QString file = Fs::appendExtension(demo.name, SAMPLES_PACK_META_EXT);
-    task.appendCopyFile(Fs::join(demo.path, file), file, SAMPLES_PACKS_TAG);
+    task.appendCopyFile(CopySource(demo.path, file), file, SAMPLES_PACKS_TAG);
 }
 
 } // namespace Pr::Private

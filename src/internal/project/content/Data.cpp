@@ -60,6 +60,12 @@ PathFilter leavingOut(const QSet<QString> &names)
     return [names](QStringView path) { return !names.contains(Fs::getFilename(path)); };
 }
 
+// A file or folder of a template's or demo's data, which must stay in that template or demo.
+CopySource dataEntry(const QString &folder, const QString &name = {})
+{
+    return CopySource(folder, name.isEmpty() ? QStringLiteral("data") : Fs::join("data", name));
+}
+
 QString templateFolder(const Sdk &sdk, AppTemplate appTemplate)
 {
     return Fs::join({getAppTemplatesPath(sdk), getAppTemplateRelDirPath(appTemplate)});
@@ -74,10 +80,16 @@ QString worldName(const Config &config)
 void appendScriptLineRemoval(IProjectProcessingTask &builder, const QString &world,
                              const QString &meta)
 {
-    const QString data = Fs::join(builder.rootPath(), "data");
-    builder.append([worldPath = Fs::join(data, world), metaPath = Fs::join(data, meta)] {
-        replaceRegExpInFile(worldPath, WORLD_SCRIPT_LINE, QString());
-        replaceRegExpInFile(metaPath, META_SCRIPT_LINE, QString());
+    builder.append([root = builder.rootPath(), world, meta] {
+        // Neither read nor written through a link that leads out of the project.
+        const auto placed = [&root](const QString &name) {
+            return placeInsideRoot(root, Fs::join("data", name), Fs::LastLink::Followed,
+                                   "appendScriptLineRemoval");
+        };
+        if (const tl::optional<QString> path = placed(world))
+            replaceRegExpInFile(*path, WORLD_SCRIPT_LINE, QString());
+        if (const tl::optional<QString> path = placed(meta))
+            replaceRegExpInFile(*path, META_SCRIPT_LINE, QString());
     });
 }
 
@@ -114,7 +126,7 @@ void appendTemplateDataTasks(IProjectProcessingTask &builder, const Config &conf
 void appendTemplateDataTasks(IProjectProcessingTask &builder, AppTemplate appTemplate,
                              const Config &config, const Sdk &sdk)
 {
-    const QString data = Fs::join(templateFolder(sdk, appTemplate), "data");
+    const QString folder = templateFolder(sdk, appTemplate);
     const QString world_name = worldName(config);
     BASE_ASSERT(!world_name.isEmpty(), return);
     const QString world = Fs::appendExtension(world_name, u"world");
@@ -124,18 +136,19 @@ void appendTemplateDataTasks(IProjectProcessingTask &builder, AppTemplate appTem
     if (!acceptsPathBelowRoot(builder.rootPath(), Fs::join("data", world), "appendTemplateDataTasks"))
         return;
 
-    builder.appendCopyFile(Fs::join(data, "project.world"), Fs::join("data", world), PROJECT_DATA_TAG);
-    builder.appendCopyFile(Fs::join(data, "project.world.meta"), Fs::join("data", meta),
+    builder.appendCopyFile(dataEntry(folder, "project.world"), Fs::join("data", world), PROJECT_DATA_TAG);
+    builder.appendCopyFile(dataEntry(folder, "project.world.meta"), Fs::join("data", meta),
                            PROJECT_DATA_TAG);
     if (config.appApi == AppApi::BScript) {
-        builder.appendCopyFile(Fs::join(data, "project.brs"),
+        builder.appendCopyFile(dataEntry(folder, "project.brs"),
                                Fs::join("data", Fs::setExtension(world_name, u"brs")),
                                PROJECT_DATA_TAG);
-        builder.appendCopyFile(Fs::join(data, "project.brs.meta"),
+        builder.appendCopyFile(dataEntry(folder, "project.brs.meta"),
                                Fs::join("data", Fs::setExtension(world_name, u"brs.meta")),
                                PROJECT_DATA_TAG);
     }
-    builder.appendCopyDir(data, "data", PROJECT_DATA_TAG, leavingOut(templateLeftOutNames()), false);
+    builder.appendCopyDir(dataEntry(folder), "data", PROJECT_DATA_TAG, leavingOut(templateLeftOutNames()),
+                          false);
 
     if (sdk.internalVersion > LAST_INTERNAL_VERSION_WITH_PLACEHOLDERS) {
         builder.appendReplaceInFile(Fs::join("data", meta), "project.world", world.toUtf8());
@@ -148,20 +161,19 @@ void appendTemplateDataTasks(IProjectProcessingTask &builder, AppTemplate appTem
 
 void appendDemoDataTasks(IProjectProcessingTask &builder, const Config &config, const Demo &demo)
 {
-    const QString data = Fs::join(demo.path, "data");
     QSet<QString> leftOut = demoLeftOutNames();
     if (!config.templateId.isEmpty()) {
         const QString world = Fs::appendExtension(config.defaultWorld, u"world");
         const QString meta = Fs::appendExtension(config.defaultWorld, u"world.meta");
-        builder.appendCopyFile(Fs::join(data, "project.world"), Fs::join("data", world),
+        builder.appendCopyFile(dataEntry(demo.path, "project.world"), Fs::join("data", world),
                                PROJECT_DATA_TAG);
-        builder.appendCopyFile(Fs::join(data, "project.world.meta"), Fs::join("data", meta),
+        builder.appendCopyFile(dataEntry(demo.path, "project.world.meta"), Fs::join("data", meta),
                                PROJECT_DATA_TAG);
         builder.appendSetXmlAttributeTask(Fs::join({builder.rootPath(), "data", meta}),
                                           "asset/runtimes/runtime/@name[1]", world);
         leftOut << "project.world" << "project.world.meta";
     }
-    builder.appendCopyDir(data, "data", PROJECT_DATA_TAG, leavingOut(leftOut), false);
+    builder.appendCopyDir(dataEntry(demo.path), "data", PROJECT_DATA_TAG, leavingOut(leftOut), false);
 }
 
 void appendDemoSpecificTasks(IProjectProcessingTask &builder, const Config &config, const Demo &demo)
@@ -170,9 +182,9 @@ void appendDemoSpecificTasks(IProjectProcessingTask &builder, const Config &conf
     if (demo.name.compare(QLatin1String("ros"), Qt::CaseInsensitive) != 0)
         return;
     for (const QString &folder : ROS_DEMO_FOLDERS)
-        builder.appendCopyDir(Fs::join(demo.path, folder), folder, DEMO_DATA_TAG, {}, false);
+        builder.appendCopyDir(CopySource(demo.path, folder), folder, DEMO_DATA_TAG, {}, false);
     for (const QString &file : ROS_DEMO_FILES)
-        builder.appendCopyFile(Fs::join(demo.path, file), file, DEMO_DATA_TAG);
+        builder.appendCopyFile(CopySource(demo.path, file), file, DEMO_DATA_TAG);
 }
 
 void appendTemplateSpecificDataTasks(IProjectProcessingTask &builder, const Config &config,
@@ -180,7 +192,7 @@ void appendTemplateSpecificDataTasks(IProjectProcessingTask &builder, const Conf
 {
     if (config.appTemplates.contains(AppTemplate::Ig)
         && sdk.internalVersion > LAST_INTERNAL_VERSION_WITHOUT_IG_DATA) {
-        builder.appendCopyDir(Fs::join(templateFolder(sdk, AppTemplate::Ig), "ig_data"), "ig_data",
+        builder.appendCopyDir(CopySource(templateFolder(sdk, AppTemplate::Ig), "ig_data"), "ig_data",
                               PROJECT_DATA_TAG, {}, false);
     }
     if (config.demoId.isEmpty())
@@ -189,16 +201,20 @@ void appendTemplateSpecificDataTasks(IProjectProcessingTask &builder, const Conf
 
 void appendIgConfigReplacement(IProjectProcessingTask &builder, const Config &config)
 {
-    builder.append([file = Fs::join(config.path, "data/ig_config.xml"), name = config.name] {
+    builder.append([root = config.path, name = config.name] {
+        // Neither read nor written through a link that leads out of the project.
+        const tl::optional<QString> file = placeInsideRoot(root, "data/ig_config.xml",
+                                                           Fs::LastLink::Followed,
+                                                           "appendIgConfigReplacement");
         pugi::xml_document document;
-        if (!loadXmlFile(document, file))
+        if (!file || !loadXmlFile(document, *file))
             return;
         pugi::xml_attribute worldName =
             document.select_node("ig_config/databases/database/@world_name[1]").attribute();
         if (!worldName)
             return;
         worldName.set_value(name.toUtf8().constData());
-        saveXmlFile(document, file);
+        saveXmlFile(document, *file);
     });
 }
 
@@ -218,7 +234,7 @@ void appendReconfigureDataTask(IProjectProcessingTask &builder, AppTemplate appT
         || sdk.internalVersion <= LAST_INTERNAL_VERSION_WITHOUT_IG_DATA) {
         return;
     }
-    builder.appendCopyFile(Fs::join(templateFolder(sdk, AppTemplate::Ig), "data/ig.bmount"),
+    builder.appendCopyFile(dataEntry(templateFolder(sdk, AppTemplate::Ig), "ig.bmount"),
                            "data/ig.bmount", PROJECT_DATA_TAG);
 }
 

@@ -143,9 +143,10 @@ void appendDemoTemplateTasks(IProjectProcessingTask &task, const Config &config,
             appendTemplateSourceTasks(task, config, sdk);
         return;
     }
-    task.appendCopyFile(buildFile, destination, PROJECT_SOURCES_TAG);
+    task.appendCopyFile(CopySource(demo.path, Fs::join(DEMO_SOURCE_FOLDER, sourceName)), destination,
+                        PROJECT_SOURCES_TAG);
     if (!buildFileOnly) {
-        task.appendCopyDir(demoSources, DEMO_SOURCE_FOLDER, PROJECT_SOURCES_TAG,
+        task.appendCopyDir(CopySource(demo.path, DEMO_SOURCE_FOLDER), DEMO_SOURCE_FOLDER, PROJECT_SOURCES_TAG,
                            demoSourceFilter(demo), false);
         if (config.appApi == AppApi::Cpp_CMake_QtBased && demo.name != QLatin1String("viewer"))
             appendQtProxyTask(task, config, sdk);

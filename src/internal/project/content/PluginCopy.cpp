@@ -42,9 +42,9 @@ void appendPluginTasks(IProjectProcessingTask &task, const Config &config, const
             continue;
         }
         for (const PluginCopySpec &spec : structure->getSpecs(plugin_name)) {
-            if (task.fs().isDir(spec.source)) {
+            if (task.fs().isDir(spec.source.path())) {
                 task.appendCopyDir(spec.source, spec.destination, PLUGINS_TAG, {}, false);
-            } else if (task.fs().isFile(spec.source)) {
+            } else if (task.fs().isFile(spec.source.path())) {
                 const QString folder = Fs::getPath(spec.destination);
                 if (folder != spec.destination && !folder.isEmpty() && !createdFolders.contains(folder)) {
                     task.appendCreateDir(folder, PLUGINS_TAG);

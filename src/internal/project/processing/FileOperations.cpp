@@ -5,6 +5,7 @@
 
 #include <project/Logging.h>
 
+#include <fs/RegularFile.h>
 #include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
@@ -16,6 +17,9 @@
 namespace Pr::Private {
 
 namespace {
+
+// Build, project and asset files are small; a larger one is not rewritten.
+constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
 
 void record(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
 {
@@ -30,42 +34,93 @@ void clearLink(const QString &destination, const Fs::IFileSystem &fs)
         fs.removeFile(destination);
 }
 
-// A link of the copied tree: recreated when it stays inside the source folder.
-void copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString &root,
-              const QString &relative, FileList &list, const QString &tag,
-              const Fs::IFileSystem &fs, Utils::OsType os)
+// A link of the copied tree: recreated when it stays inside the source folder. False when it is
+// left out.
+bool copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString &root,
+              const QString &relative, const Fs::IFileSystem &fs)
 {
     const QString path = entry.absoluteFilePath();
     const tl::optional<QString> target = readLink(path);
-    if (!target || !linksInside(entry.absolutePath(), *target, sourceFolder)) {
+    if (!target || !linkStaysInside(sourceFolder, QDir(sourceFolder).relativeFilePath(path))) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link leading out of the copied folder left out (%1)").arg(path);
-        return;
+        return false;
     }
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyDirectory");
     if (!placed)
-        return;
+        return false;
     const QString &destination = *placed;
     if (QFileInfo(destination).isSymLink() || QFileInfo(destination).isFile())
         fs.removeFile(destination);
     if (!makeLink(*target, destination)) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link creation failed (%1 => %2)").arg(path, destination);
-        return;
+        return false;
     }
-    record(list, relative, tag, os);
+    return true;
+}
+
+// Links that stay in their source folder may still lead out where they land, through what the
+// project holds: the new ones and those recorded before are looked at again on disk, and those
+// leading out removed. The new ones kept are recorded; false when one was removed.
+bool keepLinksInside(const QStringList &made, const QString &root, FileList &list,
+                     const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
+{
+    QStringList links = made;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (readLink(Fs::join(root, it.key())))
+            links << it.key();
+    }
+    bool kept = true;
+    for (const QString &relative : qAsConst(links)) {
+        if (linkStaysInside(root, relative)) {
+            if (made.contains(relative))
+                record(list, relative, tag, os);
+            continue;
+        }
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Link leading out of the project removed (%1)").arg(Fs::join(root, relative));
+        fs.removeFile(Fs::join(root, relative));
+        list.removeTags(relative);
+        kept = false;
+    }
+    return kept;
 }
 
 } // namespace
 
+CopySource::CopySource(QString path)
+    : m_path(std::move(path))
+{
+}
+
+CopySource::CopySource(const QString &folder, const QString &relative)
+    : m_path(Fs::join(folder, relative))
+    , m_folder(folder)
+    , m_relative(relative)
+{
+}
+
+tl::optional<QString> CopySource::place(const char *operation) const
+{
+    if (m_folder.isEmpty())
+        return m_path;
+    tl::optional<QString> placed = Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed);
+    if (!placed)
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("%1 refused: the source \"%2\" leads out of the folder \"%3\" through a link")
+                   .arg(QLatin1String(operation), m_relative, m_folder);
+    return placed;
+}
+
 tl::optional<QByteArray> readExistingFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const tl::expected<QByteArray, Fs::Error> content = Fs::readRegularFile(path, MAX_REWRITTEN_FILE_SIZE);
+    if (!content) {
         qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
         return tl::nullopt;
     }
-    return file.readAll();
+    return *content;
 }
 
 bool rewriteFile(const QString &path, const QByteArray &content)
@@ -85,18 +140,21 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
     file.setFileTime(time, kind);
 }
 
-bool copyFile(const QString &source, const QString &root, const QString &relative, FileList &list,
-              const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
+bool copyFile(const CopySource &source, const QString &root, const QString &relative,
+              FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
+    const tl::optional<QString> from = source.place("copyFile");
+    if (!from)
+        return false;
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
     if (!placed)
         return false;
     const QString &destination = *placed;
     clearLink(destination, fs);
-    const auto copied = fs.copyFile(source, destination);
+    const auto copied = fs.copyFile(*from, destination);
     if (!copied) {
         qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::mapCopyError(copied.error()), source, destination);
+                                    .arg(Fs::mapCopyError(copied.error()), source.path(), destination);
         return false;
     }
     touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
@@ -104,7 +162,7 @@ bool copyFile(const QString &source, const QString &root, const QString &relativ
     return true;
 }
 
-bool copyFileNoReplace(const QString &source, const QString &root, const QString &relative,
+bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
                        FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                        Utils::OsType os)
 {
@@ -118,21 +176,24 @@ bool copyFileNoReplace(const QString &source, const QString &root, const QString
         record(list, relative, tag, os);
         return true;
     }
-    if (fs.isFile(source))
+    if (fs.isFile(source.path()))
         return copyFile(source, root, relative, list, tag, fs, os);
     touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     record(list, relative, tag, os);
     return true;
 }
 
-bool copyDirectory(const QString &source, const QString &root, const QString &relative,
+bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                    const PathFilter &filter, bool contentOnly, Utils::OsType os)
 {
-    if (!fs.isDir(source)) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(source);
+    const QString &folder = source.path();
+    if (!fs.isDir(folder)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
         return false;
     }
+    if (!source.place("copyDirectory"))
+        return false;
     const tl::optional<QString> destination =
         placeInsideRoot(root, relative, Fs::LastLink::Followed, "copyDirectory");
     if (!destination)
@@ -147,22 +208,27 @@ bool copyDirectory(const QString &source, const QString &root, const QString &re
         list.addRecursively(relative, tag);
         list.addOsRecursively(relative, os);
     }
-    const QDir sourceDir(source);
-    for (const QFileInfo &entry : fs.getDirsAndFilesRecursive(source, filter)) {
+    const QDir sourceDir(folder);
+    bool complete = true;
+    QStringList links;
+    for (const QFileInfo &entry : fs.getDirsAndFilesRecursive(folder, filter)) {
         const QString entryRelative = Fs::join(relative, sourceDir.relativeFilePath(entry.absoluteFilePath()));
         if (entry.isSymLink()) {
-            copyLink(entry, sourceDir.absolutePath(), root, entryRelative, list, tag, fs, os);
+            if (copyLink(entry, sourceDir.absolutePath(), root, entryRelative, fs))
+                links << entryRelative;
+            else
+                complete = false;
         } else if (entry.isDir()) {
-            const tl::optional<QString> folder =
+            const tl::optional<QString> created =
                 placeInsideRoot(root, entryRelative, Fs::LastLink::Followed, "copyDirectory");
-            if (!folder || !fs.mkDir(*folder))
+            if (!created || !fs.mkDir(*created))
                 return false;
             record(list, entryRelative, tag, os);
         } else {
-            copyFile(entry.absoluteFilePath(), root, entryRelative, list, tag, fs, os);
+            complete = copyFile(entry.absoluteFilePath(), root, entryRelative, list, tag, fs, os) && complete;
         }
     }
-    return true;
+    return (links.isEmpty() || keepLinksInside(links, root, list, tag, fs, os)) && complete;
 }
 
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)

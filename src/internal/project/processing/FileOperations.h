@@ -23,6 +23,34 @@
 // Failures are a false result and one log line: the user sees none of them.
 namespace Pr::Private {
 
+// A file or folder that a copy reads. Given with the folder it is copied from (an SDK, a template,
+// a demo or a pack), it stays in that folder on disk: a source that a link on its way, at any
+// level, leads out of it is refused, and so is its copy. A path alone is taken as it is.
+class CopySource
+{
+public:
+    // Implicit: most sources are a path of their own.
+    CopySource(QString path);
+    CopySource(const char *path)
+        : CopySource(QString::fromUtf8(path))
+    {
+    }
+    CopySource(const QString &folder, const QString &relative);
+
+    // The absolute path.
+    const QString &path() const { return m_path; }
+    // The folder it is copied from; empty for a path alone.
+    const QString &folder() const { return m_folder; }
+    // The path with the links on its way followed while they stay in the folder; nothing, with a
+    // warning naming the operation, when one leads out.
+    tl::optional<QString> place(const char *operation) const;
+
+private:
+    QString m_path;
+    QString m_folder;
+    QString m_relative;
+};
+
 // Takes an entry's absolute path; false leaves the entry (and a folder's contents) out.
 using PathFilter = std::function<bool(QStringView)>;
 // Search and replacement bytes, applied in order.
@@ -32,25 +60,29 @@ using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind);
 
 // Copies one file over whatever is at the destination and records it with the tag and the
-// system. A source that is a link gives the file it points to; a destination that is a link is
-// replaced, never written through.
-bool copyFile(const QString &source, const QString &root, const QString &relative, FileList &list,
-              const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);
+// system. A source that is a link gives the file it points to; one that is no regular file (a
+// pipe, a device) is refused without waiting on it. A destination that is a link is replaced,
+// never written through.
+bool copyFile(const CopySource &source, const QString &root, const QString &relative,
+              FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);
 // An existing destination is only recorded. A missing source leaves an empty destination file,
 // which is recorded too: true means the destination is there.
-bool copyFileNoReplace(const QString &source, const QString &root, const QString &relative,
+bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
                        FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                        Utils::OsType os);
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
-// the destination folder and its ancestors are recorded too. A failed file copy is logged and
-// skipped, a folder that cannot be created ends the copy. Links never lead out of the folder: one
-// whose relative target stays inside is recreated with the same target, any other is left out.
-bool copyDirectory(const QString &source, const QString &root, const QString &relative,
+// the destination folder and its ancestors are recorded too. A file that fails or is refused is
+// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it.
+// Links never lead out: one whose relative target, resolved in the source folder link by link,
+// stays inside it is recreated with the same target, any other is left out; once the tree is
+// copied, every link the list records that leads out of the project on disk is removed.
+bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                    const PathFilter &filter, bool contentOnly, Utils::OsType os);
 
-// The content of an existing file; nothing, with "Can't open file (<path>)" logged, when it is
-// missing, a folder or unreadable.
+// The content of an existing regular file of at most the limit of the files a task rewrites, links
+// followed; nothing, with "Can't open file (<path>)" logged, when it is missing, a folder, a pipe
+// or device, larger or unreadable.
 tl::optional<QByteArray> readExistingFile(const QString &path);
 // Replaces the file's content in one step: a failed write keeps the old content and logs
 // "File writing error(<path>)". A file that is a link becomes a regular file; what the link

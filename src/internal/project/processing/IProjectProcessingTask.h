@@ -45,15 +45,16 @@ public:
     virtual void append(std::function<void()> action) = 0;
 
     virtual void appendCreateDir(QString folder, QString tag) = 0;
-    // The source is a path of its own; the destination is relative to the root.
-    virtual void appendCopyFile(QString source, QString destination, QString tag) = 0;
+    // The source is a path of its own, or one that must stay in the folder it is copied from
+    // (see CopySource); the destination is relative to the root.
+    virtual void appendCopyFile(CopySource source, QString destination, QString tag) = 0;
     // Keeps a destination that exists and only records it.
-    virtual void appendCopyFileNoReplace(QString source, QString destination, QString tag) = 0;
+    virtual void appendCopyFileNoReplace(CopySource source, QString destination, QString tag) = 0;
     // An engine binary: copied as any file.
-    virtual void appendCopyBinaryFile(QString source, QString destination, QString tag) = 0;
+    virtual void appendCopyBinaryFile(CopySource source, QString destination, QString tag) = 0;
     // contentOnly: the destination folder itself is not recorded, only what is copied into it.
-    virtual void appendCopyDir(QString source, QString destination, QString tag, PathFilter filter,
-                               bool contentOnly) = 0;
+    virtual void appendCopyDir(CopySource source, QString destination, QString tag,
+                               PathFilter filter, bool contentOnly) = 0;
     // Packs the source folder into the archive with the packer program; an empty cache path
     // caches nothing.
     virtual void appendCompressFileTask(QString packer, QString sourceFolder, QString archive,

@@ -175,24 +175,24 @@ void ProjectProcessingTask::appendCreateDir(QString folder, QString tag)
                                            state_->fileList, os_));
 }
 
-void ProjectProcessingTask::appendCopyFile(QString source, QString destination, QString tag)
+void ProjectProcessingTask::appendCopyFile(CopySource source, QString destination, QString tag)
 {
     appendCopy<CopyFileTask>("appendCopyFile", std::move(source), std::move(destination), std::move(tag));
 }
 
-void ProjectProcessingTask::appendCopyFileNoReplace(QString source, QString destination, QString tag)
+void ProjectProcessingTask::appendCopyFileNoReplace(CopySource source, QString destination, QString tag)
 {
     appendCopy<CopyFileNoReplaceTask>("appendCopyFileNoReplace", std::move(source),
                                       std::move(destination), std::move(tag));
 }
 
-void ProjectProcessingTask::appendCopyBinaryFile(QString source, QString destination, QString tag)
+void ProjectProcessingTask::appendCopyBinaryFile(CopySource source, QString destination, QString tag)
 {
     appendCopy<CopyBinaryFileTask>("appendCopyBinaryFile", std::move(source), std::move(destination),
                                    std::move(tag));
 }
 
-void ProjectProcessingTask::appendCopyDir(QString source, QString destination, QString tag,
+void ProjectProcessingTask::appendCopyDir(CopySource source, QString destination, QString tag,
                                           PathFilter filter, bool contentOnly)
 {
     if (!acceptsDestination(root_path_, destination, "appendCopyDir"))
@@ -291,7 +291,7 @@ void ProjectProcessingTask::appendSetXmlAttributeTask(QString file, QString attr
 }
 
 template <class CopyTask>
-void ProjectProcessingTask::appendCopy(const char *operation, QString source, QString destination,
+void ProjectProcessingTask::appendCopy(const char *operation, CopySource source, QString destination,
                                       QString tag)
 {
     if (!acceptsDestination(root_path_, destination, operation))

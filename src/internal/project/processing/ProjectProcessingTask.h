@@ -53,10 +53,10 @@ public:
     void append(std::unique_ptr<Task> task) override;
     void append(std::function<void()> action) override;
     void appendCreateDir(QString folder, QString tag) override;
-    void appendCopyFile(QString source, QString destination, QString tag) override;
-    void appendCopyFileNoReplace(QString source, QString destination, QString tag) override;
-    void appendCopyBinaryFile(QString source, QString destination, QString tag) override;
-    void appendCopyDir(QString source, QString destination, QString tag, PathFilter filter,
+    void appendCopyFile(CopySource source, QString destination, QString tag) override;
+    void appendCopyFileNoReplace(CopySource source, QString destination, QString tag) override;
+    void appendCopyBinaryFile(CopySource source, QString destination, QString tag) override;
+    void appendCopyDir(CopySource source, QString destination, QString tag, PathFilter filter,
                        bool contentOnly) override;
     void appendCompressFileTask(QString packer, QString sourceFolder, QString archive, QString tag,
                                 QString cachePath) override;
@@ -76,7 +76,7 @@ public:
 
 private:
     template <class CopyTask>
-    void appendCopy(const char *operation, QString source, QString destination, QString tag);
+    void appendCopy(const char *operation, CopySource source, QString destination, QString tag);
     void on_job_done();
     void emit_end();
 

@@ -4,7 +4,11 @@
 
 #include <fs/Utils.h>
 
+#include <fakes/fs/FileTree.h>
+
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace BuilderCalls {
 namespace {
@@ -25,6 +29,16 @@ QString shortened(const QString &path, const Folders &folders)
             return QLatin1String(name) + path.mid(folder.size());
     }
     return path;
+}
+
+// Only a guard against a hanging run.
+constexpr int END_WAIT_MS = 20000;
+
+Pr::Private::CopySource sourceOf(const Fakes::RecordingBuilder::Call &call)
+{
+    if (call.sourceFolder.isEmpty())
+        return call.source;
+    return Pr::Private::CopySource(call.sourceFolder, Fs::relativeTo(call.source, call.sourceFolder));
 }
 
 } // namespace
@@ -85,10 +99,10 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
     for (const Fakes::RecordingBuilder::Call &call : builder.calls()) {
         bool done = true;
         if (call.operation == QLatin1String("appendCopyDir")) {
-            done = Pr::Private::copyDirectory(call.source, root, call.destination, list, call.tag, fs,
-                                              call.filter, call.contentOnly, os);
+            done = Pr::Private::copyDirectory(sourceOf(call), root, call.destination, list, call.tag,
+                                              fs, call.filter, call.contentOnly, os);
         } else if (call.operation == QLatin1String("appendCopyFile")) {
-            done = Pr::Private::copyFile(call.source, root, call.destination, list, call.tag, fs, os);
+            done = Pr::Private::copyFile(sourceOf(call), root, call.destination, list, call.tag, fs, os);
         } else if (call.operation == QLatin1String("appendCreateDir")) {
             done = QDir().mkpath(Fs::join(root, call.destination));
             list.addRecursively(call.destination, call.tag);
@@ -106,6 +120,28 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
             failed << call.operation + ' ' + call.destination;
     }
     return failed;
+}
+
+int runWithin(Pr::Private::ProjectProcessingTask &task, const QString &tree)
+{
+    bool ended = false;
+    QEventLoop loop;
+    QObject::connect(&task, &Pr::AsyncTask::finished, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
+    QTimer::singleShot(END_WAIT_MS, &loop, &QEventLoop::quit);
+    task.run();
+    if (!ended)
+        loop.exec();
+    const bool inTime = ended;
+    // A run that waits on a pipe goes on once released, and must end before the task goes.
+    Fakes::releasePipes(tree);
+    if (!ended) {
+        QTimer::singleShot(END_WAIT_MS, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return inTime ? task.failedSteps() : -1;
 }
 
 QStringList binCopies(const QString &operation, const QString &from, const QStringList &files)

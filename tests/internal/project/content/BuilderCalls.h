@@ -6,6 +6,7 @@
 #include <project/Config.h>
 #include <project/FileList.h>
 #include <project/Sdk.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <QTemporaryDir>
 
@@ -42,6 +43,10 @@ QStringList lines(const Fakes::RecordingBuilder &builder, const QString &sdkPath
 // Runs the recorded copies, folder creations, replacements and actions in order with the real file
 // operations, recording into the list; the names of the calls that failed.
 QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList &list);
+// Runs the task to its end, within a bound: the failed steps, or -1 when it did not end in time.
+// Whatever waits on a pipe below the tree is then released, so that the run ends before the task
+// goes.
+int runWithin(Pr::Private::ProjectProcessingTask &task, const QString &tree);
 // The lines of copies of the files from one folder into the project's "bin", tagged "binaries".
 QStringList binCopies(const QString &operation, const QString &from, const QStringList &files);
 

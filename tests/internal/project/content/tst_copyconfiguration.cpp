@@ -245,6 +245,73 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(parent.path()), before);
     }
 
+    // What the manifest names, and the samples pack file, copied for real: one that a link takes
+    // out of its folder, or that is no regular file, fails its step and brings nothing in; the
+    // run ends and the next entry still counts.
+    void outsideSourcesRun_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<int>("failed");
+
+        const QByteArray sample; // the samples pack file "oil_rig.sample" instead of an entry
+        QTest::newRow("licence as a link leading out")
+            << QStringList{"folder/licence.txt -> ../outside/key"}
+            << QByteArray("<license>licence.txt</license>") << QStringList{"next"} << 1;
+        QTest::newRow("folder as a link leading out")
+            << QStringList{"folder/docs -> ../outside"} << QByteArray("<dir>docs</dir>")
+            << QStringList{"next"} << 1;
+        QTest::newRow("file below a folder link leading out")
+            << QStringList{"folder/docs -> ../outside"}
+            << QByteArray("<create_dir>docs</create_dir><file>docs/key</file>")
+            << QStringList{"docs/", "next"} << 1;
+        QTest::newRow("link out in a copied folder")
+            << QStringList{"folder/docs/a", "folder/docs/key -> ../../outside/key"}
+            << QByteArray("<dir>docs</dir>") << QStringList{"docs/", "docs/a", "next"} << 1;
+        QTest::newRow("link staying inside")
+            << QStringList{"folder/real.txt", "folder/licence.txt -> ./real.txt"}
+            << QByteArray("<license>licence.txt</license>") << QStringList{"licence.txt", "next"} << 0;
+        QTest::newRow("pipe as a file") << QStringList{"folder/pipe |"} << QByteArray("<file>pipe</file>")
+                                        << QStringList{"next"} << 1;
+        QTest::newRow("link to a pipe elsewhere")
+            << QStringList{"folder/l -> ../outside/pipe"} << QByteArray("<license>l</license>")
+            << QStringList{"next"} << 1;
+        QTest::newRow("samples pack file as a link leading out")
+            << QStringList{"folder/oil_rig.sample -> ../outside/key"} << sample << QStringList{"next"} << 1;
+        QTest::newRow("samples pack file as a pipe")
+            << QStringList{"folder/oil_rig.sample |"} << sample << QStringList{"next"} << 1;
+    }
+
+    void outsideSourcesRun()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, copied);
+        QFETCH(int, failed);
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(), QStringList{"outside/key", "outside/pipe |",
+                                                           "folder/next", "project/"}
+                                                   + tree));
+        QVERIFY(Fakes::writeFile(parent.filePath("folder/manifest"), manifestOf(entry + "<file>next</file>")));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        const QString root = parent.filePath("project");
+        Pr::Private::ProjectProcessingTask task(root, std::make_unique<Pr::Private::FileList>(),
+                                                m_project.fs, Utils::OsType::Linux, false);
+        if (entry.isEmpty()) {
+            Pr::Demo demo;
+            demo.name = "oil_rig";
+            demo.path = parent.filePath("folder");
+            Pr::Private::appendSamplesPackTasks(task, demo);
+        }
+        Pr::Private::appendCopyConfigurationTasks(task, configOf(Precision::Float, {}),
+                                                  parent.filePath("folder"));
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), failed);
+        QCOMPARE(Fakes::listTree(root), copied);
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
+    }
+
     // The demo's manifest is read after the SDK's: the demo's copy of a destination comes last.
     void demoAfterSdk()
     {

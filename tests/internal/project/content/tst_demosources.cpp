@@ -223,6 +223,41 @@ private Q_SLOTS:
         QVERIFY(project.list.getTags("source/sub/Logic.h").has_value());
     }
 
+    // The demo's build file copied for real: one that a link takes out of the demo, or that is
+    // no regular file, fails its step and brings nothing in; the run ends.
+    void buildFileFromOutside_data()
+    {
+        QTest::addColumn<QStringList>("demo");
+        QTest::addColumn<int>("failed");
+        QTest::newRow("link leading out") << QStringList{"demo/source/Makefile -> ../../outside/Makefile"} << 1;
+        QTest::newRow("folder link leading out") << QStringList{"demo/source -> ../outside"} << 1;
+        QTest::newRow("pipe") << QStringList{"demo/source/Makefile |"} << 1;
+        QTest::newRow("link staying inside")
+            << QStringList{"demo/source/real", "demo/source/Makefile -> ./real"} << 0;
+    }
+
+    void buildFileFromOutside()
+    {
+        QFETCH(QStringList, demo);
+        QFETCH(int, failed);
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(), QStringList{"outside/Makefile", "project/source/"} + demo));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        Pr::Demo from = m_demo.demo();
+        from.path = parent.filePath("demo");
+        BuilderCalls::Project project;
+        Pr::Private::ProjectProcessingTask task(parent.filePath("project"),
+                                                std::make_unique<Pr::Private::FileList>(), project.fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::appendDemoTemplateTasks(task, BuilderCalls::configFor(AppApi::Cpp_GnuMake), m_sdk.sdk(),
+                                             from, true);
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), failed);
+        QCOMPARE(Fakes::listTree(parent.filePath("project")),
+                 failed ? QStringList({"source/"}) : QStringList({"source/", "source/Makefile"}));
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
+    }
+
     // The demo's binary names become the project's, the double-precision ones too.
     void dotNetBinaryNames_data()
     {

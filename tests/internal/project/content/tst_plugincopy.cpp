@@ -8,6 +8,7 @@
 #include <fakes/sdktree/DemoTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <QDir>
 #include <QTest>
 
 using Fakes::SdkTree;
@@ -356,6 +357,55 @@ private Q_SLOTS:
         QCOMPARE(lines.filter("inside.so").size(), 1);
     }
 
+    // The plugin's copies for real: a folder or file that a link takes out of the SDK, or that is
+    // no regular file, fails its step and brings nothing in; the run ends.
+    void outsideSourcesRun_data()
+    {
+        QTest::addColumn<quint16>("internalVersion");
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<int>("failed");
+
+        QTest::newRow("as shipped") << quint16(56) << QString() << QString() << 0;
+        QTest::newRow("data folder as a link leading out")
+            << quint16(56) << "data/plugins/Brakmor/Sql" << " -> OUTSIDE" << 1;
+        QTest::newRow("docs folder as a link leading out")
+            << quint16(56) << "docs/plugins/Brakmor/Sql" << " -> OUTSIDE" << 1;
+        QTest::newRow("source folder as a link leading out")
+            << quint16(56) << "source/plugins/Brakmor/Sql" << " -> OUTSIDE" << 1;
+        QTest::newRow("data archive as a link leading out")
+            << quint16(59) << "data/plugins/Brakmor/Sql.brk" << " -> OUTSIDE/key" << 1;
+        QTest::newRow("data archive as a pipe") << quint16(59) << "data/plugins/Brakmor/Sql.brk" << " |" << 1;
+    }
+
+    void outsideSourcesRun()
+    {
+        QFETCH(quint16, internalVersion);
+        QFETCH(QString, replaced);
+        QFETCH(QString, by);
+        QFETCH(int, failed);
+        const SdkTree tree(descriptionOf(internalVersion));
+        QVERIFY(tree.isValid());
+        QTemporaryDir outside;
+        QVERIFY(Fakes::makeTree(outside.path(), {"key", "Sql.txt"}));
+        const QStringList before = Fakes::snapshotTree(outside.path());
+        if (!replaced.isEmpty()) {
+            QDir(tree.filePath(replaced)).removeRecursively();
+            QFile::remove(tree.filePath(replaced));
+            QVERIFY(!QFileInfo::exists(tree.filePath(replaced)));
+            QVERIFY(Fakes::makeTree(tree.path(), {replaced + QString(by).replace("OUTSIDE", outside.path())}));
+        }
+        QTemporaryDir project;
+        Pr::Private::ProjectProcessingTask task(project.path(), std::make_unique<Pr::Private::FileList>(),
+                                                m_project.fs, Utils::OsType::Linux, false);
+        Pr::Private::appendPluginTasks(task, configOf({"Sql"}), tree.sdk(), tl::nullopt);
+
+        QCOMPARE(BuilderCalls::runWithin(task, tree.path()), failed);
+        QCOMPARE(Fakes::snapshotTree(outside.path()), before);
+        if (!replaced.isEmpty())
+            QVERIFY(!QFileInfo::exists(project.filePath(replaced)));
+    }
+
     // Dependencies come from the SDK only, for the project's OS, precision and API.
     void dependencies()
     {
@@ -389,7 +439,7 @@ private Q_SLOTS:
         QStringList destinations;
         for (const PluginCopySpec &spec : structure.getSpecs(u"Sql")) {
             if (spec.destination.startsWith("extern/")) {
-                QCOMPARE(spec.source, tree.filePath(spec.destination));
+                QCOMPARE(spec.source.path(), tree.filePath(spec.destination));
                 destinations << spec.destination;
             }
         }

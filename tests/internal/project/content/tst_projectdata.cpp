@@ -114,6 +114,17 @@ class tst_ProjectData : public QObject
         return BuilderCalls::lines(builder, m_tree->path(), demo);
     }
 
+    // Queues the IG configuration edit of the project at root() and runs it.
+    void runIgConfigReplacement(const QString &name)
+    {
+        Pr::Config config = configOf("main", name);
+        config.path = root();
+        RecordingBuilder builder(root(), m_fs);
+        Pr::Private::appendIgConfigReplacement(builder, config);
+        QCOMPARE(builder.operations(), QStringList{"append"});
+        builder.calls().first().action();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -326,6 +337,22 @@ private Q_SLOTS:
                  QByteArray("<asset>\n\t\t<parameter type=\"int\" name=\"size\">2</parameter>\n</asset>\n"));
     }
 
+    void scriptLinesStayThroughALinkLeadingOut()
+    {
+        QVERIFY(QDir(root()).removeRecursively());
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/main.world", "outside/main.world.meta",
+                                                "project/data -> outside"}));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        RecordingBuilder builder(root(), m_fs);
+        Pr::Private::appendTemplateDataTasks(builder, configOf("main", "app"), sdkOf(*m_tree, 56));
+        Fakes::LogCapture log;
+
+        builder.calls().last().action();
+
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 2);
+    }
+
     void aRealRunFillsTheTemplateFiles_data()
     {
         QTest::addColumn<AppApi>("api");
@@ -392,6 +419,72 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(root() + "/data/project.world"));
         QVERIFY(!QFile::exists(root() + "/data/guids.db"));
         QVERIFY(QFile::exists(root() + "/data/materials/sky.mat"));
+    }
+
+    // A template's or demo's data copied for real: what a link takes out of the template or
+    // demo, or what is no regular file, fails its step and brings nothing in; the run ends.
+    void outsideDataRun_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<QStringList>("data");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<int>("failed");
+
+        const QString out = "../../../../../outside"; // from the template's or demo's folder
+        const QStringList world = {"project.world", "project.world.meta"};
+        QTest::newRow("as shipped") << false << world
+                                    << QStringList{"data/", "data/main.world", "data/main.world.meta"} << 0;
+        QTest::newRow("template data folder as a link leading out")
+            << false << QStringList{" -> " + out} << QStringList{"data/"} << 3;
+        QTest::newRow("template world as a link leading out")
+            << false << QStringList{"project.world -> ../" + out + "/key", "project.world.meta"}
+            << QStringList{"data/", "data/main.world.meta"} << 1;
+        QTest::newRow("template world as a pipe")
+            << false << QStringList{"project.world |", "project.world.meta"}
+            << QStringList{"data/", "data/main.world.meta"} << 1;
+        QTest::newRow("link leading out in the template data")
+            << false << world + QStringList{"materials/key -> ../../" + out + "/key"}
+            << QStringList{"data/", "data/main.world", "data/main.world.meta", "data/materials/"} << 1;
+        QTest::newRow("demo data folder as a link leading out")
+            << true << QStringList{" -> " + out} << QStringList{"data/"} << 3;
+        QTest::newRow("demo world as a link to a pipe")
+            << true << QStringList{"project.world -> ./p", "p |", "project.world.meta"}
+            << QStringList{"data/", "data/main.world.meta"} << 1;
+    }
+
+    void outsideDataRun()
+    {
+        QFETCH(bool, demo);
+        QFETCH(QStringList, data);
+        QFETCH(QStringList, copied);
+        QFETCH(int, failed);
+        // The template's folder and the demo's lie as deep below the temporary folder.
+        const QString folder = demo ? QStringLiteral("sdk/utils/project/template/demo")
+                                    : QStringLiteral("sdk/utils/project/template/default");
+        QStringList tree = {"outside/key", "outside/pipe |"};
+        for (const QString &entry : data)
+            tree << (entry.startsWith(' ') ? folder + "/data" + entry : folder + "/data/" + entry);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const QStringList outside = Fakes::snapshotTree(m_tmp->filePath("outside"));
+        Pr::Private::ProjectProcessingTask task(root(), std::make_unique<Pr::Private::FileList>(), m_fs,
+                                                Utils::OsType::Linux, false);
+        QVERIFY(QDir().mkpath(root() + "/data"));
+        if (demo) {
+            Pr::Demo from;
+            from.path = m_tmp->filePath(folder);
+            Pr::Config config = configOf("main", "app");
+            config.templateId = "tpl-1";
+            Pr::Private::appendDemoDataTasks(task, config, from);
+        } else {
+            Pr::Sdk sdk;
+            sdk.path = m_tmp->filePath("sdk");
+            sdk.internalVersion = 56;
+            Pr::Private::appendTemplateDataTasks(task, configOf("main", "app"), sdk);
+        }
+
+        QCOMPARE(BuilderCalls::runWithin(task, m_tmp->path()), failed);
+        QCOMPARE(Fakes::listTree(root()), copied);
+        QCOMPARE(Fakes::snapshotTree(m_tmp->filePath("outside")), outside);
     }
 
     void demoData_data()
@@ -530,28 +623,33 @@ private Q_SLOTS:
         QFETCH(QByteArray, expected);
         const QString file = root() + "/data/ig_config.xml";
         QVERIFY(Fakes::writeFile(file, content));
-        Pr::Config config = configOf("main", "Harbour & Docks");
-        config.path = root();
-        RecordingBuilder builder(root(), m_fs);
         Fakes::LogCapture log;
 
-        Pr::Private::appendIgConfigReplacement(builder, config);
-        QCOMPARE(builder.operations(), QStringList{"append"});
-        builder.calls().first().action();
+        runIgConfigReplacement("Harbour & Docks");
 
         QCOMPARE(Fakes::readFile(file), expected);
         QVERIFY(log.messages().isEmpty());
     }
 
-    void igConfigurationMissingStaysMissing()
+    // Neither read nor written through a link that leads out of the project.
+    void igConfigurationThroughALinkLeadingOut()
     {
-        Pr::Config config = configOf("main", "app");
-        config.path = root();
-        RecordingBuilder builder(root(), m_fs);
+        QVERIFY(Fakes::writeFile(m_tmp->filePath("outside/ig_config.xml"), IG_CONFIG));
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"project/data -> outside"}));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
         Fakes::LogCapture log;
 
-        Pr::Private::appendIgConfigReplacement(builder, config);
-        builder.calls().first().action();
+        runIgConfigReplacement("app");
+
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 1);
+    }
+
+    void igConfigurationMissingStaysMissing()
+    {
+        Fakes::LogCapture log;
+
+        runIgConfigReplacement("app");
 
         QCOMPARE(Fakes::listTree(root()), QStringList());
         QVERIFY(log.messages().isEmpty());

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 
 using Pr::Private::FileList;
@@ -62,6 +65,16 @@ class tst_FileOperations : public QObject
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
     QString root() const { return path(QStringLiteral("project")); }
     QString source() const { return path(QStringLiteral("source")); }
+
+    // The work's result; false, once whatever waits on a pipe is released, when it does not end
+    // in time.
+    bool endsInTime(const std::function<bool()> &work) const
+    {
+        std::future<bool> result = std::async(std::launch::async, work);
+        const bool ended = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        Fakes::releasePipes(m_tmp->path());
+        return result.get() && ended;
+    }
 
 private Q_SLOTS:
     void init() { m_tmp = std::make_unique<QTemporaryDir>(); }
@@ -124,33 +137,52 @@ private Q_SLOTS:
         QCOMPARE(records(list), QStringList{"f earlier,t W"});
     }
 
-    // Links never let a copy reach or write outside the folders it was given.
+    // Links never let a copy reach or write outside the folders it was given, and nothing waits
+    // on a pipe; what is left out fails the copy, which goes on with the rest.
     void copiesKeepLinksInside_data()
     {
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("recorded");
         QTest::addColumn<int>("warnings");
+        QTest::addColumn<bool>("copied");
 
         QTest::newRow("link to a sibling")
             << QStringList{"source/f", "source/l -> ./f"}
             << QStringList{"d/", "d/f", "d/l -> ./f"}
-            << QStringList{"d t L", "d/f t L", "d/l t L"} << 0;
+            << QStringList{"d t L", "d/f t L", "d/l t L"} << 0 << true;
         QTest::newRow("link into a subfolder")
             << QStringList{"source/s/f", "source/l -> ./s"}
             << QStringList{"d/", "d/l -> ./s", "d/s/", "d/s/f"}
-            << QStringList{"d t L", "d/l t L", "d/s t L", "d/s/f t L"} << 0;
+            << QStringList{"d t L", "d/l t L", "d/s t L", "d/s/f t L"} << 0 << true;
         QTest::newRow("relative link leading out")
             << QStringList{"outside/secret", "source/s/l -> ../../outside"}
             << QStringList{"d/", "d/s/"}
-            << QStringList{"d t L", "d/s t L"} << 1;
+            << QStringList{"d t L", "d/s t L"} << 1 << false;
         QTest::newRow("absolute link")
             << QStringList{"outside/secret", "source/l -> outside/secret"}
-            << QStringList{"d/"} << QStringList{"d t L"} << 1;
+            << QStringList{"d/"} << QStringList{"d t L"} << 1 << false;
+        // Each text stays inside, but "up" stands for the source folder itself, two levels higher.
+        QTest::newRow("chain of links climbing out")
+            << QStringList{"outside/secret", "source/a/b/up -> ../..",
+                           "source/a/b/m -> ./up/../outside/secret"}
+            << QStringList{"d/", "d/a/", "d/a/b/", "d/a/b/up -> ../.."}
+            << QStringList{"d t L", "d/a t L", "d/a/b t L", "d/a/b/up t L"} << 1 << false;
+        // Inside where it comes from, out of the project through what the project holds.
+        QTest::newRow("link leading out where it lands")
+            << QStringList{"outside/secret", "source/p/", "source/outside/secret",
+                           "source/m -> ./p/../outside/secret", "project/d/p -> ./.."}
+            << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./.."}
+            << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L"} << 1 << false;
         QTest::newRow("destination link replaced")
             << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
             << QStringList{"d/", "d/f"}
-            << QStringList{"d t L", "d/f t L"} << 0;
+            << QStringList{"d t L", "d/f t L"} << 0 << true;
+        // Not even listed.
+        QTest::newRow("pipe left out")
+            << QStringList{"source/f", "source/p |"}
+            << QStringList{"d/", "d/f"}
+            << QStringList{"d t L", "d/f t L"} << 0 << true;
     }
 
     void copiesKeepLinksInside()
@@ -159,18 +191,67 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(QStringList, recorded);
         QFETCH(int, warnings);
+        QFETCH(bool, copied);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         const QStringList outside = Fakes::snapshotTree(path("outside"));
 
         Fakes::LogCapture log;
         FileList list;
-        QVERIFY(Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {}, false,
-                                           OsType::Linux));
+        QCOMPARE(endsInTime([&] {
+                     return Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {},
+                                                       false, OsType::Linux);
+                 }),
+                 copied);
 
         QCOMPARE(linksShown(root()), expected);
         QCOMPARE(records(list), recorded);
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
         QCOMPARE(log.texts(QtWarningMsg, "Project").size(), warnings);
+    }
+
+    // A source given with its folder stays in it; none is waited on.
+    void copyFileTakesOnlyWhatStaysInItsFolder_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("confined");
+        QTest::addColumn<bool>("copied");
+
+        QTest::newRow("file") << QStringList{"source/f"} << "f" << true << true;
+        QTest::newRow("link inside") << QStringList{"source/real", "source/f -> ./real"} << "f" << true
+                                     << true;
+        QTest::newRow("link leading out")
+            << QStringList{"outside/f", "source/f -> ../outside/f"} << "f" << true << false;
+        QTest::newRow("folder link leading out")
+            << QStringList{"outside/s/f", "source/s -> ../outside/s"} << "s/f" << true << false;
+        QTest::newRow("link leading out, no folder given")
+            << QStringList{"outside/f", "source/f -> ../outside/f"} << "f" << false << true;
+        QTest::newRow("pipe") << QStringList{"source/f |"} << "f" << true << false;
+        QTest::newRow("link to a pipe elsewhere")
+            << QStringList{"outside/p |", "source/f -> ../outside/p"} << "f" << false << false;
+    }
+
+    void copyFileTakesOnlyWhatStaysInItsFolder()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, file);
+        QFETCH(bool, confined);
+        QFETCH(bool, copied);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree + QStringList{"project/"}));
+        const Pr::Private::CopySource from = confined ? Pr::Private::CopySource(source(), file)
+                                                      : Pr::Private::CopySource(path("source/" + file));
+        for (const bool replacing : {true, false}) {
+            FileList list;
+            QCOMPARE(endsInTime([&] {
+                         return replacing ? Pr::Private::copyFile(from, root(), "f", list, TAG, m_fs,
+                                                                  OsType::Linux)
+                                          : Pr::Private::copyFileNoReplace(from, root(), "g", list,
+                                                                           TAG, m_fs, OsType::Linux);
+                     }),
+                     copied);
+            QCOMPARE(list.isEmpty(), !copied);
+        }
+        QCOMPARE(Fakes::listTree(root()), copied ? QStringList({"f", "g"}) : QStringList());
     }
 
     void singleFileCopiesReplaceALinkAndTakeALinkedSource()
@@ -271,6 +352,14 @@ private Q_SLOTS:
                                     + QStringLiteral("tail = «more» ü").toUtf8();
         QCOMPARE(Fakes::readFile(path("f")), expected);
         QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
+    }
+
+    void readExistingFileReadsOnlyRegularFiles()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"f", "folder/", "p |", "l -> p"}));
+        QCOMPARE(Pr::Private::readExistingFile(path("f")), tl::optional<QByteArray>("f"));
+        for (const char *name : {"folder", "p", "l"})
+            QVERIFY(!endsInTime([&] { return Pr::Private::readExistingFile(path(name)).has_value(); }));
     }
 
     void replacingAMissingFileCreatesNothing()

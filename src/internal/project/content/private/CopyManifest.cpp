@@ -87,7 +87,7 @@ public:
         if (!path)
             return;
         const QString tag = metadata.getTag().value_or(QLatin1String(DefaultTag));
-        const QString from = Fs::join(m_source.folder, *path);
+        const CopySource from(m_source.folder, *path);
         if (Folder)
             m_task.appendCopyDir(from, *path, tag, {}, false);
         else

@@ -22,7 +22,7 @@ const QString PLUGIN_DATA_ARCHIVE_EXT = QStringLiteral("brk");
 
 PluginCopySpec specBelow(const QString &root, const QString &relative)
 {
-    return {Fs::join(root, relative), relative};
+    return {CopySource(root, relative), relative};
 }
 
 // Whether a link among the listed entries stays in the listed folder, as the folder copies keep
@@ -68,30 +68,30 @@ QVector<PluginCopySpec> FolderPluginStructure::getSpecs(QStringView pluginName) 
            + getDependencySpecs(pluginName);
 }
 
-QString FolderPluginStructure::resolveSrc(const QString &relative) const
+CopySource FolderPluginStructure::resolveSrc(const QString &relative) const
 {
     if (m_demo) {
         const QString path = Fs::join(m_demo->path, relative);
         if (m_fs.isDir(path) || m_fs.isFile(path))
-            return path;
+            return CopySource(m_demo->path, relative);
     }
-    return Fs::join(m_sdk.path, relative);
+    return CopySource(m_sdk.path, relative);
 }
 
 QVector<PluginCopySpec> FolderPluginStructure::getBinSpecs(QStringView pluginName) const
 {
     const QString relative = getPluginRelativeBinPath(m_sdk.internalVersion, pluginName);
-    const QString source = resolveSrc(relative);
-    if (!m_fs.isDir(source))
+    const CopySource source = resolveSrc(relative);
+    if (!m_fs.isDir(source.path()))
         return {};
     QVector<PluginCopySpec> specs;
     const auto entries = m_fs.getDirsAndFilesRecursive(
-        source, makeExcludePredicate(pluginName, m_config.precision, m_sdk.internalVersion));
+        source.path(), makeExcludePredicate(pluginName, m_config.precision, m_sdk.internalVersion));
     for (const QFileInfo &entry : entries) {
-        if (!entry.isFile() || !staysInFolder(entry, source))
+        if (!entry.isFile() || !staysInFolder(entry, source.path()))
             continue;
-        const QString path = entry.filePath();
-        specs.append({path, Fs::join(relative, Fs::relativeTo(path, source))});
+        specs.append(specBelow(source.folder(),
+                               Fs::join(relative, Fs::relativeTo(entry.filePath(), source.path()))));
     }
     return specs;
 }
@@ -99,8 +99,8 @@ QVector<PluginCopySpec> FolderPluginStructure::getBinSpecs(QStringView pluginNam
 QVector<PluginCopySpec> FolderPluginStructure::getDataSpecs(QStringView pluginName) const
 {
     const QString relative = getPluginRelativeDataPath(m_sdk.internalVersion, pluginName);
-    const QString source = resolveSrc(relative);
-    if (!m_fs.isDir(source))
+    const CopySource source = resolveSrc(relative);
+    if (!m_fs.isDir(source.path()))
         return {};
     return {{source, relative}};
 }
@@ -112,8 +112,8 @@ QVector<PluginCopySpec> FolderPluginStructure::getDirSpecs(QStringView pluginNam
          {getPluginRelativeSourcePath(m_sdk.internalVersion, pluginName),
           getPluginRelativeIncludePath(pluginName), getPluginRelativeLibPath(pluginName),
           getPluginRelativeDocsPath(pluginName)}) {
-        const QString source = resolveSrc(relative);
-        if (m_fs.isDir(source))
+        const CopySource source = resolveSrc(relative);
+        if (m_fs.isDir(source.path()))
             specs.append({source, relative});
     }
     return specs;
@@ -127,7 +127,7 @@ QVector<PluginCopySpec> FolderPluginStructure::getDependencySpecs(QStringView pl
         if (!dependencyApplies(dependency, m_config))
             continue;
         const PluginCopySpec spec = specBelow(m_sdk.path, dependency.path);
-        if (m_fs.isDir(spec.source) || m_fs.isFile(spec.source))
+        if (m_fs.isDir(spec.source.path()) || m_fs.isFile(spec.source.path()))
             specs.append(spec);
     }
     return specs;
@@ -139,8 +139,8 @@ QVector<PluginCopySpec> BrkFolderPluginStructure::getDataSpecs(QStringView plugi
     const QString archive = Fs::appendExtension(
         getPluginRelativeDataPath(sdk().internalVersion, pluginName),
         PLUGIN_DATA_ARCHIVE_EXT);
-    const QString source = resolveSrc(archive);
-    if (fs().isFile(source))
+    const CopySource source = resolveSrc(archive);
+    if (fs().isFile(source.path()))
         specs.append({source, archive});
     return specs + FolderPluginStructure::getDataSpecs(pluginName);
 }

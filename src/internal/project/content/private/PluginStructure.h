@@ -21,11 +21,11 @@
 // Where a plugin's files lie in an SDK of each generation, and where they go in a project.
 namespace Pr::Private {
 
-// One copy: an absolute source, file or folder (the driver looks which when it queues it), and a
-// destination relative to the project root.
+// One copy: a source, file or folder (the driver looks which when it queues it), that stays in
+// the SDK or demo it is copied from, and a destination relative to the project root.
 struct PluginCopySpec
 {
-    QString source;
+    CopySource source;
     QString destination;
 };
 
@@ -64,8 +64,8 @@ public:
 
 protected:
     virtual QVector<PluginCopySpec> getDataSpecs(QStringView pluginName) const;
-    // The demo's path when the demo has something there, else the SDK's.
-    QString resolveSrc(const QString &relative) const;
+    // In the demo when the demo has something there, else in the SDK.
+    CopySource resolveSrc(const QString &relative) const;
     const Fs::IFileSystem &fs() const { return m_fs; }
     const Sdk &sdk() const { return m_sdk; }
 

@@ -45,30 +45,30 @@ void TagOsOnlyTask::appendCreateDir(QString folder, QString /*tag*/)
     record(folder);
 }
 
-void TagOsOnlyTask::appendCopyFile(QString /*source*/, QString destination, QString /*tag*/)
+void TagOsOnlyTask::appendCopyFile(CopySource /*source*/, QString destination, QString /*tag*/)
 {
     record(destination);
 }
 
-void TagOsOnlyTask::appendCopyFileNoReplace(QString /*source*/, QString destination,
+void TagOsOnlyTask::appendCopyFileNoReplace(CopySource /*source*/, QString destination,
                                             QString /*tag*/)
 {
     record(destination);
 }
 
-void TagOsOnlyTask::appendCopyBinaryFile(QString /*source*/, QString destination, QString /*tag*/)
+void TagOsOnlyTask::appendCopyBinaryFile(CopySource /*source*/, QString destination, QString /*tag*/)
 {
     record(destination);
     record(Fs::setExtension(destination, u"pdb"));
 }
 
-void TagOsOnlyTask::appendCopyDir(QString source, QString destination, QString /*tag*/,
+void TagOsOnlyTask::appendCopyDir(CopySource source, QString destination, QString /*tag*/,
                                   PathFilter filter, bool contentOnly)
 {
     if (!contentOnly)
         record(destination);
-    const QDir sourceDir(source);
-    for (const QFileInfo &entry : m_task.fs().getDirsAndFilesRecursive(source, filter))
+    const QDir sourceDir(source.path());
+    for (const QFileInfo &entry : m_task.fs().getDirsAndFilesRecursive(source.path(), filter))
         record(Fs::join(destination, sourceDir.relativeFilePath(entry.absoluteFilePath())));
 }
 

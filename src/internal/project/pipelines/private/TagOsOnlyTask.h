@@ -24,12 +24,12 @@ public:
     void append(std::unique_ptr<Task> task) override;
     void append(std::function<void()> action) override;
     void appendCreateDir(QString folder, QString tag) override;
-    void appendCopyFile(QString source, QString destination, QString tag) override;
-    void appendCopyFileNoReplace(QString source, QString destination, QString tag) override;
+    void appendCopyFile(CopySource source, QString destination, QString tag) override;
+    void appendCopyFileNoReplace(CopySource source, QString destination, QString tag) override;
     // Also the debug-symbol file beside the destination.
-    void appendCopyBinaryFile(QString source, QString destination, QString tag) override;
+    void appendCopyBinaryFile(CopySource source, QString destination, QString tag) override;
     // Lists the source on disk through the task's file system to learn what the copy would name.
-    void appendCopyDir(QString source, QString destination, QString tag, PathFilter filter,
+    void appendCopyDir(CopySource source, QString destination, QString tag, PathFilter filter,
                        bool contentOnly) override;
     void appendCompressFileTask(QString packer, QString sourceFolder, QString archive, QString tag,
                                 QString cachePath) override;

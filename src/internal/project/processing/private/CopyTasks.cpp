@@ -11,7 +11,7 @@
 
 namespace Pr::Private {
 
-CopyFileTask::CopyFileTask(QString source, QString root, QString relative, FileList &fileList,
+CopyFileTask::CopyFileTask(CopySource source, QString root, QString relative, FileList &fileList,
                            QString tag, const Fs::IFileSystem &fs, Utils::OsType os)
     : m_source(std::move(source))
     , m_root(std::move(root))
@@ -33,7 +33,7 @@ void CopyFileTask::run()
 qint64 CopyFileTask::diskSpaceUsage() const
 {
     if (m_diskSpaceUsage < 0) {
-        const QFileInfo source(m_source);
+        const QFileInfo source(m_source.path());
         m_diskSpaceUsage = source.isFile() ? source.size() : 0;
     }
     return m_diskSpaceUsage;
@@ -53,7 +53,7 @@ void CopyFileNoReplaceTask::run()
     m_failed = !copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
 }
 
-CopyDirTask::CopyDirTask(QString source, QString root, QString relative, FileList &fileList,
+CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,
                          QString tag, const Fs::IFileSystem &fs, PathFilter filter,
                          bool contentOnly, Utils::OsType os)
     : m_source(std::move(source))
@@ -79,7 +79,7 @@ void CopyDirTask::run()
 qint64 CopyDirTask::diskSpaceUsage() const
 {
     if (m_diskSpaceUsage < 0)
-        m_diskSpaceUsage = getDirSize(m_source);
+        m_diskSpaceUsage = getDirSize(m_source.path());
     return m_diskSpaceUsage;
 }
 

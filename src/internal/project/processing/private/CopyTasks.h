@@ -17,7 +17,7 @@ class CopyFileTask : public Task
     Q_OBJECT
 
 public:
-    CopyFileTask(QString source, QString root, QString relative, FileList &fileList, QString tag,
+    CopyFileTask(CopySource source, QString root, QString relative, FileList &fileList, QString tag,
                  const Fs::IFileSystem &fs, Utils::OsType os);
     ~CopyFileTask() override;
 
@@ -26,7 +26,7 @@ public:
     bool hasFailed() const override;
 
 protected:
-    QString m_source;
+    CopySource m_source;
     QString m_root;
     QString m_relative;
     FileList &m_fileList;
@@ -66,18 +66,19 @@ class CopyDirTask : public Task
     Q_OBJECT
 
 public:
-    CopyDirTask(QString source, QString root, QString relative, FileList &fileList, QString tag,
+    CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList, QString tag,
                 const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os);
     ~CopyDirTask() override;
 
     void run() override;
     // The source folder's size, computed once.
     qint64 diskSpaceUsage() const override;
-    // Whether the folder could not be copied; a single file that failed is only logged.
+    // Whether the folder could not be copied whole: a file or link that failed or was refused
+    // fails it too.
     bool hasFailed() const override;
 
 private:
-    QString m_source;
+    CopySource m_source;
     QString m_root;
     QString m_relative;
     FileList &m_fileList;

@@ -1,5 +1,7 @@
 #include "Links.h"
 
+#include <fs/ConfinedPath.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -27,13 +29,11 @@ bool makeLink(const QString &target, const QString &path)
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-bool linksInside(const QString &linkFolder, const QString &target, const QString &root)
+bool linkStaysInside(const QString &folder, const QString &relative)
 {
-    if (target.isEmpty() || QDir::isAbsolutePath(target))
-        return false;
-    const QString base = QDir::cleanPath(QDir(root).absolutePath());
-    const QString resolved = QDir::cleanPath(QDir(linkFolder).absoluteFilePath(target));
-    return resolved == base || resolved.startsWith(base + QLatin1Char('/'));
+    const tl::optional<QString> target = readLink(QDir(folder).filePath(relative));
+    return target && !target->isEmpty() && !QDir::isAbsolutePath(*target)
+           && Fs::resolveInsideRoot(folder, relative, Fs::LastLink::Followed).has_value();
 }
 
 } // namespace Pr::Private

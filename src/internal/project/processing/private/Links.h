@@ -4,15 +4,16 @@
 
 #include <QString>
 
-// Symbolic links taken as they are written, never followed.
+// Symbolic links as they are written.
 namespace Pr::Private {
 
 // The text stored in the link; no value when the path is not a link.
 tl::optional<QString> readLink(const QString &path);
 // Creates a link holding the target text unchanged.
 bool makeLink(const QString &target, const QString &path);
-// Whether a link stored in the folder with this target names something inside the root, judged
-// on the text alone: a relative target without a way out of the root.
-bool linksInside(const QString &linkFolder, const QString &target, const QString &root);
+// Whether the link at the relative path below the folder stays in it wherever it is recreated
+// with the same text beside the same entries: its target is relative, and the path, resolved
+// component by component with every link on the way followed, never leaves the folder.
+bool linkStaysInside(const QString &folder, const QString &relative);
 
 } // namespace Pr::Private
