@@ -5,6 +5,7 @@
 
 #include <project/SdkLayout.h>
 #include <project/content/private/DotNetProject.h>
+#include <project/processing/DestinationGuard.h>
 #include <project/processing/FileListTags.h>
 
 #include <fs/Utils.h>
@@ -30,11 +31,6 @@ void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, cons
         task.appendCopyFile(Fs::join(folder, file), Fs::join(QStringLiteral("bin"), file),
                             BINARIES_TAG);
     }
-}
-
-QString csprojPath(const IProjectProcessingTask &task, const Config &config)
-{
-    return Fs::join(task.rootPath(), Fs::appendExtension(config.name, u"csproj"));
 }
 
 } // namespace
@@ -67,7 +63,11 @@ void appendFixupCsprojTask(IProjectProcessingTask &task, const Config &config)
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task.append([csproj = csprojPath(task, config)] { CsProj::escapeApostrophes(csproj); });
+    // The project file may be a link the user made: it is rewritten only while it stays in the project.
+    task.append([root = task.rootPath(), csproj = Fs::appendExtension(config.name, u"csproj")] {
+        if (const tl::optional<QString> path = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project fix-up"))
+            CsProj::escapeApostrophes(*path);
+    });
 }
 
 void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &config, const Sdk & /*sdk*/)

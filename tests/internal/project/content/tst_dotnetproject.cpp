@@ -421,6 +421,31 @@ private Q_SLOTS:
         QVERIFY(runs().isEmpty());
     }
 
+    // A project file or solution that is a link leading out of the project is neither read nor
+    // rewritten: what lies outside stays as it was, and its content is not brought in.
+    void linksOutOfTheProjectAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("project file") << "App.csproj";
+        QTest::newRow("solution") << "App.sln";
+    }
+
+    void linksOutOfTheProjectAreLeftAlone()
+    {
+        QFETCH(QString, file);
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        const QString outside = m_tmp->filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::rename(projectFile(file), outside + "/" + file));
+        QVERIFY(QFile::link(outside + "/" + file, projectFile(file)));
+        const QStringList before = Fakes::snapshotTree(outside);
+
+        CsProj::compileProject(root(), "App");
+
+        QCOMPARE(Fakes::snapshotTree(outside), before);
+        QVERIFY(QFileInfo(projectFile(file)).isSymLink());
+    }
+
     void apostrophesBecomeEntities_data()
     {
         QTest::addColumn<QByteArray>("content");

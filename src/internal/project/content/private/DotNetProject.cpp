@@ -4,6 +4,7 @@
 #include "XmlApostrophes.h"
 
 #include <project/Logging.h>
+#include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/XmlFile.h>
 
@@ -30,8 +31,13 @@ void compileProject(const QString &root, const QString &name, int timeLimitMs)
 {
     const QString csproj = Fs::appendExtension(name, u"csproj");
     const QString csprojPath = Fs::join(root, csproj);
+    // The project file and the solution may be links the user made: they are read and rewritten
+    // only while they stay in the project.
+    const tl::optional<QString> placedCsproj = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project build");
+    if (!placedCsproj)
+        return;
     pugi::xml_document document;
-    const pugi::xml_parse_result loaded = loadXmlFile(document, csprojPath);
+    const pugi::xml_parse_result loaded = loadXmlFile(document, *placedCsproj);
     if (!loaded) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("The C# project %1 could not be read (%2): it was neither changed nor built")
@@ -42,13 +48,15 @@ void compileProject(const QString &root, const QString &name, int timeLimitMs)
     const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));
     cleanupUnresolvedConfigurations(project, resolved);
     updateAvailableConfigurationsList(project, resolved);
-    const bool saved = saveXmlFile(document, csprojPath, escapeXmlApostrophes);
+    const bool saved = saveXmlFile(document, *placedCsproj, escapeXmlApostrophes);
     if (!saved)
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(csprojPath);
 
-    const QString solution = Fs::join(root, Fs::appendExtension(name, u"sln"));
-    if (QFileInfo::exists(solution))
-        pruneSolutionConfigurations(solution, resolved);
+    const QString solution = Fs::appendExtension(name, u"sln");
+    if (QFileInfo::exists(Fs::join(root, solution))) {
+        if (const tl::optional<QString> placed = placeInsideRoot(root, solution, Fs::LastLink::Followed, "C# solution pruning"))
+            pruneSolutionConfigurations(*placed, resolved);
+    }
 
     const QString dotnet = findDotNet();
     if (dotnet.isEmpty()) {
