@@ -2914,6 +2914,11 @@
     </message>
     <message>
         <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>

@@ -2914,6 +2914,11 @@
     </message>
     <message>
         <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>

@@ -11,6 +11,9 @@ Ui.Card {
     // The project list's row: its roles by name.
     property var row: null
     property bool upgradable: true
+    // A row whose upgrade is otherwise offered only under the pointer names it in its menu too,
+    // where the keyboard reaches it and no neighbouring row covers it.
+    property bool upgradeInMenu: false
 
     signal runClicked()
     signal runCustomClicked()
@@ -70,6 +73,14 @@ Ui.Card {
                 objectName: "configureMenuItem"
                 text: qsTr("Configure")
                 onTriggered: projectItem.configureClicked(false, projectItem.upgradable)
+            }
+            T.MenuItem {
+                objectName: "upgradeMenuItem"
+                visible: projectItem.upgradeInMenu
+                enabled: visible
+                height: visible ? implicitHeight : 0
+                text: qsTr("Upgrade")
+                onTriggered: projectItem.configureClicked(true, true)
             }
             T.MenuItem {
                 objectName: "renameMenuItem"

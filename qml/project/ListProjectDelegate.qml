@@ -33,6 +33,7 @@ BaseDelegate {
     implicitHeight: 48
     z: stripHover.containsMouse || popupHover.containsMouse ? 2 : 0
     upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
+    upgradeInMenu: stripState === "upgrade"
     onStartRenameRequested: startRename()
 
     Rectangle {

@@ -293,6 +293,13 @@ Item {
             verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
             var page = makePage(data, false)
             var card = findDelegate(page, "projectCard")
+            card.showContextMenu()
+            tryVerify(function () { return card.contextMenu !== null && card.contextMenu.opened })
+            // A card's upgrade has its own button.
+            verify(!findChild(card.contextMenu, "upgradeMenuItem").visible)
+            card.contextMenu.close()
+            tryVerify(function () { return card.contextMenu === null })
+            card.forceActiveFocus()
             var entries = [["openFolderMenuItem", "openFolderClicked"], ["configureMenuItem", "configureClicked"],
                            ["renameMenuItem", "startRenameRequested"], ["deleteMenuItem", "removeClicked"]]
             entries.forEach(function (entry) {
@@ -308,6 +315,32 @@ Item {
                 tryVerify(function () { return page.openedPopup === null })
                 card.forceActiveFocus()
             })
+        }
+
+        // The row's upgrade is offered under the pointer at its strip, where the next row covers it,
+        // and in the row's menu, where the mouse and the keyboard reach it.
+        function test_theListRowsUpgradeIsInItsMenu(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.installSdk("gantry-old", "2.15.0", 56))
+            verify(Bro.Driver.addProject("Old", "gantry-old", "2.15.0", 56) !== "")
+            var page = makePage(data, true)
+            var row = findDelegate(page, "projectRow")
+            tryCompare(row, "upgradeInMenu", true)
+            row.forceActiveFocus()
+            keyClick(Qt.Key_Menu)
+            tryVerify(function () { return row.contextMenu !== null && row.contextMenu.opened })
+            var entry = findChild(row.contextMenu, "upgradeMenuItem")
+            verify(entry && entry.visible && entry.enabled && entry.height > 0)
+            var configureSpy = createTemporaryObject(signalSpy, stage, { target: row, signalName: "configureClicked" })
+            mouseClick(entry)
+            compare(configureSpy.count, 1)
+            compare(configureSpy.signalArguments[0][0], true)
+            compare(configureSpy.signalArguments[0][1], true)
+            tryVerify(function () { return page.openedPopup !== null })
+            verify(page.openedPopup.selectLatest)
+            tryVerify(function () { return row.contextMenu === null })
+            page.openedPopup.close()
+            tryVerify(function () { return page.openedPopup === null })
         }
 
         function test_removeDialogQueuesTheChosenRemoval_data() {

@@ -105,6 +105,8 @@ Item {
             Bro.Settings.reset()
         }
         function cleanup() {
+            root.width = 1400
+            root.height = 1000
             setLanguage("en")
         }
 
@@ -363,6 +365,50 @@ Item {
             compare(Bro.Project.created.length, 1)
             compare(Bro.Project.created[0].templateInstallationPath, "/data/t")
             compare(Bro.Settings.stored, ["/data/t"])
+        }
+
+        // Everything the dialog can show, in the smallest window the application allows: the form
+        // scrolls inside the dialog and its buttons stay inside the window.
+        function test_advancedSettingsKeepTheButtonsInTheSmallestWindow_data() {
+            return [{ tag: "en", code: "en" }, { tag: "de", code: "de" }, { tag: "ar", code: "ar" }]
+        }
+        function test_advancedSettingsKeepTheButtonsInTheSmallestWindow(data) {
+            setLanguage(data.code)
+            root.width = 1024
+            root.height = 640
+            fetchCatalogue()
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "first-person").snapshot())
+            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "sdkId", "tessel-221")
+            compare(dialog.parent.height, 640)
+            dialog.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
+                    | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
+                    | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin | Pr.Enum.Feature.AiDocs
+            mouseClick(child(dialog, "advancedSettings"))
+            verify(child(dialog, "featuresSection").visible)
+            child(dialog, "editorPluginBlock").checked = true
+            child(dialog, "enginePluginBlock").checked = true
+            waitForRendering(dialog.contentItem)
+            ;["acceptButton", "cancelButton"].forEach(function (name) {
+                var button = child(dialog, name)
+                var place = button.mapToItem(dialog.parent, 0, 0)
+                verify(place.x >= 0 && place.x + button.width <= dialog.parent.width, name + " across")
+                verify(place.y >= 0 && place.y + button.height <= dialog.parent.height, name + " down")
+            })
+            verify(dialog.y >= 0 && dialog.y + dialog.height <= dialog.parent.height)
+            // The wheel brings the last of the form into view, inside the dialog's frame.
+            var scroll = child(dialog, "formScroll")
+            verify(scroll.contentHeight > scroll.height)
+            var last = child(dialog, "pluginsButton")
+            for (var i = 0; i < 20 && !scroll.atYEnd; ++i)
+                mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
+            tryVerify(function () { return scroll.atYEnd })
+            var shown = last.mapToItem(scroll, 0, 0)
+            verify(shown.y >= 0 && shown.y + last.height <= scroll.height)
+            var inDialog = scroll.mapToItem(dialog.parent, 0, scroll.height)
+            verify(inDialog.y <= dialog.y + dialog.height)
         }
 
         function test_refusedRequestKeepsTheDialogOpen() {
