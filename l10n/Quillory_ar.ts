@@ -1597,6 +1597,11 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
+        <translation>لا تتيح حزمة SDK هذه والقالب أي واجهة API يمكن بناؤها على نظام التشغيل هذا. اختر حزمة SDK أو قالبًا آخر.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>

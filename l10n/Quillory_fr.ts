@@ -1597,6 +1597,11 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
+        <translation>Ce SDK et ce modèle n’autorisent aucune API compilable sur ce système d’exploitation. Choisissez un autre SDK ou un autre modèle.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>Precision</source>
         <translation>Précision</translation>
     </message>

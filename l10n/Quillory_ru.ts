@@ -1597,6 +1597,11 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
+        <translation>Этот SDK и шаблон не допускают ни одного API, который можно собрать в этой операционной системе. Выберите другой SDK или шаблон.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>

@@ -1597,6 +1597,11 @@
     </message>
     <message>
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
+        <translation>此 SDK 和模板不允许任何可在此操作系统上构建的 API。请选择其他 SDK 或模板。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>

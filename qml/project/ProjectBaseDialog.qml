@@ -500,6 +500,15 @@ Ui.Popup {
                     accessibleName: qsTr("API + IDE")
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                 }
+                // An empty list would leave the user guessing why the form cannot be accepted.
+                Ui.AlertArea {
+                    objectName: "noApiArea"
+                    width: parent.width
+                    level: 2
+                    text: form.sdk !== null && form.appTemplate !== undefined && apiBox.count === 0
+                          ? qsTr("This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.")
+                          : ""
+                }
                 Ui.CaptionText { width: parent.width; text: qsTr("Precision") }
                 Ui.UComboBox {
                     id: precisionBox

@@ -102,6 +102,29 @@ Item {
             tryCompare(dialog, "appApi", data.expected)
         }
 
+        function test_noApiBuildsHere_data() {
+            return [
+                { tag: "SDK without IDE folders", sdk: "sdk-bare", folders: [], offered: false },
+                { tag: "SDK with CMake", sdk: "sdk-cmake", folders: ["CMake"], offered: true },
+                { tag: "under Arabic, SDK without IDE folders", sdk: "sdk-bare", folders: [], offered: false, code: "ar" },
+            ]
+        }
+        // Rows this system cannot build are never offered; when none is left the form says why.
+        function test_noApiBuildsHere(data) {
+            setLanguage(data.code || "en")
+            verify(Bro.Driver.installSdk(data.sdk, "2.19.1", 56))
+            verify(Bro.Driver.makeFolders(data.folders.map(function (f) { return "sdks/" + data.sdk + "/utils/project/ide/" + f })))
+            var dialog = open(createComponent, { projectName: "Game", destinationPath: Bro.Driver.path("projects") })
+            tryCompare(dialog, "sdkId", data.sdk)
+            var box = child(dialog, "apiBox")
+            tryVerify(function () { return (box.count > 0) === data.offered })
+            var area = child(dialog, "noApiArea")
+            compare(area.visible, !data.offered)
+            if (data.code)
+                verify(area.text.indexOf("API") >= 0 && area.text.indexOf("operating system") < 0, area.text)
+            compare(child(dialog, "acceptButton").enabled, data.offered)
+        }
+
         function test_noSdkIsAskedForBeforeOneIsChosen_data() {
             return [{ tag: "create", component: createComponent }, { tag: "form", component: formComponent }]
         }

@@ -33,8 +33,8 @@ QString shown(const QAbstractItemModel &filter)
     return keys.join(QLatin1Char(','));
 }
 
-const QString ALL_APIS =
-    QStringLiteral("brakmor,vs2015cpp,vs2013cpp,vssdlcpp,gnumakecpp,qmakecpp,cmakecpp,cmakeqtcpp,csdnc,vscs");
+// Every API this system can build.
+const QString HOST_APIS = QStringLiteral("brakmor,gnumakecpp,qmakecpp,cmakecpp,cmakeqtcpp,csdnc");
 
 // A fake SDK; `removed` are folders below it taken away again.
 std::unique_ptr<Fakes::SdkTree> makeSdk(quint16 internalVersion, const QString &version,
@@ -66,12 +66,12 @@ class tst_ProjectFilters : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void freshApiFilterShowsEveryRowAndFreshPrecisionFilterNone()
+    void freshApiFilterShowsTheHostsRowsAndFreshPrecisionFilterNone()
     {
         AppApiModel apis;
         AppApiFilterModel apiFilter;
         apiFilter.setSourceModel(&apis);
-        QCOMPARE(shown<Pr::AppApi>(apiFilter), ALL_APIS);
+        QCOMPARE(shown<Pr::AppApi>(apiFilter), HOST_APIS);
         QVERIFY(!apiFilter.sdk().isValid());
         QVERIFY(!apiFilter.demo().isValid());
         QVERIFY(apiFilter.appTemplates() == QVector<Pr::AppTemplate>{Pr::AppTemplate::Empty});
@@ -84,7 +84,7 @@ private Q_SLOTS:
 
     // Columns: the SDK (internal version 0: none; the folders taken out of it), the demo (no name:
     // none; its files below a folder whose "demo" is the demo's own), the templates, the APIs
-    // offered.
+    // offered. Nothing that cannot be built here is ever offered, also when nothing else is.
     void apis_data()
     {
         QTest::addColumn<int>("internalVersion");
@@ -103,7 +103,7 @@ private Q_SLOTS:
         const QVector<T> empty{T::Empty};
         const QStringList none;
         QTest::newRow("SDK without IDE folders") << 56 << "2.19.1" << none << false << "" << "" << 0 << none
-                                                 << false << empty << ALL_APIS;
+                                                 << false << empty << "";
         QTest::newRow("SDK, Empty") << 56 << "2.19.1" << none << true << "" << "" << 0 << none << false
                                     << empty << "brakmor,gnumakecpp,qmakecpp,cmakecpp,cmakeqtcpp,csdnc";
         QTest::newRow("SDK below 2.18.1") << 56 << "2.18.0" << none << true << "" << "" << 0 << none
@@ -122,7 +122,15 @@ private Q_SLOTS:
         QTest::newRow("Vr at 50") << 50 << "2.19.1" << none << true << "" << "" << 0 << none << false
                                   << QVector<T>{T::Vr} << "gnumakecpp,qmakecpp,cmakecpp,cmakeqtcpp,csdnc";
         QTest::newRow("no template") << 56 << "2.19.1" << none << true << "" << "" << 0 << none << false
-                                     << QVector<T>{} << ALL_APIS;
+                                     << QVector<T>{} << "";
+        QTest::newRow("Ig and Vr that do not meet")
+            << 50 << "2.19.1"
+            << QStringList{"utils/project/ide/GNUmake", "utils/project/ide/QMakeCpp", "utils/project/ide/CMake"}
+            << true << "" << "" << 0 << none << false << QVector<T>{T::Ig, T::Vr} << "";
+        QTest::newRow("Vr alone on that SDK")
+            << 50 << "2.19.1"
+            << QStringList{"utils/project/ide/GNUmake", "utils/project/ide/QMakeCpp", "utils/project/ide/CMake"}
+            << true << "" << "" << 0 << none << false << QVector<T>{T::Vr} << "csdnc";
         QTest::newRow("viewer on 2.18.1") << 56 << "2.18.1" << none << true << "viewer" << "" << 0 << none
                                           << false << empty << "cmakeqtcpp";
         QTest::newRow("viewer on 2.18.0") << 56 << "2.18.0" << none << true << "viewer" << "" << 0 << none
@@ -139,6 +147,9 @@ private Q_SLOTS:
         QTest::newRow("declared APIs") << 56 << "2.19.1" << QStringList{"utils/project/ide/CMake"} << true
                                        << "d" << "" << int(Pr::AppApi::Cpp_CMake | Pr::AppApi::Cs_Vs)
                                        << none << false << empty << "cmakecpp";
+        QTest::newRow("declared APIs none of which builds here")
+            << 56 << "2.19.1" << none << true << "d" << "" << int(Pr::AppApi::Cpp_Vs2015 | Pr::AppApi::Cs_Vs)
+            << none << false << empty << "";
         QTest::newRow("declared APIs, no SDK") << 0 << "" << none << true << "d" << ""
                                                << int(Pr::AppApi::Cpp_CMake) << none << false << empty
                                                << "brakmor,gnumakecpp,qmakecpp,cmakecpp,cmakeqtcpp,csdnc";

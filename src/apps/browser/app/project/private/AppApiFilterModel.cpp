@@ -18,7 +18,9 @@ constexpr quint16 NEWEST_IG_WITHOUT_DOTNET = 50;
 
 AppApiFilterModel::AppApiFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{}
+{
+    m_availableApis = getCommonAvailableAppApi(m_appTemplates);
+}
 
 QVariant AppApiFilterModel::sdk() const
 {
@@ -128,8 +130,6 @@ AppApiFilterModel::getCommonAvailableAppApi(const QVector<Pr::AppTemplate> &appT
 
 bool AppApiFilterModel::filterAcceptsRow(int row, const QModelIndex &parent) const
 {
-    if (m_availableApis.isEmpty())
-        return true;
     const auto api = optionKey<Pr::AppApi>(*this, row, parent);
     return api && m_availableApis.contains(*api);
 }

@@ -16,9 +16,10 @@
 namespace App::Private {
 
 // The APIs that the chosen SDK, the demo being copied and the chosen templates allow, over an
-// AppApiModel. Until a property is written the set is empty, and an empty set lets every row
-// through. The demo's folder is searched once, when the demo is set: it does not change while
-// its dialog is open.
+// AppApiModel. Only APIs this system can build are ever in the set, and only the set's rows are
+// shown: when nothing fits, nothing is offered and the form says why. Before any property is
+// written the set is what the host can build. The demo's folder is searched once, when the demo
+// is set: it does not change while its dialog is open.
 class AppApiFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
