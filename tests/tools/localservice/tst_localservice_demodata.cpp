@@ -5,6 +5,12 @@
 #include <package/private/UnzipJob.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 
+#include <project/pipelines/ProjectTaskManager.h>
+
+#include "../../internal/project/pipelines/ManagerSignals.h"
+#include "../../internal/project/pipelines/PipelineFixture.h"
+
+#include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
@@ -313,6 +319,27 @@ class tst_LocalServiceDemoData : public QObject
 
     QTemporaryDir m_dir;
 
+    // A project made on the unpacked SDK with the SDK's own template fails no step.
+    void verifyNewProjectFailsNoStep(const Fakes::SdkTree::Description &description,
+                                     const QString &sdkFolder, const QString &id)
+    {
+        Fakes::PipelineFixture fixture(description);
+        Pr::Sdk sdk = fixture.sdkTree.sdk();
+        sdk.path = sdkFolder;
+        QVERIFY(Fakes::installSdkFolder(fixture.packages, sdk));
+        const QString project = m_dir.filePath(QStringLiteral("created/") + id);
+        const Fakes::LogCapture log;
+
+        Pr::ProjectTaskManager manager(fixture.packages.fs, fixture.packages.provider);
+        const Fakes::ManagerSignals seen(manager);
+        QVERIFY(manager.createNewProjectTask(fixture.request(project), project + "/demo.project", tl::nullopt));
+        QVERIFY(seen.waitForEnds());
+
+        QCOMPARE(seen.count("taskFinished"), 1);
+        for (const Fakes::LogCapture::Message &message : log.messages())
+            QVERIFY2(!message.text.contains(QLatin1String("project steps failed")), qPrintable(message.text));
+    }
+
 private Q_SLOTS:
     void everyPackageIsRegisteredUnderItsCatalogueId_data()
     {
@@ -377,8 +404,8 @@ private Q_SLOTS:
         }
     }
 
-    // Projects made from an SDK of the local service find what the builders ask for, and the
-    // engine programs start.
+    // Projects made from an SDK of the local service find what the builders ask for and fail no
+    // step, and the engine programs start.
     void fullLinuxSdksHoldTheSdkTree()
     {
         QFETCH(QString, id);
@@ -413,6 +440,7 @@ private Q_SLOTS:
             const QString path = QDir(folder).filePath(QStringLiteral("bin/") + program);
             QVERIFY2(Fakes::modeOf(path) == 0755, qPrintable(path));
         }
+        verifyNewProjectFailsNoStep(description, folder, id);
     }
 
     // The stand-in records its runs as the tests' stand-in program does, and packs alike.

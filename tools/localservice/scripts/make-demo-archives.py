@@ -390,7 +390,17 @@ def plugin_files(version):
             files += in_folder("bin", [f"lib{binary}.so" for binary in engine_names(plugin)])
         files += [f"data/plugins/Brakmor/{plugin}/{plugin.lower()}.mat",
                   f"include/plugins/Brakmor/{plugin}/{plugin}.h"]
-    return files
+    return files + ferrow_files(version)
+
+
+def ferrow_files(version):
+    """The distributed-rendering data a project of 2.21 (internal 58) and later copies: a folder,
+    then one archive from 2.22 (internal 59)."""
+    if version >= 59:
+        return ["data/plugins/Brakmor/Ferrow.brk"]
+    if version >= 58:
+        return ["data/plugins/Brakmor/Ferrow/ferrow.mat"]
+    return []
 
 
 # The engine programs that the application starts: one stand-in, which prints its name and

@@ -108,10 +108,14 @@ void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &c
     switch (config.appApi) {
     case AppApi::Cpp_CMake:
     case AppApi::Cpp_CMake_QtBased: {
-        // The SDK's variables file replaces the demo's copy of it.
+        // The SDK's variables file replaces the demo's copy of it; a demo or template without a
+        // cmake folder of its own still gets it.
         const QString variables = QStringLiteral("cmake/BrakmorCMakeVariables.cmake");
-        task.appendCopyDir(Fs::join(demoSources, QStringLiteral("cmake")),
-                           sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
+        const QString demoCMake = Fs::join(demoSources, QStringLiteral("cmake"));
+        if (task.fs().isDir(demoCMake))
+            task.appendCopyDir(demoCMake, sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
+        else
+            task.appendCreateDir(sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG);
         task.appendCopyFile(Fs::join(getApiDirPath(sdk, config.appApi), variables),
                             sourceFile(variables), PROJECT_SOURCES_TAG);
         return;

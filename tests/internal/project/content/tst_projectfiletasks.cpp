@@ -5,6 +5,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,25 +214,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customApp");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<bool>("demoCMakeFolder");
 
         // The SDK's variables file replaces the demo's copy of it.
         const QStringList cmake = {
             copyLine("appendCopyDir", "DEMO/source/cmake", "source/cmake"),
             copyLine("appendCopyFile", ide("CMake/cmake/BrakmorCMakeVariables.cmake"),
                      "source/cmake/BrakmorCMakeVariables.cmake")};
+        // Without a demo's copy, its folder is made for it.
+        const QStringList cmakeOnly = {
+            "appendCreateDir source/cmake [project_sources]",
+            copyLine("appendCopyFile", ide("CMake/cmake/BrakmorCMakeVariables.cmake"),
+                     "source/cmake/BrakmorCMakeVariables.cmake")};
         const QStringList filters = {copyLine("appendCopyFile", "DEMO/source/walker.vcxproj.filters",
                                               "source/Demo1.vcxproj.filters")};
-        QTest::newRow("CMake") << AppApi::Cpp_CMake << "walker" << cmake << QStringList{};
-        QTest::newRow("CMake with Qt") << AppApi::Cpp_CMake_QtBased << "walker" << cmake << QStringList{};
-        QTest::newRow("Visual Studio 2015") << AppApi::Cpp_Vs2015 << "walker" << filters << QStringList{};
-        QTest::newRow("Visual Studio 2013") << AppApi::Cpp_Vs2013 << "walker" << filters << QStringList{};
-        QTest::newRow("SDL") << AppApi::Cpp_Sdl_Vs << "walker" << QStringList{} << QStringList{};
-        QTest::newRow("make") << AppApi::Cpp_GnuMake << "walker" << QStringList{} << QStringList{};
-        QTest::newRow(".NET") << AppApi::Cs_Dnc << "walker" << QStringList{} << QStringList{};
+        QTest::newRow("CMake") << AppApi::Cpp_CMake << "walker" << cmake << QStringList{} << true;
+        QTest::newRow("CMake, demo without cmake folder")
+            << AppApi::Cpp_CMake << "walker" << cmakeOnly << QStringList{} << false;
+        QTest::newRow("CMake with Qt") << AppApi::Cpp_CMake_QtBased << "walker" << cmake << QStringList{} << true;
+        QTest::newRow("Visual Studio 2015") << AppApi::Cpp_Vs2015 << "walker" << filters << QStringList{} << true;
+        QTest::newRow("Visual Studio 2013") << AppApi::Cpp_Vs2013 << "walker" << filters << QStringList{} << true;
+        QTest::newRow("SDL") << AppApi::Cpp_Sdl_Vs << "walker" << QStringList{} << QStringList{} << true;
+        QTest::newRow("make") << AppApi::Cpp_GnuMake << "walker" << QStringList{} << QStringList{} << true;
+        QTest::newRow(".NET") << AppApi::Cs_Dnc << "walker" << QStringList{} << QStringList{} << true;
         // Nothing is read from outside the demo's sources.
         QTest::newRow("application name leading out")
             << AppApi::Cpp_Vs2015 << "../../outside" << QStringList{}
-            << QStringList{"The demo's application name is not a file name: ../../outside"};
+            << QStringList{"The demo's application name is not a file name: ../../outside"} << true;
     }
 
     void additionalFiles()
@@ -240,7 +249,9 @@ private Q_SLOTS:
         QFETCH(QString, customApp);
         QFETCH(QStringList, calls);
         QFETCH(QStringList, warnings);
+        QFETCH(bool, demoCMakeFolder);
         QTemporaryDir demoFolder;
+        QVERIFY(!demoCMakeFolder || QDir().mkpath(demoFolder.filePath("source/cmake")));
         Pr::Demo demo;
         demo.path = demoFolder.path();
         demo.customApp = customApp;

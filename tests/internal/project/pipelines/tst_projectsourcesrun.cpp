@@ -1,6 +1,7 @@
 #include "ManagerSignals.h"
 #include "PipelineFixture.h"
 
+#include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/provider/InstalledPackages.h>
 #include <fakes/sdktree/DemoTree.h>
@@ -10,6 +11,7 @@
 
 #include <fs/Utils.h>
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -173,6 +175,23 @@ private Q_SLOTS:
                      "utils/project/ide/CMake/cmake/BrakmorCMakeVariables.cmake")));
         verifyEditorPlugin();
         verifyNothingBesideTheProject();
+    }
+
+    // A demo or template without a cmake folder of its own still gets the SDK's variables file.
+    void newProjectFromACppDemoWithoutCMakeFolder()
+    {
+        const Fakes::DemoTree demo;
+        QVERIFY(demo.isValid());
+        QVERIFY(QDir(demo.filePath("source/cmake")).removeRecursively());
+        const Fakes::LogCapture log;
+
+        QVERIFY(create(request(AppApi::Cpp_CMake, {AppTemplate::Empty}), demo.demo()));
+
+        QCOMPARE(Fakes::readFile(file("source/cmake/BrakmorCMakeVariables.cmake")),
+                 Fakes::readFile(m_fixture->sdkTree.filePath(
+                     "utils/project/ide/CMake/cmake/BrakmorCMakeVariables.cmake")));
+        for (const QString &warning : log.texts(QtWarningMsg, "Project"))
+            QVERIFY2(!warning.contains("source/cmake"), qPrintable(warning));
     }
 
     void newProjectFromADotNetDemo()
