@@ -294,6 +294,18 @@ void closeVersionMenu()
     static_cast<void>(QTest::qWaitFor([] { return !windowItem("versionList"); }, WAIT_MS));
 }
 
+// The form scrolled to its end, as the wheel would.
+void scrollToEnd(QQuickItem *form)
+{
+    form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toReal() - form->height()));
+}
+
+// Whether the item stands whole inside the rectangle of the scene.
+bool standsInside(QQuickItem *item, const QRectF &area)
+{
+    return item && item->isVisible() && area.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+}
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -671,6 +683,61 @@ private Q_SLOTS:
         QCOMPARE(nameKept, QStringLiteral("Runner"));
         QCOMPARE(rowsAfter, 0);
         QCOMPARE(Fakes::snapshotTree(location), before);
+    }
+
+    // In the smallest window the program allows, the dialog's form scrolls inside it with every
+    // advanced setting shown: Advanced Settings, CANCEL and CREATE NEW PROJECT stay inside the
+    // window, where a click reaches them, and the project is made.
+    void advancedSettingsKeepTheButtonsInTheSmallestWindow()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("smallest"));
+        bool featuresShown = false;
+        bool buttonsInside = false;
+        bool lastFeatureInside = false;
+        bool dialogClosed = false;
+        QStringList projects;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QQuickWindow *window = page->window();
+            window->resize(window->minimumSize());
+            QTRY_COMPARE(window->size(), window->minimumSize());
+            QVERIFY(!templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS).isEmpty());
+            QObject *dialog = filledCreateDialog(page, location, QStringLiteral("Runner"),
+                                                 m_files.filePath(QStringLiteral("smallest-templates")));
+            QVERIFY(dialog);
+            QQuickItem *form = windowItem("formScroll");
+            QVERIFY(form);
+            scrollToEnd(form);
+            QQuickItem *advanced = windowItem("advancedSettings");
+            const auto shown = [form] { return form->mapRectToScene(QRectF(0, 0, form->width(), form->height())); };
+            QTRY_VERIFY(standsInside(advanced, shown()));
+            QVERIFY(clickItem(advanced));
+            QQuickItem *features = windowItem("featuresSection");
+            featuresShown = QTest::qWaitFor([&] { return features && features->isVisible(); }, WAIT_MS);
+            scrollToEnd(form);
+            QTest::qWait(100);
+            lastFeatureInside = standsInside(windowItem("pluginsButton"), shown());
+            const QRectF inWindow(0, 0, window->width(), window->height());
+            buttonsInside = standsInside(windowItem("cancelButton"), inWindow)
+                            && standsInside(windowItem("acceptButton"), inWindow);
+            const QPointer<QObject> open(dialog);
+            dialogClosed = acceptDialog()
+                           && QTest::qWaitFor([&open] { return !open || !open->property("visible").toBool(); }, WAIT_MS);
+            projects = projectsWhenDone();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY(featuresShown);
+        QVERIFY(lastFeatureInside);
+        QVERIFY(buttonsInside);
+        QVERIFY(dialogClosed);
+        QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
     // Killed while the version of its creation downloads: the next start issues the saved request
