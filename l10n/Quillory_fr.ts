@@ -1506,6 +1506,11 @@
     </message>
     <message>
         <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>The selected SDK offers no plugins.</source>
+        <translation>Le SDK sélectionné ne propose aucun plugin.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>

@@ -1506,6 +1506,11 @@
     </message>
     <message>
         <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <source>The selected SDK offers no plugins.</source>
+        <translation>所选 SDK 不提供任何插件。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>

@@ -135,6 +135,17 @@ Ui.Popup {
             }
         }
     }
+    // A blank list would look like one still loading.
+    Ui.TextWordWrap {
+        objectName: "noPluginsText"
+        anchors.left: list.left
+        anchors.right: list.right
+        anchors.verticalCenter: list.verticalCenter
+        visible: list.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        text: qsTr("The selected SDK offers no plugins.")
+    }
     buttons: [
         Ui.UHButton {
             objectName: "cancelButton"

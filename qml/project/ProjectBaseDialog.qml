@@ -51,6 +51,15 @@ Ui.Popup {
     // What PluginDialog shows, made anew for every change of the choice.
     property var pluginModel: sdk !== null && appTemplate !== undefined
                               ? Bro.Project.pluginModel(sdk.id, appTemplate, plugins) : null
+    // What the plugin list shows ticked: a chosen plugin that the SDK does not offer is not there.
+    readonly property int tickedPlugins: {
+        var count = 0
+        for (var row = 0; pluginModel !== null && row < pluginModel.rowCount(); ++row) {
+            if (pluginModel.data(pluginModel.index(row, 0), Bro.PluginModel.CheckedRole))
+                ++count
+        }
+        return count
+    }
 
     // Pr::Feature flags that the SDK offers for the chosen API.
     property int availableFeatures: sdk !== null && appApi !== undefined
@@ -599,7 +608,7 @@ Ui.Popup {
                     objectName: "pluginsButton"
                     type: Ui.UHButton.Grey
                     enabled: form.pluginModel !== null
-                    text: qsTr("Plugins") + " (" + form.plugins.length + ")"
+                    text: qsTr("Plugins") + " (" + form.tickedPlugins + ")"
                     onClicked: form.openPlugins()
                 }
                 Ui.UHButton {

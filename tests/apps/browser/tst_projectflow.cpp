@@ -940,6 +940,60 @@ private Q_SLOTS:
         QCOMPARE(myGameState(downloading), expected);
         QCOMPARE(myGameState(working), expected);
     }
+
+    // A plugin of the SDK ticked in the create dialog's plugin list is in the project file, and
+    // the configure dialog shows it ticked.
+    void aPluginAddedThroughTheDialogIsInTheProjectFile()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("plugins"));
+        QVERIFY(QDir().mkpath(games));
+        const QString file = games + QStringLiteral("/My_Game/My_Game.project");
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(rows);
+            QVERIFY(installSdk());
+            QVERIFY(press("createNewButton"));
+            QVERIFY(typeInto("projectNameField", QStringLiteral("My Game")));
+            QVERIFY(typeInto("locationField", games));
+            QVERIFY(choose("apiBox", QStringLiteral("C++ (CMake)")));
+            QCOMPARE(enabledItem("pluginsButton")->property("text").toString(), QStringLiteral("Plugins (0)"));
+            QVERIFY(press("pluginsButton"));
+            QQuickItem *row = dialogControl("pluginDialog", "plugin_SSLSocket");
+            QVERIFY(row);
+            QQuickItem *box = findItem(row, QStringLiteral("pluginBox"));
+            QVERIFY(box && !box->property("checked").toBool());
+            QVERIFY(box->setProperty("checked", true) && QMetaObject::invokeMethod(box, "toggled"));
+            QQuickItem *add = dialogControl("pluginDialog", "addButton");
+            QVERIFY(add && QMetaObject::invokeMethod(add, "clicked"));
+            QTRY_COMPARE(enabledItem("pluginsButton")->property("text").toString(), QStringLiteral("Plugins (1)"));
+            QVERIFY(press("acceptButton"));
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            const QJsonValue plugins =
+                readJson(file).value(QStringLiteral("project_settings")).toObject().value(QStringLiteral("plugins"));
+            // Beside the editor plugins every project gets.
+            QVERIFY2(plugins.toArray().contains(QStringLiteral("BrakmorSSLSocket")),
+                     QJsonDocument(plugins.toArray()).toJson().constData());
+            QVERIFY(!plugins.toArray().contains(QStringLiteral("BrakmorWebStream")));
+
+            QVERIFY(QMetaObject::invokeMethod(enabledItem("projectCard"), "configureClicked", Q_ARG(bool, false),
+                                              Q_ARG(bool, false)));
+            QTRY_COMPARE(enabledItem("pluginsButton")->property("text").toString(), QStringLiteral("Plugins (1)"));
+            QVERIFY(press("pluginsButton"));
+            row = dialogControl("pluginDialog", "plugin_SSLSocket");
+            QVERIFY(row);
+            QVERIFY(findItem(row, QStringLiteral("pluginBox"))->property("checked").toBool());
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ProjectFlow)

@@ -323,6 +323,68 @@ Item {
             compare(accepted, ["Beta", "Gamma", "Delta"])
         }
 
+        function test_pluginDialogListsTheSdksPlugins_data() {
+            var held = ["SSLSocket", "Steam", "WebStream"]
+            // OpenVR is known to the SDK's metadata, but the SDK does not hold it.
+            var project = ["BrakmorSSLSocket", "OpenVR", "Steam"]
+            return [
+                { tag: "create", sdk: "sdk-plugins", held: held, listed: held, ticked: [] },
+                { tag: "configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"] },
+                { tag: "an SDK without plugins", sdk: "sdk-bare", held: [], project: project, listed: [], ticked: [] },
+                { tag: "German, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "de" },
+                { tag: "German, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "de" },
+                { tag: "Arabic, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "ar" },
+                { tag: "Arabic, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "ar" },
+            ]
+        }
+        // The plugins whose build the SDK folder holds are listed, the project's own ticked, and
+        // the button counts the ticked ones; an SDK without any says so.
+        function test_pluginDialogListsTheSdksPlugins(data) {
+            setLanguage(data.code || "en")
+            installSdk(data.sdk, "2.19.1", false)
+            for (var i = 0; i < data.held.length; ++i) {
+                var folder = "sdks/" + data.sdk + "/bin/plugins/Brakmor/" + data.held[i]
+                verify(Bro.Driver.writeFile(folder + "/libBrakmor" + data.held[i] + "_plugin_x64.so", "plugin") !== "")
+            }
+            var dialog
+            if (data.project) {
+                var id = Bro.Driver.addProject("Game", data.sdk, "2.19.1", 56, "linux", data.project)
+                dialog = open(configureComponent, {
+                    project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                    selectLatest: false, upgradable: true
+                })
+            } else {
+                dialog = open(createComponent)
+            }
+            tryCompare(dialog, "sdkId", data.sdk)
+            var button = child(dialog, "pluginsButton")
+            tryCompare(button, "text", qsTranslate("ProjectBaseDialog", "Plugins") + " (" + data.ticked.length + ")")
+            // Below the form's fold: Tab would bring it into view.
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var plugins = findChild(dialog.contentItem, "pluginDialog")
+            verify(plugins)
+            tryCompare(plugins, "opened", true)
+            var listed = []
+            var ticked = []
+            var list = findChild(plugins.contentItem, "pluginList")
+            for (var row = 0; row < list.count; ++row) {
+                var box = findChild(list.itemAtIndex(row), "pluginBox")
+                listed.push(box.Accessible.name)
+                if (box.checked)
+                    ticked.push(box.Accessible.name)
+            }
+            compare(listed, data.listed)
+            compare(ticked, data.ticked)
+            var none = findChild(plugins.contentItem, "noPluginsText")
+            verify(none)
+            compare(none.visible, data.listed.length === 0)
+            compare(none.text, qsTranslate("PluginDialog", "The selected SDK offers no plugins."))
+            verify(none.width > 0 && none.contentWidth <= none.width, none.text)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return findChild(dialog.contentItem, "pluginDialog") === null })
+        }
+
         // Without another SDK the configure request goes out at once: no migration, no flags.
         function test_configureWithoutAnSdkChange() {
             installSdk("sdk-1", "2.19.1", false)

@@ -64,15 +64,18 @@ public:
     }
     Q_INVOKABLE void uninstallSdk(const QString &id) { m_fixture.packages.sdks.remove(id.toUtf8()); }
     // A registered project "name" in "projects/<name>" whose slot for the OS ("linux" or "win")
-    // names the SDK; its id, or empty. Its file list names a source file, which makes it whole.
+    // names the SDK and whose file lists the plugins; its id, or empty. Its file list names a
+    // source file, which makes it whole.
     Q_INVOKABLE QString addProject(const QString &name, const QString &sdkId, const QString &version,
-                                   int internalVersion, const QString &os = QStringLiteral("linux"))
+                                   int internalVersion, const QString &os = QStringLiteral("linux"),
+                                   const QStringList &plugins = {})
     {
         Pr::Private::FileList files;
         files.add(QStringLiteral("source/main.cpp"), QStringLiteral("project_sources"));
         return registered(m_fixture.writeProject(
             m_fixture.path(QStringLiteral("projects/") + name), name,
-            {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files));
+            {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files,
+            [&plugins](Pr::Project &project) { project.settings.plugins = plugins; }));
     }
     // The same made from the app template with C++ and CMake, and from the catalogue template's
     // version when one is named.

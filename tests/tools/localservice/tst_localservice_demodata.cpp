@@ -204,9 +204,10 @@ bool unpack(const QString &archive, const QString &folder)
     return job->isSuccess();
 }
 
-// The plugins of the demos beside the fake SDK's own.
+// The plugins of the demos beside the fake SDK's own, and two of the SDK metadata.
 const QStringList SDK_TREE_PLUGINS = {QStringLiteral("Sql"), QStringLiteral("Ocean"),
-                                      QStringLiteral("Clouds")};
+                                      QStringLiteral("Clouds"), QStringLiteral("SSLSocket"),
+                                      QStringLiteral("WebStream")};
 
 // The SDKs whose project upgrade scripts ask for the source patch, which the upgrade dialog
 // offers as "Patch Project Files", by the scripts' version folders.

@@ -255,12 +255,13 @@ BROWSERS = [
 
 # The SDK tree ----------------------------------------------------------------------------------
 # Every full Linux SDK holds the tree that the tests' fake installed SDK (tests/support/sdktree,
-# Fakes::SdkTree) makes for its internal version, with all its parts, and the plugins of the demos.
+# Fakes::SdkTree) makes for its internal version, with all its parts, the plugins of the demos and
+# two that the SDK metadata offers every edition but Cairn (which the plugin dialog lists).
 # tst_localservice_demodata compares the two: a file added to one is added to the other.
 # An SDK's `source_upgrades` are version folders of its project upgrade scripts, each with the
 # meta.xml that asks for the source patch only (SdkTree::Description::sourceUpgrades).
 
-SDK_TREE_PLUGINS = ["Sql", "Ocean", "Clouds"]
+SDK_TREE_PLUGINS = ["Sql", "Ocean", "Clouds", "SSLSocket", "WebStream"]
 # The IDE templates and the Qt main folder are the fake SDK's fixtures, byte for byte.
 SDK_TREE_TEMPLATES = pathlib.Path(__file__).resolve().parents[3] / "tests" / "support" / "sdktree" / "templates"
 APP_TEMPLATE_FOLDERS = ["default", "csharp_default", "ig", "vr", "csharp_vr"]
