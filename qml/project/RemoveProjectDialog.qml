@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // Asks whether a project goes with its whole folder or keeps the user's data.
@@ -8,6 +9,12 @@ Ui.Popup {
     id: dialog
 
     property string projectId
+    readonly property string projectFolder: Bro.Project.getProjectPath(projectId)
+
+    // A path inside the rich text, whole and left to right in every language.
+    function shownPath(path) {
+        return "\u202A" + Js.Str.escapeHtml(path) + "\u202C"
+    }
 
     objectName: "removeProjectDialog"
     title: qsTr("Delete Project")
@@ -30,13 +37,17 @@ Ui.Popup {
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            text: qsTr("<p><b>'Delete All'</b> deletes the project folder and all its contents permanently.</p><p><b>'Keep Data'</b>  deletes all project files except for:</p><ul><li>data/%project_name%/ folder and its contents</li><li>source/ folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
+            // The buttons are named by the words they show.
+            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the %3 folder and its contents</li><li>the %4 folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
+                  .arg(Js.Str.escapeHtml(deleteAllButton.text)).arg(Js.Str.escapeHtml(keepDataButton.text))
+                  .arg(dialog.shownPath(dialog.projectFolder + "/data/"))
+                  .arg(dialog.shownPath(dialog.projectFolder + "/source/"))
         }
         Ui.CaptionText {
             objectName: "projectFolderCaption"
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTr("'Delete All' deletes this folder:")
+            text: qsTr("%1 deletes this folder:").arg(deleteAllButton.text)
         }
         // The folder of the project file, which need not be one the project made: the user sees
         // what goes.
@@ -45,7 +56,7 @@ Ui.Popup {
             width: parent.width
             wrapMode: Text.WrapAnywhere
             textFormat: Text.PlainText
-            text: Bro.Project.getProjectPath(dialog.projectId)
+            text: dialog.projectFolder
         }
     }
     buttons: [

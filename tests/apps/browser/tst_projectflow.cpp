@@ -994,6 +994,44 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
+
+    // Keep Data in the delete dialog keeps the files of a creation that the user changed:
+    // launch_release.sh, changed, stays as the user left it; launch_editor.sh, as made, goes.
+    void keepDataKeepsTheFilesTheUserChanged()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        const QString folder = games + QStringLiteral("/My_Game");
+        QStringList before;
+        QStringList after;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(creator && rows);
+            QVERIFY(installSdk());
+            CreationEnd end(*creator);
+            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
+            QVERIFY(end.wait());
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            QVERIFY(Fakes::writeFile(folder + QStringLiteral("/launch_release.sh"), "#!/bin/sh\necho the user's\n"));
+            before = Fakes::snapshotTree(folder);
+            QVERIFY(emitOn("projectCard", "removeClicked"));
+            QVERIFY(press("keepDataButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 0, RUN_WAIT_MS);
+            after = Fakes::snapshotTree(folder);
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        const auto lineOf = [](const QStringList &tree, const QString &file) {
+            return tree.filter(QRegularExpression('^' + QRegularExpression::escape(file) + ' '));
+        };
+        QCOMPARE(lineOf(before, QStringLiteral("launch_release.sh")).size(), 1);
+        QCOMPARE(lineOf(after, QStringLiteral("launch_release.sh")), lineOf(before, QStringLiteral("launch_release.sh")));
+        QCOMPARE(lineOf(before, QStringLiteral("launch_editor.sh")).size(), 1);
+        QCOMPARE(lineOf(after, QStringLiteral("launch_editor.sh")), QStringList());
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ProjectFlow)

@@ -164,5 +164,29 @@ Item {
             compare(TextFit.problems(dialog.contentItem), [])
             verify(dialog.y >= 0 && dialog.y + dialog.height <= stage.height, dialog.height)
         }
+
+        function test_removeDialogNamesWhatKeepDataKeeps_data() {
+            return test_removeDialogShowsTheFolderItDeletes_data()
+        }
+        // The choices name the project's own data and source folders, and each button by the words
+        // it shows, in every language.
+        function test_removeDialogNamesWhatKeepDataKeeps(data) {
+            verify(Translations.use(data.code))
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var choices = findChild(dialog.contentItem, "removeChoices").text
+            var folder = Bro.Driver.path("projects/Game")
+            verify(choices.indexOf(folder + "/data/") >= 0, choices)
+            verify(choices.indexOf(folder + "/source/") >= 0, choices)
+            verify(choices.indexOf("%") < 0, choices)
+            var caption = findChild(dialog.contentItem, "projectFolderCaption").text
+            var deleteAll = findChild(dialog, "deleteAllButton").text
+            verify(choices.indexOf(deleteAll) >= 0 && caption.indexOf(deleteAll) >= 0, deleteAll + ": " + caption)
+            verify(choices.indexOf(findChild(dialog, "keepDataButton").text) >= 0, choices)
+        }
     }
 }

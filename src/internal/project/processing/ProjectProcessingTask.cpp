@@ -272,7 +272,7 @@ void ProjectProcessingTask::appendRmDirTask(const QString &folder)
 
 void ProjectProcessingTask::appendComputeHashesTask()
 {
-    append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList));
+    append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList, state_->started));
 }
 
 void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filepath)

@@ -10,8 +10,10 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +156,70 @@ private Q_SLOTS:
                  QStringList{"Recorded path outside the project isn't deleted (data/x)"});
     }
 
+    // The untagged removal deletes a recorded file only as it was stamped: one the user changed
+    // since, in content, size or time, stays with the folders that hold it. The lists of earlier
+    // versions hold no stamps: their files go as before.
+    void filesChangedSinceTheirStampStay_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stamped");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("other content") << "content" << true << true;
+        QTest::newRow("other time") << "time" << true << true;
+        QTest::newRow("unchanged") << "none" << true << false;
+        QTest::newRow("no stamp") << "content" << false << false;
+    }
+
+    void filesChangedSinceTheirStampStay()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, stamped);
+        QFETCH(bool, kept);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/f", "p/g"}));
+        FileList list;
+        for (const char *record : {"d", "d/f", "g"})
+            list.add(record);
+        for (const char *file : {"d/f", "g"}) {
+            if (stamped)
+                list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path("p/") + file));
+        }
+        const QString changed = path("p/d/f");
+        if (change == "content")
+            QVERIFY(Fakes::writeFile(changed, "the user's own text\n"));
+        else if (change == "time")
+            Pr::Private::touchFile(changed, QFileInfo(changed).lastModified().addSecs(-60),
+                                   QFileDevice::FileModificationTime);
+        const QStringList before = Fakes::snapshotTree(root());
+
+        Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
+
+        QCOMPARE(Fakes::snapshotTree(root()), kept ? before.filter(QRegularExpression("^d[/ ]")) : QStringList());
+    }
+
+    // A run stamps what it wrote. A file the user changed before the run, and that the run left
+    // alone, keeps its stamp: a later removal still sees the change.
+    void stampsOfFilesChangedBeforeTheRun()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/user", "p/written", "p/same"}));
+        FileList list;
+        for (const char *file : {"user", "written", "same"}) {
+            list.add(file, "t");
+            list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path("p/") + file));
+        }
+        const QString stamped = list.getHash("user").value();
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(Fakes::writeFile(path("p/user"), "the user's own text\n"));
+        Pr::Private::touchFile(path("p/user"), now.addSecs(-60), QFileDevice::FileModificationTime);
+        QVERIFY(Fakes::writeFile(path("p/written"), "written by the run\n"));
+
+        Pr::Private::ComputeHashesTask(root(), list, now.addSecs(-10)).run();
+
+        QCOMPARE(list.getHash("user").value(), stamped);
+        QCOMPARE(list.getHash("written").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/written")));
+        QCOMPARE(list.getHash("same").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/same")));
+    }
+
     void stampsOfRecordedFiles()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/"}));
@@ -164,7 +230,7 @@ private Q_SLOTS:
         list.add("missing", "t");
         list.setHash("d", "kept");
         list.setHash("missing", "also kept");
-        Pr::Private::ComputeHashesTask(root(), list).run();
+        Pr::Private::ComputeHashesTask(root(), list, QDateTime::currentDateTime()).run();
         const qint64 time = QFileInfo(path("p/empty")).lastModified().toMSecsSinceEpoch();
         QCOMPARE(list.getHash("empty").value(), QString::number(time) + "0");
         QCOMPARE(list.getHash("d").value(), QString("kept"));
@@ -220,7 +286,7 @@ private Q_SLOTS:
         list.add("f", "t");
         Pr::Project project;
         project.id = "id";
-        Pr::Private::ComputeHashesTask hashes(root(), list);
+        Pr::Private::ComputeHashesTask hashes(root(), list, QDateTime::currentDateTime());
         Pr::Private::SaveProjectTask save(project, path("p/p.project"), list);
         hashes.run();
         save.run();

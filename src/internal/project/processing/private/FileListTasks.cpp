@@ -36,9 +36,10 @@ void RmUntaggedTask::run()
     removeUntagged(m_root, m_fileList, m_fs);
 }
 
-ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList)
+ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList, const QDateTime &runStart)
     : m_root(std::move(root))
     , m_fileList(fileList)
+    , m_runStart(runStart)
 {
 }
 
@@ -48,7 +49,11 @@ void ComputeHashesTask::run()
 {
     QStringList files;
     for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
-        if (QFileInfo(Fs::join(m_root, it.key())).isFile())
+        const QFileInfo file(Fs::join(m_root, it.key()));
+        if (!file.isFile())
+            continue;
+        const bool userChange = changedSince(file.filePath(), it->hash) && file.lastModified() < m_runStart;
+        if (!userChange)
             files.append(it.key());
     }
     for (const QString &file : qAsConst(files))
@@ -59,6 +64,11 @@ QString ComputeHashesTask::stampOf(const QString &path)
 {
     const QFileInfo file(path);
     return QString::number(file.lastModified().toMSecsSinceEpoch()) + QString::number(file.size());
+}
+
+bool ComputeHashesTask::changedSince(const QString &path, const QString &stamp)
+{
+    return !stamp.isEmpty() && QFileInfo(path).isFile() && stampOf(path) != stamp;
 }
 
 } // namespace Pr::Private

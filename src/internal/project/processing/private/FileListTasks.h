@@ -5,6 +5,8 @@
 
 #include <fs/IFileSystem.h>
 
+#include <QDateTime>
+
 // The subtasks that work through the project's file list: dropping a tag, deleting what no tag
 // claims any more and refreshing the change stamps.
 namespace Pr::Private {
@@ -44,23 +46,29 @@ private:
 };
 
 // Gives every recorded regular file the stamp of its present state; folders and missing files
-// keep theirs.
+// keep theirs, and so does a file the user changed before the run that the run did not write
+// again (modified before runStart), so that the change still shows.
 class ComputeHashesTask : public Task
 {
     Q_OBJECT
 
 public:
-    ComputeHashesTask(QString root, FileList &fileList);
+    // runStart is read when the task runs: the processing task sets it as its job begins.
+    ComputeHashesTask(QString root, FileList &fileList, const QDateTime &runStart);
     ~ComputeHashesTask() override;
 
     void run() override;
 
     // The file's modification time in milliseconds since the epoch, directly followed by its size.
     static QString stampOf(const QString &path);
+    // Whether the file on disk differs from the state its stamp was taken of. Without a stamp (the
+    // lists of earlier versions, paths recorded in this run) nothing tells a change.
+    static bool changedSince(const QString &path, const QString &stamp);
 
 private:
     QString m_root;
     FileList &m_fileList;
+    const QDateTime &m_runStart;
 };
 
 } // namespace Pr::Private

@@ -20,6 +20,7 @@ JobImpl::~JobImpl()
 
 void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
+    state_->started = QDateTime::currentDateTime();
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
     for (std::size_t i = 0; i < count; ++i) {

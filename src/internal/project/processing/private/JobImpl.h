@@ -6,6 +6,8 @@
 
 #include <tbb/QJob.h>
 
+#include <QDateTime>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -19,6 +21,8 @@ struct ProcessingState
 {
     FileList fileList;
     MigrationReport report;
+    // When the job began its first subtask: what the run writes is newer.
+    QDateTime started;
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole

@@ -1,5 +1,7 @@
 #include "UntaggedRemoval.h"
 
+#include "FileListTasks.h"
+
 #include <project/Logging.h>
 
 #include <fs/Utils.h>
@@ -61,11 +63,14 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     const int total = int(paths.size());
     for (int i = 0; i < total; ++i) {
         const QString &relative = paths.at(i);
+        const QString path = Fs::join(canonicalRoot, relative);
         if (!isDeletableRecord(canonicalRoot, relative)) {
             qCWarning(log_cat).noquote()
                 << QStringLiteral("Recorded path outside the project isn't deleted (%1)").arg(relative);
+        } else if (ComputeHashesTask::changedSince(path, list.getHash(relative).value_or(QString()))) {
+            qCInfo(log_cat).noquote()
+                << QStringLiteral("Recorded file changed by the user is kept (%1)").arg(relative);
         } else {
-            const QString path = Fs::join(canonicalRoot, relative);
             const QFileInfo entry(path);
             const bool removed = entry.isSymLink() || entry.isFile() ? fs.removeFile(path) : fs.removeDir(path);
             if (!removed && stayedAfterRemoval(path))
