@@ -226,15 +226,24 @@ private Q_SLOTS:
         QCOMPARE(updaterLogs.size(), 1);
         QVERIFY(readFile(QDir(logs).filePath(updaterLogs.first())).contains("Updater started."));
 
-        // The next start of the program, still build 12848 here, as after an install that did
-        // not take: no release notes, and the package stays for the next attempt.
+        // The next start of the program, still build 12848 here: no release notes, but the spent
+        // package goes, and the update that is offered again installs again.
         Program next(config, dataLocation, client.rest());
         QVERIFY(next.registry.contains(PACKAGE_ID));
         next.presenter->showReleaseNotes();
         QVERIFY(next.notify.messages.isEmpty());
-        QTest::qWait(100);
-        QVERIFY(next.registry.contains(PACKAGE_ID));
-        QVERIFY(QFileInfo::exists(updateFolder));
+        QTRY_VERIFY(!next.registry.contains(PACKAGE_ID));
+        QVERIFY(!QFileInfo::exists(updateFolder));
+
+        app()->onUpdateRequested(QString());
+        QSignalSpy dialogs(next.presenter.get(), &BrowserPresenter::showUpdateDialog);
+        next.presenter->init(std::make_unique<Pk::BrowserProvider>(client.rest()));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, UPDATE_TIMEOUT_MS);
+        next.presenter->installBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(app()->updateRequested(), UPDATE_TIMEOUT_MS);
+        QCOMPARE(app()->updatePath(), updateFolder);
+        QVERIFY(next.notify.messages.isEmpty());
+        next.presenter->deinit();
     }
 };
 
