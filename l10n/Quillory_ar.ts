@@ -1791,6 +1791,11 @@
         <translation>التحديث الذي تم تنزيله غير مكتمل.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>تعذر تثبيت التحديث.</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>

@@ -1791,6 +1791,11 @@
         <translation>Das heruntergeladene Update ist unvollständig.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>Das Update konnte nicht installiert werden.</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>

@@ -1791,6 +1791,11 @@
         <translation>The downloaded update is incomplete.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>The update could not be installed.</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>Release Notes</translation>

@@ -1791,6 +1791,11 @@
         <translation>La mise à jour téléchargée est incomplète.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>La mise à jour n'a pas pu être installée.</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>Notes de version</translation>

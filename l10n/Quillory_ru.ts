@@ -1791,6 +1791,11 @@
         <translation>Загруженное обновление неполное.</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>Не удалось установить обновление.</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>Примечания к выпуску</translation>

@@ -1791,6 +1791,11 @@
         <translation>下载的更新不完整。</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>The update could not be installed.</source>
+        <translation>无法安装更新。</translation>
+    </message>
+    <message>
         <location line="+35"/>
         <source>Release Notes</source>
         <translation>发行说明</translation>

@@ -47,7 +47,9 @@ bool parseArgs(const QStringList &arguments, Args &args)
                                     QStringLiteral("backup-path"));
     const QCommandLineOption log(QStringLiteral("log-path"), QStringLiteral("path to log"),
                                  QStringLiteral("log_file"));
-    parser.addOptions({privileged, browser, update, backup, log});
+    const QCommandLineOption lock(QStringLiteral("lock-fd"), QStringLiteral("inherited lock of the installation"),
+                                  QStringLiteral("fd"));
+    parser.addOptions({privileged, browser, update, backup, log, lock});
     parser.process(arguments);
 
     args.privileged = parser.isSet(privileged);
@@ -55,6 +57,9 @@ bool parseArgs(const QStringList &arguments, Args &args)
     args.updatePath = parser.value(update);
     args.backupPath = parser.value(backup);
     args.logPath = parser.value(log);
+    bool isNumber = false;
+    const int lockFd = parser.value(lock).toInt(&isNumber);
+    args.lockFd = isNumber && lockFd >= 0 ? lockFd : -1;
     if (args.logPath.isEmpty())
         args.logPath = args.browserPath;
     for (QString *path : {&args.browserPath, &args.updatePath, &args.backupPath, &args.logPath})

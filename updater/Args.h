@@ -13,6 +13,7 @@ struct Args
     QString updatePath;  // the root of the downloaded update
     QString backupPath;  // where the private backup folder is made
     QString logPath;     // the folder of the log; the installation root when not given
+    int lockFd = -1;     // the inherited descriptor of the installation's lock (InstallationLock)
 };
 
 // Fills `args` from the program's arguments (the first is the program). Asked for help, or given

@@ -49,7 +49,11 @@ void logRemovalFailure(const QString &path, const Files::Failure &failure)
 
 } // namespace
 
-Installer::Installer(const Args &args, Seam &seam) : m_args(args), m_seam(seam) {}
+Installer::Installer(const Args &args, Seam &seam, InstallationLock *lock)
+    : m_args(args)
+    , m_seam(seam)
+    , m_lock(lock)
+{}
 
 int Installer::run()
 {
@@ -109,7 +113,7 @@ int Installer::run()
     }
     if (!finish())
         return 1;
-    launchBrowser(m_args);
+    launchBrowser(m_args, m_lock);
     return 0;
 }
 
@@ -343,11 +347,14 @@ bool checkRights(const Args &args)
     return true;
 }
 
-void launchBrowser(const Args &args)
+void launchBrowser(const Args &args, InstallationLock *lock)
 {
     const QString program = args.browserPath + QLatin1Char('/') + PROGRAM_PATH;
     qInfo().noquote() << "Starting browser." << program;
-    QProcess::startDetached(program, QStringList());
+    QStringList arguments;
+    if (const int fd = lock ? lock->handOver() : -1; fd >= 0)
+        arguments << QStringLiteral("--lock-fd") << QString::number(fd);
+    QProcess::startDetached(program, arguments);
 }
 
 } // namespace Updater

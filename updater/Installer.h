@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Files.h"
+#include "InstallationLock.h"
 #include "Journal.h"
 #include "Seam.h"
 
@@ -13,7 +14,8 @@ namespace Updater {
 class Installer
 {
 public:
-    Installer(const Args &args, Seam &seam);
+    // The lock, when held, goes on to the program that a successful run starts.
+    Installer(const Args &args, Seam &seam, InstallationLock *lock = nullptr);
 
     // Recovers what an earlier run left, then installs the update; the exit code. The log is open.
     int run();
@@ -43,13 +45,15 @@ private:
 
     const Args &m_args;
     Seam &m_seam;
+    InstallationLock *m_lock;
     Journal m_journal;
 };
 
 // True when a file can be created in the installation root.
 bool checkRights(const Args &args);
 
-// Starts the installed program detached, with no arguments, in this program's working folder.
-void launchBrowser(const Args &args);
+// Starts the installed program detached in this program's working folder, with no arguments but
+// the held lock, which it inherits so that the lock stays held across the hand-over.
+void launchBrowser(const Args &args, InstallationLock *lock);
 
 } // namespace Updater

@@ -2,6 +2,7 @@
 
 #include "Args.h"
 #include "Files.h"
+#include "InstallationLock.h"
 #include "Installer.h"
 #include "Journal.h"
 #include "Log.h"
@@ -34,16 +35,19 @@ int run(int argc, char *argv[], Seam &seam)
         qWarning().noquote() << "Invalid args:" << problem;
         return 1;
     }
+    // Only the lock that Quillory handed over: one taken now could already have been free a moment.
+    InstallationLock lock;
+    lock.take(args.browserPath, args.lockFd, true);
     if (!checkRights(args)) {
         qInfo().noquote() << "No write access to" << args.browserPath;
         if (args.privileged)
             return 1;
-        launchBrowser(args);
+        launchBrowser(args, &lock);
         return 0;
     }
     if (!init(args))
         return 1;
-    return Installer(args, seam).run();
+    return Installer(args, seam, &lock).run();
 }
 
 bool hasJournal(const QString &installRoot)

@@ -220,8 +220,15 @@ int Launcher::exec()
     QCommandLineParser parser;
     const QCommandLineOption configOption(QStringLiteral("config"), QStringLiteral("Configuration file path"),
                                           QStringLiteral("<file>"));
+    const QCommandLineOption lockOption(QStringLiteral("lock-fd"),
+                                        QStringLiteral("Inherited lock of the installation"), QStringLiteral("<fd>"));
     parser.addOption(configOption);
+    parser.addOption(lockOption);
     parser.process(app);
+    bool isLockNumber = false;
+    const int inheritedLock = parser.value(lockOption).toInt(&isLockNumber);
+    if (!m_installationLock.take(installationRoot(), isLockNumber ? inheritedLock : -1))
+        qCWarning(log_cat).noquote() << "Cannot lock" << Updater::InstallationLock::path(installationRoot());
     m_configPath = parser.value(configOption);
     if (m_configPath.isEmpty())
         m_configPath = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("browser.xml"));
@@ -445,7 +452,7 @@ std::unique_ptr<Fs::FileSystem> Launcher::createFileSystem(Cf::IConfigFile &conf
 }
 
 bool Launcher::launchUpdater(const QString &updatePath, const QString &installationPath,
-                             const QString &backupPath, const QString &logPath)
+                             const QString &backupPath, const QString &logPath, Updater::InstallationLock *lock)
 {
     const QString program = Fs::join(updatePath, UPDATER_PATH);
     const QFileInfo info(program);
@@ -453,10 +460,12 @@ bool Launcher::launchUpdater(const QString &updatePath, const QString &installat
         qCWarning(log_cat).noquote() << "Updater not started: not an executable file:" << program;
         return false;
     }
-    const QStringList arguments{QStringLiteral("--browser-path"), installationPath,
-                                QStringLiteral("--update-path"),  updatePath,
-                                QStringLiteral("--backup-path"),  backupPath,
-                                QStringLiteral("--log-path"),     logPath};
+    QStringList arguments{QStringLiteral("--browser-path"), installationPath,
+                          QStringLiteral("--update-path"),  updatePath,
+                          QStringLiteral("--backup-path"),  backupPath,
+                          QStringLiteral("--log-path"),     logPath};
+    if (const int fd = lock ? lock->handOver() : -1; fd >= 0)
+        arguments << QStringLiteral("--lock-fd") << QString::number(fd);
     qCInfo(log_cat).noquote() << "Starting Updater:" << program << arguments.join(QLatin1Char(' '));
     return QProcess::startDetached(program, arguments);
 }
@@ -466,7 +475,7 @@ void Launcher::launch_updater(const QString &updatePath)
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString installation = installationRoot();
     m_afterEverything.set([=] {
-        launchUpdater(updatePath, installation, Fs::join(appData, UPDATE_BACKUP_FOLDER), appData);
+        launchUpdater(updatePath, installation, Fs::join(appData, UPDATE_BACKUP_FOLDER), appData, &m_installationLock);
     });
 }
 

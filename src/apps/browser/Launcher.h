@@ -2,6 +2,8 @@
 
 #include "Application.h"
 
+#include <updater/InstallationLock.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -133,9 +135,10 @@ protected:
 
     // Starts Updater from inside the downloaded version: `updatePath`/"browser2/Updater", given the
     // installation to replace and where to keep its backup and log. Nothing starts unless that
-    // file is a regular executable file, not a link.
+    // file is a regular executable file, not a link. A held lock is handed on to Updater.
     static bool launchUpdater(const QString &updatePath, const QString &installationPath,
-                              const QString &backupPath, const QString &logPath);
+                              const QString &backupPath, const QString &logPath,
+                              Updater::InstallationLock *lock = nullptr);
 
     // The running program's project runner, for tests that start a project in it; null before
     // exec has built it.
@@ -218,6 +221,9 @@ private:
         std::function<void()> m_action;
     };
 
+    // Held while the program runs and handed on to Updater; declared before the action that starts
+    // Updater, so that it is let go of only after that start.
+    Updater::InstallationLock m_installationLock;
     // Declared first, so that it goes after every other member.
     FinalAction m_afterEverything;
     QElapsedTimer m_sinceStart;

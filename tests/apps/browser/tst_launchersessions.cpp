@@ -481,10 +481,14 @@ private Q_SLOTS:
         QFile arguments(folder + QStringLiteral("/arguments"));
         QVERIFY(arguments.open(QIODevice::ReadOnly));
         const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QCOMPARE(QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
+        const QStringList passed = QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(passed.mid(0, 8),
                  QStringList({"--browser-path", QDir::cleanPath(QFileInfo(QString::fromUtf8(m_program)).path() + "/.."),
                               "--update-path", update, "--backup-path", appData + "/update-backup",
                               "--log-path", appData}));
+        // The program's lock of the installation goes on to Updater.
+        QCOMPARE(passed.mid(8, 1), QStringList{"--lock-fd"});
+        QVERIFY(passed.value(9).toInt() > 2);
     }
 
     // A migration script that would run for a minute does not hold the quit: it is ended, and

@@ -9,6 +9,7 @@
 //   FAKE_STDOUT, FAKE_STDERR  bytes to write, as they stand
 //   FAKE_CHUNK_DELAY_MS       write each of them in two halves with this pause between
 //   FAKE_SLEEP_MS             then sleep
+//   FAKE_WAIT_FOR             then wait until a file of this path exists
 //   FAKE_CRASH                then die of SIGSEGV when set to anything but "" or "0"
 //   FAKE_EXIT                 the exit code (0 without it)
 //
@@ -159,6 +160,12 @@ int main(int argc, char **argv)
     const int sleepMs = number("SLEEP_MS", 0);
     if (sleepMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+
+    if (const char *awaited = setting("WAIT_FOR"); awaited && *awaited) {
+        std::error_code error;
+        while (!std::filesystem::exists(awaited, error))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 
     const char *crash = setting("CRASH");
     if (crash && *crash && std::string(crash) != "0") {

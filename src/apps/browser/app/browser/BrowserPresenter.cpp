@@ -160,7 +160,9 @@ void BrowserPresenter::storeHasUpdate(bool value)
 
 void BrowserPresenter::showUpdateNotification()
 {
-    m_bannerId = m_header.notify(QObject::tr("NEW QUILLORY"), QObject::tr("Update Now"), this, [this] { installBrowser(); },
+    // The banner asks first, as the offer does: an update ends the program.
+    m_bannerId = m_header.notify(QObject::tr("NEW QUILLORY"), QObject::tr("Update Now"), this,
+                                 [this] { Q_EMIT showUpdateDialog(); },
                                  QStringLiteral("qrc:/icons/install-icon.svg"),
                                  Utils::HeaderNotifyService::Info);
 }
@@ -188,6 +190,9 @@ void BrowserPresenter::onTaskEnqueued(const Pk::Task *task)
 {
     setHasUpdate(false);
     connect(task, &Pk::Task::finished, this, [this, task] {
+        // A stop is the user's own; a failure is not, and would otherwise only bring the banner back.
+        if (task->state() == Pk::Task::State::Failed && task->type() != Pk::Task::Type::Uninstall)
+            m_notify.error(QObject::tr("Browser install error"), QObject::tr("The update could not be installed."));
         setHasUpdate(isStoppedOrFailed(*task) && !m_latest.id.isEmpty());
     });
 }
@@ -237,16 +242,13 @@ void BrowserPresenter::onPackageUninstalled(QByteArray id, QString path)
 
 void BrowserPresenter::showReleaseNotes()
 {
-    // An update whose build is not the one running has not been installed (Updater failed or was
-    // cut short): its package stays, to be installed again. Those of this build or older are spent.
+    // Every package here has had its turn: Updater installed it, failed to, or never ran. None is
+    // started again, and its folder would block the download of the same update the next time.
     const qulonglong running = buildOf(m_app.buildNumber());
     bool shown = false;
     QVector<QPair<Pk::Browser, QString>> spent;
     for (auto it = m_registry.begin(); it != m_registry.end(); ++it) {
-        const qulonglong build = buildOf(it->value.build);
-        if (build > running)
-            continue;
-        if (build == running && !shown) {
+        if (buildOf(it->value.build) == running && !shown) {
             // The message text is styled text: the notes are shown as written.
             m_notify.success(QObject::tr("Release Notes"),
                              it->value.notes.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));

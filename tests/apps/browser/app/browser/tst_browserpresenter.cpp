@@ -281,17 +281,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("offered");
         QTest::addColumn<Pk::Task::State>("end");
         QTest::addColumn<bool>("hasUpdate");
-        QTest::newRow("stopped with a latest build") << true << Pk::Task::State::Stopped << true;
-        QTest::newRow("failed with a latest build") << true << Pk::Task::State::Failed << true;
-        QTest::newRow("done with a latest build") << true << Pk::Task::State::Completed << false;
-        QTest::newRow("stopped without one") << false << Pk::Task::State::Stopped << false;
-        QTest::newRow("failed without one") << false << Pk::Task::State::Failed << false;
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("stopped with a latest build") << true << Pk::Task::State::Stopped << true << false;
+        QTest::newRow("failed with a latest build") << true << Pk::Task::State::Failed << true << true;
+        QTest::newRow("done with a latest build") << true << Pk::Task::State::Completed << false << false;
+        QTest::newRow("stopped without one") << false << Pk::Task::State::Stopped << false << false;
+        QTest::newRow("failed without one") << false << Pk::Task::State::Failed << false << true;
     }
     void taskEnd()
     {
         QFETCH(bool, offered);
         QFETCH(Pk::Task::State, end);
         QFETCH(bool, hasUpdate);
+        QFETCH(bool, reported);
         Page page;
         if (offered)
             page.offer();
@@ -303,6 +305,25 @@ private Q_SLOTS:
         task.setState(end);
         QCOMPARE(page.presenter->hasUpdate(), hasUpdate);
         QCOMPARE(page.banners.size(), (offered ? 1 : 0) + (hasUpdate ? 1 : 0));
+        if (!reported) {
+            QVERIFY(page.notify.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(page.notify.messages.size(), 1);
+        QCOMPARE(page.notify.messages[0].level, QStringLiteral("error"));
+        QCOMPARE(page.notify.messages[0].title, QStringLiteral("Browser install error"));
+        QCOMPARE(page.notify.messages[0].text, QStringLiteral("The update could not be installed."));
+    }
+
+    void theBannerAsksAsTheOfferDoes()
+    {
+        Page page;
+        page.offer();
+        QCOMPARE(page.dialogs.size(), 1);
+        Utils::HeaderNotifyService::qmlAttachedProperties(nullptr)->invokeAction(page.lastBannerId());
+        QCOMPARE(page.dialogs.size(), 2);
+        QVERIFY(page.service.tasks().isEmpty());
+        QVERIFY(page.presenter->hasUpdate());
     }
 
     void languageChangeShowsTheBannerAgain()
@@ -462,25 +483,21 @@ private Q_SLOTS:
         QCOMPARE(app()->updatePath(), folder);
     }
 
-    // The running build is 12848: a package of a newer build did not install and stays.
+    // The running build is 12848: only its notes show, and every package goes, installed or not.
     void showReleaseNotes_data()
     {
         QTest::addColumn<QList<QByteArray>>("builds");
-        QTest::addColumn<QList<QByteArray>>("kept");
         QTest::addColumn<QString>("shown");
         const QList<QByteArray> none;
-        QTest::newRow("none") << none << none << QString();
-        QTest::newRow("the running build") << QList<QByteArray>{"12848"} << none << "Notes of 12848";
-        QTest::newRow("an older one beside it") << QList<QByteArray>{"12847", "12848"} << none << "Notes of 12848";
-        QTest::newRow("an update that did not install")
-            << QList<QByteArray>{"12849"} << QList<QByteArray>{"12849"} << QString();
-        QTest::newRow("the running build and a newer one")
-            << QList<QByteArray>{"12848", "12850"} << QList<QByteArray>{"12850"} << "Notes of 12848";
+        QTest::newRow("none") << none << QString();
+        QTest::newRow("the running build") << QList<QByteArray>{"12848"} << "Notes of 12848";
+        QTest::newRow("an older one beside it") << QList<QByteArray>{"12847", "12848"} << "Notes of 12848";
+        QTest::newRow("an update that did not install") << QList<QByteArray>{"12849"} << QString();
+        QTest::newRow("the running build and a newer one") << QList<QByteArray>{"12848", "12850"} << "Notes of 12848";
     }
     void showReleaseNotes()
     {
         QFETCH(QList<QByteArray>, builds);
-        QFETCH(QList<QByteArray>, kept);
         QFETCH(QString, shown);
         Page page;
         QMap<QByteArray, QString> folders;
@@ -500,14 +517,13 @@ private Q_SLOTS:
             QCOMPARE(page.notify.messages[0].title, QStringLiteral("Release Notes"));
             QCOMPARE(page.notify.messages[0].text, shown);
         }
-        QCOMPARE(enqueued.size(), builds.size() - kept.size());
+        QCOMPARE(enqueued.size(), builds.size());
         // The removal is a task of the update service too.
-        QCOMPARE(page.presenter->hasUpdate(), builds.size() == kept.size());
-        QTRY_COMPARE(page.registry.size(), kept.size());
-        for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder)
-            QCOMPARE(QFileInfo::exists(folder.value()), kept.contains(folder.key()));
-        if (kept.isEmpty())
-            QVERIFY(page.f.config.getValue(QStringLiteral("update/installed")).toMap().isEmpty());
+        QCOMPARE(page.presenter->hasUpdate(), builds.isEmpty());
+        QTRY_COMPARE(page.registry.size(), 0);
+        for (const QString &folder : qAsConst(folders))
+            QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(page.f.config.getValue(QStringLiteral("update/installed")).toMap().isEmpty());
     }
 
     void releaseNotesArePlainText()

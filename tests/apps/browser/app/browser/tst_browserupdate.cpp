@@ -16,6 +16,7 @@
 #include <fakes/utils/NotifyService.h>
 
 #include <package/Providers.h>
+#include <updater/InstallationLock.h>
 #include <package/Registries.h>
 #include <package/Services/BrowserService.h>
 #include <utils/notify/HeaderNotifyService.h>
@@ -28,7 +29,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using App::BrowserPresenter;
 
@@ -60,6 +66,26 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// True while anyone holds the installation's lock, as the exclusive wait of scripts/run sees it.
+bool isLocked(const QString &root)
+{
+    const int fd = ::open(QFile::encodeName(Updater::InstallationLock::path(root)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+// True while a process runs the program file.
+bool isRunning(const QString &program)
+{
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(processes.begin(), processes.end(), [&program](const QString &process) {
+        return QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget() == program;
+    });
 }
 
 // The package of build 12849: its manifest, the built Updater, a recording stand-in of the new
@@ -170,13 +196,26 @@ private Q_SLOTS:
         qputenv("FAKE_PROGRAM_LOG", runs.toUtf8());
         const QString backup = work.filePath(QStringLiteral("backup"));
         const QString logs = work.filePath(QStringLiteral("logs"));
-        QVERIFY(Shell::launchUpdater(updateFolder, root, backup, logs));
+        const QString mayEnd = work.filePath(QStringLiteral("new-program-may-end"));
+        qputenv("FAKE_QUILLORY_WAIT_FOR", mayEnd.toUtf8());
+        {
+            // The program holds the installation's lock until it ends, right after starting Updater.
+            Updater::InstallationLock lock;
+            QVERIFY(lock.take(root, -1));
+            QVERIFY(Shell::launchUpdater(updateFolder, root, backup, logs, &lock));
+        }
 
         QTRY_VERIFY_WITH_TIMEOUT(!Fakes::readProgramRuns(runs).isEmpty(), UPDATE_TIMEOUT_MS);
         const auto started = Fakes::readProgramRuns(runs);
         QCOMPARE(started.size(), 1);
         // The stand-in replaced the old program and was started in its place.
         QCOMPARE(started.first().program, QStringLiteral("Quillory"));
+        QCOMPARE(started.first().arguments.value(0), QStringLiteral("--lock-fd"));
+        // Updater has ended; the lock was never free and is held by the new program until it ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(updateFolder + "/browser2/Updater"), UPDATE_TIMEOUT_MS);
+        QVERIFY(isLocked(root));
+        QVERIFY(writeFile(mayEnd, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(!isLocked(root), UPDATE_TIMEOUT_MS);
         QCOMPARE(readFile(root + "/browser2/Quillory"), readFile(Fakes::fakeProgramPath()));
         QCOMPARE(readFile(root + "/browser2/marker.txt"), QByteArray("12849\n"));
         QCOMPARE(readFile(root + "/browser2/old.txt"), QByteArray("kept\n"));
@@ -187,15 +226,24 @@ private Q_SLOTS:
         QCOMPARE(updaterLogs.size(), 1);
         QVERIFY(readFile(QDir(logs).filePath(updaterLogs.first())).contains("Updater started."));
 
-        // The next start of the program, still build 12848 here, as after an install that did
-        // not take: no release notes, and the package stays for the next attempt.
+        // The next start of the program, still build 12848 here: no release notes, but the spent
+        // package goes, and the update that is offered again installs again.
         Program next(config, dataLocation, client.rest());
         QVERIFY(next.registry.contains(PACKAGE_ID));
         next.presenter->showReleaseNotes();
         QVERIFY(next.notify.messages.isEmpty());
-        QTest::qWait(100);
-        QVERIFY(next.registry.contains(PACKAGE_ID));
-        QVERIFY(QFileInfo::exists(updateFolder));
+        QTRY_VERIFY(!next.registry.contains(PACKAGE_ID));
+        QVERIFY(!QFileInfo::exists(updateFolder));
+
+        app()->onUpdateRequested(QString());
+        QSignalSpy dialogs(next.presenter.get(), &BrowserPresenter::showUpdateDialog);
+        next.presenter->init(std::make_unique<Pk::BrowserProvider>(client.rest()));
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.size(), 1, UPDATE_TIMEOUT_MS);
+        next.presenter->installBrowser();
+        QTRY_VERIFY_WITH_TIMEOUT(app()->updateRequested(), UPDATE_TIMEOUT_MS);
+        QCOMPARE(app()->updatePath(), updateFolder);
+        QVERIFY(next.notify.messages.isEmpty());
+        next.presenter->deinit();
     }
 };
 
