@@ -15,6 +15,11 @@ namespace Fs {
 class SaveFile
 {
 public:
+    // The most bytes the temporary name adds to the file's own: "<name>.XXXXXX" beside a file,
+    // ".<name>.XXXXXX" in place of a link. A name with fewer than these to spare below the file
+    // system's 255 bytes can be written once but never saved over.
+    static constexpr int TEMPORARY_NAME_EXTRA_BYTES = 8;
+
     explicit SaveFile(QString path);
     ~SaveFile();
 

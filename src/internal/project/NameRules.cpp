@@ -1,5 +1,6 @@
 #include "NameRules.h"
 
+#include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
 #include <QFileInfo>
@@ -11,8 +12,19 @@ namespace Pr {
 
 namespace {
 
-// "<name>.vcxproj" must still fit a file name of 255 bytes.
-constexpr int MAX_NAME_BYTES = 240;
+constexpr int FILE_NAME_BYTES = 255;
+// The longest name a creation derives from the project's and saves over: "<name>.world.meta",
+// whose placeholders are replaced once it is copied. Every other derived name adds less, with
+// the temporary name where it is saved: the project file 8 + 8 bytes, "<name>.vcxproj.filters"
+// (only copied) 16.
+constexpr int LONGEST_SAVED_SUFFIX_BYTES = int(sizeof(".world.meta")) - 1;
+
+} // namespace
+
+const int MAX_PROJECT_NAME_BYTES =
+    FILE_NAME_BYTES - LONGEST_SAVED_SUFFIX_BYTES - Fs::SaveFile::TEMPORARY_NAME_EXTRA_BYTES;
+
+namespace {
 
 // "\z", not "$": "$" also matches before a final line feed.
 const QRegularExpression &FILENAME_REGEXP()
@@ -53,7 +65,7 @@ bool isShapedForFiles(const QString &name)
 {
     const QChar blank(QLatin1Char(' '));
     return !name.startsWith(blank) && !name.endsWith(blank) && !name.startsWith(QLatin1Char('-'))
-           && name.toUtf8().size() <= MAX_NAME_BYTES;
+           && name.toUtf8().size() <= MAX_PROJECT_NAME_BYTES;
 }
 
 } // namespace

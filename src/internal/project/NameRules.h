@@ -15,6 +15,11 @@
 
 namespace Pr {
 
+// The most bytes of a project name that the user gives (created or copied projects): every file
+// a creation names after the project, and the temporary name of a save over it, must fit a file
+// name. Projects with longer names made before still load, import and run.
+extern const int MAX_PROJECT_NAME_BYTES;
+
 // Empty, ReservedName or Invalid. The name becomes file names, build files, launch scripts and
 // arguments, so the only white space let through is the plain blank, never at either end, and
 // it must not read as an option or outgrow a file name once an extension is added.

@@ -14,12 +14,14 @@
 
 #include <project/Project.h>
 #include <project/FileList.h>
+#include <project/NameRules.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/CommandLine.h>
 #include <project/sdkmeta/RunOpts.h>
 #include <project/sdkmeta/VideoRules.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/base/LogCapture.h>
 #include <fakes/base/PermissionOverride.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/fs/ProjectState.h>
@@ -1031,6 +1033,45 @@ private Q_SLOTS:
         QCOMPARE(lineOf(after, QStringLiteral("launch_release.sh")), lineOf(before, QStringLiteral("launch_release.sh")));
         QCOMPARE(lineOf(before, QStringLiteral("launch_editor.sh")).size(), 1);
         QCOMPARE(lineOf(after, QStringLiteral("launch_editor.sh")), QStringList());
+    }
+
+    // The longest name a new project may have names every file of it, the placeholders of its
+    // world replaced, and no step of its creation fails; one byte more is refused.
+    void aNameAtTheLimitMakesAWholeProject()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("longest"));
+        QVERIFY(QDir().mkpath(games));
+        const QString name(Pr::MAX_PROJECT_NAME_BYTES, QLatin1Char('g'));
+        const auto requestNamed = [&games](const QString &named) {
+            return myGameRequest(games, SDK_ID).replace("  My Game ", named.toUtf8());
+        };
+        QString longer = QStringLiteral("?");
+        QStringList failures;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QVERIFY(creator);
+            longer = evaluate("Project.validateProject(" + requestNamed(name + 'g') + ")").toString();
+            Fakes::LogCapture log;
+            CreationEnd end(*creator);
+            QCOMPARE(evaluate("Project.validateProject(" + requestNamed(name) + ")").toString(), QString());
+            evaluate("Project.createNewProjectTask(" + requestNamed(name) + ")");
+            QVERIFY(end.wait());
+            const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Project"));
+            failures = warnings.filter(QStringLiteral("project steps failed")) + warnings.filter(QStringLiteral("error"));
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(longer, QStringLiteral("Project name is too long."));
+        QCOMPARE(failures, QStringList());
+        const QString folder = games + '/' + name;
+        for (const QString &made : {name + ".project", "data/" + name + ".world", "data/" + name + ".world.meta",
+                                    "bin/" + name + "_x64", "bin/" + name + "_x64d"})
+            QVERIFY2(QFileInfo::exists(folder + '/' + made), qPrintable(made));
+        const QByteArray meta = Fakes::readFile(folder + "/data/" + name + ".world.meta");
+        QVERIFY(meta.contains(name.toUtf8() + ".world"));
+        QVERIFY(!meta.contains("project.world"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include <fs/FileSystem.h>
+#include <fs/SaveFile.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -250,6 +251,25 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(path("f")), QByteArray("short"));
         QCOMPARE(errorOf(m_fs.writeFile(path("missing/f"), "x")), int(Fs::Error::DestinationOpenFailed));
         QCOMPARE(Fakes::listTree(m_tmp->path()), QStringList{"f"});
+    }
+
+    // The longest name the save leaves room for is saved over, whatever stands there.
+    void writeFileSavesOverTheLongestName_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("file") << false;
+        QTest::newRow("link") << true;
+    }
+
+    void writeFileSavesOverTheLongestName()
+    {
+        QFETCH(bool, link);
+        const QString name(255 - Fs::SaveFile::TEMPORARY_NAME_EXTRA_BYTES, QLatin1Char('n'));
+        QVERIFY(Fakes::writeFile(path("outside"), "outside"));
+        QVERIFY(link ? QFile::link(path("outside"), path(name)) : Fakes::writeFile(path(name), "old"));
+        QCOMPARE(errorOf(m_fs.writeFile(path(name), "new")), -1);
+        QCOMPARE(Fakes::readFile(path(name)), QByteArray("new"));
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{name, "outside"}));
     }
 
     void fileAndFolderTests_data()

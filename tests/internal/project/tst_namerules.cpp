@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string>
 
 using Pr::Error;
 
@@ -45,10 +46,15 @@ private Q_SLOTS:
         QTest::newRow("leading blank") << " a" << std::optional(Error::Invalid);
         QTest::newRow("trailing blank") << "a " << std::optional(Error::Invalid);
         QTest::newRow("leading hyphen") << "-a" << std::optional(Error::Invalid);
-        QTest::newRow("240 bytes") << QString(240, 'a') << valid;
-        QTest::newRow("241 bytes") << QString(241, 'a') << std::optional(Error::Invalid);
-        QTest::newRow("241 bytes in 2-byte letters")
-            << QString(120, QChar(0x00FC)) + "a" << std::optional(Error::Invalid);
+        // "<name>.world.meta" and the temporary name of its save within 255 bytes.
+        QTest::newRow("236 bytes") << QString(236, 'a') << valid;
+        QTest::newRow("237 bytes") << QString(237, 'a') << std::optional(Error::Invalid);
+        QTest::newRow("236 bytes in 2-byte letters") << QString(118, QChar(0x00FC)) << valid;
+        QTest::newRow("237 bytes in 2-byte letters")
+            << QString(118, QChar(0x00FC)) + "a" << std::optional(Error::Invalid);
+        QTest::newRow("237 bytes in 4-byte letters")
+            << QString::fromUcs4(std::u32string(59, U'\U0001D400').c_str()) + "a"
+            << std::optional(Error::Invalid);
         QTest::newRow("no-break space") << QString("a") + QChar(0x00A0) + "b"
                                         << std::optional(Error::Invalid);
     }

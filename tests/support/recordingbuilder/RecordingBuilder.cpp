@@ -52,6 +52,18 @@ Pr::Private::FileList *RecordingBuilder::registry() const
     return m_registry;
 }
 
+bool RecordingBuilder::Call::run() const
+{
+    if (task) {
+        task->run();
+        return !task->hasFailed();
+    }
+    if (!action)
+        return false;
+    action();
+    return true;
+}
+
 void RecordingBuilder::append(std::unique_ptr<Pr::Task> task)
 {
     Call call = callOf("append");

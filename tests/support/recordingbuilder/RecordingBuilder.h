@@ -44,6 +44,9 @@ public:
         // A subtask given to append and its class name ("Pr::Private::CopyFileTask").
         std::shared_ptr<Pr::Task> task;
         QString taskClass;
+
+        // Runs the subtask or the action: false when the subtask failed, or there is neither.
+        bool run() const;
     };
 
     // The registry may be null, as for an implementation without a file list.

@@ -5,6 +5,7 @@
 
 #include <project/SdkLayout.h>
 #include <project/content/private/DotNetProject.h>
+#include <project/processing/CheckedStep.h>
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileListTags.h>
 
@@ -64,17 +65,18 @@ void appendFixupCsprojTask(IProjectProcessingTask &task, const Config &config)
     if (config.appApi != AppApi::Cs_Dnc)
         return;
     // The project file may be a link the user made: it is rewritten only while it stays in the project.
-    task.append([root = task.rootPath(), csproj = Fs::appendExtension(config.name, u"csproj")] {
-        if (const tl::optional<QString> path = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project fix-up"))
-            CsProj::escapeApostrophes(*path);
-    });
+    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), csproj = Fs::appendExtension(config.name, u"csproj")] {
+        const tl::optional<QString> path = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project fix-up");
+        return path && CsProj::escapeApostrophes(*path);
+    }));
 }
 
 void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &config, const Sdk & /*sdk*/)
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task.append([root = task.rootPath(), name = config.name] { CsProj::compileProject(root, name); });
+    task.append(std::make_unique<CheckedStep>(
+        [root = task.rootPath(), name = config.name] { return CsProj::compileProject(root, name); }));
 }
 
 } // namespace Pr::Private

@@ -1,6 +1,7 @@
 #include "Data.h"
 
 #include <project/SdkLayout.h>
+#include <project/processing/CheckedStep.h>
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/IProjectProcessingTask.h>
@@ -80,17 +81,16 @@ QString worldName(const Config &config)
 void appendScriptLineRemoval(IProjectProcessingTask &builder, const QString &world,
                              const QString &meta)
 {
-    builder.append([root = builder.rootPath(), world, meta] {
+    builder.append(std::make_unique<CheckedStep>([root = builder.rootPath(), world, meta] {
         // Neither read nor written through a link that leads out of the project.
-        const auto placed = [&root](const QString &name) {
-            return placeInsideRoot(root, Fs::join("data", name), Fs::LastLink::Followed,
-                                   "appendScriptLineRemoval");
+        const auto removed = [&root](const QString &name, const QString &line) {
+            const tl::optional<QString> path = placeInsideRoot(
+                root, Fs::join("data", name), Fs::LastLink::Followed, "appendScriptLineRemoval");
+            return path && replaceRegExpInFile(*path, line, QString());
         };
-        if (const tl::optional<QString> path = placed(world))
-            replaceRegExpInFile(*path, WORLD_SCRIPT_LINE, QString());
-        if (const tl::optional<QString> path = placed(meta))
-            replaceRegExpInFile(*path, META_SCRIPT_LINE, QString());
-    });
+        const bool fromWorld = removed(world, WORLD_SCRIPT_LINE);
+        return removed(meta, META_SCRIPT_LINE) && fromWorld;
+    }));
 }
 
 // Up to internal version 45 the template files hold placeholders for the project's name and for
@@ -201,21 +201,25 @@ void appendTemplateSpecificDataTasks(IProjectProcessingTask &builder, const Conf
 
 void appendIgConfigReplacement(IProjectProcessingTask &builder, const Config &config)
 {
-    builder.append([root = config.path, name = config.name] {
+    builder.append(std::make_unique<CheckedStep>([root = config.path, name = config.name] {
         // Neither read nor written through a link that leads out of the project.
         const tl::optional<QString> file = placeInsideRoot(root, "data/ig_config.xml",
                                                            Fs::LastLink::Followed,
                                                            "appendIgConfigReplacement");
+        if (!file)
+            return false;
+        // A file that is missing (only the templates with image generation hold one) or does not
+        // load is left alone.
         pugi::xml_document document;
-        if (!file || !loadXmlFile(document, *file))
-            return;
+        if (!loadXmlFile(document, *file))
+            return true;
         pugi::xml_attribute worldName =
             document.select_node("ig_config/databases/database/@world_name[1]").attribute();
         if (!worldName)
-            return;
+            return true;
         worldName.set_value(name.toUtf8().constData());
-        saveXmlFile(document, *file);
-    });
+        return saveXmlFile(document, *file);
+    }));
 }
 
 void appendReconfigureDataTask(IProjectProcessingTask &builder, const Project &project,

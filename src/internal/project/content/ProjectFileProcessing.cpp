@@ -2,6 +2,7 @@
 
 #include "private/BuildFileFilling.h"
 
+#include <project/processing/CheckedStep.h>
 #include <project/processing/IProjectProcessingTask.h>
 
 #include <base/SoftAssert.h>
@@ -40,7 +41,7 @@ void appendProjectFileProcessing(IProjectProcessingTask &task, const QString &re
                                  const Config &config, const Sdk &sdk)
 {
     const Fs::IFileSystem &fs = task.fs();
-    task.append(std::make_unique<FillingStep>([root = task.rootPath(), relative, config, sdk, &fs] {
+    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), relative, config, sdk, &fs] {
         return processProjectFile(root, relative, config, sdk, fs);
     }));
 }

@@ -5,6 +5,7 @@
 #include "private/BuildFileFilling.h"
 #include "private/ProjectFilePresence.h"
 
+#include <project/processing/CheckedStep.h>
 #include <project/processing/IProjectProcessingTask.h>
 
 #include <base/SoftAssert.h>
@@ -51,7 +52,7 @@ void appendProjFileReconfigureTask(IProjectProcessingTask &task, const Config &c
     const QString proj_filepath = get_proj_rel_filepath(config);
     BASE_ASSERT(!proj_filepath.isEmpty(), return);
     const Fs::IFileSystem &fs = task.fs();
-    task.append(std::make_unique<FillingStep>(
+    task.append(std::make_unique<CheckedStep>(
         [root = task.rootPath(), proj_filepath, config, sdk, &fs,
          pairs = reconfigureReplacements(config, sdk, project.getSdk())] {
             return processProjectFile(root, proj_filepath, config, sdk, fs)

@@ -39,8 +39,8 @@ bool is_build_file(QStringView path);
 // Fills the copied build file, relative to the project root, with the processor of the
 // configuration's API; for .NET also the Visual Studio Code files, the solution and the launch
 // profile beside it. Runs on the worker thread. Every file is rewritten only where it stays in
-// the project (see placeFileToFill): false when one was refused for a link leading out. A file
-// that cannot be opened or written is logged and left.
+// the project (see placeFileToFill): false when one was refused for a link leading out or could
+// not be read or rewritten. A missing file is logged and left.
 bool processProjectFile(const QString &root, const QString &relative, const Config &config,
                         const Sdk &sdk, const Fs::IFileSystem &fs);
 // One processor per build tool; each lists the sources below the build file's folder.

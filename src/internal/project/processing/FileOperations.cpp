@@ -87,6 +87,13 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     return kept;
 }
 
+// What a rewrite that could not read the file says: a missing file is left missing.
+bool isMissing(const QString &path)
+{
+    const QFileInfo entry(path);
+    return !entry.exists() && !entry.isSymLink();
+}
+
 } // namespace
 
 CopySource::CopySource(QString path)
@@ -240,7 +247,7 @@ bool replaceInFile(const QString &path, const Replacements &replacements)
 {
     tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return false;
+        return isMissing(path);
     for (const auto &[from, to] : replacements) {
         if (!from.isEmpty())
             content->replace(from, to);
@@ -252,7 +259,7 @@ bool replaceRegExpInFile(const QString &path, const QString &pattern, const QStr
 {
     const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return false;
+        return isMissing(path);
     // With its size: from a byte array alone the text would end at the first NUL.
     QString text = QString::fromUtf8(content->constData(), content->size());
     text.replace(QRegularExpression(pattern), replacement);

@@ -89,8 +89,9 @@ tl::optional<QByteArray> readExistingFile(const QString &path);
 // names is never written.
 bool rewriteFile(const QString &path, const QByteArray &content);
 
-// Rewrite an existing file in one step (a failed write keeps the old content); a missing file is
-// never created. Empty search bytes are skipped.
+// Rewrite an existing file in one step (a failed write keeps the old content). A missing file is
+// never created and is no failure: false when the file is there and could not be read or
+// rewritten. Empty search bytes are skipped.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 bool replaceInFile(const QString &path, const Replacements &replacements);
 // The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.

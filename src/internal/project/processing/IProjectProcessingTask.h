@@ -67,7 +67,8 @@ public:
     // The script path is relative to the template folder.
     virtual void appendUpgradeTemplateTask(QString interpreter, QString script,
                                            QString templateFolder, QString fromVersion) = 0;
-    // Rewrites a file relative to the root; a missing file stays missing.
+    // Rewrites a file relative to the root; a missing file stays missing, a failed rewrite fails
+    // the step.
     virtual void appendReplaceInFile(const QString &file, QByteArray from, QByteArray to) = 0;
     virtual void appendReplaceInFile(const QString &file, Replacements replacements) = 0;
     // Takes the tag from every entry of the file list.

@@ -1,5 +1,6 @@
 #include "ProjectProcessingTask.h"
 
+#include "CheckedStep.h"
 #include "DestinationGuard.h"
 #include "MigrationTasks.h"
 #include "private/CompressFileTask.h"
@@ -235,22 +236,17 @@ void ProjectProcessingTask::appendUpgradeTemplateTask(QString interpreter, QStri
 
 void ProjectProcessingTask::appendReplaceInFile(const QString &file, QByteArray from, QByteArray to)
 {
-    if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
-        return;
-    append([root = root_path_, file, from = std::move(from), to = std::move(to)] {
-        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
-            replaceInFile(*path, from, to);
-    });
+    appendReplaceInFile(file, Replacements{{std::move(from), std::move(to)}});
 }
 
 void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacements replacements)
 {
     if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
         return;
-    append([root = root_path_, file, replacements = std::move(replacements)] {
-        if (const tl::optional<QString> path = placeFileToRewrite(root, file))
-            replaceInFile(*path, replacements);
-    });
+    append(std::make_unique<CheckedStep>([root = root_path_, file, replacements = std::move(replacements)] {
+        const tl::optional<QString> path = placeFileToRewrite(root, file);
+        return path && replaceInFile(*path, replacements);
+    }));
 }
 
 void ProjectProcessingTask::appendRmTagTask(const QString &tag)

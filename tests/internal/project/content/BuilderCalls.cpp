@@ -108,13 +108,8 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
             list.addRecursively(call.destination, call.tag);
         } else if (call.operation == QLatin1String("appendReplaceInFile")) {
             done = Pr::Private::replaceInFile(Fs::join(root, call.destination), call.replacements);
-        } else if (call.action) {
-            call.action();
-        } else if (call.task) {
-            call.task->run();
-            done = !call.task->hasFailed();
         } else {
-            done = false;
+            done = call.run();
         }
         if (!done)
             failed << call.operation + ' ' + call.destination;

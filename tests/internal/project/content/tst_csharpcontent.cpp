@@ -57,8 +57,8 @@ private:
 
     QString csproj() const { return m_project.folder.filePath("App.csproj"); }
 
-    // The one action that the builder queued for the Config.
-    std::function<void()> queuedAction(
+    // The one step that the builder queued for the Config; running it says whether it did its work.
+    std::function<bool()> queuedStep(
         void (*builder)(Pr::Private::IProjectProcessingTask &, const Pr::Config &),
         const Pr::Config &config)
     {
@@ -66,7 +66,7 @@ private:
         builder(recorder, config);
         if (recorder.operations() != QStringList{"append"})
             return {};
-        return recorder.calls().first().action;
+        return [call = recorder.calls().first()] { return call.run(); };
     }
 
 private Q_SLOTS:
@@ -207,17 +207,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, fixed);
         QVERIFY(Fakes::writeFile(csproj(), content));
-        const std::function<void()> fixup = queuedAction(Pr::Private::appendFixupCsprojTask,
-                                                         configOf(AppApi::Cs_Dnc));
+        const std::function<bool()> fixup = queuedStep(Pr::Private::appendFixupCsprojTask,
+                                                       configOf(AppApi::Cs_Dnc));
         QVERIFY(fixup);
 
-        fixup();
+        QVERIFY(fixup());
         QCOMPARE(Fakes::readFile(csproj()), fixed);
         const QDateTime past = QDateTime::currentDateTimeUtc().addDays(-1);
         QFile file(csproj());
         QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(past, QFileDevice::FileModificationTime));
         file.close();
-        fixup();
+        QVERIFY(fixup());
 
         QCOMPARE(Fakes::readFile(csproj()), fixed);
         QCOMPARE(QFileInfo(csproj()).lastModified().toUTC(), past);
@@ -225,12 +225,12 @@ private Q_SLOTS:
 
     void theFixupOfAMissingFileCreatesNothing()
     {
-        const std::function<void()> fixup = queuedAction(Pr::Private::appendFixupCsprojTask,
-                                                         configOf(AppApi::Cs_Dnc));
+        const std::function<bool()> fixup = queuedStep(Pr::Private::appendFixupCsprojTask,
+                                                       configOf(AppApi::Cs_Dnc));
         QVERIFY(fixup);
         Fakes::LogCapture log;
 
-        fixup();
+        QVERIFY(fixup());
 
         QVERIFY(!QFileInfo::exists(csproj()));
         QVERIFY(log.messages().isEmpty());
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.operations(), QStringList{"append"});
         Fakes::LogCapture log;
 
-        recorder.calls().first().action();
+        QVERIFY(recorder.calls().first().run());
 
         const QStringList warnings = log.texts(QtWarningMsg, "Project");
         QCOMPARE(warnings.size(), 1);

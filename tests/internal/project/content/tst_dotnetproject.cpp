@@ -2,6 +2,7 @@
 #include <project/content/private/DotNetProject.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/standins/FakeProgram.h>
 
@@ -9,10 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace CsProj = Pr::Private::CsProj;
 
@@ -73,6 +77,8 @@ class tst_DotNetProject : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_tmp;
+    // The system's search path, which init replaces by the fake dotnet's folder.
+    const QByteArray m_systemPath = qgetenv("PATH");
 
     QString root() const { return m_tmp->filePath(QStringLiteral("App")); }
     QString projectFile(const QString &name) const { return QDir(root()).filePath(name); }
@@ -215,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QStringList, droppedFromSolution);
         QVERIFY(makeProject(binaries));
 
-        CsProj::compileProject(root(), "App");
+        QVERIFY(CsProj::compileProject(root(), "App"));
 
         pugi::xml_document document;
         QVERIFY(document.load_file(QFile::encodeName(projectFile("App.csproj")).constData()));
@@ -485,6 +491,30 @@ private Q_SLOTS:
         CsProj::escapeApostrophes(m_tmp->filePath("App.csproj"));
         QVERIFY(!QFile::exists(m_tmp->filePath("App.csproj")));
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // Rewrites that do not reach the disk say so, and the files stay as they were.
+    void failedRewritesSaySo()
+    {
+        // Root writes where its owner may not. The child's init puts the fake dotnet back.
+        if (Fakes::runsAsRoot()) {
+            qputenv("PATH", m_systemPath);
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        QVERIFY(Fakes::writeFile(projectFile("Quoted.csproj"), "<p>it's</p>"));
+        const QByteArray folder = QFile::encodeName(root());
+        QCOMPARE(::chmod(folder.constData(), 0555), 0);
+        const auto unlock = qScopeGuard([&folder] { ::chmod(folder.constData(), 0755); });
+        const QStringList before = Fakes::snapshotTree(root());
+        Fakes::LogCapture log;
+
+        QVERIFY(!CsProj::compileProject(root(), "App"));
+        QVERIFY(!CsProj::escapeApostrophes(projectFile("Quoted.csproj")));
+
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+        QVERIFY(log.texts(QtWarningMsg, "Project").contains("File writing error(" + projectFile("App.csproj") + ")"));
     }
 };
 

@@ -114,15 +114,15 @@ class tst_ProjectData : public QObject
         return BuilderCalls::lines(builder, m_tree->path(), demo);
     }
 
-    // Queues the IG configuration edit of the project at root() and runs it.
-    void runIgConfigReplacement(const QString &name)
+    // Queues the IG configuration edit of the project at root() and runs it: whether its step
+    // did its work.
+    bool runIgConfigReplacement(const QString &name)
     {
         Pr::Config config = configOf("main", name);
         config.path = root();
         RecordingBuilder builder(root(), m_fs);
         Pr::Private::appendIgConfigReplacement(builder, config);
-        QCOMPARE(builder.operations(), QStringList{"append"});
-        builder.calls().first().action();
+        return builder.operations() == QStringList{"append"} && builder.calls().first().run();
     }
 
 private Q_SLOTS:
@@ -330,7 +330,7 @@ private Q_SLOTS:
                                  "<asset>\n\t\t<parameter type=\"string\" name=\"script_name\">guid://0a1b</parameter>\n"
                                  "\t\t<parameter type=\"int\" name=\"size\">2</parameter>\n</asset>\n"));
 
-        builder.calls().last().action();
+        QVERIFY(builder.calls().last().run());
 
         QCOMPARE(Fakes::readFile(root() + "/data/main.world"), QByteArray("<world>\n\t<node/>\n</world>\n"));
         QCOMPARE(Fakes::readFile(root() + "/data/main.world.meta"),
@@ -347,7 +347,7 @@ private Q_SLOTS:
         Pr::Private::appendTemplateDataTasks(builder, configOf("main", "app"), sdkOf(*m_tree, 56));
         Fakes::LogCapture log;
 
-        builder.calls().last().action();
+        QVERIFY(!builder.calls().last().run());
 
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 2);
@@ -625,7 +625,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(file, content));
         Fakes::LogCapture log;
 
-        runIgConfigReplacement("Harbour & Docks");
+        QVERIFY(runIgConfigReplacement("Harbour & Docks"));
 
         QCOMPARE(Fakes::readFile(file), expected);
         QVERIFY(log.messages().isEmpty());
@@ -639,7 +639,7 @@ private Q_SLOTS:
         const QStringList before = Fakes::snapshotTree(m_tmp->path());
         Fakes::LogCapture log;
 
-        runIgConfigReplacement("app");
+        QVERIFY(!runIgConfigReplacement("app"));
 
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()), before);
         QCOMPARE(log.texts(QtWarningMsg, "Project").size(), 1);
@@ -649,7 +649,7 @@ private Q_SLOTS:
     {
         Fakes::LogCapture log;
 
-        runIgConfigReplacement("app");
+        QVERIFY(runIgConfigReplacement("app"));
 
         QCOMPARE(Fakes::listTree(root()), QStringList());
         QVERIFY(log.messages().isEmpty());

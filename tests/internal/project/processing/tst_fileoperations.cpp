@@ -362,14 +362,23 @@ private Q_SLOTS:
             QVERIFY(!endsInTime([&] { return Pr::Private::readExistingFile(path(name)).has_value(); }));
     }
 
+    // Nor does it fail: the file an SDK lacks is left missing.
     void replacingAMissingFileCreatesNothing()
     {
         Fakes::LogCapture log;
-        QVERIFY(!Pr::Private::replaceInFile(path("f"), "a", "b"));
-        QVERIFY(!Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
+        QVERIFY(Pr::Private::replaceInFile(path("f"), "a", "b"));
+        QVERIFY(Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
         QVERIFY(!QFile::exists(path("f")));
         const QString line = QStringLiteral("Can't open file (%1)").arg(path("f"));
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
+    }
+
+    void replacingWhatIsNoFileFails()
+    {
+        QVERIFY(QDir().mkpath(path("f")));
+        QVERIFY(!Pr::Private::replaceInFile(path("f"), "a", "b"));
+        QVERIFY(!Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
+        QVERIFY(QFileInfo(path("f")).isDir());
     }
 
     void touchFileCreatesButNeverTruncates()

@@ -4,6 +4,7 @@
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
@@ -12,6 +13,7 @@
 #include <tbb/Queue.h>
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 
 #include <atomic>
 #include <memory>
+
+#include <sys/stat.h>
 
 using Pr::Private::FileList;
 using Pr::Private::ProjectProcessingTask;
@@ -668,6 +672,53 @@ private Q_SLOTS:
         QVERIFY(task->hasFailed());
         QVERIFY(task->registry()->getTags("a"));
         QVERIFY(!task->migrationReport().failed);
+    }
+
+    // A rewrite that does not reach the disk fails its step, and the task says so; a file that is
+    // not there is left missing and fails nothing.
+    void failedRewritesAreFailedSteps_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("failed");
+
+        QTest::newRow("replacement, no room for the save's temporary name") << "replaceInFile" << "long name" << 1;
+        QTest::newRow("XML attribute, no room for the save's temporary name") << "setXmlAttribute" << "long name" << 1;
+        QTest::newRow("replacement in a read-only folder") << "replaceInFile" << "read-only" << 1;
+        QTest::newRow("XML attribute in a read-only folder") << "setXmlAttribute" << "read-only" << 1;
+        QTest::newRow("replacement of a missing file") << "replaceInFile" << "missing" << 0;
+        QTest::newRow("XML attribute of a missing file") << "setXmlAttribute" << "missing" << 0;
+    }
+
+    void failedRewritesAreFailedSteps()
+    {
+        // Root writes where its owner may not.
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QFETCH(QString, operation);
+        QFETCH(QString, target);
+        QFETCH(int, failed);
+        // The file fits a file name; the temporary name of its save does not.
+        const QString file = target == "long name" ? QString(250, 'n') : QStringLiteral("data/a.xml");
+        if (target != "missing")
+            QVERIFY(Fakes::writeFile(root() + '/' + file, "<a b=\"victim\"/>"));
+        const QByteArray data = QFile::encodeName(root() + "/data");
+        if (target == "read-only")
+            QCOMPARE(::chmod(data.constData(), 0555), 0);
+        const auto unlock = qScopeGuard([&data] { ::chmod(data.constData(), 0755); });
+        const QStringList before = Fakes::snapshotTree(root());
+
+        auto task = makeTask(m_fs);
+        appendByName(*task, operation, operation == "setXmlAttribute" ? root() + '/' + file : file, QString());
+        Fakes::LogCapture log;
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(task->failedSteps(), failed);
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").contains("1 of 1 project steps failed"), failed == 1);
     }
 
     // As the task manager does: the receiver of the end deletes the task in its handler.

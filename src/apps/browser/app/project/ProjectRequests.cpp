@@ -24,9 +24,6 @@
 namespace App {
 namespace {
 
-// Bytes of a project name: it becomes file names with extensions added.
-constexpr int MAX_PROJECT_NAME_BYTES = 240;
-
 // Holds anything at all, hidden entries included: such a folder is the user's.
 bool holdsEntries(const QString &folder)
 {
@@ -87,7 +84,7 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
 {
     Pr::Config config = request;
     normalize_config(config);
-    if (config.name.toUtf8().size() > MAX_PROJECT_NAME_BYTES)
+    if (config.name.toUtf8().size() > Pr::MAX_PROJECT_NAME_BYTES)
         return QObject::tr("Project name is too long.");
     if (const auto valid = Pr::isValidFileName(config.name); !valid)
         return Private::mapFileNameError(valid.error(), config.name);

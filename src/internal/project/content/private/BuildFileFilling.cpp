@@ -6,21 +6,6 @@
 
 namespace Pr::Private {
 
-FillingStep::FillingStep(std::function<bool()> fill)
-    : m_fill(std::move(fill))
-{
-}
-
-void FillingStep::run()
-{
-    m_failed = !m_fill();
-}
-
-bool FillingStep::hasFailed() const
-{
-    return m_failed;
-}
-
 tl::optional<QString> placeFileToFill(const QString &root, const QString &relative)
 {
     return placeInsideRoot(root, relative, Fs::LastLink::Followed, "Filling a build file");
@@ -29,10 +14,7 @@ tl::optional<QString> placeFileToFill(const QString &root, const QString &relati
 bool fillFile(const QString &root, const QString &relative, const Replacements &pairs)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
-    if (!path)
-        return false;
-    replaceInFile(*path, pairs);
-    return true;
+    return path && replaceInFile(*path, pairs);
 }
 
 QString besideFile(const QString &relative, const QString &name)

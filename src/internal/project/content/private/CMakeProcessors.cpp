@@ -92,8 +92,7 @@ bool processCMakeProjectFile(const QString &root, const QString &relative, const
     pairs += Replacements{{EXTRA_SOURCES, {}}};
     if (config.appApi == AppApi::Cpp_CMake)
         pairs += Replacements{{FIND_QT, {}}, {LINK_QT, {}}};
-    replaceInFile(*path, pairs);
-    return true;
+    return replaceInFile(*path, pairs);
 }
 
 bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,

@@ -121,13 +121,13 @@ void updateAvailableConfigurationsList(pugi::xml_node &project, const QStringLis
     configurations.text().set(kept.join(';').toUtf8().constData());
 }
 
-void pruneSolutionConfigurations(const QString &path, const QStringList &resolved)
+bool pruneSolutionConfigurations(const QString &path, const QStringList &resolved)
 {
     if (resolved.isEmpty())
-        return;
+        return true;
     const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return;
+        return true;
     QByteArray pruned;
     bool inSection = false;
     bool changed = false;
@@ -148,8 +148,7 @@ void pruneSolutionConfigurations(const QString &path, const QStringList &resolve
         }
         pruned += line;
     }
-    if (changed)
-        rewriteFile(path, pruned);
+    return !changed || rewriteFile(path, pruned);
 }
 
 } // namespace Pr::Private::CsProj

@@ -14,20 +14,19 @@
 
 namespace Pr::Private::CsProj {
 
-void escapeApostrophes(const QString &path)
+bool escapeApostrophes(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return true;
     tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return;
+        return true;
     // A file with nothing to escape, such as one fixed up before, is not written at all.
     const QByteArray escaped = escapeXmlApostrophes(*content);
-    if (escaped != *content)
-        rewriteFile(path, escaped);
+    return escaped == *content || rewriteFile(path, escaped);
 }
 
-void compileProject(const QString &root, const QString &name, int timeLimitMs)
+bool compileProject(const QString &root, const QString &name, int timeLimitMs)
 {
     const QString csproj = Fs::appendExtension(name, u"csproj");
     const QString csprojPath = Fs::join(root, csproj);
@@ -35,27 +34,27 @@ void compileProject(const QString &root, const QString &name, int timeLimitMs)
     // only while they stay in the project.
     const tl::optional<QString> placedCsproj = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project build");
     if (!placedCsproj)
-        return;
+        return false;
     pugi::xml_document document;
     const pugi::xml_parse_result loaded = loadXmlFile(document, *placedCsproj);
     if (!loaded) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("The C# project %1 could not be read (%2): it was neither changed nor built")
                    .arg(csprojPath, QString::fromUtf8(loaded.description()));
-        return;
+        return true;
     }
     pugi::xml_node project = document.child("Project");
     const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));
     cleanupUnresolvedConfigurations(project, resolved);
     updateAvailableConfigurationsList(project, resolved);
-    const bool saved = saveXmlFile(document, *placedCsproj, escapeXmlApostrophes);
-    if (!saved)
+    bool written = saveXmlFile(document, *placedCsproj, escapeXmlApostrophes);
+    if (!written)
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(csprojPath);
 
     const QString solution = Fs::appendExtension(name, u"sln");
     if (QFileInfo::exists(Fs::join(root, solution))) {
-        if (const tl::optional<QString> placed = placeInsideRoot(root, solution, Fs::LastLink::Followed, "C# solution pruning"))
-            pruneSolutionConfigurations(*placed, resolved);
+        const tl::optional<QString> placed = placeInsideRoot(root, solution, Fs::LastLink::Followed, "C# solution pruning");
+        written = placed && pruneSolutionConfigurations(*placed, resolved) && written;
     }
 
     const QString dotnet = findDotNet();
@@ -64,9 +63,10 @@ void compileProject(const QString &root, const QString &name, int timeLimitMs)
             << QStringLiteral("The .NET SDK (\"dotnet\") was not found on the search path: the "
                               "project %1 was not built")
                    .arg(csprojPath);
-        return;
+        return written;
     }
     buildCSharpProject(dotnet, root, csproj, resolved, timeLimitMs);
+    return written;
 }
 
 } // namespace Pr::Private::CsProj

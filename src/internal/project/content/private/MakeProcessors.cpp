@@ -47,8 +47,7 @@ bool processMakeProjectFile(const QString &root, const QString &relative, const 
                       {MAKE_NAME_PLACEHOLDER, QByteArrayLiteral("$(WORLD_NAME)")});
     // Its blanks separate the engine's arguments.
     generic = escapedValues(generic, escapeMakeValue, {QByteArrayLiteral("$(DEBUG_COMMAND)")});
-    replaceInFile(*path, pairs + generic);
-    return true;
+    return replaceInFile(*path, pairs + generic);
 }
 
 bool processQMakeProjectFile(const QString &root, const QString &relative, const Config &config,
@@ -85,11 +84,10 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, const
          render(QStringLiteral("FORMS"), escaped(filtered(files, isQtFormFile)))},
     };
     // The values from outside (the world, the debug command's world) may hold "$" or "#".
-    replaceInFile(*path, pairs + escapedValues(getGenericProjFileReplacements(config, sdk), escapeQMakeValue,
-                                               {QByteArrayLiteral("$(PROJECT_NAME)"),
-                                                QByteArrayLiteral("$(WORLD_NAME)"),
-                                                QByteArrayLiteral("$(DEBUG_COMMAND)")}));
-    return true;
+    return replaceInFile(*path, pairs + escapedValues(getGenericProjFileReplacements(config, sdk), escapeQMakeValue,
+                                                      {QByteArrayLiteral("$(PROJECT_NAME)"),
+                                                       QByteArrayLiteral("$(WORLD_NAME)"),
+                                                       QByteArrayLiteral("$(DEBUG_COMMAND)")}));
 }
 
 } // namespace Pr::Private

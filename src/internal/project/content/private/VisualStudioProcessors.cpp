@@ -66,8 +66,7 @@ bool processVcxProjectFile(const QString &root, const QString &relative, const C
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), toFileVector(sources))},
     };
-    replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
-    return true;
+    return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
 }
 
 bool processCsVsProjectFile(const QString &root, const QString &relative, const Config &config,
@@ -85,8 +84,7 @@ bool processCsVsProjectFile(const QString &root, const QString &relative, const 
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("Compile"), toFileVector(sources))},
     };
-    replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
-    return true;
+    return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
 }
 
 } // namespace Pr::Private

@@ -35,8 +35,15 @@ void SetXmlAttributeTask::run()
         return;
     attribute.set_value(m_value.toUtf8().constData());
 
-    if (!saveXmlFile(document, m_path))
+    if (!saveXmlFile(document, m_path)) {
         warn(QStringLiteral("the file could not be written"));
+        m_failed = true;
+    }
+}
+
+bool SetXmlAttributeTask::hasFailed() const
+{
+    return m_failed;
 }
 
 void SetXmlAttributeTask::warn(const QString &description) const

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("text");
-        QTest::newRow("241 bytes") << QString(241, 'a') << "Local" << "Project name is too long.";
+        QTest::newRow("237 bytes") << QString(237, 'a') << "Local" << "Project name is too long.";
         QTest::newRow("quote") << "a\"b" << "Local"
                                << "Project name is allowed to contain only spaces, letters, numbers and the "
                                   "underscore-symbols. The name can't start with a digit!";
@@ -286,14 +286,24 @@ private Q_SLOTS:
         QCOMPARE(f().notes.messages[0].text, QString("The backup folder must be outside the project folder."));
     }
 
+    void anOlderProjectNameStillConfigures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("digit first") << "3D Game";
+        QTest::newRow("longer than a new name may be") << QString(240, 'a');
+    }
+
     void anOlderProjectNameStillConfigures()
     {
+        QFETCH(QString, name);
         const QString file = f().writeProject(f().path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
         QByteArray bytes = *f().packages.fs.readFile(file, 1 << 20);
-        bytes.replace("\"name\": \"Game\"", "\"name\": \"3D Game\"");
+        bytes.replace("\"name\": \"Game\"", "\"name\": \"" + name.toUtf8() + '"');
         QVERIFY(f().packages.fs.writeFile(file, bytes));
-        const QString id = *f().projects->import(file);
-        f().presenter->createConfigureProjectTask(id, Fakes::projectConfig("3D Game", f().path("projects"), "sdk-1"));
+        const auto id = f().projects->import(file);
+        QVERIFY(id);
+        QCOMPARE(f().projects->find(*id)->settings.name, name);
+        f().presenter->createConfigureProjectTask(*id, Fakes::projectConfig(name, f().path("projects"), "sdk-1"));
         QCOMPARE(f().tasks.calls.size(), 1);
         QVERIFY(f().notes.messages.isEmpty());
     }
