@@ -214,10 +214,11 @@ void ProjectPresenter::show_queued_requests()
 {
     for (const ProjectCreator::Queued &request : m_creator.queued()) {
         const QString &id = request.projectId;
-        if (request.type == Pr::TaskType::New)
+        const bool listed = m_projectModel.getIndex(id).isValid();
+        if (request.type == Pr::TaskType::New && !listed)
             m_projectModel.appendTask(request.configuration, request.configuration.sdkName,
                                       request.configuration.sdkVersion, request.cancellable, request.type);
-        else if (m_projectModel.getIndex(id).isValid() && !m_projectModel.isTask(id))
+        else if (request.type != Pr::TaskType::New && listed && !m_projectModel.isTask(id))
             m_projectModel.replaceProjectWithTask(id, request.cancellable, request.type);
         else
             continue;
