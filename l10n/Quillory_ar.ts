@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>جارٍ التحويل إلى عدة أنظمة تشغيل</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>جارٍ تنزيل SDK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>جارٍ تثبيت SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>جارٍ تنزيل القالب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>جارٍ تثبيت القالب</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>في انتظار الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>Umstellung auf mehrere Betriebssysteme</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>SDK wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>SDK wird installiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>Vorlage wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>Vorlage wird installiert</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>Warten auf Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>Upgrading to Cross-OS</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>Downloading SDK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>Installing SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>Downloading template</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>Installing template</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>Waiting for connection</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

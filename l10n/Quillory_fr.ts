@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>Passage en multi-OS</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>Téléchargement du SDK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>Installation du SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>Installation du modèle</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>En attente de connexion</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

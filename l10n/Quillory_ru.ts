@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>Перевод на несколько ОС</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>Загрузка SDK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>Установка SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>Загрузка шаблона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>Установка шаблона</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>Ожидание подключения</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

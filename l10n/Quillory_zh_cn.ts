@@ -2539,6 +2539,36 @@
         <source>Upgrading to Cross-OS</source>
         <translation>正在升级为跨系统项目</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>Downloading SDK</source>
+        <translation>正在下载 SDK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing SDK</source>
+        <translation>正在安装 SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading template</source>
+        <translation>正在下载模板</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing template</source>
+        <translation>正在安装模板</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Waiting for connection</source>
+        <translation>正在等待连接</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>

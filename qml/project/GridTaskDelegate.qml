@@ -3,8 +3,8 @@ import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "TaskTexts.js" as TaskTexts
 
-// The card of a project while a task works on it: the task and its progress over the picture,
-// the project's name and captions, and CANCEL while the task may be stopped.
+// The card of a project while a task works on it: the task, its progress and what it waits for
+// over the picture, the project's name and captions, and CANCEL while the task may be stopped.
 Ui.Card {
     id: card
 
@@ -32,6 +32,7 @@ Ui.Card {
             color: Qt.rgba(0, 0.035, 0.075, 0.5)
         }
         Text {
+            id: taskTitle
             objectName: "taskTitle"
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.Metrics.margin
@@ -45,6 +46,23 @@ Ui.Card {
             font.family: Theme.Typography.family
             font.pixelSize: Theme.Typography.subtitle1
             font.bold: true
+        }
+        Text {
+            objectName: "taskStep"
+            anchors.top: taskTitle.bottom
+            anchors.topMargin: Theme.Metrics.grid / 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: taskTitle.width
+            horizontalAlignment: Text.AlignHCenter
+            visible: text !== ""
+            text: TaskTexts.step(card.row, card.LayoutMirroring.enabled)
+            textFormat: Text.PlainText
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            color: Theme.Palette.white
+            font.family: Theme.Typography.family
+            font.pixelSize: 12
         }
         TaskProgress {
             anchors.bottom: parent.bottom

@@ -6,7 +6,7 @@ import "TaskTexts.js" as TaskTexts
 import "Utils.js" as Utils
 
 // The row of a project while a task works on it: its name and captions, or under the pointer the
-// task, its progress and CANCEL; a thin progress bar along the bottom.
+// task, its progress, what it waits for and CANCEL; a thin progress bar along the bottom.
 Ui.Card {
     id: rowItem
 
@@ -77,11 +77,14 @@ Ui.Card {
         }
     }
     Text {
+        id: taskTitle
         objectName: "taskTitle"
         anchors.left: name.right
         anchors.leftMargin: 2 * Theme.Metrics.grid
         anchors.right: cancelButton.left
         anchors.verticalCenter: parent.verticalCenter
+        // Above the step when there is one.
+        anchors.verticalCenterOffset: taskStep.text !== "" ? -taskStep.height / 2 : 0
         visible: rowItem.rowHovered
         text: TaskTexts.title(rowItem.row, rowItem.LayoutMirroring.enabled)
         textFormat: Text.PlainText
@@ -89,6 +92,20 @@ Ui.Card {
         color: Theme.Palette.anthracite
         font.family: Theme.Typography.family
         font.pixelSize: 12
+    }
+    Text {
+        id: taskStep
+        objectName: "taskStep"
+        anchors.left: taskTitle.left
+        anchors.right: taskTitle.right
+        anchors.top: taskTitle.bottom
+        visible: rowItem.rowHovered && text !== ""
+        text: TaskTexts.step(rowItem.row, rowItem.LayoutMirroring.enabled)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.Palette.cardinalGray
+        font.family: Theme.Typography.family
+        font.pixelSize: 10
     }
     Ui.UHButton {
         id: cancelButton

@@ -11,6 +11,16 @@ function title(row, rightToLeft) {
     return row.taskName + "... " + Js.Str.formatPercent(percent, rightToLeft)
 }
 
+// What the request waits for, in the queue's words: "Downloading template 21%", led by
+// "Waiting for connection" or "Paused" while that task stands still; empty while none runs.
+function step(row, rightToLeft) {
+    if (!row || !row.taskStep)
+        return ""
+    var task = row.taskStepPercent >= 0 ? row.taskStep + " " + Js.Str.formatPercent(row.taskStepPercent, rightToLeft)
+                                        : row.taskStep
+    return row.taskHold ? row.taskHold + " · " + task : task
+}
+
 // CANCEL works while the task may be stopped, is not stopping yet and reports its progress.
 function cancelEnabled(row) {
     return row ? row.taskCancellable && !row.taskCancelled && row.taskTotal > 0 : false

@@ -411,6 +411,7 @@ void Launcher::connectProjectPresenter()
     connect(m_projectCreator.get(), &ProjectCreator::taskStarted, project, &ProjectPresenter::onCreationStarted);
     connect(m_projectCreator.get(), &ProjectCreator::taskProgressChanged, project,
             &ProjectPresenter::onCreationProgressChanged);
+    connect(m_projectCreator.get(), &ProjectCreator::taskStepChanged, project, &ProjectPresenter::onCreationStepChanged);
     connect(m_projectCreator.get(), &ProjectCreator::taskFinished, project, &ProjectPresenter::onCreationFinished);
     connect(m_projectCreator.get(), &ProjectCreator::taskFailed, project, &ProjectPresenter::onCreationFailed);
     connect(m_projectCreator.get(), &ProjectCreator::taskCancelled, project, &ProjectPresenter::onCreationCancelled);
@@ -626,7 +627,14 @@ void Launcher::init()
 
     for (Pk::PackageService *service : packageServices())
         m_queuePresenter->add(std::make_unique<PkServiceAdapter>(*service));
-    m_queuePresenter->add(std::make_unique<ProjectTaskQueueAdapter>(*m_projectTaskManager));
+    auto projectTasks = std::make_unique<ProjectTaskQueueAdapter>(*m_projectTaskManager);
+    // Made before any session, the creator takes in the manager's signals first.
+    projectTasks->followRequests([creator = m_projectCreator.get()](const QString &id) {
+        const tl::optional<CreationProgress> progress = creator->progress(id);
+        return progress ? tl::make_optional(ProjectTaskQueueAdapter::Progress{progress->current, progress->total})
+                        : tl::nullopt;
+    });
+    m_queuePresenter->add(std::move(projectTasks));
 
     init_sdks();
     compileMainViewAhead();

@@ -1,9 +1,9 @@
 // The templates page in the program, run in this process against the local service and its demo
 // data: the first page without a project, one card per catalogue template, a version menu that
 // pages through the versions, a version downloaded from it into a chosen folder and deleted again,
-// and projects created from a card, also when the version's download fails, is cancelled or the
-// program is killed meanwhile (then as projectflow-child). One program a process (each test
-// function runs alone).
+// and projects created from a card, also when the version's download fails, waits across a
+// sign-out, is cancelled or the program is killed meanwhile (then as projectflow-child). One
+// program a process (each test function runs alone).
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -762,6 +762,58 @@ private Q_SLOTS:
         QVERIFY2(next.lines().contains(QStringLiteral("in use false")), qPrintable(next.lines().join('\n')));
         QCOMPARE(QDir(location).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"My_Game"});
         QVERIFY(QFileInfo(location + QStringLiteral("/My_Game/data/first_person/player.node")).isFile());
+    }
+
+    // Signed out and in again while the version downloads, the creation has its card in the new
+    // session. There the service fails the download's resumption: the card says that it waits for
+    // the connection, under its own figure. Once the service answers again the project is made.
+    void aCreationWaitingForConnectionKeepsItsCardInTheNextSession()
+    {
+        m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString location = m_files.filePath(QStringLiteral("waiting"));
+        const QString templates = m_files.filePath(QStringLiteral("waiting-templates"));
+        QString titleInNextSession;
+        QString waitingStep;
+        QStringList projects;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QQuickItem *page = readyTemplatePage();
+            QVERIFY(page);
+            QVERIFY(!templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS).isEmpty());
+            QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), templates));
+            QVERIFY(acceptDialog());
+            QVERIFY(QTest::qWaitFor([&] { return Fakes::partialDownloadSize(templates) > 0; }, DOWNLOAD_MS));
+            // The download goes on in the next session with a request of its own, which fails.
+            m_service.addSwitch(LocalService::Switch::status(503).onPath("/downloadTemplate"));
+
+            evaluate("Session.logout(true)");
+            QVERIFY(waitForState(App::Application::AuthRequiredState));
+            evaluate("Session.login(\"developer\", \"developer\", false)");
+            QVERIFY(waitForState(App::Application::ReadyState));
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            QQuickItem *title = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((title = windowItem("taskTitle")), WAIT_MS);
+            titleInNextSession = title->property("text").toString();
+            QQuickItem *step = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((step = windowItem("taskStep"))
+                                         && step->property("text").toString().startsWith("Waiting for connection"),
+                                     DOWNLOAD_MS);
+            waitingStep = step->property("text").toString();
+
+            m_service.server().switches().clear();
+            projects = projectsWhenDone();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY2(titleInNextSession.startsWith(QStringLiteral("Creating Project...")), qPrintable(titleInNextSession));
+        QVERIFY2(waitingStep.startsWith(QStringLiteral("Waiting for connection · Downloading template")),
+                 qPrintable(waitingStep));
+        QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
+        QVERIFY(QFileInfo(location + QStringLiteral("/Runner/data/first_person/player.node")).isFile());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
 private:

@@ -153,6 +153,37 @@ Item {
             })
         }
 
+        // Under the request's own figure the card names the package task that the queue counts,
+        // with its own figure, and says so while that task waits or is paused.
+        function test_aCardNamesWhatItsCreationWaitsFor(data) {
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+                var task = findDelegate(page, delegateName(listMode, true))
+                var step = findChild(task, "taskStep")
+                compare(step.text, "")
+                Bro.Driver.creationProgress("new-1", 7, 100)
+                Bro.Driver.creationStep("new-1", 2, 0, 21, 0)
+                var percent = data.mirrored ? "%21" : "21%"
+                var downloading = qsTranslate("TaskCardTitle", "Downloading template")
+                compare(step.text, downloading + " " + percent)
+                verify(findChild(task, "taskTitle").text.endsWith(data.mirrored ? "... %7" : "... 7%"))
+                Bro.Driver.creationStep("new-1", 2, 0, 21, 2)
+                compare(step.text, qsTranslate("TaskCardTitle", "Waiting for connection") + " · " + downloading
+                        + " " + percent)
+                Bro.Driver.creationStep("new-1", 1, 1, -1, 1)
+                compare(step.text, qsTranslate("TaskCardTitle", "Paused") + " · "
+                        + qsTranslate("TaskCardTitle", "Installing SDK"))
+                if (!listMode)
+                    verify(step.visible)
+                Bro.Driver.creationStep("new-1", 0, 0, -1, 0)
+                compare(step.text, "")
+                verify(!step.visible)
+                page.destroy()
+            })
+        }
+
         function test_cardButtonsAndBadgesFollowTheRowState_data() {
             return [
                 { tag: "current", version: "2.19.0", internal: 56, os: "linux", upgrade: false,

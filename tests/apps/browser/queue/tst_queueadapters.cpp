@@ -265,6 +265,36 @@ private Q_SLOTS:
         QVERIFY(!adapter);
     }
 
+    // A task that serves a queued request shows the request's figure from its start on, as the
+    // request's card does; any other task its own numbers.
+    void aRequestsTaskShowsTheRequestsFigure()
+    {
+        using Progress = App::ProjectTaskQueueAdapter::Progress;
+        Fakes::ProjectTaskManager manager;
+        App::ProjectTaskQueueAdapter queue(manager);
+        Progress request{66, 100};
+        queue.followRequests([&request](const QString &id) {
+            return id == QLatin1String("p1") ? tl::make_optional(request) : tl::nullopt;
+        });
+        QSignalSpy enqueued(&queue, &App::IQueueAdapter::enqueued);
+        const auto type = Pr::TaskType::New;
+
+        Q_EMIT manager.taskStarted(QStringLiteral("p1"), taskData(type));
+        Q_EMIT manager.taskStarted(QStringLiteral("p2"), taskData(type));
+        QPointer<ITaskAdapter> served = adapterAt(enqueued, 0);
+        QPointer<ITaskAdapter> own = adapterAt(enqueued, 1);
+        QCOMPARE(served->current(), qint64(66));
+        QCOMPARE(served->total(), qint64(100));
+        QCOMPARE(own->total(), qint64(0));
+
+        request = {83, 100};
+        Q_EMIT manager.taskProgressChanged(QStringLiteral("p1"), taskData(type), 50, 100);
+        Q_EMIT manager.taskProgressChanged(QStringLiteral("p2"), taskData(type), 7, 9);
+        QCOMPARE(served->current(), qint64(83));
+        QCOMPARE(own->current(), qint64(7));
+        QCOMPARE(own->total(), qint64(9));
+    }
+
     void projectAdapterIgnoresBackupsRepeatsAndStrangers()
     {
         Fakes::ProjectTaskManager manager;

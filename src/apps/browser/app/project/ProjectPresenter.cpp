@@ -199,6 +199,7 @@ void ProjectPresenter::initModels()
         const bool valid = m_projects.checkProjectIntegrity(pair.id).value_or(false);
         m_projectModel.appendProject(pair.id, pair.project, folder, valid);
     }
+    show_queued_requests();
     const QVector<Pr::Sdk> sdks = m_packages.sdks();
     m_sdkModel->append(sdks);
     m_projectModel.setAvailableSdks(sdks);
@@ -206,6 +207,24 @@ void ProjectPresenter::initModels()
         m_addonModel->append(addon, m_packages.findAddonDepsById(addon.id).value_or(QStringList()));
     for (const Pr::Asset &asset : m_packages.assets())
         m_assetModel->append(asset, m_packages.findAssetDepsById(asset.id).value_or(QStringList()));
+}
+
+// Requests outlive the session that queued them: a new list shows each as its start did.
+void ProjectPresenter::show_queued_requests()
+{
+    for (const ProjectCreator::Queued &request : m_creator.queued()) {
+        const QString &id = request.projectId;
+        const bool listed = m_projectModel.getIndex(id).isValid();
+        if (request.type == Pr::TaskType::New && !listed)
+            m_projectModel.appendTask(request.configuration, request.configuration.sdkName,
+                                      request.configuration.sdkVersion, request.cancellable, request.type);
+        else if (request.type != Pr::TaskType::New && listed && !m_projectModel.isTask(id))
+            m_projectModel.replaceProjectWithTask(id, request.cancellable, request.type);
+        else
+            continue;
+        m_projectModel.taskProgressChanged(id, request.progress.current, request.progress.total);
+        m_projectModel.taskStepChanged(id, request.step);
+    }
 }
 
 void ProjectPresenter::clearModels()
@@ -420,6 +439,11 @@ void ProjectPresenter::onCreationStarted(const QString &project_id, const Pr::Co
 void ProjectPresenter::onCreationProgressChanged(const QString &project_id, int current, int total)
 {
     m_projectModel.taskProgressChanged(project_id, current, total);
+}
+
+void ProjectPresenter::onCreationStepChanged(const QString &project_id, const CreationStep &step)
+{
+    m_projectModel.taskStepChanged(project_id, step);
 }
 
 void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::ProjectTaskData &data)

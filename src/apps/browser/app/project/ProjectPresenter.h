@@ -1,5 +1,6 @@
 #pragma once
 
+#include <browser/app/project_creator/CreationStep.h>
 #include <project/Config.h>
 #include <project/CrossOsSdkInfo.h>
 #include <project/Demo.h>
@@ -193,6 +194,7 @@ public Q_SLOTS:
     void onCreationStarted(const QString &project_id, const Pr::Config &config, bool cancellable,
                            Pr::TaskType type);
     void onCreationProgressChanged(const QString &project_id, int current, int total);
+    void onCreationStepChanged(const QString &project_id, const App::CreationStep &step);
     void onCreationFinished(const QString &project_id, const Pr::ProjectTaskData &data);
     void onCreationFailed(const QString &project_id);
     void onCreationCancelled(const QString &project_id, const Pr::ProjectTaskData &data);
@@ -229,6 +231,8 @@ private:
                                    const QStringList &undeleted, bool keptData);
     void initModels();
     void clearModels();
+    // A task row for each request that the project creator holds, with its progress and step.
+    void show_queued_requests();
     bool importProject(const QString &filepath, QString *reason);
     // Whether the registry holds the project under the id with this project file.
     bool is_registered_as(const QString &id, const QString &projectFile) const;

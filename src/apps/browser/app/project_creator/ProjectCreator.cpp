@@ -1,7 +1,6 @@
 #include "ProjectCreator.h"
 
 #include <browser/AppNamespace.h>
-#include <browser/app/project_creator/CreationProgress.h>
 #include <browser/app/project_creator/PipelineCreator.h>
 #include <browser/app/template/Pipeline.h>
 
@@ -149,6 +148,24 @@ tl::optional<CreationFailure> ProjectCreator::failure(const QString &project_id)
 {
     const Entry *entry = find_entry(project_id);
     return entry ? entry->failure : tl::nullopt;
+}
+
+QVector<ProjectCreator::Queued> ProjectCreator::queued() const
+{
+    QVector<Queued> queued;
+    for (const auto &item : entries_) {
+        const Entry &entry = *item.second;
+        const bool backup = entry.stage == Stage::Backup;
+        queued.append({item.first, entry.configuration, entry.kind == Kind::Create && !backup,
+                       backup ? Pr::TaskType::Backup : taskTypeOf(entry.kind), entry.progress, entry.step});
+    }
+    return queued;
+}
+
+tl::optional<CreationProgress> ProjectCreator::progress(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? tl::make_optional(entry->progress) : tl::nullopt;
 }
 
 QVector<QByteArray> ProjectCreator::heldSdks() const
@@ -302,6 +319,9 @@ void ProjectCreator::start_pipeline_or_task(const QString &project_id)
             [this, project_id](uint current, uint total) { on_pipeline_progress(project_id, current, total); });
     connect(pipeline, &Private::Pipeline::finished, this, [this, project_id] { on_pipeline_finished(project_id); });
     connect(pipeline, &Private::Pipeline::failed, this, [this, project_id] { on_pipeline_failed(project_id); });
+    connect(pipeline, &Private::Pipeline::stepChanged, this, [this, project_id, pipeline] {
+        report_step(project_id, pipeline->step());
+    });
     // May end the request, and destroy the entry, before it returns.
     pipeline->run();
 }
@@ -313,6 +333,7 @@ void ProjectCreator::start_backup(const QString &project_id)
     it->second->stage = Stage::Backup;
     const Pr::Config configuration = it->second->configuration;
     const QString folder = it->second->backupPath.value_or(QString());
+    it->second->progress = {};
     Q_EMIT taskStarted(project_id, configuration, false, Pr::TaskType::Backup);
     if (!isBeingCreated(project_id))
         return;
@@ -328,6 +349,11 @@ void ProjectCreator::start_task(const QString &project_id)
     BASE_ASSERT(it != entries_.end(), return);
     Entry &entry = *it->second;
     entry.stage = Stage::ProjectTask;
+    // Until the task's first report the bar stands where the prerequisites left it; a backup's
+    // numbers were the backup's own.
+    entry.progress = entry.pipelineTotal > 0 ? prerequisiteProgress(entry.pipelineTotal, entry.pipelineTotal)
+                                             : CreationProgress{};
+    report_step(project_id, {});
     tl::expected<void, Pr::Error> started;
     switch (entry.kind) {
     case Kind::Create:
@@ -355,8 +381,25 @@ void ProjectCreator::on_pipeline_progress(const QString &project_id, uint curren
     BASE_ASSERT(it != entries_.end(), return);
     it->second->pipelineCurrent = current;
     it->second->pipelineTotal = total;
-    const CreationProgress progress = prerequisiteProgress(current, total);
+    report_progress(project_id, prerequisiteProgress(current, total));
+}
+
+void ProjectCreator::report_progress(const QString &project_id, CreationProgress progress)
+{
+    Entry *entry = find_entry(project_id);
+    BASE_ASSERT(entry, return);
+    entry->progress = progress;
     Q_EMIT taskProgressChanged(project_id, progress.current, progress.total);
+}
+
+void ProjectCreator::report_step(const QString &project_id, CreationStep step)
+{
+    Entry *entry = find_entry(project_id);
+    BASE_ASSERT(entry, return);
+    if (entry->step == step)
+        return;
+    entry->step = step;
+    Q_EMIT taskStepChanged(project_id, step);
 }
 
 void ProjectCreator::on_pipeline_finished(const QString &project_id)
@@ -426,10 +469,9 @@ void ProjectCreator::on_task_manager_progress(const QString &project_id, const P
     if (!entry)
         return;
     // The backup's numbers pass through.
-    const CreationProgress progress = entry->stage == Stage::ProjectTask
-                                          ? projectTaskProgress(entry->pipelineTotal, int(current), int(total))
-                                          : CreationProgress{int(current), int(total)};
-    Q_EMIT taskProgressChanged(project_id, progress.current, progress.total);
+    report_progress(project_id, entry->stage == Stage::ProjectTask
+                                    ? projectTaskProgress(entry->pipelineTotal, int(current), int(total))
+                                    : CreationProgress{int(current), int(total)});
 }
 
 // The finished signal that follows then finds no entry.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CreationFailure.h"
+#include "CreationProgress.h"
+#include "CreationStep.h"
 
 #include <project/Config.h>
 #include <project/Demo.h>
@@ -119,8 +121,23 @@ public:
         quint32 pipelineTotal = 0;
         bool sdkBlocked = false;
         bool templateBlocked = false;
+        // The last taskProgressChanged and taskStepChanged.
+        CreationProgress progress;
+        CreationStep step;
         // Set just before taskFailed.
         tl::optional<CreationFailure> failure;
+    };
+
+    // A queued request as its start announced it, with its last progress and step: what a page
+    // made after the start shows of it.
+    struct Queued
+    {
+        QString projectId;
+        Pr::Config configuration;
+        bool cancellable = false;
+        Pr::TaskType type = Pr::TaskType::New;
+        CreationProgress progress;
+        CreationStep step;
     };
 
     ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCreator &pipeline_creator,
@@ -145,6 +162,10 @@ public:
     tl::optional<QString> backupPath(const QString &project_id) const;
     // Why the request failed; answers only while its taskFailed is being emitted.
     tl::optional<CreationFailure> failure(const QString &project_id) const;
+    // Every queued request, whatever its stage.
+    QVector<Queued> queued() const;
+    // The request's last taskProgressChanged; empty when it is not queued.
+    tl::optional<CreationProgress> progress(const QString &project_id) const;
     // One SDK id for every request that holds its SDK: what a new SDK page counts as users.
     QVector<QByteArray> heldSdks() const;
 
@@ -159,6 +180,8 @@ Q_SIGNALS:
     void taskStarted(QString project_id, Pr::Config config, bool cancellable, Pr::TaskType type);
     // `total` is 100 but for a task's own numbers passed through.
     void taskProgressChanged(QString project_id, int current, int total);
+    // While the prerequisites run; a step without package once the backup or project task starts.
+    void taskStepChanged(QString project_id, App::CreationStep step);
     // The project task or the backup ended; the task manager's data.
     void taskFinished(QString project_id, Pr::ProjectTaskData data);
     // failure() tells why while this is emitted.
@@ -196,6 +219,8 @@ private:
     void start_backup(const QString &project_id);
     void start_task(const QString &project_id);
     void on_pipeline_progress(const QString &project_id, uint current, uint total);
+    void report_progress(const QString &project_id, CreationProgress progress);
+    void report_step(const QString &project_id, CreationStep step);
     void on_pipeline_finished(const QString &project_id);
     void on_pipeline_failed(const QString &project_id);
     // The manager's signals move an entry only when they are about its own task: the backup in

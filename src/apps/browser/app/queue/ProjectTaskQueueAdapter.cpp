@@ -46,6 +46,11 @@ ProjectTaskQueueAdapter::ProjectTaskQueueAdapter(Pr::IProjectTaskManager &manage
 
 ProjectTaskQueueAdapter::~ProjectTaskQueueAdapter() = default;
 
+void ProjectTaskQueueAdapter::followRequests(RequestProgress source)
+{
+    request_progress_ = std::move(source);
+}
+
 void ProjectTaskQueueAdapter::enqueue(const QString &project_id, const Pr::ProjectTaskData &data)
 {
     BASE_ASSERT(isKnown(data.type), return);
@@ -58,6 +63,8 @@ void ProjectTaskQueueAdapter::enqueue(const QString &project_id, const Pr::Proje
     });
     ProjectTaskAdapter *const shown = adapter.get();
     id2task_.emplace(project_id, std::move(adapter));
+    // A request's figure is where its prerequisites left it; a task of its own starts at none.
+    show_progress(*shown, project_id, 0, 0);
     Q_EMIT enqueued(shown);
 }
 
@@ -83,7 +90,14 @@ void ProjectTaskQueueAdapter::on_task_progress_changed(const QString &project_id
         return;
     const auto it = id2task_.find(project_id);
     BASE_ASSERT(it != id2task_.end(), return);
-    it->second->setProgress(current, total);
+    show_progress(*it->second, project_id, current, total);
+}
+
+void ProjectTaskQueueAdapter::show_progress(ProjectTaskAdapter &adapter, const QString &project_id,
+                                            qint64 current, qint64 total)
+{
+    const tl::optional<Progress> request = request_progress_ ? request_progress_(project_id) : tl::nullopt;
+    adapter.setProgress(request ? request->current : current, request ? request->total : total);
 }
 
 } // namespace App

@@ -20,6 +20,11 @@ uint Pipeline::total() const
     return 0;
 }
 
+CreationStep Pipeline::step() const
+{
+    return {};
+}
+
 void Pipeline::fail(tl::optional<CreationFailure> reason)
 {
     m_failure = std::move(reason);
@@ -35,6 +40,24 @@ uint taskPercent(qint64 current, qint64 total)
     // current × 100 may not fit in 64 bits.
     return static_cast<uint>(static_cast<__int128>(current) * 100 / total);
 }
+
+namespace {
+
+// The queue shows a download that retries as waiting and one that is suspended as paused.
+CreationStep::Hold holdOf(Pk::Task::State state)
+{
+    switch (state) {
+    case Pk::Task::State::WaitingForRetry:
+        return CreationStep::Hold::Waiting;
+    case Pk::Task::State::Paused:
+    case Pk::Task::State::Suspended:
+        return CreationStep::Hold::Paused;
+    default:
+        return CreationStep::Hold::None;
+    }
+}
+
+} // namespace
 
 template <class Provider, class Service, class Registry>
 bool BasePipeline<Provider, Service, Registry>::fail_if_being_removed()
@@ -118,6 +141,8 @@ template <class Provider, class Service, class Registry>
 void BasePipeline<Provider, Service, Registry>::connect_service_task(const Pk::Task &task)
 {
     connect(&task, &Pk::Task::progressChanged, this, [this, &task] { on_task_progress(task); });
+    connect(&task, &Pk::Task::stateChanged, this, [this, &task] { follow_step(task); });
+    follow_step(task);
 }
 
 template <class Provider, class Service, class Registry>
@@ -134,6 +159,30 @@ void BasePipeline<Provider, Service, Registry>::on_task_progress(const Pk::Task 
         break;
     }
     emit progressChanged(current(), total());
+    follow_step(task);
+}
+
+template <class Provider, class Service, class Registry>
+void BasePipeline<Provider, Service, Registry>::follow_step(const Pk::Task &task)
+{
+    CreationStep step;
+    switch (task.type()) {
+    case Pk::Task::Type::Download:
+        step.phase = CreationStep::Phase::Download;
+        break;
+    case Pk::Task::Type::Unzip:
+        step.phase = CreationStep::Phase::Install;
+        break;
+    default:
+        return;
+    }
+    step.package = kind();
+    step.percent = task.total() > 0 ? int(taskPercent(task.current(), task.total())) : -1;
+    step.hold = holdOf(task.state());
+    if (step == m_step)
+        return;
+    m_step = step;
+    emit stepChanged();
 }
 
 template class BasePipeline<Pk::SdkProvider, Pk::SdkService, Pk::SdkRegistry>;
@@ -202,6 +251,7 @@ void ParallelPipeline::run()
         connect(&child, &Pipeline::failed, this, [this, index] { on_failed(index); });
         connect(&child, &Pipeline::progressChanged, this,
                 [this, index](uint current, uint total) { on_progress_changed(index, current, total); });
+        connect(&child, &Pipeline::stepChanged, this, &Pipeline::stepChanged);
         m_childStates[index] = ChildState::Running;
         child.run();
         if (!alive)
@@ -225,11 +275,28 @@ uint ParallelPipeline::total() const
     return static_cast<uint>(qMin<quint64>(sum, std::numeric_limits<uint>::max()));
 }
 
+CreationStep ParallelPipeline::step() const
+{
+    CreationStep shown;
+    for (std::size_t index = 0; index < m_children.size(); ++index) {
+        if (m_childStates[index] != ChildState::Running)
+            continue;
+        const CreationStep step = m_children[index]->step();
+        if (step.package != CreationStep::Package::None && step.hold != CreationStep::Hold::None)
+            return step;
+        if (shown.package == CreationStep::Package::None)
+            shown = step;
+    }
+    return shown;
+}
+
 void ParallelPipeline::on_finished(std::size_t index)
 {
     if (index >= m_children.size() || m_childStates[index] != ChildState::Running)
         return;
     m_childStates[index] = ChildState::Finished;
+    // The finished child's step is no longer the one shown.
+    emit stepChanged();
     check_if_tasks_ended();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/app/project_creator/CreationFailure.h>
+#include <browser/app/project_creator/CreationStep.h>
 
 #include <package/PackageService.h>
 #include <package/Registries.h>
@@ -42,11 +43,14 @@ public Q_SLOTS:
     virtual void run() = 0;
     virtual uint current() const;
     virtual uint total() const;
+    // What its package tasks are doing; no package while none of them runs.
+    virtual CreationStep step() const;
 
 Q_SIGNALS:
     void finished();
     void failed();
     void progressChanged(uint current, uint total);
+    void stepChanged();
 
 protected:
     // Keeps the reason, then emits failed(); the pipeline may be gone when this returns.
@@ -76,6 +80,7 @@ public:
     void run() override;
     uint current() const override { return m_downloadPercent + m_unpackPercent; }
     uint total() const override { return m_total; }
+    CreationStep step() const override { return m_step; }
 
 protected:
     const QByteArray &packageId() const { return m_packageId; }
@@ -88,6 +93,8 @@ protected:
     // Asks the service to install the package found in the catalogue; empty when the catalogue
     // does not hold it.
     virtual tl::optional<Pk::Result<void>> install() = 0;
+    // Which package the steps name.
+    virtual CreationStep::Package kind() const = 0;
 
 private:
     // Fails the pipeline when an uninstall of the package is queued: its folder is about to go,
@@ -100,6 +107,8 @@ private:
     void on_added(const QByteArray &id);
     void connect_service_task(const Pk::Task &task);
     void on_task_progress(const Pk::Task &task);
+    // The step as the task shows it now; stepChanged when that differs.
+    void follow_step(const Pk::Task &task);
 
     const QByteArray m_packageId;
     Provider &m_provider;
@@ -108,6 +117,7 @@ private:
     uint m_downloadPercent = 0;
     uint m_unpackPercent = 0;
     uint m_total = 0;
+    CreationStep m_step;
 };
 
 extern template class BasePipeline<Pk::SdkProvider, Pk::SdkService, Pk::SdkRegistry>;
@@ -125,6 +135,7 @@ public:
 
 private:
     tl::optional<Pk::Result<void>> install() override;
+    CreationStep::Package kind() const override { return CreationStep::Package::Sdk; }
 };
 
 // Installs a template version and records the installed folder itself when nobody has yet.
@@ -142,6 +153,7 @@ public:
 private:
     void watch_installed() override;
     tl::optional<Pk::Result<void>> install() override;
+    CreationStep::Package kind() const override { return CreationStep::Package::Template; }
     void on_installed(const QByteArray &id, const QString &path);
 
     const QString m_title;
@@ -149,7 +161,9 @@ private:
 };
 
 // Runs its children at once and reports them as one: progress is the sum of theirs, finished()
-// comes when all of them finished, failed() once, for the first child that failed.
+// comes when all of them finished, failed() once, for the first child that failed. Its step is
+// that of the first running child that stands still, else of the first running child that has
+// one: what keeps the request waiting comes first.
 class ParallelPipeline final : public Pipeline
 {
     Q_OBJECT
@@ -161,6 +175,7 @@ public:
     void run() override;
     uint current() const override;
     uint total() const override;
+    CreationStep step() const override;
 
 private:
     enum class ChildState : qint32 {

@@ -27,6 +27,8 @@ PresenterFixture::PresenterFixture(Tasks taskRunner)
                      &App::ProjectPresenter::onCreationStarted);
     QObject::connect(creator.get(), &App::ProjectCreator::taskProgressChanged, p,
                      &App::ProjectPresenter::onCreationProgressChanged);
+    QObject::connect(creator.get(), &App::ProjectCreator::taskStepChanged, p,
+                     &App::ProjectPresenter::onCreationStepChanged);
     QObject::connect(creator.get(), &App::ProjectCreator::taskFinished, p,
                      &App::ProjectPresenter::onCreationFinished);
     QObject::connect(creator.get(), &App::ProjectCreator::taskFailed, p,

@@ -14,6 +14,8 @@
 using App::Private::ProjectModel;
 using namespace ProjectRecords;
 
+Q_DECLARE_METATYPE(App::CreationStep)
+
 namespace {
 
 // "id:type" of every row, top first.
@@ -44,6 +46,9 @@ void apply(ProjectModel &model, const QString &operation, const QString &id)
         model.replaceTaskWithTask(id, false, Pr::TaskType::Remove);
     else if (operation == QLatin1String("taskProgressChanged"))
         model.taskProgressChanged(id, 3, 10);
+    else if (operation == QLatin1String("taskStepChanged"))
+        model.taskStepChanged(id, {App::CreationStep::Package::Template, App::CreationStep::Phase::Download, 21,
+                                   App::CreationStep::Hold::Waiting});
     else if (operation == QLatin1String("cancelTask"))
         model.cancelTask(id);
     else if (operation == QLatin1String("erase"))
@@ -73,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(timer->isActive());
         QVERIFY(timer->repeats());
         QCOMPARE(timer->interval(), std::chrono::milliseconds(5000));
-        QCOMPARE(model.roleNames().size(), 26);
+        QCOMPARE(model.roleNames().size(), 29);
     }
 
     // A project row "p" under a task row "t"; "missing" names no row.
@@ -101,7 +106,7 @@ private Q_SLOTS:
                 << operation[0] << "missing" << QString::fromLatin1(operation[1]) + item << QString()
                 << QStringList() << same;
         }
-        for (const char *operation : {"taskProgressChanged", "cancelTask"}) {
+        for (const char *operation : {"taskProgressChanged", "taskStepChanged", "cancelTask"}) {
             QTest::addRow("%s, no row", operation)
                 << operation << "missing" << QString::fromLatin1(operation) + task << QString()
                 << QStringList() << same;
@@ -123,9 +128,13 @@ private Q_SLOTS:
             << "replaceTaskWithTask" << "p" << QString() << taskKind << QStringList() << same;
         QTest::newRow("taskProgressChanged, project row")
             << "taskProgressChanged" << "p" << QString() << taskKind << QStringList() << same;
+        QTest::newRow("taskStepChanged, project row")
+            << "taskStepChanged" << "p" << QString() << taskKind << QStringList() << same;
 
         QTest::newRow("taskProgressChanged") << "taskProgressChanged" << "t" << QString() << QString()
                                              << QStringList{"data 0 0 [284,285]"} << same;
+        QTest::newRow("taskStepChanged") << "taskStepChanged" << "t" << QString() << QString()
+                                         << QStringList{"data 0 0 [288,289,290]"} << same;
         QTest::newRow("cancelTask") << "cancelTask" << "t" << QString() << QString()
                                     << QStringList{"data 0 0 [287]"} << same;
         QTest::newRow("updateProjectIntegrity") << "updateProjectIntegrity" << "p" << QString()
@@ -246,10 +255,10 @@ private Q_SLOTS:
         QCOMPARE(roleOf(model, p, ProjectModel::ThumbnailRole),
                  QVariant(QUrl("qrc:/icons/project-thumb-default-icon.png")));
         QCOMPARE(roleOf(model, p, ProjectModel::ValidRole), QVariant(true));
-        for (int role = ProjectModel::TaskNameRole; role <= ProjectModel::TaskCancelledRole; ++role)
+        for (int role = ProjectModel::TaskNameRole; role <= ProjectModel::TaskHoldRole; ++role)
             QVERIFY2(!roleOf(model, p, role).isValid(), qPrintable(QString::number(role)));
         QVERIFY(!roleOf(model, p, App::VersionRole).isValid());
-        QVERIFY(!roleOf(model, p, ProjectModel::TaskCancelledRole + 1).isValid());
+        QVERIFY(!roleOf(model, p, ProjectModel::TaskHoldRole + 1).isValid());
 
         QCOMPARE(roleOf(model, t, ProjectModel::TypeRole), QVariant("task"));
         QCOMPARE(roleOf(model, t, ProjectModel::DisplayNameRole), QVariant("Display t"));
@@ -339,6 +348,43 @@ private Q_SLOTS:
         ProjectModel model(QtExtras::FakeTimer::factory(timer));
         model.appendTask(config(QStringLiteral("t")), {}, {}, false, Pr::TaskType(type));
         QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskNameRole).toString(), title);
+    }
+
+    void stepTexts_data()
+    {
+        using Step = App::CreationStep;
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("none") << Step{} << "" << -1 << "";
+        QTest::newRow("SDK download") << Step{Step::Package::Sdk, Step::Phase::Download, 40, Step::Hold::None}
+                                      << "Downloading SDK" << 40 << "";
+        QTest::newRow("SDK unpacking, paused")
+            << Step{Step::Package::Sdk, Step::Phase::Install, 10, Step::Hold::Paused} << "Installing SDK" << 10
+            << "Paused";
+        QTest::newRow("template download, waiting")
+            << Step{Step::Package::Template, Step::Phase::Download, -1, Step::Hold::Waiting}
+            << "Downloading template" << -1 << "Waiting for connection";
+        QTest::newRow("template unpacking") << Step{Step::Package::Template, Step::Phase::Install, 0, Step::Hold::None}
+                                            << "Installing template" << 0 << "";
+        QTest::newRow("no package holds nothing")
+            << Step{Step::Package::None, Step::Phase::Download, 5, Step::Hold::Waiting} << "" << -1 << "";
+    }
+
+    void stepTexts()
+    {
+        QFETCH(App::CreationStep, step);
+        QFETCH(QString, title);
+        QFETCH(int, percent);
+        QFETCH(QString, hold);
+        QtExtras::FakeTimer *timer = nullptr;
+        ProjectModel model(QtExtras::FakeTimer::factory(timer));
+        model.appendTask(config(QStringLiteral("t")), {}, {}, true, Pr::TaskType::New);
+        model.taskStepChanged(QStringLiteral("t"), step);
+        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskStepRole).toString(), title);
+        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskStepPercentRole).toInt(), percent);
+        QCOMPARE(roleOf(model, QStringLiteral("t"), ProjectModel::TaskHoldRole).toString(), hold);
     }
 
     void upgradeRule_data()

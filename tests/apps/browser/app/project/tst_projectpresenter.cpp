@@ -47,6 +47,21 @@ Pr::ProjectTaskData taskData(Pr::TaskType type, const tl::optional<Pr::Config> &
     return data;
 }
 
+// "Game" asked for on an SDK of the catalogue whose download stays open: the request's id, or
+// empty when it was not queued.
+QString queueCreationWaitingForItsSdk(PresenterFixture &f)
+{
+    if (!f.offer({{"gantry-linux-2.19.1", Fakes::catalogueRecord("2.19.1")}}))
+        return {};
+    f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "gantry-linux-2.19.1");
+    if (!f.presenter->validateProject(config).isEmpty())
+        return {};
+    f.presenter->createNewProjectTask(config);
+    const auto pending = f.creator->pendingCreates();
+    return pending.isEmpty() ? QString() : pending.first().configuration.id;
+}
+
 // A presenter over the fixture's registry and services whose removals the real task manager runs
 // on the real folders.
 struct RealRemovals
@@ -345,17 +360,42 @@ private Q_SLOTS:
         QVERIFY(!f.projects->find(id));
     }
 
+    // A creation waiting for its SDK's download keeps its card when the list is made again, as at
+    // the next session's start: the card shows the request's figure and the download it waits for.
+    void aQueuedCreationHasItsCardInTheNextList()
+    {
+        PresenterFixture &f = *m_fixture;
+        const QString id = queueCreationWaitingForItsSdk(f);
+        QVERIFY(!id.isEmpty());
+        QTRY_VERIFY(f.rest.lastTransfer());
+        Q_EMIT f.rest.lastTransfer()->downloadProgress(16, 64);
+        QCOMPARE(rowData(f, id, Role::TaskTotalRole).toInt(), 100);
+        f.rest.lastTransfer()->failNetwork();
+        QCOMPARE(rowData(f, id, Role::TaskHoldRole).toString(), QString("Waiting for connection"));
+
+        f.projects->deinit();
+        QVERIFY(!f.model->getIndex(id).isValid());
+        QVERIFY(f.startProjects());
+
+        QVERIFY(f.model->isTask(id));
+        QCOMPARE(rowData(f, id, Role::DisplayNameRole).toString(), QString("Game"));
+        QCOMPARE(rowData(f, id, Role::TaskNameRole).toString(), QString("Creating Project"));
+        QVERIFY(rowData(f, id, Role::TaskCancellableRole).toBool());
+        QCOMPARE(rowData(f, id, Role::TaskTotalRole).toInt(), 100);
+        QCOMPARE(rowData(f, id, Role::TaskStepRole).toString(), QString("Downloading SDK"));
+        QCOMPARE(rowData(f, id, Role::TaskHoldRole).toString(), QString("Waiting for connection"));
+        f.presenter->cancelProjectTask(id);
+        QTRY_COMPARE(f.openTasks(), 0);
+        QVERIFY(!f.model->getIndex(id).isValid());
+    }
+
     // The project file of a creation in flight is not registered by hand: the row stays the
     // creation's, and so does the folder.
     void aCreationsProjectFileIsNotImported()
     {
         PresenterFixture &f = *m_fixture;
-        QVERIFY(f.offer({{"gantry-linux-2.19.1", Fakes::catalogueRecord("2.19.1")}}));
-        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
-        const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), "gantry-linux-2.19.1");
-        QCOMPARE(f.presenter->validateProject(config), QString());
-        f.presenter->createNewProjectTask(config);
-        const QString id = f.creator->pendingCreates().first().configuration.id;
+        const QString id = queueCreationWaitingForItsSdk(f);
+        QVERIFY(!id.isEmpty());
         const QString file = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, id);
 
         f.presenter->import(file);

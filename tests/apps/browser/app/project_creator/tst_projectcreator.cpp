@@ -34,6 +34,14 @@ using namespace std::chrono_literals;
 using App::CreationFailure;
 using App::ProjectCreator;
 
+namespace QTest {
+template <>
+char *toString(const App::CreationProgress &progress)
+{
+    return qstrdup(QByteArray::number(progress.current) + '/' + QByteArray::number(progress.total));
+}
+} // namespace QTest
+
 namespace {
 
 const QString PROJECT_ID = QStringLiteral("p1");
@@ -376,6 +384,7 @@ private Q_SLOTS:
     void progress_data();
     void progress();
     void queriesFollowTheQueue();
+    void queuedRequestsShowTheirProgressAndStep();
     void earlierRequestsSurviveUntilRestored();
 };
 
@@ -693,6 +702,49 @@ void tst_ProjectCreator::queriesFollowTheQueue()
     QVERIFY(!c.creator.backupPath(PROJECT_ID));
     QVERIFY(c.creator.heldSdks().isEmpty());
     QVERIFY(c.creator.pendingConfigures().isEmpty());
+}
+
+// What a page made after a request's start shows of it: its figure and the package task it waits
+// for, which says so while that task waits for the service; the step goes when the task starts.
+void tst_ProjectCreator::queuedRequestsShowTheirProgressAndStep()
+{
+    using Step = App::CreationStep;
+    {
+        Creator c(Package::Downloading, Package::Installed);
+        QVector<Step> steps;
+        QObject::connect(&c.creator, &ProjectCreator::taskStepChanged,
+                         [&steps](const QString &, const Step &step) { steps << step; });
+        c.create(TEMPLATE_ID);
+        c.writeHalf("downloadSdk");
+        QVector<ProjectCreator::Queued> queued = c.creator.queued();
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.first().projectId, PROJECT_ID);
+        QCOMPARE(queued.first().type, Pr::TaskType::New);
+        QVERIFY(queued.first().cancellable);
+        QCOMPARE(queued.first().progress, (App::CreationProgress{16, 100}));
+        QCOMPARE(queued.first().step.package, Step::Package::Sdk);
+        QCOMPARE(queued.first().step.phase, Step::Phase::Download);
+        QCOMPARE(queued.first().step.percent, 50);
+        QCOMPARE(queued.first().step.hold, Step::Hold::None);
+        QCOMPARE(steps.last(), queued.first().step);
+        QCOMPARE(c.creator.progress(PROJECT_ID), tl::make_optional(App::CreationProgress{16, 100}));
+
+        c.completeDownload("downloadSdk");
+        QTRY_COMPARE(c.manager.calls.size(), 1);
+        queued = c.creator.queued();
+        QCOMPARE(queued.first().progress, (App::CreationProgress{66, 100}));
+        QCOMPARE(queued.first().step, Step{});
+        QCOMPARE(steps.last(), Step{});
+        c.managerFinished(Pr::TaskType::New);
+        QVERIFY(c.creator.queued().isEmpty());
+        QVERIFY(!c.creator.progress(PROJECT_ID));
+    }
+    Creator c(Package::Downloading, Package::Installed);
+    c.create(TEMPLATE_ID);
+    QTRY_VERIFY(c.transfer("downloadSdk"));
+    c.transfer("downloadSdk")->failNetwork();
+    QCOMPARE(c.creator.queued().first().step.hold, Step::Hold::Waiting);
+    c.creator.cancel(PROJECT_ID);
 }
 
 // A request queued before this run read the file of an earlier run keeps that run's requests in

@@ -20,9 +20,17 @@ using App::Private::Pipeline;
 using Fakes::ScriptedDownloads;
 
 Q_DECLARE_METATYPE(App::CreationFailure)
+Q_DECLARE_METATYPE(App::CreationStep)
 Q_DECLARE_METATYPE(tl::optional<App::CreationFailure>)
 
 namespace QTest {
+template <>
+char *toString(const App::CreationStep &step)
+{
+    return qstrdup(QByteArray::number(int(step.package)) + ' ' + QByteArray::number(int(step.phase)) + ' '
+                   + QByteArray::number(step.percent) + "% hold " + QByteArray::number(int(step.hold)));
+}
+
 template <>
 char *toString(const tl::optional<App::CreationFailure> &failure)
 {
@@ -112,6 +120,7 @@ private Q_SLOTS:
     void templatePipelineRecordsItsFolder();
     void templateFolderRecordedElsewhereFinishesOnce();
     void templateImportErrorFails();
+    void stepNamesTheTaskAndWhyItStandsStill();
 
     void parallelCountsOnlyWhatIsDownloaded();
     void parallelFinishesWhenEveryChildFinished();
@@ -429,6 +438,43 @@ void tst_Pipeline::templateImportErrorFails()
     QCOMPARE(reports.failure,
              tl::optional<CreationFailure>(CreationFailure{Reason::TemplateImportFailed, {}, {}}));
     QVERIFY(!p.templateRegistry.contains(Packages::TEMPLATE_ID));
+}
+
+// The step follows the package task the queue shows: its kind, its percent and whether it
+// waits; of two children the one that stands still is named first.
+void tst_Pipeline::stepNamesTheTaskAndWhyItStandsStill()
+{
+    using Step = App::CreationStep;
+    Packages p;
+    QVERIFY(p.offerSdk());
+    QVERIFY(p.offerTemplate());
+    p.f.rest.script = ScriptedDownloads::Script::Hold;
+    std::vector<std::unique_ptr<Pipeline>> children;
+    children.push_back(p.sdkPipeline());
+    children.push_back(p.templatePipeline());
+    std::unique_ptr<Pipeline> parallel = std::make_unique<App::Private::ParallelPipeline>(std::move(children));
+    QSignalSpy changed(parallel.get(), &Pipeline::stepChanged);
+    QCOMPARE(parallel->step(), Step{});
+
+    parallel->run();
+    QTRY_COMPARE(p.f.rest.transfers.size(), std::size_t(2));
+    QTRY_COMPARE(parallel->step().percent, 0);
+    QCOMPARE(parallel->step(), (Step{Step::Package::Sdk, Step::Phase::Download, 0, Step::Hold::None}));
+    QVERIFY(!changed.isEmpty());
+
+    const qint64 size = p.f.rest.archives.value(Packages::SDK_ID).size();
+    p.f.rest.transfers[0].lock()->write(size / 2);
+    const int half = int(size / 2 * 100 / size);
+    QCOMPARE(parallel->step(), (Step{Step::Package::Sdk, Step::Phase::Download, half, Step::Hold::None}));
+
+    p.f.rest.transfers[1].lock()->failNetwork();
+    QCOMPARE(parallel->step().package, Step::Package::Template);
+    QCOMPARE(parallel->step().hold, Step::Hold::Waiting);
+
+    p.sdkService.tasks().at(0)->pause();
+    QCOMPARE(parallel->step(), (Step{Step::Package::Sdk, Step::Phase::Download, half, Step::Hold::Paused}));
+    p.sdkService.cancel(Packages::SDK_ID);
+    p.templateService.cancel(Packages::TEMPLATE_ID);
 }
 
 void tst_Pipeline::parallelCountsOnlyWhatIsDownloaded()

@@ -41,6 +41,37 @@ QString taskTitle(Pr::TaskType type)
     }
 }
 
+// The package task that a request waits for, named as the queue counts it.
+QString stepTitle(const CreationStep &step)
+{
+    const bool download = step.phase == CreationStep::Phase::Download;
+    switch (step.package) {
+    case CreationStep::Package::Sdk:
+        return download ? QCoreApplication::translate("TaskCardTitle", "Downloading SDK")
+                        : QCoreApplication::translate("TaskCardTitle", "Installing SDK");
+    case CreationStep::Package::Template:
+        return download ? QCoreApplication::translate("TaskCardTitle", "Downloading template")
+                        : QCoreApplication::translate("TaskCardTitle", "Installing template");
+    case CreationStep::Package::None:
+        break;
+    }
+    return {};
+}
+
+// Why that task stands still, as the queue says it.
+QString holdTitle(const CreationStep &step)
+{
+    switch (step.package == CreationStep::Package::None ? CreationStep::Hold::None : step.hold) {
+    case CreationStep::Hold::Paused:
+        return QCoreApplication::translate("TaskCardTitle", "Paused");
+    case CreationStep::Hold::Waiting:
+        return QCoreApplication::translate("TaskCardTitle", "Waiting for connection");
+    case CreationStep::Hold::None:
+        break;
+    }
+    return {};
+}
+
 // A world name is a name inside the project: one that leads elsewhere is looked for nowhere.
 bool staysInside(const QString &worldName)
 {
@@ -262,6 +293,12 @@ QVariant TaskItem::data(int column, int role) const
         return cancellable;
     case ProjectModel::TaskCancelledRole:
         return cancelled;
+    case ProjectModel::TaskStepRole:
+        return stepTitle(step);
+    case ProjectModel::TaskStepPercentRole:
+        return step.package == CreationStep::Package::None ? -1 : step.percent;
+    case ProjectModel::TaskHoldRole:
+        return holdTitle(step);
     default:
         return BaseItem::data(column, role);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <browser/app/project_creator/CreationStep.h>
 #include <project/Enums.h>
 #include <project/ProjectTaskData.h>
 #include <project/Sdk.h>
@@ -90,6 +91,8 @@ public:
     bool cancellable;
     bool cancelled = false;
     Pr::TaskType type;
+    // What the request waits for before its task runs.
+    CreationStep step;
 };
 
 } // namespace App::Private

@@ -76,6 +76,9 @@ QHash<int, QByteArray> ProjectModel::roleNames() const
         {TaskTotalRole, "taskTotal"},
         {TaskCancellableRole, "taskCancellable"},
         {TaskCancelledRole, "taskCancelled"},
+        {TaskStepRole, "taskStep"},
+        {TaskStepPercentRole, "taskStepPercent"},
+        {TaskHoldRole, "taskHold"},
     };
 }
 
@@ -158,6 +161,19 @@ void ProjectModel::taskProgressChanged(const QString &id, int current, int total
     task->progress = current;
     task->total = total;
     changed(task, {TaskProgressRole, TaskTotalRole});
+}
+
+void ProjectModel::taskStepChanged(const QString &id, const CreationStep &step)
+{
+    QtExtras::TreeItem *item = find(id);
+    if (!item) {
+        warnNotFound("taskStepChanged", NOT_FOUND_TASK);
+        return;
+    }
+    BASE_ASSERT(item->data(0, TypeRole) == *TASK_TYPE, return);
+    auto *task = static_cast<TaskItem *>(item);
+    task->step = step;
+    changed(task, {TaskStepRole, TaskStepPercentRole, TaskHoldRole});
 }
 
 void ProjectModel::cancelTask(const QString &id)

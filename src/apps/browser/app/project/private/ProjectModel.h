@@ -1,6 +1,7 @@
 #pragma once
 
 #include <browser/AppNamespace.h>
+#include <browser/app/project_creator/CreationStep.h>
 #include <project/Enums.h>
 #include <project/ProjectTaskData.h>
 #include <project/Sdk.h>
@@ -60,6 +61,12 @@ public:
         TaskTotalRole,
         TaskCancellableRole,
         TaskCancelledRole,
+        // The package task a request waits for ("Downloading template"), its own percent (-1 while
+        // unknown) and why it stands still ("Waiting for connection"); empty, -1 and empty when
+        // none runs.
+        TaskStepRole,
+        TaskStepPercentRole,
+        TaskHoldRole,
     };
     Q_ENUM(Roles)
 
@@ -83,6 +90,7 @@ public:
     // Progress starts again from 0; the total and the cancelled mark stay until the next report.
     void replaceTaskWithTask(const QString &id, bool cancellable, Pr::TaskType type);
     void taskProgressChanged(const QString &id, int current, int total);
+    void taskStepChanged(const QString &id, const CreationStep &step);
     // Only task rows are looked at: a project row with the same id is passed over.
     void cancelTask(const QString &id);
     void erase(const QString &id);
