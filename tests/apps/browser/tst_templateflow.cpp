@@ -607,7 +607,8 @@ private Q_SLOTS:
     }
 
     // CANCEL on the creation's row while the version downloads: no row, no folder, no project, the
-    // version not in use.
+    // version not in use; the download that the creation started is gone from the queue with its
+    // part file, and the version is not installed.
     void aCreationCancelledDuringTheTemplateDownloadLeavesNothing()
     {
         m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
@@ -618,14 +619,19 @@ private Q_SLOTS:
         int rowsLeft = -1;
         bool registered = true;
         bool used = true;
+        int downloadsLeft = -1;
+        bool versionInstalled = true;
         driver() = [&] {
             QQuickItem *page = readyTemplatePage();
             QVERIFY(page);
+            auto *downloads = evaluate("TaskQueue.downloadTaskModel").value<QAbstractItemModel *>();
+            QVERIFY(downloads);
             const QByteArray id = templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS);
             QVERIFY(!id.isEmpty());
             QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), templates));
             QVERIFY(acceptDialog());
             downloading = QTest::qWaitFor([&] { return Fakes::partialDownloadSize(templates) > 0; }, DOWNLOAD_MS);
+            QCOMPARE(downloads->rowCount(), 1);
             QQuickItem *cancel = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((cancel = windowItem("cancelTaskButton")) && cancel->isVisible()
                                          && cancel->isEnabled(),
@@ -637,6 +643,9 @@ private Q_SLOTS:
             rowsLeft = rows->rowCount();
             registered = launcher.projectManager()->findByPath(location + QStringLiteral("/Runner")).has_value();
             used = versionInUse(FIRST_PERSON, id);
+            QTRY_COMPARE(downloads->rowCount(), 0);
+            downloadsLeft = downloads->rowCount();
+            versionInstalled = evaluate("Template.isTemplateInstalled(\"" + id + "\")").toBool();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
@@ -645,6 +654,9 @@ private Q_SLOTS:
         QVERIFY(!registered);
         QVERIFY(!used);
         QCOMPARE(entries(location), QStringList());
+        QCOMPARE(downloadsLeft, 0);
+        QCOMPARE(Fakes::partialDownloadSize(templates), -1);
+        QVERIFY(!versionInstalled);
     }
 
     // A project name whose folder holds the user's files: the dialog says so, keeps its fields and

@@ -32,6 +32,16 @@ PipelineCreator::createTemplatePipeline(const QByteArray &template_id, const QSt
                                                        resolve_template_title(template_id), path);
 }
 
+void PipelineCreator::stopSdkInstall(const QByteArray &sdk_id) const
+{
+    m_sdkService.cancel(sdk_id);
+}
+
+void PipelineCreator::stopTemplateInstall(const QByteArray &template_id) const
+{
+    m_templateService.cancel(template_id);
+}
+
 QString PipelineCreator::resolve_template_title(const QByteArray &template_id) const
 {
     const tl::optional<Pk::TemplateVersion> version = m_templateProvider.getVersion(template_id);

@@ -18,7 +18,8 @@ class TemplateService;
 
 namespace App {
 
-// Makes the prerequisite pipelines of project requests over the SDK and template packages.
+// Makes the prerequisite pipelines of project requests over the SDK and template packages, and
+// stops the package work that a pipeline queued when its request is given up.
 class PipelineCreator
 {
 public:
@@ -30,6 +31,10 @@ public:
     // An empty `path` installs into the data location.
     std::unique_ptr<Private::TemplatePipeline> createTemplatePipeline(const QByteArray &template_id,
                                                                       const QString &path) const;
+    // Stop the package's queued download or unpacking as the queue page's stop does: the part
+    // file goes, nothing installed is touched.
+    void stopSdkInstall(const QByteArray &sdk_id) const;
+    void stopTemplateInstall(const QByteArray &template_id) const;
 
     // The title of the template that the version belongs to, from the kept catalogue; empty when
     // the version or its template is not there.

@@ -32,6 +32,13 @@ Pr::TaskType taskTypeOf(ProjectCreator::Kind kind)
 
 } // namespace
 
+const ProjectCreator::PackageSide ProjectCreator::SDK_SIDE{&Pr::Config::sdkId, &Entry::sdkBlocked,
+                                                          &Entry::sdkDownloadOwned,
+                                                          &PipelineCreator::stopSdkInstall};
+const ProjectCreator::PackageSide ProjectCreator::TEMPLATE_SIDE{
+    &Pr::Config::templateId, &Entry::templateBlocked, &Entry::templateDownloadOwned,
+    &PipelineCreator::stopTemplateInstall};
+
 ProjectCreator::Entry::Entry() = default;
 ProjectCreator::Entry::~Entry() = default;
 
@@ -121,8 +128,15 @@ void ProjectCreator::cancel(const QString &project_id)
     const bool isNew = entry->kind == Kind::Create;
     const Pr::ProjectTaskData data{entry->configuration.name, entry->configuration, isNew,
                                    taskTypeOf(entry->kind), isNew ? entry->projectFilePath : QString()};
+    // A package the entry holds has arrived: nothing of it is stopped.
+    const bool stopSdk = entry->sdkDownloadOwned && !entry->sdkBlocked;
+    const bool stopTemplate = entry->templateDownloadOwned && !entry->templateBlocked;
     Q_EMIT taskCancelled(project_id, data);
     cleanup(project_id);
+    if (stopSdk)
+        stop_download_later(SDK_SIDE, data.config->sdkId);
+    if (stopTemplate)
+        stop_download_later(TEMPLATE_SIDE, data.config->templateId);
 }
 
 bool ProjectCreator::isBeingCreated(const QString &project_id) const
@@ -275,6 +289,7 @@ std::unique_ptr<Private::Pipeline> ProjectCreator::create_sdk_pipeline(const QBy
                                                                        const QString &project_id)
 {
     std::unique_ptr<Private::Pipeline> pipeline = pipeline_creator_.createSdkPipeline(sdk_id);
+    own_download_when_queued(*pipeline, project_id, &Entry::sdkDownloadOwned);
     // Connected before the parallel pipeline connects: the block comes before its finished.
     connect(pipeline.get(), &Private::Pipeline::finished, this, [this, sdk_id, project_id] {
         const auto it = entries_.find(project_id);
@@ -292,6 +307,7 @@ std::unique_ptr<Private::Pipeline> ProjectCreator::create_template_pipeline(cons
 {
     std::unique_ptr<Private::Pipeline> pipeline =
         pipeline_creator_.createTemplatePipeline(template_id, install_path);
+    own_download_when_queued(*pipeline, project_id, &Entry::templateDownloadOwned);
     connect(pipeline.get(), &Private::Pipeline::finished, this, [this, template_id, project_id] {
         const auto it = entries_.find(project_id);
         BASE_ASSERT(entries_.find(project_id) != entries_.end(), return);
@@ -300,6 +316,35 @@ std::unique_ptr<Private::Pipeline> ProjectCreator::create_template_pipeline(cons
         Q_EMIT requestBlockTemplate(template_id);
     });
     return pipeline;
+}
+
+void ProjectCreator::own_download_when_queued(Private::Pipeline &pipeline, const QString &project_id,
+                                              bool Entry::*downloadOwned)
+{
+    connect(&pipeline, &Private::Pipeline::installQueued, this, [this, project_id, downloadOwned] {
+        if (Entry *entry = find_entry(project_id))
+            entry->*downloadOwned = true;
+    });
+}
+
+// The stop waits for a running unpacking in a local event loop, which must not run inside the
+// caller's handler (the view's button goes with the request's row). It comes after the pipeline
+// went with its entry, which would have taken the stop for a failure.
+void ProjectCreator::stop_download_later(const PackageSide &side, const QByteArray &package_id)
+{
+    const auto stop = [this, &side, package_id] {
+        for (const auto &item : entries_) {
+            Entry &other = *item.second;
+            // An entry holds its package from the moment its pipeline for it finished.
+            if (other.stage == Stage::Prerequisites && other.pipeline && !(other.*side.blocked)
+                && other.configuration.*side.id == package_id) {
+                other.*side.downloadOwned = true;
+                return;
+            }
+        }
+        (pipeline_creator_.*side.stopInstall)(package_id);
+    };
+    QMetaObject::invokeMethod(this, stop, Qt::QueuedConnection);
 }
 
 void ProjectCreator::start_pipeline_or_task(const QString &project_id)

@@ -124,6 +124,10 @@ public:
         // The last taskProgressChanged and taskStepChanged.
         CreationProgress progress;
         CreationStep step;
+        // A request of this queue started the package's download and this one waits on it: its
+        // cancel stops the download unless another request waits on it too.
+        bool sdkDownloadOwned = false;
+        bool templateDownloadOwned = false;
         // Set just before taskFailed.
         tl::optional<CreationFailure> failure;
     };
@@ -150,9 +154,10 @@ public:
     bool create(CreateRequest request);
     bool configure(ConfigureRequest request);
     bool crossOsUpgrade(CrossOsUpgradeRequest request);
-    // While the packages are prepared the request ends at once with taskCancelled (the downloads
-    // it asked for go on); afterwards the running backup or project task is asked to stop, as are
-    // the tasks of ids that are not queued here.
+    // While the packages are prepared the request ends at once with taskCancelled, and a download
+    // that a request of this queue started stops unless another request waits on it (one that the
+    // user started goes on); afterwards the running backup or project task is asked to stop, as
+    // are the tasks of ids that are not queued here.
     void cancel(const QString &project_id);
 
     // In any stage.
@@ -198,6 +203,17 @@ private:
         std::size_t operator()(const QString &id) const { return qHash(id); }
     };
 
+    // Where an entry keeps what it knows of one of its packages, the SDK or the template.
+    struct PackageSide
+    {
+        QByteArray Pr::Config::*id;
+        bool Entry::*blocked;
+        bool Entry::*downloadOwned;
+        void (PipelineCreator::*stopInstall)(const QByteArray &) const;
+    };
+    static const PackageSide SDK_SIDE;
+    static const PackageSide TEMPLATE_SIDE;
+
     // False, with its log line, for a request that must not be queued.
     bool admit(const QString &project_id, const QString &name) const;
     Entry *find_entry(const QString &project_id) const;
@@ -215,6 +231,12 @@ private:
     std::unique_ptr<Private::Pipeline> create_template_pipeline(const QByteArray &template_id,
                                                                 const QString &install_path,
                                                                 const QString &project_id);
+    // Marks the entry as the owner of the download when its pipeline queues the install.
+    void own_download_when_queued(Private::Pipeline &pipeline, const QString &project_id,
+                                  bool Entry::*downloadOwned);
+    // Stops the package's download on a later turn of the event loop, unless a request waits on
+    // it by then: that request takes the download over.
+    void stop_download_later(const PackageSide &side, const QByteArray &package_id);
     void start_pipeline_or_task(const QString &project_id);
     void start_backup(const QString &project_id);
     void start_task(const QString &project_id);

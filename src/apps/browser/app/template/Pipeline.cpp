@@ -91,11 +91,16 @@ void BasePipeline<Provider, Service, Registry>::run()
             [this](const QByteArray &id) { on_added(id); });
     if (join_queued_tasks())
         return;
+    // A download that cannot start fails the pipeline inside install(), and a receiver of that
+    // may destroy the pipeline.
+    const QPointer<Pipeline> alive(this);
     const tl::optional<Pk::Result<void>> installing = install();
     if (!installing)
         fail(CreationFailure{CreationFailure::Reason::PackageUnknown, {}, {}});
     else if (!*installing)
         fail(CreationFailure::installRefused(installing->error()));
+    else if (alive && !failure())
+        emit installQueued();
 }
 
 template <class Provider, class Service, class Registry>

@@ -51,6 +51,9 @@ Q_SIGNALS:
     void failed();
     void progressChanged(uint current, uint total);
     void stepChanged();
+    // The service queued the package's install at this pipeline's own request, where it did not
+    // join work that was queued before: the owner of the request may stop that work again.
+    void installQueued();
 
 protected:
     // Keeps the reason, then emits failed(); the pipeline may be gone when this returns.

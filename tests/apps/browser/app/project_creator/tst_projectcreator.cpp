@@ -24,6 +24,7 @@
 #include <package/TemplateProvider.h>
 #include <tbb/Queue.h>
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -256,9 +257,11 @@ struct Creator
         return config;
     }
 
-    void create(const QByteArray &templateId = {}, const QString &name = QStringLiteral("Tower"))
+    void create(const QByteArray &templateId = {}, const QString &name = QStringLiteral("Tower"),
+                const QString &id = PROJECT_ID)
     {
         Pr::Config configuration = config();
+        configuration.id = id;
         configuration.templateId = templateId;
         configuration.name = name;
         const QString file = configuration.path + QStringLiteral("/Tower.project");
@@ -335,6 +338,27 @@ struct Creator
     }
 
     void noteQueued() { note(QStringLiteral("queued %1").arg(creator.isBeingCreated(PROJECT_ID))); }
+
+    // Whether a task of each package is in the services' queues; the part file of a stopped
+    // download goes with it. A cancel stops downloads on the event loop's next turn.
+    void noteDownloads()
+    {
+        QCoreApplication::processEvents();
+        note(QStringLiteral("sdk queued %1, template queued %2, part files %3")
+                 .arg(sdkService.contains(SDK_ID))
+                 .arg(templateService.contains(TEMPLATE_ID))
+                 .arg(partFiles()));
+    }
+
+    int partFiles() const
+    {
+        int count = 0;
+        QDirIterator parts(f.path({}), {QStringLiteral("*.part")}, QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        for (; parts.hasNext(); parts.next())
+            ++count;
+        return count;
+    }
 
     // Keeps the bar as it stands.
     void checkpoint() { checkpoints << lastProgress(); }
@@ -545,17 +569,18 @@ void tst_ProjectCreator::order_data()
            })
         << createdInside + QStringList{"create returned 0", "finished 1", unblockSdk, unblockTemplate};
 
-    QTest::newRow("a cancel while the SDK downloads ends the request; the download goes on")
+    QTest::newRow("a cancel while the SDK downloads ends the request and stops the download it started")
         << Package::Downloading << Package::None
         << Steps([](Creator &c) {
                c.create();
+               c.writeHalf("downloadSdk");
                c.creator.cancel(PROJECT_ID);
-               c.note(QStringLiteral("cancelTask calls %1, download queued %2")
-                          .arg(c.manager.cancelled.size())
-                          .arg(c.sdkService.contains(SDK_ID)));
+               c.note(QStringLiteral("cancelTask calls %1").arg(c.manager.cancelled.size()));
+               c.noteDownloads();
            })
-        << QStringList{"started 1 cancellable", "create returned 1", "cancelled 1 cancellable Tower.project",
-                       "cancelTask calls 0, download queued 1"};
+        << QStringList{"started 1 cancellable", "create returned 1", "progress 16/100",
+                       "cancelled 1 cancellable Tower.project", "cancelTask calls 0",
+                       "sdk queued 0, template queued 0, part files 0"};
 
     QTest::newRow("a cancel of the project task goes to the manager")
         << Package::Installed << Package::Installed
@@ -578,6 +603,46 @@ void tst_ProjectCreator::order_data()
            })
         << QStringList{blockSdk, "started 4", "call createBackupProjectTask", "configure returned 1",
                        "cancelTask p1", "cancelled 4 ", unblockSdk};
+
+    QTest::newRow("a cancel stops the template download it started; the installed SDK stays")
+        << Package::Installed << Package::Downloading
+        << Steps([](Creator &c) {
+               c.create(TEMPLATE_ID);
+               c.creator.cancel(PROJECT_ID);
+               c.noteDownloads();
+               c.note(QStringLiteral("sdk installed %1").arg(c.sdkRegistry.contains(SDK_ID)));
+           })
+        << QStringList{"started 1 cancellable", blockSdk, "create returned 1", "cancelled 1 cancellable Tower.project",
+                       unblockSdk, "sdk queued 0, template queued 0, part files 0", "sdk installed 1"};
+
+    QTest::newRow("a download two requests wait on goes on when one is cancelled, stops with the last")
+        << Package::Downloading << Package::None
+        << Steps([](Creator &c) {
+               c.create();
+               c.create({}, QStringLiteral("Bridge"), QStringLiteral("p2"));
+               c.writeHalf("downloadSdk");
+               c.creator.cancel(PROJECT_ID);
+               c.noteDownloads();
+               c.creator.cancel(QStringLiteral("p2"));
+               c.noteDownloads();
+           })
+        << QStringList{"started 1 cancellable", "create returned 1", "started 1 cancellable", "create returned 1",
+                       "progress 16/100", "progress 16/100", "cancelled 1 cancellable Tower.project", "sdk queued 1, template queued 0, part files 1",
+                       "cancelled 1 cancellable Tower.project", "sdk queued 0, template queued 0, part files 0"};
+
+    QTest::newRow("a download the user started goes on when the request waiting on it is cancelled")
+        << Package::Downloading << Package::None
+        << Steps([](Creator &c) {
+               const tl::optional<Pk::Sdk> sdk = c.sdkProvider.getSdk(SDK_ID);
+               QVERIFY(sdk);
+               QVERIFY(c.sdkService.install(*sdk, QString()));
+               c.create();
+               c.writeHalf("downloadSdk");
+               c.creator.cancel(PROJECT_ID);
+               c.noteDownloads();
+           })
+        << QStringList{"started 1 cancellable", "create returned 1", "progress 16/100",
+                       "cancelled 1 cancellable Tower.project", "sdk queued 1, template queued 0, part files 1"};
 }
 
 void tst_ProjectCreator::order()
