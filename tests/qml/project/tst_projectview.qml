@@ -343,6 +343,26 @@ Item {
             tryVerify(function () { return page.openedPopup === null })
         }
 
+        // A list row shows its SDK beside its name, whole, and a mirrored row keeps that order
+        // from the right.
+        function test_aListRowShowsItsSdkBesideItsName(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, true)
+            var row = findDelegate(page, "projectRow")
+            var sdk = findChild(row, "sdkLine")
+            var name = findChild(row, "projectName")
+            verify(sdk.visible)
+            verify(!sdk.truncated)
+            verify(sdk.width > 0)
+            var sdkLeft = sdk.mapToItem(row, 0, 0).x
+            var nameLeft = name.mapToItem(row, 0, 0).x
+            if (data.mirrored)
+                verify(sdkLeft + sdk.width <= nameLeft)
+            else
+                verify(sdkLeft >= nameLeft + name.width)
+        }
+
         function test_removeDialogQueuesTheChosenRemoval_data() {
             return [{ tag: "all", button: "deleteAllButton", call: "createRemoveProjectTask" },
                     { tag: "keep", button: "keepDataButton", call: "createRemoveProjectExceptDataTask" }]
