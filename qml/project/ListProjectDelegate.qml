@@ -189,18 +189,34 @@ BaseDelegate {
         anchors.verticalCenter: parent.verticalCenter
         visible: !rowItem.rowHovered
         spacing: 80
-        Text {
-            objectName: "sdkLine"
+        Column {
             width: Math.max(0, parent.width - 80 - details.width)
             anchors.verticalCenter: parent.verticalCenter
-            // Set, so that a mirrored row mirrors it as it does the other captions.
-            horizontalAlignment: Text.AlignLeft
-            text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.Palette.cardinalGray
-            font.family: Theme.Typography.family
-            font.pixelSize: 10
+            Text {
+                objectName: "sdkLine"
+                width: parent.width
+                // Set, so that a mirrored row mirrors it as it does the other captions.
+                horizontalAlignment: Text.AlignLeft
+                text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.Palette.cardinalGray
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+            }
+            Text {
+                objectName: "problemsText"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignLeft
+                text: Texts.problems(rowItem.row)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.Palette.warning
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+                font.bold: true
+            }
         }
         Column {
             id: details
