@@ -1999,6 +1999,40 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>تم إنشاء المشروع مع مشكلات</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع مشكلة واحدة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع مشكلتين؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلات؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>تم تكوين المشروع مع مشكلات</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع مشكلة واحدة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع مشكلتين؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلات؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -3228,6 +3262,30 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+            <numerusform>أُنشئ مع مشكلة واحدة</numerusform>
+            <numerusform>أُنشئ مع مشكلتين</numerusform>
+            <numerusform>أُنشئ مع %n مشكلات</numerusform>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+            <numerusform>كُوّن مع مشكلة واحدة</numerusform>
+            <numerusform>كُوّن مع مشكلتين</numerusform>
+            <numerusform>كُوّن مع %n مشكلات</numerusform>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

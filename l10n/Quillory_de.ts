@@ -1999,6 +1999,32 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>Projekt mit Problemen erstellt</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problem erstellt; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problemen erstellt; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>Projekt mit Problemen konfiguriert</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problem konfiguriert; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problemen konfiguriert; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
@@ -3228,6 +3254,22 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Mit %n Problem erstellt</numerusform>
+            <numerusform>Mit %n Problemen erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Mit %n Problem konfiguriert</numerusform>
+            <numerusform>Mit %n Problemen konfiguriert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

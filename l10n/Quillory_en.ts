@@ -1999,6 +1999,32 @@
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>Project Created with Problems</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem; the log says what failed: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problems; the log says what failed: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>Project Configured with Problems</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem; the log says what failed: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problems; the log says what failed: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
@@ -3228,6 +3254,22 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Created with %n problem</numerusform>
+            <numerusform>Created with %n problems</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Configured with %n problem</numerusform>
+            <numerusform>Configured with %n problems</numerusform>
+        </translation>
     </message>
 </context>
 <context>

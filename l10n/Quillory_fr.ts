@@ -1999,6 +1999,32 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>Projet créé avec des problèmes</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été créé avec %n problème ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été créé avec %n problèmes ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>Projet configuré avec des problèmes</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été configuré avec %n problème ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été configuré avec %n problèmes ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -3228,6 +3254,22 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Créé avec %n problème</numerusform>
+            <numerusform>Créé avec %n problèmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Configuré avec %n problème</numerusform>
+            <numerusform>Configuré avec %n problèmes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

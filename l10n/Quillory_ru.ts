@@ -1999,6 +1999,34 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>Проект создан с проблемами</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; создан с %n проблемой; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; создан с %n проблемами; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; создан с %n проблемами; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>Проект настроен с проблемами</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; настроен с %n проблемой; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; настроен с %n проблемами; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+            <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; настроен с %n проблемами; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -3228,6 +3256,24 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Создан с %n проблемой</numerusform>
+            <numerusform>Создан с %n проблемами</numerusform>
+            <numerusform>Создан с %n проблемами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Настроен с %n проблемой</numerusform>
+            <numerusform>Настроен с %n проблемами</numerusform>
+            <numerusform>Настроен с %n проблемами</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1999,6 +1999,30 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Created with Problems</source>
+        <translation>项目已创建，但存在问题</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>项目 &lt;b&gt;%1&lt;/b&gt; 已创建，但有 %n 个问题；失败详情见日志：&lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>Project Configured with Problems</source>
+        <translation>项目已配置，但存在问题</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
+        <translation>
+            <numerusform>项目 &lt;b&gt;%1&lt;/b&gt; 已配置，但有 %n 个问题；失败详情见日志：&lt;b&gt;%2&lt;/b&gt;</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -3228,6 +3252,20 @@
         <location filename="../qml/project/ProjectTexts.js" line="+1"/>
         <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
         <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>已创建，有 %n 个问题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>已配置，有 %n 个问题</numerusform>
+        </translation>
     </message>
 </context>
 <context>

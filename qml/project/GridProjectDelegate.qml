@@ -142,12 +142,28 @@ BaseDelegate {
         }
     }
     ProjectCaptions {
+        id: captions
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.leftMargin: 32
         anchors.right: parent.right
         anchors.rightMargin: 8
         row: card.row
+    }
+    Text {
+        objectName: "problemsText"
+        anchors.top: captions.bottom
+        anchors.topMargin: 2
+        anchors.left: captions.left
+        anchors.right: captions.right
+        visible: text !== ""
+        text: Texts.problems(card.row)
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.Palette.warning
+        font.family: Theme.Typography.family
+        font.pixelSize: Theme.Typography.body2
+        font.bold: true
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -22,7 +22,7 @@ BaseDelegate {
     readonly property bool hasIde: row ? row.hasIde : false
     readonly property bool rowHovered: hovered || buttons.hovered
     // The buttons show only their icons when the row cannot hold their texts.
-    readonly property bool iconOnly: width < nameEdit.x + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
+    readonly property bool iconOnly: width < nameEdit.anchors.leftMargin + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
 
     function startRename() {
         nameEdit.startEdit()
@@ -44,6 +44,8 @@ BaseDelegate {
         id: strip
         objectName: "stateStrip"
         property string state: rowItem.stripState
+        // Anchored, as the name and the captions are, so that a mirrored row keeps them in order.
+        anchors.left: parent.left
         width: 28
         height: 48
         visible: state !== ""
@@ -94,7 +96,7 @@ BaseDelegate {
         id: stripPopup
         objectName: "stripPopup"
         readonly property bool rightToLeft: rowItem.LayoutMirroring.enabled
-        x: rightToLeft ? strip.width / 2 - width : strip.width / 2
+        x: strip.x + (rightToLeft ? strip.width / 2 - width : strip.width / 2)
         y: strip.height / 2
         width: strip.state === "unsupported" ? 304 : Math.max(264, popupColumn.implicitWidth + 32)
         height: strip.state === "unsupported" ? 104 : popupColumn.implicitHeight + 32
@@ -144,7 +146,8 @@ BaseDelegate {
     Ui.EditableText {
         id: nameEdit
         objectName: "projectName"
-        x: 28 + 16
+        anchors.left: parent.left
+        anchors.leftMargin: 28 + 16
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(100, Math.min(implicitWidth, rowItem.width / 3))
         text: rowItem.row ? rowItem.row.displayName : ""
@@ -186,15 +189,34 @@ BaseDelegate {
         anchors.verticalCenter: parent.verticalCenter
         visible: !rowItem.rowHovered
         spacing: 80
-        Text {
+        Column {
             width: Math.max(0, parent.width - 80 - details.width)
             anchors.verticalCenter: parent.verticalCenter
-            text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.Palette.cardinalGray
-            font.family: Theme.Typography.family
-            font.pixelSize: 10
+            Text {
+                objectName: "sdkLine"
+                width: parent.width
+                // Set, so that a mirrored row mirrors it as it does the other captions.
+                horizontalAlignment: Text.AlignLeft
+                text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.Palette.cardinalGray
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+            }
+            Text {
+                objectName: "problemsText"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignLeft
+                text: Texts.problems(rowItem.row)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.Palette.warning
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+                font.bold: true
+            }
         }
         Column {
             id: details

@@ -1073,6 +1073,42 @@ private Q_SLOTS:
         QVERIFY(meta.contains(name.toUtf8() + ".world"));
         QVERIFY(!meta.contains("project.world"));
     }
+
+    // A creation some of whose steps failed (the SDK lost its script interpreter) says so on the
+    // project's card and in a message that names the program's log, which says what failed.
+    void aCreationWithAFailedStepSaysSoOnItsCard()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("games"));
+        QVERIFY(QDir().mkpath(games));
+        QStringList card;
+        QStringList messages;
+        QString log;
+        driver() = [&] {
+            QVERIFY(waitForState(App::Application::ReadyState));
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            QVERIFY(installSdk());
+            const QString sdk = Fakes::installedSdkFolder();
+            QVERIFY(QFile::remove(sdk + QStringLiteral("/bin/brs_x64")));
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            CreationEnd end(*launcher.projectCreator());
+            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
+            QVERIFY(end.wait());
+            QTRY_VERIFY(enabledItem("projectCard"));
+            card = shownTexts(enabledItem("projectCard"));
+            messages = seen->property("texts").toStringList();
+            log = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/browser_0.log");
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QVERIFY2(card.contains(QStringLiteral("Created with 1 problem")), qPrintable(card.join('|')));
+        QCOMPARE(messages, QStringList{"Project Created with Problems: The project <b>My Game</b> was created with 1 problem; "
+                                       "the log says what failed: <b>" + log + "</b>"});
+        const QString logged = QString::fromUtf8(Fakes::readFile(log));
+        QVERIFY(logged.contains(QRegularExpression(QStringLiteral("1 of \\d+ project steps failed"))));
+        QVERIFY(logged.contains(QStringLiteral("brs_x64")));
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ProjectFlow)

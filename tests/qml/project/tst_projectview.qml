@@ -374,6 +374,57 @@ Item {
             tryVerify(function () { return page.openedPopup === null })
         }
 
+        // A list row shows its SDK beside its name, whole, and a mirrored row keeps that order
+        // from the right.
+        function test_aListRowShowsItsSdkBesideItsName(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, true)
+            var row = findDelegate(page, "projectRow")
+            var sdk = findChild(row, "sdkLine")
+            var name = findChild(row, "projectName")
+            verify(sdk.visible)
+            verify(!sdk.truncated)
+            verify(sdk.width > 0)
+            var sdkLeft = sdk.mapToItem(row, 0, 0).x
+            var nameLeft = name.mapToItem(row, 0, 0).x
+            if (data.mirrored)
+                verify(sdkLeft + sdk.width <= nameLeft)
+            else
+                verify(sdkLeft >= nameLeft + name.width)
+        }
+
+        // A project whose last creation or configure had failed steps says how many on its card
+        // and its row, within them in every language; the others say nothing of it.
+        function test_failedStepsShowOnTheCardAndTheRow_data() {
+            return [{ tag: "created with six", count: 6, atCreation: true, text: "Created with 6 problems" },
+                    { tag: "configured with one", count: 1, atCreation: false, text: "Configured with 1 problem" },
+                    { tag: "none", count: 0, atCreation: true, text: "" }]
+        }
+        function test_failedStepsShowOnTheCardAndTheRow(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            Bro.Driver.markProblems(id, data.count, data.atCreation)
+            ;["en", "de", "ar"].forEach(function (language) {
+                ;[false, true].forEach(function (listMode) {
+                    var page = makePage({ language: language, mirrored: language === "ar" }, listMode)
+                    var delegate = findDelegate(page, delegateName(listMode, false))
+                    var problems = findChild(delegate, "problemsText")
+                    var tag = language + (listMode ? " row" : " card")
+                    compare(problems.visible, data.count > 0, tag)
+                    if (data.count > 0) {
+                        if (language === "en")
+                            compare(problems.text, data.text, tag)
+                        verify(!problems.truncated, tag)
+                        var bottom = problems.mapToItem(delegate, 0, problems.height).y
+                        verify(bottom <= (listMode ? delegate.height : delegate.height - 81), tag)
+                    }
+                    page.destroy()
+                })
+            })
+        }
+
         function test_removeDialogQueuesTheChosenRemoval_data() {
             return [{ tag: "all", button: "deleteAllButton", call: "createRemoveProjectTask" },
                     { tag: "keep", button: "keepDataButton", call: "createRemoveProjectExceptDataTask" }]

@@ -153,6 +153,12 @@ public:
         return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
     }
     Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
+    // Marks the project's row as the presenter does when its last creation (or configure) ended
+    // with failed steps.
+    Q_INVOKABLE void markProblems(const QString &id, int count, bool atCreation)
+    {
+        m_fixture.model->setProblems(id, count, atCreation);
+    }
     // A creation request of the creator as it starts, moves on and ends.
     Q_INVOKABLE void startCreation(const QString &id, const QString &name, const QString &sdkId,
                                    bool cancellable)

@@ -969,8 +969,10 @@ def samples_pack_id(pack):
 
 
 def samples_pack_files(pack):
-    """The files of a downloaded pack besides its manifest, by path."""
+    """The files of a downloaded pack besides its manifest, by path. A project made from the pack
+    takes its ".sample" file, by which the project is linked to the pack again after a restart."""
     files = samples_pack_pictures(pack)
+    files[f"{pack['name']}.sample"] = samples_pack_manifest(samples_pack_fields(pack))
     files.update({f"bin/{name}": Program(PROGRAM_STAND_IN) for name in engine_names(pack["custom_app"])})
     for category in pack["categories"]:
         for sample in category["samples"]:

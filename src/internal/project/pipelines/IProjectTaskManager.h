@@ -84,6 +84,9 @@ Q_SIGNALS:
     // Just before taskIncomplete of a removal that could not delete these paths, relative to the
     // project folder.
     void undeletedFiles(QString project_id, QStringList paths);
+    // Just before taskFinished of a creation, configure or cross-OS upgrade whose project file was
+    // written but some of whose steps failed: `count` of them, each named in the log.
+    void stepsFailed(QString project_id, Pr::ProjectTaskData data, int count);
 };
 
 } // namespace Pr

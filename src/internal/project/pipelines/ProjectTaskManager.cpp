@@ -42,8 +42,9 @@ tl::expected<void, Error> ProjectTaskManager::createNewProjectTask(Config config
     auto task = Factory::createNewProjectTask(config, projectFilePath, package_provider_, fs_, demo);
     if (!task)
         return refuse("createNewProjectTask", id, task.error());
+    const Private::ProjectProcessingTask *const processingTask = task->get();
     const ProjectTaskData data{config.name, config, true, TaskType::New, projectFilePath};
-    on_task_started(id, TaskEntry{std::move(*task), nullptr, timer}, data);
+    on_task_started(id, TaskEntry{std::move(*task), nullptr, processingTask, timer}, data);
     return {};
 }
 
@@ -60,10 +61,10 @@ tl::expected<void, Error> ProjectTaskManager::createConfigureProjectTask(
                                                     package_provider_, fs_, false);
     if (!task)
         return refuse("createConfigureProjectTask", id, task.error());
-    MigrationTask *const migrationTask = task->get();
+    Private::ProjectProcessingTask *const processingTask = task->get();
     const ProjectTaskData data{config.name, config, false, TaskType::Configure, {}};
     emit_migration_started_if_needed(project, config);
-    on_task_started(id, TaskEntry{std::move(*task), migrationTask, timer}, data);
+    on_task_started(id, TaskEntry{std::move(*task), processingTask, processingTask, timer}, data);
     return {};
 }
 
@@ -79,9 +80,9 @@ tl::expected<void, Error> ProjectTaskManager::createCrossOsUpgradeTask(Config co
                                                   std::move(fileList), package_provider_, fs_);
     if (!task)
         return refuse("createCrossOsUpgradeTask", id, task.error());
-    MigrationTask *const migrationTask = task->get();
+    Private::ProjectProcessingTask *const processingTask = task->get();
     const ProjectTaskData data{config.name, config, false, TaskType::CrossOsUpgrade, {}};
-    on_task_started(id, TaskEntry{std::move(*task), migrationTask, {}}, data);
+    on_task_started(id, TaskEntry{std::move(*task), processingTask, processingTask, {}}, data);
     return {};
 }
 
@@ -166,11 +167,14 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const AsyncTask *const task = find_task(id);
     const bool failed = task && task->hasFailed();
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
+    const int failedSteps = failed ? 0 : failed_steps(id);
     erase_task(id);
     if (!undeleted.isEmpty())
         Q_EMIT undeletedFiles(id, undeleted);
     if (failed)
         Q_EMIT taskIncomplete(id, data);
+    if (failedSteps > 0)
+        Q_EMIT stepsFailed(id, data, failedSteps);
     Q_EMIT taskFinished(id, data);
 }
 
@@ -205,6 +209,12 @@ AsyncTask *ProjectTaskManager::find_task(const QString &id) const
 bool ProjectTaskManager::contains_task(const QString &id) const
 {
     return tasks_.count(id) != 0;
+}
+
+int ProjectTaskManager::failed_steps(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->failedSteps() : 0;
 }
 
 void ProjectTaskManager::emit_migration_started_if_needed(const Project &project,

@@ -16,6 +16,10 @@ namespace Pr {
 
 class PackageProvider;
 
+namespace Private {
+class ProjectProcessingTask;
+}
+
 // The one place where project tasks are started, tracked and cancelled: asks the task factory for
 // a task, keeps it under its project id while it runs and turns its signals into signals with the
 // id and the task's description. Times creations and reconfigurations for the log and announces
@@ -56,6 +60,8 @@ private:
         std::unique_ptr<AsyncTask> task;
         // The same task when it is a configure or cross-OS task, whose end carries its report.
         MigrationTask *migrationTask = nullptr;
+        // The same task when it writes a project file, whose end counts its failed steps.
+        const Private::ProjectProcessingTask *processingTask = nullptr;
         // Valid for the tasks whose duration is logged.
         QElapsedTimer timer;
     };
@@ -73,6 +79,8 @@ private:
     void erase_task(const QString &id);
     AsyncTask *find_task(const QString &id) const;
     bool contains_task(const QString &id) const;
+    // The failed steps of the id's task; 0 for a task that counts none.
+    int failed_steps(const QString &id) const;
     void emit_migration_started_if_needed(const Project &project, const Config &config) const;
     void emit_migration_finished_if_needed(const QString &id);
     void log_elapsed_time_if_needed(const QString &id, const ProjectTaskData &data) const;

@@ -306,6 +306,47 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(root()));
     }
 
+    // A creation or configure whose project file was written but some of whose steps failed says
+    // how many just before its end; one without failed steps says nothing.
+    void failedStepsAreCounted_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("new, a copy failed") << "new" << true;
+        QTest::newRow("configure, a copy failed") << "configure" << true;
+        QTest::newRow("cross-OS, a copy failed") << "cross-OS" << true;
+        QTest::newRow("new, every step done") << "new" << false;
+    }
+
+    void failedStepsAreCounted()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, failing);
+        if (operation != "new")
+            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+        if (failing)
+            m_fixture->packages.fs.failCopiesOf(m_fixture->sdkTree.filePath("bin/brs_x64"),
+                                                Fs::Error::ReadFailed);
+        QVector<int> counts;
+        connect(m_manager.get(), &Pr::IProjectTaskManager::stepsFailed, this,
+                [&](const QString &id, const Pr::ProjectTaskData &, int count) {
+                    m_signals->seen.append("stepsFailed " + id);
+                    counts.append(count);
+                });
+
+        QVERIFY(call(operation, request(), projectFile(), projectOn(ID, m_fixture->sdkTree.sdk())));
+        QVERIFY(m_signals->waitForEnds());
+
+        QVERIFY(QFileInfo::exists(projectFile()));
+        const QStringList ends = m_signals->withoutProgress().filter(QRegularExpression("^(stepsFailed|task)"));
+        if (!failing) {
+            QCOMPARE(ends, QStringList({"taskStarted p-1", "taskFinished p-1"}));
+            return;
+        }
+        QCOMPARE(ends, QStringList({"taskStarted p-1", "stepsFailed p-1", "taskFinished p-1"}));
+        QCOMPARE(counts, QVector<int>{1});
+    }
+
     // Killed after its last step, before its end was noted, a creation is issued again: it ends
     // as finished, so that its project is added, and leaves the folder as it was.
     void aFinishedCreationIssuedAgainEnds()

@@ -240,6 +240,11 @@ bool ProjectPresenter::isLoading() const
     return m_projects.getState() == Pr::State::Loading;
 }
 
+void ProjectPresenter::setLogFilePath(const QString &path)
+{
+    m_logFilePath = path;
+}
+
 void ProjectPresenter::on_state_changed()
 {
     if (m_projects.getState() == Pr::State::Ready)
@@ -451,7 +456,30 @@ void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::P
     if (data.type != Pr::TaskType::Backup)
         m_creationTypes.remove(project_id);
     finish_creation(project_id, data);
+    report_failed_steps(project_id, data);
     announce_finished(project_id, data);
+}
+
+void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::ProjectTaskData &data)
+{
+    const int count = m_creator.failedSteps(project_id);
+    const QModelIndex row = m_projectModel.getIndex(project_id);
+    // A creation whose project could not be added has said so already.
+    if (count <= 0 || !row.isValid() || m_projectModel.isTask(project_id))
+        return;
+    const bool created = data.type == Pr::TaskType::New;
+    m_projectModel.setProblems(project_id, count, created);
+    const QString title = created ? QObject::tr("Project Created with Problems")
+                                  : QObject::tr("Project Configured with Problems");
+    const QString text =
+        created ? QObject::tr("The project <b>%1</b> was created with %n problem(s); the log says what failed: "
+                              "<b>%2</b>",
+                              nullptr, count)
+                : QObject::tr("The project <b>%1</b> was configured with %n problem(s); the log says what "
+                              "failed: <b>%2</b>",
+                              nullptr, count);
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
+    m_notifier.warning(title, text.arg(name.toHtmlEscaped(), m_logFilePath.toHtmlEscaped()));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)

@@ -177,6 +177,8 @@ public:
     Q_INVOKABLE bool areTemplatesSupported(const QString &sdk_id) const;
 
     bool isLoading() const;
+    // The program's log, which the message about a creation's or configure's failed steps names.
+    void setLogFilePath(const QString &path);
 
 Q_SIGNALS:
     void loadingChanged();
@@ -241,6 +243,8 @@ private:
     // A folder that validateProject made is removed while it is still empty.
     void remove_made_folder(const QString &folder);
     void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
+    // The project's row and a message say how many steps of its task failed.
+    void report_failed_steps(const QString &project_id, const Pr::ProjectTaskData &data);
     void announce_start(const QString &id, const Pr::ProjectTaskData &data);
     void announce_finished(const QString &id, const Pr::ProjectTaskData &data);
     void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);
@@ -297,6 +301,7 @@ private:
     // Project folders that validateProject made in this run; a failed creation removes them when
     // they are still empty.
     QSet<QString> m_madeFolders;
+    QString m_logFilePath;
 };
 
 } // namespace App

@@ -56,6 +56,8 @@ ProjectCreator::ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCr
             &ProjectCreator::on_task_manager_progress);
     connect(&task_manager_, &Pr::IProjectTaskManager::taskIncomplete, this,
             &ProjectCreator::on_task_manager_incomplete);
+    connect(&task_manager_, &Pr::IProjectTaskManager::stepsFailed, this,
+            &ProjectCreator::on_task_manager_steps_failed);
 }
 
 ProjectCreator::~ProjectCreator() = default;
@@ -180,6 +182,12 @@ tl::optional<CreationProgress> ProjectCreator::progress(const QString &project_i
 {
     const Entry *entry = find_entry(project_id);
     return entry ? tl::make_optional(entry->progress) : tl::nullopt;
+}
+
+int ProjectCreator::failedSteps(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? entry->failedSteps : 0;
 }
 
 QVector<QByteArray> ProjectCreator::heldSdks() const
@@ -530,6 +538,13 @@ void ProjectCreator::on_task_manager_incomplete(const QString &project_id, const
     const auto reason = entry->stage == Stage::Backup ? CreationFailure::Reason::BackupIncomplete
                                                       : CreationFailure::Reason::TaskIncomplete;
     fail(project_id, CreationFailure{reason, {}, {}});
+}
+
+void ProjectCreator::on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
+                                                  int count)
+{
+    if (Entry *entry = own_task_entry(project_id, data.type))
+        entry->failedSteps = count;
 }
 
 void ProjectCreator::fail(const QString &project_id, const tl::optional<CreationFailure> &failure)

@@ -130,6 +130,8 @@ public:
         bool templateDownloadOwned = false;
         // Set just before taskFailed.
         tl::optional<CreationFailure> failure;
+        // The project task's steps that failed; set just before taskFinished.
+        int failedSteps = 0;
     };
 
     // A queued request as its start announced it, with its last progress and step: what a page
@@ -171,6 +173,9 @@ public:
     QVector<Queued> queued() const;
     // The request's last taskProgressChanged; empty when it is not queued.
     tl::optional<CreationProgress> progress(const QString &project_id) const;
+    // How many steps of the project task failed, each named in the log; answers only while its
+    // taskFinished is being emitted.
+    int failedSteps(const QString &project_id) const;
     // One SDK id for every request that holds its SDK: what a new SDK page counts as users.
     QVector<QByteArray> heldSdks() const;
 
@@ -253,6 +258,8 @@ private:
     void on_task_manager_progress(const QString &project_id, const Pr::ProjectTaskData &data,
                                   uint current, uint total);
     void on_task_manager_incomplete(const QString &project_id, const Pr::ProjectTaskData &data);
+    void on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
+                                      int count);
     // Ends the request with taskFailed, then cleanup.
     void fail(const QString &project_id, const tl::optional<CreationFailure> &failure);
     void cleanup(const QString &project_id);

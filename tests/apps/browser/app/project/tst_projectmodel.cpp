@@ -59,6 +59,8 @@ void apply(ProjectModel &model, const QString &operation, const QString &id)
         model.updateProject(id, project(id), false);
     else if (operation == QLatin1String("updateProjectIntegrity"))
         model.updateProjectIntegrity(id, false);
+    else if (operation == QLatin1String("setProblems"))
+        model.setProblems(id, 6, true);
     else
         QFAIL(qPrintable(operation));
 }
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(timer->isActive());
         QVERIFY(timer->repeats());
         QCOMPARE(timer->interval(), std::chrono::milliseconds(5000));
-        QCOMPARE(model.roleNames().size(), 29);
+        QCOMPARE(model.roleNames().size(), 31);
     }
 
     // A project row "p" under a task row "t"; "missing" names no row.
@@ -100,7 +102,8 @@ private Q_SLOTS:
                                            {"erase", "erase"},
                                            {"isTask", "isTask"},
                                            {"updateProject", "updateProject"},
-                                           {"updateProjectIntegrity", "updateProjectIntegrity"}};
+                                           {"updateProjectIntegrity", "updateProjectIntegrity"},
+                                           {"setProblems", "setProblems"}};
         for (const auto &operation : itemOperations) {
             QTest::addRow("%s, no row", operation[0])
                 << operation[0] << "missing" << QString::fromLatin1(operation[1]) + item << QString()
@@ -124,6 +127,8 @@ private Q_SLOTS:
             << "updateProject" << "t" << QString() << childKind << QStringList() << same;
         QTest::newRow("updateProjectIntegrity, task row")
             << "updateProjectIntegrity" << "t" << QString() << childKind << QStringList() << same;
+        QTest::newRow("setProblems, task row")
+            << "setProblems" << "t" << QString() << childKind << QStringList() << same;
         QTest::newRow("replaceTaskWithTask, project row")
             << "replaceTaskWithTask" << "p" << QString() << taskKind << QStringList() << same;
         QTest::newRow("taskProgressChanged, project row")
@@ -139,6 +144,8 @@ private Q_SLOTS:
                                     << QStringList{"data 0 0 [287]"} << same;
         QTest::newRow("updateProjectIntegrity") << "updateProjectIntegrity" << "p" << QString()
                                                 << QString() << QStringList{"data 1 1 [278]"} << same;
+        QTest::newRow("setProblems") << "setProblems" << "p" << QString() << QString()
+                                     << QStringList{"data 1 1 [291,292]"} << same;
         QTest::newRow("updateProject") << "updateProject" << "p" << QString() << QString()
                                        << QStringList{"data 1 1 []"} << same;
         QTest::newRow("replaceTaskWithTask") << "replaceTaskWithTask" << "t" << QString() << QString()
@@ -258,7 +265,9 @@ private Q_SLOTS:
         for (int role = ProjectModel::TaskNameRole; role <= ProjectModel::TaskHoldRole; ++role)
             QVERIFY2(!roleOf(model, p, role).isValid(), qPrintable(QString::number(role)));
         QVERIFY(!roleOf(model, p, App::VersionRole).isValid());
-        QVERIFY(!roleOf(model, p, ProjectModel::TaskHoldRole + 1).isValid());
+        QCOMPARE(roleOf(model, p, ProjectModel::ProblemCountRole), QVariant(0));
+        QCOMPARE(roleOf(model, p, ProjectModel::ProblemsAtCreationRole), QVariant(false));
+        QVERIFY(!roleOf(model, p, ProjectModel::ProblemsAtCreationRole + 1).isValid());
 
         QCOMPARE(roleOf(model, t, ProjectModel::TypeRole), QVariant("task"));
         QCOMPARE(roleOf(model, t, ProjectModel::DisplayNameRole), QVariant("Display t"));

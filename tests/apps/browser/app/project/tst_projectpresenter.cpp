@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -283,6 +284,75 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages[0].title, QString("Project Configuration Failed"));
         QCOMPARE(f.notes.messages[0].text,
                  QString("The project could not be updated completely; its previous project file was kept."));
+    }
+
+    // A creation or configure some of whose steps failed says so on the project's row and in a
+    // message that names the log, in the program's English; one without failed steps says nothing.
+    void failedStepsShowOnTheRowAndInAMessage_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QStringList>("messages");
+        const QString log = "; the log says what failed: <b>/logs/browser_0.log</b>";
+        QTest::newRow("creation, six steps failed")
+            << "new" << 6
+            << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "
+                           "6 problems" + log};
+        QTest::newRow("creation, one step failed")
+            << "new" << 1
+            << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "
+                           "1 problem" + log};
+        QTest::newRow("configure, two steps failed")
+            << "configure" << 2
+            << QStringList{"warning|Project Configured with Problems|The project <b>Game</b> was configured "
+                           "with 2 problems" + log};
+        QTest::newRow("creation, every step done") << "new" << 0 << QStringList();
+        QTest::newRow("configure, every step done") << "configure" << 0 << QStringList();
+    }
+
+    void failedStepsShowOnTheRowAndInAMessage()
+    {
+        QFETCH(QString, task);
+        QFETCH(int, failed);
+        QFETCH(QStringList, messages);
+        QTranslator english;
+        QVERIFY(english.load(":/l10n/Quillory_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        PresenterFixture &f = *m_fixture;
+        f.presenter->setLogFilePath("/logs/browser_0.log");
+        QString id;
+        Pr::ProjectTaskData data;
+        if (task == "new") {
+            const auto call = requestNewProject(f, "Game");
+            id = call.projectId;
+            data = taskData(Pr::TaskType::New, call.config, call.path);
+            startNew(f, call);
+            QVERIFY(!f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, id)
+                         .isEmpty());
+        } else {
+            QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+            id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+            QVERIFY(!id.isEmpty());
+            f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+            QCOMPARE(f.tasks.calls.size(), 1);
+            data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
+            Q_EMIT f.tasks.taskStarted(id, data);
+        }
+
+        f.tasks.end(id);
+        if (failed > 0)
+            Q_EMIT f.tasks.stepsFailed(id, data, failed);
+        Q_EMIT f.tasks.taskFinished(id, data);
+
+        QCOMPARE(f.openTasks(), 0);
+        QVERIFY(!f.model->isTask(id));
+        QCOMPARE(rowData(f, id, Role::ProblemCountRole).toInt(), failed);
+        QCOMPARE(rowData(f, id, Role::ProblemsAtCreationRole).toBool(), failed > 0 && task == "new");
+        QStringList shown;
+        for (const auto &message : f.notes.messages)
+            shown << message.level + "|" + message.title + "|" + message.text;
+        QCOMPARE(shown, messages);
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the

@@ -189,8 +189,11 @@ struct Creator
         QObject::connect(&creator, &ProjectCreator::taskProgressChanged, [this](const QString &, int current, int total) {
             note(QStringLiteral("progress %1/%2").arg(current).arg(total));
         });
-        QObject::connect(&creator, &ProjectCreator::taskFinished, [this](const QString &, const Pr::ProjectTaskData &data) {
-            note(QStringLiteral("finished %1").arg(int(data.type)));
+        QObject::connect(&creator, &ProjectCreator::taskFinished, [this](const QString &id, const Pr::ProjectTaskData &data) {
+            // Asked while the end is being reported, as the project page does.
+            const int failedSteps = creator.failedSteps(id);
+            note(QStringLiteral("finished %1").arg(int(data.type))
+                 + (failedSteps ? QStringLiteral(", %1 steps failed").arg(failedSteps) : QString()));
         });
         QObject::connect(&creator, &ProjectCreator::taskCancelled,
                          [this](const QString &, const Pr::ProjectTaskData &data) {
@@ -304,6 +307,7 @@ struct Creator
     void managerFinished(Pr::TaskType type) { Q_EMIT manager.taskFinished(PROJECT_ID, data(type)); }
     void managerCancelled(Pr::TaskType type) { Q_EMIT manager.taskCancelled(PROJECT_ID, data(type)); }
     void managerIncomplete(Pr::TaskType type) { Q_EMIT manager.taskIncomplete(PROJECT_ID, data(type)); }
+    void managerStepsFailed(Pr::TaskType type, int count) { Q_EMIT manager.stepsFailed(PROJECT_ID, data(type), count); }
 
     // The held download of the operation ("downloadSdk", "downloadTemplate"), or null.
     std::shared_ptr<Fakes::ScriptedResource> transfer(const QByteArray &operation) const
@@ -535,6 +539,34 @@ void tst_ProjectCreator::order_data()
                c.managerFinished(T::New);
            })
         << createdInside + QStringList{"failed TaskIncomplete", unblockSdk, unblockTemplate};
+
+    QTest::newRow("a project task with failed steps: finished with their count")
+        << Package::Installed << Package::Installed
+        << Steps([](Creator &c) {
+               c.create(TEMPLATE_ID);
+               c.managerStepsFailed(T::New, 6);
+               c.managerFinished(T::New);
+           })
+        << createdInside + QStringList{"finished 1, 6 steps failed", unblockSdk, unblockTemplate};
+
+    QTest::newRow("a configure with failed steps: finished with their count")
+        << Package::Installed << Package::None
+        << Steps([](Creator &c) {
+               c.configure(tl::nullopt);
+               c.managerStepsFailed(T::Configure, 1);
+               c.managerFinished(T::Configure);
+           })
+        << QStringList{blockSdk, "started 2", "call createConfigureProjectTask", "configure returned 1",
+                       "finished 2, 1 steps failed", unblockSdk};
+
+    QTest::newRow("failed steps of another task of the id are not the request's")
+        << Package::Installed << Package::Installed
+        << Steps([](Creator &c) {
+               c.create(TEMPLATE_ID);
+               c.managerStepsFailed(T::Configure, 3);
+               c.managerFinished(T::New);
+           })
+        << createdInside + QStringList{"finished 1", unblockSdk, unblockTemplate};
 
     QTest::newRow("a removal of the same id moves nothing")
         << Package::Installed << Package::Installed

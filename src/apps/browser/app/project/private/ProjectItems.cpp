@@ -191,6 +191,10 @@ QVariant ProjectItem::data(int column, int role) const
         return crossOsStatus == Pr::CrossOsStatus::CrossOsNeedsUpgrade;
     case ProjectModel::ForeignOsRole:
         return crossOsStatus == Pr::CrossOsStatus::OtherOs;
+    case ProjectModel::ProblemCountRole:
+        return problemCount;
+    case ProjectModel::ProblemsAtCreationRole:
+        return problemsAtCreation;
     default:
         return BaseItem::data(column, role);
     }

@@ -74,6 +74,9 @@ public:
     bool upgradeAvailable;
     bool valid;
     Pr::CrossOsStatus crossOsStatus;
+    // The steps of the last creation or configure that failed, in this session.
+    int problemCount = 0;
+    bool problemsAtCreation = false;
 };
 
 // A project task in progress.

@@ -79,6 +79,8 @@ QHash<int, QByteArray> ProjectModel::roleNames() const
         {TaskStepRole, "taskStep"},
         {TaskStepPercentRole, "taskStepPercent"},
         {TaskHoldRole, "taskHold"},
+        {ProblemCountRole, "problemCount"},
+        {ProblemsAtCreationRole, "problemsAtCreation"},
     };
 }
 
@@ -241,6 +243,20 @@ void ProjectModel::updateProjectIntegrity(const QString &id, bool valid)
     BASE_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return);
     static_cast<ProjectItem *>(child)->valid = valid;
     changed(child, {ValidRole});
+}
+
+void ProjectModel::setProblems(const QString &id, int count, bool atCreation)
+{
+    QtExtras::TreeItem *child = find(id);
+    if (!child) {
+        warnNotFound("setProblems", NOT_FOUND_ITEM);
+        return;
+    }
+    BASE_ASSERT(child->data(0, TypeRole) == *PROJECT_TYPE, return);
+    auto *row = static_cast<ProjectItem *>(child);
+    row->problemCount = count;
+    row->problemsAtCreation = atCreation;
+    changed(row, {ProblemCountRole, ProblemsAtCreationRole});
 }
 
 void ProjectModel::setAvailableSdks(const QVector<Pr::Sdk> &sdks)

@@ -67,6 +67,8 @@ public:
         TaskStepRole,
         TaskStepPercentRole,
         TaskHoldRole,
+        ProblemCountRole,
+        ProblemsAtCreationRole,
     };
     Q_ENUM(Roles)
 
@@ -98,6 +100,9 @@ public:
     // World name, path, samples-pack mark and picture stay as they are.
     void updateProject(const QString &id, const Pr::Project &project, bool valid);
     void updateProjectIntegrity(const QString &id, bool valid);
+    // The failed steps of the project's last creation (atCreation) or configure; the row keeps
+    // them until it is replaced.
+    void setProblems(const QString &id, int count, bool atCreation);
     // Every project row's upgrade mark is judged again, and every project row announced.
     void setAvailableSdks(const QVector<Pr::Sdk> &sdks);
     // Looks for every project row's picture again; task rows are skipped.
