@@ -1109,6 +1109,52 @@ private Q_SLOTS:
         QVERIFY(logged.contains(QRegularExpression(QStringLiteral("1 of \\d+ project steps failed"))));
         QVERIFY(logged.contains(QStringLiteral("brs_x64")));
     }
+
+    // In the list view the upgrade is an entry of the row's menu: chosen there, it opens the
+    // upgrade, which moves the project to the newer SDK.
+    void theListRowsMenuUpgradesTheProject()
+    {
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("listed"));
+        QVERIFY(QDir().mkpath(games));
+        const QString file = games + QStringLiteral("/My_Game/My_Game.project");
+        QString version;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(creator && rows);
+            QVERIFY(installSdk(OLD_SDK_ID));
+            CreationEnd end(*creator);
+            evaluate("Project.createNewProjectTask(" + myGameRequest(games, OLD_SDK_ID) + ")");
+            QVERIFY(end.wait());
+            QVERIFY(activatePage(QStringLiteral("projects")));
+            QVERIFY(enabledItem("listViewButton")->setProperty("checked", true));
+            QVERIFY(installSdk());
+            QTRY_VERIFY(rowValue(*rows, 0, "upgradeAvailable").toBool());
+            QQuickItem *row = enabledItem("projectRow");
+            QVERIFY(row);
+            QTRY_VERIFY(row->property("upgradeInMenu").toBool());
+            QVERIFY(QMetaObject::invokeMethod(row, "showContextMenu"));
+            QQuickItem *entry = enabledItem("upgradeMenuItem");
+            QVERIFY(entry && QMetaObject::invokeMethod(entry, "triggered"));
+            QVERIFY(press("acceptButton"));
+            QVERIFY(press("upgradeProjectButton"));
+            const auto sdkVersion = [&file] {
+                return readJson(file).value(QStringLiteral("sdk")).toObject().value(QStringLiteral("version")).toString();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(sdkVersion(), QStringLiteral("2.19.0"), RUN_WAIT_MS);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            version = sdkVersion();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(version, QStringLiteral("2.19.0"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_ProjectFlow)
