@@ -320,7 +320,8 @@ class tst_LocalServiceDemoData : public QObject
 
     QTemporaryDir m_dir;
 
-    // A project made on the unpacked SDK with the SDK's own template fails no step.
+    // Projects made on the unpacked SDK with the SDK's own template fail no step: one for C++ and
+    // one for C# in double precision with the AI toolkit, as the create dialog offers them.
     void verifyNewProjectFailsNoStep(const Fakes::SdkTree::Description &description,
                                      const QString &sdkFolder, const QString &id)
     {
@@ -328,17 +329,25 @@ class tst_LocalServiceDemoData : public QObject
         Pr::Sdk sdk = fixture.sdkTree.sdk();
         sdk.path = sdkFolder;
         QVERIFY(Fakes::installSdkFolder(fixture.packages, sdk));
-        const QString project = m_dir.filePath(QStringLiteral("created/") + id);
-        const Fakes::LogCapture log;
+        for (const bool csharp : {false, true}) {
+            const QString project = m_dir.filePath(QStringLiteral("created/") + id + (csharp ? "-cs" : ""));
+            Pr::Config request = fixture.request(project);
+            if (csharp) {
+                request.appApi = Pr::AppApi::Cs_Dnc;
+                request.precision = Pr::Precision::Double;
+                request.aiDocs = true;
+            }
+            const Fakes::LogCapture log;
+            Pr::ProjectTaskManager manager(fixture.packages.fs, fixture.packages.provider);
+            const Fakes::ManagerSignals seen(manager);
+            QVERIFY(manager.createNewProjectTask(request, project + "/demo.project", tl::nullopt));
+            QVERIFY(seen.waitForEnds());
 
-        Pr::ProjectTaskManager manager(fixture.packages.fs, fixture.packages.provider);
-        const Fakes::ManagerSignals seen(manager);
-        QVERIFY(manager.createNewProjectTask(fixture.request(project), project + "/demo.project", tl::nullopt));
-        QVERIFY(seen.waitForEnds());
-
-        QCOMPARE(seen.count("taskFinished"), 1);
-        for (const Fakes::LogCapture::Message &message : log.messages())
-            QVERIFY2(!message.text.contains(QLatin1String("project steps failed")), qPrintable(message.text));
+            QCOMPARE(seen.count("taskFinished"), 1);
+            for (const Fakes::LogCapture::Message &message : log.messages())
+                QVERIFY2(!message.text.contains(QLatin1String("project steps failed")),
+                         qPrintable((csharp ? "C#: " : "C++: ") + message.text));
+        }
     }
 
 private Q_SLOTS:

@@ -330,6 +330,9 @@ def csharp_files(version):
              + [f"lib{name}.so" for name in engine_names("BrakmorSharp")])
     for extension in ("dll", "deps.json", "runtimeconfig.json"):
         files += [f"{name}.{extension}" for name in engine_names(tool)]
+    if version >= 58:
+        # The property binder a C# project of 2.21 (internal 58) and later copies.
+        files += [f"lib{name}.so" for name in engine_names("BrakmorCSPropertyBinder")]
     release = [f"{assembly}_x64", f"{assembly}_double_x64"]
     return (in_folder("bin", files)
             + in_folder("bin/development", [f"{name}.dll" for name in release]
@@ -391,7 +394,12 @@ def plugin_files(version):
             files += in_folder("bin", [f"lib{binary}.so" for binary in engine_names(plugin)])
         files += [f"data/plugins/Brakmor/{plugin}/{plugin.lower()}.mat",
                   f"include/plugins/Brakmor/{plugin}/{plugin}.h"]
-    return files + ferrow_files(version)
+    return files + ferrow_files(version) + ai_docs_files(version)
+
+
+def ai_docs_files(version):
+    """The AI toolkit documents that a project of 2.21 (internal 58) and later takes by default."""
+    return ["utils/ai_docs/README.md"] if version >= 58 else []
 
 
 def ferrow_files(version):
@@ -1032,11 +1040,19 @@ TEMPLATE_API_SOURCES = {
 def template_version_files(package_id, version, payload, documents):
     """The files of a template's folder but its manifest, by path."""
     sources = [path for api in version["api"].split(",") for path in TEMPLATE_API_SOURCES[api]]
-    paths = ["data/project.world"] + payload + sorted(set(sources))
+    paths = ["data/project.world"] + payload + sorted(set(sources)) + template_binary_files(version)
     files = {path: placeholder(package_id, path) for path in paths}
     files["data/project.world.meta"] = TEMPLATE_WORLD_META
     files.update(documents)
     return files
+
+
+def template_binary_files(version):
+    """The animation scripts that the SDKs of 2.21 and later copy from a template into its project."""
+    newest = max(tuple(int(part) for part in sdk.split(".")[:2]) for sdk in version["dependency"].split(","))
+    if newest < (2, 21) or version["os"] == "windows":
+        return []
+    return in_folder("bin/anim_scripts", [f"lib{name}.so" for name in engine_names("BrakmorAnimScripts")])
 
 
 def template_id(template, version):
