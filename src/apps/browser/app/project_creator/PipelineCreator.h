@@ -1,6 +1,6 @@
 #pragma once
 
-#include <browser/app/template/Pipeline.h>
+#include <browser/app/project_creator/Pipeline.h>
 
 #include <QByteArray>
 #include <QString>

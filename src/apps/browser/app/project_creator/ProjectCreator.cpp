@@ -2,7 +2,7 @@
 
 #include <browser/AppNamespace.h>
 #include <browser/app/project_creator/PipelineCreator.h>
-#include <browser/app/template/Pipeline.h>
+#include <browser/app/project_creator/Pipeline.h>
 
 #include <base/SoftAssert.h>
 #include <project/NameRules.h>

@@ -1,7 +1,7 @@
 #include "TemplatePresenter.h"
 
 #include <browser/app/package/UnpackedFolder.h>
-#include <browser/app/template/Pipeline.h>
+#include <browser/app/project_creator/Pipeline.h>
 #include <browser/app/template/TemplateCardImage.h>
 #include <browser/app/template/TemplateUtils.h>
 #include <browser/app/template/models/TemplateModels.h>

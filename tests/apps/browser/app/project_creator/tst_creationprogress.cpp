@@ -1,5 +1,5 @@
 #include <browser/app/project_creator/CreationProgress.h>
-#include <browser/app/template/Pipeline.h>
+#include <browser/app/project_creator/Pipeline.h>
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include <browser/app/template/Pipeline.h>
+#include <browser/app/project_creator/Pipeline.h>
 
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/creator/Pipeline.h>
