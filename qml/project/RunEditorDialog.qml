@@ -55,7 +55,9 @@ Ui.Popup {
         Ui.UCheckBox {
             id: microprofileBox
             objectName: "microprofileBox"
-            visible: !debugBox.checked && dialog.binType === Pr.Enum.BinType.Dev
+            // Disabled rather than hidden: ticking Debug leaves the dialog where it is.
+            visible: dialog.binType === Pr.Enum.BinType.Dev
+            enabled: !debugBox.checked
             text: qsTr("Microprofile Enabled")
             checked: dialog.settings.microprofile
         }

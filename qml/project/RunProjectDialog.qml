@@ -57,27 +57,39 @@ Ui.Popup {
             model: Bro.RunAppModel {}
             Component.onCompleted: currentIndex = Math.max(0, indexOfValue(dialog.settings.app))
         }
-        Ui.UCheckBox {
-            id: debugBox
-            objectName: "debugBox"
-            visible: !dialog.custom
-            text: qsTr("Debug")
-            checked: dialog.settings.debug
-        }
-        Ui.UCheckBox {
-            id: microprofileBox
-            objectName: "microprofileBox"
-            visible: !dialog.custom && !debugBox.checked && dialog.binType === Pr.Enum.BinType.Dev
-            text: qsTr("Microprofile Enabled")
-            checked: dialog.settings.microprofile
-        }
-        Ui.UTextField {
-            id: binaryField
-            objectName: "binaryField"
+        // Both modes and both states of Debug take the same room: a choice made in the dialog never
+        // moves it, nor the controls under the pointer.
+        Item {
             width: parent.width
-            visible: dialog.custom
-            placeholderText: qsTr("Binary")
-            text: dialog.settings.filename
+            height: Math.max(defaultOptions.implicitHeight, binaryField.implicitHeight)
+            Column {
+                id: defaultOptions
+                width: parent.width
+                spacing: 2 * Theme.Metrics.grid
+                visible: !dialog.custom
+                Ui.UCheckBox {
+                    id: debugBox
+                    objectName: "debugBox"
+                    text: qsTr("Debug")
+                    checked: dialog.settings.debug
+                }
+                Ui.UCheckBox {
+                    id: microprofileBox
+                    objectName: "microprofileBox"
+                    visible: dialog.binType === Pr.Enum.BinType.Dev
+                    enabled: !debugBox.checked
+                    text: qsTr("Microprofile Enabled")
+                    checked: dialog.settings.microprofile
+                }
+            }
+            Ui.UTextField {
+                id: binaryField
+                objectName: "binaryField"
+                width: parent.width
+                visible: dialog.custom
+                placeholderText: qsTr("Binary")
+                text: dialog.settings.filename
+            }
         }
         Ui.UTextField {
             id: argsField

@@ -143,6 +143,48 @@ Item {
             compare(Bro.Project.getProject(project.id).editSettings.args, "")
         }
 
+        // Where the dialog and each named control are, in the stage's coordinates.
+        function geometry(dialog, names) {
+            var places = { dialog: [dialog.x, dialog.y, dialog.width, dialog.height] }
+            names.forEach(function (name) {
+                var item = findChild(dialog, name)
+                var at = item.mapToItem(stage, 0, 0)
+                places[name] = [at.x, at.y, item.width, item.height]
+            })
+            return JSON.stringify(places)
+        }
+
+        function test_aChoiceLeavesTheRunDialogInPlace_data() {
+            return [
+                { tag: "Debug, run options", component: runComponent, settingsKey: "runSettings", debug: true,
+                  change: function (dialog) { mouseClick(findChild(dialog.contentItem, "debugBox")) } },
+                { tag: "Debug, editor options", component: editorComponent, settingsKey: "editSettings", debug: true,
+                  change: function (dialog) { mouseClick(findChild(dialog.contentItem, "debugBox")) } },
+                { tag: "another application", component: runComponent, settingsKey: "runSettings",
+                  change: function (dialog) { findChild(dialog.contentItem, "applicationBox").currentIndex = 1 } },
+            ]
+        }
+        // Ticking a box or choosing another application leaves the dialog and every control where
+        // they were: nothing moves under the pointer.
+        function test_aChoiceLeavesTheRunDialogInPlace(data) {
+            var project = projectWith(data.settingsKey, false, false)
+            var dialog = createTemporaryObject(data.component, stage, {
+                projectId: project.id, sdkVersion: "2.19.0", settings: project.settings, binType: 1 })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var names = ["argumentsField", "rememberBox", "runButton"]
+            var before = geometry(dialog, names)
+            data.change(dialog)
+            waitForRendering(dialog.contentItem)
+            compare(geometry(dialog, names), before)
+            // Microprofile does not apply to a Debug run: it stays in sight, disabled.
+            if (data.debug) {
+                var microprofile = findChild(dialog.contentItem, "microprofileBox")
+                verify(microprofile.visible)
+                verify(!microprofile.enabled)
+            }
+        }
+
         function test_removeDialogShowsTheFolderItDeletes_data() {
             return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
         }
