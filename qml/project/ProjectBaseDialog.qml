@@ -419,6 +419,7 @@ Ui.Popup {
                 objectName: "warningArea"
                 width: parent.width
                 level: 2
+                reservedHeight: 83
             }
             Ui.AlertArea {
                 objectName: "crossOsBox"

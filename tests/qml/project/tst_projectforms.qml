@@ -465,5 +465,46 @@ Item {
             compare(call.dropCrossOs, data.drop)
             compare(call.flags & Pr.Enum.MigrationFlags.Content, Pr.Enum.MigrationFlags.Content)
         }
+
+        // Where each named control of the form is, in the window's coordinates.
+        function places(dialog, names) {
+            var found = {}
+            names.forEach(function (name) {
+                var item = child(dialog, name)
+                var at = item.mapToItem(null, 0, 0)
+                found[name] = [at.x, at.y, item.width, item.height]
+            })
+            found.dialog = [dialog.x, dialog.y, dialog.width, dialog.height]
+            return JSON.stringify(found)
+        }
+
+        function test_aWarningMovesNoField_data() {
+            return [
+                { tag: "a refused name", code: "en", refuse: true },
+                { tag: "a refused name, under Arabic", code: "ar", refuse: true },
+                { tag: "a warning of two lines", code: "en", refuse: false },
+            ]
+        }
+        // The warning at the form's top takes the room kept for it: no field moves under the
+        // pointer when it shows.
+        function test_aWarningMovesNoField(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56) !== "")
+            var dialog = open(createComponent)
+            dialog.destinationPath = Bro.Driver.path("projects")
+            dialog.projectName = "Game"
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            var names = ["projectNameField", "locationField", "sdkBox", "engineBox", "acceptButton"]
+            waitForRendering(dialog.contentItem)
+            var before = places(dialog, names)
+            if (data.refuse)
+                mouseClick(child(dialog, "acceptButton"))
+            else
+                dialog.showError("The project cannot be made here.<br>Choose another location.")
+            tryVerify(function () { return child(dialog, "warningArea").text !== "" })
+            waitForRendering(dialog.contentItem)
+            compare(places(dialog, names), before)
+        }
     }
 }
