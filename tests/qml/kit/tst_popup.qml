@@ -60,6 +60,25 @@ Item {
         }
     }
 
+    // As a message names a file and links to the documentation.
+    Component {
+        id: linkQuestionComponent
+        Ui.Popup {
+            id: linkQuestion
+            property int confirmed: 0
+            title: "Run failed"
+            Ui.TextWordWrap {
+                objectName: "paragraph"
+                width: parent.width
+                text: "Build the project. <a href=\"https://example.com/run\">Read more</a>"
+            }
+            buttons: [
+                Ui.UHButton { objectName: "laterButton"; text: "LATER"; onClicked: linkQuestion.close() },
+                Ui.UHButton { objectName: "installButton"; text: "OK"; onClicked: ++linkQuestion.confirmed }
+            ]
+        }
+    }
+
     TextInput {
         id: behind
         y: 560
@@ -141,12 +160,21 @@ Item {
             verify(popup.opened)
         }
 
-        // Without a control in the body, the default button has the focus, not the first one.
-        function test_withoutFieldsTheDefaultButtonHasFocus() {
-            var popup = createTemporaryObject(questionComponent, stage)
+        function test_withoutFieldsTheDefaultButtonHasFocus_data() {
+            return [
+                { tag: "plain text", component: questionComponent },
+                { tag: "a paragraph with a link", component: linkQuestionComponent },
+            ]
+        }
+        // Without a control in the body, the default button has the focus, not the first one; a
+        // paragraph, even with a link that Tab reaches, is no control and gets no focus frame.
+        function test_withoutFieldsTheDefaultButtonHasFocus(data) {
+            var popup = createTemporaryObject(data.component, stage)
             popup.open()
             tryCompare(popup, "opened", true)
             verify(findChild(popup.contentItem, "installButton").activeFocus)
+            var paragraph = findChild(popup.contentItem, "paragraph")
+            verify(!paragraph || !paragraph.activeFocus)
             keyClick(Qt.Key_Return)
             compare(popup.confirmed, 1)
             verify(popup.opened)

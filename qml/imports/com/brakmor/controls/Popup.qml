@@ -36,13 +36,26 @@ T.Popup {
         return false
     }
 
+    // The body's first item that Tab reaches, passing over paragraphs: Tab reaches a paragraph
+    // for its link, but a dialog that opened with its text framed would look like a field.
+    function firstControl() {
+        var first = body.nextItemInFocusChain(true)
+        for (var item = first; item && contains(body, item); item = item.nextItemInFocusChain(true)) {
+            if (item.paragraph !== true)
+                return item
+            if (item.nextItemInFocusChain(true) === first)
+                break
+        }
+        return null
+    }
+
     function focusFirstControl() {
         // A disabled dialog, such as a form waiting for its request, has no control to take focus,
         // and the search for the next control never returns from inside a disabled tree.
         if (!frame.enabled)
             return
-        var first = body.nextItemInFocusChain(true)
-        if (first && contains(body, first))
+        var first = firstControl()
+        if (first)
             first.forceActiveFocus()
         else if (effectiveDefaultButton)
             effectiveDefaultButton.forceActiveFocus()

@@ -7,6 +7,8 @@ import com.brakmor.theme 1.0 as Theme
 StyledText {
     id: paragraph
 
+    // Read text, even with a link: a dialog opens with the focus on a control instead.
+    readonly property bool paragraph: true
     readonly property string firstLink: {
         var found = /href="([^"]*)"/.exec(text)
         return found ? found[1] : ""
