@@ -2193,7 +2193,7 @@
     <message>
         <location line="-33"/>
         <source>Development</source>
-        <translation>التطوير</translation>
+        <translation>إصدار التطوير</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2965,18 +2965,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
-        <translation>مفردة (float)</translation>
+        <source>Float Precision</source>
+        <translation>دقة مفردة (float)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
-        <translation>مزدوجة (double)</translation>
+        <source>Double Precision</source>
+        <translation>دقة مزدوجة (double)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>الأساس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>أساسيات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>الألعاب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>المحاكاة</translation>
     </message>
 </context>
 <context>

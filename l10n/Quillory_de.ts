@@ -2185,12 +2185,12 @@
     <message>
         <location line="-33"/>
         <source>Development</source>
-        <translation>Entwicklung</translation>
+        <translation>Entwicklungs-Build</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Release</source>
-        <translation>Release</translation>
+        <translation>Release-Build</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2957,18 +2957,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
-        <translation>Einfach (float)</translation>
+        <source>Float Precision</source>
+        <translation>Einfache Genauigkeit (float)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
-        <translation>Doppelt (double)</translation>
+        <source>Double Precision</source>
+        <translation>Doppelte Genauigkeit (double)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Grundlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
     </message>
 </context>
 <context>

@@ -2957,18 +2957,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
-        <translation>Float</translation>
+        <source>Float Precision</source>
+        <translation>Float Precision</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
-        <translation>Double</translation>
+        <source>Double Precision</source>
+        <translation>Double Precision</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Your Engine and Editor plugins cannot have the same name</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
     </message>
 </context>
 <context>

@@ -2185,7 +2185,7 @@
     <message>
         <location line="-33"/>
         <source>Development</source>
-        <translation>Développement</translation>
+        <translation>Version de développement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2957,18 +2957,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
-        <translation>Simple (float)</translation>
+        <source>Float Precision</source>
+        <translation>Simple précision (float)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
-        <translation>Double (double)</translation>
+        <source>Double Precision</source>
+        <translation>Double précision (double)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins Engine et Editor ne peuvent pas porter le même nom</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Essentiels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
     </message>
 </context>
 <context>

@@ -2187,12 +2187,12 @@
     <message>
         <location line="-33"/>
         <source>Development</source>
-        <translation>Для разработки</translation>
+        <translation>Сборка для разработки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Release</source>
-        <translation>Релиз</translation>
+        <translation>Релизная сборка</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2959,18 +2959,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
-        <translation>Одинарная (float)</translation>
+        <source>Float Precision</source>
+        <translation>Одинарная точность (float)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
-        <translation>Двойная (double)</translation>
+        <source>Double Precision</source>
+        <translation>Двойная точность (double)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>Базовые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Симуляция</translation>
     </message>
 </context>
 <context>

@@ -2183,12 +2183,12 @@
     <message>
         <location line="-33"/>
         <source>Development</source>
-        <translation>开发</translation>
+        <translation>开发版</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Release</source>
-        <translation>发布</translation>
+        <translation>发布版</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2955,18 +2955,41 @@
     <name>Utils</name>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float</source>
+        <source>Float Precision</source>
         <translation>单精度 (float)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double</source>
+        <source>Double Precision</source>
         <translation>双精度 (double)</translation>
     </message>
     <message>
         <location filename="../qml/project/Utils.js" line="+1"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
+        <source>Base</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>仿真</translation>
     </message>
 </context>
 <context>

@@ -231,7 +231,7 @@ BaseDelegate {
             }
             Text {
                 anchors.right: parent.right
-                text: rowItem.row ? Utils.precisionToDisplayString(rowItem.row.precision) + " " + qsTr("Precision") : ""
+                text: rowItem.row ? Utils.precisionCaption(rowItem.row.precision) : ""
                 textFormat: Text.PlainText
                 color: Theme.Palette.cardinalGray
                 font.family: Theme.Typography.family

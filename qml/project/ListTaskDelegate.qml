@@ -68,8 +68,7 @@ Ui.Card {
             font.pixelSize: 10
         }
         Text {
-            text: rowItem.row ? rowItem.row.api + "  " + Utils.precisionToDisplayString(rowItem.row.precision) + " "
-                                + qsTr("Precision") : ""
+            text: rowItem.row ? rowItem.row.api + "  " + Utils.precisionCaption(rowItem.row.precision) : ""
             textFormat: Text.PlainText
             color: Theme.Palette.cardinalGray
             font.family: Theme.Typography.family

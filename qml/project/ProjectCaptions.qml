@@ -11,7 +11,7 @@ Column {
     spacing: 2
     Repeater {
         model: captions.row ? [captions.row.sdkName + " " + captions.row.sdkVersion, captions.row.api,
-                               Utils.precisionToDisplayString(captions.row.precision) + " " + qsTr("Precision")]
+                               Utils.precisionCaption(captions.row.precision)]
                             : []
         Text {
             width: captions.width

@@ -3,11 +3,12 @@
 
 // Texts that several project dialogs show.
 
-function precisionToDisplayString(value) {
+// One text per precision, so that each language words it as a whole.
+function precisionCaption(value) {
     if (value === Pr.Enum.Precision.Float)
-        return qsTr("Float")
+        return qsTr("Float Precision")
     if (value === Pr.Enum.Precision.Double)
-        return qsTr("Double")
+        return qsTr("Double Precision")
     return ""
 }
 

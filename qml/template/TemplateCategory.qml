@@ -19,8 +19,8 @@ Column {
         width: parent.width
         color: Theme.Palette.browserBlack
         textFormat: Text.PlainText
-        text: section.categoryName.length > 0
-              ? section.categoryName.charAt(0).toUpperCase() + section.categoryName.slice(1) : ""
+        readonly property string caption: Bro.Template.topicCaption(section.categoryName)
+        text: caption.length > 0 ? caption.charAt(0).toUpperCase() + caption.slice(1) : ""
     }
     GridView {
         id: grid

@@ -463,5 +463,26 @@ Item {
             verify(findChild(next, "listViewButton").checked)
             mouseClick(findChild(next, "cardViewButton"))
         }
+
+        function shownTexts(item) {
+            var texts = []
+            if (item.visible && typeof item.text === "string" && item.text !== "")
+                texts.push(item.text)
+            for (var i = 0; i < item.children.length; ++i)
+                texts = texts.concat(shownTexts(item.children[i]))
+            return texts
+        }
+
+        // The card names its precision in one wording of the language: German, or Arabic when
+        // the case runs mirrored.
+        function test_theCardNamesItsPrecisionInOneWording(data) {
+            var captions = data.mirrored ? ["دقة مفردة (float)", "دقة مزدوجة (double)"]
+                                         : ["Einfache Genauigkeit (float)", "Doppelte Genauigkeit (double)"]
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage({ language: data.mirrored ? "ar" : "de", mirrored: data.mirrored }, false)
+            var texts = shownTexts(findDelegate(page, "projectCard"))
+            verify(texts.indexOf(captions[0]) >= 0 || texts.indexOf(captions[1]) >= 0, JSON.stringify(texts))
+        }
     }
 }

@@ -567,5 +567,36 @@ Item {
             compare(title.textFormat, Text.PlainText)
             compare(title.text, qsTranslate("TemplateCreateProjectDialog", "Create Project from %1").arg("<b>Bold</b>"))
         }
+
+        function test_categoryTitles_data() {
+            return [
+                { tag: "a known topic, German", code: "de", category: "games", title: "Spiele" },
+                { tag: "a known topic, Arabic", code: "ar", category: "Simulation", title: "المحاكاة" },
+                { tag: "a catalogue title, German", code: "de", category: "Modern Samples", title: "Modern Samples" },
+            ]
+        }
+        // A known topic key of the catalogue is named in the interface's language; any other
+        // category as the catalogue serves it.
+        function test_categoryTitles(data) {
+            setLanguage(data.code)
+            verify(Bro.Driver.fetchCatalogue([{ name: "fp", title: "FP", category: data.category,
+                                                versions: [{ version: "1.0.0_1" }] }]))
+            var page = makePage()
+            card(page, "fp")
+            compare(findChild(page, "categoryTitle").text, data.title)
+        }
+
+        // The create form names the precision as the project forms do, in the interface's language.
+        function test_theFormsValuesAreTranslated() {
+            setLanguage("de")
+            Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            var box = child(dialog, "precisionBox")
+            tryVerify(function () { return box.count > 0 })
+            compare(box.currentText, qsTranslate("QtExtras::TreeModel", "Double"))
+            verify(box.currentText !== "Double")
+        }
     }
 }

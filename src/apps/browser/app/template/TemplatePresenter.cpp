@@ -183,6 +183,11 @@ QAbstractItemModel *TemplatePresenter::getCategoryModel() const
     return sorted;
 }
 
+QString TemplatePresenter::topicCaption(const QString &topic) const
+{
+    return TemplateUtils::topicCaption(topic);
+}
+
 QAbstractItemModel *TemplatePresenter::getTemplateModel() const
 {
     QQmlEngine::setObjectOwnership(m_templateModel.get(), QQmlEngine::CppOwnership);

@@ -81,6 +81,8 @@ public:
     void removeTemplateUser(const QByteArray &id);
 
     Q_INVOKABLE QAbstractItemModel *getCategoryModel() const;
+    // A category's title: a known topic key translated, any other as served.
+    Q_INVOKABLE QString topicCaption(const QString &topic) const;
     Q_INVOKABLE QAbstractItemModel *getTemplateModel() const;
     // One model a template, owned here: QML would collect a model it is handed without a parent,
     // and a view still showing it would fall empty.

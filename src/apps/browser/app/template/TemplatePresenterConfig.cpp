@@ -15,6 +15,7 @@
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <qtextras/modelview/KeyValueModel.h>
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
@@ -28,6 +29,13 @@ namespace {
 Pr::AppTemplate defaultTemplateKey(const QVector<Pr::AppTemplate> &app_templates)
 {
     return app_templates.size() == 2 ? Pr::AppTemplate::IgVr : app_templates.constFirst();
+}
+
+// An engine or precision value in the interface's language, worded as the project forms word it.
+template <typename Key>
+QString formValueText(Key key)
+{
+    return QCoreApplication::translate("QtExtras::TreeModel", Pr::toDisplayString(key).toUtf8().constData());
 }
 
 bool isUpgradeCandidate(const Pk::TemplateVersion &version, const QString &old_version,
@@ -99,9 +107,9 @@ QAbstractItemModel *TemplatePresenter::getPrecisionModel(const QByteArray &templ
         Pr::toPrecision(find_version(template_id).precision).value_or(Pr::Precision::Double);
     if (precision == Pr::Precision::Both) {
         for (const Pr::Precision each : {Pr::Precision::Float, Pr::Precision::Double})
-            rows.append({each, Pr::toDisplayString(each)});
+            rows.append({each, formValueText(each)});
     } else {
-        rows.append({precision, Pr::toDisplayString(precision)});
+        rows.append({precision, formValueText(precision)});
     }
     return new QtExtras::KeyValueModel<Pr::Precision, QString>(rows);
 }
@@ -111,7 +119,7 @@ QAbstractItemModel *TemplatePresenter::getBinariesTypeModel(const QByteArray &te
     QVector<std::pair<Pr::BinType, QString>> rows;
     for (const QString &key : find_version(template_id).binariesType) {
         const Pr::BinType type = Pr::toBinType(key).value_or(Pr::BinType::Dev);
-        rows.append({type, Pr::toDisplayString(type)});
+        rows.append({type, formValueText(type)});
     }
     return new QtExtras::KeyValueModel<Pr::BinType, QString>(rows);
 }

@@ -2,6 +2,8 @@
 
 #include <utils/Version.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -25,6 +27,16 @@ int rankOf(const QString &edition)
     };
     return SORTED_EDITIONS.indexOf(edition);
 }
+
+constexpr const char TOPIC_CONTEXT[] = "TemplateTopic";
+
+// The catalogue's topic keys, in lower case, and their captions.
+constexpr std::pair<const char *, const char *> TOPIC_CAPTIONS[] = {
+    {"base", QT_TRANSLATE_NOOP("TemplateTopic", "Base")},
+    {"basic", QT_TRANSLATE_NOOP("TemplateTopic", "Basic")},
+    {"games", QT_TRANSLATE_NOOP("TemplateTopic", "Games")},
+    {"simulation", QT_TRANSLATE_NOOP("TemplateTopic", "Simulation")},
+};
 
 } // namespace
 
@@ -90,6 +102,16 @@ QStringList getEditions(const std::vector<QByteArray> &productIds)
 bool editionGreaterThan(const QString &left, const QString &right)
 {
     return rankOf(left) > rankOf(right);
+}
+
+QString topicCaption(const QString &topic)
+{
+    const QString key = topic.toLower();
+    for (const auto &[known, caption] : TOPIC_CAPTIONS) {
+        if (key == QLatin1String(known))
+            return QCoreApplication::translate(TOPIC_CONTEXT, caption);
+    }
+    return topic;
 }
 
 } // namespace App::TemplateUtils

@@ -33,4 +33,8 @@ QStringList getEditions(const std::vector<QByteArray> &productIds);
 // A descending sort predicate over edition keys: "orrery" first, unknown keys last.
 bool editionGreaterThan(const QString &left, const QString &right);
 
+// The caption of a catalogue topic in the interface's language: a known key (its letter case aside)
+// is translated, any other is shown as the catalogue names it.
+QString topicCaption(const QString &topic);
+
 } // namespace App::TemplateUtils

@@ -1,6 +1,8 @@
 #include <browser/app/template/TemplateUtils.h>
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -104,6 +106,31 @@ private Q_SLOTS:
         QVERIFY(TemplateUtils::editionGreaterThan("orrery", "cairn"));
         QVERIFY(TemplateUtils::editionGreaterThan("gantry", "revel"));
         QVERIFY(!TemplateUtils::editionGreaterThan("zzz", "yyy"));
+    }
+
+    void topicCaption_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("known key") << "de" << "games" << "Spiele";
+        QTest::newRow("known key, another case") << "de" << "Games" << "Spiele";
+        QTest::newRow("known key in English") << "en" << "simulation" << "Simulation";
+        QTest::newRow("catalogue title") << "de" << "Modern Samples" << "Modern Samples";
+        QTest::newRow("unknown key") << "de" << "racing" << "racing";
+    }
+    // Known topic keys of the catalogue read in the interface's language; anything else as served.
+    void topicCaption()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, topic);
+        QFETCH(QString, caption);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/l10n/Quillory_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString shown = TemplateUtils::topicCaption(topic);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, caption);
     }
 };
 
