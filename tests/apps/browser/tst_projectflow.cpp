@@ -636,7 +636,8 @@ private Q_SLOTS:
     }
 
     // The create dialog keeps a request the presenter refuses open, with the refusal in its warning
-    // area and the fields as they were: a location inside a folder the user may not write.
+    // area and the fields as they were: a location inside a folder the user may not write. Before
+    // CREATE it shows the folder that the name with blanks makes.
     void theCreateDialogShowsARefusalAndStaysOpen()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -645,6 +646,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
         QString warning;
         QString nameKept;
+        QString folderLine;
         bool stillOpen = false;
         driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
@@ -654,6 +656,8 @@ private Q_SLOTS:
             QVERIFY(press("createNewButton"));
             QVERIFY(typeInto("projectNameField", QStringLiteral("  My Game ")));
             QVERIFY(typeInto("locationField", readOnly));
+            // The folder that the name makes shows before CREATE.
+            folderLine = enabledItem("projectFolderLine")->property("text").toString();
             QVERIFY(choose("apiBox", QStringLiteral("C++ (CMake)")));
             {
                 Fakes::WithoutPermissionOverride asUser;
@@ -670,6 +674,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(warning, QStringLiteral("Target project location is unavailable."));
+        QCOMPARE(folderLine, QStringLiteral("Folder: \u2066%1/My_Game\u2069").arg(readOnly));
         QVERIFY(stillOpen);
         QCOMPARE(nameKept, QStringLiteral("  My Game "));
         QCOMPARE(Fakes::listTree(readOnly), QStringList());
