@@ -512,8 +512,8 @@
     <name>CopyDemoDialog</name>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
-        <source>Create New Project</source>
-        <translation>Новый проект</translation>
+        <source>Copy %1 as Project</source>
+        <translation>Копировать %1 как проект</translation>
     </message>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>

@@ -512,8 +512,8 @@
     <name>CopyDemoDialog</name>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
-        <source>Create New Project</source>
-        <translation>创建新项目</translation>
+        <source>Copy %1 as Project</source>
+        <translation>将 %1 复制为项目</translation>
     </message>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>

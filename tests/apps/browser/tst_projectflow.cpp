@@ -523,8 +523,9 @@ private Q_SLOTS:
                  qPrintable(messages.first()));
     }
 
-    // The demo's Copy as Project makes a project of the demo that shows the demo's picture, and
-    // the statistics of the session count the copy.
+    // The demo's Copy as Project, in a dialog named after the demo, makes a project of the demo
+    // that shows the demo's picture on the projects page, where the program goes once the copy is
+    // queued, and the statistics of the session count the copy.
     void aDemoCopiedAsAProjectShowsItsPicture()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -547,10 +548,15 @@ private Q_SLOTS:
             QVERIFY(page);
             QVariant dialog;
             QVERIFY(QMetaObject::invokeMethod(page, "copyDemo", Q_RETURN_ARG(QVariant, dialog),
-                                              Q_ARG(QVariant, QString::fromLatin1(OIL_RIG))));
+                                              Q_ARG(QVariant, QString::fromLatin1(OIL_RIG)),
+                                              Q_ARG(QVariant, QStringLiteral("Oil Rig"))));
+            QCOMPARE(dialog.value<QObject *>()->property("title").toString(),
+                     QStringLiteral("Copy \u2068Oil Rig\u2069 as Project"));
             QVERIFY(typeInto("locationField", games));
             QVERIFY(press("acceptButton"));
+            QTRY_COMPARE(mainView()->property("currentId").toString(), QStringLiteral("projects"));
             QTRY_COMPARE(rows->rowCount(), 1);
+            QTRY_VERIFY(windowItem("projectCard"));
             QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
             folder = rowValue(*rows, 0, "path").toString();
             QTRY_VERIFY(!rowValue(*rows, 0, "thumbnail").toUrl().isEmpty());
