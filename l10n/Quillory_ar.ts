@@ -259,8 +259,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
-        <translation>يجوز أن يحتوي اسم المشروع على المسافات والأحرف والأرقام والشرطات السفلية فقط. لا يمكن أن يبدأ الاسم برقم!</translation>
+        <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
+        <translation>يجوز أن يحتوي اسم المشروع على الأحرف والأرقام والمسافات والشرطات (-) والشرطات السفلية (_) فقط. لا يمكن أن يبدأ الاسم برقم أو شرطة.</translation>
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -512,8 +512,8 @@
     <name>CopyDemoDialog</name>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
-        <source>Create New Project</source>
-        <translation>إنشاء مشروع جديد</translation>
+        <source>Copy %1 as Project</source>
+        <translation>نسخ %1 كمشروع</translation>
     </message>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
@@ -1669,6 +1669,14 @@
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFolderLine</name>
+    <message>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <source>Folder: %1</source>
+        <translation>المجلد: %1</translation>
     </message>
 </context>
 <context>

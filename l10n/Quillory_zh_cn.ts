@@ -259,8 +259,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
-        <source>Project name is allowed to contain only spaces, letters, numbers and the underscore-symbols. The name can't start with a digit!</source>
-        <translation>项目名称只能包含空格、字母、数字和下划线，且不能以数字开头！</translation>
+        <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
+        <translation>项目名称只能包含字母、数字、空格、连字符 (-) 和下划线 (_)，且不能以数字或连字符开头。</translation>
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
@@ -512,8 +512,8 @@
     <name>CopyDemoDialog</name>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
-        <source>Create New Project</source>
-        <translation>创建新项目</translation>
+        <source>Copy %1 as Project</source>
+        <translation>将 %1 复制为项目</translation>
     </message>
     <message>
         <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
@@ -1669,6 +1669,14 @@
         <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
         <source>CANCEL</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFolderLine</name>
+    <message>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <source>Folder: %1</source>
+        <translation>文件夹：%1</translation>
     </message>
 </context>
 <context>

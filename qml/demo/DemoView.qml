@@ -25,6 +25,8 @@ T.StackView {
 
     // The copy dialog asks for the add-on page.
     signal manageInstalledAddons()
+    // A copy was queued: its card shows on the projects page.
+    signal showProjects()
 
     function updateUpgradeBlocked() {
         upgradeBlocked = sdk !== null && sdkId !== ""
@@ -58,16 +60,20 @@ T.StackView {
             page.project.runDemo(SdkUtils.text(demoId))
         })
     }
-    // The project pages' copy dialog, made for the demo and gone when it closes.
-    function copyDemo(demoId) {
+    // The project pages' copy dialog, made for the demo and gone when it closes; its title names
+    // the demo by the title its card shows, when given.
+    function copyDemo(demoId, title) {
         var component = Qt.createComponent(Qt.resolvedUrl("../project/CopyDemoDialog.qml"))
-        var dialog = component.status === Component.Ready
-                ? component.createObject(page, { demo: page.project.getDemoById(SdkUtils.text(demoId)) }) : null
+        var properties = { demo: page.project.getDemoById(SdkUtils.text(demoId)) }
+        if (title)
+            properties.demoTitle = title
+        var dialog = component.status === Component.Ready ? component.createObject(page, properties) : null
         if (dialog === null) {
             console.warn("The copy dialog cannot be made:", component.errorString())
             return null
         }
         dialog.manageInstalledAddons.connect(page.manageInstalledAddons)
+        dialog.projectCreated.connect(page.showProjects)
         dialog.closed.connect(function () { dialog.destroy() })
         dialog.open()
         return dialog
@@ -112,7 +118,7 @@ T.StackView {
                 onOpenFolderClicked: Bro.Demo.openFolderById(model.demoId)
                 projectActions: page.project !== null
                 onRunClicked: page.runDemo(model.demoId)
-                onCopyClicked: page.copyDemo(model.demoId)
+                onCopyClicked: page.copyDemo(model.demoId, model.title)
                 onClicked: page.showDetail(model.demo)
             }
             footer: RevokedSdkNotice {

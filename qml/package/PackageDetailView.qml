@@ -26,7 +26,8 @@ Item {
     // checks before an install go here.
     property var installAction: null
     // Actions on an installed package that only some pages offer (run a demo, copy it as a
-    // project), each called with the package id; without one its button is not shown.
+    // project), each called with the package id (the copy also with its title); without one its
+    // button is not shown.
     property var runAction: null
     property var copyAction: null
 
@@ -154,7 +155,7 @@ Item {
                 type: Ui.UHButton.Grey
                 text: qsTr("COPY AS PROJECT")
                 icon.source: "qrc:/icons/copy-icon.svg"
-                onClicked: view.copyAction(view.packageId)
+                onClicked: view.copyAction(view.packageId, view.record.title)
             }
         }
         Ui.TabBar {

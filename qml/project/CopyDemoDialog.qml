@@ -2,11 +2,17 @@ import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 
 // A new project from an installed demo, with the SDKs, template, APIs and precision the demo
-// allows. The opener sets `demo` to the presenter's getDemoById.
+// allows. The opener sets `demo` to the presenter's getDemoById and `demoTitle` to the title its
+// card shows, which the dialog's title names.
 ProjectBaseDialog {
     id: dialog
 
-    title: qsTr("Create New Project")
+    property string demoTitle: demo ? demo.name : ""
+
+    // The request is queued and the dialog closed: the opener shows where the project appears.
+    signal projectCreated()
+
+    title: qsTr("Copy %1 as Project").arg("\u2068" + demoTitle + "\u2069")
     acceptButtonText: qsTr("CREATE NEW PROJECT")
     templateEditable: false
 
@@ -40,5 +46,6 @@ ProjectBaseDialog {
         preferredApi: Bro.Demo.getDemoApi(dialog.demo)
         preferredPrecision: Bro.Demo.getDemoPrecision(dialog.demo)
         queue: function (config) { Bro.Project.createCopyDemoTask(config) }
+        onQueued: dialog.projectCreated()
     }
 }

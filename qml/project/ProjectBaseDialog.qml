@@ -458,6 +458,12 @@ Ui.Popup {
                 title: qsTr("Select project folder")
                 placeholderText: qsTr("Location")
             }
+            ProjectFolderLine {
+                width: parent.width
+                visible: form.projectNameEditable
+                location: locationField.text
+                name: nameField.text
+            }
             Ui.CaptionText { width: parent.width; text: qsTr("SDK") }
             Ui.UComboBox {
                 id: sdkBox

@@ -40,6 +40,12 @@ Ui.Popup {
 
     signal projectCreated()
 
+    property string proposedName
+    function proposeName() {
+        proposedName = Bro.Project.makeUniqueProjectName(locationField.text, templateName)
+        nameField.text = proposedName
+    }
+
     function keyOf(box) {
         var key = Js.ModelView.getComboBoxKey(box)
         return key === undefined ? undefined : Number(key)
@@ -261,11 +267,18 @@ Ui.Popup {
                 width: parent.width
                 title: qsTr("Select project folder")
                 placeholderText: qsTr("Location")
+                // Only the dialog's own proposal follows the location: a name the user typed stays,
+                // and the folder line shows where it goes.
                 onTextChanged: {
                     warningArea.text = ""
-                    if (nameField.text !== "")
-                        nameField.text = Bro.Project.makeUniqueProjectName(text, nameField.text)
+                    if (nameField.text === dialog.proposedName)
+                        dialog.proposeName()
                 }
+            }
+            ProjectFolderLine {
+                width: parent.width
+                location: locationField.text
+                name: nameField.text
             }
             Ui.CaptionText { width: parent.width; visible: dialog.templatePathShown; text: qsTr("Template Installation Path") }
             Ui.PathSelector {
@@ -439,7 +452,7 @@ Ui.Popup {
 
     Component.onCompleted: {
         locationField.text = Bro.Project.defaultProjectPath()
-        nameField.text = Bro.Project.makeUniqueProjectName(locationField.text, templateName)
+        proposeName()
         refresh()
     }
 }

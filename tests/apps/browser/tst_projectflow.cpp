@@ -523,8 +523,9 @@ private Q_SLOTS:
                  qPrintable(messages.first()));
     }
 
-    // The demo's Copy as Project makes a project of the demo that shows the demo's picture, and
-    // the statistics of the session count the copy.
+    // The demo's Copy as Project, in a dialog named after the demo, makes a project of the demo
+    // that shows the demo's picture on the projects page, where the program goes once the copy is
+    // queued, and the statistics of the session count the copy.
     void aDemoCopiedAsAProjectShowsItsPicture()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -547,10 +548,15 @@ private Q_SLOTS:
             QVERIFY(page);
             QVariant dialog;
             QVERIFY(QMetaObject::invokeMethod(page, "copyDemo", Q_RETURN_ARG(QVariant, dialog),
-                                              Q_ARG(QVariant, QString::fromLatin1(OIL_RIG))));
+                                              Q_ARG(QVariant, QString::fromLatin1(OIL_RIG)),
+                                              Q_ARG(QVariant, QStringLiteral("Oil Rig"))));
+            QCOMPARE(dialog.value<QObject *>()->property("title").toString(),
+                     QStringLiteral("Copy \u2068Oil Rig\u2069 as Project"));
             QVERIFY(typeInto("locationField", games));
             QVERIFY(press("acceptButton"));
+            QTRY_COMPARE(mainView()->property("currentId").toString(), QStringLiteral("projects"));
             QTRY_COMPARE(rows->rowCount(), 1);
+            QTRY_VERIFY(windowItem("projectCard"));
             QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
             folder = rowValue(*rows, 0, "path").toString();
             QTRY_VERIFY(!rowValue(*rows, 0, "thumbnail").toUrl().isEmpty());
@@ -636,7 +642,8 @@ private Q_SLOTS:
     }
 
     // The create dialog keeps a request the presenter refuses open, with the refusal in its warning
-    // area and the fields as they were: a location inside a folder the user may not write.
+    // area and the fields as they were: a location inside a folder the user may not write. Before
+    // CREATE it shows the folder that the name with blanks makes.
     void theCreateDialogShowsARefusalAndStaysOpen()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -645,6 +652,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
         QString warning;
         QString nameKept;
+        QString folderLine;
         bool stillOpen = false;
         driver() = [&] {
             QVERIFY(waitForState(App::Application::ReadyState));
@@ -654,6 +662,8 @@ private Q_SLOTS:
             QVERIFY(press("createNewButton"));
             QVERIFY(typeInto("projectNameField", QStringLiteral("  My Game ")));
             QVERIFY(typeInto("locationField", readOnly));
+            // The folder that the name makes shows before CREATE.
+            folderLine = enabledItem("projectFolderLine")->property("text").toString();
             QVERIFY(choose("apiBox", QStringLiteral("C++ (CMake)")));
             {
                 Fakes::WithoutPermissionOverride asUser;
@@ -670,6 +680,7 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(warning, QStringLiteral("Target project location is unavailable."));
+        QCOMPARE(folderLine, QStringLiteral("Folder: \u2066%1/My_Game\u2069").arg(readOnly));
         QVERIFY(stillOpen);
         QCOMPARE(nameKept, QStringLiteral("  My Game "));
         QCOMPARE(Fakes::listTree(readOnly), QStringList());

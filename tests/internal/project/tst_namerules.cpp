@@ -35,6 +35,7 @@ private Q_SLOTS:
         QTest::newRow("trailing line feed") << "abc\n" << std::optional(Error::Invalid);
         QTest::newRow("hyphen and blank") << "my-project 2" << valid;
         QTest::newRow("dot") << "a.b" << std::optional(Error::Invalid);
+        QTest::newRow("slash") << "Renamed/Bad" << std::optional(Error::Invalid);
         QTest::newRow("reserved device") << "LPT1" << std::optional(Error::ReservedName);
         QTest::newRow("reserved with case only") << "lpt1" << valid;
         QTest::newRow("reserved main") << "main" << std::optional(Error::ReservedName);

@@ -186,6 +186,53 @@ Item {
             compare(Bro.Driver.taskCalls(), [])
         }
 
+        function test_theFormShowsTheFolderItMakes_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // The folder that a typed name makes shows under the location before CREATE; a name the
+        // user typed stays when the location changes, and an occupied folder is refused.
+        function test_theFormShowsTheFolderItMakes(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.writeFile("games/my_project/notes.txt", "mine") !== "")
+            var dialog = open(createComponent)
+            var line = child(dialog, "projectFolderLine")
+            verify(line.visible)
+            dialog.projectName = "my project"
+            dialog.destinationPath = Bro.Driver.path("games")
+            compare(dialog.projectName, "my project")
+            compare(line.text, qsTranslate("ProjectFolderLine", "Folder: %1")
+                    .arg("\u2066" + Bro.Driver.path("games/my_project") + "\u2069"))
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(child(dialog, "warningArea"), "text", qsTranslate("QObject", "Target project location is not empty"))
+            verify(dialog.opened)
+            compare(Bro.Driver.taskCalls(), [])
+            // The form's own proposal follows the location.
+            var proposal = open(createComponent)
+            proposal.destinationPath = Bro.Driver.path("games")
+            compare(proposal.projectName, "brakmor_project")
+            verify(Bro.Driver.makeFolders(["elsewhere/brakmor_project"]))
+            proposal.destinationPath = Bro.Driver.path("elsewhere")
+            compare(proposal.projectName, "brakmor_project_2")
+        }
+
+        function test_aNameOutsideTheRuleSaysWhatItMayHold_data() {
+            return [{ tag: "slash", name: "Renamed/Bad" }, { tag: "dot", name: "a.b" }]
+        }
+        // One text for every form: it names the hyphen, which names may hold.
+        function test_aNameOutsideTheRuleSaysWhatItMayHold(data) {
+            installSdk("sdk-1", "2.19.1", false)
+            var dialog = open(createComponent)
+            dialog.destinationPath = Bro.Driver.path("games")
+            dialog.projectName = data.name
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(child(dialog, "warningArea"), "text",
+                       qsTranslate("App", "Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen."))
+            compare(Bro.Driver.taskCalls(), [])
+        }
+
         // An SDK whose projects come only from templates gets no form: the sections hide and
         // the SDK error says why.
         function test_templatesOnlySdk_data() {

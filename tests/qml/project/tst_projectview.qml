@@ -270,7 +270,7 @@ Item {
         function test_aDisplayNameShowsItsTags(data) {
             verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
             var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
-            Bro.Project.renameProject(id, "<b>x</b>")
+            verify(Bro.Driver.setDisplayName(id, "<b>x</b>"))
             ;[false, true].forEach(function (listMode) {
                 var page = makePage(data, listMode)
                 var label = findChild(findDelegate(page, delegateName(listMode, false)), "nameLabel")
@@ -317,6 +317,25 @@ Item {
             tryVerify(function () { return card.contextMenu !== null && card.contextMenu.opened })
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return card.contextMenu === null })
+        }
+
+        // A rename follows the create form's rule and says why it refuses; the name stays.
+        function test_aRefusedRenameSaysWhy(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            card.forceActiveFocus()
+            keyClick(Qt.Key_F2)
+            var field = findChild(card, "editField")
+            tryVerify(function () { return field.visible && field.activeFocus })
+            field.text = "Renamed/Bad"
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return Bro.Driver.messages().length === 1 })
+            compare(Bro.Driver.messages()[0], "warning|" + qsTranslate("QObject", "Rename failed") + "|"
+                    + qsTranslate("App", "Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen."))
+            compare(Bro.Project.getProject(id).settings.displayName, "Game")
+            compare(findChild(card, "nameLabel").text, "Game")
         }
 
         function test_eachContextMenuEntryAsksForItsAction(data) {

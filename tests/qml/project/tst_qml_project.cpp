@@ -153,6 +153,15 @@ public:
         return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
     }
     Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
+    // The display name as a project file from elsewhere may hold it, past the rule for typed names.
+    Q_INVOKABLE bool setDisplayName(const QString &id, const QString &name)
+    {
+        auto project = m_fixture.projects->find(id);
+        if (!project)
+            return false;
+        project->settings.displayName = name;
+        return bool(m_fixture.projects->update(id, *project));
+    }
     // Marks the project's row as the presenter does when its last creation (or configure) ended
     // with failed steps.
     Q_INVOKABLE void markProblems(const QString &id, int count, bool atCreation)

@@ -14,6 +14,9 @@ QtObject {
     function makeUniqueProjectName(path, name) {
         return name
     }
+    function projectFolder(path, name) {
+        return path + "/" + name.trim().replace(/ /g, "_")
+    }
     function defaultEditorPluginVendor() {
         return "EditorVendor"
     }

@@ -2,8 +2,10 @@
 
 #include <browser/app/session/Links.h>
 #include <fs/Utils.h>
+#include <project/NameRules.h>
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 
 namespace App::Private {
@@ -153,8 +155,8 @@ QString mapFileNameError(Pr::Error error, const QString &name)
             .arg(name.toHtmlEscaped());
     case Pr::Error::Invalid:
         return trApp(QT_TRANSLATE_NOOP("App",
-            "Project name is allowed to contain only spaces, letters, numbers and the "
-            "underscore-symbols. The name can't start with a digit!"));
+            "Project name may contain only letters, numbers, spaces, hyphens (-) and "
+            "underscores (_). It cannot start with a digit or a hyphen."));
     default:
         return {};
     }
@@ -170,6 +172,15 @@ QString mapFilePathError(Pr::Error error)
     default:
         return {};
     }
+}
+
+QString typedNameRefusal(const QString &name)
+{
+    if (name.toUtf8().size() > Pr::MAX_PROJECT_NAME_BYTES)
+        return QObject::tr("Project name is too long.");
+    if (const auto valid = Pr::isValidFileName(name); !valid)
+        return mapFileNameError(valid.error(), name);
+    return {};
 }
 
 } // namespace App::Private

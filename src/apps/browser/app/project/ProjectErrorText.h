@@ -17,5 +17,8 @@ QString mapRunError(const Pr::RunError &error, const QString &project_path, bool
 // Empty for the codes that have no text of their own.
 QString mapFileNameError(Pr::Error error, const QString &name);
 QString mapFilePathError(Pr::Error error);
+// Why a name the user typed for a project (to create, copy or rename one) is refused; empty when
+// it is accepted. One rule and one text for every form.
+QString typedNameRefusal(const QString &name);
 
 } // namespace App::Private

@@ -770,7 +770,12 @@ void ProjectPresenter::renameProject(const QString &project_id, const QString &d
 {
     auto pr = m_projects.find(project_id);
     BASE_ASSERT(pr, return );
-    pr->settings.displayName = display_name.trimmed();
+    const QString name = display_name.trimmed();
+    if (const QString refused = Private::typedNameRefusal(name); !refused.isEmpty()) {
+        m_notifier.warning(QObject::tr("Rename failed"), refused);
+        return;
+    }
+    pr->settings.displayName = name;
     if (!m_projects.update(project_id, *pr))
         m_notifier.warning(QObject::tr("Rename failed"), QObject::tr("Failed to rename project"));
 }
@@ -924,9 +929,13 @@ QString ProjectPresenter::makeUniqueProjectName(const QString &dst_path, const Q
         const int number = match.captured(2).toInt(&ok);
         counter = ok ? number : 0;
     }
+    // Taken is what the creation would make of the name: its folder and its request.
+    const auto taken = [&](const QString &candidate) {
+        const QString folder = projectFolder(dst_path, candidate);
+        return m_fs.isFile(folder) || m_creator.isBeingCreated(Fs::getFilename(folder), folder);
+    };
     QString candidate = base;
-    while (m_fs.isFile(Fs::join(dst_path, candidate))
-           || m_creator.isBeingCreated(candidate, Fs::join(dst_path, candidate))) {
+    while (taken(candidate)) {
         candidate = QStringLiteral("%1_%2").arg(base).arg(counter);
         ++counter;
     }

@@ -108,6 +108,9 @@ public:
     Q_INVOKABLE QString defaultEnginePluginVendor();
     // Empty when a create or copy request may be made; makes the project folder when it is missing.
     Q_INVOKABLE QString validateProject(const Pr::Config &config);
+    // The folder that a create or copy request of the name in the location makes: the forms show
+    // it before they are accepted.
+    Q_INVOKABLE QString projectFolder(const QString &location, const QString &name) const;
     Q_INVOKABLE QString validateConfigurePluginTemplates(const Pr::Config &config,
                                                          bool does_editor_plugin_exist,
                                                          bool does_engine_plugin_exist) const;

@@ -84,10 +84,8 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
 {
     Pr::Config config = request;
     normalize_config(config);
-    if (config.name.toUtf8().size() > Pr::MAX_PROJECT_NAME_BYTES)
-        return QObject::tr("Project name is too long.");
-    if (const auto valid = Pr::isValidFileName(config.name); !valid)
-        return Private::mapFileNameError(valid.error(), config.name);
+    if (const QString refused = Private::typedNameRefusal(config.name); !refused.isEmpty())
+        return refused;
     if (const auto valid = Pr::isValidFilePath(config.path); !valid)
         return Private::mapFilePathError(valid.error());
     if (const QString refused = check_template_plugin_names(config); !refused.isEmpty())
@@ -109,6 +107,15 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
         return QObject::tr("Target project location is unavailable.");
     m_madeFolders.insert(folder);
     return {};
+}
+
+QString ProjectPresenter::projectFolder(const QString &location, const QString &name) const
+{
+    Pr::Config config;
+    config.name = name;
+    config.path = location;
+    normalize_config(config);
+    return Fs::join(config.path, config.name);
 }
 
 QString ProjectPresenter::creation_holding(const QString &folder) const

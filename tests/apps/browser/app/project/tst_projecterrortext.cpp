@@ -153,8 +153,8 @@ private Q_SLOTS:
                                            << "Project name \"&lt;b&gt;con&lt;/b&gt;\" is reserved.";
         QTest::newRow("invalid")
             << Pr::Error::Invalid << "1x"
-            << "Project name is allowed to contain only spaces, letters, numbers and the "
-               "underscore-symbols. The name can't start with a digit!";
+            << "Project name may contain only letters, numbers, spaces, hyphens (-) and "
+               "underscores (_). It cannot start with a digit or a hyphen.";
         QTest::newRow("other") << Pr::Error::AlreadyExists << "x" << "";
     }
 

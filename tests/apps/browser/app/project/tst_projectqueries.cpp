@@ -2,9 +2,11 @@
 // migration choices and the report of a migration's problems.
 #include "PresenterFixture.h"
 
+#include <browser/app/project/ProjectErrorText.h>
 #include <fakes/base/LogCapture.h>
 #include <fakes/sdktree/SdkTree.h>
 #include <fs/Utils.h>
+#include <project/NameRules.h>
 #include <project/SdkLayout.h>
 #include <project/SdkRules.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -59,6 +61,7 @@ private Q_SLOTS:
         QTest::newRow("numbered, base taken") << QStringList{"N"} << "N_5" << "N_5";
         QTest::newRow("numbered, both taken") << QStringList{"N", "N_5"} << "N_5" << "N_6";
         QTest::newRow("number beyond an int") << QStringList{"N"} << "N_99999999999" << "N_0";
+        QTest::newRow("blank, its folder taken") << QStringList{"my_project"} << "my project" << "my project_2";
     }
 
     void uniqueNames()
@@ -124,12 +127,62 @@ private Q_SLOTS:
         QCOMPARE(f().presenter->pluginModel("nobody", Pr::AppTemplate::Empty, {}), nullptr);
     }
 
+    // A rename follows the rule of the create and copy forms and says why it refuses a name; the
+    // project's name and folder never change.
+    void aRenameKeepsOnlyTheTrimmedDisplayName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("refusal");
+
+        const QString invalid = App::Private::mapFileNameError(Pr::Error::Invalid, {});
+        QTest::newRow("blanks around") << "  New Game-2 " << "New Game-2" << "";
+        QTest::newRow("slash") << "Renamed/Bad" << "Game" << invalid;
+        QTest::newRow("markup") << "<b>x</b>" << "Game" << invalid;
+        QTest::newRow("blanks only") << "   " << "Game" << "Please provide a project name";
+        QTest::newRow("reserved") << "main" << "Game" << "Project name \"main\" is reserved.";
+        QTest::newRow("too long") << QString(Pr::MAX_PROJECT_NAME_BYTES + 1, 'a') << "Game"
+                                  << "Project name is too long.";
+    }
+
     void aRenameKeepsOnlyTheTrimmedDisplayName()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, refusal);
         const QString id = f().addProject(f().path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
-        f().presenter->renameProject(id, "   ");
-        QCOMPARE(f().projects->find(id)->settings.displayName, QString());
+        f().presenter->renameProject(id, typed);
+        QCOMPARE(f().projects->find(id)->settings.displayName, stored);
         QCOMPARE(f().projects->find(id)->settings.name, QString("Game"));
+        QCOMPARE(f().notes.messages.size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(f().notes.messages.first().title, QString("Rename failed"));
+            QCOMPARE(f().notes.messages.first().text, refusal);
+        }
+    }
+
+    // The folder a form shows under the name is the one its request makes.
+    void theFolderOfATypedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder");
+
+        QTest::newRow("plain") << "Game" << "projects/Game";
+        QTest::newRow("blanks inside and around") << "  my project " << "projects/my_project";
+        QTest::newRow("hyphen") << "my-project" << "projects/my-project";
+    }
+
+    void theFolderOfATypedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QCOMPARE(f().presenter->projectFolder(f().path("projects"), name), f().path(folder));
+        // The check of the request makes the folder that the request will fill.
+        QVERIFY(f().installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        QCOMPARE(f().presenter->validateProject(Fakes::projectConfig(name, f().path("projects"), "sdk-1")),
+                 QString());
+        QCOMPARE(QDir(f().path("projects")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{Fs::getFilename(folder)});
     }
 
     void vrTemplatesShareTheirPlugins()

@@ -144,11 +144,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("237 bytes") << QString(237, 'a') << "Local" << "Project name is too long.";
         QTest::newRow("quote") << "a\"b" << "Local"
-                               << "Project name is allowed to contain only spaces, letters, numbers and the "
-                                  "underscore-symbols. The name can't start with a digit!";
+                               << "Project name may contain only letters, numbers, spaces, hyphens (-) and "
+                                  "underscores (_). It cannot start with a digit or a hyphen.";
         QTest::newRow("dots") << ".." << "Local"
-                              << "Project name is allowed to contain only spaces, letters, numbers and the "
-                                 "underscore-symbols. The name can't start with a digit!";
+                              << "Project name may contain only letters, numbers, spaces, hyphens (-) and "
+                                 "underscores (_). It cannot start with a digit or a hyphen.";
         QTest::newRow("vendor with a slash") << "Game" << "a/b" << "Plugin vendor should be a valid identifier";
     }
 
