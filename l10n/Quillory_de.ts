@@ -3148,6 +3148,21 @@
         <source>IMPORT PROJECT</source>
         <translation>PROJEKT IMPORTIEREN</translation>
     </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Dieser Ordner enthält mehrere Projektdateien. Wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
+    </message>
 </context>
 <context>
     <name>ListProjectDelegate</name>

@@ -3148,6 +3148,21 @@
         <source>IMPORT PROJECT</source>
         <translation>IMPORT PROJECT</translation>
     </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>This folder holds no project file (*%1). Choose the project's folder or its project file.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>This folder holds several project files. Choose one of them.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Choose a project file (*%1) or the folder that holds it.</translation>
+    </message>
 </context>
 <context>
     <name>ListProjectDelegate</name>

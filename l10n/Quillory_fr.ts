@@ -3148,6 +3148,21 @@
         <source>IMPORT PROJECT</source>
         <translation>IMPORTER LE PROJET</translation>
     </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
+    </message>
 </context>
 <context>
     <name>ListProjectDelegate</name>

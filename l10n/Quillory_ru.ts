@@ -3150,6 +3150,21 @@
         <source>IMPORT PROJECT</source>
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>В этой папке несколько файлов проекта. Выберите один из них.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
+    </message>
 </context>
 <context>
     <name>ListProjectDelegate</name>

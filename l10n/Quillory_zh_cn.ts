@@ -3146,6 +3146,21 @@
         <source>IMPORT PROJECT</source>
         <translation>导入项目</translation>
     </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ListProjectDelegate</name>

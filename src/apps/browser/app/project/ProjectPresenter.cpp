@@ -757,6 +757,17 @@ Pr::ImportInfo ProjectPresenter::projectFromFile(const QString &filepath) const
     return Pr::ImportInfo::fromJson(document.object()).value_or(empty);
 }
 
+QStringList ProjectPresenter::projectFilesIn(const QString &folder) const
+{
+    const QString cleaned = QDir::cleanPath(folder);
+    if (folder.isEmpty() || !m_fs.isDir(cleaned))
+        return {};
+    QStringList files;
+    for (const QString &name : m_fs.getFiles(cleaned, {QStringLiteral("*.project")}, {}))
+        files << Fs::join(cleaned, name);
+    return files;
+}
+
 void ProjectPresenter::openProjectFolder(const QString &project_id) const
 {
     const auto path = m_projects.findPath(project_id);

@@ -158,6 +158,8 @@ public:
     // The argument is a demo id: the demo runs on the data of the selected SDK.
     Q_INVOKABLE void runDemo(const QString &project_id);
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString &filepath) const;
+    // The project files directly in the folder, by name; none for what is no folder.
+    Q_INVOKABLE QStringList projectFilesIn(const QString &folder) const;
     Q_INVOKABLE void openProjectFolder(const QString &project_id) const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE int getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const;
