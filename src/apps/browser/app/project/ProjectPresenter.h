@@ -191,6 +191,9 @@ Q_SIGNALS:
     void foreignOsDetected(QString project_id, QString foreign_os);
     void crossOsNeedsUpgrade(QString project_id);
     void crossOsOtherOsStale(QString project_id);
+    // An imported project lacks files that it needs to run and that Configure copies again;
+    // `missing` are their paths in its folder.
+    void runFilesMissing(QString project_id, QStringList missing);
     void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
                                 QVariantList logs, QVariantMap backup);
 
@@ -237,7 +240,9 @@ private:
     void clearModels();
     // A task row for each request that the project creator holds, with its progress and step.
     void show_queued_requests();
-    bool importProject(const QString &filepath, QString *reason);
+    bool importProject(const QString &filepath, QString *reason, QString *id = nullptr);
+    // Looks for the files the imported project needs to run, away from the GUI thread.
+    void check_run_files(const QString &id);
     // Whether the registry holds the project under the id with this project file.
     bool is_registered_as(const QString &id, const QString &projectFile) const;
     // The name of the creation in flight whose folder is the folder or holds it; empty if none.
