@@ -268,6 +268,17 @@ struct CreationEnd
     bool finished = false;
 };
 
+// My_Game made at the location on the requests' SDK, installed first, with the projects page
+// shown; false when any of it fails.
+bool makeMyGameOnItsPage(App::ProjectCreator &creator, const QString &location)
+{
+    if (!installSdk())
+        return false;
+    CreationEnd end(creator);
+    evaluate("Project.createNewProjectTask(" + myGameRequest(location, SDK_ID) + ")");
+    return end.wait() && activatePage(QStringLiteral("projects"));
+}
+
 } // namespace
 
 class tst_ProjectFlow : public QObject
@@ -1012,11 +1023,7 @@ private Q_SLOTS:
             App::ProjectCreator *creator = launcher.projectCreator();
             QAbstractItemModel *rows = projectRows();
             QVERIFY(creator && rows);
-            QVERIFY(installSdk());
-            CreationEnd end(*creator);
-            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
-            QVERIFY(end.wait());
-            QVERIFY(activatePage(QStringLiteral("projects")));
+            QVERIFY(makeMyGameOnItsPage(*creator, games));
             QVERIFY(Fakes::writeFile(folder + QStringLiteral("/launch_release.sh"), "#!/bin/sh\necho the user's\n"));
             before = Fakes::snapshotTree(folder);
             QVERIFY(emitOn("projectCard", "removeClicked"));
@@ -1179,11 +1186,7 @@ private Q_SLOTS:
             App::ProjectCreator *creator = launcher.projectCreator();
             QAbstractItemModel *rows = projectRows();
             QVERIFY(creator && rows);
-            QVERIFY(installSdk());
-            CreationEnd end(*creator);
-            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
-            QVERIFY(end.wait());
-            QVERIFY(activatePage(QStringLiteral("projects")));
+            QVERIFY(makeMyGameOnItsPage(*creator, games));
             made = Fakes::snapshotTree(folder);
             QVERIFY(emitOn("projectCard", "removeClicked"));
             QVERIFY(press("keepDataButton"));
