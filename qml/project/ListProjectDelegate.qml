@@ -165,7 +165,8 @@ BaseDelegate {
         objectName: "folderLine"
         anchors.left: nameEdit.left
         anchors.top: nameEdit.bottom
-        width: Math.max(100, rowItem.width / 3)
+        // Up to the captions, whatever the name's length.
+        width: nameEdit.width + Theme.Metrics.grid + 80
         horizontalAlignment: Text.AlignLeft
         // A path reads left to right in every language.
         text: rowItem.row ? "\u2066" + rowItem.row.path + "\u2069" : ""
@@ -179,7 +180,7 @@ BaseDelegate {
         objectName: "rowBadge"
         anchors.left: nameEdit.right
         anchors.leftMargin: Theme.Metrics.grid
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: nameEdit.verticalCenter
         height: 18
         width: badgeText.implicitWidth + 12
         radius: 2

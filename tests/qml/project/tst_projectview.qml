@@ -481,10 +481,15 @@ Item {
                     var nameBox = name.mapToItem(shown, 0, 0, name.width, name.height)
                     var box = folder.mapToItem(shown, 0, 0, folder.width, folder.height)
                     verify(box.y >= nameBox.y + nameBox.height && box.y + box.height <= shown.height, JSON.stringify(box))
-                    if (data.mirrored)
+                    var sdk = findChild(shown, "sdkLine")
+                    var sdkBox = sdk.mapToItem(shown, 0, 0, sdk.width, sdk.height)
+                    if (data.mirrored) {
                         compare(box.x + box.width, nameBox.x + nameBox.width)
-                    else
+                        verify(box.x >= sdkBox.x + sdkBox.width, JSON.stringify([box, sdkBox]))
+                    } else {
                         compare(box.x, nameBox.x)
+                        verify(box.x + box.width <= sdkBox.x, JSON.stringify([box, sdkBox]))
+                    }
                 }
                 compare(shownFolders.sort(), folders)
                 if (!listMode) {
