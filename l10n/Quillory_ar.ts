@@ -1005,6 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>Project Files Missing</source>
+        <translation>ملفات المشروع مفقودة</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>يفتقد المشروع &lt;b&gt;%1&lt;/b&gt; ملفات يحتاجها للتشغيل، مثل %2. يعيد &lt;b&gt;تهيئة&lt;/b&gt; نسخها من حزمة SDK الخاصة به.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CONFIGURE</source>
+        <translation>تهيئة</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
@@ -3186,6 +3209,21 @@
         <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>استيراد المشروع</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>يحتوي هذا المجلد على عدة ملفات مشاريع. اختر واحدًا منها.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
 </context>
 <context>

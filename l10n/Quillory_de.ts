@@ -1005,6 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>Project Files Missing</source>
+        <translation>Projektdateien fehlen</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2. &lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CONFIGURE</source>
+        <translation>KONFIGURIEREN</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
@@ -3178,6 +3201,21 @@
         <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>PROJEKT IMPORTIEREN</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Dieser Ordner enthält mehrere Projektdateien. Wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
     </message>
 </context>
 <context>

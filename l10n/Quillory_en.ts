@@ -1005,6 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>Project Files Missing</source>
+        <translation>Project Files Missing</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CONFIGURE</source>
+        <translation>CONFIGURE</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
@@ -3178,6 +3201,21 @@
         <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>IMPORT PROJECT</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>This folder holds no project file (*%1). Choose the project's folder or its project file.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>This folder holds several project files. Choose one of them.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Choose a project file (*%1) or the folder that holds it.</translation>
     </message>
 </context>
 <context>

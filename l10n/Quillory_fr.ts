@@ -1005,6 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>Project Files Missing</source>
+        <translation>Fichiers du projet manquants</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2. &lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CONFIGURE</source>
+        <translation>CONFIGURER</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
@@ -3178,6 +3201,21 @@
         <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>IMPORTER LE PROJET</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,29 @@
     </message>
 </context>
 <context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>Project Files Missing</source>
+        <translation>项目文件缺失</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
+        <source>CONFIGURE</source>
+        <translation>配置</translation>
+    </message>
+</context>
+<context>
     <name>MigrationProblemsDialog</name>
     <message>
         <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
@@ -3176,6 +3199,21 @@
         <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
         <source>IMPORT PROJECT</source>
         <translation>导入项目</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
+        <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
+    </message>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
 </context>
 <context>

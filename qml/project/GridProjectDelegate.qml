@@ -1,11 +1,12 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "ProjectTexts.js" as Texts
 
 // The card of a project: its picture with the state, the name to rename in place, its SDK, API and
-// precision, and the editor, IDE and run buttons, each with its options.
+// precision, and the editor, IDE and run buttons, each with its options; its folder in a tool tip.
 BaseDelegate {
     id: card
 
@@ -164,6 +165,14 @@ BaseDelegate {
         font.family: Theme.Typography.family
         font.pixelSize: Theme.Typography.body2
         font.bold: true
+    }
+    // Tells apart projects of the same name.
+    T.ToolTip {
+        objectName: "folderToolTip"
+        visible: card.hovered && card.row !== null
+        delay: 700
+        // A path reads left to right in every language.
+        text: card.row ? "\u2066" + card.row.path + "\u2069" : ""
     }
     Rectangle {
         anchors.bottom: parent.bottom

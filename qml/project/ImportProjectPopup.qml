@@ -4,7 +4,8 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
-// Adds an existing project to the list from its project file, showing what the file says first.
+// Adds an existing project to the list from its project file, or from the folder that holds it,
+// showing what the file says first.
 Ui.Popup {
     id: dialog
 
@@ -25,23 +26,47 @@ Ui.Popup {
             return qsTr("Double")
         return qsTr("<Unknown precision>")
     }
+    function refuse(text) {
+        pathSelector.error = true
+        alert.text = text
+    }
+    // A folder stands for the one project file in it.
+    function projectFileIn(folder) {
+        var files = Bro.Project.projectFilesIn(folder)
+        if (files.length === 1)
+            return files[0]
+        if (files.length === 0)
+            refuse(qsTr("This folder holds no project file (*%1). Choose the project's folder or its project file.").arg(extension))
+        else
+            refuse(qsTr("This folder holds several project files. Choose one of them."))
+        return ""
+    }
     function readPath(path) {
         selectedPath = path
         alert.text = ""
         pathSelector.error = false
         summary = null
-        if (!path.endsWith(extension))
-            return
-        if (Bro.Fs.isFile(path) && !Bro.Fs.isDir(path)) {
+        if (!path.endsWith(extension)) {
+            // A path still being typed names nothing yet.
+            if (!Bro.Fs.isFile(path))
+                return
+            if (!Bro.Fs.isDir(path)) {
+                refuse(qsTr("Choose a project file (*%1) or the folder that holds it.").arg(extension))
+                return
+            }
+            selectedPath = projectFileIn(path)
+            if (selectedPath === "")
+                return
+        }
+        if (Bro.Fs.isFile(selectedPath) && !Bro.Fs.isDir(selectedPath)) {
             // A file that is no project yields a summary without a name.
-            var read = Bro.Project.projectFromFile(path)
+            var read = Bro.Project.projectFromFile(selectedPath)
             if (read.name !== "") {
                 summary = read
                 return
             }
         }
-        pathSelector.error = true
-        alert.text = qsTr("Project location path is invalid")
+        refuse(qsTr("Project location path is invalid"))
     }
 
     objectName: "importProjectPopup"

@@ -8,7 +8,7 @@ import "ProjectTexts.js" as Texts
 import "Utils.js" as Utils
 
 // The row of a project in the list: a strip with its state and, under the pointer, what to do
-// about it; its name to rename in place; its SDK, API and precision, or under the pointer the
+// about it; its name to rename in place, over its folder; its SDK, API and precision, or under the pointer the
 // editor, IDE and run buttons.
 BaseDelegate {
     id: rowItem
@@ -149,6 +149,8 @@ BaseDelegate {
         anchors.left: parent.left
         anchors.leftMargin: 28 + 16
         anchors.verticalCenter: parent.verticalCenter
+        // Room below for the folder line.
+        anchors.verticalCenterOffset: -folderLine.height / 2
         width: Math.max(100, Math.min(implicitWidth, rowItem.width / 3))
         text: rowItem.row ? rowItem.row.displayName : ""
         font.family: Theme.Typography.family
@@ -157,11 +159,28 @@ BaseDelegate {
         Accessible.name: text
         onRenameRequested: rowItem.renameRequested(newName)
     }
+    // Tells apart projects of the same name.
+    Text {
+        id: folderLine
+        objectName: "folderLine"
+        anchors.left: nameEdit.left
+        anchors.top: nameEdit.bottom
+        // Up to the captions, whatever the name's length.
+        width: nameEdit.width + Theme.Metrics.grid + 80
+        horizontalAlignment: Text.AlignLeft
+        // A path reads left to right in every language.
+        text: rowItem.row ? "\u2066" + rowItem.row.path + "\u2069" : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        color: Theme.Palette.cardinalGray
+        font.family: Theme.Typography.family
+        font.pixelSize: 10
+    }
     Rectangle {
         objectName: "rowBadge"
         anchors.left: nameEdit.right
         anchors.leftMargin: Theme.Metrics.grid
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: nameEdit.verticalCenter
         height: 18
         width: badgeText.implicitWidth + 12
         radius: 2

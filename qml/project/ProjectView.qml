@@ -89,16 +89,18 @@ Item {
     }
 
     function configure(row, selectLatest, upgradable) {
-        whenRunnable(row, function () {
-            var popup = openPopup("ConfigureProjectDialog.qml", {
-                project: Bro.Project.getProject(row.id), projectId: row.id,
-                projectPath: Bro.Project.getProjectPath(row.id), selectLatest: selectLatest,
-                upgradable: upgradable })
-            if (popup !== null && popup.sdkModel.rowCount() === 0) {
-                popup.close()
-                showMessage(2, qsTr("No suitable SDKs"), qsTr("You have no suitable SDKs to upgrade project"))
-            }
-        })
+        whenRunnable(row, function () { openConfigure(row.id, selectLatest, upgradable) })
+    }
+
+    function openConfigure(project_id, selectLatest, upgradable) {
+        var popup = openPopup("ConfigureProjectDialog.qml", {
+            project: Bro.Project.getProject(project_id), projectId: project_id,
+            projectPath: Bro.Project.getProjectPath(project_id), selectLatest: selectLatest,
+            upgradable: upgradable })
+        if (popup !== null && popup.sdkModel.rowCount() === 0) {
+            popup.close()
+            showMessage(2, qsTr("No suitable SDKs"), qsTr("You have no suitable SDKs to upgrade project"))
+        }
     }
 
     // Every action of a project's card or row, to the presenter or to a dialog.
@@ -139,6 +141,11 @@ Item {
         }
         function onCrossOsNeedsUpgrade(project_id) {
             page.openPopup("CrossOsNeedsUpgradeDialog.qml", { projectId: project_id })
+        }
+        function onRunFilesMissing(project_id, missing) {
+            var popup = page.openPopup("MissingRunFilesDialog.qml", { projectId: project_id, missing: missing })
+            if (popup !== null)
+                popup.configureRequested.connect(function () { page.openConfigure(project_id, false, false) })
         }
         function onCrossOsOtherOsStale(project_id) {
             page.showMessage(1, qsTr("Other OS Needs Upgrade"),

@@ -268,6 +268,17 @@ struct CreationEnd
     bool finished = false;
 };
 
+// My_Game made at the location on the requests' SDK, installed first, with the projects page
+// shown; false when any of it fails.
+bool makeMyGameOnItsPage(App::ProjectCreator &creator, const QString &location)
+{
+    if (!installSdk())
+        return false;
+    CreationEnd end(creator);
+    evaluate("Project.createNewProjectTask(" + myGameRequest(location, SDK_ID) + ")");
+    return end.wait() && activatePage(QStringLiteral("projects"));
+}
+
 } // namespace
 
 class tst_ProjectFlow : public QObject
@@ -1023,11 +1034,7 @@ private Q_SLOTS:
             App::ProjectCreator *creator = launcher.projectCreator();
             QAbstractItemModel *rows = projectRows();
             QVERIFY(creator && rows);
-            QVERIFY(installSdk());
-            CreationEnd end(*creator);
-            evaluate("Project.createNewProjectTask(" + myGameRequest(games, SDK_ID) + ")");
-            QVERIFY(end.wait());
-            QVERIFY(activatePage(QStringLiteral("projects")));
+            QVERIFY(makeMyGameOnItsPage(*creator, games));
             QVERIFY(Fakes::writeFile(folder + QStringLiteral("/launch_release.sh"), "#!/bin/sh\necho the user's\n"));
             before = Fakes::snapshotTree(folder);
             QVERIFY(emitOn("projectCard", "removeClicked"));
@@ -1164,6 +1171,77 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QCOMPARE(version, QStringLiteral("2.19.0"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // What Keep Data leaves of a project comes back through ADD EXISTING with its folder typed: a
+    // dialog says that files it needs to run are missing, and Configure, offered there, copies
+    // them again, so that Run starts the application.
+    void aKeepDataLeftoverAddedAgainIsConfiguredToRun()
+    {
+        qputenv("FAKE_PROGRAM_LOG", QFile::encodeName(m_runs));
+        ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
+        const QString games = location(QStringLiteral("leftover"));
+        QVERIFY(QDir().mkpath(games));
+        const QString folder = games + QStringLiteral("/My_Game");
+        QStringList made;
+        QStringList left;
+        QStringList restored;
+        QString question;
+        QStringList messages;
+        QStringList warnings;
+        int runs = 0;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QVERIFY(waitForState(App::Application::ReadyState));
+            App::ProjectCreator *creator = launcher.projectCreator();
+            QAbstractItemModel *rows = projectRows();
+            QVERIFY(creator && rows);
+            QVERIFY(makeMyGameOnItsPage(*creator, games));
+            made = Fakes::snapshotTree(folder);
+            QVERIFY(emitOn("projectCard", "removeClicked"));
+            QVERIFY(press("keepDataButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 0, RUN_WAIT_MS);
+            left = Fakes::snapshotTree(folder);
+
+            const std::unique_ptr<QObject> seen = messageRecorder();
+            QVERIFY(seen);
+            QVERIFY(press("addExistingButton"));
+            QVERIFY(typeInto("projectPathSelector", folder));
+            QVERIFY(press("importButton"));
+            QTRY_COMPARE(rows->rowCount(), 1);
+            QQuickItem *text = dialogControl("missingRunFilesDialog", "missingRunFilesText");
+            QVERIFY(text);
+            question = text->property("text").toString();
+            QQuickItem *configure = dialogControl("missingRunFilesDialog", "configureButton");
+            QVERIFY(configure && QMetaObject::invokeMethod(configure, "clicked"));
+            QVERIFY(press("acceptButton"));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/bin/My_Game_x64")), RUN_WAIT_MS);
+            QTRY_COMPARE_WITH_TIMEOUT(rowValue(*rows, 0, "type").toString(), QStringLiteral("project"), RUN_WAIT_MS);
+            QTRY_VERIFY(rowValue(*rows, 0, "valid").toBool());
+            restored = Fakes::snapshotTree(folder);
+            const int earlier = Fakes::readProgramRuns(m_runs).size();
+            QVERIFY(press("runButton"));
+            QTRY_COMPARE_WITH_TIMEOUT(Fakes::readProgramRuns(m_runs).size(), earlier + 1, WAIT_MS);
+            runs = Fakes::readProgramRuns(m_runs).size() - earlier;
+            messages = seen->property("texts").toStringList();
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        const auto paths = [](const QStringList &tree) {
+            QStringList names;
+            for (const QString &line : tree)
+                names << line.section(QLatin1Char(' '), 0, 0);
+            return names;
+        };
+        QVERIFY(paths(made).contains(QStringLiteral("bin/My_Game_x64")));
+        QVERIFY(!paths(left).contains(QStringLiteral("bin/My_Game_x64")));
+        QVERIFY2(question.contains(QStringLiteral("bin/")), qPrintable(question));
+        for (const QString &path : paths(made))
+            QVERIFY2(paths(restored).contains(path), qPrintable(path));
+        QCOMPARE(runs, 1);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

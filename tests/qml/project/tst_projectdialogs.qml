@@ -54,7 +54,8 @@ Item {
             var folder = "import/"
             return [
                 { tag: "no extension", file: function () { return Bro.Driver.writeFile(folder + "Game.txt", "{}") },
-                  error: false },
+                  error: true, text: "Choose a project file (*.project) or the folder that holds it." },
+                { tag: "being typed", file: function () { return Bro.Driver.path(folder + "Gam") }, error: false },
                 { tag: "missing file", file: function () { return Bro.Driver.path(folder + "None.project") },
                   error: true },
                 { tag: "a folder", file: function () {
@@ -69,7 +70,7 @@ Item {
             findChild(dialog.contentItem, "projectPathSelector").text = data.file()
             compare(findChild(dialog.contentItem, "importAlert").visible, data.error)
             if (data.error)
-                compare(findChild(dialog.contentItem, "importAlert").text, "Project location path is invalid")
+                compare(findChild(dialog.contentItem, "importAlert").text, data.text || "Project location path is invalid")
             verify(!findChild(dialog, "importButton").enabled)
             compare(findChild(dialog.contentItem, "projectNameField").text, "")
         }
@@ -86,6 +87,39 @@ Item {
             mouseClick(importButton)
             tryCompare(dialog, "visible", false)
             tryCompare(Bro.ProjectModel, "size", 1)
+        }
+
+        // A typed folder stands for the one project file in it; otherwise the popup says what it needs.
+        function test_importTakesAFolderWithOneProjectFile_data() {
+            return [
+                { tag: "one project file", files: ["Game"], name: "Game", text: "" },
+                { tag: "no project file", files: [], name: "",
+                  text: "This folder holds no project file (*.project). Choose the project's folder or its project file." },
+                { tag: "two project files", files: ["Game", "Copy"], name: "",
+                  text: "This folder holds several project files. Choose one of them." },
+            ]
+        }
+        function test_importTakesAFolderWithOneProjectFile(data) {
+            var relative = "import/" + data.files.length
+            var folder = Bro.Driver.path(relative)
+            verify(Bro.Driver.makeFolders([relative + "/data"]))
+            Bro.Driver.writeFile(relative + "/notes.txt", "mine")
+            for (var i = 0; i < data.files.length; ++i)
+                Bro.Driver.writeProject(folder, data.files[i], "gantry-linux", "2.19.0")
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = folder + "/"
+            var alert = findChild(dialog.contentItem, "importAlert")
+            compare(alert.visible, data.text !== "")
+            compare(alert.text, data.text)
+            compare(findChild(dialog.contentItem, "projectNameField").text, data.name)
+            var importButton = findChild(dialog, "importButton")
+            compare(importButton.enabled, data.name !== "")
+            if (data.name === "")
+                return
+            mouseClick(importButton)
+            tryCompare(dialog, "visible", false)
+            tryCompare(Bro.ProjectModel, "size", 1)
+            compare(Bro.Driver.messages(), [])
         }
 
         function test_anUnknownPrecisionIsNamedSo() {

@@ -473,6 +473,53 @@ Item {
             compare(page.view.currentIndex, row)
         }
 
+        // Two projects of one name tell their folders apart: the row names it under the name, the
+        // card in its tool tip.
+        function test_sameNamedProjectsShowTheirFolders(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            Bro.Driver.addProject("oil_rig", "gantry-linux", "2.19.0", 56)
+            // "import" is a word of the language: named as a key.
+            Bro.Project["import"](Bro.Driver.writeProject(Bro.Driver.path("backup/oil_rig"), "oil_rig", "gantry-linux", "2.19.0"))
+            tryCompare(Bro.ProjectModel, "size", 2)
+            var folders = [Bro.Driver.path("backup/oil_rig"), Bro.Driver.path("projects/oil_rig")].map(function (path) {
+                return "\u2066" + path + "\u2069"
+            })
+            ;[false, true].forEach(function (listMode) {
+                var page = makePage(data, listMode)
+                findDelegate(page, delegateName(listMode, false))
+                var shownFolders = []
+                for (var i = 0; i < 2; ++i) {
+                    var shown = page.view.itemAtIndex(i).card
+                    compare(findChild(shown, "nameLabel").text, "oil_rig")
+                    var folder = findChild(shown, listMode ? "folderLine" : "folderToolTip")
+                    shownFolders.push(folder.text)
+                    if (!listMode)
+                        continue
+                    verify(folder.visible)
+                    var name = findChild(shown, "projectName")
+                    var nameBox = name.mapToItem(shown, 0, 0, name.width, name.height)
+                    var box = folder.mapToItem(shown, 0, 0, folder.width, folder.height)
+                    verify(box.y >= nameBox.y + nameBox.height && box.y + box.height <= shown.height, JSON.stringify(box))
+                    var sdk = findChild(shown, "sdkLine")
+                    var sdkBox = sdk.mapToItem(shown, 0, 0, sdk.width, sdk.height)
+                    if (data.mirrored) {
+                        compare(box.x + box.width, nameBox.x + nameBox.width)
+                        verify(box.x >= sdkBox.x + sdkBox.width, JSON.stringify([box, sdkBox]))
+                    } else {
+                        compare(box.x, nameBox.x)
+                        verify(box.x + box.width <= sdkBox.x, JSON.stringify([box, sdkBox]))
+                    }
+                }
+                compare(shownFolders.sort(), folders)
+                if (!listMode) {
+                    var card = page.view.itemAtIndex(1).card
+                    mouseMove(card, card.width / 2, 72)
+                    tryVerify(function () { return findChild(card, "folderToolTip").visible })
+                }
+                page.destroy()
+            })
+        }
+
         function test_theListModeSurvivesTheNextPage(data) {
             var page = makePage(data, true)
             // The choice is written when the page goes.

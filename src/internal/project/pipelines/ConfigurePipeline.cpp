@@ -27,11 +27,15 @@
 #include <project/sdkmeta/SdkMetaProvider.h>
 
 #include <base/SoftAssert.h>
+#include <fs/IFileSystem.h>
+#include <fs/Utils.h>
 #include <utils/Host.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace Pr::Factory {
 
@@ -130,6 +134,16 @@ void dropOtherOs(FileList &list, OsType host)
             tags.clear();
             os = Utils::OsSet();
         }
+    });
+}
+
+// The application and its files, as recorded, are all gone: what a removal with Keep Data
+// leaves. An application the user built, even in part, is theirs and stays.
+bool lacksUserBinaries(const IProjectProcessingTask &task)
+{
+    const QStringList recorded = task.registry()->findByTag(QLatin1String(USER_BINARIES_TAG));
+    return !recorded.isEmpty() && std::none_of(recorded.cbegin(), recorded.cend(), [&task](const QString &path) {
+        return task.fs().isFile(Fs::join(task.rootPath(), path));
     });
 }
 
@@ -232,6 +246,8 @@ void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
             appendUserBinaries(task, config, sdk, demo);
     } else if (bscriptApplication) {
         appendUserBinTasks(task, config, sdk);
+    } else if (hostHadSdk && lacksUserBinaries(task)) {
+        appendUserBinaries(task, config, sdk, demo);
     }
 
     appendTemplateAndManifestTasks(task, config, sdk, demo);

@@ -204,23 +204,32 @@ private Q_SLOTS:
         QCOMPARE(tagsOf(m_list, "data/shared.txt"), QSet<QString>{"addon_b"});
     }
 
+    // The application is copied again only where it is the SDK's (BScript) or gone, as a removal
+    // with Keep Data leaves it; one the user built stays.
     void hostApi_data()
     {
         QTest::addColumn<Pr::AppApi>("api");
+        QTest::addColumn<bool>("applicationThere");
         QTest::addColumn<bool>("csprojKept");
         QTest::addColumn<bool>("userBinariesKept");
-        QTest::newRow("C# with a project file") << Pr::AppApi::Cs_Vs << false << true;
-        QTest::newRow("BScript") << Pr::AppApi::BScript << true << false;
-        QTest::newRow("C++") << Pr::AppApi::Cpp_CMake << true << true;
+        QTest::addColumn<bool>("userBinariesCopied");
+        QTest::newRow("C# with a project file") << Pr::AppApi::Cs_Vs << true << false << true << false;
+        QTest::newRow("BScript") << Pr::AppApi::BScript << true << true << false << true;
+        QTest::newRow("C++") << Pr::AppApi::Cpp_CMake << true << true << true << false;
+        QTest::newRow("C++ left by Keep Data") << Pr::AppApi::Cpp_CMake << false << true << true << true;
     }
 
     void hostApi()
     {
         QFETCH(Pr::AppApi, api);
+        QFETCH(bool, applicationThere);
         QFETCH(bool, csprojKept);
         QFETCH(bool, userBinariesKept);
+        QFETCH(bool, userBinariesCopied);
         record("source/demo.csproj", {"project_sources"}, {HOST});
         record("bin/demo_x64", {"user_binaries"}, {HOST});
+        if (applicationThere)
+            QVERIFY(Fakes::makeTree(root(), {"bin/demo_x64"}));
         Pr::Project old = project({"host"});
         Pr::Config apiRequest;
         apiRequest.appApi = api;
@@ -231,7 +240,7 @@ private Q_SLOTS:
 
         QCOMPARE(!tagsOf(m_list, "source/demo.csproj").isEmpty(), csprojKept);
         QCOMPARE(!tagsOf(m_list, "bin/demo_x64").isEmpty(), userBinariesKept);
-        QCOMPARE(queued("user_binaries"), !userBinariesKept);
+        QCOMPARE(queued("user_binaries"), userBinariesCopied);
     }
 
     // The source migration, then the content migration; an unchanged template adds none.

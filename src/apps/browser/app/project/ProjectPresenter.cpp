@@ -5,6 +5,7 @@
 #include "private/AddonModels.h"
 #include "private/AssetModels.h"
 #include "private/ProjectModel.h"
+#include "private/RunFilesCheck.h"
 #include "private/SdkModel.h"
 
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -31,6 +32,9 @@
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <project/sdkmeta/VideoRules.h>
 #include <qtextras/modelview/KeyValueModel.h>
+#include <tbb/CallableJob.h>
+#include <tbb/ContinuationFuture.h>
+#include <tbb/Queue.h>
 #include <utils/Desktop.h>
 #include <utils/OsType.h>
 #include <utils/UniqueString.h>
@@ -44,6 +48,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace App {
 namespace {
@@ -557,7 +562,7 @@ void ProjectPresenter::onCreationCancelled(const QString &project_id, const Pr::
 
 // ---- Import ----
 
-bool ProjectPresenter::importProject(const QString &filepath, QString *reason)
+bool ProjectPresenter::importProject(const QString &filepath, QString *reason, QString *id)
 {
     const QString path = QDir::cleanPath(filepath);
     const auto bytes = m_fs.readFile(path, PROJECT_FILE_READ_LIMIT);
@@ -569,13 +574,31 @@ bool ProjectPresenter::importProject(const QString &filepath, QString *reason)
             return false;
         }
     }
-    const auto id = m_projects.import(path);
-    if (!id) {
-        *reason = importReason(id.error());
+    const auto imported = m_projects.import(path);
+    if (!imported) {
+        *reason = importReason(imported.error());
         return false;
     }
-    showCrossOsDialogIfNeeded(*id);
+    if (id)
+        *id = *imported;
+    showCrossOsDialogIfNeeded(*imported);
     return true;
+}
+
+void ProjectPresenter::check_run_files(const QString &id)
+{
+    const auto project = m_projects.find(id);
+    const auto file = m_projects.findProjectFilepath(id);
+    // One that cannot run here gets the cross-OS dialogs instead.
+    if (!project || !file || !check_run_allowed(*project))
+        return;
+    auto found = std::make_shared<Tbb::ContinuationFuture<QStringList>>();
+    auto look = [file = *file, fs = &m_fs] { return Private::missingRunFiles(file, *fs); };
+    Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(look)>>(std::move(look), found));
+    found->thenFuncImpl(this, [this, id, file = *file](const QStringList &missing) {
+        if (!missing.isEmpty() && is_registered_as(id, file))
+            Q_EMIT runFilesMissing(id, missing);
+    });
 }
 
 bool ProjectPresenter::is_registered_as(const QString &id, const QString &projectFile) const
@@ -594,10 +617,13 @@ void ProjectPresenter::import(const QString &filepath)
 {
     QString reason;
     // Its file would be registered before it is whole, and its end would find it taken.
+    QString id;
     if (!creation_holding(QFileInfo(QDir::cleanPath(filepath)).path()).isEmpty())
         reason = QObject::tr("the project is being created");
-    else if (importProject(filepath, &reason))
+    else if (importProject(filepath, &reason, &id)) {
+        check_run_files(id);
         return;
+    }
     const QString name = QFileInfo(QDir::cleanPath(filepath)).fileName();
     m_notifier.error(QObject::tr("Project Import Failed"),
                      QObject::tr("Failed to import project <b>%1</b>: %2").arg(name.toHtmlEscaped(), reason));
@@ -755,6 +781,17 @@ Pr::ImportInfo ProjectPresenter::projectFromFile(const QString &filepath) const
     if (!document.isObject())
         return empty;
     return Pr::ImportInfo::fromJson(document.object()).value_or(empty);
+}
+
+QStringList ProjectPresenter::projectFilesIn(const QString &folder) const
+{
+    const QString cleaned = QDir::cleanPath(folder);
+    if (folder.isEmpty() || !m_fs.isDir(cleaned))
+        return {};
+    QStringList files;
+    for (const QString &name : m_fs.getFiles(cleaned, {QStringLiteral("*.project")}, {}))
+        files << Fs::join(cleaned, name);
+    return files;
 }
 
 void ProjectPresenter::openProjectFolder(const QString &project_id) const

@@ -161,6 +161,8 @@ public:
     // The argument is a demo id: the demo runs on the data of the selected SDK.
     Q_INVOKABLE void runDemo(const QString &project_id);
     Q_INVOKABLE Pr::ImportInfo projectFromFile(const QString &filepath) const;
+    // The project files directly in the folder, by name; none for what is no folder.
+    Q_INVOKABLE QStringList projectFilesIn(const QString &folder) const;
     Q_INVOKABLE void openProjectFolder(const QString &project_id) const;
     Q_INVOKABLE Pr::Config createConfig() const;
     Q_INVOKABLE int getAvailableFeatures(const QString &sdk_id, Pr::AppApi api) const;
@@ -192,6 +194,9 @@ Q_SIGNALS:
     void foreignOsDetected(QString project_id, QString foreign_os);
     void crossOsNeedsUpgrade(QString project_id);
     void crossOsOtherOsStale(QString project_id);
+    // An imported project lacks files that it needs to run and that Configure copies again;
+    // `missing` are their paths in its folder.
+    void runFilesMissing(QString project_id, QStringList missing);
     void migrationProblemsFound(bool failed, QStringList errors, int omitted_error_count,
                                 QVariantList logs, QVariantMap backup);
 
@@ -238,7 +243,9 @@ private:
     void clearModels();
     // A task row for each request that the project creator holds, with its progress and step.
     void show_queued_requests();
-    bool importProject(const QString &filepath, QString *reason);
+    bool importProject(const QString &filepath, QString *reason, QString *id = nullptr);
+    // Looks for the files the imported project needs to run, away from the GUI thread.
+    void check_run_files(const QString &id);
     // Whether the registry holds the project under the id with this project file.
     bool is_registered_as(const QString &id, const QString &projectFile) const;
     // The name of the creation in flight whose folder is the folder or holds it; empty if none.

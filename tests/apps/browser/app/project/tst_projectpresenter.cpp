@@ -10,6 +10,7 @@
 #include <fs/Utils.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
+#include <tbb/Queue.h>
 
 #include <QDir>
 #include <QFile>
@@ -814,6 +815,52 @@ private Q_SLOTS:
         f.presenter->import(f.writeProject(f.path("projects/Here"), "Here", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}));
         QCOMPARE(foreign.size(), 1);
         QCOMPARE(upgrade.size(), 0);
+    }
+
+    // What Keep Data leaves is imported with a question: its binaries are gone, and Configure
+    // copies them again. The files are looked for away from the GUI thread.
+    void anImportLackingItsRunFilesAsksForConfigure_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("otherOs");
+        QTest::addColumn<QStringList>("missing");
+
+        QTest::newRow("left by Keep Data") << QStringList{"source/main.cpp"} << false
+                                           << QStringList{"bin/libEngine.so", "bin/Game_x64"};
+        QTest::newRow("the application alone") << QStringList{"source/main.cpp", "bin/libEngine.so"} << false
+                                               << QStringList{"bin/Game_x64"};
+        QTest::newRow("whole") << QStringList{"source/main.cpp", "bin/libEngine.so", "bin/Game_x64"} << false
+                               << QStringList();
+        QTest::newRow("of the other OS") << QStringList{"source/main.cpp"} << true << QStringList();
+    }
+
+    void anImportLackingItsRunFilesAsksForConfigure()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, otherOs);
+        QFETCH(QStringList, missing);
+        PresenterFixture &f = *m_fixture;
+        Pr::Private::FileList files;
+        files.add("source/main.cpp", "project_sources");
+        files.add("bin/libEngine.so", "binaries");
+        files.add("bin/Game_x64", "user_binaries");
+        const QString folder = f.path("projects/Game");
+        QVERIFY(Fakes::makeTree(folder, present));
+        const QString file =
+            f.writeProject(folder, "Game", {{otherOs ? OTHER : HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, {}, files);
+        QSignalSpy asked(f.presenter.get(), &App::ProjectPresenter::runFilesMissing);
+
+        f.presenter->import(file);
+        Tbb::Queue::instance()->finish();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f.projects->projects()->size(), 1);
+        QVERIFY(f.notes.messages.isEmpty());
+        QCOMPARE(asked.size(), missing.isEmpty() ? 0 : 1);
+        if (!missing.isEmpty()) {
+            QCOMPARE(asked.first().at(0).toString(), f.projects->projects()->first().id);
+            QCOMPARE(asked.first().at(1).toStringList(), missing);
+        }
     }
 
     void theModelsFollowTheRegistryState()
