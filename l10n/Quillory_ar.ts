@@ -3158,6 +3158,14 @@
     </message>
 </context>
 <context>
+    <name>ListCaptions</name>
+    <message>
+        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
@@ -3206,11 +3214,6 @@
     </message>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
@@ -3232,11 +3235,6 @@
 </context>
 <context>
     <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
     <message>
         <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>

@@ -3152,6 +3152,14 @@
     </message>
 </context>
 <context>
+    <name>ListCaptions</name>
+    <message>
+        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
@@ -3200,11 +3208,6 @@
     </message>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
@@ -3226,11 +3229,6 @@
 </context>
 <context>
     <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
     <message>
         <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>
