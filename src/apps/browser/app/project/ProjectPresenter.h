@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -235,6 +236,8 @@ private:
     void clearModels();
     // A task row for each request that the project creator holds, with its progress and step.
     void show_queued_requests();
+    // The SDK name and version that a creation's row shows.
+    QPair<QString, QString> sdk_caption_of(const Pr::Config &config) const;
     bool importProject(const QString &filepath, QString *reason);
     // Whether the registry holds the project under the id with this project file.
     bool is_registered_as(const QString &id, const QString &projectFile) const;
