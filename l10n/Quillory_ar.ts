@@ -3227,6 +3227,14 @@
     </message>
 </context>
 <context>
+    <name>ListCaptions</name>
+    <message>
+        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
@@ -3275,11 +3283,6 @@
     </message>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
@@ -3301,11 +3304,6 @@
 </context>
 <context>
     <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
     <message>
         <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>

@@ -3219,6 +3219,14 @@
     </message>
 </context>
 <context>
+    <name>ListCaptions</name>
+    <message>
+        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Precision</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
@@ -3267,11 +3275,6 @@
     </message>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Open Editor</translation>
     </message>
@@ -3293,11 +3296,6 @@
 </context>
 <context>
     <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Precision</translation>
-    </message>
     <message>
         <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>

@@ -3221,6 +3221,14 @@
     </message>
 </context>
 <context>
+    <name>ListCaptions</name>
+    <message>
+        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+</context>
+<context>
     <name>ListProjectDelegate</name>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
@@ -3269,11 +3277,6 @@
     </message>
     <message>
         <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
@@ -3295,11 +3298,6 @@
 </context>
 <context>
     <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
     <message>
         <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
         <source>CANCEL</source>

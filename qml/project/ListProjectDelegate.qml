@@ -5,11 +5,10 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "ProjectTexts.js" as Texts
-import "Utils.js" as Utils
 
 // The row of a project in the list: a strip with its state and, under the pointer, what to do
-// about it; its name to rename in place, over its folder; its SDK, API and precision, or under the pointer the
-// editor, IDE and run buttons.
+// about it; its name to rename in place, over its folder; its SDK, API and precision, or under the
+// pointer the editor, IDE and run buttons.
 BaseDelegate {
     id: rowItem
 
@@ -22,7 +21,7 @@ BaseDelegate {
     readonly property bool hasIde: row ? row.hasIde : false
     readonly property bool rowHovered: hovered || buttons.hovered
     // The buttons show only their icons when the row cannot hold their texts.
-    readonly property bool iconOnly: width < nameEdit.anchors.leftMargin + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
+    readonly property bool iconOnly: width < nameColumn.anchors.leftMargin + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
 
     function startRename() {
         nameEdit.startEdit()
@@ -143,120 +142,84 @@ BaseDelegate {
             }
         }
     }
-    Ui.EditableText {
-        id: nameEdit
-        objectName: "projectName"
+    // The name takes what the captions (or, under the pointer, the buttons) leave; further lines
+    // about the project go below it.
+    Item {
+        id: nameColumn
+        objectName: "nameColumn"
         anchors.left: parent.left
         anchors.leftMargin: 28 + 16
-        anchors.verticalCenter: parent.verticalCenter
-        // Room below for the folder line.
-        anchors.verticalCenterOffset: -folderLine.height / 2
-        width: Math.max(100, Math.min(implicitWidth, rowItem.width / 3))
-        text: rowItem.row ? rowItem.row.displayName : ""
-        font.family: Theme.Typography.family
-        font.pixelSize: 12
-        font.bold: true
-        Accessible.name: text
-        onRenameRequested: rowItem.renameRequested(newName)
-    }
-    // Tells apart projects of the same name.
-    Text {
-        id: folderLine
-        objectName: "folderLine"
-        anchors.left: nameEdit.left
-        anchors.top: nameEdit.bottom
-        // Up to the captions, whatever the name's length.
-        width: nameEdit.width + Theme.Metrics.grid + 80
-        horizontalAlignment: Text.AlignLeft
-        // A path reads left to right in every language.
-        text: rowItem.row ? "\u2066" + rowItem.row.path + "\u2069" : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideMiddle
-        color: Theme.Palette.cardinalGray
-        font.family: Theme.Typography.family
-        font.pixelSize: 10
-    }
-    Rectangle {
-        objectName: "rowBadge"
-        anchors.left: nameEdit.right
-        anchors.leftMargin: Theme.Metrics.grid
-        anchors.verticalCenter: nameEdit.verticalCenter
-        height: 18
-        width: badgeText.implicitWidth + 12
-        radius: 2
-        visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered : false
-        color: rowItem.row && (rowItem.row.foreignOs || rowItem.row.crossOsNeedsUpgrade) ? "#FFA841"
-                                                                                          : Theme.Palette.browserGreen
-        Text {
-            id: badgeText
-            anchors.centerIn: parent
-            text: rowItem.row && rowItem.row.foreignOs ? qsTr("FOREIGN OS")
-                  : rowItem.row && rowItem.row.crossOsNeedsUpgrade ? qsTr("UPDATE NEEDED") : qsTr("CROSS-OS")
-            textFormat: Text.PlainText
-            color: Theme.Palette.white
-            font.family: Theme.Typography.family
-            font.pixelSize: 9
-            font.bold: true
+        anchors.right: rowItem.rowHovered ? buttons.left : captions.left
+        anchors.rightMargin: 2 * Theme.Metrics.grid
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            Item {
+                width: parent.width
+                height: nameEdit.height
+                Ui.EditableText {
+                    id: nameEdit
+                    objectName: "projectName"
+                    anchors.left: parent.left
+                    width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + Theme.Metrics.grid : 0))
+                    text: rowItem.row ? rowItem.row.displayName : ""
+                    font.family: Theme.Typography.family
+                    font.pixelSize: 12
+                    font.bold: true
+                    Accessible.name: text
+                    onRenameRequested: rowItem.renameRequested(newName)
+                }
+                Rectangle {
+                    id: badge
+                    objectName: "rowBadge"
+                    anchors.left: nameEdit.right
+                    anchors.leftMargin: Theme.Metrics.grid
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 18
+                    width: badgeText.implicitWidth + 12
+                    radius: 2
+                    visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered : false
+                    color: rowItem.row && (rowItem.row.foreignOs || rowItem.row.crossOsNeedsUpgrade) ? "#FFA841"
+                                                                                                      : Theme.Palette.browserGreen
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: rowItem.row && rowItem.row.foreignOs ? qsTr("FOREIGN OS")
+                              : rowItem.row && rowItem.row.crossOsNeedsUpgrade ? qsTr("UPDATE NEEDED") : qsTr("CROSS-OS")
+                        textFormat: Text.PlainText
+                        color: Theme.Palette.white
+                        font.family: Theme.Typography.family
+                        font.pixelSize: 9
+                        font.bold: true
+                    }
+                }
+            }
+            // Tells apart projects of the same name.
+            Text {
+                id: folderLine
+                objectName: "folderLine"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                // A path reads left to right in every language.
+                text: rowItem.row ? "\u2066" + rowItem.row.path + "\u2069" : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                color: Theme.Palette.cardinalGray
+                font.family: Theme.Typography.family
+                font.pixelSize: 10
+            }
         }
     }
-    Row {
+    ListCaptions {
         id: captions
-        anchors.left: nameEdit.right
-        anchors.leftMargin: 2 * Theme.Metrics.grid + 80
-        anchors.right: kebab.left
-        anchors.rightMargin: Theme.Metrics.grid
+        anchors.right: parent.right
+        anchors.rightMargin: trailingSpace
         anchors.verticalCenter: parent.verticalCenter
         visible: !rowItem.rowHovered
-        spacing: 80
-        Column {
-            width: Math.max(0, parent.width - 80 - details.width)
-            anchors.verticalCenter: parent.verticalCenter
-            Text {
-                objectName: "sdkLine"
-                width: parent.width
-                // Set, so that a mirrored row mirrors it as it does the other captions.
-                horizontalAlignment: Text.AlignLeft
-                text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: Theme.Palette.cardinalGray
-                font.family: Theme.Typography.family
-                font.pixelSize: 10
-            }
-            Text {
-                objectName: "problemsText"
-                width: parent.width
-                visible: text !== ""
-                horizontalAlignment: Text.AlignLeft
-                text: Texts.problems(rowItem.row)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: Theme.Palette.warning
-                font.family: Theme.Typography.family
-                font.pixelSize: 10
-                font.bold: true
-            }
-        }
-        Column {
-            id: details
-            anchors.verticalCenter: parent.verticalCenter
-            Text {
-                anchors.right: parent.right
-                text: rowItem.row ? rowItem.row.api : ""
-                textFormat: Text.PlainText
-                color: Theme.Palette.cardinalGray
-                font.family: Theme.Typography.family
-                font.pixelSize: 10
-            }
-            Text {
-                anchors.right: parent.right
-                text: rowItem.row ? Utils.precisionCaption(rowItem.row.precision) : ""
-                textFormat: Text.PlainText
-                color: Theme.Palette.cardinalGray
-                font.family: Theme.Typography.family
-                font.pixelSize: 10
-            }
-        }
+        row: rowItem.row
     }
     Row {
         id: buttons

@@ -1,12 +1,11 @@
 import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
-import "ProjectTexts.js" as Texts
 import "TaskTexts.js" as TaskTexts
-import "Utils.js" as Utils
 
-// The row of a project while a task works on it: its name and captions, or under the pointer the
-// task, its progress, what it waits for and CANCEL; a thin progress bar along the bottom.
+// The row of a project while a task works on it: its name and captions in the project rows'
+// columns and its percent, or under the pointer the task, its progress, what it waits for and
+// CANCEL; a thin progress bar along the bottom.
 Ui.Card {
     id: rowItem
 
@@ -26,11 +25,15 @@ Ui.Card {
         color: rowItem.rowHovered ? Theme.Palette.lightGreen : Theme.Palette.white
     }
     Rectangle {
+        // Anchored, as everything in the row is, so that a mirrored row keeps the project rows'
+        // order.
+        anchors.left: parent.left
         width: 28
         height: 48
         color: Theme.Palette.browserGreen
         Ui.ColorIcon {
-            x: 6
+            anchors.left: parent.left
+            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             width: 18
             height: 18
@@ -38,53 +41,71 @@ Ui.Card {
             color: Theme.Palette.white
         }
     }
-    Text {
-        id: name
-        objectName: "projectName"
-        x: 28 + 16
+    // The project rows' name column, at the same place.
+    Item {
+        id: nameColumn
+        objectName: "nameColumn"
+        anchors.left: parent.left
+        anchors.leftMargin: 28 + 16
+        anchors.right: captions.left
+        anchors.rightMargin: 2 * Theme.Metrics.grid
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        Text {
+            id: name
+            objectName: "projectName"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            text: rowItem.row ? rowItem.row.displayName : ""
+            textFormat: Text.PlainText
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            color: Theme.Palette.anthracite
+            font.family: Theme.Typography.family
+            font.pixelSize: 12
+            font.bold: rowItem.rowHovered
+        }
+    }
+    ListCaptions {
+        id: captions
+        anchors.right: parent.right
+        anchors.rightMargin: trailingSpace
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(100, rowItem.width / 3)
-        text: rowItem.row ? rowItem.row.displayName : ""
+        visible: !rowItem.rowHovered
+        row: rowItem.row
+    }
+    // Where a project row has its menu button.
+    Text {
+        objectName: "taskPercent"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        visible: !rowItem.rowHovered
+        horizontalAlignment: Text.AlignRight
+        text: TaskTexts.percent(rowItem.row, rowItem.LayoutMirroring.enabled)
         textFormat: Text.PlainText
-        maximumLineCount: 2
-        wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: Theme.Palette.anthracite
         font.family: Theme.Typography.family
         font.pixelSize: 12
-        font.bold: rowItem.rowHovered
+        font.bold: true
     }
-    Row {
-        anchors.left: name.right
-        anchors.leftMargin: 2 * Theme.Metrics.grid
-        anchors.verticalCenter: parent.verticalCenter
-        visible: !rowItem.rowHovered
-        spacing: 80
-        Text {
-            text: rowItem.row ? Texts.sdkLine(rowItem.row) : ""
-            textFormat: Text.PlainText
-            color: Theme.Palette.cardinalGray
-            font.family: Theme.Typography.family
-            font.pixelSize: 10
-        }
-        Text {
-            text: rowItem.row ? rowItem.row.api + "  " + Utils.precisionCaption(rowItem.row.precision) : ""
-            textFormat: Text.PlainText
-            color: Theme.Palette.cardinalGray
-            font.family: Theme.Typography.family
-            font.pixelSize: 10
-        }
-    }
+    // Under the pointer the task and what it waits for take the captions' place.
     Text {
         id: taskTitle
         objectName: "taskTitle"
-        anchors.left: name.right
-        anchors.leftMargin: 2 * Theme.Metrics.grid
+        anchors.left: captions.left
         anchors.right: cancelButton.left
+        anchors.rightMargin: Theme.Metrics.grid
         anchors.verticalCenter: parent.verticalCenter
         // Above the step when there is one.
         anchors.verticalCenterOffset: taskStep.text !== "" ? -taskStep.height / 2 : 0
         visible: rowItem.rowHovered
+        horizontalAlignment: Text.AlignLeft
         text: TaskTexts.title(rowItem.row, rowItem.LayoutMirroring.enabled)
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -99,6 +120,7 @@ Ui.Card {
         anchors.right: taskTitle.right
         anchors.top: taskTitle.bottom
         visible: rowItem.rowHovered && text !== ""
+        horizontalAlignment: Text.AlignLeft
         text: TaskTexts.step(rowItem.row, rowItem.LayoutMirroring.enabled)
         textFormat: Text.PlainText
         elide: Text.ElideRight

@@ -1,14 +1,20 @@
 .pragma library
 .import com.brakmor.js 1.0 as Js
 
+// How far the task of a row is, "42%"; empty while its total is unknown.
+function percent(row, rightToLeft) {
+    if (!row || row.taskTotal <= 0)
+        return ""
+    return Js.Str.formatPercent(Math.floor(100 * row.taskProgress / row.taskTotal), rightToLeft)
+}
+
 // The task of a row and how far it is: "Creating Project..." or "Creating Project... 42%".
 function title(row, rightToLeft) {
     if (!row)
         return ""
     if (row.taskTotal <= 0)
         return row.taskName + "..."
-    var percent = Math.floor(100 * row.taskProgress / row.taskTotal)
-    return row.taskName + "... " + Js.Str.formatPercent(percent, rightToLeft)
+    return row.taskName + "... " + percent(row, rightToLeft)
 }
 
 // What the request waits for, in the queue's words: "Downloading template 21%", led by

@@ -550,5 +550,93 @@ Item {
             var texts = shownTexts(findDelegate(page, "projectCard"))
             verify(texts.indexOf(captions[0]) >= 0 || texts.indexOf(captions[1]) >= 0, JSON.stringify(texts))
         }
+
+        // The list's columns stand at the same places whatever the texts: rows of short and long
+        // SDK names and a creation's row line up, at the window's smallest width too, and the
+        // creation's row shows its percent. A mirrored list reads them from the right, with the
+        // menu button at its left end.
+        function test_theListColumnsLineUpAcrossRows_data() {
+            return [{ tag: "wide", width: 1300 }, { tag: "smallest window", width: 1024 - 240 - 1 }]
+        }
+        function test_theListColumnsLineUpAcrossRows(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Short", "gantry-linux", "2.19.0", 56) !== "")
+            verify(Bro.Driver.addProject("Long", "gantry-linux", "2.19.0_" + "longbuild".repeat(8), 56) !== "")
+            Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
+            Bro.Driver.creationProgress("new-1", 42, 100)
+            ;[false, true].forEach(function (mirrored) {
+                var page = makePage({ language: mirrored ? "ar" : "en", mirrored: mirrored }, true)
+                page.anchors.fill = undefined
+                page.width = data.width
+                page.height = 640
+                var list = findChild(page, "projectList")
+                tryVerify(function () { return list.count === 3 })
+                var rows = []
+                for (var i = 0; i < list.count; ++i) {
+                    tryVerify(function () { return list.itemAtIndex(i) && list.itemAtIndex(i).card })
+                    rows.push(list.itemAtIndex(i).card)
+                }
+                waitForRendering(list)
+                var tag = (mirrored ? "ar " : "en ") + data.tag
+                function box(row, name) {
+                    var item = findChild(row, name)
+                    verify(item, tag + " " + name)
+                    verify(item.visible, tag + " " + name)
+                    var at = item.mapToItem(row, 0, 0)
+                    return { left: at.x, right: at.x + item.width, width: item.width, item: item }
+                }
+                var first = rows[0]
+                rows.forEach(function (row) {
+                    var name = box(row, "nameColumn")
+                    var sdk = box(row, "sdkLine")
+                    var api = box(row, "apiText")
+                    var precision = box(row, "precisionText")
+                    compare(sdk.left, box(first, "sdkLine").left, tag + " " + row.objectName)
+                    compare(sdk.width, box(first, "sdkLine").width, tag + " " + row.objectName)
+                    compare(api.right, box(first, "apiText").right, tag + " " + row.objectName)
+                    compare(name.left, box(first, "nameColumn").left, tag + " " + row.objectName)
+                    verify(api.width > 0 && precision.width > 0 && sdk.width > 0, tag)
+                    verify(name.width >= 100, tag + " " + name.width)
+                    if (mirrored) {
+                        verify(name.left >= sdk.right, tag)
+                        verify(sdk.left >= api.right, tag)
+                        verify(api.left >= 0, tag)
+                    } else {
+                        verify(sdk.left >= name.right, tag)
+                        verify(api.left >= sdk.right, tag)
+                        verify(api.right <= row.width, tag)
+                    }
+                    if (row.objectName === "projectRow") {
+                        var kebab = box(row, "projectMenuButton")
+                        if (mirrored)
+                            verify(kebab.right <= api.left, tag)
+                        else
+                            verify(kebab.left >= api.right, tag)
+                    } else {
+                        var percent = box(row, "taskPercent")
+                        compare(percent.item.text, mirrored ? "%42" : "42%", tag)
+                        if (mirrored)
+                            verify(percent.right <= api.left, tag)
+                        else
+                            verify(percent.left >= api.right, tag)
+                    }
+                    // Under the pointer the row's actions stand beside the name, not over it.
+                    mouseMove(row, row.width / 2, row.height / 2)
+                    tryVerify(function () { return row.rowHovered }, 5000, tag)
+                    var named = box(row, "nameColumn")
+                    var actions = row.objectName === "projectRow" ? ["openEditorButton", "runButton"]
+                                                                   : ["taskTitle", "cancelTaskButton"]
+                    actions.forEach(function (action) {
+                        var at = box(row, action)
+                        if (mirrored)
+                            verify(at.right <= named.left, tag + " " + action)
+                        else
+                            verify(at.left >= named.right, tag + " " + action)
+                    })
+                    mouseMove(page, 1, page.height - 1)
+                })
+                page.destroy()
+            })
+        }
     }
 }

@@ -55,6 +55,7 @@ public:
             connect(model, &QAbstractItemModel::rowsRemoved, this, reset),
             connect(model, &QAbstractItemModel::dataChanged, this, reset),
             connect(model, &QAbstractItemModel::layoutChanged, this, reset),
+            connect(model, &QAbstractItemModel::rowsMoved, this, reset),
             // The base class forgets a destroyed source; the rows built from it must go too.
             connect(model, &QObject::destroyed, this, reset),
         };

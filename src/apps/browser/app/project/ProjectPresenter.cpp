@@ -220,16 +220,31 @@ void ProjectPresenter::show_queued_requests()
     for (const ProjectCreator::Queued &request : m_creator.queued()) {
         const QString &id = request.projectId;
         const bool listed = m_projectModel.getIndex(id).isValid();
-        if (request.type == Pr::TaskType::New && !listed)
-            m_projectModel.appendTask(request.configuration, request.configuration.sdkName,
-                                      request.configuration.sdkVersion, request.cancellable, request.type);
-        else if (request.type != Pr::TaskType::New && listed && !m_projectModel.isTask(id))
+        if (request.type == Pr::TaskType::New && !listed) {
+            const auto sdk = sdk_caption_of(request.configuration);
+            m_projectModel.appendTask(request.configuration, sdk.first, sdk.second, request.cancellable,
+                                      request.type);
+        } else if (request.type != Pr::TaskType::New && listed && !m_projectModel.isTask(id)) {
             m_projectModel.replaceProjectWithTask(id, request.cancellable, request.type);
-        else
+        } else {
             continue;
+        }
         m_projectModel.taskProgressChanged(id, request.progress.current, request.progress.total);
         m_projectModel.taskStepChanged(id, request.step);
     }
+}
+
+// A request restored from the saved ones keeps its SDK's id alone: the name and version are
+// those of the installed SDK, else those of the catalogue's that the creation downloads.
+QPair<QString, QString> ProjectPresenter::sdk_caption_of(const Pr::Config &config) const
+{
+    if (!config.sdkName.isEmpty())
+        return {config.sdkName, config.sdkVersion};
+    if (const auto installed = m_packages.findSdkById(QString::fromLatin1(config.sdkId)))
+        return {installed->name, installed->version};
+    if (const auto offered = m_catalogue.getSdk(config.sdkId))
+        return {offered->name, QString::fromLatin1(offered->version)};
+    return {config.sdkName, config.sdkVersion};
 }
 
 void ProjectPresenter::clearModels()
@@ -433,9 +448,11 @@ void ProjectPresenter::onCreationStarted(const QString &project_id, const Pr::Co
 {
     m_creationTypes.insert(project_id, CreationRequest{config, type});
     switch (type) {
-    case Pr::TaskType::New:
-        m_projectModel.appendTask(config, config.sdkName, config.sdkVersion, cancellable, type);
+    case Pr::TaskType::New: {
+        const auto sdk = sdk_caption_of(config);
+        m_projectModel.appendTask(config, sdk.first, sdk.second, cancellable, type);
         break;
+    }
     case Pr::TaskType::Configure:
     case Pr::TaskType::Backup:
     case Pr::TaskType::CrossOsUpgrade:

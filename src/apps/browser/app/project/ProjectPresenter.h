@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -243,6 +244,8 @@ private:
     void clearModels();
     // A task row for each request that the project creator holds, with its progress and step.
     void show_queued_requests();
+    // The SDK name and version that a creation's row shows.
+    QPair<QString, QString> sdk_caption_of(const Pr::Config &config) const;
     bool importProject(const QString &filepath, QString *reason, QString *id = nullptr);
     // Looks for the files the imported project needs to run, away from the GUI thread.
     void check_run_files(const QString &id);

@@ -198,15 +198,16 @@ void LazySdkModel::setSourceModel(QAbstractItemModel *sourceModel)
                     &LazySdkModel::on_source_about_to_be_reset),
             connect(source, &QAbstractItemModel::modelReset, this,
                     &LazySdkModel::on_source_model_reset),
-            // A re-sort of the sorting proxy below moves rows: the whole list is read again.
+            // A re-sort of the sorting proxy below is passed on as one, not as a reset: the
+            // open list keeps its place and its chosen row.
             connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this,
-                    &LazySdkModel::on_source_about_to_be_reset),
+                    &LazySdkModel::on_source_layout_about_to_be_changed),
             connect(source, &QAbstractItemModel::layoutChanged, this,
-                    &LazySdkModel::on_source_model_reset),
+                    &LazySdkModel::on_source_layout_changed),
             connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this,
-                    &LazySdkModel::on_source_about_to_be_reset),
+                    &LazySdkModel::on_source_rows_about_to_be_moved),
             connect(source, &QAbstractItemModel::rowsMoved, this,
-                    &LazySdkModel::on_source_model_reset),
+                    &LazySdkModel::on_source_rows_moved),
             // The base class forgets a destroyed source; the rows shown from it go too.
             connect(source, &QObject::destroyed, this,
                     [this] {
@@ -285,6 +286,51 @@ void LazySdkModel::on_source_model_reset()
 {
     endResetModel();
     Q_EMIT modelReseted();
+}
+
+void LazySdkModel::on_source_layout_about_to_be_changed(
+    const QList<QPersistentModelIndex> & /*parents*/, QAbstractItemModel::LayoutChangeHint hint)
+{
+    Q_EMIT layoutAboutToBeChanged({}, hint);
+    m_layoutProxyIndexes = persistentIndexList();
+    m_layoutSourceIndexes.clear();
+    for (const QModelIndex &proxyIndex : qAsConst(m_layoutProxyIndexes))
+        m_layoutSourceIndexes << QPersistentModelIndex(mapToSource(proxyIndex));
+}
+
+// A layout change keeps the number of rows, so the "More" row stays the last one.
+void LazySdkModel::on_source_layout_changed(const QList<QPersistentModelIndex> & /*parents*/,
+                                            QAbstractItemModel::LayoutChangeHint hint)
+{
+    QModelIndexList moved;
+    moved.reserve(m_layoutProxyIndexes.size());
+    for (int i = 0; i < m_layoutProxyIndexes.size(); ++i) {
+        const QPersistentModelIndex &sourceIndex = m_layoutSourceIndexes.at(i);
+        const QModelIndex &old = m_layoutProxyIndexes.at(i);
+        moved << (can_be_mapped_to_source(old) ? mapFromSource(sourceIndex)
+                                               : index(sourceRowCount(), old.column()));
+    }
+    changePersistentIndexList(m_layoutProxyIndexes, moved);
+    m_layoutProxyIndexes.clear();
+    m_layoutSourceIndexes.clear();
+    Q_EMIT layoutChanged({}, hint);
+}
+
+// The source is a flat list; rows move among its own and never past the "More" row.
+void LazySdkModel::on_source_rows_about_to_be_moved(const QModelIndex &sourceParent, int first,
+                                                    int last,
+                                                    const QModelIndex &destinationParent,
+                                                    int destination)
+{
+    if (!sourceParent.isValid() && !destinationParent.isValid())
+        beginMoveRows({}, first, last, {}, destination);
+}
+
+void LazySdkModel::on_source_rows_moved(const QModelIndex &sourceParent, int /*first*/,
+                                        int /*last*/, const QModelIndex &destinationParent)
+{
+    if (!sourceParent.isValid() && !destinationParent.isValid())
+        endMoveRows();
 }
 
 int LazySdkModel::sourceRowCount() const

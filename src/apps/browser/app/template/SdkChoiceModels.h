@@ -6,7 +6,9 @@
 
 #include <QAbstractProxyModel>
 #include <QHash>
+#include <QList>
 #include <QMetaObject>
+#include <QPersistentModelIndex>
 #include <QSortFilterProxyModel>
 
 #include <vector>
@@ -78,7 +80,8 @@ public:
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
 
 Q_SIGNALS:
-    // After the list was rebuilt as a whole: the page scrolls to its end.
+    // After the list was rebuilt as a whole (new versions came after "More"): the page scrolls to
+    // its end. Re-sorts and moves are passed on as such and do not emit it.
     void modelReseted();
 
 private Q_SLOTS:
@@ -89,12 +92,24 @@ private Q_SLOTS:
     void on_source_rows_removed(const QModelIndex &parent);
     void on_source_about_to_be_reset();
     void on_source_model_reset();
+    void on_source_layout_about_to_be_changed(const QList<QPersistentModelIndex> &parents,
+                                              QAbstractItemModel::LayoutChangeHint hint);
+    void on_source_layout_changed(const QList<QPersistentModelIndex> &parents,
+                                  QAbstractItemModel::LayoutChangeHint hint);
+    void on_source_rows_about_to_be_moved(const QModelIndex &sourceParent, int first, int last,
+                                          const QModelIndex &destinationParent, int destination);
+    void on_source_rows_moved(const QModelIndex &sourceParent, int first, int last,
+                              const QModelIndex &destinationParent);
 
 private:
     int sourceRowCount() const;
     bool can_be_mapped_to_source(const QModelIndex &index) const;
 
     std::vector<QMetaObject::Connection> m_sourceConnections;
+    // Across a layout change of the source: this model's persistent indexes and the source rows
+    // they stand for.
+    QModelIndexList m_layoutProxyIndexes;
+    QList<QPersistentModelIndex> m_layoutSourceIndexes;
 };
 
 // A separator between the installed SDKs and the others, and before the "More" row.

@@ -4,8 +4,9 @@
 
 namespace App {
 
-// The rows of any list model by the version they give under VersionRole, newest first. Rows of
-// equal versions keep their source order; rows whose text is no version come last.
+// The rows of any list model by the version they give under VersionRole, newest first, build
+// numbers ("_12" above "_3") by their value. Rows of equal versions keep their source order; rows
+// whose text is no version come last.
 class VersionSortModel : public QSortFilterProxyModel
 {
     Q_OBJECT

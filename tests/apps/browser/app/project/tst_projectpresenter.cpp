@@ -460,6 +460,36 @@ private Q_SLOTS:
         QVERIFY(!f.model->getIndex(id).isValid());
     }
 
+    // A creation restored from the saved requests, which keep only its SDK's id, names its SDK on
+    // its card, in this list and the next one: the catalogue's name and version of the SDK that
+    // the creation downloads.
+    void aRestoredCreationNamesItsSdk()
+    {
+        PresenterFixture &f = *m_fixture;
+        QVERIFY(f.offer({{"gantry-linux-2.19.1", Fakes::catalogueRecord("2.19.1")}}));
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        const auto offered = f.catalogue.getSdk("gantry-linux-2.19.1");
+        QVERIFY(offered && !offered->name.isEmpty());
+        const QString folder = f.path("projects/Game");
+        Pr::Config config = Fakes::projectConfig("Game", folder, "gantry-linux-2.19.1");
+        config.id = QStringLiteral("p-restored");
+        config.sdkName.clear();
+        config.sdkVersion.clear();
+        QVERIFY(f.creator->create({config, folder + "/Game.project", tl::nullopt}));
+        QVERIFY(f.model->isTask(config.id));
+        QCOMPARE(rowData(f, config.id, Role::SdkNameRole).toString(), offered->name);
+        QCOMPARE(rowData(f, config.id, Role::SdkVersionRole).toString(), QString("2.19.1"));
+
+        f.projects->deinit();
+        QVERIFY(f.startProjects());
+        QVERIFY(f.model->isTask(config.id));
+        QCOMPARE(rowData(f, config.id, Role::SdkNameRole).toString(), offered->name);
+        QCOMPARE(rowData(f, config.id, Role::SdkVersionRole).toString(), QString("2.19.1"));
+        f.presenter->cancelProjectTask(config.id);
+        QTRY_VERIFY(!f.creator->isBeingCreated(config.id));
+        QTRY_COMPARE(f.openTasks(), 0);
+    }
+
     // The project file of a creation in flight is not registered by hand: the row stays the
     // creation's, and so does the folder.
     void aCreationsProjectFileIsNotImported()

@@ -214,14 +214,29 @@ private Q_SLOTS:
         fill(growing, {{"2.16", "2.16"}, {"2.17", "2.17", false}});
         QVERIFY(matchesAFreshStack(&growing));
 
+        // A re-sort rearranges the rows the list shows: it does not read them again as a whole,
+        // so the open list keeps its place, and what was picked stays picked.
         reseted.clear();
+        QSignalSpy lazyReset(&stack.lazy, &QAbstractItemModel::modelReset);
+        int lazyLayouts = 0;
+        connect(&stack.lazy, &QAbstractItemModel::layoutChanged, this,
+                [&lazyLayouts] { ++lazyLayouts; });
+        const QPersistentModelIndex picked(stack.lazy.index(1, 0));
+        const QPersistentModelIndex more(stack.lazy.index(2, 0));
+        QCOMPARE(picked.data(App::IdRole), QVariant(QByteArray("2.17")));
         stack.sorted.sort(0, Qt::AscendingOrder);
-        QCOMPARE(reseted.count(), 1);
+        QCOMPARE(reseted.count(), 0);
+        QCOMPARE(lazyReset.count(), 0);
+        QCOMPARE(lazyLayouts, 1);
+        QCOMPARE(picked.row(), 0);
+        QCOMPARE(picked.data(App::IdRole), QVariant(QByteArray("2.17")));
+        QCOMPARE(more.row(), 2);
+        QCOMPARE(more.data(LazySdkModel::IsMoreRole), QVariant(true));
         QCOMPARE(shown(stack.separated), QStringLiteral("2.17 | 2.16 More"));
         QVERIFY(matchesAFreshStack(&growing));
     }
 
-    // Moves are read again as a whole, and a destroyed source leaves no rows behind.
+    // Moves are announced as moves, and a destroyed source leaves no rows behind.
     void lazyModelFollowsMovesAndTheSourceGoing()
     {
         auto *source = new QStringListModel({"a", "b", "c"});
@@ -229,8 +244,15 @@ private Q_SLOTS:
         lazy.setSourceModel(source);
         const auto tester = startModelTester(&lazy);
         QSignalSpy reseted(&lazy, &LazySdkModel::modelReseted);
+        QSignalSpy moved(&lazy, &QAbstractItemModel::rowsMoved);
+        InstalledSdkSeparatorModel separated;
+        separated.setSourceModel(&lazy);
+        const QPersistentModelIndex c(lazy.index(2, 0));
         QVERIFY(source->moveRows({}, 2, 1, {}, 0));
-        QCOMPARE(reseted.count(), 1);
+        QCOMPARE(reseted.count(), 0);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(c.row(), 0);
+        QCOMPARE(separated.index(0, 0).data().toString(), QStringLiteral("c"));
         QStringList rows;
         for (int row = 0; row < lazy.rowCount(); ++row)
             rows << lazy.index(row, 0).data().toString();

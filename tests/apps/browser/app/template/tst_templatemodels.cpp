@@ -335,15 +335,16 @@ private Q_SLOTS:
         }
     }
 
-    // The shared version order reads the build number as a text tag: "_3" above "_12".
-    void sharedVersionOrderReadsBuildNumbersAsText()
+    // The shared version order reads the build number as a number, as the templates' does:
+    // "_3" below "_12".
+    void sharedVersionOrderReadsBuildNumbersAsNumbers()
     {
         VersionModel model;
         for (const char *version : {"1.0.0_3", "1.0.0_12"})
             appendVersion(model, version, QString::fromLatin1(version));
         App::VersionSortModel shared;
         shared.setSourceModel(&model);
-        QCOMPARE(column(shared, App::VersionRole), (QStringList{"1.0.0_3", "1.0.0_12"}));
+        QCOMPARE(column(shared, App::VersionRole), (QStringList{"1.0.0_12", "1.0.0_3"}));
         App::TemplateVersionSortModel templates;
         templates.setSourceModel(&model);
         QCOMPARE(column(templates, App::VersionRole), (QStringList{"1.0.0_12", "1.0.0_3"}));

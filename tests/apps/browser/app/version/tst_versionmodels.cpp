@@ -82,6 +82,9 @@ private Q_SLOTS:
             << QStringList{"2.16-beta", "2.16-beta-2"} << QStringList{"2.16-beta-2", "2.16-beta"};
         QTest::newRow("numbers before tags")
             << QStringList{"2.16_beta", "2.17-alpha"} << QStringList{"2.17-alpha", "2.16_beta"};
+        QTest::newRow("build numbers as numbers")
+            << QStringList{"2.16_3", "2.16_12", "2.16_20x", "2.16_003", "2.16_4"}
+            << QStringList{"2.16_20x", "2.16_12", "2.16_4", "2.16_3", "2.16_003"};
     }
 
     void sort()
