@@ -50,6 +50,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: button.text
                 textFormat: Text.PlainText
+                // A long caption takes a second line rather than lose its end.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 color: button.enabled ? Theme.Palette.anthracite : Theme.Palette.silverSand
                 font.family: Theme.Typography.family

@@ -160,6 +160,7 @@ BaseDelegate {
         visible: text !== ""
         text: Texts.problems(card.row)
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: Theme.Palette.warning
         font.family: Theme.Typography.family

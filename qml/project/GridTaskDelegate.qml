@@ -84,6 +84,7 @@ Ui.Card {
             width: parent.width
             text: card.row ? card.row.displayName : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft
             maximumLineCount: 2
             wrapMode: Text.Wrap
             elide: Text.ElideRight

@@ -535,6 +535,8 @@ Ui.Popup {
                 }
             }
 
+            // Its check boxes keep to the start edge by their anchors: a Column places them at the
+            // left, mirrored or not.
             Column {
                 objectName: "featuresSection"
                 width: parent.width
@@ -545,29 +547,34 @@ Ui.Popup {
                 Ui.UCheckBox {
                     id: componentSystemBox
                     objectName: "componentSystemBox"
+                    anchors.left: parent.left
                     visible: form.featureShown(Pr.Enum.Feature.ComponentSystem)
                     text: qsTr("Component System")
                 }
                 Ui.UCheckBox {
                     id: runtimesGeneratorBox
                     objectName: "runtimesGeneratorBox"
+                    anchors.left: parent.left
                     visible: form.featureShown(Pr.Enum.Feature.RuntimesGenerator)
                     text: qsTr("Command-line Runtimes Generator")
                 }
                 Ui.UCheckBox {
                     id: buildToolBox
                     objectName: "buildToolBox"
+                    anchors.left: parent.left
                     visible: form.featureShown(Pr.Enum.Feature.BuildTool)
                     text: qsTr("Command-line Build Tool")
                 }
                 Ui.UCheckBox {
                     id: ferrowDistributedBox
                     objectName: "ferrowDistributedBox"
+                    anchors.left: parent.left
                     visible: form.featureShown(Pr.Enum.Feature.FerrowDistributed)
                     text: qsTr("Ferrow Distributed & Headless Mode")
                 }
                 Row {
                     visible: form.featureShown(Pr.Enum.Feature.AiDocs)
+                    anchors.left: parent.left
                     spacing: 0
                     Ui.UCheckBox {
                         id: aiDocsBox

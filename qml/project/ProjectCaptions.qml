@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 import "Utils.js" as Utils
 
@@ -13,14 +14,13 @@ Column {
         model: captions.row ? [captions.row.sdkName + " " + captions.row.sdkVersion, captions.row.api,
                                Utils.precisionCaption(captions.row.precision)]
                             : []
-        Text {
+        // Each line starts at the layout's edge, the Latin ones too.
+        Ui.Body2Text {
+            objectName: "captionLine" + index
             width: captions.width
             text: modelData
             textFormat: Text.PlainText
-            elide: Text.ElideRight
             color: Theme.Palette.cardinalGray
-            font.family: Theme.Typography.family
-            font.pixelSize: Theme.Typography.body2
         }
     }
 }

@@ -230,7 +230,13 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        anchors.right: parent.right
+        // A grid counts its columns over its whole width, margins included: it gets only what its
+        // columns and margins fill, so that no card reaches past the page's far edge, nor under
+        // the navigation in a mirrored page.
+        width: item && item.cellWidth !== undefined
+               ? Math.min(parent.width, item.leftMargin + item.rightMargin + item.cellWidth
+                          * Math.max(1, Math.floor((parent.width - item.leftMargin - item.rightMargin) / item.cellWidth)))
+               : parent.width
         // The model's size rather than the view's count, which a hidden view does not update.
         visible: item !== null && Bro.ProjectModel.size > 0 && !Bro.Project.loading
         sourceComponent: page.listMode ? listComponent : gridComponent
@@ -238,14 +244,18 @@ Item {
     // The list is still loading: neither the cards nor the empty card yet.
     T.BusyIndicator {
         objectName: "projectsLoading"
-        anchors.centerIn: viewLoader
+        anchors.centerIn: emptyCardScroll
         running: Bro.Project.loading
         visible: running
         Accessible.name: qsTr("Loading")
     }
     Flickable {
+        id: emptyCardScroll
         objectName: "emptyCardScroll"
-        anchors.fill: viewLoader
+        anchors.top: viewLoader.top
+        anchors.bottom: viewLoader.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         visible: !viewLoader.visible && !Bro.Project.loading
         contentHeight: emptyCard.height + 24
         clip: true

@@ -11,9 +11,15 @@ Ui.Popup {
     property string projectId
     readonly property string projectFolder: Bro.Project.getProjectPath(projectId)
 
-    // A path inside the rich text, whole and left to right in every language.
+    // A path inside the rich text, whole and left to right in every language: isolated, so that
+    // neither its slashes nor the words around it change places.
     function shownPath(path) {
-        return "\u202A" + Js.Str.escapeHtml(path) + "\u202C"
+        return "\u2066" + Js.Str.escapeHtml(path) + "\u2069"
+    }
+    // A button's name inside the rich text, in its own direction: an isolated name at the start
+    // leaves the sentence's direction, and so the side of the bullets, to the sentence's words.
+    function shownName(name) {
+        return "\u2068" + name + "\u2069"
     }
 
     objectName: "removeProjectDialog"
@@ -39,7 +45,8 @@ Ui.Popup {
             textFormat: Text.StyledText
             // The buttons are named by the words they show.
             text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the %3 folder and its contents</li><li>the %4 folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
-                  .arg(Js.Str.escapeHtml(deleteAllButton.text)).arg(Js.Str.escapeHtml(keepDataButton.text))
+                  .arg(dialog.shownName(Js.Str.escapeHtml(deleteAllButton.text)))
+                  .arg(dialog.shownName(Js.Str.escapeHtml(keepDataButton.text)))
                   .arg(dialog.shownPath(dialog.projectFolder + "/data/"))
                   .arg(dialog.shownPath(dialog.projectFolder + "/source/"))
         }
@@ -47,7 +54,8 @@ Ui.Popup {
             objectName: "projectFolderCaption"
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTr("%1 deletes this folder:").arg(deleteAllButton.text)
+            textFormat: Text.PlainText
+            text: qsTr("%1 deletes this folder:").arg(dialog.shownName(deleteAllButton.text))
         }
         // The folder of the project file, which need not be one the project made: the user sees
         // what goes.

@@ -30,6 +30,7 @@ Column {
     Ui.UCheckBox {
         id: box
         objectName: "checkBox"
+        anchors.left: parent.left
     }
     Column {
         width: parent.width

@@ -116,7 +116,10 @@ FocusScope {
             width: flick.width
             spacing: 2 * Theme.Metrics.grid
 
+            // As wide as the page, so that a mirrored page starts it at the right.
             Row {
+                objectName: "packTitleRow"
+                width: parent.width
                 spacing: 2 * Theme.Metrics.grid
                 Ui.BackButton {
                     objectName: "packBackButton"

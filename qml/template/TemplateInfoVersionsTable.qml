@@ -16,8 +16,15 @@ Column {
     // The id of the chosen version; undefined while there is none.
     property var selectedId: undefined
     readonly property alias count: rows.count
+    // Wide enough for either of its captions in every language, and the same for both, so that
+    // the button stays put under the pointer when it toggles.
+    readonly property real featuresButtonWidth: Math.max(120, showInfoCaption.implicitWidth + 4 * Theme.Metrics.grid,
+                                                         hideInfoCaption.implicitWidth + 4 * Theme.Metrics.grid)
 
     spacing: 4
+
+    Ui.Button1Text { id: showInfoCaption; visible: false; font.pixelSize: Theme.Typography.button; text: qsTr("Show Info") }
+    Ui.Button1Text { id: hideInfoCaption; visible: false; font.pixelSize: Theme.Typography.button; text: qsTr("Hide Info") }
 
     // The rows take the language's direction themselves: a popup does not always inherit the
     // page's mirroring.
@@ -26,7 +33,7 @@ Column {
         LayoutMirroring.enabled: false
         layoutDirection: Qt.application.layoutDirection
         Ui.CaptionText { width: 160; font.bold: true; text: qsTr("Version") }
-        Ui.CaptionText { width: parent.width - 160 - 200; font.bold: true; text: qsTr("Supported SDK Versions") }
+        Ui.CaptionText { width: parent.width - 160 - 80 - table.featuresButtonWidth; font.bold: true; text: qsTr("Supported SDK Versions") }
     }
     ListView {
         id: rows
@@ -70,7 +77,7 @@ Column {
                 }
                 Ui.Body2Text {
                     objectName: "dependencies"
-                    width: parent.width - 160 - 200
+                    width: parent.width - 160 - 80 - table.featuresButtonWidth
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -83,7 +90,7 @@ Column {
                 }
                 Ui.UHButton {
                     objectName: "featuresButton"
-                    width: 120
+                    width: table.featuresButtonWidth
                     height: 32
                     anchors.verticalCenter: parent.verticalCenter
                     type: Ui.UHButton.Grey

@@ -13,13 +13,18 @@ function describe(item) {
     return (item.objectName !== "" ? item.objectName + " " : "") + "\"" + item.text + "\""
 }
 
+// A button that shows only its icon: its text is for assistive tools (AbstractButton.IconOnly).
+function showsNoText(button) {
+    return button.display === 0
+}
+
 function visit(item, root, found) {
     if (!item.visible || item.opacity === 0)
         return
     if (typeof item.text === "string" && item.text !== "") {
         if (item.truncated === true)
             found.push(describe(item) + " is cut short")
-        else if (typeof item.clicked === "function" && item.implicitWidth > item.width + 0.5)
+        else if (typeof item.clicked === "function" && !showsNoText(item) && item.implicitWidth > item.width + 0.5)
             found.push(describe(item) + " is wider than its button")
         var left = item.mapToItem(root, 0, 0).x
         if (left < -0.5 || left + item.width > root.width + 0.5)

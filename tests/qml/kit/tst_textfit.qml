@@ -17,7 +17,9 @@ Item {
             height: 200
             property alias button: button
             property alias label: label
+            property alias kebab: kebab
             Ui.UHButton { id: button; objectName: "button"; text: "INSTALL" }
+            Ui.KebabButton { id: kebab; objectName: "kebab"; x: 150; width: 24; height: 24; text: "More Options" }
             Ui.Body2Text { id: label; objectName: "label"; y: 60; width: 200; text: "Download size: 1.0 Kb" }
         }
     }
@@ -40,6 +42,8 @@ Item {
                 { tag: "button of no width", change: function (form) { form.button.width = 0 },
                   found: ["button \"INSTALL\" is wider than its button", "\"INSTALL\" leaves form"] },
                 { tag: "hidden", change: function (form) { form.label.x = 250; form.label.visible = false }, found: [] },
+                // An icon's button names its action only to assistive tools.
+                { tag: "icon only", change: function (form) { form.kebab.width = 16 }, found: [] },
             ]
         }
         function test_problems(data) {

@@ -3,6 +3,7 @@ import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
+import "../fit"
 
 Item {
     id: stage
@@ -10,6 +11,10 @@ Item {
     height: 900
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
+    MirroredWindow {
+        item: stage
+        enabled: stage.LayoutMirroring.enabled
+    }
 
     Component {
         id: importComponent
@@ -248,6 +253,8 @@ Item {
         // it shows, in every language.
         function test_removeDialogNamesWhatKeepDataKeeps(data) {
             verify(Translations.use(data.code))
+            var mirrored = data.code === "ar"
+            stage.LayoutMirroring.enabled = mirrored
             verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
             var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
             verify(id !== "")
@@ -263,6 +270,23 @@ Item {
             var deleteAll = findChild(dialog, "deleteAllButton").text
             verify(choices.indexOf(deleteAll) >= 0 && caption.indexOf(deleteAll) >= 0, deleteAll + ": " + caption)
             verify(choices.indexOf(findChild(dialog, "keepDataButton").text) >= 0, choices)
+            // The paths read left to right and the names in their own direction, each isolated
+            // from the sentence around it, so that the sentence's words set its direction.
+            verify(choices.indexOf("\u2066" + folder + "/data/\u2069") >= 0, choices)
+            verify(choices.indexOf("\u2066" + folder + "/source/\u2069") >= 0, choices)
+            verify(choices.indexOf("\u2068" + deleteAll + "\u2069") >= 0, choices)
+            verify(caption.indexOf("\u2068" + deleteAll + "\u2069") >= 0, caption)
+            // The texts start at the layout's edge, and the buttons in its order.
+            ;["removeChoices", "projectFolderCaption", "projectFolder"].forEach(function (name) {
+                compare(findChild(dialog.contentItem, name).effectiveHorizontalAlignment,
+                        mirrored ? Text.AlignRight : Text.AlignLeft, name)
+            })
+            var order = ["deleteAllButton", "keepDataButton", "cancelButton"].map(function (name) {
+                var button = findChild(dialog, name)
+                return button.mapToItem(dialog.contentItem, 0, 0).x
+            })
+            verify(mirrored ? order[0] > order[1] && order[1] > order[2] : order[0] < order[1] && order[1] < order[2],
+                   order)
         }
     }
 }

@@ -4,6 +4,8 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Pr
 import "qrc:/qml/project"
 import "qrc:/qml/project/Utils.js" as Utils
+import "../fit/Placement.js" as Placement
+import "../fit"
 
 // The project forms over the real presenter: what they start with, when they may be accepted,
 // what a refusal leaves, and the requests they queue.
@@ -13,6 +15,10 @@ Item {
     height: 900
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
+    MirroredWindow {
+        item: root
+        enabled: root.LayoutMirroring.enabled
+    }
 
     Component {
         id: createComponent
@@ -552,6 +558,24 @@ Item {
             tryVerify(function () { return child(dialog, "warningArea").text !== "" })
             waitForRendering(dialog.contentItem)
             compare(places(dialog, names), before)
+        }
+
+        function test_featureBoxesStartAtTheFormsEdge_data() {
+            return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
+        }
+        // Each feature's box stands at the form's start edge, before its text in reading order.
+        function test_featureBoxesStartAtTheFormsEdge(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            var dialog = open(formComponent)
+            dialog.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
+                    | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
+                    | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.AiDocs
+            waitForRendering(dialog.contentItem)
+            var boxes = ["componentSystemBox", "runtimesGeneratorBox", "buildToolBox", "ferrowDistributedBox", "aiDocsBox"]
+                .map(function (name) { return child(dialog, name) })
+                .concat([findChild(child(dialog, "editorPluginBlock"), "checkBox")])
+            compare(Placement.checkBoxesOffStart(child(dialog, "featuresSection"), boxes, data.code === "ar"), [])
         }
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15 as T
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/project"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -516,6 +517,107 @@ Item {
                     mouseMove(card, card.width / 2, 72)
                     tryVerify(function () { return findChild(card, "folderToolTip").visible })
                 }
+                page.destroy()
+            })
+        }
+
+        // Where a text's painted line starts, seen from root: its left end, or its right end where
+        // the layout is mirrored.
+        function textStart(text, root, mirrored) {
+            var left = text.mapToItem(root, 0, 0).x
+            var painted = Math.min(text.contentWidth, text.width)
+            var offset = text.effectiveHorizontalAlignment === Text.AlignRight ? text.width - painted
+                       : text.effectiveHorizontalAlignment === Text.AlignHCenter ? (text.width - painted) / 2 : 0
+            return mirrored ? left + offset + painted : left + offset
+        }
+
+        // The name, the SDK, API and precision lines and the problems all start at the same edge,
+        // the Latin ones too.
+        function test_theCardsLinesStartAtOneEdge(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            Bro.Driver.markProblems(id, 2, true)
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            var name = findChild(card, "nameLabel")
+            var start = textStart(name, card, data.mirrored)
+            verify(data.mirrored ? start > card.width / 2 : start < card.width / 2, start)
+            ;["captionLine0", "captionLine1", "captionLine2", "problemsText"].forEach(function (line) {
+                var text = findChild(card, line)
+                verify(text && text.visible && text.text !== "", line)
+                fuzzyCompare(textStart(text, card, data.mirrored), start, 1, line + " \"" + text.text + "\"")
+            })
+        }
+
+        function test_theFirstCardStartsBesideTheNavigation_data() {
+            var rows = []
+            // The page beside the navigation in the smallest window and in the usual one.
+            ;[784, 1040].forEach(function (width) {
+                rows.push({ tag: width + " en", width: width, language: "en", mirrored: false })
+                rows.push({ tag: width + " ar", width: width, language: "ar", mirrored: true })
+            })
+            return rows
+        }
+        // The first card keeps the page's margin from the navigation's side, left or mirrored
+        // right, and no card reaches past the page.
+        function test_theFirstCardStartsBesideTheNavigation(data) {
+            stage.width = data.width
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            for (var i = 0; i < 3; ++i)
+                verify(Bro.Driver.addProject("Game" + i, "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var grid = findChild(page, "projectGrid")
+            tryVerify(function () { return grid.count === 3 })
+            waitForRendering(page)
+            for (var row = 0; row < 3; ++row) {
+                grid.currentIndex = row
+                var card = grid.currentItem.card
+                var left = card.mapToItem(page, 0, 0).x
+                verify(left >= 0 && left + card.width <= page.width, "card " + row + " at " + left)
+                if (row === 0) {
+                    if (data.mirrored)
+                        compare(left + card.width, page.width - 64)
+                    else
+                        compare(left, 64)
+                }
+            }
+            stage.width = 1300
+        }
+
+        function test_thePageAndItsDialogsFitInEveryLanguage_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) {
+                return { tag: code, language: code, mirrored: code === "ar" }
+            })
+        }
+        // The grid, the list and the dialogs of a project's actions.
+        function test_thePageAndItsDialogsFitInEveryLanguage(data) {
+            installDefaultSdk(56)
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            Bro.Driver.markProblems(id, 2, true)
+            ;[false, true].forEach(function (listMode) {
+                var page = makePage(data, listMode)
+                var delegate = findDelegate(page, delegateName(listMode, false))
+                waitForRendering(page)
+                compare(TextFit.problems(page), [], listMode ? "list" : "grid")
+                if (listMode) {
+                    page.destroy()
+                    return
+                }
+                var actions = [["create", function () { mouseClick(findChild(page, "createNewButton")) }],
+                               ["import", function () { mouseClick(findChild(page, "addExistingButton")) }],
+                               ["configure", function () { delegate.configureClicked(false, false) }],
+                               ["run", delegate.runCustomClicked], ["editor", delegate.editCustomClicked],
+                               ["ide", delegate.runIdeCustomClicked], ["remove", delegate.removeClicked]]
+                actions.forEach(function (action) {
+                    action[1]()
+                    tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened }, 5000,
+                              action[0])
+                    var popup = page.openedPopup
+                    waitForRendering(popup.contentItem)
+                    compare(TextFit.problems(popup.contentItem), [], action[0])
+                    popup.close()
+                    tryVerify(function () { return page.openedPopup === null })
+                })
                 page.destroy()
             })
         }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/sample"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -169,6 +170,29 @@ Item {
                          title.mapToItem(stage, title.width, 0).x, 1)
             compare(title.effectiveHorizontalAlignment, Text.AlignRight)
             compare(open.text, "فتح المجلد")
+        }
+
+        function test_thePagesFitInEveryLanguage_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The overview, and each list with its first section open.
+        function test_thePagesFitInEveryLanguage(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            var overview = createTemporaryObject(overviewComponent, stage)
+            waitForRendering(overview)
+            compare(TextFit.problems(overview), [])
+            overview.destroy()
+            ;[[cppComponent, "hello"], [scriptComponent, "spin"]].forEach(function (list) {
+                var page = createTemporaryObject(list[0], stage)
+                waitForRendering(page)
+                mouseClick(findChild(page, "sectionHeader_basics"))
+                tryVerify(function () { return findChild(page, "sample_" + list[1]) !== null })
+                waitForRendering(page)
+                compare(TextFit.problems(page), [], list[1])
+                page.destroy()
+            })
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import "qrc:/qml/samples_pack"
+import "../fit/TextFit.js" as TextFit
 
 Item {
     id: stage
@@ -243,6 +244,41 @@ Item {
             var install = button(view, "installPackButton")
             compare(install.text, "تثبيت حزمة الأمثلة كمشروع")
             waitForRendering(view)
+            // The title row starts at the right: the back button there, the title to its left.
+            var back = findChild(view, "packBackButton")
+            var title = findChild(view, "packTitle")
+            var backLeft = back.mapToItem(view, 0, 0).x
+            verify(backLeft > view.width / 2, backLeft)
+            verify(title.mapToItem(view, 0, 0).x + title.width <= backLeft, title.mapToItem(view, 0, 0).x)
+        }
+
+        function test_theViewAndItsDialogsFitInEveryLanguage_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // Not installed, with the install dialog; installed, with the reinstall dialog.
+        function test_theViewAndItsDialogsFitInEveryLanguage(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(findChild(view, "category_render"))
+            compare(TextFit.problems(view), [])
+            mouseClick(button(view, "installPackButton"))
+            var install = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return install.opened })
+            compare(TextFit.problems(install.contentItem), [])
+            install.close()
+            tryVerify(function () { return !install.visible })
+            verify(Bro.Driver.link(stage.sdkA) !== "")
+            tryVerify(function () { return view.installed })
+            waitForRendering(view)
+            compare(TextFit.problems(view), [])
+            mouseClick(button(view, "reinstallButton"))
+            var reinstall = findChild(view, "samplesPackReinstallDialog")
+            tryVerify(function () { return reinstall.opened })
+            compare(TextFit.problems(reinstall.contentItem), [])
+            reinstall.close()
         }
 
         function test_escapeLeavesTheView() {

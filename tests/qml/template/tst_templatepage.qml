@@ -4,6 +4,9 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Pr
 import "qrc:/qml/template"
 import "qrc:/qml/sdk/SdkUtils.js" as SdkUtils
+import "../fit/TextFit.js" as TextFit
+import "../fit/Placement.js" as Placement
+import "../fit"
 
 // The templates page over the real presenter: the cards and their placeholder, the version menu,
 // the information popup, the download dialog and the create dialog with its SDK drop-down.
@@ -13,6 +16,10 @@ Item {
     height: 1000
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
+    MirroredWindow {
+        item: root
+        enabled: root.LayoutMirroring.enabled
+    }
 
     property string pickedFolder
 
@@ -597,6 +604,67 @@ Item {
             tryVerify(function () { return box.count > 0 })
             compare(box.currentText, qsTranslate("QtExtras::TreeModel", "Double"))
             verify(box.currentText !== "Double")
+        }
+
+        // Every check box starts at the form's start edge, its box before its text in reading order.
+        function test_checkBoxesStartAtTheFormsEdge_data() { return languages() }
+        function test_checkBoxesStartAtTheFormsEdge(data) {
+            setLanguage(data.code)
+            Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "empty_cpp").snapshot())
+            tryCompare(dialog, "opened", true)
+            dialog.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
+                    | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
+                    | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.AiDocs
+            mouseClick(child(dialog, "advancedSettings"))
+            waitForRendering(dialog.contentItem)
+            var boxes = ["advancedSettings", "componentSystemBox", "runtimesGeneratorBox", "buildToolBox",
+                         "ferrowDistributedBox", "aiDocsBox"].map(function (name) { return child(dialog, name) })
+                    .concat([findChild(child(dialog, "editorPluginBlock"), "checkBox")])
+            compare(Placement.checkBoxesOffStart(child(dialog, "featuresSection"), boxes, data.code === "ar"), [])
+        }
+
+        function test_thePageAndItsDialogsFitInEveryLanguage_data() {
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The cards, the version menu, the information popup, the download dialog and the create
+        // dialog with its advanced settings.
+        function test_thePageAndItsDialogsFitInEveryLanguage(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            var page = makePage()
+            var fp = card(page, "first-person")
+            waitForRendering(page)
+            compare(TextFit.problems(page), [], "page")
+            var menu = openMenu(page, "first-person")
+            waitForRendering(menu.contentItem)
+            compare(TextFit.problems(menu.contentItem), [], "version menu")
+            menu.close()
+            tryCompare(page, "openedPopup", null)
+            mouseClick(findChild(fp, "thumbnail"))
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            var info = page.openedPopup
+            waitForRendering(info.contentItem)
+            compare(TextFit.problems(info.contentItem), [], "information")
+            info.close()
+            tryCompare(page, "openedPopup", null)
+            var install = page.openInstallDialog(versionId("first-person", "1.0.0_12"))
+            tryCompare(install, "opened", true)
+            waitForRendering(install.contentItem)
+            compare(TextFit.problems(install.contentItem), [], "download")
+            install.close()
+            tryCompare(install, "opened", false)
+            var create = page.openCreateDialog(fp.snapshot())
+            tryCompare(create, "opened", true)
+            tryCompare(create, "sdkId", "tessel-221")
+            create.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
+                    | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
+                    | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin | Pr.Enum.Feature.AiDocs
+            mouseClick(child(create, "advancedSettings"))
+            waitForRendering(create.contentItem)
+            compare(TextFit.problems(create.contentItem), [], "create")
         }
     }
 }

@@ -501,7 +501,9 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
                               "failed: <b>%2</b>",
                               nullptr, count);
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
-    m_notifier.warning(title, text.arg(name.toHtmlEscaped(), m_logFilePath.toHtmlEscaped()));
+    // The path reads left to right, whole, inside a right-to-left sentence too.
+    const QString logPath = QChar(0x2066) + m_logFilePath.toHtmlEscaped() + QChar(0x2069);
+    m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)

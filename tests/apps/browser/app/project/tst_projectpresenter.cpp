@@ -294,7 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("task");
         QTest::addColumn<int>("failed");
         QTest::addColumn<QStringList>("messages");
-        const QString log = "; the log says what failed: <b>/logs/browser_0.log</b>";
+        // The path in a left-to-right isolate, which a right-to-left sentence keeps whole.
+        const QString log = QString::fromUtf8("; the log says what failed: <b>\u2066/logs/browser_0.log\u2069</b>");
         QTest::newRow("creation, six steps failed")
             << "new" << 6
             << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "
