@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +117,51 @@ private Q_SLOTS:
         Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
         QCOMPARE(Fakes::listTree(m_tmp->path()), left);
         QCOMPARE(list.size(), records.size());
+    }
+
+    // The untagged removal logs one line per folder tree with the files it deleted there, not one
+    // per file; a folder kept for what it still holds is no failure, and a file that could not go
+    // is still named.
+    void untaggedRemovalLogsOneLinePerTree_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("undeleted");
+
+        QTest::newRow("all deleted")
+            << QString() << QStringList{"p: 1 files", "p/d: 3 files", "p/kept: 1 files"} << QStringList{};
+        QTest::newRow("one file fails")
+            << "p/d/a/f2" << QStringList{"p: 1 files", "p/d: 2 files", "p/kept: 1 files"}
+            << QStringList{"d/a/f2"};
+    }
+
+    void untaggedRemovalLogsOneLinePerTree()
+    {
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, undeleted);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/a/f1", "p/d/a/f2", "p/d/b/f3", "p/g", "p/kept/f",
+                                                "p/kept/user", "p/kept/tagged"}));
+        FileList list;
+        for (const char *record : {"d", "d/a", "d/a/f1", "d/a/f2", "d/b", "d/b/f3", "g", "kept", "kept/f"})
+            list.add(record);
+        list.add("kept/tagged", "t");
+        if (!readOnly.isEmpty())
+            m_fs.setReadOnly(path(readOnly));
+        Fakes::LogCapture log;
+        QCOMPARE(Pr::Private::removeUntagged(root(), list, m_fs), undeleted);
+        QStringList logged;
+        const QString prefix = QFileInfo(m_tmp->path()).canonicalFilePath() + '/';
+        for (QString line : log.texts(QtInfoMsg, "Project")) {
+            line.remove(prefix).remove(QRegularExpression(" in \\d+ ms$"));
+            logged << line;
+        }
+        QCOMPARE(logged, QStringList(lines).replaceInStrings(QRegularExpression("^(.*): (.*)$"),
+                                                             "Recorded files deleted (\\1): \\2"));
+        QVERIFY(log.texts(QtInfoMsg, "Fs").isEmpty());
+        QVERIFY(log.texts(QtWarningMsg, "Fs").isEmpty());
+        QCOMPARE(Fakes::listTree(root()), QStringList({"d/", "d/a/", "d/a/f2", "kept/", "kept/tagged", "kept/user"}).filter(
+                                              QRegularExpression(readOnly.isEmpty() ? "^kept" : ".")));
     }
 
     void recordsThatCannotBeDeleted_data()
