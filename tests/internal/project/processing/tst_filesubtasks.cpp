@@ -186,7 +186,9 @@ private Q_SLOTS:
         QFETCH(QString, relative);
         QFETCH(bool, deletable);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/a/b", "out/x", "p/data -> out"}));
-        QCOMPARE(Pr::Private::isDeletableRecord(QFileInfo(root()).canonicalFilePath(), relative), deletable);
+        QHash<QString, bool> parents;
+        QCOMPARE(Pr::Private::isDeletableRecord(QFileInfo(root()).canonicalFilePath(), relative, parents),
+                 deletable);
     }
 
     void refusedRecordsAreLogged()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -76,14 +77,18 @@ struct TreeRemoval
 
 } // namespace
 
-bool isDeletableRecord(const QString &canonicalRoot, const QString &relative)
+bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents)
 {
     if (canonicalRoot.isEmpty() || !hasPlainSegments(relative))
         return false;
     const QString parent = QFileInfo(Fs::join(canonicalRoot, relative)).absolutePath();
-    const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
-    // A parent that does not exist holds nothing to delete: the removal only fails.
-    return canonicalParent.isEmpty() || isInside(canonicalParent, canonicalRoot);
+    auto verdict = parents.find(parent);
+    if (verdict == parents.end()) {
+        const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+        // A parent that does not exist holds nothing to delete: the removal only fails.
+        verdict = parents.insert(parent, canonicalParent.isEmpty() || isInside(canonicalParent, canonicalRoot));
+    }
+    return *verdict;
 }
 
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
@@ -96,6 +101,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     const QSet<QString> untagged(paths.begin(), paths.end());
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
     QMap<QString, TreeRemoval> trees;
+    QHash<QString, bool> parents;
     std::atomic<int> removedFiles{0};
     const Fs::TreeRemovalScope quiet(removedFiles);
     QElapsedTimer timer;
@@ -104,7 +110,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     for (int i = 0; i < total; ++i) {
         const QString &relative = paths.at(i);
         const QString path = Fs::join(canonicalRoot, relative);
-        if (!isDeletableRecord(canonicalRoot, relative)) {
+        if (!isDeletableRecord(canonicalRoot, relative, parents)) {
             qCWarning(log_cat).noquote()
                 << QStringLiteral("Recorded path outside the project isn't deleted (%1)").arg(relative);
         } else if (ComputeHashesTask::changedSince(path, list.getHash(relative).value_or(QString()))) {

@@ -4,6 +4,8 @@
 
 #include <fs/IFileSystem.h>
 
+#include <QHash>
+
 #include <functional>
 
 namespace Pr::Private {
@@ -11,7 +13,9 @@ namespace Pr::Private {
 // Whether a recorded path may be deleted below the root: a relative path of plain segments
 // (none empty, "." or "..") whose parent folder, links resolved, lies inside the root. Project
 // files travel between users, so their records must not steer a deletion out of the project.
-bool isDeletableRecord(const QString &canonicalRoot, const QString &relative);
+// The verdict on each parent folder is kept in parents for the records that follow: a removal,
+// which only deletes, cannot change it.
+bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents);
 
 // Deletes what the list records without a tag, longest path first, so that recorded contents go
 // before their folder. A file the user changed since its stamp stays, as the user's own. A folder
