@@ -16,7 +16,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Fs::Private {
+namespace Fs {
+
+namespace {
+
+thread_local std::atomic<int> *t_removedFiles = nullptr;
+
+} // namespace
+
+TreeRemovalScope::TreeRemovalScope(std::atomic<int> &files)
+{
+    t_removedFiles = &files;
+}
+
+TreeRemovalScope::~TreeRemovalScope()
+{
+    t_removedFiles = nullptr;
+}
+
+namespace Private {
 
 namespace {
 
@@ -25,18 +43,6 @@ constexpr int REMOVAL_THREADS = 4;
 // Subtrees wanted before they are shared, and how deep the top is listed to find them.
 constexpr int SUBTREES_WANTED = 4 * REMOVAL_THREADS;
 constexpr int TOP_LEVELS = 3;
-
-thread_local std::atomic<int> *t_removedFiles = nullptr;
-
-// Counts the files removed on this thread into the removal's total while it lives.
-class CountingScope
-{
-public:
-    explicit CountingScope(std::atomic<int> &files) { t_removedFiles = &files; }
-    ~CountingScope() { t_removedFiles = nullptr; }
-    CountingScope(const CountingScope &) = delete;
-    CountingScope &operator=(const CountingScope &) = delete;
-};
 
 struct FolderEntries
 {
@@ -89,7 +95,7 @@ bool removeWholeTree(const IFileSystem &fs, const QString &folder)
 RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
 {
     std::atomic<int> files{0};
-    const CountingScope counting(files);
+    const TreeRemovalScope counting(files);
     // Breadth first from the top: each level's files and, at the last level listed, its folders
     // are shared; the folders listed wait until everything below them has gone.
     QStringList above{folder};
@@ -124,7 +130,7 @@ RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
     const int helperCount = std::min(REMOVAL_THREADS, shares) - 1;
     for (int i = 0; i < helperCount; ++i) {
         helpers.emplace_back([&] {
-            const CountingScope mine(files);
+            const TreeRemovalScope mine(files);
             share();
         });
     }
@@ -149,4 +155,5 @@ bool removingTree()
     return t_removedFiles != nullptr;
 }
 
-} // namespace Fs::Private
+} // namespace Private
+} // namespace Fs

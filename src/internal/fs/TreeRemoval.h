@@ -2,9 +2,23 @@
 
 #include <QString>
 
+#include <atomic>
+
 namespace Fs {
 
 class IFileSystem;
+
+// While it lives, the files that this thread removes through the service count into the given
+// total instead of a log line each, and the folders it removes go unlogged too: whoever made it
+// logs the whole tree as one line. Failures are still logged one by one.
+class TreeRemovalScope
+{
+public:
+    explicit TreeRemovalScope(std::atomic<int> &files);
+    ~TreeRemovalScope();
+    TreeRemovalScope(const TreeRemovalScope &) = delete;
+    TreeRemovalScope &operator=(const TreeRemovalScope &) = delete;
+};
 
 namespace Private {
 

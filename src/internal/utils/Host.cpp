@@ -10,7 +10,11 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
+
+#include <sched.h>
 
 namespace Utils::Host {
 
@@ -72,6 +76,16 @@ QString toExecName(QStringView name)
 bool isLastErrorNoDiskSpace()
 {
     return errno == ENOSPC;
+}
+
+int availableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int available = ::sched_getaffinity(0, sizeof cores, &cores) == 0
+                              ? CPU_COUNT(&cores)
+                              : int(std::thread::hardware_concurrency());
+    return std::max(available, 1);
 }
 
 void appendEnvRPath(QProcessEnvironment &env, QStringList dirs)

@@ -19,6 +19,10 @@ QString toSOName(QStringView name, QStringView version);
 // The file name of an executable: on this system the name itself.
 QString toExecName(QStringView name);
 
+// The cores this process may run on, which an affinity mask or a container makes fewer than the
+// machine's; at least 1.
+int availableCores();
+
 // Whether the calling thread's last failed system call ran out of disk space; ask at once.
 bool isLastErrorNoDiskSpace();
 

@@ -44,6 +44,31 @@ ssize_t limitedRangeCopy(int in, int out, size_t length)
     return copied;
 }
 
+// Ranges the system was asked to copy.
+int rangeCopies = 0;
+
+ssize_t countedRangeCopy(int in, int out, size_t length)
+{
+    ++rangeCopies;
+    return Fs::Private::copyRange(in, out, length);
+}
+
+// A clone as a file system that shares content gives it: the whole content at once.
+bool sharingClone(int in, int out)
+{
+    char buffer[4096];
+    for (ssize_t n = ::read(in, buffer, sizeof buffer); n > 0; n = ::read(in, buffer, sizeof buffer)) {
+        if (::write(out, buffer, size_t(n)) != n)
+            return false;
+    }
+    return true;
+}
+
+bool refusedClone(int, int)
+{
+    return false;
+}
+
 } // namespace
 
 class tst_FileCopy : public QObject
@@ -111,6 +136,32 @@ private Q_SLOTS:
         rangeCopyLimit = systemCopies;
         QVERIFY(Fs::Private::copyFile(path("src"), path("dst"), limitedRangeCopy));
         QCOMPARE(Fakes::readFile(path("dst")), content);
+    }
+
+    void clonesWhereTheFileSystemAllows_data()
+    {
+        QTest::addColumn<bool>("sharing");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<int>("expectedRangeCopies");
+        QTest::newRow("cloned, new") << true << QByteArray() << 0;
+        QTest::newRow("cloned over a longer file") << true << pattern(400000) << 0;
+        QTest::newRow("clone refused") << false << QByteArray() << 1;
+    }
+
+    void clonesWhereTheFileSystemAllows()
+    {
+        QFETCH(bool, sharing);
+        QFETCH(QByteArray, old);
+        QFETCH(int, expectedRangeCopies);
+        const QByteArray content = pattern(300000);
+        QVERIFY(Fakes::writeFile(path("src"), content));
+        if (!old.isEmpty())
+            QVERIFY(Fakes::writeFile(path("dst"), old));
+        rangeCopies = 0;
+        QVERIFY(Fs::Private::copyFile(path("src"), path("dst"), countedRangeCopy,
+                                      sharing ? sharingClone : refusedClone));
+        QCOMPARE(Fakes::readFile(path("dst")), content);
+        QCOMPARE(rangeCopies, expectedRangeCopies);
     }
 
     void emptyCopyMarksAnEmptyDestinationChanged()

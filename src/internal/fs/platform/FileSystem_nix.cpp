@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,7 +106,13 @@ ssize_t copyRange(int in, int out, size_t length)
     return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
 }
 
-tl::expected<void, Error> copyFile(const QString &source, const QString &destination, RangeCopy rangeCopy)
+bool cloneContent(int in, int out)
+{
+    return ::ioctl(out, FICLONE, in) == 0;
+}
+
+tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
+                                   RangeCopy rangeCopy, Clone clone)
 {
     // Opened without waiting, as a pipe would wait for a writer, and copied only when it is a
     // regular file.
@@ -137,6 +145,9 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     }
 
     off_t remaining = sourceStatus.st_size;
+    // The destination is empty by now, so a clone leaves nothing of its own behind.
+    if (remaining > 0 && S_ISREG(destinationStatus.st_mode) && clone(in.get(), out.get()))
+        remaining = 0;
     while (remaining > 0) {
         const ssize_t copied = rangeCopy(in.get(), out.get(), size_t(remaining));
         if (copied <= 0)

@@ -16,13 +16,18 @@ namespace Fs::Private {
 // copy_file_range does; the bytes copied, 0 or -1 when it copied nothing.
 using RangeCopy = ssize_t (*)(int in, int out, size_t length);
 ssize_t copyRange(int in, int out, size_t length);
+// Makes the output share the input's whole content where the file system can (FICLONE); false
+// when it cannot, the output then unchanged.
+using Clone = bool (*)(int in, int out);
+bool cloneContent(int in, int out);
 
-// Copies the content through rangeCopy, and through a buffer from where that stops. A new
+// Clones the content where the file system allows, else copies it through rangeCopy, and through
+// a buffer from where that stops. A new
 // destination gets the source's permission bits; the destination must not be the source itself,
 // under any name. Only a regular source is copied (SourceOpenFailed for a pipe, a device, ...),
 // and neither end is waited on as it opens.
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
-                                   RangeCopy rangeCopy = copyRange);
+                                   RangeCopy rangeCopy = copyRange, Clone clone = cloneContent);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

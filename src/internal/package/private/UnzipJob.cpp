@@ -7,6 +7,7 @@
 
 #include <base/SoftAssert.h>
 #include <fs/ConfinedPath.h>
+#include <utils/Host.h>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -28,7 +29,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,14 +169,7 @@ private:
 
 int UnzipJob::defaultWorkers()
 {
-    // The cores this process may run on, which an affinity mask or a container makes fewer than
-    // the machine's.
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    const int available = sched_getaffinity(0, sizeof cores, &cores) == 0
-                              ? CPU_COUNT(&cores)
-                              : int(std::thread::hardware_concurrency());
-    return std::clamp(available, 1, MAXIMUM_WORKERS);
+    return std::clamp(Utils::Host::availableCores(), 1, MAXIMUM_WORKERS);
 }
 
 int UnzipJob::workersFor(const QString &archivePath)

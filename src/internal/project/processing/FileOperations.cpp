@@ -1,5 +1,6 @@
 #include "FileOperations.h"
 
+#include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "private/Links.h"
 
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <vector>
 
 namespace Pr::Private {
 
@@ -20,12 +24,6 @@ namespace {
 
 // Build, project and asset files are small; a larger one is not rewritten.
 constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
-
-void record(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
-{
-    list.add(relative, tag);
-    list.addOsRecursively(relative, os);
-}
 
 // A link at the destination goes first, so that the copy cannot write through it.
 void clearLink(const QString &destination, const Fs::IFileSystem &fs)
@@ -75,7 +73,7 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     for (const QString &relative : qAsConst(links)) {
         if (linkStaysInside(root, relative)) {
             if (made.contains(relative))
-                record(list, relative, tag, os);
+                recordCopy(list, relative, tag, os);
             continue;
         }
         qCWarning(log_cat).noquote()
@@ -85,6 +83,30 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
         kept = false;
     }
     return kept;
+}
+
+struct FileToCopy
+{
+    QString source;
+    QString relative;
+};
+
+// Copies the files on the workers and records those copied in their order; false when one failed.
+bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &list,
+               const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
+{
+    std::vector<char> copied(size_t(files.size()), 0);
+    shareAmongWorkers(workers, int(files.size()), [&](int index) {
+        copied[size_t(index)] = copyFile(files[index].source, root, files[index].relative, fs);
+    });
+    bool complete = true;
+    for (int i = 0; i < files.size(); ++i) {
+        if (copied[size_t(i)])
+            recordCopy(list, files[i].relative, tag, os);
+        else
+            complete = false;
+    }
+    return complete;
 }
 
 // What a rewrite that could not read the file says: a missing file is left missing.
@@ -147,8 +169,14 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
     file.setFileTime(time, kind);
 }
 
+void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
+{
+    list.add(relative, tag);
+    list.addOsRecursively(relative, os);
+}
+
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
-              FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
+              const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> from = source.place("copyFile");
     if (!from)
@@ -165,13 +193,11 @@ bool copyFile(const CopySource &source, const QString &root, const QString &rela
         return false;
     }
     touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    record(list, relative, tag, os);
     return true;
 }
 
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
-                       FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                       Utils::OsType os)
+                       const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> placed =
         placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
@@ -179,20 +205,17 @@ bool copyFileNoReplace(const CopySource &source, const QString &root, const QStr
         return false;
     const QString &destination = *placed;
     clearLink(destination, fs);
-    if (fs.isFile(destination)) {
-        record(list, relative, tag, os);
+    if (fs.isFile(destination))
         return true;
-    }
     if (fs.isFile(source.path()))
-        return copyFile(source, root, relative, list, tag, fs, os);
+        return copyFile(source, root, relative, fs);
     touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    record(list, relative, tag, os);
     return true;
 }
 
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                   const PathFilter &filter, bool contentOnly, Utils::OsType os)
+                   const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers)
 {
     const QString &folder = source.path();
     if (!fs.isDir(folder)) {
@@ -217,7 +240,13 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     }
     const QDir sourceDir(folder);
     bool complete = true;
+    bool foldersMade = true;
     QStringList links;
+    QVector<FileToCopy> files;
+    // Where each folder landed: two folders in one place take the files of both, whose copies
+    // must then keep their order.
+    QSet<QString> placedFolders{*destination};
+    bool foldersAliased = false;
     for (const QFileInfo &entry : fs.getDirsAndFilesRecursive(folder, filter)) {
         const QString entryRelative = Fs::join(relative, sourceDir.relativeFilePath(entry.absoluteFilePath()));
         if (entry.isSymLink()) {
@@ -228,13 +257,20 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         } else if (entry.isDir()) {
             const tl::optional<QString> created =
                 placeInsideRoot(root, entryRelative, Fs::LastLink::Followed, "copyDirectory");
-            if (!created || !fs.mkDir(*created))
-                return false;
-            record(list, entryRelative, tag, os);
+            if (!created || !fs.mkDir(*created)) {
+                foldersMade = false;
+                break;
+            }
+            recordCopy(list, entryRelative, tag, os);
+            foldersAliased = foldersAliased || placedFolders.contains(*created);
+            placedFolders.insert(*created);
         } else {
-            complete = copyFile(entry.absoluteFilePath(), root, entryRelative, list, tag, fs, os) && complete;
+            files.append({entry.absoluteFilePath(), entryRelative});
         }
     }
+    complete = copyFiles(files, root, list, tag, fs, os, foldersAliased ? 1 : workers) && complete;
+    if (!foldersMade)
+        return false;
     return (links.isEmpty() || keepLinksInside(links, root, list, tag, fs, os)) && complete;
 }
 

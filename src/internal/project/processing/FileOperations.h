@@ -59,26 +59,31 @@ using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 // Creates the file, empty, when it is missing (never truncates) and sets one of its times.
 void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind);
 
-// Copies one file over whatever is at the destination and records it with the tag and the
-// system. A source that is a link gives the file it points to; one that is no regular file (a
-// pipe, a device) is refused without waiting on it. A destination that is a link is replaced,
-// never written through.
+// Copies one file over whatever is at the destination. A source that is a link gives the file it
+// points to; one that is no regular file (a pipe, a device) is refused without waiting on it. A
+// destination that is a link is replaced, never written through. True when the destination is to
+// be recorded (recordCopy); the copies of a task run on several threads, their records on the
+// file list's own.
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
-              FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os);
-// An existing destination is only recorded. A missing source leaves an empty destination file,
-// which is recorded too: true means the destination is there.
+              const Fs::IFileSystem &fs);
+// An existing destination is only to be recorded. A missing source leaves an empty destination
+// file, to be recorded too: true means the destination is there.
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
-                       FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                       Utils::OsType os);
+                       const Fs::IFileSystem &fs);
+// Records a copied file or folder with the tag and the system.
+void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
-// the destination folder and its ancestors are recorded too. A file that fails or is refused is
-// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it.
+// the destination folder and its ancestors are recorded too. The folders and links are made in
+// the order of the listing, the files then copied by the workers (one where folders of the
+// destination are one folder under two names, through links). A file that fails or is refused is
+// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it,
+// once the files listed before it are copied.
 // Links never lead out: one whose relative target, resolved in the source folder link by link,
 // stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
-                   const PathFilter &filter, bool contentOnly, Utils::OsType os);
+                   const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers);
 
 // The content of an existing regular file of at most the limit of the files a task rewrites, links
 // followed; nothing, with "Can't open file (<path>)" logged, when it is missing, a folder, a pipe

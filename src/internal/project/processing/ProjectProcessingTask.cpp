@@ -1,6 +1,7 @@
 #include "ProjectProcessingTask.h"
 
 #include "CheckedStep.h"
+#include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "MigrationTasks.h"
 #include "private/CompressFileTask.h"
@@ -62,6 +63,7 @@ ProjectProcessingTask::ProjectProcessingTask(QString root, std::unique_ptr<FileL
     , state_(std::make_shared<ProcessingState>())
     , fs_(fs)
     , os_(os)
+    , copy_workers_(copyWorkers())
     , cancellable_(cancellable)
 {
     if (fileList)
@@ -73,7 +75,7 @@ ProjectProcessingTask::~ProjectProcessingTask() = default;
 void ProjectProcessingTask::run()
 {
     BASE_ASSERT(!job_, return);
-    job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_);
+    job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_, copy_workers_);
     tasks_.clear();
     connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
         progress_ = progress;
@@ -200,7 +202,7 @@ void ProjectProcessingTask::appendCopyDir(CopySource source, QString destination
         return;
     append(std::make_unique<CopyDirTask>(std::move(source), root_path_, std::move(destination),
                                          state_->fileList, std::move(tag), fs_, std::move(filter),
-                                         contentOnly, os_));
+                                         contentOnly, os_, copy_workers_));
 }
 
 void ProjectProcessingTask::appendCompressFileTask(QString packer, QString sourceFolder,

@@ -17,7 +17,8 @@ struct ProcessingState;
 // A project task that creates or reconfigures a project: a queue of subtasks, filled through the
 // builder interface and then run in order as one job on the worker threads, with whole-percent
 // progress and cancellation between subtasks. A subtask's failure never stops the queue: the
-// task ends with finished (or cancelled) and says how many steps failed.
+// task ends with finished (or cancelled) and says how many steps failed. Its files are copied by
+// as many workers as copyWorkers() gave when it was made.
 class ProjectProcessingTask : public MigrationTask, public IProjectProcessingTask
 {
 public:
@@ -85,6 +86,7 @@ private:
     std::shared_ptr<ProcessingState> state_;
     const Fs::IFileSystem &fs_;
     Utils::OsType os_;
+    int copy_workers_;
     std::shared_ptr<JobImpl> job_;
     std::function<void()> rollback_;
     // The rollback of a cancel that came after the job's last look at its flag.

@@ -100,9 +100,11 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
         bool done = true;
         if (call.operation == QLatin1String("appendCopyDir")) {
             done = Pr::Private::copyDirectory(sourceOf(call), root, call.destination, list, call.tag,
-                                              fs, call.filter, call.contentOnly, os);
+                                              fs, call.filter, call.contentOnly, os, 1);
         } else if (call.operation == QLatin1String("appendCopyFile")) {
-            done = Pr::Private::copyFile(sourceOf(call), root, call.destination, list, call.tag, fs, os);
+            done = Pr::Private::copyFile(sourceOf(call), root, call.destination, fs);
+            if (done)
+                Pr::Private::recordCopy(list, call.destination, call.tag, os);
         } else if (call.operation == QLatin1String("appendCreateDir")) {
             done = QDir().mkpath(Fs::join(root, call.destination));
             list.addRecursively(call.destination, call.tag);

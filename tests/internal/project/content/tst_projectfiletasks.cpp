@@ -285,9 +285,8 @@ private Q_SLOTS:
                 call.operation == "appendCopyDir"
                     ? Pr::Private::copyDirectory(call.source, root, call.destination, list, call.tag,
                                                  m_project.fs, call.filter, call.contentOnly,
-                                                 Utils::OsType::Linux)
-                    : Pr::Private::copyFile(call.source, root, call.destination, list, call.tag,
-                                            m_project.fs, Utils::OsType::Linux);
+                                                 Utils::OsType::Linux, 1)
+                    : Pr::Private::copyFile(call.source, root, call.destination, m_project.fs);
             QVERIFY2(copied, qPrintable(call.operation + ' ' + call.source));
         }
 

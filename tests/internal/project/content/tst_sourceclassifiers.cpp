@@ -135,7 +135,7 @@ private Q_SLOTS:
 
         QVERIFY(Pr::Private::copyDirectory(main, m_project.folder.path(), "source", list,
                                            "project_sources", m_project.fs, filter, false,
-                                           Utils::OsType::Linux));
+                                           Utils::OsType::Linux, 1));
 
         QCOMPARE(Fakes::listTree(m_project.folder.path()),
                  QStringList({"source/", "source/AppQt.cpp", "source/AppQt.h", "source/Main_Qt.cpp"}));

@@ -2,13 +2,15 @@
 // of 256 MiB, and compares the creation (from the create call to its end) with "cp -a" of the
 // tree it made; then a configuration that withdraws every generated file's reason with "rm -rf"
 // plus "cp -a" of the same tree. Each contender runs as a child of bench_childusage, which takes
-// its wall time and peak resident size. Also prints the time the factory takes on the GUI thread.
+// its wall time and peak resident size; the project tasks run once with one copy worker and once
+// with the default. Also prints the time the factory takes on the GUI thread.
 
 #include "ManagerSignals.h"
 #include "../processing/ChildUsage.h"
 #include "PipelineFixture.h"
 
 #include <project/pipelines/ProjectTaskManager.h>
+#include <project/processing/CopyWorkers.h>
 
 #include <fakes/sdktree/SdkTree.h>
 
@@ -80,9 +82,11 @@ Pr::Sdk sdkIn(const QString &folder)
     return sdk;
 }
 
-// The child side: one project task to its end; 0 when it finished complete.
-int runTask(const QString &mode, const QString &sdkFolder, const QString &root)
+// The child side: one project task to its end with the copy workers given (0: the default); 0
+// when it finished complete.
+int runTask(const QString &mode, const QString &sdkFolder, const QString &root, int workers)
 {
+    Pr::Private::setCopyWorkers(workers);
     Fakes::InstalledPackages packages;
     const Pr::Sdk sdk = sdkIn(sdkFolder);
     if (!Fakes::installSdkFolder(packages, sdk))
@@ -128,8 +132,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 4)
-        return runTask(arguments[1], arguments[2], arguments[3]);
+    if (arguments.size() == 5)
+        return runTask(arguments[1], arguments[2], arguments[3], arguments[4].toInt());
 
     QTextStream out(stdout);
     QTemporaryDir dir;
@@ -161,22 +165,32 @@ int main(int argc, char *argv[])
     }
 
     out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("", -24).arg("ms", 9).arg("files/s", 12).arg("MB/s", 9).arg("peak MiB", 10);
-    const Measure create = measure({self, "--create", tree.path(), root});
-    const auto [files, bytes] = filesAndBytes(root);
-    const Measure copy = measure({"cp", "-a", root, dir.filePath("copy")});
-    out << row("project creation", create, files, bytes) << row("cp -a", copy, files, bytes);
-    out << QStringLiteral("creation / cp -a: %1 (aim <= 1.5); %2 files, %3 MiB\n")
-               .arg(copy.ms > 0 ? double(create.ms) / double(copy.ms) : 0.0, 0, 'f', 2)
-               .arg(files)
-               .arg(bytes >> 20);
+    bool ok = true;
+    for (const int workers : {1, 0}) {
+        const QString count = workers == 0 ? QStringLiteral("%1 workers").arg(Pr::Private::copyWorkers())
+                                           : QStringLiteral("1 worker");
+        QDir(root).removeRecursively();
+        QDir(dir.filePath("copy")).removeRecursively();
+        const Measure create = measure({self, "--create", tree.path(), root, QString::number(workers)});
+        const auto [files, bytes] = filesAndBytes(root);
+        const Measure copy = measure({"cp", "-a", root, dir.filePath("copy")});
+        out << row("creation, " + count, create, files, bytes) << row("cp -a", copy, files, bytes);
+        out << QStringLiteral("creation / cp -a, %1: %2 (aim <= 0.8 on 4 cores or more); %3 files, %4 MiB\n")
+                   .arg(count)
+                   .arg(copy.ms > 0 ? double(create.ms) / double(copy.ms) : 0.0, 0, 'f', 2)
+                   .arg(files)
+                   .arg(bytes >> 20);
 
-    const Measure configure = measure({self, "--configure", tree.path(), root});
-    const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
-    const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
-    Measure tools{remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)};
-    out << row("configuration", configure, files, bytes) << row("rm -rf + cp -a", tools, files, bytes);
-    out << QStringLiteral("configuration / (rm + cp): %1\n")
-               .arg(tools.ms > 0 ? double(configure.ms) / double(tools.ms) : 0.0, 0, 'f', 2);
+        const Measure configure = measure({self, "--configure", tree.path(), root, QString::number(workers)});
+        const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
+        const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
+        Measure tools{remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)};
+        out << row("configuration, " + count, configure, files, bytes) << row("rm -rf + cp -a", tools, files, bytes);
+        out << QStringLiteral("configuration / (rm + cp), %1: %2 (aim <= 1.0 on 4 cores or more)\n")
+                   .arg(count)
+                   .arg(tools.ms > 0 ? double(configure.ms) / double(tools.ms) : 0.0, 0, 'f', 2);
+        ok = ok && create.ok && copy.ok && configure.ok && tools.ok;
+    }
     out.flush();
-    return create.ok && copy.ok && configure.ok && tools.ok ? 0 : 1;
+    return ok ? 0 : 1;
 }

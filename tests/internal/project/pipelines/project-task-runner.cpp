@@ -1,7 +1,7 @@
 // Runs one project task to its end in a process of its own, so that a test can kill it half-way:
 //
 //   project-task-runner create|configure <project folder> <project id> <SDK folder> <SDK id>
-//                       <SDK name> <SDK version> <internal version> <edition>
+//                       <SDK name> <SDK version> <internal version> <edition> <copy workers>
 //
 // "configure" reads the project and its file list from "<project folder>/demo.project" and
 // configures it with the same SDK. The process leads a process group of its own, so that a kill
@@ -12,6 +12,7 @@
 #include "PipelineFixture.h"
 
 #include <project/pipelines/ProjectTaskManager.h>
+#include <project/processing/CopyWorkers.h>
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -24,8 +25,9 @@ int main(int argc, char **argv)
     ::setpgid(0, 0);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 9)
+    if (args.size() != 10)
         return 3;
+    Pr::Private::setCopyWorkers(args.at(9).toInt());
     const QString folder = args.at(1);
     const QString file = folder + QStringLiteral("/demo.project");
     Pr::Sdk sdk;

@@ -31,6 +31,7 @@ class tst_ProjectTaskKills : public QObject
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<Fakes::SdkTree> m_sdk;
+    int m_workers = 1;
 
     QString path(const QString &relative) const { return m_tmp->filePath(relative); }
     QString runsLog() const { return path("runs.log"); }
@@ -39,7 +40,8 @@ class tst_ProjectTaskKills : public QObject
     {
         const Pr::Sdk &sdk = m_sdk->sdk();
         return {mode, folder, id, sdk.path, sdk.id, sdk.name, sdk.version,
-                QString::number(sdk.internalVersion), QString::number(int(sdk.edition))};
+                QString::number(sdk.internalVersion), QString::number(int(sdk.edition)),
+                QString::number(m_workers)};
     }
 
     void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker) const
@@ -84,6 +86,13 @@ class tst_ProjectTaskKills : public QObject
         return began && process.exitStatus() == QProcess::CrashExit;
     }
 
+    static void workerCounts()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -92,8 +101,12 @@ private Q_SLOTS:
         QVERIFY(m_sdk->isValid());
     }
 
+    void aKilledCreationIsCompletedByTheSameRequest_data() { workerCounts(); }
+
     void aKilledCreationIsCompletedByTheSameRequest()
     {
+        QFETCH(int, workers);
+        m_workers = workers;
         const QString root = path("projects/demo");
 
         QVERIFY(runKilledWhilePacking("create", root));
@@ -119,8 +132,12 @@ private Q_SLOTS:
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 
+    void aKilledConfigurationKeepsTheOldProject_data() { workerCounts(); }
+
     void aKilledConfigurationKeepsTheOldProject()
     {
+        QFETCH(int, workers);
+        m_workers = workers;
         const QString root = path("projects/demo");
         QCOMPARE(run("create", root), 0);
         QVERIFY(Fakes::makeTree(root, {"notes.txt", "data/mine/level.world"}));

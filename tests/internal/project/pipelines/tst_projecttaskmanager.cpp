@@ -3,6 +3,7 @@
 
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/pipelines/private/CreationFolder.h>
+#include <project/processing/CopyWorkers.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
@@ -12,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,16 +212,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("users");
-        QTest::newRow("folder made") << "made" << QStringList();
-        QTest::newRow("folder given") << "given" << QStringList();
-        QTest::newRow("interrupted, then the user's files") << "marked"
-                                                            << QStringList{"notes.txt", "data/mine.txt"};
+        QTest::addColumn<int>("workers");
+        for (const int workers : {1, 4}) {
+            QTest::addRow("folder made, %d workers", workers) << "made" << QStringList() << workers;
+            QTest::addRow("folder given, %d workers", workers) << "given" << QStringList() << workers;
+            QTest::addRow("interrupted, then the user's files, %d workers", workers)
+                << "marked" << QStringList{"notes.txt", "data/mine.txt"} << workers;
+        }
     }
 
     void cancelOfANewProject()
     {
         QFETCH(QString, folder);
         QFETCH(QStringList, users);
+        QFETCH(int, workers);
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         if (folder != "made")
             QVERIFY(Fakes::makeTree(path("projects"), {"demo/"}));
         QVERIFY(Fakes::makeTree(root(), users));
@@ -312,16 +320,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("failing");
-        QTest::newRow("new, a copy failed") << "new" << true;
-        QTest::newRow("configure, a copy failed") << "configure" << true;
-        QTest::newRow("cross-OS, a copy failed") << "cross-OS" << true;
-        QTest::newRow("new, every step done") << "new" << false;
+        QTest::addColumn<int>("workers");
+        for (const int workers : {1, 4}) {
+            QTest::addRow("new, a copy failed, %d workers", workers) << "new" << true << workers;
+            QTest::addRow("configure, a copy failed, %d workers", workers) << "configure" << true << workers;
+            QTest::addRow("cross-OS, a copy failed, %d workers", workers) << "cross-OS" << true << workers;
+            QTest::addRow("new, every step done, %d workers", workers) << "new" << false << workers;
+        }
     }
 
     void failedStepsAreCounted()
     {
         QFETCH(QString, operation);
         QFETCH(bool, failing);
+        QFETCH(int, workers);
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         if (operation != "new")
             QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
         if (failing)

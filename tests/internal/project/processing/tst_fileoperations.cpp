@@ -1,4 +1,5 @@
 #include <project/processing/FileOperations.h>
+#include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/Links.h>
 
 #include <fakes/base/LogCapture.h>
@@ -52,6 +53,19 @@ QStringList linksShown(const QString &root)
     return entries;
 }
 
+// What a copy subtask does: the copy, then its record; false when it failed.
+template <class Copy>
+bool copyAndRecord(const Pr::Private::CopySource &source, const QString &root, const QString &relative,
+                   FileList &list, const Fs::IFileSystem &fs, OsType os)
+{
+    Copy copy(source, root, relative, list, TAG, fs, os);
+    copy.run();
+    return !copy.hasFailed();
+}
+
+using Pr::Private::CopyFileNoReplaceTask;
+using Pr::Private::CopyFileTask;
+
 } // namespace
 
 class tst_FileOperations : public QObject
@@ -87,7 +101,7 @@ private Q_SLOTS:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
 
         FileList list;
-        QVERIFY(Pr::Private::copyFile(path("source/f"), root(), "a/f", list, TAG, m_fs, OsType::Linux));
+        QVERIFY(copyAndRecord<CopyFileTask>(path("source/f"), root(), "a/f", list, m_fs, OsType::Linux));
 
         QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
         QVERIFY(QFileInfo(path("project/a/f")).lastModified() >= before);
@@ -98,7 +112,7 @@ private Q_SLOTS:
     {
         Fakes::LogCapture log;
         FileList list;
-        QVERIFY(!Pr::Private::copyFile(path("missing"), root(), "f", list, TAG, m_fs, OsType::Linux));
+        QVERIFY(!copyAndRecord<CopyFileTask>(path("missing"), root(), "f", list, m_fs, OsType::Linux));
         QVERIFY(list.isEmpty());
         QCOMPARE(log.texts(QtWarningMsg, "default"),
                  QStringList{QStringLiteral("Copying failed: The source file does not exist. (%1 => %2)")
@@ -128,8 +142,8 @@ private Q_SLOTS:
 
         FileList list;
         list.add("f", "earlier");
-        QVERIFY(Pr::Private::copyFileNoReplace(path("source/f"), root(), "f", list, TAG, m_fs,
-                                               OsType::Win));
+        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(path("source/f"), root(), "f", list, m_fs,
+                                                     OsType::Win));
 
         QCOMPARE(Fakes::readFile(path("project/f")), content);
         if (existed)
@@ -146,43 +160,49 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("recorded");
         QTest::addColumn<int>("warnings");
         QTest::addColumn<bool>("copied");
+        QTest::addColumn<int>("workers");
+        for (const int workers : {1, 4}) {
+            const auto row = [workers](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %d workers", name, workers);
+            };
 
-        QTest::newRow("link to a sibling")
-            << QStringList{"source/f", "source/l -> ./f"}
-            << QStringList{"d/", "d/f", "d/l -> ./f"}
-            << QStringList{"d t L", "d/f t L", "d/l t L"} << 0 << true;
-        QTest::newRow("link into a subfolder")
-            << QStringList{"source/s/f", "source/l -> ./s"}
-            << QStringList{"d/", "d/l -> ./s", "d/s/", "d/s/f"}
-            << QStringList{"d t L", "d/l t L", "d/s t L", "d/s/f t L"} << 0 << true;
-        QTest::newRow("relative link leading out")
-            << QStringList{"outside/secret", "source/s/l -> ../../outside"}
-            << QStringList{"d/", "d/s/"}
-            << QStringList{"d t L", "d/s t L"} << 1 << false;
-        QTest::newRow("absolute link")
-            << QStringList{"outside/secret", "source/l -> outside/secret"}
-            << QStringList{"d/"} << QStringList{"d t L"} << 1 << false;
-        // Each text stays inside, but "up" stands for the source folder itself, two levels higher.
-        QTest::newRow("chain of links climbing out")
-            << QStringList{"outside/secret", "source/a/b/up -> ../..",
-                           "source/a/b/m -> ./up/../outside/secret"}
-            << QStringList{"d/", "d/a/", "d/a/b/", "d/a/b/up -> ../.."}
-            << QStringList{"d t L", "d/a t L", "d/a/b t L", "d/a/b/up t L"} << 1 << false;
-        // Inside where it comes from, out of the project through what the project holds.
-        QTest::newRow("link leading out where it lands")
-            << QStringList{"outside/secret", "source/p/", "source/outside/secret",
-                           "source/m -> ./p/../outside/secret", "project/d/p -> ./.."}
-            << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./.."}
-            << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L"} << 1 << false;
-        QTest::newRow("destination link replaced")
-            << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
-            << QStringList{"d/", "d/f"}
-            << QStringList{"d t L", "d/f t L"} << 0 << true;
-        // Not even listed.
-        QTest::newRow("pipe left out")
-            << QStringList{"source/f", "source/p |"}
-            << QStringList{"d/", "d/f"}
-            << QStringList{"d t L", "d/f t L"} << 0 << true;
+            row("link to a sibling")
+                << QStringList{"source/f", "source/l -> ./f"}
+                << QStringList{"d/", "d/f", "d/l -> ./f"}
+                << QStringList{"d t L", "d/f t L", "d/l t L"} << 0 << true << workers;
+            row("link into a subfolder")
+                << QStringList{"source/s/f", "source/l -> ./s"}
+                << QStringList{"d/", "d/l -> ./s", "d/s/", "d/s/f"}
+                << QStringList{"d t L", "d/l t L", "d/s t L", "d/s/f t L"} << 0 << true << workers;
+            row("relative link leading out")
+                << QStringList{"outside/secret", "source/s/l -> ../../outside"}
+                << QStringList{"d/", "d/s/"}
+                << QStringList{"d t L", "d/s t L"} << 1 << false << workers;
+            row("absolute link")
+                << QStringList{"outside/secret", "source/l -> outside/secret"}
+                << QStringList{"d/"} << QStringList{"d t L"} << 1 << false << workers;
+            // Each text stays inside, but "up" stands for the source folder itself, two levels higher.
+            row("chain of links climbing out")
+                << QStringList{"outside/secret", "source/a/b/up -> ../..",
+                               "source/a/b/m -> ./up/../outside/secret"}
+                << QStringList{"d/", "d/a/", "d/a/b/", "d/a/b/up -> ../.."}
+                << QStringList{"d t L", "d/a t L", "d/a/b t L", "d/a/b/up t L"} << 1 << false << workers;
+            // Inside where it comes from, out of the project through what the project holds.
+            row("link leading out where it lands")
+                << QStringList{"outside/secret", "source/p/", "source/outside/secret",
+                               "source/m -> ./p/../outside/secret", "project/d/p -> ./.."}
+                << QStringList{"d/", "d/outside/", "d/outside/secret", "d/p -> ./.."}
+                << QStringList{"d t L", "d/outside t L", "d/outside/secret t L", "d/p t L"} << 1 << false << workers;
+            row("destination link replaced")
+                << QStringList{"outside/f", "source/f", "d/f -> outside/f"}
+                << QStringList{"d/", "d/f"}
+                << QStringList{"d t L", "d/f t L"} << 0 << true << workers;
+            // Not even listed.
+            row("pipe left out")
+                << QStringList{"source/f", "source/p |"}
+                << QStringList{"d/", "d/f"}
+                << QStringList{"d t L", "d/f t L"} << 0 << true << workers;
+        }
     }
 
     void copiesKeepLinksInside()
@@ -192,6 +212,7 @@ private Q_SLOTS:
         QFETCH(QStringList, recorded);
         QFETCH(int, warnings);
         QFETCH(bool, copied);
+        QFETCH(int, workers);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         const QStringList outside = Fakes::snapshotTree(path("outside"));
 
@@ -199,7 +220,7 @@ private Q_SLOTS:
         FileList list;
         QCOMPARE(endsInTime([&] {
                      return Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {},
-                                                       false, OsType::Linux);
+                                                       false, OsType::Linux, workers);
                  }),
                  copied);
 
@@ -243,10 +264,10 @@ private Q_SLOTS:
         for (const bool replacing : {true, false}) {
             FileList list;
             QCOMPARE(endsInTime([&] {
-                         return replacing ? Pr::Private::copyFile(from, root(), "f", list, TAG, m_fs,
-                                                                  OsType::Linux)
-                                          : Pr::Private::copyFileNoReplace(from, root(), "g", list,
-                                                                           TAG, m_fs, OsType::Linux);
+                         return replacing
+                                    ? copyAndRecord<CopyFileTask>(from, root(), "f", list, m_fs, OsType::Linux)
+                                    : copyAndRecord<CopyFileNoReplaceTask>(from, root(), "g", list, m_fs,
+                                                                           OsType::Linux);
                      }),
                      copied);
             QCOMPARE(list.isEmpty(), !copied);
@@ -259,9 +280,9 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "source/real", "source/f -> ./real",
                                                 "project/f -> outside/f", "project/g -> outside/f"}));
         FileList list;
-        QVERIFY(Pr::Private::copyFile(path("source/f"), root(), "f", list, TAG, m_fs, OsType::Linux));
-        QVERIFY(Pr::Private::copyFileNoReplace(path("source/f"), root(), "g", list, TAG, m_fs,
-                                               OsType::Linux));
+        QVERIFY(copyAndRecord<CopyFileTask>(path("source/f"), root(), "f", list, m_fs, OsType::Linux));
+        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(path("source/f"), root(), "g", list, m_fs,
+                                                     OsType::Linux));
         for (const char *name : {"project/f", "project/g"}) {
             QVERIFY(!QFileInfo(path(name)).isSymLink());
             QCOMPARE(Fakes::readFile(path(name)), QByteArray("source/real"));
@@ -275,15 +296,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("contentOnly");
         QTest::addColumn<bool>("skipSub");
         QTest::addColumn<QStringList>("recorded");
+        QTest::addColumn<int>("workers");
+        for (const int workers : {1, 4}) {
+            const auto row = [workers](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %d workers", name, workers);
+            };
 
-        QTest::newRow("empty source") << QStringList{"source/"} << false << false
-                                      << QStringList{"a t L", "a/b t L"};
-        QTest::newRow("empty source, content only") << QStringList{"source/"} << true << false
-                                                    << QStringList{};
-        QTest::newRow("hidden entries") << QStringList{"source/.h/.f", "source/f"} << true << false
-                                        << QStringList{"a/b/.h t L", "a/b/.h/.f t L", "a/b/f t L"};
-        QTest::newRow("filtered folder") << QStringList{"source/sub/deep/f", "source/f"} << true
-                                         << true << QStringList{"a/b/f t L"};
+            row("empty source") << QStringList{"source/"} << false << false
+                                          << QStringList{"a t L", "a/b t L"} << workers;
+            row("empty source, content only") << QStringList{"source/"} << true << false
+                                                        << QStringList{} << workers;
+            row("hidden entries") << QStringList{"source/.h/.f", "source/f"} << true << false
+                                            << QStringList{"a/b/.h t L", "a/b/.h/.f t L", "a/b/f t L"} << workers;
+            row("filtered folder") << QStringList{"source/sub/deep/f", "source/f"} << true
+                                             << true << QStringList{"a/b/f t L"} << workers;
+        }
     }
 
     void copyDirectoryRecords()
@@ -292,6 +319,7 @@ private Q_SLOTS:
         QFETCH(bool, contentOnly);
         QFETCH(bool, skipSub);
         QFETCH(QStringList, recorded);
+        QFETCH(int, workers);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         const QString sub = path("source/sub");
         const Pr::Private::PathFilter filter = [&](QStringView entry) { return entry != sub; };
@@ -299,7 +327,7 @@ private Q_SLOTS:
         FileList list;
         QVERIFY(Pr::Private::copyDirectory(source(), root(), "a/b", list, TAG, m_fs,
                                            skipSub ? filter : Pr::Private::PathFilter(), contentOnly,
-                                           OsType::Linux));
+                                           OsType::Linux, workers));
         QVERIFY(QFileInfo(path("project/a/b")).isDir());
         QVERIFY(!QFile::exists(path("project/a/b/sub")));
         QCOMPARE(records(list), recorded);
@@ -310,11 +338,11 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         FileList list;
         QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
-                                            OsType::Linux));
+                                            OsType::Linux, 1));
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/"}));
         m_fs.setReadOnly(root());
         QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
-                                            OsType::Linux));
+                                            OsType::Linux, 1));
         QVERIFY(list.isEmpty());
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  (QStringList{QStringLiteral("Source directory isn't found (%1)").arg(source()),

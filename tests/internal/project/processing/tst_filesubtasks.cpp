@@ -40,14 +40,14 @@ private Q_SLOTS:
     {
         FileList list;
         Pr::Private::CopyFileTask file(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
-        Pr::Private::CopyDirTask dir(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        Pr::Private::CopyDirTask dir(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         QCOMPARE(file.diskSpaceUsage(), 0);
         QCOMPARE(dir.diskSpaceUsage(), 0);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f"}));
         QCOMPARE(file.diskSpaceUsage(), 0);
         QCOMPARE(dir.diskSpaceUsage(), 0);
 
-        Pr::Private::CopyDirTask tree(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        Pr::Private::CopyDirTask tree(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a/b/deep", "s/.hidden", "s/.h/f", "s/l -> s/f",
                                                 "s/dl -> s/a"}));
         QCOMPARE(tree.diskSpaceUsage(), qint64(qstrlen("s/f") + qstrlen("s/a/b/deep")));
@@ -59,7 +59,7 @@ private Q_SLOTS:
         FileList list;
         Pr::Private::CopyFileTask copied(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
         Pr::Private::CopyFileTask missing(path("s/none"), root(), "g", list, "t", m_fs, OsType::Linux);
-        Pr::Private::CopyDirTask dir(path("none"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux);
+        Pr::Private::CopyDirTask dir(path("none"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         Pr::Private::CreateDirTask created(root(), "a/b", "t", list, OsType::Linux);
         Pr::Private::CreateDirTask blocked(root(), "file/x", "t", list, OsType::Linux);
         for (Pr::Task *task : std::initializer_list<Pr::Task *>{&copied, &missing, &dir, &created, &blocked})
@@ -119,6 +119,51 @@ private Q_SLOTS:
         QCOMPARE(list.size(), records.size());
     }
 
+    // The untagged removal logs one line per folder tree with the files it deleted there, not one
+    // per file; a folder kept for what it still holds is no failure, and a file that could not go
+    // is still named.
+    void untaggedRemovalLogsOneLinePerTree_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("undeleted");
+
+        QTest::newRow("all deleted")
+            << QString() << QStringList{"p: 1 files", "p/d: 3 files", "p/kept: 1 files"} << QStringList{};
+        QTest::newRow("one file fails")
+            << "p/d/a/f2" << QStringList{"p: 1 files", "p/d: 2 files", "p/kept: 1 files"}
+            << QStringList{"d/a/f2"};
+    }
+
+    void untaggedRemovalLogsOneLinePerTree()
+    {
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, undeleted);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/a/f1", "p/d/a/f2", "p/d/b/f3", "p/g", "p/kept/f",
+                                                "p/kept/user", "p/kept/tagged"}));
+        FileList list;
+        for (const char *record : {"d", "d/a", "d/a/f1", "d/a/f2", "d/b", "d/b/f3", "g", "kept", "kept/f"})
+            list.add(record);
+        list.add("kept/tagged", "t");
+        if (!readOnly.isEmpty())
+            m_fs.setReadOnly(path(readOnly));
+        Fakes::LogCapture log;
+        QCOMPARE(Pr::Private::removeUntagged(root(), list, m_fs), undeleted);
+        QStringList logged;
+        const QString prefix = QFileInfo(m_tmp->path()).canonicalFilePath() + '/';
+        for (QString line : log.texts(QtInfoMsg, "Project")) {
+            line.remove(prefix).remove(QRegularExpression(" in \\d+ ms$"));
+            logged << line;
+        }
+        QCOMPARE(logged, QStringList(lines).replaceInStrings(QRegularExpression("^(.*): (.*)$"),
+                                                             "Recorded files deleted (\\1): \\2"));
+        QVERIFY(log.texts(QtInfoMsg, "Fs").isEmpty());
+        QVERIFY(log.texts(QtWarningMsg, "Fs").isEmpty());
+        QCOMPARE(Fakes::listTree(root()), QStringList({"d/", "d/a/", "d/a/f2", "kept/", "kept/tagged", "kept/user"}).filter(
+                                              QRegularExpression(readOnly.isEmpty() ? "^kept" : ".")));
+    }
+
     void recordsThatCannotBeDeleted_data()
     {
         QTest::addColumn<QString>("relative");
@@ -141,7 +186,9 @@ private Q_SLOTS:
         QFETCH(QString, relative);
         QFETCH(bool, deletable);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/a/b", "out/x", "p/data -> out"}));
-        QCOMPARE(Pr::Private::isDeletableRecord(QFileInfo(root()).canonicalFilePath(), relative), deletable);
+        QHash<QString, bool> parents;
+        QCOMPARE(Pr::Private::isDeletableRecord(QFileInfo(root()).canonicalFilePath(), relative, parents),
+                 deletable);
     }
 
     void refusedRecordsAreLogged()

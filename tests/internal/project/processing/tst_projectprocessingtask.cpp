@@ -1,4 +1,5 @@
 #include <project/SdkLayout.h>
+#include <project/processing/CopyWorkers.h>
 #include <project/processing/FileListTags.h>
 #include <project/processing/ProjectProcessingTask.h>
 
@@ -100,6 +101,31 @@ QVector<quint32> percents(quint32 from, quint32 to, const QVector<quint32> &exce
     }
     return values;
 }
+
+// Copies of one source wait for the test once they started, as a slow disk would hold them.
+class GatedCopies : public Fakes::FileSystem
+{
+public:
+    GatedCopies(Cf::IConfigFile &config, QString gated, StepTask::Gate &gate)
+        : Fakes::FileSystem(config)
+        , m_gated(std::move(gated))
+        , m_gate(gate)
+    {
+    }
+
+    tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
+    {
+        if (source == m_gated) {
+            m_gate.started.release();
+            m_gate.open.acquire();
+        }
+        return Fakes::FileSystem::copyFile(source, destination);
+    }
+
+private:
+    QString m_gated;
+    StepTask::Gate &m_gate;
+};
 
 } // namespace
 
@@ -657,6 +683,124 @@ private Q_SLOTS:
         QVERIFY(log.texts(QtWarningMsg, "Project").contains("1 of 3 project steps failed"));
         QVERIFY(task->registry()->getTags("f"));
         QVERIFY(!task->registry()->getTags("g"));
+    }
+
+    // The copies of a task run on several workers at once, with every check of one: a failure
+    // counts once, queue order holds where two copies meet (one file under two names through a
+    // link inside the project), a link leading out is refused.
+    void copiesOnWorkers_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<QStringList>("project");
+        QTest::addColumn<QStringList>("copies");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("recorded");
+        QTest::addColumn<QStringList>("contents");
+
+        QStringList many;
+        QStringList manyContents;
+        for (int i = 0; i < 300; ++i) {
+            many << QStringLiteral("f%1:d%2/f%1").arg(i).arg(i % 3);
+            manyContents << QStringLiteral("d%2/f%1=src/f%1").arg(i).arg(i % 3);
+        }
+        for (const int workers : {1, 4}) {
+            QTest::addRow("many, one failing, %d workers", workers)
+                << workers << QStringList{"p/d0/", "p/d1/", "p/d2/"} << (QStringList(many) << "missing:d0/m")
+                << 1 << 300 << manyContents;
+            QTest::addRow("same destination twice, %d workers", workers)
+                << workers << QStringList{} << QStringList{"a:x", "b:x"} << 0 << 1 << QStringList{"x=src/b"};
+            QTest::addRow("one file under two names, %d workers", workers)
+                << workers << QStringList{"p/real/", "p/alias -> ./real"}
+                << QStringList{"a:alias/x", "b:real/x"} << 0 << 2 << QStringList{"real/x=src/b"};
+            QTest::addRow("link leading out, %d workers", workers)
+                << workers << QStringList{"out/x", "p/l -> ../out"}
+                << QStringList{"a:l/x", "b:y", "c:l/z"} << 2 << 1 << QStringList{"y=src/b"};
+        }
+    }
+
+    void copiesOnWorkers()
+    {
+        QFETCH(int, workers);
+        QFETCH(QStringList, project);
+        QFETCH(QStringList, copies);
+        QFETCH(int, failed);
+        QFETCH(int, recorded);
+        QFETCH(QStringList, contents);
+        QStringList sources;
+        for (const QString &copy : copies) {
+            if (!copy.startsWith("missing:"))
+                sources << "src/" + copy.section(':', 0, 0);
+        }
+        QVERIFY(Fakes::makeTree(parent(), sources + project));
+        const QStringList outside = Fakes::snapshotTree(m_tmp->filePath("out"));
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
+        auto task = makeTask(m_fs);
+        for (const QString &copy : copies)
+            task->appendCopyFile(source(copy.section(':', 0, 0)), copy.section(':', 1), "t");
+
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.finished.size(), 1);
+        QCOMPARE(task->failedSteps(), failed);
+        QCOMPARE(observer.values.last(), 100u);
+        for (const QString &content : contents) {
+            const QString file = content.section('=', 0, 0);
+            QCOMPARE(Fakes::readFile(root() + "/" + file), content.section('=', 1).toUtf8());
+        }
+        QCOMPARE(Fakes::snapshotTree(m_tmp->filePath("out")), outside);
+        QCOMPARE(task->registry()->size(), recorded);
+    }
+
+    // A cancel while several copies are under way lets them end and starts no other: every file
+    // there is whole and recorded, so that the undo, which removes what the list records, leaves
+    // the project as it was.
+    void cancelDuringCopies_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
+    void cancelDuringCopies()
+    {
+        QFETCH(int, workers);
+        QStringList sources;
+        for (int i = 0; i < 40; ++i)
+            sources << QStringLiteral("src/f%1").arg(i);
+        QVERIFY(Fakes::makeTree(parent(), sources + QStringList{"p/user"}));
+        const QStringList before = Fakes::snapshotTree(root());
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
+        GatedCopies fs(m_config, source("f5"), m_gate);
+        auto task = makeTask(fs);
+        for (int i = 0; i < 40; ++i)
+            task->appendCopyFile(source(QStringLiteral("f%1").arg(i)), QStringLiteral("f%1").arg(i), "t");
+        QStringList madeAtUndo;
+        QStringList recordedAtUndo;
+        task->setRollback([&] {
+            madeAtUndo = Fakes::listTree(root());
+            for (auto it = task->registry()->begin(); it != task->registry()->end(); ++it) {
+                recordedAtUndo << it.key();
+                QCOMPARE(Fakes::readFile(root() + "/" + it.key()), ("src/" + it.key()).toUtf8());
+                QFile::remove(root() + "/" + it.key());
+            }
+        });
+
+        Observer observer(*task);
+        task->run();
+        QVERIFY(m_gate.started.tryAcquire(1, END_WAIT_MS));
+        task->cancel();
+        m_gate.open.release();
+        QVERIFY(observer.waitForEnd());
+        QCOMPARE(observer.cancelled.size(), 1);
+        recordedAtUndo << "user";
+        recordedAtUndo.sort();
+        QCOMPARE(madeAtUndo, recordedAtUndo);
+        QVERIFY(madeAtUndo.contains("f5"));
+        QVERIFY(madeAtUndo.size() < 40);
+        QCOMPARE(Fakes::snapshotTree(root()), before);
     }
 
     void unsavedProjectFileFailsTheTask()

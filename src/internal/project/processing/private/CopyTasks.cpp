@@ -27,7 +27,24 @@ CopyFileTask::~CopyFileTask() = default;
 
 void CopyFileTask::run()
 {
-    m_failed = !copyFile(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
+    copy();
+    record();
+}
+
+void CopyFileTask::copy()
+{
+    m_failed = !copyUnrecorded();
+}
+
+void CopyFileTask::record()
+{
+    if (!m_failed)
+        recordCopy(m_fileList, m_relative, m_tag, m_os);
+}
+
+bool CopyFileTask::copyUnrecorded() const
+{
+    return copyFile(m_source, m_root, m_relative, m_fs);
 }
 
 qint64 CopyFileTask::diskSpaceUsage() const
@@ -48,14 +65,14 @@ CopyBinaryFileTask::~CopyBinaryFileTask() = default;
 
 CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
 
-void CopyFileNoReplaceTask::run()
+bool CopyFileNoReplaceTask::copyUnrecorded() const
 {
-    m_failed = !copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_os);
+    return copyFileNoReplace(m_source, m_root, m_relative, m_fs);
 }
 
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,
                          QString tag, const Fs::IFileSystem &fs, PathFilter filter,
-                         bool contentOnly, Utils::OsType os)
+                         bool contentOnly, Utils::OsType os, int workers)
     : m_source(std::move(source))
     , m_root(std::move(root))
     , m_relative(std::move(relative))
@@ -65,6 +82,7 @@ CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, File
     , m_filter(std::move(filter))
     , m_contentOnly(contentOnly)
     , m_os(os)
+    , m_workers(workers)
 {
 }
 
@@ -73,7 +91,7 @@ CopyDirTask::~CopyDirTask() = default;
 void CopyDirTask::run()
 {
     m_failed = !copyDirectory(m_source, m_root, m_relative, m_fileList, m_tag, m_fs, m_filter,
-                              m_contentOnly, m_os);
+                              m_contentOnly, m_os, m_workers);
 }
 
 qint64 CopyDirTask::diskSpaceUsage() const

@@ -11,7 +11,9 @@
 // The subtasks that bring files and folders into a project and record them under a tag.
 namespace Pr::Private {
 
-// Copies one file over the destination; its estimate is the source's size, computed once.
+// Copies one file over the destination; its estimate is the source's size, computed once. Run
+// whole, or as copy on any thread and then record on the file list's thread, which lets the job
+// copy several at once.
 class CopyFileTask : public Task
 {
     Q_OBJECT
@@ -25,7 +27,16 @@ public:
     qint64 diskSpaceUsage() const override;
     bool hasFailed() const override;
 
+    void copy();
+    void record();
+    const CopySource &source() const { return m_source; }
+    const QString &root() const { return m_root; }
+    // Relative to the root.
+    const QString &destination() const { return m_relative; }
+
 protected:
+    virtual bool copyUnrecorded() const;
+
     CopySource m_source;
     QString m_root;
     QString m_relative;
@@ -58,7 +69,8 @@ public:
     using CopyFileTask::CopyFileTask;
     ~CopyFileNoReplaceTask() override;
 
-    void run() override;
+protected:
+    bool copyUnrecorded() const override;
 };
 
 class CopyDirTask : public Task
@@ -67,7 +79,8 @@ class CopyDirTask : public Task
 
 public:
     CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList, QString tag,
-                const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os);
+                const Fs::IFileSystem &fs, PathFilter filter, bool contentOnly, Utils::OsType os,
+                int workers);
     ~CopyDirTask() override;
 
     void run() override;
@@ -87,6 +100,7 @@ private:
     PathFilter m_filter;
     bool m_contentOnly;
     Utils::OsType m_os;
+    int m_workers;
     mutable qint64 m_diskSpaceUsage = -1;
     bool m_failed = false;
 };

@@ -1,14 +1,83 @@
 #include "JobImpl.h"
 
+#include "CopyTasks.h"
 #include "SaveProjectTask.h"
+
+#include <project/processing/CopyWorkers.h>
+
+#include <fs/ConfinedPath.h>
+#include <fs/Utils.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 namespace Pr::Private {
 
+namespace {
+
+// Copies taken together at most, so that the percent still moves.
+constexpr std::size_t COPIES_TOGETHER = 256;
+
+// The paths that copies taken together read and write, links on the way of a destination
+// followed, so that none of them reaches what another one writes.
+class CopiesApart
+{
+public:
+    // False, adding nothing, when the copy meets one added before.
+    bool add(const CopyFileTask &copy, const QString &root)
+    {
+        const QString source = QDir::cleanPath(copy.source().path());
+        const tl::optional<QString> folder = Fs::resolveInsideRoot(
+            root, QFileInfo(copy.destination()).path(), Fs::LastLink::Followed);
+        if (!folder)
+            return m_written.isEmpty();
+        const QString destination = QDir::cleanPath(Fs::join(*folder, QFileInfo(copy.destination()).fileName()));
+        if (meets(destination, m_written, m_writtenFolders) || meets(destination, m_read, m_readFolders)
+            || meets(source, m_written, m_writtenFolders)) {
+            return false;
+        }
+        addWithFolders(destination, m_written, m_writtenFolders);
+        addWithFolders(source, m_read, m_readFolders);
+        return true;
+    }
+
+private:
+    static bool meets(const QString &path, const QSet<QString> &paths, const QSet<QString> &folders)
+    {
+        if (paths.contains(path) || folders.contains(path))
+            return true;
+        for (QString folder = QFileInfo(path).path(); folder.size() > 1 && folder != QLatin1String(".");
+             folder = QFileInfo(folder).path()) {
+            if (paths.contains(folder))
+                return true;
+        }
+        return false;
+    }
+
+    static void addWithFolders(const QString &path, QSet<QString> &paths, QSet<QString> &folders)
+    {
+        paths.insert(path);
+        for (QString folder = QFileInfo(path).path(); folder.size() > 1 && folder != QLatin1String(".");
+             folder = QFileInfo(folder).path()) {
+            folders.insert(folder);
+        }
+    }
+
+    QSet<QString> m_written;
+    QSet<QString> m_writtenFolders;
+    QSet<QString> m_read;
+    QSet<QString> m_readFolders;
+};
+
+} // namespace
+
 JobImpl::JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state,
-                 std::function<void()> rollback)
+                 std::function<void()> rollback, int workers)
     : state_(std::move(state))
     , tasks_(std::move(tasks))
     , rollback_(std::move(rollback))
+    , workers_(workers)
 {
 }
 
@@ -23,18 +92,21 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     state_->started = QDateTime::currentDateTime();
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        Task &task = *tasks_[i];
-        task.run();
-        if (task.hasFailed()) {
-            ++failed_steps_;
-            if (qobject_cast<SaveProjectTask *>(&task))
-                project_file_failed_ = true;
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t ran = runFrom(done);
+        for (std::size_t i = done; i < done + ran; ++i) {
+            const Task &task = *tasks_[i];
+            if (task.hasFailed()) {
+                ++failed_steps_;
+                if (qobject_cast<const SaveProjectTask *>(&task))
+                    project_file_failed_ = true;
+            }
         }
+        done += ran;
         if (cancelled_.load())
             break;
         // Single precision on purpose: the percents users have always seen, 52 after 53 of 100.
-        const float fraction = float(i + 1) / float(count);
+        const float fraction = float(done) / float(count);
         const float product = fraction * 100.0f;
         const auto percent = static_cast<uint>(product);
         if (percent > lastPercent) {
@@ -46,6 +118,28 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         rollback_();
         rolled_back_ = true;
     }
+}
+
+std::size_t JobImpl::runFrom(std::size_t first)
+{
+    std::vector<CopyFileTask *> copies;
+    CopiesApart apart;
+    for (std::size_t i = first; i < tasks_.size() && copies.size() < COPIES_TOGETHER; ++i) {
+        auto *copy = qobject_cast<CopyFileTask *>(tasks_[i].get());
+        if (!copy || !apart.add(*copy, copy->root()))
+            break;
+        copies.push_back(copy);
+    }
+    if (copies.empty()) {
+        tasks_[first]->run();
+        return 1;
+    }
+    const int taken = shareAmongWorkers(
+        workers_, int(copies.size()), [&](int index) { copies[size_t(index)]->copy(); },
+        [this] { return cancelled_.load(); });
+    for (int i = 0; i < taken; ++i)
+        copies[size_t(i)]->record();
+    return std::size_t(taken);
 }
 
 void JobImpl::cancel()

@@ -26,7 +26,9 @@ struct ProcessingState
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole
-// percents after each one and the cancel flag read between them.
+// percents after each one and the cancel flag read between them. Consecutive file copies whose
+// sources and destinations are apart are copied by the workers at once and then recorded in queue
+// order: a cancel lets the copies under way end and starts no other, as between subtasks.
 class JobImpl : public Tbb::QJob
 {
     Q_OBJECT
@@ -35,7 +37,7 @@ public:
     // The rollback, when given, runs after the last subtask that ran when the job was cancelled or
     // its project file could not be written.
     JobImpl(std::vector<std::unique_ptr<Task>> tasks, std::shared_ptr<ProcessingState> state,
-            std::function<void()> rollback = {});
+            std::function<void()> rollback = {}, int workers = 1);
     // Deletes the subtasks in queue order.
     ~JobImpl() override;
 
@@ -59,6 +61,9 @@ Q_SIGNALS:
     void progressChanged(uint progress);
 
 private:
+    // Runs the subtask at the index, or the copies from it that go together; how many ran.
+    std::size_t runFrom(std::size_t first);
+
     // Declared first so that it outlives the subtasks that refer to it.
     std::shared_ptr<ProcessingState> state_;
     std::vector<std::unique_ptr<Task>> tasks_;
@@ -67,6 +72,7 @@ private:
     std::atomic_bool project_file_failed_{false};
     std::function<void()> rollback_;
     std::atomic_bool rolled_back_{false};
+    int workers_;
 };
 
 } // namespace Pr::Private

@@ -4,6 +4,8 @@
 
 #include <fs/IFileSystem.h>
 
+#include <QHash>
+
 #include <functional>
 
 namespace Pr::Private {
@@ -11,11 +13,15 @@ namespace Pr::Private {
 // Whether a recorded path may be deleted below the root: a relative path of plain segments
 // (none empty, "." or "..") whose parent folder, links resolved, lies inside the root. Project
 // files travel between users, so their records must not steer a deletion out of the project.
-bool isDeletableRecord(const QString &canonicalRoot, const QString &relative);
+// The verdict on each parent folder is kept in parents for the records that follow: a removal,
+// which only deletes, cannot change it.
+bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents);
 
 // Deletes what the list records without a tag, longest path first, so that recorded contents go
 // before their folder. A file the user changed since its stamp stays, as the user's own. A folder
-// goes only when empty: the user's own files keep it. A link goes as the link. Records that are not deletable are refused with a warning. progress(i, total)
+// goes only when empty: the user's own files keep it, which is no failure. A link goes as the
+// link. Records that are not deletable are refused with a warning. Each folder tree logs one line
+// with its files deleted and the time taken; each failure is logged on its own. progress(i, total)
 // follows the path at position i, counted from 0. Returns the recorded paths that should have gone
 // and are still there: a file or link that could not be deleted, an empty folder that stayed.
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
