@@ -18,6 +18,65 @@ FileSystem::FileSystem(Cf::IConfigFile &config)
 {
 }
 
+void FileSystem::holdLooks()
+{
+    std::lock_guard lock(m_holdMutex);
+    m_holder = std::this_thread::get_id();
+    m_holding = true;
+}
+
+void FileSystem::releaseLooks()
+{
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_holding = false;
+    }
+    m_holdChanged.notify_all();
+}
+
+bool FileSystem::waitForHeldLook(int timeoutMs) const
+{
+    std::unique_lock lock(m_holdMutex);
+    return m_holdChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [this] { return m_heldLooks > 0; });
+}
+
+void FileSystem::waitWhileHeld() const
+{
+    std::unique_lock lock(m_holdMutex);
+    if (!m_holding || std::this_thread::get_id() == m_holder)
+        return;
+    ++m_heldLooks;
+    m_holdChanged.notify_all();
+    m_holdChanged.wait(lock, [this] { return !m_holding; });
+    --m_heldLooks;
+}
+
+QList<QFileInfo> FileSystem::getDirsAndFilesRecursive(const QString &folder,
+                                                      std::function<bool(QStringView)> filter) const
+{
+    waitWhileHeld();
+    return Fs::FileSystem::getDirsAndFilesRecursive(folder, std::move(filter));
+}
+
+QVector<QString> FileSystem::getFilesRecursive(const QString &folder) const
+{
+    waitWhileHeld();
+    return Fs::FileSystem::getFilesRecursive(folder);
+}
+
+bool FileSystem::isFile(const QString &path) const
+{
+    waitWhileHeld();
+    return Fs::FileSystem::isFile(path);
+}
+
+bool FileSystem::isDir(const QString &path) const
+{
+    waitWhileHeld();
+    return Fs::FileSystem::isDir(path);
+}
+
 void FileSystem::setReadOnly(const QString &path)
 {
     m_readOnly.append(absolute(path));

@@ -6,6 +6,10 @@
 
 #include <QHash>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace Fakes {
 
 // The real file system service with the failures that a test cannot cause on disk, where it may
@@ -30,6 +34,18 @@ public:
     // Copies from this one source fail.
     void failCopiesOf(const QString &source, Fs::Error error);
 
+    // From now on a look at the disk (a listing, whether a path is a file or a folder) made on
+    // any other thread than this one waits until releaseLooks: the holder never blocks itself.
+    void holdLooks();
+    void releaseLooks();
+    // Whether a look waits, or came to wait within the time.
+    bool waitForHeldLook(int timeoutMs) const;
+
+    QList<QFileInfo> getDirsAndFilesRecursive(const QString &folder,
+                                              std::function<bool(QStringView)> filter) const override;
+    QVector<QString> getFilesRecursive(const QString &folder) const override;
+    bool isFile(const QString &path) const override;
+    bool isDir(const QString &path) const override;
     qint64 getSpaceAvailable(const QString &path) const override;
     bool isDirectoryWritable(const QString &folder) const override;
     bool isFileAttributeWritable(const QString &path) const override;
@@ -46,6 +62,7 @@ public:
 
 private:
     bool isReadOnly(const QString &path) const;
+    void waitWhileHeld() const;
 
     QStringList m_readOnly;
     tl::optional<qint64> m_spaceAvailable;
@@ -54,6 +71,11 @@ private:
     tl::optional<Fs::Error> m_writeError;
     tl::optional<Fs::Error> m_copyError;
     QHash<QString, Fs::Error> m_sourceCopyErrors;
+    mutable std::mutex m_holdMutex;
+    mutable std::condition_variable m_holdChanged;
+    std::thread::id m_holder;
+    bool m_holding = false;
+    mutable int m_heldLooks = 0;
 };
 
 } // namespace Fakes

@@ -2,7 +2,7 @@
 
 #include "private/PackageContent.h"
 
-#include <project/provider/PackageProvider.h>
+#include <project/provider/IPackageLookup.h>
 
 #include <base/SoftAssert.h>
 
@@ -18,7 +18,7 @@ const PackageKind &addonKind()
             BASE_ASSERT(data.canConvert<Pr::Addon>(), return tl::nullopt);
             return data.value<Pr::Addon>();
         },
-        [](const PackageProvider &provider, const QString &id) -> tl::optional<QString> {
+        [](const IPackageLookup &provider, const QString &id) -> tl::optional<QString> {
             const tl::expected<QString, Error> path = provider.findAddonPathById(id);
             BASE_ASSERT(path.has_value(), return tl::nullopt);
             return *path;
@@ -34,21 +34,21 @@ void selectUniqueAddons(Config &config)
 }
 
 void appendAddonTasks(IProjectProcessingTask &builder, const Config &config,
-                     const QVariantList &addons, const Sdk &sdk, const PackageProvider &provider)
+                     const QVariantList &addons, const Sdk &sdk, const IPackageLookup &provider)
 {
     appendAddonBinariesTasks(builder, config, addons, provider);
     appendAddonContentTasks(builder, config, addons, sdk, provider);
 }
 
 void appendAddonBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                             const QVariantList &addons, const PackageProvider &provider)
+                             const QVariantList &addons, const IPackageLookup &provider)
 {
     appendPackageBinariesTasks(builder, config, addons, provider, addonKind());
 }
 
 void appendAddonContentTasks(IProjectProcessingTask &builder, const Config &config,
                             const QVariantList &addons, const Sdk &sdk,
-                            const PackageProvider &provider)
+                            const IPackageLookup &provider)
 {
     Q_UNUSED(sdk)
     appendPackageContentTasks(builder, config, addons, provider, addonKind());

@@ -6,7 +6,7 @@
 #include <QVariantList>
 
 namespace Pr {
-class PackageProvider;
+class IPackageLookup;
 }
 
 // The installed addons of a project in its folder, each package's files recorded under
@@ -21,11 +21,11 @@ class IProjectProcessingTask;
 void selectUniqueAddons(Config &config);
 // All binaries first, then all content.
 void appendAddonTasks(IProjectProcessingTask &builder, const Config &config,
-                     const QVariantList &addons, const Sdk &sdk, const PackageProvider &provider);
+                     const QVariantList &addons, const Sdk &sdk, const IPackageLookup &provider);
 void appendAddonBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                             const QVariantList &addons, const PackageProvider &provider);
+                             const QVariantList &addons, const IPackageLookup &provider);
 void appendAddonContentTasks(IProjectProcessingTask &builder, const Config &config,
                             const QVariantList &addons, const Sdk &sdk,
-                            const PackageProvider &provider);
+                            const IPackageLookup &provider);
 
 } // namespace Pr::Private

@@ -2,7 +2,7 @@
 
 #include "private/PackageContent.h"
 
-#include <project/provider/PackageProvider.h>
+#include <project/provider/IPackageLookup.h>
 
 #include <base/SoftAssert.h>
 
@@ -18,7 +18,7 @@ const PackageKind &assetKind()
             BASE_ASSERT(data.canConvert<Pr::Asset>(), return tl::nullopt);
             return data.value<Pr::Asset>();
         },
-        [](const PackageProvider &provider, const QString &id) -> tl::optional<QString> {
+        [](const IPackageLookup &provider, const QString &id) -> tl::optional<QString> {
             const tl::expected<QString, Error> path = provider.findAssetPathById(id);
             BASE_ASSERT(path.has_value(), return tl::nullopt);
             return *path;
@@ -34,21 +34,21 @@ void selectUniqueAssets(Config &config)
 }
 
 void appendAssetTasks(IProjectProcessingTask &builder, const Config &config,
-                     const QVariantList &assets, const Sdk &sdk, const PackageProvider &provider)
+                     const QVariantList &assets, const Sdk &sdk, const IPackageLookup &provider)
 {
     appendAssetBinariesTasks(builder, config, assets, provider);
     appendAssetContentTasks(builder, config, assets, sdk, provider);
 }
 
 void appendAssetBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                             const QVariantList &assets, const PackageProvider &provider)
+                             const QVariantList &assets, const IPackageLookup &provider)
 {
     appendPackageBinariesTasks(builder, config, assets, provider, assetKind());
 }
 
 void appendAssetContentTasks(IProjectProcessingTask &builder, const Config &config,
                             const QVariantList &assets, const Sdk &sdk,
-                            const PackageProvider &provider)
+                            const IPackageLookup &provider)
 {
     Q_UNUSED(sdk)
     appendPackageContentTasks(builder, config, assets, provider, assetKind());

@@ -6,7 +6,7 @@
 #include <QVariantList>
 
 namespace Pr {
-class PackageProvider;
+class IPackageLookup;
 }
 
 // The installed assets of a project in its folder, each package's files recorded under
@@ -21,11 +21,11 @@ class IProjectProcessingTask;
 void selectUniqueAssets(Config &config);
 // All binaries first, then all content.
 void appendAssetTasks(IProjectProcessingTask &builder, const Config &config,
-                     const QVariantList &assets, const Sdk &sdk, const PackageProvider &provider);
+                     const QVariantList &assets, const Sdk &sdk, const IPackageLookup &provider);
 void appendAssetBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                             const QVariantList &assets, const PackageProvider &provider);
+                             const QVariantList &assets, const IPackageLookup &provider);
 void appendAssetContentTasks(IProjectProcessingTask &builder, const Config &config,
                             const QVariantList &assets, const Sdk &sdk,
-                            const PackageProvider &provider);
+                            const IPackageLookup &provider);
 
 } // namespace Pr::Private

@@ -168,7 +168,7 @@ tl::expected<Sdk, Error> checkConfigureRequest(const Config &config, const QStri
 void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
                           const QString &projectFilePath, const Project &project, const Sdk &sdk,
                           MigrationFlags flags, bool dropCrossOs, bool crossOsUpgrade,
-                          const PackageProvider &provider)
+                          const IPackageLookup &provider)
 {
     tl::optional<Demo> demo;
     if (const auto installed = provider.findDemoById(QString::fromUtf8(config.demoId.constData())))
@@ -309,26 +309,28 @@ void appendConfigureTasks(IProjectProcessingTask &task, Config &config,
     logProjectConfiguration(config, sdk, tl::nullopt);
 }
 
-TaskResult<ProjectProcessingTask>
-createConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
-                           FileList fileList, MigrationFlags flags, bool dropCrossOs,
-                           const PackageProvider &provider, const Fs::IFileSystem &fs,
-                           bool crossOsUpgrade)
+Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
+                                     FileList fileList, MigrationFlags flags, bool dropCrossOs,
+                                     const PackageProvider &provider, const Fs::IFileSystem &fs,
+                                     bool crossOsUpgrade)
 {
     const tl::expected<Sdk, Error> sdk = checkConfigureRequest(config, projectFilePath, project, provider);
     if (!sdk)
         return tl::make_unexpected(sdk.error());
-    auto task = std::make_unique<ProjectProcessingTask>(
-        config.path, std::make_unique<FileList>(std::move(fileList)), fs, Utils::Host::osType(), false);
-    appendConfigureTasks(*task, config, projectFilePath, project, *sdk, flags, dropCrossOs,
-                         crossOsUpgrade, provider);
-    return task;
+    auto build = [config, projectFilePath, project, fileList = std::move(fileList), flags, dropCrossOs,
+                  crossOsUpgrade, sdk = *sdk, packages = provider.snapshot(), fs = &fs]() mutable {
+        auto task = std::make_unique<ProjectProcessingTask>(
+            config.path, std::make_unique<FileList>(std::move(fileList)), *fs, Utils::Host::osType(), false);
+        appendConfigureTasks(*task, config, projectFilePath, project, sdk, flags, dropCrossOs,
+                             crossOsUpgrade, packages);
+        return task;
+    };
+    return PreparedTask{std::move(build), {}};
 }
 
-TaskResult<ProjectProcessingTask> createCrossOsUpgradeTask(Config config, QString projectFilePath,
-                                                           const Project &project, FileList fileList,
-                                                           const PackageProvider &provider,
-                                                           const Fs::IFileSystem &fs)
+Prepared prepareCrossOsUpgradeTask(Config config, QString projectFilePath, const Project &project,
+                                   FileList fileList, const PackageProvider &provider,
+                                   const Fs::IFileSystem &fs)
 {
     config = makeConfigFromProject(config, project);
     if (const auto refused = checkConfigureRequest(config, projectFilePath, project, provider); !refused)
@@ -336,9 +338,9 @@ TaskResult<ProjectProcessingTask> createCrossOsUpgradeTask(Config config, QStrin
     if (log_cat().isInfoEnabled())
         qCInfo(log_cat).noquote() << QStringLiteral("Cross-OS upgrade (via configure) for project: %1, path: %2")
                                          .arg(config.name, config.path);
-    return createConfigureProjectTask(std::move(config), std::move(projectFilePath), project,
-                                      std::move(fileList), MigrationFlags::None, false, provider,
-                                      fs, true);
+    return prepareConfigureProjectTask(std::move(config), std::move(projectFilePath), project,
+                                       std::move(fileList), MigrationFlags::None, false, provider,
+                                       fs, true);
 }
 
 } // namespace Pr::Factory

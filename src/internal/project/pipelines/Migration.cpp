@@ -76,7 +76,7 @@ void migrateTo_2_18(Config &config)
 
 void appendTemplateMigrationTask(Private::IProjectProcessingTask &task, Config &config,
                                  const Project &project, const Sdk &newSdk,
-                                 const PackageProvider &provider)
+                                 const IPackageLookup &provider)
 {
     const tl::expected<TemplateVersion, Error> tmpl = provider.findTemplateVersionById(config.templateId);
     BASE_ASSERT(tmpl, return);

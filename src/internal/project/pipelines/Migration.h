@@ -7,7 +7,7 @@
 #include <project/Project.h>
 #include <project/Sdk.h>
 #include <project/processing/IProjectProcessingTask.h>
-#include <project/provider/PackageProvider.h>
+#include <project/provider/IPackageLookup.h>
 
 #include <tl/optional.hpp>
 
@@ -32,7 +32,7 @@ void migrateTo_2_18(Config &config);
 // an underivable version queue nothing.
 void appendTemplateMigrationTask(Private::IProjectProcessingTask &task, Config &config,
                                  const Project &project, const Sdk &newSdk,
-                                 const PackageProvider &provider);
+                                 const IPackageLookup &provider);
 
 // The template version a project of the SDK version started with: "2.16.1-rc2_5" gives
 // "2.16.1_1", "2.18" gives "2.18.0_1"; no value when the version has no parts or one of its first

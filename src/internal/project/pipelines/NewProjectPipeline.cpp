@@ -44,7 +44,7 @@ QString defaultWorldOf(const Config &config, const tl::optional<Demo> &demo)
 }
 
 void appendBuilders(IProjectProcessingTask &task, Config &config, const Sdk &sdk,
-                    const tl::optional<Demo> &demo, const PackageProvider &provider)
+                    const tl::optional<Demo> &demo, const IPackageLookup &provider)
 {
     appendCoreBinaryTasks(task, config, sdk);
     for (const Dependency &dependency : SdkMetaProvider::getSdkDependencies(sdk.internalVersion))
@@ -74,7 +74,7 @@ void appendBuilders(IProjectProcessingTask &task, Config &config, const Sdk &sdk
 
 void appendNewProjectTasks(IProjectProcessingTask &task, Config &config,
                            const QString &projectFilePath, const Sdk &sdk,
-                           const tl::optional<Demo> &demo, const PackageProvider &provider)
+                           const tl::optional<Demo> &demo, const IPackageLookup &provider)
 {
     appendUnique(config.plugins, getDefaultPlugins(config, sdk));
     config.defaultWorld = defaultWorldOf(config, demo);
@@ -94,18 +94,20 @@ void appendNewProjectTasks(IProjectProcessingTask &task, Config &config,
     logProjectConfiguration(config, sdk, source);
 }
 
-TaskResult<ProjectProcessingTask> createNewProjectTask(Config config, QString projectFilePath,
-                                                       const PackageProvider &provider,
-                                                       const Fs::IFileSystem &fs,
-                                                       const tl::optional<Demo> &demo)
+Prepared prepareNewProjectTask(Config config, QString projectFilePath, const PackageProvider &provider,
+                               const Fs::IFileSystem &fs, const tl::optional<Demo> &demo)
 {
     if (config.path.isEmpty() || QDir::isRelativePath(config.path))
         return tl::make_unexpected(Error::Invalid);
     // Issued again after a kill that came once the project was made: nothing is left to do but
     // the end, which has the project added.
-    if (isFinishedCreation(config.path, projectFilePath, config.id, fs))
-        return std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(), fs,
-                                                       Utils::Host::osType(), true);
+    if (isFinishedCreation(config.path, projectFilePath, config.id, fs)) {
+        return PreparedTask{[root = config.path, fs = &fs] {
+                                return std::make_unique<ProjectProcessingTask>(
+                                    root, std::make_unique<FileList>(), *fs, Utils::Host::osType(), true);
+                            },
+                            {}};
+    }
     const tl::expected<Sdk, Error> sdk = findRequestedSdk(config, provider);
     if (!sdk)
         return tl::make_unexpected(sdk.error());
@@ -113,19 +115,27 @@ TaskResult<ProjectProcessingTask> createNewProjectTask(Config config, QString pr
     if (!folder)
         return tl::make_unexpected(folder.error());
 
-    auto task = std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(),
-                                                        fs, Utils::Host::osType(), true);
-    appendNewProjectTasks(*task, config, projectFilePath, *sdk, demo, provider);
-    // The marker goes once the project file is there; without one, the rollback takes back what
-    // the task made. The file list outlives the rollback: the job that runs it shares it.
-    task->append([&fs, projectFilePath, marker = folder->markerPath()] {
-        if (fs.isFile(projectFilePath))
-            fs.removeFile(marker);
-    });
-    task->setRollback([&fs, folder = *folder, recorded = task->registry(), projectFilePath] {
-        folder.undo(*recorded, projectFilePath, fs);
-    });
-    return task;
+    auto build = [config, projectFilePath, sdk = *sdk, demo, packages = provider.snapshot(), fs = &fs,
+                  folder = *folder]() mutable {
+        auto task = std::make_unique<ProjectProcessingTask>(config.path, std::make_unique<FileList>(),
+                                                            *fs, Utils::Host::osType(), true);
+        appendNewProjectTasks(*task, config, projectFilePath, sdk, demo, packages);
+        // The marker goes once the project file is there; without one, the rollback takes back
+        // what the task made. The file list outlives the rollback: the job that runs it shares it.
+        task->append([fs, projectFilePath, marker = folder.markerPath()] {
+            if (fs->isFile(projectFilePath))
+                fs->removeFile(marker);
+        });
+        task->setRollback([fs, folder, recorded = task->registry(), projectFilePath] {
+            folder.undo(*recorded, projectFilePath, *fs);
+        });
+        return task;
+    };
+    // Nothing was made in the folder yet but the marker.
+    auto undo = [fs = &fs, folder = *folder, projectFilePath] {
+        folder.undo(FileList(), projectFilePath, *fs);
+    };
+    return PreparedTask{std::move(build), std::move(undo)};
 }
 
 void appendSingleCreatedContentTasks(IProjectProcessingTask &task, const Config &config,

@@ -1,11 +1,15 @@
 #include "ProjectTaskManager.h"
 
 #include "TaskFactory.h"
+#include "private/TaskBuild.h"
 
 #include <project/Logging.h>
 #include <project/provider/PackageProvider.h>
 
 #include <base/SoftAssert.h>
+#include <tbb/CallableJob.h>
+#include <tbb/ContinuationFuture.h>
+#include <tbb/Queue.h>
 #include <utils/Version.h>
 
 namespace Pr {
@@ -29,7 +33,13 @@ ProjectTaskManager::ProjectTaskManager(const Fs::IFileSystem &fs,
 {
 }
 
-ProjectTaskManager::~ProjectTaskManager() = default;
+ProjectTaskManager::~ProjectTaskManager()
+{
+    for (const auto &[id, entry] : tasks_) {
+        if (entry.build)
+            entry.build->drop();
+    }
+}
 
 tl::expected<void, Error> ProjectTaskManager::createNewProjectTask(Config config,
                                                                    QString projectFilePath,
@@ -39,12 +49,11 @@ tl::expected<void, Error> ProjectTaskManager::createNewProjectTask(Config config
     const QString id = config.id;
     if (contains_task(id))
         return refuse("createNewProjectTask", id, Error::AlreadyExists);
-    auto task = Factory::createNewProjectTask(config, projectFilePath, package_provider_, fs_, demo);
-    if (!task)
-        return refuse("createNewProjectTask", id, task.error());
-    const Private::ProjectProcessingTask *const processingTask = task->get();
+    auto prepared = Factory::prepareNewProjectTask(config, projectFilePath, package_provider_, fs_, demo);
+    if (!prepared)
+        return refuse("createNewProjectTask", id, prepared.error());
     const ProjectTaskData data{config.name, config, true, TaskType::New, projectFilePath};
-    on_task_started(id, TaskEntry{std::move(*task), nullptr, processingTask, timer}, data);
+    start_build(id, false, std::move(*prepared), timer, data);
     return {};
 }
 
@@ -56,15 +65,14 @@ tl::expected<void, Error> ProjectTaskManager::createConfigureProjectTask(
     const QString id = config.id;
     if (contains_task(id))
         return refuse("createConfigureProjectTask", id, Error::AlreadyExists);
-    auto task = Factory::createConfigureProjectTask(config, projectFilePath, project,
-                                                    std::move(fileList), flags, dropCrossOs,
-                                                    package_provider_, fs_, false);
-    if (!task)
-        return refuse("createConfigureProjectTask", id, task.error());
-    Private::ProjectProcessingTask *const processingTask = task->get();
+    auto prepared = Factory::prepareConfigureProjectTask(config, projectFilePath, project,
+                                                         std::move(fileList), flags, dropCrossOs,
+                                                         package_provider_, fs_, false);
+    if (!prepared)
+        return refuse("createConfigureProjectTask", id, prepared.error());
     const ProjectTaskData data{config.name, config, false, TaskType::Configure, {}};
     emit_migration_started_if_needed(project, config);
-    on_task_started(id, TaskEntry{std::move(*task), processingTask, processingTask, timer}, data);
+    start_build(id, true, std::move(*prepared), timer, data);
     return {};
 }
 
@@ -76,13 +84,12 @@ tl::expected<void, Error> ProjectTaskManager::createCrossOsUpgradeTask(Config co
     const QString id = config.id;
     if (contains_task(id))
         return refuse("createCrossOsUpgradeTask", id, Error::AlreadyExists);
-    auto task = Factory::createCrossOsUpgradeTask(config, projectFilePath, project,
-                                                  std::move(fileList), package_provider_, fs_);
-    if (!task)
-        return refuse("createCrossOsUpgradeTask", id, task.error());
-    Private::ProjectProcessingTask *const processingTask = task->get();
+    auto prepared = Factory::prepareCrossOsUpgradeTask(config, projectFilePath, project,
+                                                       std::move(fileList), package_provider_, fs_);
+    if (!prepared)
+        return refuse("createCrossOsUpgradeTask", id, prepared.error());
     const ProjectTaskData data{config.name, config, false, TaskType::CrossOsUpgrade, {}};
-    on_task_started(id, TaskEntry{std::move(*task), processingTask, processingTask, {}}, data);
+    start_build(id, true, std::move(*prepared), {}, data);
     return {};
 }
 
@@ -96,7 +103,7 @@ tl::expected<void, Error> ProjectTaskManager::createBackupProjectTask(QString pr
     if (!task)
         return refuse("createBackupProjectTask", project_id, task.error());
     const ProjectTaskData data{config.name, config, false, TaskType::Backup, {}};
-    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    on_task_started(project_id, std::move(*task), data);
     return {};
 }
 
@@ -109,7 +116,7 @@ tl::expected<void, Error> ProjectTaskManager::createRemoveProjectTask(QString pr
     if (!task)
         return refuse("createRemoveProjectTask", project_id, task.error());
     const ProjectTaskData data{name, tl::nullopt, false, TaskType::Remove, {}};
-    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    on_task_started(project_id, std::move(*task), data);
     return {};
 }
 
@@ -122,15 +129,20 @@ tl::expected<void, Error> ProjectTaskManager::createRemoveProjectExceptDataTask(
     if (!task)
         return refuse("createRemoveProjectExceptDataTask", project_id, task.error());
     const ProjectTaskData data{project.settings.name, tl::nullopt, false, TaskType::Remove, {}};
-    on_task_started(project_id, TaskEntry{std::move(*task), nullptr, {}}, data);
+    on_task_started(project_id, std::move(*task), data);
     return {};
 }
 
 void ProjectTaskManager::cancelTask(QString project_id)
 {
-    AsyncTask *const task = find_task(project_id);
-    if (task && task->isCancellable())
-        task->cancel();
+    const auto it = tasks_.find(project_id);
+    if (it == tasks_.end())
+        return;
+    TaskEntry &entry = it->second;
+    if (entry.build && entry.cancellable)
+        entry.build->drop();
+    else if (entry.task && entry.task->isCancellable())
+        entry.task->cancel();
 }
 
 bool ProjectTaskManager::contains(const QString &project_id) const
@@ -147,16 +159,65 @@ tl::expected<void, Error> ProjectTaskManager::refuse(const char *operation, cons
     return tl::make_unexpected(error);
 }
 
-void ProjectTaskManager::on_task_started(const QString &id, TaskEntry entry,
+void ProjectTaskManager::on_task_started(const QString &id, std::unique_ptr<AsyncTask> task,
                                          const ProjectTaskData &data)
 {
-    AsyncTask *const task = entry.task.get();
+    TaskEntry entry;
+    entry.task = std::move(task);
     tasks_.emplace(id, std::move(entry));
+    Q_EMIT taskStarted(id, data);
+    run_task(id, data);
+}
+
+void ProjectTaskManager::start_build(const QString &id, bool migrates, Factory::PreparedTask prepared,
+                                     QElapsedTimer timer, const ProjectTaskData &data)
+{
+    auto build = std::make_shared<Private::TaskBuild>(std::move(prepared.build),
+                                                      std::move(prepared.undo), thread());
+    TaskEntry entry;
+    entry.timer = timer;
+    entry.build = build;
+    entry.cancellable = data.cancellable;
+    tasks_.emplace(id, std::move(entry));
+    auto built = std::make_shared<Tbb::ContinuationFuture<bool>>();
+    // Attached before the job can fill the future, so that it always runs later, from the loop.
+    built->thenFuncImpl(this, [this, id, migrates, data](bool) { on_task_built(id, migrates, data); });
+    auto job = [build] {
+        build->run();
+        return true;
+    };
+    Q_EMIT taskStarted(id, data);
+    Tbb::Queue::instance()->enqueue(std::make_shared<Tbb::CallableJob<decltype(job)>>(std::move(job), built));
+}
+
+void ProjectTaskManager::on_task_built(const QString &id, bool migrates, const ProjectTaskData &data)
+{
+    const auto it = tasks_.find(id);
+    BASE_ASSERT(it != tasks_.end() && it->second.build, return);
+    TaskEntry &entry = it->second;
+    std::unique_ptr<Private::ProjectProcessingTask> task = entry.build->take();
+    entry.build.reset();
+    if (!task) {
+        // Dropped by a cancel: ends as a cancelled creation does, its progress back at 0.
+        erase_task(id);
+        Q_EMIT taskProgressChanged(id, data, 0, 100);
+        Q_EMIT taskCancelled(id, data);
+        return;
+    }
+    entry.processingTask = task.get();
+    entry.migrationTask = migrates ? task.get() : nullptr;
+    entry.task = std::move(task);
+    run_task(id, data);
+}
+
+void ProjectTaskManager::run_task(const QString &id, const ProjectTaskData &data)
+{
+    AsyncTask *const task = find_task(id);
+    BASE_ASSERT(task, return);
     connect(task, &AsyncTask::finished, this, [this, id, data] { on_task_finished(id, data); });
     connect(task, &AsyncTask::cancelled, this, [this, id, data] { on_task_cancelled(id, data); });
     connect(task, &AsyncTask::progressChanged, task,
             [this, id, data] { on_task_progress_changed(id, data); }, Qt::DirectConnection);
-    Q_EMIT taskStarted(id, data);
     task->run();
 }
 

@@ -18,12 +18,18 @@ class PackageProvider;
 
 namespace Private {
 class ProjectProcessingTask;
+class TaskBuild;
+}
+namespace Factory {
+struct PreparedTask;
 }
 
 // The one place where project tasks are started, tracked and cancelled: asks the task factory for
 // a task, keeps it under its project id while it runs and turns its signals into signals with the
 // id and the task's description. Times creations and reconfigurations for the log and announces
-// migrations to another SDK version. GUI thread only.
+// migrations to another SDK version. The queue of a creation, configure or cross-OS upgrade is built
+// on the job queue: such a task is started, and signalled, at once and runs when its queue is
+// there. GUI thread only.
 class ProjectTaskManager : public IProjectTaskManager
 {
     Q_OBJECT
@@ -31,7 +37,8 @@ class ProjectTaskManager : public IProjectTaskManager
 public:
     ProjectTaskManager(const Fs::IFileSystem &fs, const PackageProvider &package_provider,
                        QObject *parent = nullptr);
-    // Destroys the running tasks without a signal; their jobs finish on their own.
+    // Destroys the running tasks without a signal; their jobs finish on their own. A queue still
+    // being built is dropped, and a new project's folder taken back as by a cancel.
     ~ProjectTaskManager() override;
 
     tl::expected<void, Error> createNewProjectTask(Config config, QString projectFilePath,
@@ -50,13 +57,15 @@ public:
     tl::expected<void, Error> createRemoveProjectExceptDataTask(QString project_id, QString folder,
                                                                 Project project,
                                                                 Private::FileList fileList) override;
-    // Only a task that says it is cancellable is asked to stop.
+    // Only a task that says it is cancellable is asked to stop; one whose queue is being built
+    // drops it and ends cancelled without running.
     void cancelTask(QString project_id) override;
     bool contains(const QString &project_id) const override;
 
 private:
     struct TaskEntry
     {
+        // Null while its queue is being built.
         std::unique_ptr<AsyncTask> task;
         // The same task when it is a configure or cross-OS task, whose end carries its report.
         MigrationTask *migrationTask = nullptr;
@@ -64,6 +73,9 @@ private:
         const Private::ProjectProcessingTask *processingTask = nullptr;
         // Valid for the tasks whose duration is logged.
         QElapsedTimer timer;
+        // Set while the queue is being built.
+        std::shared_ptr<Private::TaskBuild> build;
+        bool cancellable = false;
     };
 
     struct IdHash
@@ -72,7 +84,14 @@ private:
     };
 
     tl::expected<void, Error> refuse(const char *operation, const QString &id, Error error) const;
-    void on_task_started(const QString &id, TaskEntry entry, const ProjectTaskData &data);
+    // Records and runs a task that needs no queue built.
+    void on_task_started(const QString &id, std::unique_ptr<AsyncTask> task, const ProjectTaskData &data);
+    // Records the entry and starts building its queue on the job queue. `migrates`: the task's end
+    // carries its migration report (configure, cross-OS upgrade).
+    void start_build(const QString &id, bool migrates, Factory::PreparedTask prepared,
+                     QElapsedTimer timer, const ProjectTaskData &data);
+    void on_task_built(const QString &id, bool migrates, const ProjectTaskData &data);
+    void run_task(const QString &id, const ProjectTaskData &data);
     void on_task_finished(const QString &id, const ProjectTaskData &data);
     void on_task_cancelled(const QString &id, const ProjectTaskData &data);
     void on_task_progress_changed(const QString &id, const ProjectTaskData &data);

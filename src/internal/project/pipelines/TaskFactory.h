@@ -17,45 +17,57 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Pr {
 
+class IPackageLookup;
 class PackageProvider;
 
 namespace Private {
 class IProjectProcessingTask;
 }
 
-// Turns a request into a project task that nobody has started yet. Runs on the GUI thread and
-// only decides and queues: apart from the new project's folder and its marker, nothing is
-// written before the task runs. A refused request yields an error and no task.
+// Turns a request into a project task that nobody has started yet. The checks that refuse a
+// request run on the caller's thread; the queue of a creation or configure, which lists the SDK,
+// template and project folders, is built later from copies, off the GUI thread. Apart from the new
+// project's folder and its marker, nothing is written before the task runs. A refused request
+// yields an error and no task.
 namespace Factory {
 
 template <class T>
 using TaskResult = tl::expected<std::unique_ptr<T>, Error>;
 
+// A request that passed every check, with what makes its task.
+struct PreparedTask
+{
+    // Makes the task from its own copies of the request, the SDK and the installed packages: it
+    // touches nothing of the GUI thread, so it may run on any thread. Once.
+    std::function<std::unique_ptr<Private::ProjectProcessingTask>()> build;
+    // Takes back what the checks made when the task is not going to be built or run: a new
+    // project's folder, when they made it, and its marker. Any thread; null when there is nothing.
+    std::function<void()> undo;
+};
+using Prepared = tl::expected<PreparedTask, Error>;
+
 // A new project in the request's folder (see CreationFolder.h): Invalid for an empty or relative
 // folder, SdkNotInstalled, LocationUnavailable, AlreadyExists. Cancelled, or without its project
 // file, the task removes what it made before it ends, and the folder when it made it and nothing
 // else is there.
-TaskResult<Private::ProjectProcessingTask> createNewProjectTask(Config config, QString projectFilePath,
-                                                                const PackageProvider &provider,
-                                                                const Fs::IFileSystem &fs,
-                                                                const tl::optional<Demo> &demo);
+Prepared prepareNewProjectTask(Config config, QString projectFilePath, const PackageProvider &provider,
+                               const Fs::IFileSystem &fs, const tl::optional<Demo> &demo);
 // Brings the project in line with the request. Invalid when the request is for another project
 // or for another folder than the project file's, SdkNotInstalled. The old project file stays
 // until the new one is written.
-TaskResult<Private::ProjectProcessingTask>
-createConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
-                           Private::FileList fileList, MigrationFlags flags, bool dropCrossOs,
-                           const PackageProvider &provider, const Fs::IFileSystem &fs,
-                           bool crossOsUpgrade);
+Prepared prepareConfigureProjectTask(Config config, QString projectFilePath, const Project &project,
+                                     Private::FileList fileList, MigrationFlags flags,
+                                     bool dropCrossOs, const PackageProvider &provider,
+                                     const Fs::IFileSystem &fs, bool crossOsUpgrade);
 // The configure pipeline with the project's settings, keeping the other OS's SDK and files.
-TaskResult<Private::ProjectProcessingTask>
-createCrossOsUpgradeTask(Config config, QString projectFilePath, const Project &project,
-                         Private::FileList fileList, const PackageProvider &provider,
-                         const Fs::IFileSystem &fs);
+Prepared prepareCrossOsUpgradeTask(Config config, QString projectFilePath, const Project &project,
+                                   Private::FileList fileList, const PackageProvider &provider,
+                                   const Fs::IFileSystem &fs);
 TaskResult<AsyncTask> createBackupProjectTask(const QString &projectFolder, const QString &backupFolder,
                                               const Fs::IFileSystem &fs);
 // Invalid for an empty or relative folder.
@@ -69,14 +81,14 @@ TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFo
 // project file; the request comes back as the project records it. The SDK is the request's.
 void appendNewProjectTasks(Private::IProjectProcessingTask &task, Config &config,
                            const QString &projectFilePath, const Sdk &sdk,
-                           const tl::optional<Demo> &demo, const PackageProvider &provider);
+                           const tl::optional<Demo> &demo, const IPackageLookup &provider);
 // Takes from the task's file list the reasons the regeneration gives again and queues the
 // deletion of what has no reason left, the builders, the migrations, the change stamps and the
 // project file. The SDK is the request's.
 void appendConfigureTasks(Private::IProjectProcessingTask &task, Config &config,
                           const QString &projectFilePath, const Project &project, const Sdk &sdk,
                           MigrationFlags flags, bool dropCrossOs, bool crossOsUpgrade,
-                          const PackageProvider &provider);
+                          const IPackageLookup &provider);
 // The content a project gets only once, at creation: data, sources, samples pack.
 void appendSingleCreatedContentTasks(Private::IProjectProcessingTask &task, const Config &config,
                                      const Sdk &sdk, const tl::optional<Demo> &demo);

@@ -225,6 +225,20 @@ tl::expected<TemplateVersion, Error> PackageProvider::findTemplateVersionById(co
                                  &toTemplateVersion);
 }
 
+PackageSnapshot PackageProvider::snapshot() const
+{
+    PackageSnapshot snapshot;
+    for (auto it = m_addons.begin(); it != m_addons.end(); ++it)
+        snapshot.addonPaths.insert(it.key(), it->path);
+    for (auto it = m_assets.begin(); it != m_assets.end(); ++it)
+        snapshot.assetPaths.insert(it.key(), it->path);
+    for (auto it = m_demos.begin(); it != m_demos.end(); ++it)
+        snapshot.demos.insert(it.key(), toDemo(*it));
+    for (auto it = m_templates.begin(); it != m_templates.end(); ++it)
+        snapshot.templateVersions.insert(it.key(), toTemplateVersion(*it));
+    return snapshot;
+}
+
 QVector<Sdk> PackageProvider::sdks() const
 {
     QVector<Sdk> sdks = convertAll<Sdk>(m_sdks, &toSdk);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "IPackageLookup.h"
+#include "PackageSnapshot.h"
+
 #include <package/Registries.h>
 #include <project/Demo.h>
 #include <project/Error.h>
@@ -20,7 +23,7 @@ namespace Pr {
 // moment of the call and returns values of its own, which later changes of a registry leave alone.
 // A package that is not installed is the only failure, with one error per kind. Lives on the GUI
 // thread with the registries, which must outlive it.
-class PackageProvider : public QObject
+class PackageProvider : public QObject, public IPackageLookup
 {
     Q_OBJECT
 
@@ -41,13 +44,16 @@ public:
     tl::expected<Addon, Error> findAddonById(const QString &id) const;
     tl::expected<QStringList, Error> findAddonDepsById(const QString &id) const;
     // The add-on's install folder.
-    tl::expected<QString, Error> findAddonPathById(const QString &id) const;
-    tl::expected<Demo, Error> findDemoById(const QString &id) const;
+    tl::expected<QString, Error> findAddonPathById(const QString &id) const override;
+    tl::expected<Demo, Error> findDemoById(const QString &id) const override;
     tl::expected<QStringList, Error> findDemoDepsById(const QString &id) const;
     tl::expected<Asset, Error> findAssetById(const QString &id) const;
     tl::expected<QStringList, Error> findAssetDepsById(const QString &id) const;
-    tl::expected<QString, Error> findAssetPathById(const QString &id) const;
-    tl::expected<TemplateVersion, Error> findTemplateVersionById(const QByteArray &id) const;
+    tl::expected<QString, Error> findAssetPathById(const QString &id) const override;
+    tl::expected<TemplateVersion, Error> findTemplateVersionById(const QByteArray &id) const override;
+    // What a task built off the GUI thread looks up: the add-ons, assets, demos and template
+    // versions installed now.
+    PackageSnapshot snapshot() const;
 
     // In no defined order. sdks() leaves out the editor-only SDKs.
     QVector<Sdk> sdks() const;

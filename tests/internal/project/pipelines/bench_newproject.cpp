@@ -3,7 +3,7 @@
 // tree it made; then a configuration that withdraws every generated file's reason with "rm -rf"
 // plus "cp -a" of the same tree. Each contender runs as a child of bench_childusage, which takes
 // its wall time and peak resident size; the project tasks run once with one copy worker and once
-// with the default. Also prints the time the factory takes on the GUI thread.
+// with the default. Also prints the GUI thread's longest stall during a creation and a configure.
 
 #include "ManagerSignals.h"
 #include "../processing/ChildUsage.h"
@@ -18,10 +18,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+
+#include <functional>
+
+#include <unistd.h>
 
 
 using Bench::Measure;
@@ -82,6 +88,41 @@ Pr::Sdk sdkIn(const QString &folder)
     return sdk;
 }
 
+// The project that the file holds, with its file list.
+tl::optional<std::pair<Pr::Project, Pr::Private::FileList>> readProject(const QString &file)
+{
+    QFile saved(file);
+    if (!saved.open(QIODevice::ReadOnly))
+        return tl::nullopt;
+    const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+    auto project = Pr::Project::fromJson(json);
+    auto list = Pr::Project::extractFileList(json);
+    if (!project || !list)
+        return tl::nullopt;
+    return std::make_pair(std::move(*project), std::move(*list));
+}
+
+// The longest time the GUI thread went without turning its loop, from the call that starts a task
+// to the task's end: a timer of a few milliseconds notes the longest gap between its turns. -1
+// when the task was refused.
+qint64 longestStall(Pr::ProjectTaskManager &manager, const std::function<bool()> &start)
+{
+    QEventLoop loop;
+    QObject::connect(&manager, &Pr::IProjectTaskManager::taskFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&manager, &Pr::IProjectTaskManager::taskCancelled, &loop, &QEventLoop::quit);
+    QElapsedTimer sinceTurn;
+    qint64 longest = 0;
+    QTimer turns;
+    turns.setInterval(2);
+    QObject::connect(&turns, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.restart()); });
+    turns.start();
+    sinceTurn.start();
+    if (!start())
+        return -1;
+    loop.exec();
+    return std::max(longest, sinceTurn.elapsed());
+}
+
 // The child side: one project task to its end with the copy workers given (0: the default); 0
 // when it finished complete.
 int runTask(const QString &mode, const QString &sdkFolder, const QString &root, int workers)
@@ -99,15 +140,10 @@ int runTask(const QString &mode, const QString &sdkFolder, const QString &root, 
     if (mode == QLatin1String("--create")) {
         started = manager.createNewProjectTask(request, file, tl::nullopt);
     } else {
-        QFile saved(file);
-        if (!saved.open(QIODevice::ReadOnly))
+        const auto saved = readProject(file);
+        if (!saved)
             return 2;
-        const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
-        const auto project = Pr::Project::fromJson(json);
-        const auto list = Pr::Project::extractFileList(json);
-        if (!project || !list)
-            return 2;
-        started = manager.createConfigureProjectTask(request, file, *project, *list,
+        started = manager.createConfigureProjectTask(request, file, saved->first, saved->second,
                                                      Pr::MigrationFlags::None, false);
     }
     if (!started || !seen.waitForEnds(3600000))
@@ -145,23 +181,29 @@ int main(int argc, char *argv[])
     const QString self = QCoreApplication::applicationFilePath();
     const QString root = dir.filePath("project");
 
-    // The factory's share of the GUI thread: the create call, which builds the whole queue.
+    // The GUI thread while a creation and then a configure of the same project run in-process,
+    // once the SDK's writes are on disk: the creation's marker waits for them otherwise.
+    ::sync();
     {
         Fakes::InstalledPackages packages;
         Fakes::installSdkFolder(packages, sdkIn(tree.path()));
         Pr::ProjectTaskManager manager(packages.fs, packages.provider);
-        Fakes::ManagerSignals seen(manager);
-        QElapsedTimer timer;
-        timer.start();
-        const bool started = bool(manager.createNewProjectTask(
-            Fakes::projectRequest(dir.filePath("factory"), "p-factory", "fake-sdk"),
-            dir.filePath("factory/demo.project"), tl::nullopt));
-        const qint64 factoryMs = timer.elapsed();
-        manager.cancelTask("p-factory");
-        seen.waitForEnds(3600000);
-        out << QStringLiteral("factory on the GUI thread: %1 ms%2 (aim < 100 ms)\n")
-                   .arg(factoryMs)
-                   .arg(started ? "" : " (refused)");
+        const QString folder = dir.filePath("stall");
+        const Pr::Config request = Fakes::projectRequest(folder, "p-stall", "fake-sdk");
+        const QString file = folder + "/demo.project";
+        const qint64 creation = longestStall(manager, [&] {
+            return bool(manager.createNewProjectTask(request, file, tl::nullopt));
+        });
+        const auto saved = readProject(file);
+        const qint64 configure = saved ? longestStall(manager, [&] {
+            return bool(manager.createConfigureProjectTask(request, file, saved->first, saved->second,
+                                                           Pr::MigrationFlags::None, false));
+        })
+                                       : -1;
+        out << QStringLiteral("longest GUI-thread stall: creation %1 ms, configure %2 ms (aim < 50 ms)\n")
+                   .arg(creation)
+                   .arg(configure);
+        QDir(folder).removeRecursively();
     }
 
     out << QStringLiteral("%1 %2 %3 %4 %5\n").arg("", -24).arg("ms", 9).arg("files/s", 12).arg("MB/s", 9).arg("peak MiB", 10);

@@ -9,6 +9,7 @@
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 
+#include <tbb/Queue.h>
 #include <utils/Host.h>
 
 #include <QJsonDocument>
@@ -394,6 +395,65 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(projectFile()));
         QVERIFY(!QFileInfo::exists(root() + "/" + Pr::Private::CREATION_MARKER));
         QCOMPARE(m_signals->data.first().projectFilePath, projectFile());
+    }
+
+    // No create call waits for the queue of its task: built off the GUI thread, it may be held in
+    // a listing while the call returns and the loop goes on. Released, the task runs; cancelled,
+    // or with the manager gone, while held, nothing runs and the folders are as they were.
+    void buildingWhileAListingIsHeld_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("new, released") << "new" << "";
+        QTest::newRow("configure, released") << "configure" << "";
+        QTest::newRow("cross-OS, released") << "cross-OS" << "";
+        QTest::newRow("new, cancelled while held") << "new" << "cancel";
+        QTest::newRow("new, manager gone while held") << "new" << "quit";
+    }
+
+    void buildingWhileAListingIsHeld()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, meanwhile);
+        if (operation != "new")
+            QVERIFY(Fakes::makeTree(root(), {"demo.project"}));
+        const QStringList before = Fakes::snapshotTree(path("projects"));
+        const QStringList rootBefore = QFileInfo::exists(root()) ? Fakes::snapshotTree(root()) : QStringList();
+        Fakes::FileSystem &fs = m_fixture->packages.fs;
+        fs.holdLooks();
+
+        QVERIFY(call(operation, request(), projectFile(), projectOn(ID, m_fixture->sdkTree.sdk())));
+
+        QVERIFY(fs.waitForHeldLook(30000));
+        QVERIFY(m_manager->contains(ID));
+        QCOMPARE(m_signals->withoutProgress().filter("task"), QStringList{"taskStarted p-1"});
+        // Nothing of the task ran: the folder holds what the checks left, the marker of a creation.
+        const QStringList rootHeld = Fakes::snapshotTree(root());
+        QCOMPARE(rootHeld.size(), rootBefore.size() + (operation == "new" ? 1 : 0));
+        if (meanwhile == "cancel")
+            m_manager->cancelTask(ID);
+        if (meanwhile == "quit") {
+            m_manager.reset();
+            m_signals->seen.clear();
+        }
+        fs.releaseLooks();
+
+        if (meanwhile == "quit") {
+            QTRY_COMPARE(Fakes::snapshotTree(path("projects")), before);
+            QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+            return;
+        }
+        QVERIFY(m_signals->waitForEnds());
+        if (meanwhile == "cancel") {
+            QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskCancelled p-1"}));
+            QCOMPARE(m_signals->progress(ID), QVector<uint>{0});
+            QCOMPARE(Fakes::snapshotTree(path("projects")), before);
+            return;
+        }
+        QCOMPARE(m_signals->withoutProgress().filter(QRegularExpression("^task")),
+                 QStringList({"taskStarted p-1", "taskFinished p-1"}));
+        QCOMPARE(m_signals->progress(ID).last(), 100u);
+        QVERIFY(Fakes::readFile(projectFile()).contains("fake-sdk"));
     }
 };
 

@@ -117,7 +117,7 @@ void appendCopyOther(IProjectProcessingTask &builder, const QString &folder, con
 }
 
 // Calls the action with each package of the list that is installed, its folder and its tag.
-void forEachInstalled(const QVariantList &packages, const PackageProvider &provider,
+void forEachInstalled(const QVariantList &packages, const IPackageLookup &provider,
                       const PackageKind &kind,
                       const std::function<void(const PackageRef &, const QString &, const QString &)> &action)
 {
@@ -160,7 +160,7 @@ QVariantList selectUniquePackages(const QVariantList &packages, const PackageKin
 }
 
 void appendPackageBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                                const QVariantList &packages, const PackageProvider &provider,
+                                const QVariantList &packages, const IPackageLookup &provider,
                                 const PackageKind &kind)
 {
     forEachInstalled(packages, provider, kind,
@@ -170,7 +170,7 @@ void appendPackageBinariesTasks(IProjectProcessingTask &builder, const Config &c
 }
 
 void appendPackageContentTasks(IProjectProcessingTask &builder, const Config &config,
-                               const QVariantList &packages, const PackageProvider &provider,
+                               const QVariantList &packages, const IPackageLookup &provider,
                                const PackageKind &kind)
 {
     forEachInstalled(packages, provider, kind,

@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace Pr {
-class PackageProvider;
+class IPackageLookup;
 }
 
 // What add-ons and assets alike bring into a project: binaries, data, sources and their other
@@ -29,7 +29,7 @@ struct PackageKind
     // The package an element of the list holds; nothing, after a soft assertion, for anything else.
     std::function<tl::optional<PackageRef>(const QVariant &data)> read;
     // Its install folder; nothing, after a soft assertion, when it is not installed.
-    std::function<tl::optional<QString>(const PackageProvider &provider, const QString &id)> findPath;
+    std::function<tl::optional<QString>(const IPackageLookup &provider, const QString &id)> findPath;
 };
 
 // One package per name, the highest version, from the elements of the list that are packages.
@@ -37,12 +37,12 @@ QVariantList selectUniquePackages(const QVariantList &packages, const PackageKin
 // The binaries folder ("lib", else "bin") into the project's "bin" and the engine plugin the
 // package names, for the Config's precision.
 void appendPackageBinariesTasks(IProjectProcessingTask &builder, const Config &config,
-                                const QVariantList &packages, const PackageProvider &provider,
+                                const QVariantList &packages, const IPackageLookup &provider,
                                 const PackageKind &kind);
 // "data" (without "guids.db"), "source" and every other file of the package but its manifest and
 // ".meta" folder.
 void appendPackageContentTasks(IProjectProcessingTask &builder, const Config &config,
-                               const QVariantList &packages, const PackageProvider &provider,
+                               const QVariantList &packages, const IPackageLookup &provider,
                                const PackageKind &kind);
 
 } // namespace Pr::Private

@@ -108,7 +108,7 @@ QStringList getDefaultPlugins(const Config &config, const Sdk &sdk)
     return plugins;
 }
 
-tl::optional<Demo> makeDemoFromTemplate(const Config &config, const PackageProvider &provider)
+tl::optional<Demo> makeDemoFromTemplate(const Config &config, const IPackageLookup &provider)
 {
     if (config.templateId.isEmpty())
         return tl::nullopt;

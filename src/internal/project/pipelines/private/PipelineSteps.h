@@ -10,6 +10,7 @@
 #include <QStringList>
 
 namespace Pr {
+class IPackageLookup;
 class PackageProvider;
 }
 
@@ -33,7 +34,7 @@ QStringList getDefaultPlugins(const Config &config, const Sdk &sdk);
 // Appends the names and keeps the first of each.
 void appendUnique(QStringList &list, const QStringList &names);
 // The request's template version as a demo to start from; none without an installed one.
-tl::optional<Demo> makeDemoFromTemplate(const Config &config, const PackageProvider &provider);
+tl::optional<Demo> makeDemoFromTemplate(const Config &config, const IPackageLookup &provider);
 // The given project with the request's id, settings and run, edit and IDE settings.
 Project createProject(const Config &config, Project project);
 void logProjectConfiguration(const Config &config, const Sdk &sdk, const tl::optional<Demo> &demo);
