@@ -636,7 +636,8 @@ private Q_SLOTS:
             QVERIFY(demos);
             QVariant copy;
             QVERIFY(QMetaObject::invokeMethod(demos, "copyDemo", Q_RETURN_ARG(QVariant, copy),
-                                              Q_ARG(QVariant, QStringLiteral("none"))));
+                                              Q_ARG(QVariant, QStringLiteral("none")),
+                                              Q_ARG(QVariant, QStringLiteral("None"))));
             QPointer<QObject> copyDialog = copy.value<QObject *>();
             QVERIFY(copyDialog);
             QTRY_VERIFY(copyDialog->property("opened").toBool());
