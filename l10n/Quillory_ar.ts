@@ -3597,13 +3597,6 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>جهات خارجية</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>

@@ -3581,13 +3581,6 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>DRITTANBIETER</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
