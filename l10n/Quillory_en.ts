@@ -3731,12 +3731,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -3933,6 +3933,14 @@ $(File) — IDE project file path (e.g., %2)</translation>
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 download, %2 installed</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installed</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>

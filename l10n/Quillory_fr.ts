@@ -3731,12 +3731,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 à télécharger) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -3933,6 +3933,14 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 à télécharger, %2 installé</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installé</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
