@@ -3664,13 +3664,6 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>جهات خارجية</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
@@ -3821,12 +3814,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>سيُنزَّل %1 %2 (%3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>سيُنزَّل %1 %2 (تنزيل %3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -4023,6 +4016,14 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>التنزيل %1، على القرص %2</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>على القرص %1</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>حذف</translation>

@@ -3648,13 +3648,6 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>DRITTANBIETER</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
@@ -3805,12 +3798,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 Download) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 Download) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -4007,6 +4000,14 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 Download, %2 installiert</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installiert</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>

@@ -3648,13 +3648,6 @@ $(File) — IDE project file path (e.g., %2)</translation>
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>3RD PARTY</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
@@ -3805,12 +3798,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -4007,6 +4000,14 @@ $(File) — IDE project file path (e.g., %2)</translation>
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 download, %2 installed</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>%1 installed</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>Delete</translation>

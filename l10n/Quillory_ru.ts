@@ -3652,13 +3652,6 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>СТОРОННИЕ</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
@@ -3809,12 +3802,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (загрузка %3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -4011,6 +4004,14 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>загрузка %1, на диске %2</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>на диске %1</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>Удалить</translation>

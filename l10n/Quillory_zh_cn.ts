@@ -3644,13 +3644,6 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
 </context>
 <context>
-    <name>SamplesPackGrid</name>
-    <message>
-        <source>3RD PARTY</source>
-        <translation>第三方</translation>
-    </message>
-</context>
-<context>
     <name>SamplesPackInstallDialog</name>
     <message>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
@@ -3801,12 +3794,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateCreateProjectDialog</name>
     <message>
-        <source>%1 %2 (%3) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2（%3）将下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2（下载 %3）将下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
     </message>
     <message>
-        <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1（%2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
         <source>AI Toolkit</source>
@@ -4003,6 +3996,14 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 </context>
 <context>
     <name>TemplateVersionsMenu</name>
+    <message>
+        <source>%1 download, %2 installed</source>
+        <translation>下载 %1，安装后 %2</translation>
+    </message>
+    <message>
+        <source>%1 installed</source>
+        <translation>安装后 %1</translation>
+    </message>
     <message>
         <source>Delete</source>
         <translation>删除</translation>

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "NavigationRules.js" as Rules
 
@@ -32,12 +33,26 @@ FocusScope {
         var parentRow = row.parentId ? entry(row.parentId) : null
         return parentRow === null || isShown(parentRow)
     }
+    function shownTitle(row, title) {
+        return row.leftToRight ? Js.Str.leftToRight(title) : title
+    }
     function activate(id, key) {
         var row = entry(id)
         if (row === null || !isShown(row) || !Rules.isEnabled(row, context))
             return false
         menu.activated(id, key || "")
         return true
+    }
+
+    // An entry that the context hides hands the highlight on to the one that shows the same page
+    // now (Demos moving under Samples and back).
+    onContextChanged: {
+        var row = entry(currentId)
+        if (row === null || isShown(row))
+            return
+        rows.some(function (other) {
+            return (other.sharesPageWith === row.id || row.sharesPageWith === other.id) && activate(other.id)
+        })
     }
 
     Column {
@@ -58,7 +73,8 @@ FocusScope {
                     // A row with entries only brings them; it has no entry of its own.
                     visible: rowItem.shown && !rowItem.row.entries
                     enabled: Rules.isEnabled(rowItem.row, menu.context)
-                    text: qsTranslate("Navigation", Rules.titleOf(rowItem.row, menu.context))
+                    text: menu.shownTitle(rowItem.row,
+                                          qsTranslate("Navigation", Rules.titleOf(rowItem.row, menu.context)))
                     iconSource: rowItem.row.icon || ""
                     current: menu.currentId === rowItem.row.id && menu.currentKey === ""
                     subEntry: !!rowItem.row.parentId
@@ -74,6 +90,7 @@ FocusScope {
                         visible: rowItem.row.entryShown ? rowItem.row.entryShown(menu.context, model)
                                                         : true
                         text: model[rowItem.row.entryTitleRole]
+                        iconSource: rowItem.row.icon || ""
                         current: menu.currentId === rowItem.row.id && menu.currentKey === key
                         subEntry: !!rowItem.row.parentId
                         onActivated: menu.activate(rowItem.row.id, key)

@@ -12,6 +12,9 @@
 //   pages     for a rule-chosen page, the file of each key;
 //   visible, enabled   rules of NavigationRules.js (shown and enabled when absent);
 //   parentId  the entry this one is a sub-entry of;
+//   sharesPageWith  the entry that shows the same page in another view of the default SDK, which
+//             takes the highlight over when this one is hidden;
+//   leftToRight  the title is a name written left to right (C++), kept so in right-to-left languages;
 //   selectSdk a function the main view calls with the default SDK's id, or "", whenever it changes;
 //   entries   a rule giving an item model whose rows become entries in place of the row's own
 //             (samples packs): entryKeyRole and entryTitleRole name the roles of an entry's key and
@@ -34,8 +37,8 @@ function selectSampleSdk(id) {
         sample.selectSdk(id)
 }
 
-// The samples packs of the default SDK are entries of their own where demos are separated from
-// samples; each opens its pack on the samples page.
+// The samples packs of the default SDK are sub-entries of the samples where demos are separated
+// from samples; each opens its pack on the samples page.
 function samplesPackEntries(context) {
     var packs = Bro.SamplesPack || null
     return packs ? packs.model : null
@@ -75,21 +78,24 @@ var rows = [
     { id: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Samples"), icon: "qrc:/icons/nav-samples.svg",
       page: "../sample/SamplesPage.qml", selectSdk: selectSampleSdk },
     { id: "samplesDemos", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Demos"),
-      page: "qrc:/qml/demo/DemoView.qml", visible: Rules.demosNested },
+      icon: "qrc:/icons/nav-demos.svg", sharesPageWith: "demos", page: "qrc:/qml/demo/DemoView.qml",
+      visible: Rules.demosNested },
     { id: "scriptSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Script"),
-      page: "../sample/ScriptSamplesPage.qml", visible: Rules.nestedSampleListShown,
-      enabled: Rules.listNotEmpty("scriptSamples") },
+      icon: "qrc:/icons/nav-samples.svg", page: "../sample/ScriptSamplesPage.qml",
+      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("scriptSamples") },
     { id: "cppSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C++"),
-      page: "../sample/CppSamplesPage.qml", visible: Rules.nestedSampleListShown,
-      enabled: Rules.listNotEmpty("cppSamples") },
+      leftToRight: true, icon: "qrc:/icons/nav-samples.svg", page: "../sample/CppSamplesPage.qml",
+      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("cppSamples") },
     { id: "csharpSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C#"),
-      page: "../sample/CsharpSamplesPage.qml", visible: Rules.nestedSampleListShown,
-      enabled: Rules.listNotEmpty("csharpSamples") },
+      leftToRight: true, icon: "qrc:/icons/nav-samples.svg", page: "../sample/CsharpSamplesPage.qml",
+      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("csharpSamples") },
     { id: "thirdPartySamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "3rd Party"),
-      page: "../sample/ThirdPartySamplesPage.qml", enabled: Rules.listNotEmpty("thirdPartySamples") },
-    { id: "samplesPacks", title: QT_TRANSLATE_NOOP("Navigation", "Samples Packs"),
-      page: "../sample/SamplesPage.qml", visible: Rules.samplesPackEntriesShown, entries: samplesPackEntries, entryKeyRole: "internalId",
-      entryTitleRole: "title", entryShown: samplesPackEntryShown, openEntry: openSamplesPack },
+      icon: "qrc:/icons/nav-samples.svg", page: "../sample/ThirdPartySamplesPage.qml",
+      enabled: Rules.listNotEmpty("thirdPartySamples") },
+    { id: "samplesPacks", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Samples Packs"),
+      icon: "qrc:/icons/nav-samples.svg", page: "../sample/SamplesPage.qml", visible: Rules.samplesPackEntriesShown,
+      entries: samplesPackEntries, entryKeyRole: "internalId", entryTitleRole: "title",
+      entryShown: samplesPackEntryShown, openEntry: openSamplesPack },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",
       page: "../doc/DocPage.qml" },
     { id: "tools", title: QT_TRANSLATE_NOOP("Navigation", "Tools"), icon: "qrc:/icons/nav-tools.svg",

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "../sdk/SdkUtils.js" as SdkUtils
 
@@ -71,8 +72,10 @@ T.StackView {
                     model: [
                         { key: "demos", title: qsTr("Demos"), list: null },
                         { key: "script", title: qsTr("Script"), list: page.samples ? page.samples.brsModel : null },
-                        { key: "cpp", title: qsTr("C++"), list: page.samples ? page.samples.cppModel : null },
-                        { key: "csharp", title: qsTr("C#"), list: page.samples ? page.samples.csModel : null },
+                        { key: "cpp", title: Js.Str.leftToRight(qsTr("C++")),
+                          list: page.samples ? page.samples.cppModel : null },
+                        { key: "csharp", title: Js.Str.leftToRight(qsTr("C#")),
+                          list: page.samples ? page.samples.csModel : null },
                         { key: "thirdParty", title: qsTr("3rd Party"),
                           list: page.samples ? page.samples.thirdpartyModel : null }
                     ]
@@ -97,21 +100,12 @@ T.StackView {
                     width: cards.width
                     active: page.packs !== null
                     source: "qrc:/qml/samples_pack/SamplesPackGrid.qml"
-                    onLoaded: {
-                        item.packChosen.connect(page.openPack)
-                        item.thirdPartyChosen.connect(function () { page.open("thirdParty") })
-                    }
+                    onLoaded: item.packChosen.connect(page.openPack)
                     Binding {
                         target: packGrid.item
                         when: packGrid.item !== null
                         property: "sdkId"
                         value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
-                    }
-                    Binding {
-                        target: packGrid.item
-                        when: packGrid.item !== null
-                        property: "thirdPartyEnabled"
-                        value: page.hasSamples(page.samples ? page.samples.thirdpartyModel : null)
                     }
                 }
             }

@@ -3,17 +3,15 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
-// The samples packs of one SDK as cards, by name, ending in the card of the 3rd-party samples. A
-// pack shows while it has a project or the web service offers it.
+// The samples packs of one SDK as cards, by name. A pack shows while it has a project or the web
+// service offers it. The 3rd-party samples have their card among the samples lists' ones.
 Flow {
     id: grid
 
     // The default SDK's id; empty shows no pack.
     property string sdkId
-    property bool thirdPartyEnabled: false
 
     signal packChosen(string internalId)
-    signal thirdPartyChosen()
 
     spacing: 3 * Theme.Metrics.grid
 
@@ -52,20 +50,6 @@ Flow {
                 textFormat: Text.PlainText
                 text: model.title
             }
-        }
-    }
-    Ui.Card {
-        objectName: "packCard_thirdParty"
-        width: 240
-        height: 160
-        title: qsTr("3RD PARTY")
-        enabled: grid.thirdPartyEnabled
-        opacity: enabled ? 1 : 0.5
-        onClicked: grid.thirdPartyChosen()
-
-        Ui.H6Text {
-            anchors.centerIn: parent
-            text: qsTr("3RD PARTY")
         }
     }
 }

@@ -63,6 +63,8 @@ T.Popup {
                 id: row
                 readonly property bool actionShown: !(model.isInstalled && menu.templateRow.isDefault)
                 readonly property bool actionEnabled: !(model.isInstalled && model.isBeingUsed)
+                // Unknown (0) for a version known only from its folder.
+                readonly property real downloadSize: Bro.Template.getTemplateSize(model.id)
                 objectName: "versionRow_" + model.version
                 width: versions.width
                 height: 40
@@ -80,17 +82,22 @@ T.Popup {
                         source: "qrc:/icons/check-icon.svg"
                         color: Theme.Palette.success
                     }
-                    Ui.Body2Text {
-                        objectName: "versionText"
+                    // The labelled sizes go under the version: beside it they would run under the button.
+                    Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: model.version
-                    }
-                    Ui.CaptionText {
-                        objectName: "sizeText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.Palette.secondaryText
-                        text: Js.Str.bytesToString(model.size)
+                        Ui.Body2Text {
+                            objectName: "versionText"
+                            textFormat: Text.PlainText
+                            text: model.version
+                        }
+                        Ui.CaptionText {
+                            objectName: "sizeText"
+                            color: Theme.Palette.secondaryText
+                            text: row.downloadSize > 0
+                                  ? qsTr("%1 download, %2 installed").arg(Js.Str.bytesToString(row.downloadSize))
+                                                                      .arg(Js.Str.bytesToString(model.size))
+                                  : qsTr("%1 installed").arg(Js.Str.bytesToString(model.size))
+                        }
                     }
                 }
                 Ui.UHButton {

@@ -39,9 +39,9 @@ Item {
     }
 
     function openVersionsMenu(card, templateRow) {
-        var at = card.menuPosition(280)
+        var at = card.menuPosition(380)
         return openPopup("TemplateVersionsMenu.qml", { templateRow: templateRow, page: page, parent: card,
-                                                       x: at.x, y: at.y, width: 280 })
+                                                       x: at.x, y: at.y, width: 380 })
     }
     function openInfo(templateRow) {
         return openPopup("TemplateInfoPopup.qml", { templateRow: templateRow, page: page })

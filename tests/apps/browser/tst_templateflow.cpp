@@ -333,7 +333,8 @@ private Q_SLOTS:
     // Signed in without a project, the program shows Templates with a card and its picture per
     // template. First Person's version menu lists the first page's versions for this system and
     // "More..." adds the next pages until none is left. A version downloaded into the chosen folder
-    // shows its check mark and is registered there; Delete takes both away again.
+    // shows its check mark and is registered there, and its card keeps its picture; Delete takes
+    // both away again.
     void aVersionIsDownloadedAndDeletedFromItsCard()
     {
         CommandLine commandLine(m_mirrors);
@@ -342,6 +343,7 @@ private Q_SLOTS:
         QStringList cards;
         QList<QStringList> pages;
         bool markedInstalled = false;
+        bool pictureKept = false;
         QString installedIn;
         bool deleted = false;
         QStringList warnings;
@@ -366,6 +368,11 @@ private Q_SLOTS:
             path->setProperty("text", folder);
             QVERIFY(clickItem(windowItem("downloadButton")));
             QTRY_VERIFY_WITH_TIMEOUT(installed(), DOWNLOAD_MS);
+            // The download brings no picture of its own: the card keeps the catalogue's.
+            QQuickItem *picture = findItem(card, QStringLiteral("thumbnail"));
+            pictureKept = picture && !picture->property("source").toUrl().isEmpty()
+                          && QTest::qWaitFor([picture] { return picture->property("status").toInt() == IMAGE_READY; },
+                                             WAIT_MS);
             QQuickItem *action = versionAction(card);
             QVERIFY(action);
             QQuickItem *row = windowItem(qPrintable("versionRow_" + VERSION));
@@ -383,6 +390,7 @@ private Q_SLOTS:
         const QStringList secondPage = firstPage + QStringList{"1.4.0_5", "1.3.0_4", "1.2.0_3", "1.1.0_2"};
         QCOMPARE(pages, (QList<QStringList>{firstPage, secondPage, secondPage + QStringList{"1.0.0_1"}}));
         QVERIFY(markedInstalled);
+        QVERIFY(pictureKept);
         QVERIFY2(!installedIn.isEmpty(), "nothing in the chosen folder");
         QVERIFY(deleted);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

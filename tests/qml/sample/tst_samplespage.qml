@@ -49,6 +49,16 @@ Item {
             })
         }
 
+        // "C++" and "C#" read so in right-to-left languages, not "++C".
+        function test_languageNamesKeepTheirOrder() {
+            var page = createTemporaryObject(overviewComponent, stage)
+            ;["cpp", "csharp"].forEach(function (key) {
+                var title = findChild(page, "samplesCard_" + key).title
+                compare(title.charAt(0), "\u2066", key)
+                compare(title.charAt(title.length - 1), "\u2069", key)
+            })
+        }
+
         function test_theDemosCardAsksForTheDemosPage() {
             var page = createTemporaryObject(overviewComponent, stage)
             var asked = signalSpy.createObject(page, { target: page, signalName: "showDemos" })

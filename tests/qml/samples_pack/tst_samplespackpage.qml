@@ -72,16 +72,17 @@ Item {
             verify(findChild(grid, "packCard_" + packKey(stage.sdkB)) === null)
         }
 
-        function test_thirdPartyCardFollowsItsList() {
+        // The 3rd-party samples have one card, among the samples lists' ones: the grid holds packs.
+        function test_gridHoldsPacksOnly() {
+            verify(Bro.Driver.offer())
             var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
-            var card = findChild(grid, "packCard_thirdParty")
-            verify(!card.enabled)
-            grid.thirdPartyEnabled = true
-            verify(card.enabled)
-            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'thirdPartyChosen' }", grid)
-            spy.target = grid
-            mouseClick(card)
-            compare(spy.count, 1)
+            tryCompare(findChild(grid, "packCard_" + packKey(stage.sdkA)), "visible", true)
+            var shown = []
+            for (var i = 0; i < grid.children.length; ++i) {
+                if (grid.children[i].visible && grid.children[i].objectName !== "")
+                    shown.push(grid.children[i].objectName)
+            }
+            compare(shown, ["packCard_" + packKey(stage.sdkA)])
         }
 
         function test_cardOpensItsPackByKeyboard() {

@@ -23,7 +23,7 @@ Item {
         { id: "demos", title: "Demos", page: page, visible: Rules.demosSeparate },
         { id: "samples", title: "Samples", page: page },
         { id: "nestedDemos", title: "Demos", page: page, parentId: "samples",
-          visible: Rules.demosNested },
+          visible: Rules.demosNested, sharesPageWith: "demos" },
         { id: "script", title: "Script", page: page, parentId: "samples",
           visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("scriptSamples") },
         { id: "cpp", title: "C++", page: page, parentId: "samples",
@@ -233,6 +233,23 @@ Item {
             compare(view.currentPage.openedPacks, ["sdk-1/basics"])
             verify(view.activate("docs"))
             verify(!basics.current)
+        }
+
+        // Demos moving under Samples or back take the highlight along.
+        function test_currentEntryFollowsItsPageAcrossViews_data() {
+            return [
+                { tag: "nested", from: 2, to: 1, shown: "demos", current: "nestedDemos" },
+                { tag: "separated", from: 1, to: 2, shown: "nestedDemos", current: "demos" },
+            ]
+        }
+
+        function test_currentEntryFollowsItsPageAcrossViews(data) {
+            Bro.Sdk.navigationView = data.from
+            var view = createTemporaryObject(viewComponent, stage)
+            verify(view.activate(data.shown))
+            Bro.Sdk.navigationView = data.to
+            compare(view.currentId, data.current)
+            verify(entry(view, data.current).current)
         }
     }
 }

@@ -172,6 +172,9 @@ Item {
             var rows = versionRows(menu)
             compare(findChild(rows[0], "installedMark").opacity, 0)
             compare(findChild(rows[1], "installedMark").opacity, 1)
+            // What a download moves and what the version takes once installed, named as such.
+            compare(findChild(rows[0], "sizeText").text,
+                    qsTranslate("TemplateVersionsMenu", "%1 download, %2 installed").arg("4.0 Kb").arg("8.0 Kb"))
             compare(findChild(rows[0], "versionAction").text, qsTranslate("TemplateVersionsMenu", "Download"))
             var remove = findChild(rows[1], "versionAction")
             compare(remove.text, qsTranslate("TemplateVersionsMenu", "Delete"))
@@ -183,6 +186,24 @@ Item {
             Bro.Driver.removeUser(installed)
             tryVerify(function () { return remove.enabled })
             compare(remove.opacity, 1)
+        }
+
+        // The labelled sizes, longest in German, keep clear of the row's button.
+        function test_versionSizesKeepClearOfTheButton_data() {
+            return [{ tag: "de", code: "de" }, { tag: "fr", code: "fr" }, { tag: "ar", code: "ar" }]
+        }
+        function test_versionSizesKeepClearOfTheButton(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var menu = openMenu(makePage(), "first-person")
+            var row = versionRows(menu)[0]
+            var size = findChild(row, "sizeText")
+            var button = findChild(row, "versionAction")
+            var sizeLeft = size.mapToItem(row, 0, 0).x
+            var buttonLeft = button.mapToItem(row, 0, 0).x
+            verify(sizeLeft + size.width <= buttonLeft || buttonLeft + button.width <= sizeLeft,
+                   size.text + " reaches the button")
+            verify(size.mapToItem(row, 0, size.height).y <= row.height)
         }
 
         // A card near the window's bottom edge opens its menu inside the window, "More..." and the
@@ -360,9 +381,16 @@ Item {
             var note = child(dialog, "templateDownloadNote")
             verify(note.visible)
             compare(note.text, qsTranslate("TemplateCreateProjectDialog",
-                                           "%1 %2 (%3) will be downloaded to the <b>Template Installation Path</b>.")
+                                           "%1 %2 (%3 download) will be downloaded to the <b>Template Installation Path</b>.")
                     .arg("First Person").arg("1.0.0_12").arg("4.0 Kb"))
-            verify(child(dialog, "sdkDownloadNote").visible)
+            var sdkNote = child(dialog, "sdkDownloadNote")
+            verify(sdkNote.visible)
+            // Around the SDK's name as the box shows it.
+            var around = qsTranslate("TemplateCreateProjectDialog",
+                                     "%1 (%2 download) will be downloaded to the <b>Storage</b> path.")
+                    .arg("@").arg("1.0 Mb").split("@")
+            verify(sdkNote.text.indexOf(around[0]) === 0, sdkNote.text)
+            verify(sdkNote.text.endsWith(around[1]), sdkNote.text)
             // Cs_Dnc first among the offered APIs.
             compare(dialog.appApi, Pr.Enum.AppApi.Cs_Dnc)
             verify(child(dialog, "apiBox").visible)

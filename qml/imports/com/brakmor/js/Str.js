@@ -18,6 +18,11 @@ function formatPercent(value, rightToLeft) {
     return rightToLeft ? "%" + value : value + "%"
 }
 
+// A name written left to right (C++, C#) kept in its order inside a right-to-left line.
+function leftToRight(text) {
+    return "\u2066" + text + "\u2069"
+}
+
 // Whether a link may be handed to the desktop's browser: only web addresses, never local files,
 // scripts or other schemes that a message text could carry.
 function isWebLink(link) {

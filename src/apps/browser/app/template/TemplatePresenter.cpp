@@ -357,7 +357,11 @@ void TemplatePresenter::on_fetch_templates_response(const Pk::Result<QVector<Pk:
     for (const Pk::Template &value : *result) {
         BASE_ASSERT(!value.versions.isEmpty(), continue);
         append_category_to_model(templateCategory(value));
-        append_template_to_model(value, value.versions.constFirst());
+        // A card made from an installed copy before the catalogue came has no picture yet.
+        if (m_templateModel->contains(value.name))
+            restore_template_image(value.name);
+        else
+            append_template_to_model(value, value.versions.constFirst());
         for (const Pk::TemplateVersion &version : value.versions)
             append_version_to_model(version);
     }
@@ -520,11 +524,18 @@ void TemplatePresenter::invalidate_cache()
     m_templateCache = {};
 }
 
+// An installed copy's own picture comes first; most downloads and the SDKs' own templates bring
+// none, and their cards keep the catalogue's.
 void TemplatePresenter::restore_template_image(const QString &name)
 {
+    bool installed = false;
     for (const auto &element : m_templateRegistry) {
-        if (element.value.first.name == name) {
-            m_templateModel->replaceImage(name, installedCardImage(element.path, element.value.first.cardImage));
+        if (element.value.first.name != name)
+            continue;
+        installed = true;
+        const QString own = installedCardImage(element.path, element.value.first.cardImage);
+        if (!own.isEmpty()) {
+            m_templateModel->replaceImage(name, own);
             return;
         }
     }
@@ -533,6 +544,8 @@ void TemplatePresenter::restore_template_image(const QString &name)
                                     [&name](const Pk::Template &templ) { return templ.name == name; });
     if (first != listed.cend())
         m_templateModel->replaceImage(name, catalogueCardImage(first->cardImage));
+    else if (installed)
+        m_templateModel->replaceImage(name, QString());
 }
 
 void TemplatePresenter::import_templates(const QString &path, EmptyImport empty)

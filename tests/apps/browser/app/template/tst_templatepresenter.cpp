@@ -816,6 +816,45 @@ private Q_SLOTS:
                  shown ? QUrl::fromLocalFile(folder + "/.meta/images/card.png").toString() : QString());
     }
 
+    // Downloads and the SDKs' own templates mostly bring no picture: their cards keep the
+    // catalogue's, whichever came first, until a copy brings its own.
+    void installedCopyWithoutPictureKeepsTheCatalogues_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<bool>("installedFirst");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("none, listed first") << QByteArray() << false << false;
+        QTest::newRow("none, installed first") << QByteArray() << true << false;
+        QTest::newRow("missing file") << QByteArray("other.png") << false << false;
+        QTest::newRow("own picture") << QByteArray("card.png") << true << true;
+    }
+
+    void installedCopyWithoutPictureKeepsTheCatalogues()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(bool, installedFirst);
+        QFETCH(bool, own);
+        Page page;
+        const QString folder = page.f.path("disk/fp");
+        const Fakes::ManifestElements images{{"images", "<card_image>" + image + "</card_image>"}};
+        QByteArray id;
+        const auto install = [&] {
+            id = page.installed(folder, "fp", "1.0.0_1", image.isEmpty() ? Fakes::ManifestElements{} : images,
+                                {{"card.png", "png"}});
+            return !id.isEmpty();
+        };
+        if (installedFirst)
+            QVERIFY(install());
+        QVERIFY(page.fetch({restTemplate("fp", "Base", {restVersion("fp", "1.0.0_1")})}));
+        if (!installedFirst)
+            QVERIFY(install());
+        const QString shown = own ? QUrl::fromLocalFile(folder + "/.meta/images/card.png").toString()
+                                  : QStringLiteral("https://h/fp.png");
+        QCOMPARE(page.card("fp", TemplateModel::ThumbnailRole), shown);
+        page.registry.remove(id);
+        QCOMPARE(page.card("fp", TemplateModel::ThumbnailRole), QStringLiteral("https://h/fp.png"));
+    }
+
     void thumbnailsForAnSdkVersion()
     {
         Page page;
