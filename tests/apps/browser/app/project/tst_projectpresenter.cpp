@@ -134,7 +134,12 @@ private:
 
 private Q_SLOTS:
     void init() { QVERIFY(m_fixture.emplace().dir.isValid()); }
-    void cleanup() { m_fixture.reset(); }
+    // The file system the jobs read outlives them, as in the program, which waits for them at quit.
+    void cleanup()
+    {
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        m_fixture.reset();
+    }
 
     void aFinishedNewProjectIsImported()
     {
