@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "ProjectTexts.js" as Texts
 
@@ -173,7 +174,7 @@ BaseDelegate {
         visible: card.hovered && card.row !== null
         delay: 700
         // A path reads left to right in every language.
-        text: card.row ? "\u2066" + card.row.path + "\u2069" : ""
+        text: card.row ? Js.Str.leftToRight(card.row.path) : ""
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15 as T
 import QtGraphicalEffects 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "ProjectTexts.js" as Texts
 
@@ -204,7 +205,7 @@ BaseDelegate {
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 // A path reads left to right in every language.
-                text: rowItem.row ? "\u2066" + rowItem.row.path + "\u2069" : ""
+                text: rowItem.row ? Js.Str.leftToRight(rowItem.row.path) : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 color: Theme.Palette.cardinalGray

@@ -27,7 +27,7 @@ Ui.Popup {
         text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2. <b>Configure</b> copies them again from its SDK.")
               .arg(Js.Str.escapeHtml(Bro.Project.getProject(dialog.projectId).settings.displayName))
               .arg(dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
-                  return "<b>\u2066" + Js.Str.escapeHtml(path) + "\u2069</b>"
+                  return "<b>" + Js.Str.leftToRight(Js.Str.escapeHtml(path)) + "</b>"
               }).join(", "))
     }
     buttons: [

@@ -14,7 +14,7 @@ Ui.Popup {
     // A path inside the rich text, whole and left to right in every language: isolated, so that
     // neither its slashes nor the words around it change places.
     function shownPath(path) {
-        return "\u2066" + Js.Str.escapeHtml(path) + "\u2069"
+        return Js.Str.leftToRight(Js.Str.escapeHtml(path))
     }
     // A button's name inside the rich text, in its own direction: an isolated name at the start
     // leaves the sentence's direction, and so the side of the bullets, to the sentence's words.
