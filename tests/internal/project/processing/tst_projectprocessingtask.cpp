@@ -113,11 +113,17 @@ public:
     {
     }
 
+    // Once the gated copy has started, every copy waits at the gate, so that what the other
+    // workers do before the test acts does not depend on how the threads were scheduled.
     tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
     {
         if (source == m_gated) {
+            m_closed = true;
             m_gate.started.release();
+        }
+        if (m_closed) {
             m_gate.open.acquire();
+            m_gate.open.release();
         }
         return Fakes::FileSystem::copyFile(source, destination);
     }
@@ -125,6 +131,7 @@ public:
 private:
     QString m_gated;
     StepTask::Gate &m_gate;
+    mutable std::atomic_bool m_closed{false};
 };
 
 } // namespace
