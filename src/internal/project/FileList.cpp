@@ -4,8 +4,10 @@
 
 #include <base/SoftAssert.h>
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QVector>
 
 #include <algorithm>
 
@@ -236,37 +238,116 @@ tl::expected<FileList, Error> FileList::fromJson(const QJsonArray &array)
     return list;
 }
 
-QJsonArray FileList::toJson(const FileList &list)
+namespace {
+
+// The tagged entries, sorted by path.
+QVector<FileList::Data::const_iterator> taggedInOrder(const FileList &list)
 {
-    QVector<Data::const_iterator> tagged;
-    tagged.reserve(list.data_.size());
-    for (auto it = list.data_.cbegin(); it != list.data_.cend(); ++it) {
+    QVector<FileList::Data::const_iterator> tagged;
+    tagged.reserve(list.size());
+    for (auto it = list.begin(); it != list.end(); ++it) {
         if (!it->tags.isEmpty())
             tagged.append(it);
     }
-    std::sort(tagged.begin(), tagged.end(),
-              [](Data::const_iterator lhs, Data::const_iterator rhs) { return lhs.key() < rhs.key(); });
+    std::sort(tagged.begin(), tagged.end(), [](FileList::Data::const_iterator lhs, FileList::Data::const_iterator rhs) {
+        return lhs.key() < rhs.key();
+    });
+    return tagged;
+}
 
+// Sorted only so that saving an unchanged list rewrites the same text.
+QStringList tagsInOrder(const FileList::Node &node)
+{
+    QStringList tags = node.tags.values();
+    tags.sort();
+    return tags;
+}
+
+QStringList systemsOf(const FileList::Node &node)
+{
+    QStringList systems;
+    for (const Utils::OsType os : Utils::SUPPORTED_OSES) {
+        if (node.os.contains(os))
+            systems.append(QString::fromLatin1(Utils::osTypeToString(os)));
+    }
+    return systems;
+}
+
+// A JSON string as the document's writer gives it. Plain ASCII is written as it is; anything else
+// goes through the writer itself, so that every escape and encoding stays its own.
+void appendString(QByteArray &json, const QString &text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const ushort u = c.unicode();
+        return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
+    });
+    if (plain) {
+        json += '"';
+        json += text.toLatin1();
+        json += '"';
+        return;
+    }
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    json += array.mid(1, array.size() - 2);
+}
+
+// The members of an indented array of strings, each on a line of its own.
+void appendStrings(QByteArray &json, const QStringList &texts, const QByteArray &indent)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        json += indent;
+        appendString(json, texts.at(i));
+        json += i + 1 < texts.size() ? ",\n" : "\n";
+    }
+}
+
+} // namespace
+
+QJsonArray FileList::toJson(const FileList &list)
+{
     QJsonArray array;
-    for (const Data::const_iterator &it : tagged) {
+    for (const Data::const_iterator &it : taggedInOrder(list)) {
         QJsonObject object;
         object.insert(QLatin1String("file"), it.key());
         object.insert(QLatin1String("hash"), it->hash);
-        // Sorted only so that saving an unchanged list rewrites the same text.
-        QStringList tags = it->tags.values();
-        tags.sort();
-        object.insert(QLatin1String("tags"), QJsonArray::fromStringList(tags));
-        if (it->os.any()) {
-            QJsonArray systems;
-            for (const Utils::OsType os : Utils::SUPPORTED_OSES) {
-                if (it->os.contains(os))
-                    systems.append(QString::fromLatin1(Utils::osTypeToString(os)));
-            }
-            object.insert(QLatin1String("os"), systems);
-        }
+        object.insert(QLatin1String("tags"), QJsonArray::fromStringList(tagsInOrder(*it)));
+        if (it->os.any())
+            object.insert(QLatin1String("os"), QJsonArray::fromStringList(systemsOf(*it)));
         array.append(object);
     }
     return array;
+}
+
+QByteArray FileList::toIndentedJson(const FileList &list, int level)
+{
+    const auto tagged = taggedInOrder(list);
+    const QByteArray close(4 * level, ' ');
+    const QByteArray element(4 * (level + 1), ' ');
+    const QByteArray member(4 * (level + 2), ' ');
+    const QByteArray item(4 * (level + 3), ' ');
+    QByteArray json;
+    json.reserve(int(tagged.size()) * 192 + 16);
+    json += "[\n";
+    for (int i = 0; i < tagged.size(); ++i) {
+        const Data::const_iterator &it = tagged.at(i);
+        json += element + "{\n";
+        json += member + "\"file\": ";
+        appendString(json, it.key());
+        json += ",\n" + member + "\"hash\": ";
+        appendString(json, it->hash);
+        json += ",\n";
+        if (it->os.any()) {
+            json += member + "\"os\": [\n";
+            appendStrings(json, systemsOf(*it), item);
+            json += member + "],\n";
+        }
+        json += member + "\"tags\": [\n";
+        appendStrings(json, tagsInOrder(*it), item);
+        json += member + "]\n";
+        json += element + (i + 1 < tagged.size() ? "},\n" : "}\n");
+    }
+    json += close + ']';
+    return json;
 }
 
 } // namespace Pr::Private

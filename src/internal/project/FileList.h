@@ -6,6 +6,7 @@
 #include <tl/expected.hpp>
 #include <tl/optional.hpp>
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
@@ -83,6 +84,10 @@ public:
     static tl::expected<FileList, Error> fromJson(const QJsonArray &array);
     // The tagged entries, sorted by path.
     static QJsonArray toJson(const FileList &list);
+    // The text of toJson's array in an indented document, the array's own line indented `level`
+    // times, written straight: the document's writer takes most of a second over a list of some
+    // ten thousand entries.
+    static QByteArray toIndentedJson(const FileList &list, int level);
 
 private:
     Data data_;

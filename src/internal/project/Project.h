@@ -79,6 +79,9 @@ public:
     // SDK and for one whose SDK's key does not name its system, else version "2" with the
     // project's SDK under "sdk". The file list goes into the settings as "files".
     static QJsonObject toJson(const Project &project, const Private::FileList &files);
+    // The text of toJson's document as it is saved, indented; the same as the document's writer
+    // gives, the file list written straight.
+    static QByteArray toText(const Project &project, const Private::FileList &files);
     // UnsupportedVersion, NoSdkForOs or the settings' error; run, editor and IDE records that
     // do not read are left out.
     static tl::expected<Project, Error> fromJson(const QJsonObject &object);

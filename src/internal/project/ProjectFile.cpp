@@ -16,6 +16,7 @@
 #include <base/SoftAssert.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace Pr {
 
@@ -463,6 +464,21 @@ QJsonObject Project::toJson(const Project &project, const Private::FileList &fil
     if (project.ideSettings)
         object.insert(QLatin1String("ide_settings"), IdeSettings::toJson(*project.ideSettings));
     return object;
+}
+
+QByteArray Project::toText(const Project &project, const Private::FileList &files)
+{
+    // The document is written with an empty list, whose lines the list's own text then takes.
+    // Lines break only between members, so the settings' member at its depth is found by its
+    // line; when it is not found once, the document's writer writes the whole.
+    const QByteArray empty = QJsonDocument(toJson(project, Private::FileList())).toJson(QJsonDocument::Indented);
+    const QByteArray member = QByteArrayLiteral("\n        \"files\": ");
+    const QByteArray emptyList = member + QByteArrayLiteral("[\n        ]");
+    const int at = empty.indexOf(emptyList);
+    if (at < 0 || empty.indexOf(emptyList, at + 1) >= 0)
+        return QJsonDocument(toJson(project, files)).toJson(QJsonDocument::Indented);
+    return empty.left(at) + member + Private::FileList::toIndentedJson(files, 2)
+        + empty.mid(at + emptyList.size());
 }
 
 tl::expected<Project, Error> Project::fromJson(const QJsonObject &object)

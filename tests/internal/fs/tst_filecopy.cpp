@@ -54,7 +54,7 @@ ssize_t countedRangeCopy(int in, int out, size_t length)
 }
 
 // A clone as a file system that shares content gives it: the whole content at once.
-bool sharingClone(int in, int out)
+bool sharingClone(int in, int out, dev_t, dev_t)
 {
     char buffer[4096];
     for (ssize_t n = ::read(in, buffer, sizeof buffer); n > 0; n = ::read(in, buffer, sizeof buffer)) {
@@ -64,7 +64,7 @@ bool sharingClone(int in, int out)
     return true;
 }
 
-bool refusedClone(int, int)
+bool refusedClone(int, int, dev_t, dev_t)
 {
     return false;
 }

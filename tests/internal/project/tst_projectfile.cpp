@@ -100,6 +100,7 @@ QJsonObject withSettings(QJsonObject file, const std::function<void(QJsonObject 
 
 Q_DECLARE_METATYPE(std::function<void(QJsonObject &)>)
 Q_DECLARE_METATYPE(std::function<void(Pr::Settings &)>)
+Q_DECLARE_METATYPE(Pr::Private::FileList)
 
 class tst_ProjectFile : public QObject
 {
@@ -160,6 +161,40 @@ private Q_SLOTS:
         const QByteArray written =
             QJsonDocument(Pr::Project::toJson(linuxProject(), files)).toJson(QJsonDocument::Indented);
         QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(golden));
+    }
+
+    // The saved text writes the file list itself; it must be the document's text to the byte, or
+    // a list saved again would change without a change of its own.
+    void savedTextIsTheDocumentsText_data()
+    {
+        QTest::addColumn<Pr::Project>("project");
+        QTest::addColumn<FileList>("files");
+
+        QTest::newRow("no files") << linuxProject() << FileList();
+        FileList odd = someFiles();
+        odd.add(QStringLiteral("Spiel/Straße \"eins\".h"), QStringLiteral("sdk"));
+        odd.add(QStringLiteral("a\\b\tc\u0001\u007f"), QStringLiteral("sdk"));
+        odd.appendTag(QStringLiteral("a\\b\tc\u0001\u007f"), QStringLiteral("\u062c\u062f\u064a\u062f"));
+        odd.add(QString(QChar(0xd800)) + QStringLiteral("lone"), QStringLiteral("sdk"));
+        odd.add(QStringLiteral("untagged"));
+        odd.add(QStringLiteral("both"), QStringLiteral("t"));
+        odd.addOs(QStringLiteral("both"), OsType::Linux);
+        odd.addOs(QStringLiteral("both"), OsType::Win);
+        QTest::newRow("odd names, tags and systems") << linuxProject() << odd;
+        QTest::newRow("cross-OS") << crossOsProject() << odd;
+        Pr::Project named = linuxProject();
+        named.settings.name = QStringLiteral("x\n        \"files\": [\n        ]");
+        QTest::newRow("a name that reads as the list's line") << named << odd;
+    }
+
+    void savedTextIsTheDocumentsText()
+    {
+        QFETCH(Pr::Project, project);
+        QFETCH(FileList, files);
+        const QByteArray document =
+            QJsonDocument(Pr::Project::toJson(project, files)).toJson(QJsonDocument::Indented);
+        QCOMPARE(QString::fromUtf8(Pr::Project::toText(project, files)), QString::fromUtf8(document));
+        QCOMPARE(Pr::Project::toText(project, files), document);
     }
 
     void crossOsShape()

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -106,9 +108,25 @@ ssize_t copyRange(int in, int out, size_t length)
     return ::copy_file_range(in, nullptr, out, nullptr, length, 0);
 }
 
-bool cloneContent(int in, int out)
+bool cloneContent(int in, int out, dev_t inDevice, dev_t outDevice)
 {
-    return ::ioctl(out, FICLONE, in) == 0;
+    // A file system without clones, or two of them, refuse every file alike; other refusals (a
+    // file's own flags) say nothing of the next file.
+    static std::mutex refusalsGuard;
+    static std::set<std::pair<dev_t, dev_t>> refusals;
+    const std::pair<dev_t, dev_t> devices{inDevice, outDevice};
+    {
+        const std::lock_guard<std::mutex> lock(refusalsGuard);
+        if (refusals.count(devices) > 0)
+            return false;
+    }
+    if (::ioctl(out, FICLONE, in) == 0)
+        return true;
+    if (errno == EOPNOTSUPP || errno == EXDEV || errno == ENOTTY) {
+        const std::lock_guard<std::mutex> lock(refusalsGuard);
+        refusals.insert(devices);
+    }
+    return false;
 }
 
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
@@ -128,11 +146,13 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     // Not truncated on opening: the destination may be the source under its own or another name,
     // and truncating it would lose the content being copied. A pipe without a reader is refused
     // rather than waited on; a device is then written to as usual, waiting.
+    // Waiting only matters to what is not a regular file, so only that is switched back to it.
     Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK, sourceStatus.st_mode & 07777));
-    if (!out.isOpen() || !clearNonBlocking(out.get()))
+    if (!out.isOpen())
         return tl::make_unexpected(Error::DestinationOpenFailed);
     struct stat destinationStatus {};
     if (::fstat(out.get(), &destinationStatus) != 0
+        || (!S_ISREG(destinationStatus.st_mode) && !clearNonBlocking(out.get()))
         || (destinationStatus.st_dev == sourceStatus.st_dev
             && destinationStatus.st_ino == sourceStatus.st_ino)
         // An empty destination is truncated only when nothing is written to it, to be marked
@@ -146,7 +166,7 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
 
     off_t remaining = sourceStatus.st_size;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
-    if (remaining > 0 && S_ISREG(destinationStatus.st_mode) && clone(in.get(), out.get()))
+    if (remaining > 0 && S_ISREG(destinationStatus.st_mode) && clone(in.get(), out.get(), sourceStatus.st_dev, destinationStatus.st_dev))
         remaining = 0;
     while (remaining > 0) {
         const ssize_t copied = rangeCopy(in.get(), out.get(), size_t(remaining));

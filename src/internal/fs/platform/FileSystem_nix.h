@@ -17,9 +17,10 @@ namespace Fs::Private {
 using RangeCopy = ssize_t (*)(int in, int out, size_t length);
 ssize_t copyRange(int in, int out, size_t length);
 // Makes the output share the input's whole content where the file system can (FICLONE); false
-// when it cannot, the output then unchanged.
-using Clone = bool (*)(int in, int out);
-bool cloneContent(int in, int out);
+// when it cannot, the output then unchanged. The devices the two files lie on let a refusal that
+// holds for every file between them be remembered, so that it is not asked again for each file.
+using Clone = bool (*)(int in, int out, dev_t inDevice, dev_t outDevice);
+bool cloneContent(int in, int out, dev_t inDevice, dev_t outDevice);
 
 // Clones the content where the file system allows, else copies it through rangeCopy, and through
 // a buffer from where that stops. A new

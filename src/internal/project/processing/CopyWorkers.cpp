@@ -26,18 +26,24 @@ void setCopyWorkers(int workers)
     g_fixedCopyWorkers.store(std::max(workers, 0));
 }
 
-int shareAmongWorkers(int workers, int count, const std::function<void(int index)> &work,
-                      const std::function<bool()> &stop)
+namespace {
+
+// Up to `workers` threads, the calling one among them, each taking the next `run` indices at a
+// time until stop() or the end.
+int share(int workers, int count, int run, const std::function<void(int index)> &work,
+          const std::function<bool()> &stop)
 {
     std::atomic_int next{0};
     std::atomic_int taken{0};
     const auto share = [&] {
         while (!stop || !stop()) {
-            const int index = next++;
-            if (index >= count)
+            const int first = next.fetch_add(run);
+            if (first >= count)
                 return;
-            ++taken;
-            work(index);
+            const int end = std::min(first + run, count);
+            taken += end - first;
+            for (int index = first; index < end; ++index)
+                work(index);
         }
     };
     std::vector<std::thread> helpers;
@@ -47,6 +53,22 @@ int shareAmongWorkers(int workers, int count, const std::function<void(int index
     for (std::thread &helper : helpers)
         helper.join();
     return taken.load();
+}
+
+} // namespace
+
+int shareAmongWorkers(int workers, int count, const std::function<void(int index)> &work,
+                      const std::function<bool()> &stop)
+{
+    return share(workers, count, 1, work, stop);
+}
+
+void shareInRuns(int workers, int count, const std::function<void(int index)> &work)
+{
+    // Short enough that the threads end together, long enough that they seldom meet.
+    constexpr int LONGEST_RUN = 256;
+    const int run = std::clamp(count / (std::max(workers, 1) * 16), 1, LONGEST_RUN);
+    share(workers, count, run, work, {});
 }
 
 } // namespace Pr::Private

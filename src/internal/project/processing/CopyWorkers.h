@@ -18,5 +18,9 @@ void setCopyWorkers(int workers);
 // other has.
 int shareAmongWorkers(int workers, int count, const std::function<void(int index)> &work,
                       const std::function<bool()> &stop = {});
+// Runs work(i) for each i as above, each thread taking a run of the next indices at a time:
+// files made side by side in one folder wait for each other on it, so the threads do better in
+// folders of their own.
+void shareInRuns(int workers, int count, const std::function<void(int index)> &work);
 
 } // namespace Pr::Private

@@ -13,10 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace Pr::Private {
 
@@ -28,7 +32,8 @@ constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
 // A link at the destination goes first, so that the copy cannot write through it.
 void clearLink(const QString &destination, const Fs::IFileSystem &fs)
 {
-    if (QFileInfo(destination).isSymLink())
+    struct stat status {};
+    if (::lstat(QFile::encodeName(destination).constData(), &status) == 0 && S_ISLNK(status.st_mode))
         fs.removeFile(destination);
 }
 
@@ -85,10 +90,35 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     return kept;
 }
 
+// Marks the file changed now. One call, where a time of day would be turned to local time and
+// back, which reads the time zone file again for each file copied.
+void markModifiedNow(const QString &path)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+// The copy to a destination already placed inside the project.
+bool copyToPlace(const QString &from, const QString &sourcePath, const QString &destination,
+                 const Fs::IFileSystem &fs)
+{
+    clearLink(destination, fs);
+    const auto copied = fs.copyFile(from, destination);
+    if (!copied) {
+        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                    .arg(Fs::mapCopyError(copied.error()), sourcePath, destination);
+        return false;
+    }
+    markModifiedNow(destination);
+    return true;
+}
+
 struct FileToCopy
 {
     QString source;
     QString relative;
+    // Where the file goes when its folder was placed in this copy; else placed when it is copied.
+    QString destination;
 };
 
 // Copies the files on the workers and records those copied in their order; false when one failed.
@@ -96,8 +126,11 @@ bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &
                const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
     std::vector<char> copied(size_t(files.size()), 0);
-    shareAmongWorkers(workers, int(files.size()), [&](int index) {
-        copied[size_t(index)] = copyFile(files[index].source, root, files[index].relative, fs);
+    shareInRuns(workers, int(files.size()), [&](int index) {
+        const FileToCopy &file = files[index];
+        copied[size_t(index)] = file.destination.isEmpty()
+            ? copyFile(file.source, root, file.relative, fs)
+            : copyToPlace(file.source, file.source, file.destination, fs);
     });
     bool complete = true;
     for (int i = 0; i < files.size(); ++i) {
@@ -184,16 +217,7 @@ bool copyFile(const CopySource &source, const QString &root, const QString &rela
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
     if (!placed)
         return false;
-    const QString &destination = *placed;
-    clearLink(destination, fs);
-    const auto copied = fs.copyFile(*from, destination);
-    if (!copied) {
-        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::mapCopyError(copied.error()), source.path(), destination);
-        return false;
-    }
-    touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return true;
+    return copyToPlace(*from, source.path(), *placed, fs);
 }
 
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
@@ -247,6 +271,9 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     // must then keep their order.
     QSet<QString> placedFolders{*destination};
     bool foldersAliased = false;
+    // Each source folder with the place its copy was given, checked for links once: its files go
+    // there, and only their own names are looked at again, as the copy clears a link there.
+    QHash<QString, QString> placeOfFolder{{sourceDir.absolutePath(), *destination}};
     for (const QFileInfo &entry : fs.getDirsAndFilesRecursive(folder, filter)) {
         const QString entryRelative = Fs::join(relative, sourceDir.relativeFilePath(entry.absoluteFilePath()));
         if (entry.isSymLink()) {
@@ -264,8 +291,11 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             recordCopy(list, entryRelative, tag, os);
             foldersAliased = foldersAliased || placedFolders.contains(*created);
             placedFolders.insert(*created);
+            placeOfFolder.insert(entry.absoluteFilePath(), *created);
         } else {
-            files.append({entry.absoluteFilePath(), entryRelative});
+            const QString folderPlace = placeOfFolder.value(entry.absolutePath());
+            files.append({entry.absoluteFilePath(), entryRelative,
+                          folderPlace.isEmpty() ? QString() : Fs::join(folderPlace, entry.fileName())});
         }
     }
     complete = copyFiles(files, root, list, tag, fs, os, foldersAliased ? 1 : workers) && complete;

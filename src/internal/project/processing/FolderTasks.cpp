@@ -150,8 +150,8 @@ RmUntaggedJob::RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSys
 
 void RmUntaggedJob::run(Tbb::JobPtr, Tbb::Thread *)
 {
-    m_undeleted = removeUntagged(m_root, m_fileList, m_fs, [this](int index, int total) {
-        emit progressChanged(uint(100 * index / total));
+    m_undeleted = removeUntagged(m_root, m_fileList, m_fs, [this](int done, int total) {
+        emit progressChanged(uint(100 * done / total));
     });
 }
 

@@ -1,3 +1,4 @@
+#include <project/processing/CopyWorkers.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +164,54 @@ private Q_SLOTS:
         QVERIFY(log.texts(QtWarningMsg, "Fs").isEmpty());
         QCOMPARE(Fakes::listTree(root()), QStringList({"d/", "d/a/", "d/a/f2", "kept/", "kept/tagged", "kept/user"}).filter(
                                               QRegularExpression(readOnly.isEmpty() ? "^kept" : ".")));
+    }
+
+    // Hundreds of recorded files shared among the workers: what is recorded goes, and only that;
+    // a file the user changed, the user's own files and the target of a recorded link stay, a
+    // file that cannot go is named once, and each tree still counts its own files.
+    void untaggedRemovalOnWorkers_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
+    void untaggedRemovalOnWorkers()
+    {
+        QFETCH(int, workers);
+        QStringList tree{"out/target", "p/g/l -> out/target", "p/kept/user", "p/user"};
+        FileList list;
+        for (int i = 0; i < 400; ++i) {
+            const QString file = QStringLiteral("g/d%1/f%2").arg(i % 8).arg(i);
+            tree << "p/" + file;
+            list.add(file);
+        }
+        list.add("kept/f");
+        tree << "p/kept/f";
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        for (const QString &folder : {"g", "g/d0", "g/d1", "g/d2", "g/d3", "g/d4", "g/d5", "g/d6", "g/d7", "kept"})
+            list.add(folder);
+        list.add("g/l");
+        list.setHash("g/d3/f3", "0000");
+        QVERIFY(Fakes::writeFile(path("p/g/d3/f3"), "the user's"));
+        list.setHash("g/d3/f11", Pr::Private::ComputeHashesTask::stampOf(path("p/g/d3/f11")));
+        m_fs.setReadOnly(path("p/g/d5/f205"));
+        const QStringList outside = Fakes::snapshotTree(path("out"));
+        Pr::Private::setCopyWorkers(workers);
+        const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
+
+        Fakes::LogCapture log;
+        QCOMPARE(Pr::Private::removeUntagged(root(), list, m_fs), QStringList{"g/d5/f205"});
+        QCOMPARE(Fakes::listTree(root()),
+                 (QStringList{"g/", "g/d3/", "g/d3/f3", "g/d5/", "g/d5/f205", "kept/", "kept/user", "user"}));
+        QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+        const QString prefix = QFileInfo(m_tmp->path()).canonicalFilePath() + '/';
+        QStringList logged;
+        for (QString line : log.texts(QtInfoMsg, "Project"))
+            logged << line.remove(prefix).remove(QRegularExpression(" in \\d+ ms$"));
+        QCOMPARE(logged, (QStringList{"Recorded file changed by the user is kept (g/d3/f3)",
+                                      "Recorded files deleted (p/g): 399 files",
+                                      "Recorded files deleted (p/kept): 1 files"}));
     }
 
     void recordsThatCannotBeDeleted_data()

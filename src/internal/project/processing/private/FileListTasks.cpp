@@ -2,10 +2,15 @@
 
 #include "UntaggedRemoval.h"
 
-#include <fs/Utils.h>
+#include <project/processing/CopyWorkers.h>
+
+#include <tl/optional.hpp>
 
 #include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
+#include <QVector>
+
+#include <sys/stat.h>
 
 namespace Pr::Private {
 
@@ -45,30 +50,86 @@ ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList, const QDa
 
 ComputeHashesTask::~ComputeHashesTask() = default;
 
+namespace {
+
+struct FileState
+{
+    bool isFile = false;
+    qint64 modified = 0;
+    QString stamp;
+};
+
+// One stat for the type and the stamp, with no local time on the way: converting to it reads the
+// time zone file again for every file, many times the cost of the stat on a big project.
+FileState stateOf(const struct stat &status)
+{
+    // Milliseconds rounded down, as the file's modification time reads in them.
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return FileState{S_ISREG(status.st_mode), modified,
+                     QString::number(modified) + QString::number(qint64(status.st_size))};
+}
+
+tl::optional<FileState> stateOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return tl::nullopt;
+    return stateOf(status);
+}
+
+} // namespace
+
 void ComputeHashesTask::run()
 {
-    QStringList files;
-    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
-        const QFileInfo file(Fs::join(m_root, it.key()));
-        if (!file.isFile())
-            continue;
-        const bool userChange = changedSince(file.filePath(), it->hash) && file.lastModified() < m_runStart;
+    struct Entry
+    {
+        QString path;
+        QString recorded;
+        QString stamp;
+    };
+    const qint64 runStart = m_runStart.toMSecsSinceEpoch();
+    QVector<Entry> entries;
+    entries.reserve(m_fileList.size());
+    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it)
+        entries.append({it.key(), it->hash, QString()});
+    // Read on the copy workers: a list of many thousand files is as many stats.
+    Entry *const all = entries.data();
+    shareInRuns(copyWorkers(), int(entries.size()), [&](int index) {
+        Entry &entry = all[index];
+        const tl::optional<FileState> file = stateOf(m_root + QLatin1Char('/') + entry.path);
+        if (!file || !file->isFile)
+            return;
+        const bool userChange = !entry.recorded.isEmpty() && file->stamp != entry.recorded && file->modified < runStart;
         if (!userChange)
-            files.append(it.key());
+            entry.stamp = file->stamp;
+    });
+    for (const Entry &entry : qAsConst(entries)) {
+        if (!entry.stamp.isNull())
+            m_fileList.setHash(entry.path, entry.stamp);
     }
-    for (const QString &file : qAsConst(files))
-        m_fileList.setHash(file, stampOf(Fs::join(m_root, file)));
 }
 
 QString ComputeHashesTask::stampOf(const QString &path)
 {
-    const QFileInfo file(path);
-    return QString::number(file.lastModified().toMSecsSinceEpoch()) + QString::number(file.size());
+    const tl::optional<FileState> file = stateOf(path);
+    return file ? file->stamp : QString();
 }
 
 bool ComputeHashesTask::changedSince(const QString &path, const QString &stamp)
 {
-    return !stamp.isEmpty() && QFileInfo(path).isFile() && stampOf(path) != stamp;
+    if (stamp.isEmpty())
+        return false;
+    const tl::optional<FileState> file = stateOf(path);
+    return file && file->isFile && file->stamp != stamp;
+}
+
+bool ComputeHashesTask::changedSince(const QString &path, const struct stat &entry, const QString &stamp)
+{
+    if (S_ISLNK(entry.st_mode))
+        return changedSince(path, stamp);
+    if (stamp.isEmpty() || !S_ISREG(entry.st_mode))
+        return false;
+    return stateOf(entry).stamp != stamp;
 }
 
 } // namespace Pr::Private

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+struct stat;
+
 // The subtasks that work through the project's file list: dropping a tag, deleting what no tag
 // claims any more and refreshing the change stamps.
 namespace Pr::Private {
@@ -64,6 +66,8 @@ public:
     // Whether the file on disk differs from the state its stamp was taken of. Without a stamp (the
     // lists of earlier versions, paths recorded in this run) nothing tells a change.
     static bool changedSince(const QString &path, const QString &stamp);
+    // The same for the path whose entry lstat gave: only a link is looked at again.
+    static bool changedSince(const QString &path, const struct stat &entry, const QString &stamp);
 
 private:
     QString m_root;

@@ -4,7 +4,6 @@
 
 #include <fs/SaveFile.h>
 
-#include <QJsonDocument>
 
 namespace Pr::Private {
 
@@ -27,7 +26,7 @@ void SaveProjectTask::run()
         m_failed = true;
         return;
     }
-    const QByteArray json = QJsonDocument(Project::toJson(m_project, m_fileList)).toJson(QJsonDocument::Indented);
+    const QByteArray json = Project::toText(m_project, m_fileList);
     if (file.device().write(json) != json.size()) {
         qCCritical(log_cat).noquote() << QStringLiteral("Project file writing error (%1)").arg(m_path);
         m_failed = true;

@@ -2,6 +2,8 @@
 
 #include "FileListTasks.h"
 
+#include <project/processing/CopyWorkers.h>
+
 #include <project/Logging.h>
 
 #include <fs/TreeRemoval.h>
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -16,6 +19,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace Pr::Private {
 
@@ -75,6 +82,17 @@ struct TreeRemoval
     qint64 nanoseconds = 0;
 };
 
+enum class Outcome { Pending, Refused, Missing, Changed, Later, Removed, Stayed };
+
+// What became of one recorded entry.
+struct EntryRemoval
+{
+    Outcome outcome = Outcome::Pending;
+    bool isFolder = false;
+    int files = 0;
+    qint64 nanoseconds = 0;
+};
+
 } // namespace
 
 bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents)
@@ -92,46 +110,88 @@ bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QH
 }
 
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
-                           const std::function<void(int index, int total)> &progress)
+                           const std::function<void(int done, int total)> &progress)
 {
-    QStringList undeleted;
     QStringList paths = list.findUntagged();
+    // Longest first: what a folder holds goes before the folder.
     std::sort(paths.begin(), paths.end(),
               [](const QString &a, const QString &b) { return a.size() > b.size(); });
     const QSet<QString> untagged(paths.begin(), paths.end());
     const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    QMap<QString, TreeRemoval> trees;
+    const int total = int(paths.size());
+    std::vector<EntryRemoval> entries(static_cast<size_t>(total));
     QHash<QString, bool> parents;
-    std::atomic<int> removedFiles{0};
-    const Fs::TreeRemovalScope quiet(removedFiles);
+    for (int i = 0; i < total; ++i) {
+        if (!isDeletableRecord(canonicalRoot, paths.at(i), parents))
+            entries[size_t(i)].outcome = Outcome::Refused;
+    }
+
     QElapsedTimer timer;
     timer.start();
-    const int total = int(paths.size());
-    for (int i = 0; i < total; ++i) {
+    // One entry; a folder only once the files have gone, as its removal looks at what it holds.
+    const auto remove = [&](int i, bool folders) {
+        EntryRemoval &entry = entries[size_t(i)];
         const QString &relative = paths.at(i);
         const QString path = Fs::join(canonicalRoot, relative);
-        if (!isDeletableRecord(canonicalRoot, relative, parents)) {
+        struct stat status {};
+        if (entry.outcome == Outcome::Refused || ::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            entry.outcome = entry.outcome == Outcome::Refused ? Outcome::Refused : Outcome::Missing;
+            return;
+        }
+        if (ComputeHashesTask::changedSince(path, status, list.getHash(relative).value_or(QString()))) {
+            entry.outcome = Outcome::Changed;
+            return;
+        }
+        const bool isFile = S_ISLNK(status.st_mode) || S_ISREG(status.st_mode);
+        entry.isFolder = S_ISDIR(status.st_mode);
+        if (!isFile && !folders) {
+            entry.outcome = Outcome::Later;
+            return;
+        }
+        std::atomic<int> removedFiles{0};
+        const Fs::TreeRemovalScope quiet(removedFiles);
+        const qint64 started = timer.nsecsElapsed();
+        // A folder that still holds entries stays for them, and that is no failure.
+        const bool removed =
+            isFile ? fs.removeFile(path) : (entry.isFolder && holdsEntries(path)) || fs.removeDir(path);
+        entry.outcome = !removed && stayedAfterRemoval(path) ? Outcome::Stayed : Outcome::Removed;
+        entry.files = removedFiles.load();
+        entry.nanoseconds = timer.nsecsElapsed() - started;
+    };
+    // The files and links on the copy workers, twenty thousand of them being as many calls. The
+    // progress is told one call at a time, in the order the entries are done.
+    std::mutex progressGuard;
+    int handled = 0;
+    shareInRuns(copyWorkers(), total, [&](int i) {
+        remove(i, false);
+        if (progress) {
+            const std::lock_guard<std::mutex> lock(progressGuard);
+            progress(handled++, total);
+        }
+    });
+    for (int i = 0; i < total; ++i) {
+        if (entries[size_t(i)].outcome == Outcome::Later)
+            remove(i, true);
+    }
+
+    QStringList undeleted;
+    QMap<QString, TreeRemoval> trees;
+    for (int i = 0; i < total; ++i) {
+        const EntryRemoval &entry = entries[size_t(i)];
+        const QString &relative = paths.at(i);
+        if (entry.outcome == Outcome::Refused) {
             qCWarning(log_cat).noquote()
                 << QStringLiteral("Recorded path outside the project isn't deleted (%1)").arg(relative);
-        } else if (ComputeHashesTask::changedSince(path, list.getHash(relative).value_or(QString()))) {
+        } else if (entry.outcome == Outcome::Changed) {
             qCInfo(log_cat).noquote()
                 << QStringLiteral("Recorded file changed by the user is kept (%1)").arg(relative);
-        } else if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
-            const qint64 started = timer.nsecsElapsed();
-            const int filesBefore = removedFiles.load();
-            const bool isFile = entry.isSymLink() || entry.isFile();
-            const bool isFolder = !isFile && entry.isDir();
-            // A folder that still holds entries stays for them, and that is no failure.
-            const bool removed =
-                isFile ? fs.removeFile(path) : (isFolder && holdsEntries(path)) || fs.removeDir(path);
-            if (!removed && stayedAfterRemoval(path))
+        } else if (entry.outcome == Outcome::Removed || entry.outcome == Outcome::Stayed) {
+            if (entry.outcome == Outcome::Stayed)
                 undeleted.append(relative);
-            TreeRemoval &tree = trees[treeOf(relative, isFolder, untagged)];
-            tree.files += removedFiles.load() - filesBefore;
-            tree.nanoseconds += timer.nsecsElapsed() - started;
+            TreeRemoval &tree = trees[treeOf(relative, entry.isFolder, untagged)];
+            tree.files += entry.files;
+            tree.nanoseconds += entry.nanoseconds;
         }
-        if (progress)
-            progress(i, total);
     }
     for (auto it = trees.cbegin(); it != trees.cend(); ++it) {
         const QString tree = it.key().isEmpty() ? canonicalRoot : Fs::join(canonicalRoot, it.key());

@@ -61,8 +61,7 @@ tl::expected<FileList, Error> ProjectFiles::readFileList(const QString &filepath
 tl::expected<void, Error> ProjectFiles::update_file(const QString &filepath, const Project &project,
                                                     const FileList &files) const
 {
-    const QByteArray bytes =
-        QJsonDocument(Project::toJson(project, files)).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = Project::toText(project, files);
     if (!m_fs->writeFile(filepath, bytes))
         return tl::make_unexpected(Error::WriteFailed);
     return {};
