@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.js 1.0 as Js
 
 // A new project from an installed demo, with the SDKs, template, APIs and precision the demo
 // allows. The opener sets `demo` to the presenter's getDemoById and `demoTitle` to the title its
@@ -12,7 +13,7 @@ ProjectBaseDialog {
     // The request is queued and the dialog closed: the opener shows where the project appears.
     signal projectCreated()
 
-    title: qsTr("Copy %1 as Project").arg("\u2068" + demoTitle + "\u2069")
+    title: qsTr("Copy %1 as Project").arg(Js.Str.isolated(demoTitle))
     acceptButtonText: qsTr("CREATE NEW PROJECT")
     templateEditable: false
 

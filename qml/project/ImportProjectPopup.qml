@@ -94,7 +94,8 @@ Ui.Popup {
                 id: fields
                 x: 64 - dialog.leftPadding
                 y: 24
-                width: parent.width - x
+                // Clear of the scroll bar, which shows once an alert takes room.
+                width: parent.width - x - Theme.Metrics.scrollBarWidth - Theme.Metrics.grid
                 spacing: 24
                 Ui.PathSelector {
                     id: pathSelector

@@ -125,7 +125,7 @@ Ui.Popup {
             // The path reads left to right in every language.
             text: dialog.hasBackup
                   ? qsTr("A backup of the original project was saved to %1.")
-                    .arg("<a href=\"backup\">\u202A" + Js.Str.escapeHtml(dialog.backup.path) + "\u202C</a>")
+                    .arg("<a href=\"backup\">" + Js.Str.leftToRight(Js.Str.escapeHtml(dialog.backup.path)) + "</a>")
                   : ""
             onLinkActivated: dialog.openLocal(link)
         }

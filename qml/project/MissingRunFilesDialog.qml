@@ -15,6 +15,12 @@ Ui.Popup {
 
     signal configureRequested()
 
+    // A file without a display name goes by its name, as in the list.
+    function projectName() {
+        var settings = Bro.Project.getProject(dialog.projectId).settings
+        return settings.displayName !== "" ? settings.displayName : settings.name
+    }
+
     objectName: "missingRunFilesDialog"
     title: qsTr("Project Files Missing")
     implicitWidth: 536
@@ -25,7 +31,7 @@ Ui.Popup {
         width: parent.width
         // Paths read left to right in every language.
         text: qsTr("The project <b>%1</b> lacks files that it needs to run, such as %2. <b>Configure</b> copies them again from its SDK.")
-              .arg(Js.Str.escapeHtml(Bro.Project.getProject(dialog.projectId).settings.displayName))
+              .arg(Js.Str.escapeHtml(dialog.projectName()))
               .arg(dialog.missing.slice(0, dialog.shownFiles).map(function (path) {
                   return "<b>" + Js.Str.leftToRight(Js.Str.escapeHtml(path)) + "</b>"
               }).join(", "))

@@ -19,7 +19,7 @@ Ui.Popup {
     // A button's name inside the rich text, in its own direction: an isolated name at the start
     // leaves the sentence's direction, and so the side of the bullets, to the sentence's words.
     function shownName(name) {
-        return "\u2068" + name + "\u2069"
+        return Js.Str.isolated(name)
     }
 
     objectName: "removeProjectDialog"

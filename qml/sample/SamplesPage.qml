@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
+import QtQml 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
@@ -104,6 +105,8 @@ T.StackView {
                     Binding {
                         target: packGrid.item
                         when: packGrid.item !== null
+                        // The grid it set goes with the loader's item: there is nothing to restore.
+                        restoreMode: Binding.RestoreNone
                         property: "sdkId"
                         value: SdkUtils.text(page.defaultSdk ? page.defaultSdk.id : "")
                     }

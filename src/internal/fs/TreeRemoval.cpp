@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -25,13 +26,13 @@ thread_local std::atomic<int> *t_removedFiles = nullptr;
 } // namespace
 
 TreeRemovalScope::TreeRemovalScope(std::atomic<int> &files)
+    : m_outer(std::exchange(t_removedFiles, &files))
 {
-    t_removedFiles = &files;
 }
 
 TreeRemovalScope::~TreeRemovalScope()
 {
-    t_removedFiles = nullptr;
+    t_removedFiles = m_outer;
 }
 
 namespace Private {

@@ -10,7 +10,8 @@ class IFileSystem;
 
 // While it lives, the files that this thread removes through the service count into the given
 // total instead of a log line each, and the folders it removes go unlogged too: whoever made it
-// logs the whole tree as one line. Failures are still logged one by one.
+// logs the whole tree as one line. Failures are still logged one by one. A scope made inside
+// another counts for itself until it ends, and the outer one then counts again.
 class TreeRemovalScope
 {
 public:
@@ -18,6 +19,9 @@ public:
     ~TreeRemovalScope();
     TreeRemovalScope(const TreeRemovalScope &) = delete;
     TreeRemovalScope &operator=(const TreeRemovalScope &) = delete;
+
+private:
+    std::atomic<int> *m_outer;
 };
 
 namespace Private {

@@ -1,4 +1,5 @@
 #include <fs/FileSystem.h>
+#include <fs/TreeRemoval.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -192,6 +193,24 @@ private Q_SLOTS:
         log.clear();
         QVERIFY(m_fs.removeFile(path("out/x")));
         QCOMPARE(log.texts(QtInfoMsg, QStringLiteral("Fs")), QStringList{"File deleted (" + path("out/x") + ")"});
+    }
+
+    // A tree removed while a caller counts its own removals is counted apart, and the caller's
+    // count goes on afterwards: no file is logged or lost from either total.
+    void treeRemovalInsideACountingScope()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"t/a", "t/b", "x", "y"}));
+        Fakes::LogCapture log;
+        std::atomic<int> counted{0};
+        {
+            const Fs::TreeRemovalScope caller(counted);
+            QVERIFY(m_fs.removeFile(path("x")));
+            QVERIFY(m_fs.removeDirRecursively(path("t")));
+            QVERIFY(m_fs.removeFile(path("y")));
+        }
+        QCOMPARE(counted.load(), 2);
+        QCOMPARE(log.texts(QtInfoMsg, QStringLiteral("Fs")).size(), 1);
+        QVERIFY(log.texts(QtInfoMsg, QStringLiteral("Fs")).first().contains("): 2 files in "));
     }
 
     // Each file that could not go is named. Root may delete anything: the removal then runs in a

@@ -41,6 +41,7 @@ Item {
         function cleanup() {
             verify(Translations.use("en"))
             stage.LayoutMirroring.enabled = false
+            stage.width = 1300
         }
 
         function makePage(data, listMode) {
@@ -581,7 +582,6 @@ Item {
                         compare(left, 64)
                 }
             }
-            stage.width = 1300
         }
 
         function test_thePageAndItsDialogsFitInEveryLanguage_data() {

@@ -43,6 +43,8 @@ bool FileSystem::waitForHeldLook(int timeoutMs) const
 
 void FileSystem::waitWhileHeld() const
 {
+    if (!m_holding)
+        return;
     std::unique_lock lock(m_holdMutex);
     if (!m_holding || std::this_thread::get_id() == m_holder)
         return;

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -74,7 +75,8 @@ private:
     mutable std::mutex m_holdMutex;
     mutable std::condition_variable m_holdChanged;
     std::thread::id m_holder;
-    bool m_holding = false;
+    // Read without the lock first: most fakes are never held, and their copy workers look often.
+    std::atomic_bool m_holding{false};
     mutable int m_heldLooks = 0;
 };
 

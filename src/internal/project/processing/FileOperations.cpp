@@ -90,14 +90,6 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     return kept;
 }
 
-// Marks the file changed now. One call, where a time of day would be turned to local time and
-// back, which reads the time zone file again for each file copied.
-void markModifiedNow(const QString &path)
-{
-    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-}
-
 // The copy to a destination already placed inside the project.
 bool copyToPlace(const QString &from, const QString &sourcePath, const QString &destination,
                  const Fs::IFileSystem &fs)
@@ -200,6 +192,12 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
     QFile file(path);
     file.open(QIODevice::Append);
     file.setFileTime(time, kind);
+}
+
+void markModifiedNow(const QString &path)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)

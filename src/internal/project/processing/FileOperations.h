@@ -58,6 +58,9 @@ using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 
 // Creates the file, empty, when it is missing (never truncates) and sets one of its times.
 void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind);
+// Marks an existing file changed now: one call, with no local time on the way, which would read
+// the time zone file again for every file of a big copy.
+void markModifiedNow(const QString &path);
 
 // Copies one file over whatever is at the destination. A source that is a link gives the file it
 // points to; one that is no regular file (a pipe, a device) is refused without waiting on it. A

@@ -168,7 +168,8 @@ private Q_SLOTS:
 
     // Hundreds of recorded files shared among the workers: what is recorded goes, and only that;
     // a file the user changed, the user's own files and the target of a recorded link stay, a
-    // file that cannot go is named once, and each tree still counts its own files.
+    // file recorded through a link goes before the link, a file that cannot go is named once, and
+    // each tree still counts its own files.
     void untaggedRemovalOnWorkers_data()
     {
         QTest::addColumn<int>("workers");
@@ -179,7 +180,8 @@ private Q_SLOTS:
     void untaggedRemovalOnWorkers()
     {
         QFETCH(int, workers);
-        QStringList tree{"out/target", "p/g/l -> out/target", "p/kept/user", "p/user"};
+        QStringList tree{"out/target", "p/g/l -> out/target", "p/kept/user", "p/user", "p/inner/x",
+                         "p/g/lk -> p/inner"};
         FileList list;
         for (int i = 0; i < 400; ++i) {
             const QString file = QStringLiteral("g/d%1/f%2").arg(i % 8).arg(i);
@@ -192,6 +194,8 @@ private Q_SLOTS:
         for (const QString &folder : {"g", "g/d0", "g/d1", "g/d2", "g/d3", "g/d4", "g/d5", "g/d6", "g/d7", "kept"})
             list.add(folder);
         list.add("g/l");
+        list.add("g/lk");
+        list.add("g/lk/x");
         list.setHash("g/d3/f3", "0000");
         QVERIFY(Fakes::writeFile(path("p/g/d3/f3"), "the user's"));
         list.setHash("g/d3/f11", Pr::Private::ComputeHashesTask::stampOf(path("p/g/d3/f11")));
@@ -203,14 +207,15 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         QCOMPARE(Pr::Private::removeUntagged(root(), list, m_fs), QStringList{"g/d5/f205"});
         QCOMPARE(Fakes::listTree(root()),
-                 (QStringList{"g/", "g/d3/", "g/d3/f3", "g/d5/", "g/d5/f205", "kept/", "kept/user", "user"}));
+                 (QStringList{"g/", "g/d3/", "g/d3/f3", "g/d5/", "g/d5/f205", "inner/", "kept/", "kept/user",
+                              "user"}));
         QCOMPARE(Fakes::snapshotTree(path("out")), outside);
         const QString prefix = QFileInfo(m_tmp->path()).canonicalFilePath() + '/';
         QStringList logged;
         for (QString line : log.texts(QtInfoMsg, "Project"))
             logged << line.remove(prefix).remove(QRegularExpression(" in \\d+ ms$"));
         QCOMPARE(logged, (QStringList{"Recorded file changed by the user is kept (g/d3/f3)",
-                                      "Recorded files deleted (p/g): 399 files",
+                                      "Recorded files deleted (p/g): 401 files",
                                       "Recorded files deleted (p/kept): 1 files"}));
     }
 

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,36 +103,46 @@ QVector<quint32> percents(quint32 from, quint32 to, const QVector<quint32> &exce
     return values;
 }
 
-// Copies of one source wait for the test once they started, as a slow disk would hold them.
+// Copies of one source wait for the test once they started, as a slow disk would hold them. The
+// copies of the later sources first wait for that one to start, and then at the gate too, so that
+// what the other workers copy before the test acts does not depend on how the threads were
+// scheduled.
 class GatedCopies : public Fakes::FileSystem
 {
 public:
-    GatedCopies(Cf::IConfigFile &config, QString gated, StepTask::Gate &gate)
+    GatedCopies(Cf::IConfigFile &config, QString gated, QSet<QString> later, StepTask::Gate &gate)
         : Fakes::FileSystem(config)
         , m_gated(std::move(gated))
+        , m_later(std::move(later))
         , m_gate(gate)
     {
     }
 
-    // Once the gated copy has started, every copy waits at the gate, so that what the other
-    // workers do before the test acts does not depend on how the threads were scheduled.
     tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
     {
         if (source == m_gated) {
-            m_closed = true;
+            m_begun.release();
             m_gate.started.release();
-        }
-        if (m_closed) {
-            m_gate.open.acquire();
-            m_gate.open.release();
+            passGate();
+        } else if (m_later.contains(source)) {
+            m_begun.acquire();
+            m_begun.release();
+            passGate();
         }
         return Fakes::FileSystem::copyFile(source, destination);
     }
 
 private:
+    void passGate() const
+    {
+        m_gate.open.acquire();
+        m_gate.open.release();
+    }
+
     QString m_gated;
+    QSet<QString> m_later;
     StepTask::Gate &m_gate;
-    mutable std::atomic_bool m_closed{false};
+    mutable QSemaphore m_begun;
 };
 
 } // namespace
@@ -780,8 +791,13 @@ private Q_SLOTS:
         const QStringList before = Fakes::snapshotTree(root());
         Pr::Private::setCopyWorkers(workers);
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
-        GatedCopies fs(m_config, source("f5"), m_gate);
+        QSet<QString> later;
+        for (int i = 6; i < 40; ++i)
+            later << source(QStringLiteral("f%1").arg(i));
+        GatedCopies fs(m_config, source("f5"), later, m_gate);
         auto task = makeTask(fs);
+        // A failed check below must not leave a worker waiting at the gate.
+        const auto opened = qScopeGuard([this] { m_gate.open.release(); });
         for (int i = 0; i < 40; ++i)
             task->appendCopyFile(source(QStringLiteral("f%1").arg(i)), QStringLiteral("f%1").arg(i), "t");
         QStringList madeAtUndo;

@@ -23,6 +23,12 @@ function leftToRight(text) {
     return "\u2066" + text + "\u2069"
 }
 
+// A name from outside (a demo's title, a button's) in its own direction, whatever the line's:
+// isolated, so that neither it nor the words around it change places.
+function isolated(text) {
+    return "\u2068" + text + "\u2069"
+}
+
 // Whether a link may be handed to the desktop's browser: only web addresses, never local files,
 // scripts or other schemes that a message text could carry.
 function isWebLink(link) {

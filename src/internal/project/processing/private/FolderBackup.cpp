@@ -3,6 +3,7 @@
 #include "Links.h"
 
 #include <project/Logging.h>
+#include <project/processing/FileOperations.h>
 #include <project/processing/FolderTasks.h>
 
 #include <fs/Utils.h>
@@ -182,12 +183,10 @@ bool copyEntry(const Entry &entry, const QString &source, const QString &partial
                                              Fs::join(destination, entry.relative));
             return false;
         }
-        // The copy's time is that of the backup; one call on the path, as the file exists.
-        const QByteArray name = QFile::encodeName(to);
-        const timespec now[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
-        ::utimensat(AT_FDCWD, name.constData(), now, 0);
+        // The copy's time is that of the backup.
+        markModifiedNow(to);
         // A new file's mode passed the process's umask; only the bits it took need setting.
-        return (entry.mode & processUmask()) == 0 || ::chmod(name.constData(), entry.mode) == 0;
+        return (entry.mode & processUmask()) == 0 || ::chmod(QFile::encodeName(to).constData(), entry.mode) == 0;
     }
     }
     return false;

@@ -128,8 +128,9 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
 
     QElapsedTimer timer;
     timer.start();
-    // One entry; a folder only once the files have gone, as its removal looks at what it holds.
-    const auto remove = [&](int i, bool folders) {
+    // One entry; a folder or link only once the files have gone, as a folder's removal looks at
+    // what it holds and a link leads to files recorded through it.
+    const auto remove = [&](int i, bool inOrder) {
         EntryRemoval &entry = entries[size_t(i)];
         const QString &relative = paths.at(i);
         const QString path = Fs::join(canonicalRoot, relative);
@@ -144,7 +145,8 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         }
         const bool isFile = S_ISLNK(status.st_mode) || S_ISREG(status.st_mode);
         entry.isFolder = S_ISDIR(status.st_mode);
-        if (!isFile && !folders) {
+        // A link goes in order too: paths recorded through it must go first.
+        if (!S_ISREG(status.st_mode) && !inOrder) {
             entry.outcome = Outcome::Later;
             return;
         }
@@ -158,7 +160,7 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         entry.files = removedFiles.load();
         entry.nanoseconds = timer.nsecsElapsed() - started;
     };
-    // The files and links on the copy workers, twenty thousand of them being as many calls. The
+    // The files on the copy workers, twenty thousand of them being as many calls. The
     // progress is told one call at a time, in the order the entries are done.
     std::mutex progressGuard;
     int handled = 0;

@@ -18,14 +18,14 @@ namespace Pr::Private {
 bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents);
 
 // Deletes what the list records without a tag, longest path first, so that recorded contents go
-// before their folder: the files and links on the copy workers, then the folders. A file the user
-// changed since its stamp stays, as the user's own. A folder goes only when empty: the user's own
-// files keep it, which is no failure. A link goes as the link. Records that are not deletable are
-// refused with a warning. Each folder tree logs one line with its files deleted and the time taken;
-// each failure is logged on its own. progress(done, total) follows each entry as it is done, done
-// counted from 0, one call at a time from any of the workers. Returns the recorded paths that
-// should have gone and are still there: a file or link that could not be deleted, an empty folder
-// that stayed.
+// before their folder: the files on the copy workers, then the links and folders in order. A file
+// the user changed since its stamp stays, as the user's own. A folder goes only when empty: the
+// user's own files keep it, which is no failure. A link goes as the link. Records that are not
+// deletable are refused with a warning. Each folder tree logs one line with its files deleted and
+// the time taken; each failure is logged on its own. progress(done, total) follows each entry as
+// it is done, done counted from 0, one call at a time from any of the workers. Returns the
+// recorded paths that should have gone and are still there: a file or link that could not be
+// deleted, an empty folder that stayed.
 QStringList removeUntagged(const QString &root, const FileList &list, const Fs::IFileSystem &fs,
                            const std::function<void(int done, int total)> &progress = {});
 
