@@ -230,6 +230,34 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Project").size(), warnings);
     }
 
+    // Two source folders that land in one place through a link the project holds: the copies into
+    // it keep their order, so the folder listed later wins every name, with four workers as with
+    // one.
+    void foldersMeetingInOnePlaceKeepTheirOrder()
+    {
+        QStringList tree{"project/d/b -> ./a"};
+        for (int i = 0; i < 50; ++i)
+            tree << QStringLiteral("source/a/f%1").arg(i) << QStringLiteral("source/b/f%1").arg(i);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        const auto copyWith = [&](int workers) {
+            QDir(path("project/d/a")).removeRecursively();
+            FileList list;
+            QStringList contents;
+            if (!Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {}, false, OsType::Linux,
+                                            workers))
+                return contents;
+            for (int i = 0; i < 50; ++i)
+                contents << Fakes::readFile(path(QStringLiteral("project/d/a/f%1").arg(i)));
+            return contents;
+        };
+        const QStringList oneWorker = copyWith(1);
+        QCOMPARE(oneWorker.size(), 50);
+        const QString winner = oneWorker.first().section('/', 1, 1);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(oneWorker.at(i), QStringLiteral("source/%1/f%2").arg(winner).arg(i));
+        QCOMPARE(copyWith(4), oneWorker);
+    }
+
     // A source given with its folder stays in it; none is waited on.
     void copyFileTakesOnlyWhatStaysInItsFolder_data()
     {
