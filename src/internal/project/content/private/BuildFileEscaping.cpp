@@ -92,6 +92,18 @@ bool isMakeListable(QStringView relativePath)
     });
 }
 
+bool isListableText(QStringView relativePath)
+{
+    return std::none_of(relativePath.cbegin(), relativePath.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool isCMakeListable(QStringView relativePath)
+{
+    return isListableText(relativePath) && !relativePath.contains(QLatin1Char('\\'))
+           && !relativePath.contains(QLatin1String("${"));
+}
+
 QString escapeMakeWord(const QString &text)
 {
     return escapeMakeValue(text).replace(QLatin1Char(' '), QLatin1String("\\ "));
