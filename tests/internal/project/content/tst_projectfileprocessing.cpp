@@ -722,7 +722,7 @@ private Q_SLOTS:
             {"SDK path placeholder", "rig", "$(SDK_PATH)"},
             {"name and world placeholders", "rig", "$(PROJECT_NAME)$(WORLD_NAME)"},
             {"debug command placeholder", "w#", "$(DEBUG_COMMAND)\nexecute_process(COMMAND touch PWNED)\n#"},
-            {"qmake call between line breaks", "rig", "a\nsystem(touch PWNED)\nX=b"},
+            {"qmake call between line breaks", "rig", "a\nsystem(id>PWNED)\nX=b"},
             {"carriage return", "rig", "a\rb"},
             {"tab", "rig", "a\tb"},
             {"backslash", "rig", "a\\b"},

@@ -5,7 +5,7 @@
 namespace Pr::Private {
 namespace {
 
-const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$\\");
+const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$");
 const QString MSBUILD_SPECIAL = QStringLiteral("%$@';?*");
 const QString MAKE_LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
 
@@ -118,8 +118,7 @@ QString cmakeListDirPath(const QString &relativePath)
         return prefix + relativePath;
     QString escaped;
     for (const QChar c : relativePath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('$')
-            || c == QLatin1Char(';'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char(';'))
             escaped += QLatin1Char('\\');
         escaped += c;
     }

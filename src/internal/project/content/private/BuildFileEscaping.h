@@ -38,9 +38,9 @@ bool isListableText(QStringView relativePath);
 // Whether a CMake list can hold the file as one argument of text: no control character, no
 // backslash and no "${", which no escape of a source path keeps as they are.
 bool isCMakeListable(QStringView relativePath);
-// A file of a CMake list below the list's folder, as one argument: in double quotes, with '"',
-// "\", "$" and ";" behind a backslash (";" would part the argument once the list is read), when
-// it holds a blank, ";", "(", ")", '"', "#", "$" or "\".
+// A file of a CMake list below the list's folder, one that isCMakeListable takes, as one
+// argument: in double quotes, with '"', "$" and ";" behind a backslash (";" would part the
+// argument once the list is read), when it holds a blank, ";", "(", ")", '"', "#" or "$".
 QString cmakeListDirPath(const QString &relativePath);
 // A file entry of a qmake list: "$", "#" and quotes made literal, the whole entry in $$quote()
 // when it holds a blank.
