@@ -3,6 +3,7 @@
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "private/Links.h"
+#include "private/OnePassReplacement.h"
 
 #include <project/Logging.h>
 
@@ -309,14 +310,10 @@ bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray
 
 bool replaceInFile(const QString &path, const Replacements &replacements)
 {
-    tl::optional<QByteArray> content = readExistingFile(path);
+    const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return isMissing(path);
-    for (const auto &[from, to] : replacements) {
-        if (!from.isEmpty())
-            content->replace(from, to);
-    }
-    return rewriteFile(path, *content);
+    return rewriteFile(path, replacedInOnePass(*content, replacements));
 }
 
 bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement)

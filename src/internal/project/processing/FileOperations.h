@@ -53,7 +53,8 @@ private:
 
 // Takes an entry's absolute path; false leaves the entry (and a folder's contents) out.
 using PathFilter = std::function<bool(QStringView)>;
-// Search and replacement bytes, applied in order.
+// Search and replacement bytes; where the search bytes of several pairs begin at one place, the
+// first pair wins.
 using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 
 // Creates the file, empty, when it is missing (never truncates) and sets one of its times.
@@ -99,7 +100,8 @@ bool rewriteFile(const QString &path, const QByteArray &content);
 
 // Rewrite an existing file in one step (a failed write keeps the old content). A missing file is
 // never created and is no failure: false when the file is there and could not be read or
-// rewritten. Empty search bytes are skipped.
+// rewritten. The pairs are replaced in one pass over the file's text: no value put in is searched
+// again. Empty search bytes are skipped.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 bool replaceInFile(const QString &path, const Replacements &replacements);
 // The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.

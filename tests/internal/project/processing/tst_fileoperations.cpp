@@ -383,9 +383,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
 
+        // A value put in is never searched again: a name holding a placeholder stays that name.
         QTest::newRow("long by short leaves no tail") << QByteArray("xxLONGLONGyyLONGLONG")
-                                                      << QByteArray("xxsyys");
-        QTest::newRow("empty search skipped") << QByteArray("aLONGLONGb") << QByteArray("asb");
+                                                      << QByteArray("xxLyyL");
+        QTest::newRow("empty search skipped") << QByteArray("aLONGLONGb") << QByteArray("aLb");
+        QTest::newRow("the first pair wins where two start") << QByteArray("LONGLONGL") << QByteArray("Ls");
+        QTest::newRow("nothing to replace") << QByteArray("abc") << QByteArray("abc");
     }
 
     void replacements()

@@ -450,7 +450,7 @@ private Q_SLOTS:
                                            "p/old.txt"}));
         QVERIFY(Fakes::writeFile(root() + "/app.xml", "<a b=\"old\"/>"));
         QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
-        QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "a"));
+        QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
 
@@ -464,6 +464,7 @@ private Q_SLOTS:
         task->appendCompressFileTask(Pr::Private::getBrkPath(sdk.sdk()), sdk.filePath("data/core"),
                                      "data/core.brk", Pr::Private::BRAKMOR_DATA_TAG, {});
         task->appendReplaceInFile("conf.txt", "old", "new");
+        // In one pass: the "b" put in is not searched again.
         task->appendReplaceInFile("pairs.txt", {{"a", "b"}, {"b", "c"}});
         task->appendRmDirTask("trash");
         task->appendSetXmlAttributeTask(root() + "/app.xml", "a/@b", "new");
@@ -498,7 +499,7 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/bin/f"), "src/f");
         QCOMPARE(Fakes::readFile(root() + "/keep"), "p/keep");
         QCOMPARE(Fakes::readFile(root() + "/conf.txt"), "new text");
-        QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "c");
+        QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "bc");
         QVERIFY(Fakes::readFile(root() + "/app.xml").contains("b=\"new\""));
         QVERIFY(!QFileInfo::exists(root() + "/trash"));
         QVERIFY(!QFileInfo::exists(root() + "/old.txt"));
