@@ -25,17 +25,16 @@ namespace Pr::Private {
 
 // A file or folder that a copy reads. Given with the folder it is copied from (an SDK, a template,
 // a demo or a pack), it stays in that folder on disk: a source that a link on its way, at any
-// level, leads out of it is refused, and so is its copy. A path alone is taken as it is.
+// level, leads out of it is refused, and so is its copy. A path alone is taken as it is, links
+// followed.
 class CopySource
 {
 public:
-    // Implicit: most sources are a path of their own.
-    CopySource(QString path);
-    CopySource(const char *path)
-        : CopySource(QString::fromUtf8(path))
-    {
-    }
+    // Explicit: a source that nothing confines is always meant so, never a path passed on.
+    explicit CopySource(QString path);
     CopySource(const QString &folder, const QString &relative);
+    // A path of the folder given whole, as the folder's layout names it.
+    static CopySource within(const QString &folder, const QString &path);
 
     // The absolute path.
     const QString &path() const { return m_path; }
