@@ -25,7 +25,8 @@ QString templateFolderPath(const Sdk &sdk, AppTemplate appTemplate, const QStrin
 void copySourceFolder(IProjectProcessingTask &task, const Sdk &sdk, const QString &source,
                       const QString &destination, PathFilter filter = {})
 {
-    task.appendCopyDir(CopySource::within(sdk.path, source), destination, PROJECT_SOURCES_TAG, std::move(filter), false);
+    task.appendCopyDir(CopySource::within(sdk.path, source),
+                       destination, PROJECT_SOURCES_TAG, std::move(filter), false);
 }
 
 // The .NET IG application brings its own launch profiles and assembly settings.
@@ -73,7 +74,8 @@ void appendAppMainSrcTasks(IProjectProcessingTask &task, const Config &config, c
     std::sort(files.begin(), files.end());
     const bool cpp = isCppApi(config.appApi);
     const auto copy = [&task, &sdk](const QString &file) {
-        task.appendCopyFile(CopySource::within(sdk.path, file), Fs::join(APP_SOURCE_FOLDER, Fs::getFilename(file)),
+        task.appendCopyFile(CopySource::within(sdk.path, file),
+                            Fs::join(APP_SOURCE_FOLDER, Fs::getFilename(file)),
                             PROJECT_SOURCES_TAG);
     };
     for (const QString &file : files) {
@@ -111,7 +113,8 @@ void appendAppTemplateIncludeTasks(IProjectProcessingTask &task, AppTemplate app
         return;
     const QString source = templateFolderPath(sdk, appTemplate, QStringLiteral("include"));
     if (isDirExists(source))
-        task.appendCopyDir(CopySource::within(sdk.path, source), QStringLiteral("source/include"), TEMPLATE_INCLUDES_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, source),
+                           QStringLiteral("source/include"), TEMPLATE_INCLUDES_TAG, {}, false);
 }
 
 void appendDocFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
@@ -129,7 +132,8 @@ void appendDocFileTask(IProjectProcessingTask &task, const Config &config, const
             {xmldocs, QStringLiteral("bin"),
              toBrakmorBinaryName(u"BrakmorSharp", config.precision, true) + QStringLiteral(".xml")});
         for (const QString &name : toBrakmorBinaryNames(baseName, config.precision)) {
-            task.appendCopyFile(CopySource::within(sdk.path, source), Fs::join(QStringLiteral("bin"), name + QStringLiteral(".xml")),
+            task.appendCopyFile(CopySource::within(sdk.path, source),
+                                Fs::join(QStringLiteral("bin"), name + QStringLiteral(".xml")),
                                 BRAKMOR_UTILS_TAG);
         }
     }

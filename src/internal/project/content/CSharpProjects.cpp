@@ -29,7 +29,8 @@ void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, cons
         extensions << QStringLiteral("runtimeconfig.json");
     for (const QString &extension : extensions) {
         const QString file = Fs::setExtension(binaryName, extension);
-        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)), Fs::join(QStringLiteral("bin"), file),
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)),
+                            Fs::join(QStringLiteral("bin"), file),
                             BINARIES_TAG);
     }
 }

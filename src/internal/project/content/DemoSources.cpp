@@ -71,7 +71,8 @@ void appendDotNetDemoTasks(IProjectProcessingTask &task, const Config &config, c
         task.appendCopyFile(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral("main.sln"))),
                             Fs::appendExtension(config.name, u"sln"), PROJECT_SOURCES_TAG);
     }
-    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral(".vscode"))), QStringLiteral(".vscode"),
+    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral(".vscode"))),
+                       QStringLiteral(".vscode"),
                        PROJECT_SOURCES_TAG, {}, false);
     task.appendReplaceInFile(destination, dotNetBinaryRenames(config, sdk, demo));
 }

@@ -54,9 +54,11 @@ void appendEngineTasks(IProjectProcessingTask &task, const Config &config, const
     const QString sdkBin = getBinPath(sdk);
     const QString release = toBrakmorBinaryName(u"Brakmor", config.precision, false);
     const QString debug = toBrakmorBinaryName(u"Brakmor", config.precision, true);
-    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(engineBin, soName(release))), Fs::join(BIN, soName(release)),
+    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(engineBin, soName(release))),
+                              Fs::join(BIN, soName(release)),
                               BINARIES_TAG);
-    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, soName(debug))), Fs::join(BIN, soName(debug)),
+    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, soName(debug))),
+                              Fs::join(BIN, soName(debug)),
                               BINARIES_TAG);
     if (shipsDebugFiles(sdk))
         appendEngineDebugTasks(task, engineBin, release, sdkBin, debug);
@@ -89,7 +91,8 @@ void appendEditorTasks(IProjectProcessingTask &task, const Config &config, const
     const QString sdkBin = getBinPath(sdk);
     for (const QString &name : toBrakmorBinaryNames(u"Editor", config.precision)) {
         const QString file = Utils::Host::toExecName(name);
-        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, file)), Fs::join(BIN, file), BINARIES_TAG);
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, file)),
+                                  Fs::join(BIN, file), BINARIES_TAG);
     }
     if (sdk.internalVersion >= 45)
         appendCopyLibrary(u"EditorCore", task, config, sdk, sdkBin, BINARIES_TAG);
@@ -108,7 +111,8 @@ void appendBinLauncherTasks(IProjectProcessingTask &task, const Config & /*confi
 void appendIncludeTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {
     if (needAddingIncludes(config, sdk)) {
-        task.appendCopyDir(CopySource::within(sdk.path, getIncludePath(sdk)), QStringLiteral("include"), BRAKMOR_INCLUDES_TAG, {},
+        task.appendCopyDir(CopySource::within(sdk.path, getIncludePath(sdk)),
+                           QStringLiteral("include"), BRAKMOR_INCLUDES_TAG, {},
                            false);
     }
 }
@@ -128,7 +132,8 @@ void appendBrsBinaryTask(IProjectProcessingTask &task, const Sdk &sdk)
     if (sdk.internalVersion < 56)
         return;
     const QString interpreter = getBrsPath(sdk);
-    task.appendCopyFile(CopySource::within(sdk.path, interpreter), Fs::join(BIN, Fs::getFilename(interpreter)), BINARIES_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, interpreter),
+                        Fs::join(BIN, Fs::getFilename(interpreter)), BINARIES_TAG);
 }
 
 void appendCopyDependency(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,

@@ -39,10 +39,12 @@ bool appendTemplateCopies(IProjectProcessingTask &task, const Config &config, co
 {
     const QString folder = getApiDirPath(sdk, config.appApi);
     const auto copy = [&task, &folder, &sdk](const QString &file, const QString &destination) {
-        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)), destination, PROJECT_SOURCES_TAG);
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)),
+                            destination, PROJECT_SOURCES_TAG);
     };
     const auto copyFolder = [&task, &sdk](const QString &source, const QString &destination) {
-        task.appendCopyDir(CopySource::within(sdk.path, source), destination, PROJECT_SOURCES_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, source),
+                           destination, PROJECT_SOURCES_TAG, {}, false);
     };
     const QString &name = config.name;
     switch (config.appApi) {
@@ -113,7 +115,8 @@ void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &c
         const QString variables = QStringLiteral("cmake/BrakmorCMakeVariables.cmake");
         const QString demoCMake = Fs::join(demoSources, QStringLiteral("cmake"));
         if (task.fs().isDir(demoCMake))
-            task.appendCopyDir(CopySource::within(demo.path, demoCMake), sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
+            task.appendCopyDir(CopySource::within(demo.path, demoCMake),
+                               sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
         else
             task.appendCreateDir(sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG);
         task.appendCopyFile(CopySource::within(sdk.path, Fs::join(getApiDirPath(sdk, config.appApi), variables)),

@@ -33,7 +33,8 @@ bool appendShippedBrk(IProjectProcessingTask &task, const Sdk &sdk, const QStrin
     const QString shipped = Fs::join(getDataPath(sdk), Fs::setExtension(name, u"brk"));
     if (!isFileExists(shipped))
         return false;
-    task.appendCopyFile(CopySource::within(sdk.path, shipped), getDstBrkFilepath(name), BRAKMOR_DATA_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, shipped),
+                        getDstBrkFilepath(name), BRAKMOR_DATA_TAG);
     return true;
 }
 
@@ -76,7 +77,8 @@ void appendEditor2DataTasks(IProjectProcessingTask &task, const Config &config, 
     const QString projectFolder = Fs::join(DATA, EDITOR2);
     const QString packer = getBrkPath(sdk);
     if (!isFileExists(packer)) {
-        task.appendCopyDir(CopySource::within(sdk.path, folder), projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, folder),
+                           projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
         appendEditor2MigrationTasks(task, sdk);
         return;
     }
@@ -91,7 +93,8 @@ void appendEditor2DataTasks(IProjectProcessingTask &task, const Config &config, 
     } else if (!editor2DataHoldsMigrationScripts(sdk)) {
         task.appendCompressFileTask(packer, folder, archive, BRAKMOR_DATA_TAG, cache);
     } else {
-        task.appendCopyDir(CopySource::within(sdk.path, folder), projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, folder),
+                           projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
         appendEditor2MigrationTasks(task, sdk);
         task.appendCompressFileTask(packer, Fs::join(config.path, projectFolder), archive,
                                     BRAKMOR_DATA_TAG, cache);

@@ -96,7 +96,8 @@ void appendLegacyIgLibraries(IProjectProcessingTask &task, const Config &config,
                                 ? QStringList{QStringLiteral("libkdis.so.0"), QStringLiteral("libkdisd.so.0")}
                                 : QStringList{QStringLiteral("libkdis.so"), QStringLiteral("libkdisd.so")};
     for (const QString &lib : dis)
-        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(igBin, lib)), Fs::join(BIN, lib), PLUGINS_TAG);
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(igBin, lib)),
+                            Fs::join(BIN, lib), PLUGINS_TAG);
 }
 
 } // namespace
@@ -110,7 +111,8 @@ void appendUserBinTasks(IProjectProcessingTask &task, AppTemplate appTemplate, c
     for (const bool debug : {true, false}) {
         const QString source = exeName(toBrakmorBinaryName(base, config.precision, debug));
         const QString destination = exeName(toBrakmorBinaryName(config.name, Precision::Float, debug));
-        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(folder, source)), Fs::join(BIN, destination),
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(folder, source)),
+                                  Fs::join(BIN, destination),
                                   USER_BINARIES_TAG);
     }
 }
@@ -195,7 +197,8 @@ void appendCopyTemplateEditorPlugin(QString pluginName, IProjectProcessingTask &
         const QString source = Fs::join({sourceFolder, subfolder, file});
         if (isFileExists(source)) {
             task.appendCreateDir(relative, tag);
-            task.appendCopyBinaryFile(CopySource::within(sdk.path, source), Fs::join({relative, subfolder, file}), tag);
+            task.appendCopyBinaryFile(CopySource::within(sdk.path, source),
+                                      Fs::join({relative, subfolder, file}), tag);
         } else {
             qCWarning(log_cat).noquote() << QStringLiteral("Editor %1 plugin '%2' not found.")
                                                 .arg(debug ? QStringLiteral("debug") : QStringLiteral("release"),

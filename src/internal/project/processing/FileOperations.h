@@ -62,10 +62,10 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
 void markModifiedNow(const QString &path);
 
 // Copies one file over whatever is at the destination. A source that is a link gives the file it
-// points to; one that is no regular file (a pipe, a device) is refused without waiting on it. A
-// destination that is a link is replaced, never written through. True when the destination is to
-// be recorded (recordCopy); the copies of a task run on several threads, their records on the
-// file list's own.
+// points to, as placed: a link put there since is refused, and so is a source that is no regular
+// file (a pipe, a device), without waiting on it. A destination that is a link is replaced, never
+// written through. True when the destination is to be recorded (recordCopy); the copies of a task
+// run on several threads, their records on the file list's own.
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
               const Fs::IFileSystem &fs);
 // An existing destination is only to be recorded. A missing source leaves an empty destination
@@ -77,9 +77,9 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
 // the destination folder and its ancestors are recorded too. The folders and links are made in
 // the order of the listing, the files then copied by the workers (one where folders of the
-// destination are one folder under two names, through links). A file that fails or is refused is
-// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it,
-// once the files listed before it are copied.
+// destination are one folder under two names, through links). A file that fails or is refused (a
+// link put in its place since the listing) is logged and skipped, and the copy goes on but fails;
+// a folder that cannot be created ends it, once the files listed before it are copied.
 // Links never lead out: one whose relative target, resolved in the source folder link by link,
 // stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.

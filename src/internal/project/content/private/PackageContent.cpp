@@ -113,7 +113,8 @@ void appendDataTasks(IProjectProcessingTask &builder, const QString &folder, Pat
 
 void appendCopyOther(IProjectProcessingTask &builder, const QString &folder, const QString &tag)
 {
-    builder.appendCopyDir(CopySource(folder, "."), ".", tag, leavingOutPrefixes(folder, NOT_REMAINING), false);
+    builder.appendCopyDir(CopySource(folder, "."),
+                          ".", tag, leavingOutPrefixes(folder, NOT_REMAINING), false);
 }
 
 // Calls the action with each package of the list that is installed, its folder and its tag.
@@ -179,7 +180,8 @@ void appendPackageContentTasks(IProjectProcessingTask &builder, const Config &co
                                          makeCustomFilter(config, package, folder), tag);
                          const QString source = Fs::join(folder, "source");
                          if (isDirExists(source))
-                             builder.appendCopyDir(CopySource(folder, "source"), "source", tag, [](QStringView) { return true; }, false);
+                             builder.appendCopyDir(CopySource(folder, "source"),
+                                                   "source", tag, [](QStringView) { return true; }, false);
                          appendCopyOther(builder, folder, tag);
                      });
 }
