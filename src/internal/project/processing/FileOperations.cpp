@@ -106,6 +106,16 @@ bool copyToPlace(const QString &from, const QString &sourcePath, const QString &
     return true;
 }
 
+// The copy of a source already placed: the destination is placed here.
+bool copyPlacedSource(const QString &from, const QString &sourcePath, const QString &root,
+                      const QString &relative, const Fs::IFileSystem &fs)
+{
+    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
+    if (!placed)
+        return false;
+    return copyToPlace(from, sourcePath, *placed, fs);
+}
+
 struct FileToCopy
 {
     QString source;
@@ -122,7 +132,7 @@ bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &
     shareInRuns(workers, int(files.size()), [&](int index) {
         const FileToCopy &file = files[index];
         copied[size_t(index)] = file.destination.isEmpty()
-            ? copyFile(file.source, root, file.relative, fs)
+            ? copyPlacedSource(file.source, file.source, root, file.relative, fs)
             : copyToPlace(file.source, file.source, file.destination, fs);
     });
     bool complete = true;
@@ -156,10 +166,18 @@ CopySource::CopySource(const QString &folder, const QString &relative)
 {
 }
 
+CopySource CopySource::within(const QString &folder, const QString &path)
+{
+    return CopySource(folder, QDir(folder).relativeFilePath(path));
+}
+
 tl::optional<QString> CopySource::place(const char *operation) const
 {
-    if (m_folder.isEmpty())
-        return m_path;
+    // The copy opens its source without following a link, so the path's own is followed here.
+    if (m_folder.isEmpty()) {
+        const QString target = QFileInfo(m_path).canonicalFilePath();
+        return target.isEmpty() ? m_path : target;
+    }
     tl::optional<QString> placed = Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed);
     if (!placed)
         qCWarning(log_cat).noquote()
@@ -211,12 +229,7 @@ bool copyFile(const CopySource &source, const QString &root, const QString &rela
               const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> from = source.place("copyFile");
-    if (!from)
-        return false;
-    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
-    if (!placed)
-        return false;
-    return copyToPlace(*from, source.path(), *placed, fs);
+    return from && copyPlacedSource(*from, source.path(), root, relative, fs);
 }
 
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,

@@ -25,17 +25,16 @@ namespace Pr::Private {
 
 // A file or folder that a copy reads. Given with the folder it is copied from (an SDK, a template,
 // a demo or a pack), it stays in that folder on disk: a source that a link on its way, at any
-// level, leads out of it is refused, and so is its copy. A path alone is taken as it is.
+// level, leads out of it is refused, and so is its copy. A path alone is taken as it is, links
+// followed.
 class CopySource
 {
 public:
-    // Implicit: most sources are a path of their own.
-    CopySource(QString path);
-    CopySource(const char *path)
-        : CopySource(QString::fromUtf8(path))
-    {
-    }
+    // Explicit: a source that nothing confines is always meant so, never a path passed on.
+    explicit CopySource(QString path);
     CopySource(const QString &folder, const QString &relative);
+    // A path of the folder given whole, as the folder's layout names it.
+    static CopySource within(const QString &folder, const QString &path);
 
     // The absolute path.
     const QString &path() const { return m_path; }
@@ -64,10 +63,10 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
 void markModifiedNow(const QString &path);
 
 // Copies one file over whatever is at the destination. A source that is a link gives the file it
-// points to; one that is no regular file (a pipe, a device) is refused without waiting on it. A
-// destination that is a link is replaced, never written through. True when the destination is to
-// be recorded (recordCopy); the copies of a task run on several threads, their records on the
-// file list's own.
+// points to, as placed: a link put there since is refused, and so is a source that is no regular
+// file (a pipe, a device), without waiting on it. A destination that is a link is replaced, never
+// written through. True when the destination is to be recorded (recordCopy); the copies of a task
+// run on several threads, their records on the file list's own.
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
               const Fs::IFileSystem &fs);
 // An existing destination is only to be recorded. A missing source leaves an empty destination
@@ -79,9 +78,9 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
 // the destination folder and its ancestors are recorded too. The folders and links are made in
 // the order of the listing, the files then copied by the workers (one where folders of the
-// destination are one folder under two names, through links). A file that fails or is refused is
-// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it,
-// once the files listed before it are copied.
+// destination are one folder under two names, through links). A file that fails or is refused (a
+// link put in its place since the listing) is logged and skipped, and the copy goes on but fails;
+// a folder that cannot be created ends it, once the files listed before it are copied.
 // Links never lead out: one whose relative target, resolved in the source folder link by link,
 // stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.
