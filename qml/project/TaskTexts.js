@@ -27,7 +27,8 @@ function step(row, rightToLeft) {
     return row.taskHold ? row.taskHold + " · " + task : task
 }
 
-// CANCEL works while the task may be stopped, is not stopping yet and reports its progress.
+// CANCEL works while the task may be stopped and is not stopping yet, also before it knows its
+// total: a creation's download may wait for the connection before its first byte.
 function cancelEnabled(row) {
-    return row ? row.taskCancellable && !row.taskCancelled && row.taskTotal > 0 : false
+    return row ? row.taskCancellable && !row.taskCancelled : false
 }

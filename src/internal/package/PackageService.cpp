@@ -285,8 +285,11 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
 
     const QString root = folder.isEmpty() ? defaultRoot() : folder;
     const quint64 diskSpaceUsage = roundUpPackageSize(size);
+    const bool rootMissing = !fs_.isDir(root);
     if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
         return prepared;
+    if (rootMissing)
+        made_roots_.insert(id, root);
 
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
@@ -391,8 +394,11 @@ void PackageService::onDownloadTaskFinished(const Task &task)
 {
     const QByteArray id = task.id();
     dequeue(task);
-    if (task.state() != Task::State::Completed)
+    if (task.state() != Task::State::Completed) {
+        const auto &download = static_cast<const Private::DownloadTask &>(task);
+        removeFoldersLeftEmpty(id, Fs::getPath(Fs::getPath(download.archivePath())));
         return;
+    }
     const QString package_path = install_paths_.take(id);
     // The download's record goes only once its unpacking's is kept.
     const auto forget = qScopeGuard([this, &task] { removeRecord(task); });
@@ -409,10 +415,23 @@ void PackageService::onUnzipTaskFinished(const Task &task, const QString &packag
         Q_EMIT installed(task.id(), package_path);
     dequeue(task);
 
-    const QString tmp =
-        Fs::join(Fs::getPath(Fs::getPath(package_path)), QString::fromLatin1(TMP_DIRNAME));
-    if (fs_.isDir(tmp) && fs_.isDirEmpty(tmp))
-        fs_.removeDir(tmp);
+    if (task.state() == Task::State::Completed)
+        made_roots_.remove(task.id());
+    removeFoldersLeftEmpty(task.id(), Fs::getPath(Fs::getPath(package_path)));
+}
+
+void PackageService::removeFoldersLeftEmpty(const QByteArray &id, const QString &root)
+{
+    const auto removeIfEmpty = [this](const QString &folder) {
+        if (fs_.isDir(folder) && fs_.isDirEmpty(folder))
+            fs_.removeDir(folder);
+    };
+    removeIfEmpty(Fs::join(root, QString::fromLatin1(TMP_DIRNAME)));
+    // Another install into the same root keeps its files there, and with them the root.
+    if (made_roots_.take(id) != root)
+        return;
+    removeIfEmpty(Fs::join(root, subdirName()));
+    removeIfEmpty(root);
 }
 
 void PackageService::onUninstallTaskFinished(const Task &task, const QString &package_path)

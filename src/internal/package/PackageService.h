@@ -124,6 +124,10 @@ private:
     void watchDownload(Task &task);
     void watchUnzip(Task &task, const QString &package_path);
     void saveTask(Task &task);
+    // After an install of the package under `root` ended: the folder of part files goes while
+    // empty; when the install made the root and ended without the package, the kind's folder and
+    // the root go too while empty.
+    void removeFoldersLeftEmpty(const QByteArray &id, const QString &root);
     // The records of unfinished tasks in the configuration file: written as a task enters the
     // queue and whenever it stops to wait, removed when it ends.
     QString recordGroup(const char *group) const;
@@ -139,6 +143,8 @@ private:
     Rest::IRestService &rest_;
     std::vector<std::unique_ptr<Task>> tasks_;
     QHash<QByteArray, QString> install_paths_;
+    // The storage roots that an install made, by package id, until the install ends.
+    QHash<QByteArray, QString> made_roots_;
     std::unique_ptr<QtExtras::TimerInterface> retry_timer_;
     const std::chrono::milliseconds retry_interval_;
     std::unique_ptr<Private::CardImageCache> card_images_;

@@ -2,8 +2,8 @@
 // data: the first page without a project, one card per catalogue template, a version menu that
 // pages through the versions, a version downloaded from it into a chosen folder and deleted again,
 // and projects created from a card, also when the version's download fails, waits across a
-// sign-out, is cancelled or the program is killed meanwhile (then as projectflow-child). One
-// program a process (each test function runs alone).
+// sign-out, is cancelled (also while its downloads hang) or the program is killed meanwhile (then
+// as projectflow-child). One program a process (each test function runs alone).
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
@@ -614,16 +614,31 @@ private Q_SLOTS:
         QCOMPARE(entries(location), QStringList());
     }
 
-    // CANCEL on the creation's row while the version downloads: no row, no folder, no project, the
-    // version not in use; the download that the creation started is gone from the queue with its
-    // part file, and the version is not installed.
-    void aCreationCancelledDuringTheTemplateDownloadLeavesNothing()
+    // CANCEL on the creation's card while its downloads run, or while the service never answers
+    // them and the creation never learns its total: no row, no folder, no project, the version not
+    // in use; the downloads that the creation started are gone from the queue with their part
+    // files and the folder they made, and the version is not installed.
+    void aCreationCancelledDuringItsDownloadsLeavesNothing_data()
     {
-        m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
+        QTest::addColumn<bool>("hung");
+        QTest::newRow("version-downloading") << false;
+        QTest::newRow("downloads-hung") << true;
+    }
+
+    void aCreationCancelledDuringItsDownloadsLeavesNothing()
+    {
+        QFETCH(bool, hung);
+        if (hung) {
+            m_service.addSwitch(LocalService::Switch::hang().onPath("/downloadSdk"));
+            m_service.addSwitch(LocalService::Switch::hang().onPath("/downloadTemplate"));
+        } else {
+            m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
+        }
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
         const QString location = m_files.filePath(QStringLiteral("cancelled"));
         const QString templates = m_files.filePath(QStringLiteral("cancelled-templates"));
         bool downloading = false;
+        bool cancelEnabled = false;
         int rowsLeft = -1;
         bool registered = true;
         bool used = true;
@@ -638,12 +653,13 @@ private Q_SLOTS:
             QVERIFY(!id.isEmpty());
             QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), templates));
             QVERIFY(acceptDialog());
-            downloading = QTest::qWaitFor([&] { return Fakes::partialDownloadSize(templates) > 0; }, DOWNLOAD_MS);
-            QCOMPARE(downloads->rowCount(), 1);
+            downloading = QTest::qWaitFor(
+                [&] { return hung ? templateAsked() : Fakes::partialDownloadSize(templates) > 0; }, DOWNLOAD_MS);
+            // The SDK's download, not held, may have ended by now.
+            QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), hung ? 2 : 1, WAIT_MS);
             QQuickItem *cancel = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((cancel = windowItem("cancelTaskButton")) && cancel->isVisible()
-                                         && cancel->isEnabled(),
-                                     WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT((cancel = windowItem("cancelTaskButton")) && cancel->isVisible(), WAIT_MS);
+            cancelEnabled = QTest::qWaitFor([cancel] { return cancel->isEnabled(); }, 3000);
             QVERIFY(clickItem(cancel));
             QAbstractItemModel *rows = projectRows();
             QVERIFY(rows);
@@ -651,19 +667,20 @@ private Q_SLOTS:
             rowsLeft = rows->rowCount();
             registered = launcher.projectManager()->findByPath(location + QStringLiteral("/Runner")).has_value();
             used = versionInUse(FIRST_PERSON, id);
-            QTRY_COMPARE(downloads->rowCount(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), 0, WAIT_MS);
             downloadsLeft = downloads->rowCount();
             versionInstalled = evaluate("Template.isTemplateInstalled(\"" + id + "\")").toBool();
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY(downloading);
+        QVERIFY(cancelEnabled);
         QCOMPARE(rowsLeft, 0);
         QVERIFY(!registered);
         QVERIFY(!used);
         QCOMPARE(entries(location), QStringList());
         QCOMPARE(downloadsLeft, 0);
-        QCOMPARE(Fakes::partialDownloadSize(templates), -1);
+        QVERIFY(!QFileInfo::exists(templates));
         QVERIFY(!versionInstalled);
     }
 
@@ -837,6 +854,14 @@ private Q_SLOTS:
     }
 
 private:
+    // Whether the service was asked for a template's download.
+    bool templateAsked() const
+    {
+        const auto requests = m_service.requests();
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [](const auto &request) { return request.path == "/downloadTemplate"; });
+    }
+
     // The packages downloaded from the service so far.
     int downloads() const
     {

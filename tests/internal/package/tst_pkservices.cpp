@@ -22,6 +22,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/qtextras/FakeTimer.h>
 
+#include <QDir>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -371,7 +372,49 @@ private Q_SLOTS:
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
     }
 
-    // A download stopped by the user leaves nothing behind but the ".tmp" folder.
+    // A stopped download leaves no folder that it made while that folder is empty: the folder it
+    // made to install into goes; one that was there, or that another download still uses, stays.
+    void aStoppedDownloadLeavesNoEmptyFolderItMade_data()
+    {
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<bool>("otherDownload");
+        QTest::newRow("a folder it made") << false << false;
+        QTest::newRow("a folder that was there") << true << false;
+        QTest::newRow("a folder it made that another download uses") << false << true;
+    }
+
+    void aStoppedDownloadLeavesNoEmptyFolderItMade()
+    {
+        QFETCH(bool, folderThere);
+        QFETCH(bool, otherDownload);
+        Fakes::ServiceFixture f;
+        f.rest.archives["sdk-a"] = Fakes::makePackageArchive(f.dir.path(), "pkg-a", {});
+        f.rest.archives["sdk-b"] = Fakes::makePackageArchive(f.dir.path(), "pkg-b", {});
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        f.rest.partBytes = 20;
+        Pk::SdkService service(f.fs, f.config, f.rest);
+        QVERIFY(QDir().mkpath(f.path("user")));
+        if (folderThere)
+            QVERIFY(QDir().mkpath(f.path("user/sdks")));
+        const QStringList before = Fakes::snapshotTree(f.path("user"));
+        QVERIFY(service.install(makeSdk("sdk-a", "1.0"), f.path("user/sdks")));
+        if (otherDownload)
+            QVERIFY(service.install(makeSdk("sdk-b", "2.0"), f.path("user/sdks")));
+        QTRY_VERIFY(QFileInfo(f.rest.downloadCalls.last().destination).size() == 20);
+        const QString otherPart = f.rest.downloadCalls.last().destination;
+
+        service.cancel("sdk-a");
+
+        QVERIFY(!service.contains("sdk-a"));
+        if (otherDownload) {
+            QVERIFY(QFileInfo(otherPart).isFile());
+            service.cancel("sdk-b");
+            return;
+        }
+        QCOMPARE(Fakes::snapshotTree(f.path("user")), before);
+    }
+
+    // A download stopped by the user leaves nothing behind.
     void cancelDownload()
     {
         Fakes::ServiceFixture f;
@@ -393,7 +436,7 @@ private Q_SLOTS:
         QVERIFY(f.rest.lastTransfer() == nullptr);
         QTest::qWait(0);
         QCOMPARE(installed.count(), 0);
-        QVERIFY(QFileInfo(f.dataLocation() + "/.tmp").isDir());
+        QVERIFY(!QFileInfo::exists(f.dataLocation() + "/.tmp"));
     }
 
     // Stopping an unpacking removes the archive and the partial extraction, and nothing is

@@ -134,7 +134,9 @@ Item {
             compare(page.openedPopup, null)
         }
 
-        function test_aTaskWithoutTotalHasAnIndeterminateBarAndNoCancel(data) {
+        // A creation may be stopped before it knows its total: its download may wait for the
+        // connection or hang before the first byte.
+        function test_aCreationWithoutTotalHasAnIndeterminateBarAndCancel(data) {
             ;[false, true].forEach(function (listMode) {
                 Bro.Driver.reset()
                 var page = makePage(data, listMode)
@@ -143,7 +145,7 @@ Item {
                 var bar = findChild(task, "taskProgress")
                 var cancel = findChild(task, "cancelTaskButton")
                 verify(bar.indeterminate)
-                verify(!cancel.enabled)
+                verify(cancel.enabled)
                 Bro.Driver.creationProgress("new-1", 42, 100)
                 tryVerify(function () { return !bar.indeterminate })
                 verify(cancel.enabled)

@@ -1,5 +1,6 @@
 // The project presenter keeps the project list true through every task's start and end, pairs
 // each announced start with exactly one end, and registers project files on import.
+#include "../../HeldQueue.h"
 #include "PresenterFixture.h"
 
 #include <fakes/base/Isolation.h>
@@ -435,6 +436,144 @@ private Q_SLOTS:
         QVERIFY(f.notes.messages.isEmpty());
         QVERIFY(!f.model->getIndex(id).isValid());
         QVERIFY(!f.projects->find(id));
+    }
+
+    // CANCEL ends a creation in every state it can be in: the card goes and the request ends as
+    // cancelled, the download that the request started stops, one that the user or another
+    // request waits on goes on, and the folder that validation made goes while it is empty.
+    void aCancelEndsTheCreationInEveryState_data()
+    {
+        QTest::addColumn<QString>("state");
+        // Who started the SDK's download: the request itself, the user, or the request while
+        // another one comes to wait on it too.
+        QTest::addColumn<QString>("download");
+        // "made" by validation; "there" empty before the request; "filled" by the user meanwhile.
+        QTest::addColumn<QString>("folder");
+
+        QTest::newRow("queued, nothing arrived yet") << "queued" << "request" << "made";
+        QTest::newRow("waiting for the connection") << "waiting" << "request" << "made";
+        QTest::newRow("waiting for the connection, a folder that was there stays")
+            << "waiting" << "request" << "there";
+        QTest::newRow("paused") << "paused" << "request" << "made";
+        QTest::newRow("downloading") << "downloading" << "request" << "made";
+        QTest::newRow("downloading, the user's download goes on") << "downloading" << "user" << "made";
+        QTest::newRow("downloading, a download another request waits on goes on")
+            << "downloading" << "shared" << "made";
+        QTest::newRow("waiting, the user's download goes on") << "waiting" << "user" << "made";
+        QTest::newRow("downloading, a file put in the folder stays") << "downloading" << "request" << "filled";
+        QTest::newRow("unpacking") << "unpacking" << "request" << "made";
+        QTest::newRow("building its queue") << "building" << "request" << "made";
+        QTest::newRow("building its queue, a folder that was there stays") << "building" << "request" << "there";
+    }
+
+    void aCancelEndsTheCreationInEveryState()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, download);
+        QFETCH(QString, folder);
+        m_fixture.reset();
+        PresenterFixture &f = m_fixture.emplace(PresenterFixture::Tasks::Real);
+        const Fakes::SdkTree sdkTree;
+        QVERIFY(sdkTree.isValid());
+        const QByteArray offered = "gantry-linux-2.19.1";
+        const bool packages = state != "building";
+        QVERIFY(QDir().mkpath(f.path("projects")));
+        if (folder == "there")
+            QVERIFY(QDir().mkpath(f.path("projects/Game")));
+        if (packages) {
+            QVERIFY(f.offer({{QString::fromLatin1(offered), Fakes::catalogueRecord("2.19.1")}}));
+            f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        } else {
+            QVERIFY(f.installSdk(sdkTree.sdk()));
+        }
+        if (download == "user") {
+            const auto sdk = f.catalogue.getSdk(offered);
+            QVERIFY(sdk);
+            QVERIFY(f.sdkService.install(*sdk, QString()));
+        }
+        QStringList expected = Fakes::snapshotTree(f.path("projects"));
+        const QString sdkId = packages ? QString::fromLatin1(offered) : sdkTree.sdk().id;
+        // Building the queue looks at the disk on the job queue, which waits there.
+        if (state == "building")
+            f.packages.fs.holdLooks();
+        const auto releaseLooks = qScopeGuard([&f] { f.packages.fs.releaseLooks(); });
+        const Pr::Config config = Fakes::projectConfig("Game", f.path("projects"), sdkId);
+        QCOMPARE(f.presenter->validateProject(config), QString());
+        f.presenter->createNewProjectTask(config);
+        QCOMPARE(f.creator->pendingCreates().size(), 1);
+        const QString id = f.creator->pendingCreates().first().configuration.id;
+        QString other;
+        if (download == "shared") {
+            const Pr::Config second = Fakes::projectConfig("Other", f.path("projects"), sdkId);
+            QCOMPARE(f.presenter->validateProject(second), QString());
+            f.presenter->createNewProjectTask(second);
+            for (const auto &request : f.creator->pendingCreates()) {
+                if (request.configuration.id != id)
+                    other = request.configuration.id;
+            }
+            QVERIFY(!other.isEmpty());
+            // The other request's folder is not this one's to take.
+            expected.clear();
+            for (const QString &line : Fakes::snapshotTree(f.path("projects"))) {
+                if (!line.startsWith(QLatin1String("Game ")))
+                    expected.append(line);
+            }
+        }
+        if (packages)
+            QTRY_VERIFY(f.rest.lastTransfer());
+        tl::optional<ProgramDriver::HeldQueue> held;
+        Pk::Task *task = packages && !f.sdkService.tasks().isEmpty() ? f.sdkService.tasks().first() : nullptr;
+        if (state == "waiting") {
+            f.rest.lastTransfer()->failNetwork();
+            QCOMPARE(task->state(), Pk::Task::State::WaitingForRetry);
+        } else if (state == "paused") {
+            task->pause();
+        } else if (state == "downloading") {
+            f.rest.lastTransfer()->write(8);
+        } else if (state == "unpacking") {
+            // The unpacking waits on the held job queue.
+            held.emplace(5000);
+            QVERIFY(held->isHolding());
+            f.rest.lastTransfer()->writeAll();
+            f.rest.lastTransfer()->finishOk();
+            QTRY_VERIFY(f.sdkService.contains(offered)
+                        && f.sdkService.tasks().first()->type() == Pk::Task::Type::Unzip);
+        } else if (state == "building") {
+            QVERIFY(f.packages.fs.waitForHeldLook(5000));
+        }
+        if (folder == "filled") {
+            QVERIFY(Fakes::writeFile(f.path("projects/Game/notes.txt"), "mine\n"));
+            expected = Fakes::snapshotTree(f.path("projects"));
+        }
+        QVERIFY(f.model->isTask(id));
+        // The presenter announces only the manager's tasks: the request's end is the creator's.
+        QSignalSpy cancelled(f.creator.get(), &App::ProjectCreator::taskCancelled);
+
+        f.presenter->cancelProjectTask(id);
+        if (state == "building")
+            f.packages.fs.releaseLooks();
+        if (held)
+            held->release();
+
+        QTRY_VERIFY(!f.creator->isBeingCreated(id));
+        QTRY_COMPARE(cancelled.size(), 1);
+        QCOMPARE(cancelled.first().at(0).toString(), id);
+        QVERIFY(!f.model->getIndex(id).isValid());
+        QVERIFY(!f.projects->find(id));
+        QVERIFY(f.notes.messages.isEmpty());
+        QTRY_COMPARE(Fakes::snapshotTree(f.path("projects")), expected);
+        if (packages) {
+            const bool goesOn = download != "request";
+            QTRY_COMPARE(f.sdkService.contains(offered), goesOn);
+            QCOMPARE(f.creator->isBeingCreated(other), !other.isEmpty());
+        }
+        if (!other.isEmpty()) {
+            f.presenter->cancelProjectTask(other);
+            QTRY_VERIFY(!f.sdkService.contains(offered));
+        }
+        if (download == "user")
+            f.sdkService.cancel(offered);
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
     }
 
     // A creation waiting for its SDK's download keeps its card when the list is made again, as at
