@@ -53,7 +53,9 @@ bool InstallationLock::take(const QString &installRoot, int inheritedFd, bool in
     }
     if (inheritedOnly)
         return false;
-    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Read only: a shared flock needs no write access, and a lock file that the user may only read
+    // must not leave the installation unlocked. A link in its place fails to open.
+    const int fd = ::open(file.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
     // Shared: a second Quillory or the Updater beside it never waits; only an exclusive waiter does.

@@ -20,8 +20,8 @@ public:
     static QString path(const QString &installRoot);
 
     // Holds the lock through `inheritedFd` when that descriptor is open on the installation's lock
-    // file; otherwise, unless `inheritedOnly`, through a descriptor of its own. False when no lock
-    // is held.
+    // file; otherwise, unless `inheritedOnly`, through a descriptor of its own, opened read-only.
+    // A link in place of the lock file is refused. False when no lock is held.
     bool take(const QString &installRoot, int inheritedFd, bool inheritedOnly = false);
     // Lets the next program that this process starts inherit the held lock: its descriptor, or -1
     // when none is held.

@@ -94,9 +94,9 @@ void SavedProjectRequests::save()
                                         m_creator.pendingConfigures() + m_heldBack.configures,
                                         m_creator.pendingCrossOsUpgrades() + m_heldBack.crossOsUpgrades};
     if (!m_restored) {
-        // Not read yet: the restore waits for the project list, which an offline start or a long
-        // list delays, and requests may be queued before it.
-        const SavedFile earlier = readFile();
+        // Not restored yet: the restore waits for the project list, which an offline start or a
+        // long list delays, and requests may be queued before it.
+        const SavedFile &earlier = earlierRun();
         if (earlier.present && !earlier.data)
             return;
         if (earlier.data)
@@ -136,14 +136,24 @@ SavedProjectRequests::SavedFile SavedProjectRequests::readFile() const
     return saved;
 }
 
+// Read once: once this run has saved, the file holds its own requests too, ended ones among them.
+const SavedProjectRequests::SavedFile &SavedProjectRequests::earlierRun()
+{
+    if (!m_earlier)
+        m_earlier = readFile();
+    return *m_earlier;
+}
+
 void SavedProjectRequests::restore(bool online)
 {
-    SavedFile saved = readFile();
-    if (!saved.opened)
-        return;
+    SavedFile saved = m_restored ? readFile() : earlierRun();
+    m_earlier.reset();
     // What the file held is read: from now on the file holds the queue.
     m_restored = true;
-    if (saved.present && !saved.data) {
+    if (!saved.opened) {
+        // Reported when it was read; kept, it would stop every save of this run.
+        removeFile();
+    } else if (saved.present && !saved.data) {
         qCWarning(log_cat) << "Failed to load pending project creator state";
         removeFile();
     }

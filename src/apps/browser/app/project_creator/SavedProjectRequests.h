@@ -32,13 +32,14 @@ public:
 
     QString path() const { return m_path; }
 
-    // Writes the queue and the requests held back for an online session. Until this process has
-    // read the file, it holds what an earlier run left: those requests are kept beside the queue,
-    // and a file that cannot be read is left for the restore to report. A failed write leaves the
-    // previous file as it was.
+    // Writes the queue and the requests held back for an online session. Until the restore, the
+    // file's requests are an earlier run's: read once, they are written beside the queue, and a
+    // request of this run that has ended is never written back. A file that cannot be read or is
+    // damaged is left for the restore to report. A failed write leaves the previous file as it was.
     void save();
     // Issues the requests of the file that pass their checks; offline, those whose SDK or template
-    // is not installed stay for the next online session. The file then holds the queue.
+    // is not installed stay for the next online session. The file then holds the queue, also in
+    // place of a file that could not be read.
     void restore(bool online);
 
 private:
@@ -51,6 +52,7 @@ private:
     };
 
     SavedFile readFile() const;
+    const SavedFile &earlierRun();
     // Why a request read from the file must not be issued; empty when it may be.
     QString refusal(const ProjectCreator::CreateRequest &request) const;
     QString refusal(ProjectCreator::ConfigureRequest &request) const;
@@ -71,6 +73,8 @@ private:
     Pk::TemplateRegistry &m_templates;
     // Requests of an offline session that wait for an online one; saved with the queue.
     ProjectCreatorSerializer::Data m_heldBack;
+    // The file as this run found it, until the restore.
+    tl::optional<SavedFile> m_earlier;
     bool m_restored = false;
     bool m_restoring = false;
 };

@@ -6,6 +6,7 @@
 #include <browser/app/browser/BrowserPresenter.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/localservice/PackageFolder.h>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +246,68 @@ private Q_SLOTS:
         QCOMPARE(app()->updatePath(), updateFolder);
         QVERIFY(next.notify.messages.isEmpty());
         next.presenter->deinit();
+    }
+
+    // A link in place of the lock file is not the installation's lock: no lock is taken through
+    // it, neither of its own nor through a descriptor open on what it leads to.
+    void aLinkInPlaceOfTheLockIsRefused()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString root = work.filePath(QStringLiteral("installation"));
+        const QString target = work.filePath(QStringLiteral("elsewhere.lock"));
+        QVERIFY(writeFile(target, "kept\n"));
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(QFile::link(target, Updater::InstallationLock::path(root)));
+        const int inherited = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(inherited >= 0);
+        const auto closeInherited = qScopeGuard([inherited] { ::close(inherited); });
+
+        Updater::InstallationLock lock;
+        QVERIFY(!lock.take(root, inherited));
+        QVERIFY(!lock.isHeld());
+        QVERIFY(!isLocked(root));
+        QCOMPARE(readFile(target), QByteArray("kept\n"));
+        QVERIFY(QFileInfo(Updater::InstallationLock::path(root)).isSymLink());
+    }
+
+    // An installation whose lock file the user may only read, as one installed by root: the
+    // shared lock needs no write access, so the program still holds it.
+    void aReadOnlyLockIsStillShared()
+    {
+        if (Fakes::runsAsRoot()) {
+            QTemporaryDir installation;
+            QVERIFY(installation.isValid());
+            QVERIFY(makeReadOnlyLock(installation.path()));
+            qputenv(INSTALLATION_VARIABLE, QFile::encodeName(installation.path()));
+            const auto unset = qScopeGuard([] { qunsetenv(INSTALLATION_VARIABLE); });
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        // Run alone as an ordinary user, the file is that user's own, which reads as the same.
+        QTemporaryDir own;
+        QString root = qEnvironmentVariable(INSTALLATION_VARIABLE);
+        if (root.isEmpty()) {
+            QVERIFY(own.isValid() && makeReadOnlyLock(own.path()));
+            root = own.path();
+        }
+        QVERIFY(!QFileInfo(Updater::InstallationLock::path(root)).isWritable());
+
+        Updater::InstallationLock lock;
+        QVERIFY(lock.take(root, -1));
+        QVERIFY(isLocked(root));
+    }
+
+private:
+    static constexpr const char *INSTALLATION_VARIABLE = "QUILLORY_TEST_READ_ONLY_INSTALLATION";
+
+    // An installation root that others may enter, with an empty lock file that may only be read.
+    static bool makeReadOnlyLock(const QString &root)
+    {
+        const QString lock = Updater::InstallationLock::path(root);
+        return QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)
+            && writeFile(lock, {}) && QFile::setPermissions(lock, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 };
 

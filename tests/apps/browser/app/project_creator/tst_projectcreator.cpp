@@ -7,6 +7,8 @@
 #include <browser/app/project_creator/SavedProjectRequests.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/creator/PrerequisitePackages.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/PackageFolderBuilder.h>
@@ -413,7 +415,9 @@ private Q_SLOTS:
     void progress();
     void queriesFollowTheQueue();
     void queuedRequestsShowTheirProgressAndStep();
+    void earlierRequestsSurviveUntilRestored_data();
     void earlierRequestsSurviveUntilRestored();
+    void anUnreadableFileGivesWayToTheQueue();
 };
 
 void tst_ProjectCreator::order_data()
@@ -844,46 +848,121 @@ void tst_ProjectCreator::queuedRequestsShowTheirProgressAndStep()
     c.creator.cancel(PROJECT_ID);
 }
 
-// A request queued before this run read the file of an earlier run keeps that run's requests in
-// the file beside it; the restore then issues them.
-void tst_ProjectCreator::earlierRequestsSurviveUntilRestored()
+namespace {
+
+QStringList savedCreateIds(const QString &path)
 {
-    Creator c(Package::Downloading, Package::None);
-    const QString path = c.f.path(QStringLiteral("requests.cfg"));
-    const auto savedIds = [&path] {
-        QFile file(path);
-        QStringList ids;
-        if (file.open(QIODevice::ReadOnly)) {
-            if (const auto data = App::ProjectCreatorSerializer::load(file)) {
-                for (const auto &request : data->creates)
-                    ids << request.configuration.id;
-            }
+    QFile file(path);
+    QStringList ids;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const auto data = App::ProjectCreatorSerializer::load(file)) {
+            for (const auto &request : data->creates)
+                ids << request.configuration.id;
         }
-        ids.sort();
-        return ids;
-    };
+    }
+    ids.sort();
+    return ids;
+}
+
+// Leaves a creation of project "p0" in the file at `path`, as an earlier run would.
+bool writeEarlierCreation(const Creator &c, const QString &path)
+{
     ProjectCreator::CreateRequest earlier;
     earlier.configuration = c.config();
     earlier.configuration.id = QStringLiteral("p0");
     earlier.configuration.name = QStringLiteral("Earlier");
     earlier.configuration.path = c.f.path(QStringLiteral("projects/Earlier"));
     earlier.projectFilePath = earlier.configuration.path + QStringLiteral("/Earlier.project");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(App::ProjectCreatorSerializer::save(file, {{earlier}, {}, {}}));
-    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && App::ProjectCreatorSerializer::save(file, {{earlier}, {}, {}});
+}
+
+} // namespace
+
+// Requests queued before this run read the file of an earlier run keep that run's requests in the
+// file beside them; the restore then issues those. A request of this run that ended before the
+// restore is neither written back nor issued again.
+void tst_ProjectCreator::earlierRequestsSurviveUntilRestored_data()
+{
+    QTest::addColumn<Package>("sdk");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("saved");
+
+    QTest::newRow("still queued at the restore: kept")
+        << Package::Downloading << Steps([](Creator &c) { c.create(); }) << QStringList{"p0", PROJECT_ID};
+    QTest::newRow("cancelled by the user")
+        << Package::Downloading << Steps([](Creator &c) {
+               c.create();
+               c.creator.cancel(PROJECT_ID);
+           })
+        << QStringList{"p0"};
+    QTest::newRow("its download stopped")
+        << Package::Downloading << Steps([](Creator &c) {
+               c.create();
+               c.sdkService.cancel(SDK_ID);
+           })
+        << QStringList{"p0"};
+    QTest::newRow("finished")
+        << Package::Installed << Steps([](Creator &c) {
+               c.create();
+               c.managerFinished(Pr::TaskType::New);
+           })
+        << QStringList{"p0"};
+}
+
+void tst_ProjectCreator::earlierRequestsSurviveUntilRestored()
+{
+    QFETCH(Package, sdk);
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, saved);
+
+    Creator c(sdk, Package::None);
+    const QString path = c.f.path(QStringLiteral("requests.cfg"));
+    QVERIFY(writeEarlierCreation(c, path));
     Fakes::InstalledPackages packages;
     Pr::ProjectManager projects(nullptr);
-    App::SavedProjectRequests saved(path, c.creator, projects, packages.provider, c.sdkRegistry,
-                                    c.templateRegistry);
+    App::SavedProjectRequests requests(path, c.creator, projects, packages.provider, c.sdkRegistry,
+                                       c.templateRegistry);
+    int starts = 0;
+    QObject::connect(&c.creator, &ProjectCreator::taskStarted, [&starts](const QString &id) {
+        starts += id == PROJECT_ID;
+    });
+
+    steps(c);
+    QTRY_COMPARE(savedCreateIds(path), saved);
+
+    requests.restore(true);
+    QCoreApplication::processEvents();
+    QVERIFY(c.creator.isBeingCreated(QStringLiteral("p0")));
+    QCOMPARE(starts, 1);
+    QCOMPARE(savedCreateIds(path), saved);
+}
+
+// A file that this user cannot read, as one left owned by another user, is reported once; from
+// the restore on the queue is saved in its place, so that a quit keeps what this run queued.
+void tst_ProjectCreator::anUnreadableFileGivesWayToTheQueue()
+{
+    if (Fakes::runsAsRoot()) {
+        QVERIFY(Fakes::passesAsUnprivilegedChild());
+        return;
+    }
+    Creator c(Package::Downloading, Package::None);
+    const QString path = c.f.path(QStringLiteral("requests.cfg"));
+    QVERIFY(writeEarlierCreation(c, path));
+    QVERIFY(QFile::setPermissions(path, {}));
+    Fakes::InstalledPackages packages;
+    Pr::ProjectManager projects(nullptr);
+    App::SavedProjectRequests requests(path, c.creator, projects, packages.provider, c.sdkRegistry,
+                                       c.templateRegistry);
+    Fakes::LogCapture log;
 
     c.create();
-    QCOMPARE(savedIds(), (QStringList{"p0", PROJECT_ID}));
+    requests.restore(true);
+    c.create({}, QStringLiteral("Bridge"), QStringLiteral("p2"));
+    QCoreApplication::processEvents();
 
-    saved.restore(true);
-    QVERIFY(c.creator.isBeingCreated(QStringLiteral("p0")));
-    QCOMPARE(savedIds(), (QStringList{"p0", PROJECT_ID}));
+    QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Browser")).size(), 1);
+    QCOMPARE(savedCreateIds(path), (QStringList{PROJECT_ID, "p2"}));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectCreator)
