@@ -40,6 +40,8 @@ public:
     // Issues the requests of the file that pass their checks; offline, those whose SDK or template
     // is not installed stay for the next online session. The file then holds the queue.
     void restore(bool online);
+    // The create requests that wait for an online session: creations in flight all the same.
+    QVector<ProjectCreator::CreateRequest> heldBackCreates() const { return m_heldBack.creates; }
 
 private:
     struct SavedFile
