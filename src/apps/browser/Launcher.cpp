@@ -358,7 +358,8 @@ int Launcher::exec()
     registerInstance("Doc", m_docPresenter.get());
     m_projectPresenter = std::make_unique<ProjectPresenter>(
         *m_projectManager, *m_packageProvider, *m_sdkProvider, *m_projectTaskManager, *m_projectCreator,
-        *m_projectRunner, *m_fs, *m_config, *m_settingsPresenter, *message_notifier_service_, *m_projectModel);
+        *m_savedProjectRequests, *m_projectRunner, *m_fs, *m_config, *m_settingsPresenter, *message_notifier_service_,
+        *m_projectModel);
     m_projectPresenter->setLogFilePath(m_logger->filePath());
     registerInstance("Project", m_projectPresenter.get());
     connectProjectPresenter();

@@ -1,7 +1,6 @@
 #include "UnprivilegedChild.h"
+#include "TestRerun.h"
 
-#include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +9,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,23 +66,10 @@ bool passesAsUnprivilegedChild(int timeoutMs)
             ::chmod(name.constData(), mode);
     });
 
-    QString function = QLatin1String(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        function += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
-                 QStringLiteral("--"), QCoreApplication::applicationFilePath(), function});
-    const bool ended = child.waitForFinished(timeoutMs);
-    if (!ended)
-        child.kill();
-    child.waitForFinished();
-    const bool passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
-    if (!passed)
-        qWarning().noquote() << "The unprivileged child of" << function << "failed:\n" << child.readAll();
-    return passed;
+    return passesAsRerun(QStringLiteral("setpriv"),
+                         {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                          QStringLiteral("--clear-groups"), QStringLiteral("--")},
+                         environment, QStringLiteral("unprivileged child"), timeoutMs);
 }
 
 } // namespace Fakes

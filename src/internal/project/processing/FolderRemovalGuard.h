@@ -3,16 +3,17 @@
 #include <fs/IFileSystem.h>
 
 #include <QString>
-#include <QStringList>
+#include <QSet>
 
 namespace Pr::Private {
 
-// The folders a project folder removal must never take: "/", the home folder, the user's
-// configuration, data and cache folders, the user's own folders (desktop, documents, downloads,
-// pictures, music, videos, templates, public share), the application's data, cache and documents
-// locations, and every ancestor of these. A project file imported from such a folder makes it the
-// project folder. The storage locations belong to the GUI thread, so the guard is
-// made there and asked on any thread.
+// The folders a project folder removal must never take: "/", the home folder (the account's in the
+// password database when HOME is empty), the user's configuration, data and cache folders, the
+// user's own folders (desktop, documents, downloads, pictures, music, videos, templates, public
+// share), the application's data, cache and documents locations, and every ancestor of these,
+// under any name: a link, or a bind mount, which only the device and inode tell. A project
+// file imported from such a folder would make it the project folder. The storage locations belong
+// to the GUI thread, so the guard is made there and asked on any thread.
 class FolderRemovalGuard
 {
 public:
@@ -22,7 +23,10 @@ public:
     bool allows(const QString &folder) const;
 
 private:
-    QStringList m_protected;
+    void protect(const QString &location);
+
+    // Paths, and keys of device and inode (Fs::placeKey).
+    QSet<QString> m_protected;
 };
 
 } // namespace Pr::Private

@@ -2,6 +2,7 @@
 #include <project/processing/FolderTasks.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -21,6 +22,7 @@
 
 #include <memory>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -374,7 +376,8 @@ private Q_SLOTS:
         QTest::newRow("ancestor of documents") << "<documents>/..";
         QTest::newRow("link to the home folder") << "<tmp>/home";
         QTest::newRow("desktop") << QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        QTest::newRow("downloads") << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        // Named by a line of user-dirs.dirs with a comment after it.
+        QTest::newRow("downloads") << QDir::homePath() + "/Downloads";
         QTest::newRow("pictures") << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         QTest::newRow("music") << QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
         QTest::newRow("videos") << QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
@@ -387,10 +390,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"docs/parent/documents/f", "appdata/.tmp/f", "user/Templates/f"}));
-        // Qt names no location for these two: the desktop's file of user folders does.
+        // Qt names no location for the last two: the desktop's file of user folders does.
         const QString userDirs =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/user-dirs.dirs";
-        QVERIFY(Fakes::writeFile(userDirs, "# the user's folders\nXDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
+        QVERIFY(Fakes::writeFile(userDirs, "# the user's folders\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\" # comment\n"
+                                           "XDG_TEMPLATES_DIR=\"" + QFile::encodeName(path("user/Templates"))
                                                + "\"\nXDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"));
         const auto forget = qScopeGuard([&userDirs] { QFile::remove(userDirs); });
         for (const QString &own : {"Desktop/f", "Downloads/f", "Pictures/f", "Music/f", "Videos/f", "Public/f"})
@@ -417,6 +421,42 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(QDir::homePath() + "/" + own), qPrintable(own));
         const QString line = QStringLiteral("Folder removal refused (%1)").arg(folder);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
+    }
+
+    // Without HOME, the home folder is the account's, as the password database names it.
+    void aGuardWithoutHomeKeepsTheAccountsHome()
+    {
+        const passwd *account = ::getpwuid(::geteuid());
+        QVERIFY(account && account->pw_dir && *account->pw_dir);
+        const QString home = QFile::decodeName(account->pw_dir);
+        const QByteArray saved = qgetenv("HOME");
+        qputenv("HOME", QByteArray());
+        const auto restore = qScopeGuard([&saved] { qputenv("HOME", saved); });
+
+        // Asked only: nothing is removed of the account's real home.
+        const Pr::Private::FolderRemovalGuard guard(m_fs);
+        QVERIFY(!guard.allows(home));
+        QVERIFY(!guard.allows(home + "/"));
+        QVERIFY(!guard.allows(home + "/Downloads"));
+        QVERIFY(guard.allows(path("p")));
+    }
+
+    // A bind mount shows the downloads at a path that no link names: it is still the downloads.
+    void aBindMountOfAProtectedFolderIsRefused()
+    {
+        // Where it is skipped, the link rows of folderRemovalRefusals stand in.
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        const QString downloads = QDir::homePath() + "/Downloads";
+        QVERIFY(Fakes::writeFile(downloads + "/mine", "mine"));
+        QVERIFY(QDir().mkpath(path("mounted")));
+        QVERIFY(Fakes::bindMount(downloads, path("mounted")));
+        const QStringList before = Fakes::snapshotTree(downloads);
+
+        Pr::Private::RmDirAsyncTask task(path("mounted"), m_fs);
+        QVERIFY(runToEnd(task));
+
+        QVERIFY(task.hasFailed());
+        QCOMPARE(Fakes::snapshotTree(downloads), before);
     }
 };
 

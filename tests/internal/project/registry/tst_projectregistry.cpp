@@ -3,6 +3,7 @@
 
 #include <config/Settings.h>
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/MountNamespace.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -388,6 +391,49 @@ private Q_SLOTS:
         QCOMPARE(int(registry_->import(path("bad/bad.project")).error()), 2);
         addFile("", "v/v.project", R"({"version": "9"})", false);
         QCOMPARE(int(registry_->import(path("v/v.project")).error()), 2);
+    }
+
+    // A project file that is a link, kept among the user's files: the project is the file the
+    // link leads to, in its own folder, and the link and the user's folder are left as they are.
+    void importRegistersTheFileALinkLeadsTo()
+    {
+        const QString real = addFile("", "real/p/p.project", projectBytes(makeProject("a", "p")), false);
+        QVERIFY(Fakes::makeTree(root_->path(), {"mine/notes.txt", "mine/photos/beach.png",
+                                                "mine/p.project -> " + real}));
+        load();
+        const QStringList before = Fakes::snapshotTree(root_->path());
+
+        const auto id = registry_->import(path("mine/p.project"));
+
+        QCOMPARE(id.value_or(QString()), "a");
+        const QString resolved = QFileInfo(real).canonicalFilePath();
+        QCOMPARE(registry_->findProjectFilepath("a").value_or(QString()), resolved);
+        QCOMPARE(registry_->findPath("a").value_or(QString()), Fs::getPath(resolved));
+        QVERIFY(!registry_->findByPath(path("mine")));
+        config_->reopen();
+        QCOMPARE(settings_->getProjects(), (QVector<Cf::Project>{{"a", resolved}}));
+        QCOMPARE(Fakes::snapshotTree(root_->path()), before);
+    }
+
+    // A bind mount shows a registered project's folder at a path that no link names: the folder
+    // is still the project's.
+    void aBindMountOfARegisteredFolderIsTheSameFolder()
+    {
+        // Where it is skipped, the links of the other cases stand in.
+        QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE();
+        addFile("", "p/p.project", projectBytes(makeProject("a", "a")), false);
+        QVERIFY(Fakes::writeFile(path("q/q.project"), projectBytes(makeProject("b", "b"))));
+        QVERIFY(QDir().mkpath(path("mounted")));
+        QVERIFY(Fakes::bindMount(path("p"), path("mounted")));
+        settings_->addProject(Cf::Project{"a", path("p/p.project")});
+        settings_->addProject(Cf::Project{"m", path("mounted/p.project")});
+        load();
+        QCOMPARE(loadedIds(), QStringList{"a"});
+
+        QCOMPARE(int(registry_->import(path("mounted/p.project")).error()), 11);
+        QCOMPARE(registry_->findByPath(path("mounted")).value_or(Pr::Project()).id, "a");
+        QVERIFY(Fakes::bindMount(path("q"), path("mounted")));
+        QVERIFY(!registry_->findByPath(path("mounted")));
     }
 
     void updateKeepsTheFileList()

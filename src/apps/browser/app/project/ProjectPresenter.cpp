@@ -14,6 +14,7 @@
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
 #include <fs/IFileSystem.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 #include <package/SdkProvider.h>
 #include <project/MigrationInfo.h>
@@ -105,8 +106,8 @@ QJsonObject mountFile(const QString &dataPath, bool archive, const QString &vers
 
 ProjectPresenter::ProjectPresenter(Pr::ProjectManager &projects, const Pr::PackageProvider &packages,
                                    const Pk::SdkProvider &catalogue, Pr::IProjectTaskManager &tasks,
-                                   ProjectCreator &creator, const Pr::ProjectRunner &runner,
-                                   Fs::IFileSystem &fs, Cf::IConfigFile &config,
+                                   ProjectCreator &creator, const SavedProjectRequests &savedRequests,
+                                   const Pr::ProjectRunner &runner, Fs::IFileSystem &fs, Cf::IConfigFile &config,
                                    SettingsPresenter &settings, Utils::INotifyService &notifier,
                                    Private::ProjectModel &projectModel, QObject *parent)
     : QObject(parent)
@@ -115,6 +116,7 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager &projects, const Pr::Packa
     , m_catalogue(catalogue)
     , m_tasks(tasks)
     , m_creator(creator)
+    , m_savedRequests(savedRequests)
     , m_runner(runner)
     , m_fs(fs)
     , m_config(config)
@@ -623,7 +625,7 @@ void ProjectPresenter::check_run_files(const QString &id)
 bool ProjectPresenter::is_registered_as(const QString &id, const QString &projectFile) const
 {
     const auto registered = m_projects.findProjectFilepath(id);
-    return registered && QDir::cleanPath(*registered) == QDir::cleanPath(projectFile);
+    return registered && Fs::isSamePlace(*registered, projectFile);
 }
 
 void ProjectPresenter::import(const QUrl &file_url)
@@ -637,7 +639,7 @@ void ProjectPresenter::import(const QString &filepath)
     QString reason;
     // Its file would be registered before it is whole, and its end would find it taken.
     QString id;
-    if (!creation_holding(QFileInfo(QDir::cleanPath(filepath)).path()).isEmpty())
+    if (!creation_holding(Fs::getPath(Fs::resolvedPath(filepath))).isEmpty())
         reason = QObject::tr("the project is being created");
     else if (importProject(filepath, &reason, &id)) {
         check_run_files(id);
@@ -988,7 +990,7 @@ QString ProjectPresenter::makeUniqueProjectName(const QString &dst_path, const Q
     // Taken is what the creation would make of the name: its folder and its request.
     const auto taken = [&](const QString &candidate) {
         const QString folder = projectFolder(dst_path, candidate);
-        return m_fs.isFile(folder) || m_creator.isBeingCreated(Fs::getFilename(folder), folder);
+        return m_fs.isFile(folder) || is_being_created(Fs::getFilename(folder), folder);
     };
     QString candidate = base;
     while (taken(candidate)) {

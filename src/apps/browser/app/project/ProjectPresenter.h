@@ -51,6 +51,7 @@ class INotifyService;
 namespace App {
 
 class ProjectCreator;
+class SavedProjectRequests;
 class SettingsPresenter;
 
 namespace Private {
@@ -78,7 +79,8 @@ class ProjectPresenter : public QObject
 public:
     ProjectPresenter(Pr::ProjectManager &projects, const Pr::PackageProvider &packages,
                      const Pk::SdkProvider &catalogue, Pr::IProjectTaskManager &tasks,
-                     ProjectCreator &creator, const Pr::ProjectRunner &runner, Fs::IFileSystem &fs,
+                     ProjectCreator &creator, const SavedProjectRequests &savedRequests,
+                     const Pr::ProjectRunner &runner, Fs::IFileSystem &fs,
                      Cf::IConfigFile &config, SettingsPresenter &settings,
                      Utils::INotifyService &notifier, Private::ProjectModel &projectModel,
                      QObject *parent = nullptr);
@@ -249,10 +251,14 @@ private:
     bool importProject(const QString &filepath, QString *reason, QString *id = nullptr);
     // Looks for the files the imported project needs to run, away from the GUI thread.
     void check_run_files(const QString &id);
-    // Whether the registry holds the project under the id with this project file.
+    // Whether the registry holds the project under the id with this project file, under any of
+    // its names.
     bool is_registered_as(const QString &id, const QString &projectFile) const;
-    // The name of the creation in flight whose folder is the folder or holds it; empty if none.
+    // The name of the creation in flight (queued, or saved to wait for an online session) whose
+    // folder is the folder or holds it, under any of their names; empty if none.
     QString creation_holding(const QString &folder) const;
+    // Whether a request in flight makes or changes a project of this name in this folder.
+    bool is_being_created(const QString &name, const QString &folder) const;
     // A folder that validateProject made is removed while it is still empty.
     void remove_made_folder(const QString &folder);
     void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
@@ -291,6 +297,7 @@ private:
     const Pk::SdkProvider &m_catalogue;
     Pr::IProjectTaskManager &m_tasks;
     ProjectCreator &m_creator;
+    const SavedProjectRequests &m_savedRequests;
     const Pr::ProjectRunner &m_runner;
     Fs::IFileSystem &m_fs;
     Cf::IConfigFile &m_config;

@@ -4,10 +4,12 @@
 #include "ProjectPresenter.h"
 
 #include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/project_creator/SavedProjectRequests.h>
 #include <browser/app/settings/SettingsPresenter.h>
 
 #include <base/SoftAssert.h>
 #include <fs/IFileSystem.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 #include <package/SdkProvider.h>
 #include <project/NameRules.h>
@@ -20,6 +22,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace App {
 namespace {
@@ -91,7 +95,7 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
     if (const QString refused = check_template_plugin_names(config); !refused.isEmpty())
         return refused;
     const QString folder = Fs::join(config.path, config.name);
-    if (m_projects.findByPath(folder) || m_creator.isBeingCreated(config.name, folder))
+    if (m_projects.findByPath(folder) || is_being_created(config.name, folder))
         return QObject::tr("You already have project %1 in this location").arg(config.name.toHtmlEscaped());
     // A cancel of that creation would meet this project in its folder.
     if (const QString creation = creation_holding(folder); !creation.isEmpty())
@@ -120,11 +124,23 @@ QString ProjectPresenter::projectFolder(const QString &location, const QString &
 
 QString ProjectPresenter::creation_holding(const QString &folder) const
 {
-    for (const ProjectCreator::CreateRequest &request : m_creator.pendingCreates()) {
-        if (isInsideOrSame(folder, request.configuration.path))
+    const QVector<ProjectCreator::CreateRequest> requests =
+        m_creator.pendingCreates() + m_savedRequests.heldBackCreates();
+    for (const ProjectCreator::CreateRequest &request : requests) {
+        if (Fs::isSameOrInside(folder, request.configuration.path))
             return request.configuration.name;
     }
     return {};
+}
+
+bool ProjectPresenter::is_being_created(const QString &name, const QString &folder) const
+{
+    if (m_creator.isBeingCreated(name, folder))
+        return true;
+    const QVector<ProjectCreator::CreateRequest> heldBack = m_savedRequests.heldBackCreates();
+    return std::any_of(heldBack.cbegin(), heldBack.cend(), [&](const ProjectCreator::CreateRequest &request) {
+        return request.configuration.name == name && Fs::isSamePlace(request.configuration.path, folder);
+    });
 }
 
 void ProjectPresenter::remove_made_folder(const QString &folder)

@@ -5,6 +5,7 @@
 #include <browser/app/project_creator/Pipeline.h>
 
 #include <base/SoftAssert.h>
+#include <fs/Place.h>
 #include <project/NameRules.h>
 #include <project/pipelines/IProjectTaskManager.h>
 #include <project/processing/FolderTasks.h>
@@ -150,7 +151,7 @@ bool ProjectCreator::isBeingCreated(const QString &name, const QString &path) co
 {
     return std::any_of(entries_.cbegin(), entries_.cend(), [&](const auto &item) {
         const Pr::Config &configuration = item.second->configuration;
-        return configuration.name == name && configuration.path == path;
+        return configuration.name == name && Fs::isSamePlace(configuration.path, path);
     });
 }
 

@@ -164,7 +164,8 @@ public:
 
     // In any stage.
     bool isBeingCreated(const QString &project_id) const;
-    // Whether a queued request makes or changes a project of this name in this folder.
+    // Whether a queued request makes or changes a project of this name in this folder, under any
+    // name of the folder.
     bool isBeingCreated(const QString &name, const QString &path) const;
     tl::optional<QString> backupPath(const QString &project_id) const;
     // Why the request failed; answers only while its taskFailed is being emitted.

@@ -41,6 +41,8 @@ public:
     // is not installed stay for the next online session. The file then holds the queue, also in
     // place of a file that could not be read.
     void restore(bool online);
+    // The create requests that wait for an online session: creations in flight all the same.
+    QVector<ProjectCreator::CreateRequest> heldBackCreates() const { return m_heldBack.creates; }
 
 private:
     struct SavedFile

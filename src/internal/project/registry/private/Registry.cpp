@@ -5,10 +5,10 @@
 #include <base/SoftAssert.h>
 #include <config/ISettings.h>
 #include <fs/IFileSystem.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 
 namespace Pr::Private {
@@ -16,19 +16,11 @@ namespace {
 
 const QString BINARIES_TAG = QStringLiteral("binaries");
 
-// Where a path leads, links resolved while it exists, so that every spelling of one place (a
-// linked parent, "..", a doubled slash) gives one text. A path that leads nowhere compares as
-// written, cleaned: entries of a drive not mounted stay apart.
-QString resolvedPath(const QString &path)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    return resolved.isEmpty() ? QDir::cleanPath(path) : resolved;
-}
-
-// The folder of a project file as projects are told apart: one folder is one project.
+// The folder of a project file as projects are told apart: one folder is one project, under
+// any of its names.
 QString projectFolder(const QString &filepath)
 {
-    return Fs::getPath(resolvedPath(filepath));
+    return Fs::getPath(Fs::resolvedPath(filepath));
 }
 
 } // namespace
@@ -72,13 +64,14 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
         // Only the repeated entry goes, its file untouched: the first one of the folder is the
         // one loaded now.
         const QString folder = projectFolder(path);
-        const auto first = seen.constFind(folder);
+        const QString place = Fs::placeKey(folder);
+        const auto first = seen.constFind(place);
         if (first != seen.cend()) {
             qCWarning(log_cat) << "Project folder listed twice, later entry dropped:" << path
                                << "is also" << *first;
             continue;
         }
-        seen.insert(folder, path);
+        seen.insert(place, path);
 
         const tl::expected<QJsonObject, Error> object = files.readProjectFile(path);
         if (!object && object.error() == Error::FileNotFound) {
@@ -130,9 +123,9 @@ tl::expected<Project, Error> Registry::findById(const QString &id) const
 tl::expected<Project, Error> Registry::findByPath(const QString &folder) const
 {
     const QString cleaned = QDir::cleanPath(folder);
-    const QString resolved = resolvedPath(folder);
+    const QString place = Fs::placeKey(folder);
     for (const Entry &entry : projects_) {
-        if (entry.folder == resolved || QDir::cleanPath(Fs::getPath(entry.filepath)) == cleaned)
+        if (Fs::placeKey(entry.folder) == place || QDir::cleanPath(Fs::getPath(entry.filepath)) == cleaned)
             return entry.project;
     }
     return tl::make_unexpected(Error::NotFound);
@@ -162,10 +155,11 @@ QVector<IdProjectPair> Registry::getProjects() const
 
 tl::expected<QString, Error> Registry::import(const QString &filepath)
 {
-    const QString path = QDir::cleanPath(QFileInfo(filepath).absoluteFilePath());
-    // The resolved folder also catches a project file that is itself a link into a known folder.
-    const QString folder = projectFolder(path);
-    if (findByPath(Fs::getPath(path)) || findByPath(folder))
+    // A project file that is a link makes the folder it leads into the project's, not the one
+    // the link lies in among the user's files.
+    const QString path = Fs::resolvedPath(filepath);
+    const QString folder = Fs::getPath(path);
+    if (findByPath(folder))
         return tl::make_unexpected(Error::AlreadyExists);
     tl::expected<Project, Error> project = files_.readProject(path);
     if (!project) {
@@ -256,7 +250,7 @@ ProjectFiles::IsTakenElsewhere Registry::takenElsewhere(const Index &index, cons
 {
     return [&index, folder](const QString &id) {
         const auto it = index.constFind(id);
-        return it != index.cend() && (*it)->folder != folder;
+        return it != index.cend() && !Fs::isSamePlace((*it)->folder, folder);
     };
 }
 

@@ -15,11 +15,14 @@ PresenterFixture::PresenterFixture(Tasks taskRunner)
     Pr::IProjectTaskManager &manager = realTasks ? static_cast<Pr::IProjectTaskManager &>(*realTasks) : tasks;
     projects = Pr::ProjectManager::create(packages.fs, projectList);
     creator = std::make_unique<App::ProjectCreator>(manager, pipelines);
+    savedRequests = std::make_unique<App::SavedProjectRequests>(path(QStringLiteral("requests.cfg")), *creator,
+                                                                *projects, packages.provider, packages.sdks,
+                                                                packages.templates);
     runner = std::make_unique<Pr::ProjectRunner>(packages.fs, *projects, packages.provider, settings);
     settingsPresenter = std::make_unique<App::SettingsPresenter>(packages.fs, settings, packages.provider);
     model = std::make_unique<App::Private::ProjectModel>(QtExtras::FakeTimer::factory(refreshTimer));
     presenter = std::make_unique<App::ProjectPresenter>(
-        *projects, packages.provider, catalogue, manager, *creator, *runner, packages.fs,
+        *projects, packages.provider, catalogue, manager, *creator, *savedRequests, *runner, packages.fs,
         packages.config, *settingsPresenter, notes, *model);
     // As the composition root connects them.
     App::ProjectPresenter *p = presenter.get();

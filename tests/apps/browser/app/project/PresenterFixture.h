@@ -6,6 +6,7 @@
 #include <browser/app/project/private/ProjectModel.h>
 #include <browser/app/project_creator/PipelineCreator.h>
 #include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/project_creator/SavedProjectRequests.h>
 #include <browser/app/settings/SettingsPresenter.h>
 
 #include <config/Settings.h>
@@ -85,6 +86,8 @@ struct PresenterFixture
     // With Tasks::Real, the manager that the creator and the presenter use.
     std::unique_ptr<Pr::ProjectTaskManager> realTasks;
     std::unique_ptr<App::ProjectCreator> creator;
+    // The creator's queue kept in "requests.cfg" below the temporary root.
+    std::unique_ptr<App::SavedProjectRequests> savedRequests;
     Sttgs::Settings settings{packages.config};
     std::unique_ptr<Pr::ProjectRunner> runner;
     std::unique_ptr<App::SettingsPresenter> settingsPresenter;

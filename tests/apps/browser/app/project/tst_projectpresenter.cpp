@@ -3,6 +3,9 @@
 #include "../../HeldQueue.h"
 #include "PresenterFixture.h"
 
+#include <browser/app/project_creator/ProjectCreatorSerializer.h>
+#include <browser/app/project_creator/SavedProjectRequests.h>
+
 #include <fakes/base/Isolation.h>
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -15,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -71,7 +75,7 @@ struct RealRemovals
 {
     explicit RealRemovals(PresenterFixture &f)
         : manager(f.packages.fs, f.packages.provider)
-        , presenter(*f.projects, f.packages.provider, f.catalogue, manager, *f.creator, *f.runner,
+        , presenter(*f.projects, f.packages.provider, f.catalogue, manager, *f.creator, *f.savedRequests, *f.runner,
                     f.packages.fs, f.packages.config, *f.settingsPresenter, f.notes, model)
     {
     }
@@ -674,6 +678,137 @@ private Q_SLOTS:
         QVERIFY(!f.model->isTask(call.projectId));
     }
 
+    // Spellings of the folder "projects/Game" below the fixture's folder, after the names of their
+    // rows; "linked" is a link to it.
+    static QVector<QPair<const char *, QString>> gameFolderSpellings()
+    {
+        return {{"link to the folder", "linked"},
+                {"..", "projects/Other/../Game"},
+                {"double slash", "projects//Game"},
+                {"trailing slash", "projects/Game/"}};
+    }
+
+    static void spellingsOfTheGameFolder()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const auto &[row, folder] : gameFolderSpellings())
+            QTest::newRow(row) << folder;
+    }
+
+    // The spelled folder, its link made; the project file "Game.project" in it.
+    static QString spelledGameFolder(PresenterFixture &f, const QString &folder)
+    {
+        if (!QDir().mkpath(f.path("projects/Game")) || !QDir().mkpath(f.path("projects/Other")))
+            return {};
+        if (folder == "linked" && !QFile::link(f.path("projects/Game"), f.path("linked")))
+            return {};
+        return f.dir.path() + "/" + folder;
+    }
+
+    static QString gameFileIn(const QString &spelledFolder)
+    {
+        return spelledFolder + (spelledFolder.endsWith('/') ? "" : "/") + "Game.project";
+    }
+
+    // The project file of a listed project, or of a creation in flight, under another name of its
+    // folder is refused as under its own.
+    void aSpelledFileOfAKnownProjectIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("inFlight");
+        QTest::addColumn<QString>("reason");
+        for (const bool inFlight : {false, true}) {
+            for (const auto &[row, folder] : gameFolderSpellings()) {
+                QTest::addRow("%s, %s", inFlight ? "being created" : "added", row)
+                    << folder << inFlight
+                    << QString(inFlight ? "the project is being created" : "this project is already added");
+            }
+        }
+    }
+
+    void aSpelledFileOfAKnownProjectIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, inFlight);
+        QFETCH(QString, reason);
+        PresenterFixture &f = *m_fixture;
+        const QString id = inFlight ? queueCreationWaitingForItsSdk(f) : Pr::Project::generateProjectId();
+        QVERIFY(!id.isEmpty());
+        const QString spelled = spelledGameFolder(f, folder);
+        QVERIFY(!spelled.isEmpty());
+        const QString file =
+            f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, id);
+        QVERIFY(!file.isEmpty());
+        if (!inFlight)
+            QCOMPARE(f.projects->import(file).value_or(QString()), id);
+
+        f.presenter->import(gameFileIn(spelled));
+
+        QCOMPARE(f.projects->projects()->size(), inFlight ? 0 : 1);
+        QCOMPARE(f.model->isTask(id), inFlight);
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text, QString("Failed to import project <b>Game.project</b>: %1").arg(reason));
+    }
+
+    // Registered meanwhile under another name of its file, the new project is the one made: no
+    // "Project Creation Failed" for a project that is listed.
+    void aCreationRegisteredMeanwhileUnderASpellingEndsAsMade_data() { spellingsOfTheGameFolder(); }
+
+    void aCreationRegisteredMeanwhileUnderASpellingEndsAsMade()
+    {
+        QFETCH(QString, folder);
+        PresenterFixture &f = *m_fixture;
+        const auto call = requestNewProject(f, "Game");
+        startNew(f, call);
+        const QString spelled = spelledGameFolder(f, folder);
+        QVERIFY(!spelled.isEmpty());
+        QVERIFY(!f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}},
+                                call.projectId)
+                     .isEmpty());
+        QCOMPARE(f.projects->import(gameFileIn(spelled)).value_or(QString()), call.projectId);
+
+        f.finishTask(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
+
+        QVERIFY(f.notes.messages.isEmpty());
+        QVERIFY(f.projects->find(call.projectId));
+        QVERIFY(!f.model->isTask(call.projectId));
+    }
+
+    // A request of the saved queue that waits for an online session holds its folder as a creation
+    // in flight does, under any name of the folder.
+    void aRequestHeldBackForAnOnlineSessionIsACreationInFlight_data() { spellingsOfTheGameFolder(); }
+
+    void aRequestHeldBackForAnOnlineSessionIsACreationInFlight()
+    {
+        QFETCH(QString, folder);
+        PresenterFixture &f = *m_fixture;
+        const QString spelled = spelledGameFolder(f, folder);
+        QVERIFY(!spelled.isEmpty());
+        // Its SDK is not installed, and the session is offline.
+        Pr::Config config = Fakes::projectConfig("Game", spelled, "gantry-linux-2.19.1");
+        config.id = Pr::Project::generateProjectId();
+        App::ProjectCreatorSerializer::Data saved;
+        saved.creates.append({config, gameFileIn(spelled), tl::nullopt});
+        {
+            QFile file(f.savedRequests->path());
+            QVERIFY(file.open(QIODevice::WriteOnly) && App::ProjectCreatorSerializer::save(file, saved));
+        }
+        f.savedRequests->restore(false);
+        QVERIFY(!f.creator->isBeingCreated(config.id));
+        const QString file = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QVERIFY(!file.isEmpty());
+
+        f.presenter->import(file);
+        const QString refused =
+            f.presenter->validateProject(Fakes::projectConfig("Game", f.path("projects"), "gantry-linux-2.19.1"));
+
+        QVERIFY(f.projects->projects()->isEmpty());
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].text,
+                 QString("Failed to import project <b>Game.project</b>: the project is being created"));
+        QCOMPARE(refused, QString("You already have project Game in this location"));
+    }
+
     void aCancelledConfigurationRemovesNothing()
     {
         PresenterFixture &f = *m_fixture;
@@ -870,6 +1005,35 @@ private Q_SLOTS:
         for (const auto &note : f.notes.messages)
             shown << note.level + "|" + note.title + "|" + note.text;
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"warning|" + message.arg(folder)});
+    }
+
+    // A project file that is a link, kept among the user's files and imported from there: the
+    // project is the folder the file really lies in, and Delete All takes that folder alone.
+    void aLinkedProjectFileIsTheProjectOfItsRealFolder()
+    {
+        PresenterFixture &f = *m_fixture;
+        RealRemovals r(f);
+        QVERIFY(Fakes::makeTree(f.path("projects/Game"), {"bin/Game_x64", "source/main.cpp"}));
+        const QString real = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        QVERIFY(!real.isEmpty());
+        QVERIFY(Fakes::makeTree(f.path("mine"), {"notes.txt", "photos/beach.png"}));
+        QVERIFY(QFile::link(real, f.path("mine/Game.project")));
+        const QStringList before = Fakes::snapshotTree(f.path("mine"));
+
+        r.presenter.import(f.path("mine/Game.project"));
+        QVERIFY(f.notes.messages.isEmpty());
+        const auto projects = f.projects->projects();
+        QCOMPARE(projects->size(), 1);
+        const QString id = projects->first().id;
+        QCOMPARE(f.projects->findProjectFilepath(id).value_or(QString()), QFileInfo(real).canonicalFilePath());
+
+        r.presenter.createRemoveProjectTask(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.manager.contains(id), 20000);
+
+        QVERIFY(f.notes.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(f.path("projects/Game")));
+        QCOMPARE(Fakes::snapshotTree(f.path("mine")), before);
+        QVERIFY(!f.projects->find(id));
     }
 
     void keepDataWithoutAFileListSaysSo()

@@ -1,0 +1,59 @@
+#include "Place.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace Fs {
+
+QString resolvedPath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    // Whole, the system resolves ".." after a link as the link's target has it.
+    const QString whole = QFileInfo(path).canonicalFilePath();
+    if (!whole.isEmpty())
+        return whole;
+    QString head = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString tail;
+    while (head != QLatin1String("/")) {
+        const QFileInfo info(head);
+        tail = tail.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + tail;
+        head = info.path();
+        const QString canonical = QFileInfo(head).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return QDir::cleanPath(canonical + QLatin1Char('/') + tail);
+    }
+    return QDir::cleanPath(QLatin1Char('/') + tail);
+}
+
+QString placeKey(const QString &path)
+{
+    struct stat status {};
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
+    return resolvedPath(path);
+}
+
+bool isSamePlace(const QString &first, const QString &second)
+{
+    return placeKey(first) == placeKey(second);
+}
+
+bool isSameOrInside(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString folderKey = placeKey(folder);
+    const QString folderPath = resolvedPath(folder);
+    for (QString above = resolvedPath(path);; above = QFileInfo(above).path()) {
+        if (above == folderPath || placeKey(above) == folderKey)
+            return true;
+        if (above == QLatin1String("/"))
+            return false;
+    }
+}
+
+} // namespace Fs

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where paths lead on disk, so that one folder or file is known under any of its names: through
+// a link, "..", a doubled or trailing separator, or a bind mount that shows it at another path.
+namespace Fs {
+
+// The absolute, cleaned path with the links of its longest existing part resolved; the rest, which
+// does not exist, follows as written. Empty for an empty path.
+QString resolvedPath(const QString &path);
+
+// One text per place: the device and inode of what exists at the path, else its resolved path.
+// The key of an existing place never starts with "/", so the two kinds never meet.
+QString placeKey(const QString &path);
+
+// Whether the two paths name one place.
+bool isSamePlace(const QString &first, const QString &second);
+
+// Whether the path is the folder or lies below it, under any names of the two.
+bool isSameOrInside(const QString &path, const QString &folder);
+
+} // namespace Fs
