@@ -67,10 +67,13 @@ ListView {
                 anchors.margins: Theme.Metrics.grid
                 spacing: 2 * Theme.Metrics.grid
                 Image {
+                    objectName: "sectionImage"
                     width: 80
                     height: parent.height
                     fillMode: Image.PreserveAspectFit
                     source: model.image
+                    // A picture from the SDK's folder may be of any size: it is decoded at its place's.
+                    sourceSize: Qt.size(width, height)
                     asynchronous: true
                 }
                 Ui.H6Text {

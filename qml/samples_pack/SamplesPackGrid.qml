@@ -33,12 +33,15 @@ Flow {
 
             Image {
                 id: picture
+                objectName: "packImage"
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
                 height: 100
                 fillMode: Image.PreserveAspectCrop
                 source: model.cardImage
+                // A picture from the SDK's folder may be of any size: it is decoded at the card's.
+                sourceSize: Qt.size(width, height)
                 asynchronous: true
             }
             Ui.H6Text {

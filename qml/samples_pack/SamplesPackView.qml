@@ -199,10 +199,13 @@ FocusScope {
                             anchors.margins: Theme.Metrics.grid
                             spacing: 2 * Theme.Metrics.grid
                             Image {
+                                objectName: "categoryImage_" + category.categoryId
                                 width: 80
                                 height: parent.height
                                 fillMode: Image.PreserveAspectFit
                                 source: model.thumbnail
+                                // Decoded at its place's size, never at the picture's own.
+                                sourceSize: Qt.size(width, height)
                                 asynchronous: true
                             }
                             Ui.H6Text {

@@ -164,6 +164,45 @@ private Q_SLOTS:
         QCOMPARE(rangeCopies, expectedRangeCopies);
     }
 
+    // Neither the range copy nor a buffer knows of holes: forced here, as the clone and the range
+    // copy of some file systems keep them by themselves.
+    void keepsTheHolesOfASparseSource_data()
+    {
+        QTest::addColumn<bool>("systemCopies");
+        QTest::newRow("through the system") << true;
+        QTest::newRow("through a buffer") << false;
+    }
+
+    void keepsTheHolesOfASparseSource()
+    {
+        QFETCH(bool, systemCopies);
+        const qint64 size = 64 * 1024 * 1024;
+        const QByteArray data = pattern(64 * 1024);
+        {
+            QFile source(path("src"));
+            QVERIFY(source.open(QIODevice::WriteOnly));
+            QVERIFY(source.write(data) == data.size());
+            QVERIFY(source.seek(size / 2));
+            QVERIFY(source.write(data) == data.size());
+            QVERIFY(source.seek(size - data.size()));
+            QVERIFY(source.write(data) == data.size());
+        }
+        struct stat source {};
+        QCOMPARE(::stat(QFile::encodeName(path("src")).constData(), &source), 0);
+        if (source.st_blocks * 512 >= size)
+            QSKIP("the file system keeps no holes");
+        rangeCopyLimit = 0;
+        QVERIFY(Fs::Private::copyFile(path("src"), path("dst"),
+                                      systemCopies ? Fs::Private::copyRange : limitedRangeCopy,
+                                      refusedClone));
+        struct stat copy {};
+        QCOMPARE(::stat(QFile::encodeName(path("dst")).constData(), &copy), 0);
+        QCOMPARE(qint64(copy.st_size), size);
+        QVERIFY2(copy.st_blocks <= source.st_blocks,
+                 qPrintable(QStringLiteral("%1 blocks for %2").arg(copy.st_blocks).arg(source.st_blocks)));
+        QVERIFY(Fakes::readFile(path("dst")) == Fakes::readFile(path("src")));
+    }
+
     void emptyCopyMarksAnEmptyDestinationChanged()
     {
         QVERIFY(Fakes::writeFile(path("src"), QByteArray()));
@@ -205,6 +244,9 @@ private Q_SLOTS:
         QTest::newRow("pipe") << QStringList{"pipe |"} << "pipe" << "dst"
                               << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("link to a pipe") << QStringList{"pipe |", "link -> pipe"} << "link" << "dst"
+                                        << int(Fs::Error::SourceOpenFailed);
+        // Put where a listed file was: what the caller placed is the file itself.
+        QTest::newRow("link to a file") << QStringList{"src", "link -> src"} << "link" << "dst"
                                         << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("device") << QStringList{"zeros -> /dev/zero"} << "zeros" << "dst"
                                 << int(Fs::Error::SourceOpenFailed);

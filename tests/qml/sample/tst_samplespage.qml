@@ -109,6 +109,15 @@ Item {
             })
         }
 
+        // A section's picture comes from the SDK's folder and may be of any size.
+        function test_sectionPicturesAreDecodedAtTheirPlacesSize() {
+            var page = createTemporaryObject(cppComponent, stage)
+            waitForRendering(page)
+            var picture = findChild(findChild(page, "sectionHeader_basics"), "sectionImage")
+            verify(picture !== null)
+            compare(picture.sourceSize, Qt.size(picture.width, picture.height))
+        }
+
         function test_sectionsOpenByMouseAndKeys() {
             var page = createTemporaryObject(cppComponent, stage)
             waitForRendering(page)

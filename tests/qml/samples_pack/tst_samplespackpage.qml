@@ -170,6 +170,20 @@ Item {
             dialog.close()
         }
 
+        // A pack's pictures come from the SDK's folder and may be of any size: each is decoded at
+        // its place's size.
+        function test_picturesAreDecodedAtTheirPlacesSize() {
+            verify(Bro.Driver.offer())
+            var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
+            var card = findChild(grid, "packCard_" + packKey(stage.sdkA))
+            tryCompare(card, "visible", true)
+            var pictures = [findChild(card, "packImage"), findChild(openView(stage.sdkA), "categoryImage_render")]
+            pictures.forEach(function (picture) {
+                verify(picture !== null)
+                compare(picture.sourceSize, Qt.size(picture.width, picture.height))
+            })
+        }
+
         function test_samplesActOnlyWhileInstalled() {
             verify(Bro.Driver.offer())
             var view = openView(stage.sdkA)

@@ -101,6 +101,59 @@ bool setModificationTime(const QString &path, const timespec &time)
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+// Copies the length from the input's offset to the output's: through rangeCopy, and through a
+// buffer from where that stops (across file systems, to a device), which also tells a failed read
+// from a failed write.
+tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rangeCopy)
+{
+    while (length > 0) {
+        const ssize_t copied = rangeCopy(in, out, size_t(length));
+        if (copied <= 0)
+            break;
+        length -= copied;
+    }
+    std::vector<char> buffer(size_t(std::min<off_t>(length, off_t(COPY_CHUNK_SIZE))));
+    while (length > 0) {
+        const size_t wanted = size_t(std::min<off_t>(length, off_t(buffer.size())));
+        size_t read = 0;
+        if (!readChunk(in, buffer.data(), wanted, read) || read < wanted)
+            return tl::make_unexpected(Error::ReadFailed);
+        if (!writeChunk(out, buffer.data(), wanted))
+            return tl::make_unexpected(Error::WriteFailed);
+        length -= off_t(wanted);
+    }
+    return {};
+}
+
+// Copies only the input's data into an empty regular output, whose holes stay holes up to the
+// size: neither the range copy nor the buffer knows of holes, and a sparse disk image would be
+// written out whole.
+tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCopy rangeCopy)
+{
+    off_t offset = 0;
+    while (offset < size) {
+        off_t data = ::lseek(in, offset, SEEK_DATA);
+        if (data < 0 && errno == ENXIO)
+            break;
+        // A file system that cannot tell its holes gives the rest as data.
+        off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
+        if (data < 0)
+            data = offset;
+        if (hole < 0 || hole > size)
+            hole = size;
+        if (::lseek(in, data, SEEK_SET) < 0 || ::lseek(out, data, SEEK_SET) < 0)
+            return tl::make_unexpected(Error::ReadFailed);
+        const auto copied = copySpan(in, out, hole - data, rangeCopy);
+        if (!copied)
+            return copied;
+        offset = hole;
+    }
+    // A hole at the end has no data to reach it; a file copied whole is not truncated again.
+    if (offset < size && ::ftruncate(out, size) != 0)
+        return tl::make_unexpected(Error::WriteFailed);
+    return {};
+}
+
 } // namespace
 
 ssize_t copyRange(int in, int out, size_t length)
@@ -133,10 +186,11 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
                                    RangeCopy rangeCopy, Clone clone)
 {
     // Opened without waiting, as a pipe would wait for a writer, and copied only when it is a
-    // regular file.
-    const Descriptor in(openFile(source, O_RDONLY | O_NONBLOCK));
+    // regular file. Nor is a link followed: the caller placed the source, and a link put there
+    // since may lead anywhere.
+    const Descriptor in(openFile(source, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
     if (!in.isOpen())
-        return tl::make_unexpected(Error::SourceNotFound);
+        return tl::make_unexpected(errno == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound);
     struct stat sourceStatus {};
     if (::fstat(in.get(), &sourceStatus) != 0)
         return tl::make_unexpected(Error::PermissionsFailed);
@@ -164,27 +218,16 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
         return tl::make_unexpected(Error::DestinationOpenFailed);
     }
 
-    off_t remaining = sourceStatus.st_size;
+    const off_t size = sourceStatus.st_size;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
-    if (remaining > 0 && S_ISREG(destinationStatus.st_mode) && clone(in.get(), out.get(), sourceStatus.st_dev, destinationStatus.st_dev))
-        remaining = 0;
-    while (remaining > 0) {
-        const ssize_t copied = rangeCopy(in.get(), out.get(), size_t(remaining));
-        if (copied <= 0)
-            break;
-        remaining -= copied;
-    }
-    // What the system does not copy by itself (across file systems, to a device) goes through a
-    // buffer, which also tells a failed read from a failed write.
-    std::vector<char> buffer(size_t(std::min<off_t>(remaining, off_t(COPY_CHUNK_SIZE))));
-    while (remaining > 0) {
-        const size_t wanted = size_t(std::min<off_t>(remaining, off_t(buffer.size())));
-        size_t read = 0;
-        if (!readChunk(in.get(), buffer.data(), wanted, read) || read < wanted)
-            return tl::make_unexpected(Error::ReadFailed);
-        if (!writeChunk(out.get(), buffer.data(), wanted))
-            return tl::make_unexpected(Error::WriteFailed);
-        remaining -= off_t(wanted);
+    if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
+        const auto copied = copySpan(in.get(), out.get(), size, rangeCopy);
+        if (!copied)
+            return copied;
+    } else if (size > 0 && !clone(in.get(), out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
+        const auto copied = copyKeepingHoles(in.get(), out.get(), size, rangeCopy);
+        if (!copied)
+            return copied;
     }
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);

@@ -23,10 +23,10 @@ using Clone = bool (*)(int in, int out, dev_t inDevice, dev_t outDevice);
 bool cloneContent(int in, int out, dev_t inDevice, dev_t outDevice);
 
 // Clones the content where the file system allows, else copies it through rangeCopy, and through
-// a buffer from where that stops. A new
-// destination gets the source's permission bits; the destination must not be the source itself,
-// under any name. Only a regular source is copied (SourceOpenFailed for a pipe, a device, ...),
-// and neither end is waited on as it opens.
+// a buffer from where that stops; the holes of a sparse source stay holes in a regular
+// destination. A new destination gets the source's permission bits; the destination must not be
+// the source itself, under any name. Only a regular source is copied (SourceOpenFailed for a
+// pipe, a device, a link, which is not followed), and neither end is waited on as it opens.
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
                                    RangeCopy rangeCopy = copyRange, Clone clone = cloneContent);
 // Sets the file's modification time to what it is, which only its owner may do.

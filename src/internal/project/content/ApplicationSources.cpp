@@ -22,10 +22,11 @@ QString templateFolderPath(const Sdk &sdk, AppTemplate appTemplate, const QStrin
     return Fs::join({getAppTemplatesPath(sdk), getAppTemplateRelDirPath(appTemplate), subfolder});
 }
 
-void copySourceFolder(IProjectProcessingTask &task, const QString &source,
+void copySourceFolder(IProjectProcessingTask &task, const Sdk &sdk, const QString &source,
                       const QString &destination, PathFilter filter = {})
 {
-    task.appendCopyDir(source, destination, PROJECT_SOURCES_TAG, std::move(filter), false);
+    task.appendCopyDir(CopySource::within(sdk.path, source),
+                       destination, PROJECT_SOURCES_TAG, std::move(filter), false);
 }
 
 // The .NET IG application brings its own launch profiles and assembly settings.
@@ -44,19 +45,19 @@ void appendAppLogicSrcTasks(IProjectProcessingTask &task, AppTemplate appTemplat
     case AppApi::Cs_Dnc: {
         const QString source = templateFolderPath(sdk, AppTemplate::Ig, QStringLiteral("source_csharp"));
         if (appTemplate == AppTemplate::Ig && isDirExists(source))
-            copySourceFolder(task, source, APP_SOURCE_FOLDER, isIgOwnSource);
+            copySourceFolder(task, sdk, source, APP_SOURCE_FOLDER, isIgOwnSource);
         return;
     }
     default:
         break;
     }
     if (appTemplate == AppTemplate::Empty) {
-        copySourceFolder(task, getEmptyTemplateLogicPath(sdk, config.appApi), APP_SOURCE_FOLDER);
+        copySourceFolder(task, sdk, getEmptyTemplateLogicPath(sdk, config.appApi), APP_SOURCE_FOLDER);
         return;
     }
     const QString source = templateFolderPath(sdk, appTemplate, QStringLiteral("source"));
     if (isDirExists(source))
-        copySourceFolder(task, source, APP_SOURCE_FOLDER);
+        copySourceFolder(task, sdk, source, APP_SOURCE_FOLDER);
 }
 
 // The .NET IG application's logic step brings the whole application.
@@ -72,8 +73,9 @@ void appendAppMainSrcTasks(IProjectProcessingTask &task, const Config &config, c
     QVector<QString> files = Fs::getFiles(mainFolder);
     std::sort(files.begin(), files.end());
     const bool cpp = isCppApi(config.appApi);
-    const auto copy = [&task](const QString &file) {
-        task.appendCopyFile(file, Fs::join(APP_SOURCE_FOLDER, Fs::getFilename(file)),
+    const auto copy = [&task, &sdk](const QString &file) {
+        task.appendCopyFile(CopySource::within(sdk.path, file),
+                            Fs::join(APP_SOURCE_FOLDER, Fs::getFilename(file)),
                             PROJECT_SOURCES_TAG);
     };
     for (const QString &file : files) {
@@ -85,10 +87,10 @@ void appendAppMainSrcTasks(IProjectProcessingTask &task, const Config &config, c
             if (isQtFormFile(file))
                 copy(file);
         }
-        copySourceFolder(task, Fs::join(mainFolder, QStringLiteral("AppQt")),
+        copySourceFolder(task, sdk, Fs::join(mainFolder, QStringLiteral("AppQt")),
                          Fs::join(APP_SOURCE_FOLDER, QStringLiteral("AppQt")));
     } else if (config.appApi == AppApi::Cpp_Sdl_Vs) {
-        copySourceFolder(task, Fs::join(mainFolder, QStringLiteral("AppSDL")),
+        copySourceFolder(task, sdk, Fs::join(mainFolder, QStringLiteral("AppSDL")),
                          Fs::join(APP_SOURCE_FOLDER, QStringLiteral("AppSDL")));
     }
 }
@@ -99,7 +101,7 @@ void appendCppCompSystemTask(IProjectProcessingTask &task, const Config &config,
 {
     if (sdk.internalVersion > 47 || !config.componentSystem)
         return;
-    task.appendCopyDir(Fs::join(getAppFeaturesPath(sdk), QStringLiteral("ComponentSystem")),
+    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(getAppFeaturesPath(sdk), QStringLiteral("ComponentSystem"))),
                        QStringLiteral("source/ComponentSystem"), FEATURE_COMPONENT_SYSTEM_TAG, {},
                        false);
 }
@@ -111,7 +113,8 @@ void appendAppTemplateIncludeTasks(IProjectProcessingTask &task, AppTemplate app
         return;
     const QString source = templateFolderPath(sdk, appTemplate, QStringLiteral("include"));
     if (isDirExists(source))
-        task.appendCopyDir(source, QStringLiteral("source/include"), TEMPLATE_INCLUDES_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, source),
+                           QStringLiteral("source/include"), TEMPLATE_INCLUDES_TAG, {}, false);
 }
 
 void appendDocFileTask(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
@@ -129,7 +132,8 @@ void appendDocFileTask(IProjectProcessingTask &task, const Config &config, const
             {xmldocs, QStringLiteral("bin"),
              toBrakmorBinaryName(u"BrakmorSharp", config.precision, true) + QStringLiteral(".xml")});
         for (const QString &name : toBrakmorBinaryNames(baseName, config.precision)) {
-            task.appendCopyFile(source, Fs::join(QStringLiteral("bin"), name + QStringLiteral(".xml")),
+            task.appendCopyFile(CopySource::within(sdk.path, source),
+                                Fs::join(QStringLiteral("bin"), name + QStringLiteral(".xml")),
                                 BRAKMOR_UTILS_TAG);
         }
     }
@@ -139,7 +143,7 @@ void appendDocFileTask(IProjectProcessingTask &task, const Config &config, const
     if (includeDocs) {
         const QString precision = config.precision == Precision::Float ? QStringLiteral("float")
                                                                        : QStringLiteral("double");
-        task.appendCopyDir(Fs::join({xmldocs, QStringLiteral("include"), precision}),
+        task.appendCopyDir(CopySource::within(sdk.path, Fs::join({xmldocs, QStringLiteral("include"), precision})),
                            QStringLiteral("include"), BRAKMOR_UTILS_TAG, {}, false);
     }
 }

@@ -20,8 +20,8 @@ const QString ASSEMBLY = QStringLiteral("BrakmorSharp");
 constexpr quint16 LAST_CORE_ASSEMBLY_VERSION = 48;
 
 // An assembly's "dll" and "deps.json" files, and its "runtimeconfig.json" for a program.
-void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, const QString &name,
-                        const QString &folder, bool debug, bool program)
+void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
+                        const QString &name, const QString &folder, bool debug, bool program)
 {
     const QString binaryName = toBrakmorBinaryName(name, config.precision, debug);
     QStringList extensions = {QStringLiteral("dll"), QStringLiteral("deps.json")};
@@ -29,7 +29,8 @@ void appendCopyAssembly(IProjectProcessingTask &task, const Config &config, cons
         extensions << QStringLiteral("runtimeconfig.json");
     for (const QString &extension : extensions) {
         const QString file = Fs::setExtension(binaryName, extension);
-        task.appendCopyFile(Fs::join(folder, file), Fs::join(QStringLiteral("bin"), file),
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)),
+                            Fs::join(QStringLiteral("bin"), file),
                             BINARIES_TAG);
     }
 }
@@ -54,10 +55,10 @@ void appendCSDNCTasks(IProjectProcessingTask &task, const Config &config, const 
     const bool core = sdk.internalVersion <= LAST_CORE_ASSEMBLY_VERSION;
     const QString assembly = core ? QStringLiteral("BrakmorSharpCore") : ASSEMBLY;
     const QString tool = core ? QStringLiteral("cspropgen_core") : QStringLiteral("cspropgen");
-    appendCopyAssembly(task, config, assembly, getEngineBinPath(sdk, config), false, false);
-    appendCopyAssembly(task, config, assembly, getBinPath(sdk), true, false);
-    appendCopyAssembly(task, config, tool, getBinPath(sdk), true, true);
-    appendCopyAssembly(task, config, tool, getBinPath(sdk), false, true);
+    appendCopyAssembly(task, config, sdk, assembly, getEngineBinPath(sdk, config), false, false);
+    appendCopyAssembly(task, config, sdk, assembly, getBinPath(sdk), true, false);
+    appendCopyAssembly(task, config, sdk, tool, getBinPath(sdk), true, true);
+    appendCopyAssembly(task, config, sdk, tool, getBinPath(sdk), false, true);
 }
 
 void appendFixupCsprojTask(IProjectProcessingTask &task, const Config &config)

@@ -41,7 +41,7 @@ void queueStep(IProjectProcessingTask &task, const CustomTask &node, const Sdk &
     if (node.source == CustomTask::Source::Demo && !demo)
         return;
     const QString root = node.source == CustomTask::Source::Demo ? demo->path : sdk.path;
-    const QString source = Fs::join(root, node.srcPath);
+    const CopySource source(root, node.srcPath);
     if (node.type == CustomTask::Type::CopyDir)
         task.appendCopyDir(source, node.dstPath, node.tag, {}, node.tagOnlyChildren);
     else if (node.replace)

@@ -1,5 +1,6 @@
 #include "Data.h"
 
+#include <project/Logging.h>
 #include <project/SdkLayout.h>
 #include <project/processing/CheckedStep.h>
 #include <project/processing/DestinationGuard.h>
@@ -209,9 +210,14 @@ void appendIgConfigReplacement(IProjectProcessingTask &builder, const Config &co
         if (!file)
             return false;
         // A file that is missing (only the templates with image generation hold one) or does not
-        // load is left alone.
+        // parse is left alone; one that is there but refused fails the step.
         pugi::xml_document document;
-        if (!loadXmlFile(document, *file))
+        const pugi::xml_parse_result loaded = loadXmlFile(document, *file);
+        if (loaded.status == pugi::status_io_error) {
+            qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(*file);
+            return false;
+        }
+        if (!loaded)
             return true;
         pugi::xml_attribute worldName =
             document.select_node("ig_config/databases/database/@world_name[1]").attribute();

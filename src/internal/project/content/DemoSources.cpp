@@ -64,14 +64,15 @@ void appendDotNetDemoTasks(IProjectProcessingTask &task, const Config &config, c
 {
     const QString ideFolder = getApiDirPath(sdk, AppApi::Cs_Dnc);
     if (sdk.internalVersion > 46) {
-        task.appendCopyDir(Fs::join(ideFolder, QStringLiteral("Properties")),
+        task.appendCopyDir(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral("Properties"))),
                            QStringLiteral("Properties"), PROJECT_SOURCES_TAG, {}, false);
     }
     if (sdk.internalVersion > 57) {
-        task.appendCopyFile(Fs::join(ideFolder, QStringLiteral("main.sln")),
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral("main.sln"))),
                             Fs::appendExtension(config.name, u"sln"), PROJECT_SOURCES_TAG);
     }
-    task.appendCopyDir(Fs::join(ideFolder, QStringLiteral(".vscode")), QStringLiteral(".vscode"),
+    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral(".vscode"))),
+                       QStringLiteral(".vscode"),
                        PROJECT_SOURCES_TAG, {}, false);
     task.appendReplaceInFile(destination, dotNetBinaryRenames(config, sdk, demo));
 }

@@ -39,10 +39,10 @@ void appendSdlFiles(IProjectProcessingTask &task, const Sdk &sdk)
 {
     const QString externFolder = getExternPath(sdk);
     task.appendCreateDir(QStringLiteral("extern/include"), BRAKMOR_INCLUDES_TAG);
-    task.appendCopyDir(Fs::join(externFolder, QStringLiteral("include/SDL2")),
+    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(externFolder, QStringLiteral("include/SDL2"))),
                        QStringLiteral("extern/include/SDL2"), BRAKMOR_INCLUDES_TAG, {}, false);
     task.appendCreateDir(QStringLiteral("extern/lib/windows/x64"), BINARIES_TAG);
-    task.appendCopyFile(Fs::join(externFolder, QStringLiteral("lib/windows/x64/SDL2.lib")),
+    task.appendCopyFile(CopySource::within(sdk.path, Fs::join(externFolder, QStringLiteral("lib/windows/x64/SDL2.lib"))),
                         QStringLiteral("extern/lib/windows/x64/SDL2.lib"), BINARIES_TAG);
 }
 
@@ -54,9 +54,11 @@ void appendEngineTasks(IProjectProcessingTask &task, const Config &config, const
     const QString sdkBin = getBinPath(sdk);
     const QString release = toBrakmorBinaryName(u"Brakmor", config.precision, false);
     const QString debug = toBrakmorBinaryName(u"Brakmor", config.precision, true);
-    task.appendCopyBinaryFile(Fs::join(engineBin, soName(release)), Fs::join(BIN, soName(release)),
+    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(engineBin, soName(release))),
+                              Fs::join(BIN, soName(release)),
                               BINARIES_TAG);
-    task.appendCopyBinaryFile(Fs::join(sdkBin, soName(debug)), Fs::join(BIN, soName(debug)),
+    task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, soName(debug))),
+                              Fs::join(BIN, soName(debug)),
                               BINARIES_TAG);
     if (shipsDebugFiles(sdk))
         appendEngineDebugTasks(task, engineBin, release, sdkBin, debug);
@@ -72,15 +74,15 @@ void appendEngineDebugTasks(IProjectProcessingTask &task, const QString &release
 {
     const QString release = soName(releaseName + QStringLiteral(".debug"));
     const QString debug = soName(debugName + QStringLiteral(".debug"));
-    task.appendCopyBinaryFile(Fs::join(releaseFolder, release), Fs::join(BIN, release),
+    task.appendCopyBinaryFile(CopySource(releaseFolder, release), Fs::join(BIN, release),
                               BINARIES_TAG);
-    task.appendCopyBinaryFile(Fs::join(debugFolder, debug), Fs::join(BIN, debug), BINARIES_TAG);
+    task.appendCopyBinaryFile(CopySource(debugFolder, debug), Fs::join(BIN, debug), BINARIES_TAG);
 }
 
 void appendNatvisTasks(IProjectProcessingTask &task, const Sdk &sdk)
 {
     task.appendCreateDir(QStringLiteral("utils"), BRAKMOR_UTILS_TAG);
-    task.appendCopyDir(Fs::join(getUtilsPath(sdk), QStringLiteral("natvis")),
+    task.appendCopyDir(CopySource::within(sdk.path, Fs::join(getUtilsPath(sdk), QStringLiteral("natvis"))),
                        QStringLiteral("utils/natvis"), BRAKMOR_UTILS_TAG, {}, false);
 }
 
@@ -89,7 +91,8 @@ void appendEditorTasks(IProjectProcessingTask &task, const Config &config, const
     const QString sdkBin = getBinPath(sdk);
     for (const QString &name : toBrakmorBinaryNames(u"Editor", config.precision)) {
         const QString file = Utils::Host::toExecName(name);
-        task.appendCopyBinaryFile(Fs::join(sdkBin, file), Fs::join(BIN, file), BINARIES_TAG);
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(sdkBin, file)),
+                                  Fs::join(BIN, file), BINARIES_TAG);
     }
     if (sdk.internalVersion >= 45)
         appendCopyLibrary(u"EditorCore", task, config, sdk, sdkBin, BINARIES_TAG);
@@ -101,14 +104,15 @@ void appendBinLauncherTasks(IProjectProcessingTask &task, const Config & /*confi
         return;
     for (const QStringView name : {u"ApplicationLauncher_x64", u"ApplicationLauncher_x64d"}) {
         const QString file = Utils::Host::toExecName(name);
-        task.appendCopyFile(Fs::join(getBinPath(sdk), file), Fs::join(BIN, file), BINARIES_TAG);
+        task.appendCopyFile(CopySource(getBinPath(sdk), file), Fs::join(BIN, file), BINARIES_TAG);
     }
 }
 
 void appendIncludeTasks(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {
     if (needAddingIncludes(config, sdk)) {
-        task.appendCopyDir(getIncludePath(sdk), QStringLiteral("include"), BRAKMOR_INCLUDES_TAG, {},
+        task.appendCopyDir(CopySource::within(sdk.path, getIncludePath(sdk)),
+                           QStringLiteral("include"), BRAKMOR_INCLUDES_TAG, {},
                            false);
     }
 }
@@ -128,7 +132,8 @@ void appendBrsBinaryTask(IProjectProcessingTask &task, const Sdk &sdk)
     if (sdk.internalVersion < 56)
         return;
     const QString interpreter = getBrsPath(sdk);
-    task.appendCopyFile(interpreter, Fs::join(BIN, Fs::getFilename(interpreter)), BINARIES_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, interpreter),
+                        Fs::join(BIN, Fs::getFilename(interpreter)), BINARIES_TAG);
 }
 
 void appendCopyDependency(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
@@ -140,23 +145,23 @@ void appendCopyDependency(IProjectProcessingTask &task, const Config &config, co
         return;
     if (dependency.api && *dependency.api != config.appApi)
         return;
-    const QString source = Fs::join(sdk.path, dependency.path);
-    if (task.fs().isDir(source))
+    const CopySource source(sdk.path, dependency.path);
+    if (task.fs().isDir(source.path()))
         task.appendCopyDir(source, dependency.path, BINARIES_TAG, {}, false);
-    else if (task.fs().isFile(source))
+    else if (task.fs().isFile(source.path()))
         task.appendCopyFile(source, dependency.path, BINARIES_TAG);
     else
         qCWarning(log_cat).noquote() << QStringLiteral("Dependency is not found: %1").arg(dependency.path);
 }
 
-void appendCopyBrakmorBinary(IProjectProcessingTask &task, const Config &config, const Sdk & /*sdk*/,
+void appendCopyBrakmorBinary(IProjectProcessingTask &task, const Config &config, const Sdk &sdk,
                              const QString &baseName, const QString &sourceFolder, bool debug,
                              const QString &tag)
 {
     const QString file = soName(toBrakmorBinaryName(baseName, config.precision, debug));
     const QString source = Fs::join(sourceFolder, file);
     if (isFileExists(source))
-        task.appendCopyBinaryFile(source, Fs::join(BIN, file), tag);
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, source), Fs::join(BIN, file), tag);
 }
 
 } // namespace Pr::Private

@@ -16,7 +16,8 @@ void appendCopyLibrary(QStringView baseName, IProjectProcessingTask &task, const
         QString source = Fs::join(sourceFolder, file);
         if (!isFileExists(source))
             source = Fs::join(getLibPath(sdk), file);
-        task.appendCopyBinaryFile(source, Fs::join(QStringLiteral("bin"), file), tag);
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, source),
+                                  Fs::join(QStringLiteral("bin"), file), tag);
     }
 }
 
@@ -32,7 +33,8 @@ void appendCopyExternLibrary(const QString &fileName, IProjectProcessingTask &ta
     };
     for (const QString &source : candidates) {
         if (isFileExists(source)) {
-            task.appendCopyFile(source, Fs::join(QStringLiteral("bin"), fileName), std::move(tag));
+            task.appendCopyFile(CopySource::within(sdk.path, source),
+                                Fs::join(QStringLiteral("bin"), fileName), std::move(tag));
             return;
         }
     }
@@ -70,14 +72,16 @@ void appendQtLibTasks(IProjectProcessingTask &task, const Config & /*config*/, c
     for (const QString &folder : pluginFolders) {
         const QString source = Fs::join(sdkBin, folder);
         if (isDirExists(source)) {
-            task.appendCopyDir(source, Fs::join(QStringLiteral("bin"), folder), BINARIES_TAG, {},
+            task.appendCopyDir(CopySource::within(sdk.path, source),
+                               Fs::join(QStringLiteral("bin"), folder), BINARIES_TAG, {},
                                false);
         }
     }
     for (const QString &lib : qt6 ? getQt6Libs() : getQt5Libs()) {
         const QString source = Fs::join(sdkBin, lib);
         if (isFileExists(source))
-            task.appendCopyFile(source, Fs::join(QStringLiteral("bin"), lib), BINARIES_TAG);
+            task.appendCopyFile(CopySource::within(sdk.path, source),
+                                Fs::join(QStringLiteral("bin"), lib), BINARIES_TAG);
     }
 }
 
@@ -90,7 +94,7 @@ void appendEditorGdalTasks(IProjectProcessingTask &task, const Config & /*config
     const quint16 version = sdk.internalVersion;
     const QString sdkBin = getBinPath(sdk);
     const auto copyFolder = [&](const QString &name) {
-        task.appendCopyDir(Fs::join(sdkBin, name), Fs::join(QStringLiteral("bin"), name),
+        task.appendCopyDir(CopySource(sdkBin, name), Fs::join(QStringLiteral("bin"), name),
                            BINARIES_TAG, {}, false);
     };
     copyFolder(QStringLiteral("gdaldata"));

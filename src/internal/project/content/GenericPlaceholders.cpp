@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace Pr::Private {
 namespace {
 
@@ -18,11 +20,21 @@ QByteArray newProjectGuid()
     return QUuid::createUuid().toByteArray(QUuid::WithBraces).toUpper();
 }
 
-// "]]", "]=]", ...: the end of a CMake bracket argument, which no escape can keep inside one.
+// "]]", "]=": the end of a CMake bracket argument, which no escape can keep inside one, or the
+// start of an end that the template's own closer after the name completes.
 bool closesBracketArgument(const QString &world)
 {
-    static const QRegularExpression closer(QStringLiteral("\\]=*\\]"));
+    static const QRegularExpression closer(QStringLiteral("\\][=\\]]"));
     return closer.match(world).hasMatch();
+}
+
+// The make template's run rule hands the debug command to the shell, where "$", "`" and "\"
+// still expand inside the double quotes around the world.
+bool expandsInShellQuotes(const QString &world)
+{
+    return std::any_of(world.cbegin(), world.cend(), [](QChar c) {
+        return c == QLatin1Char('$') || c == QLatin1Char('`') || c == QLatin1Char('\\');
+    });
 }
 
 QByteArray extraDefines(const Config &config)
@@ -98,7 +110,7 @@ QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList 
 bool isBuildableWorldName(const QString &world)
 {
     // The control characters that the engine's rule refuses include the line breaks.
-    return isPassableWorldName(world) && !closesBracketArgument(world);
+    return isPassableWorldName(world) && !closesBracketArgument(world) && !expandsInShellQuotes(world);
 }
 
 QString buildableDefaultWorld(const Config &config)

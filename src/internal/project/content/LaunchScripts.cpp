@@ -80,7 +80,7 @@ void appendScript(IProjectProcessingTask &task, const QString &templatesPath,
 {
     const QString file = scriptFile(name);
     pairs.append({QByteArrayLiteral("$(COMMAND_LINE)"), command});
-    task.appendCopyFile(Fs::join(templatesPath, scriptFile(templateName)), file,
+    task.appendCopyFile(CopySource(templatesPath, scriptFile(templateName)), file,
                         LAUNCHER_CONSOLE_TAG);
     task.appendReplaceInFile(file, std::move(pairs));
     // A script whose copy went beside the user's version is made runnable there.

@@ -33,7 +33,8 @@ void appendCopyMigrationUtilsTasks(IProjectProcessingTask &task, const Sdk &sdk)
     if (sdk.internalVersion <= 55)
         return;
     const QString oldInterpreter = Utils::Host::toExecName(u"brs_2.5.0.1_x64");
-    task.appendCopyDir(getUpgradeContentScriptsPath(sdk), QStringLiteral("utils/upgrade"), MIGRATION_TAG,
+    task.appendCopyDir(CopySource::within(sdk.path, getUpgradeContentScriptsPath(sdk)),
+                       QStringLiteral("utils/upgrade"), MIGRATION_TAG,
                        [oldInterpreter](QStringView path) {
                            return Fs::getFilename(path) != oldInterpreter;
                        },
@@ -45,7 +46,8 @@ void appendEditor2MigrationTasks(IProjectProcessingTask &task, const Sdk &sdk)
     if (sdk.internalVersion < 52 || sdk.internalVersion > 55)
         return;
     const QString source = getUpgradeContentScriptsPath(sdk);
-    task.appendCopyDir(source, Fs::join({QStringLiteral("data"), QStringLiteral("editor2"),
+    task.appendCopyDir(CopySource::within(sdk.path, source),
+                       Fs::join({QStringLiteral("data"), QStringLiteral("editor2"),
                                          QStringLiteral("upgrade")}),
                        BRAKMOR_EDITOR2_DATA_TAG,
                        [folder = QDir(source)](QStringView path) {

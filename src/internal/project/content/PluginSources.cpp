@@ -84,7 +84,8 @@ void prepareCmakeUtilsForPlugins(IProjectProcessingTask &task, const Config &con
         || getPluginApiForProjectApi(api) != AppApi::Cpp_CMake)
         return;
     const auto isHelper = [](QStringView path) { return Fs::getFilename(path) != PLUGIN_BUILD_FILE; };
-    task.appendCopyDir(getApiDirPath(sdk, AppApi::Cpp_CMake), QStringLiteral("source"),
+    task.appendCopyDir(CopySource::within(sdk.path, getApiDirPath(sdk, AppApi::Cpp_CMake)),
+                       QStringLiteral("source"),
                        PROJECT_SOURCES_TAG, isHelper, false);
 }
 
@@ -99,7 +100,8 @@ void preparePluginTemplate(IProjectProcessingTask &task, const Config &config, c
     const QString buildFile = Fs::join(root, PLUGIN_BUILD_FILE);
 
     task.appendCreateDir(root, PROJECT_SOURCES_TAG);
-    task.appendCopyFile(Fs::join(ideFolder, PLUGIN_BUILD_FILE), buildFile, PROJECT_SOURCES_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, Fs::join(ideFolder, PLUGIN_BUILD_FILE)),
+                        buildFile, PROJECT_SOURCES_TAG);
     // The plugin's own precision goes first and wins over the generic pair of the same name.
     Replacements buildPairs = {{QByteArrayLiteral("DefaultPlugin"), nameBytes},
                                {QByteArrayLiteral("$(PLUGIN_NAME)"), nameBytes},
@@ -114,14 +116,17 @@ void preparePluginTemplate(IProjectProcessingTask &task, const Config &config, c
     const QString cpp = Fs::join(root, Fs::setExtension(name, u"cpp"));
     const QString header = Fs::join(root, Fs::setExtension(name, u"h"));
     const QString json = Fs::join(root, Fs::setExtension(name, u"json"));
-    task.appendCopyFile(Fs::join(sources, QStringLiteral("Plugin.cpp")), cpp, PROJECT_SOURCES_TAG);
-    task.appendCopyFile(Fs::join(sources, QStringLiteral("Plugin.h")), header, PROJECT_SOURCES_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, Fs::join(sources, QStringLiteral("Plugin.cpp"))),
+                        cpp, PROJECT_SOURCES_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, Fs::join(sources, QStringLiteral("Plugin.h"))),
+                        header, PROJECT_SOURCES_TAG);
     if (!kind.editor) {
         for (const QString &file : {cpp, header})
             task.appendReplaceInFile(file, QByteArrayLiteral("@PLUGIN_CLASS_AND_FILE_NAME@"), nameBytes);
         return;
     }
-    task.appendCopyFile(Fs::join(ideFolder, QStringLiteral("DefaultPlugin.json")), json,
+    task.appendCopyFile(CopySource::within(sdk.path, Fs::join(ideFolder, QStringLiteral("DefaultPlugin.json"))),
+                        json,
                         PROJECT_SOURCES_TAG);
     const Replacements sourcePairs = {
         {QByteArrayLiteral("@PLUGIN_CLASS_AND_FILE_NAME@"), nameBytes},
@@ -148,11 +153,14 @@ void appendPluginSamples(IProjectProcessingTask &task, const Config &config, con
         const QString ideFolder = Fs::join(templateFolder, QStringLiteral("CMake"));
         task.appendCreateDir(root, PROJECT_SOURCES_TAG);
         if (kind.regenerate) {
-            task.appendCopyDir(ideFolder, root, PROJECT_SOURCES_TAG, is_build_file, false);
+            task.appendCopyDir(CopySource::within(sdk.path, ideFolder),
+                               root, PROJECT_SOURCES_TAG, is_build_file, false);
         } else {
-            task.appendCopyDir(Fs::join(templateFolder, QStringLiteral("source")), root,
+            task.appendCopyDir(CopySource::within(sdk.path, Fs::join(templateFolder, QStringLiteral("source"))),
+                               root,
                                PROJECT_SOURCES_TAG, {}, false);
-            task.appendCopyDir(ideFolder, root, PROJECT_SOURCES_TAG, {}, false);
+            task.appendCopyDir(CopySource::within(sdk.path, ideFolder),
+                               root, PROJECT_SOURCES_TAG, {}, false);
         }
         const QStringList debugPlugins = kind.editor ? getDebugCommandDefaultPlugins(config)
                                                      : QStringList{sample.vendor + sample.name};

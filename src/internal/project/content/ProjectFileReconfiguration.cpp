@@ -16,18 +16,30 @@
 namespace Pr::Private {
 namespace {
 
-// Each .NET generation's framework and assembly names, applied in order so that a move across
-// several generations runs the whole chain.
+// Each value carried through the pairs after it: the file is filled in one pass, which searches
+// no value again, and a move across several generations still runs the whole chain.
+Replacements chained(Replacements pairs)
+{
+    for (int i = 0; i < pairs.size(); ++i) {
+        for (int later = i + 1; later < pairs.size(); ++later)
+            pairs[i].second.replace(pairs.at(later).first, pairs.at(later).second);
+    }
+    return pairs;
+}
+
+// The previous SDK's path in both forms, then the framework and assembly names of each .NET
+// generation crossed.
 Replacements reconfigureReplacements(const Config &config, const Sdk &sdk, const Sdk &previous)
 {
     const QByteArray target = sdk.path.toUtf8();
-    Replacements pairs = {{previous.path.toUtf8(), target},
-                          {QString(previous.path).replace('/', '\\').toUtf8(), target}};
+    const Replacements paths = {{previous.path.toUtf8(), target},
+                                {QString(previous.path).replace('/', '\\').toUtf8(), target}};
     const quint16 from = previous.internalVersion;
     const quint16 to = sdk.internalVersion;
     if (config.appApi != AppApi::Cs_Dnc || from == to)
-        return pairs;
+        return paths;
     const auto crosses = [from, to](quint16 lastOld) { return from <= lastOld && to > lastOld; };
+    Replacements pairs;
     if (crosses(46)) {
         pairs += {{QByteArrayLiteral("netcoreapp2.2"), QByteArrayLiteral("netcoreapp3.1")},
                   {QByteArrayLiteral("<Reference Include=\"System\"/>"), QByteArray()},
@@ -41,7 +53,7 @@ Replacements reconfigureReplacements(const Config &config, const Sdk &sdk, const
     }
     if (crosses(52))
         pairs += {{QByteArrayLiteral("net5.0"), QByteArrayLiteral("net6.0")}};
-    return pairs;
+    return paths + chained(pairs);
 }
 
 // The user may have edited the build file: it is processed again and its SDK references are

@@ -38,11 +38,13 @@ QString dotNetPropertiesSource(const Config &config, const Sdk &sdk, const QStri
 bool appendTemplateCopies(IProjectProcessingTask &task, const Config &config, const Sdk &sdk)
 {
     const QString folder = getApiDirPath(sdk, config.appApi);
-    const auto copy = [&task, &folder](const QString &file, const QString &destination) {
-        task.appendCopyFile(Fs::join(folder, file), destination, PROJECT_SOURCES_TAG);
+    const auto copy = [&task, &folder, &sdk](const QString &file, const QString &destination) {
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(folder, file)),
+                            destination, PROJECT_SOURCES_TAG);
     };
-    const auto copyFolder = [&task](const QString &source, const QString &destination) {
-        task.appendCopyDir(source, destination, PROJECT_SOURCES_TAG, {}, false);
+    const auto copyFolder = [&task, &sdk](const QString &source, const QString &destination) {
+        task.appendCopyDir(CopySource::within(sdk.path, source),
+                           destination, PROJECT_SOURCES_TAG, {}, false);
     };
     const QString &name = config.name;
     switch (config.appApi) {
@@ -113,10 +115,11 @@ void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &c
         const QString variables = QStringLiteral("cmake/BrakmorCMakeVariables.cmake");
         const QString demoCMake = Fs::join(demoSources, QStringLiteral("cmake"));
         if (task.fs().isDir(demoCMake))
-            task.appendCopyDir(demoCMake, sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
+            task.appendCopyDir(CopySource::within(demo.path, demoCMake),
+                               sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG, {}, false);
         else
             task.appendCreateDir(sourceFile(QStringLiteral("cmake")), PROJECT_SOURCES_TAG);
-        task.appendCopyFile(Fs::join(getApiDirPath(sdk, config.appApi), variables),
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(getApiDirPath(sdk, config.appApi), variables)),
                             sourceFile(variables), PROJECT_SOURCES_TAG);
         return;
     }
@@ -130,7 +133,7 @@ void appendAdditionalProjFilesTask(IProjectProcessingTask &task, const Config &c
                 << QStringLiteral("The demo's application name is not a file name: %1").arg(demo.customApp);
             return;
         }
-        task.appendCopyFile(Fs::join(demoSources, Fs::appendExtension(demo.customApp, u"vcxproj.filters")),
+        task.appendCopyFile(CopySource(demoSources, Fs::appendExtension(demo.customApp, u"vcxproj.filters")),
                             sourceFile(Fs::appendExtension(config.name, u"vcxproj.filters")),
                             PROJECT_SOURCES_TAG);
         return;

@@ -76,7 +76,8 @@ QStringList getDebugCommandDefaultPlugins(const Config &config);
 QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList &plugins);
 // Whether the world name may stand in the build files and in the engine's console command: one
 // that the engine's rule passes (isPassableWorldName: no quote, no "&&", no control character,
-// so no line break) and that cannot end a CMake bracket argument ("]]", "]=]", ...).
+// so no line break), that cannot end a CMake bracket argument (no "]" followed by "]" or "="),
+// and that holds nothing a shell expands inside double quotes ("$", "`", "\").
 bool isBuildableWorldName(const QString &world);
 // The project's default world as everything made for the project names it (the data files, the
 // project file, the build files, the debug command): the project's name when there is none, and

@@ -40,7 +40,8 @@ void appendQtProxyTask(IProjectProcessingTask &task, const Config &config, const
     const auto isProxyFile = [](QStringView path) {
         return Fs::getFilename(path) != QLatin1String("main_qt.cpp") && isCppFile(path);
     };
-    task.appendCopyDir(getAppMainPath(sdk, config.appApi), QStringLiteral("source"),
+    task.appendCopyDir(CopySource::within(sdk.path, getAppMainPath(sdk, config.appApi)),
+                       QStringLiteral("source"),
                        PROJECT_SOURCES_TAG, isProxyFile, false);
 }
 

@@ -33,7 +33,8 @@ bool appendShippedBrk(IProjectProcessingTask &task, const Sdk &sdk, const QStrin
     const QString shipped = Fs::join(getDataPath(sdk), Fs::setExtension(name, u"brk"));
     if (!isFileExists(shipped))
         return false;
-    task.appendCopyFile(shipped, getDstBrkFilepath(name), BRAKMOR_DATA_TAG);
+    task.appendCopyFile(CopySource::within(sdk.path, shipped),
+                        getDstBrkFilepath(name), BRAKMOR_DATA_TAG);
     return true;
 }
 
@@ -46,7 +47,7 @@ bool editor2DataHoldsMigrationScripts(const Sdk &sdk)
 
 void appendSystemDataDirTasks(IProjectProcessingTask &task, const Sdk &sdk, const QString &name)
 {
-    task.appendCopyDir(Fs::join(getDataPath(sdk), name), Fs::join(DATA, name), BRAKMOR_DATA_TAG, {},
+    task.appendCopyDir(CopySource(getDataPath(sdk), name), Fs::join(DATA, name), BRAKMOR_DATA_TAG, {},
                        false);
 }
 
@@ -63,7 +64,7 @@ void appendEngineDataTasks(IProjectProcessingTask &task, const Sdk &sdk, const Q
     const QString folder = Fs::join(getDataPath(sdk), name);
     const QString cache = getBrkCacheFilepath(sdk, name, {folder});
     if (isFileExists(cache))
-        task.appendCopyFile(cache, archive, BRAKMOR_DATA_TAG);
+        task.appendCopyFile(CopySource(cache), archive, BRAKMOR_DATA_TAG);
     else
         task.appendCompressFileTask(packer, folder, archive, BRAKMOR_DATA_TAG, cache);
 }
@@ -76,7 +77,8 @@ void appendEditor2DataTasks(IProjectProcessingTask &task, const Config &config, 
     const QString projectFolder = Fs::join(DATA, EDITOR2);
     const QString packer = getBrkPath(sdk);
     if (!isFileExists(packer)) {
-        task.appendCopyDir(folder, projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, folder),
+                           projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
         appendEditor2MigrationTasks(task, sdk);
         return;
     }
@@ -87,11 +89,12 @@ void appendEditor2DataTasks(IProjectProcessingTask &task, const Config &config, 
     const QString archive = getDstBrkFilepath(EDITOR2);
     const QString cache = getBrkCacheFilepath(sdk, EDITOR2, signedFolders);
     if (isFileExists(cache)) {
-        task.appendCopyFile(cache, archive, BRAKMOR_DATA_TAG);
+        task.appendCopyFile(CopySource(cache), archive, BRAKMOR_DATA_TAG);
     } else if (!editor2DataHoldsMigrationScripts(sdk)) {
         task.appendCompressFileTask(packer, folder, archive, BRAKMOR_DATA_TAG, cache);
     } else {
-        task.appendCopyDir(folder, projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
+        task.appendCopyDir(CopySource::within(sdk.path, folder),
+                           projectFolder, BRAKMOR_EDITOR2_DATA_TAG, {}, false);
         appendEditor2MigrationTasks(task, sdk);
         task.appendCompressFileTask(packer, Fs::join(config.path, projectFolder), archive,
                                     BRAKMOR_DATA_TAG, cache);
@@ -109,7 +112,7 @@ void appendSystemDataTasks(IProjectProcessingTask &task, const Config &config, c
         appendEngineDataTasks(task, sdk, name);
     appendEditor2DataTasks(task, config, sdk);
     const QString mount = Fs::join(DATA, QStringLiteral("root_mount.bmount"));
-    task.appendCopyFile(Fs::join(sdk.path, mount), mount, BRAKMOR_DATA_TAG);
+    task.appendCopyFile(CopySource(sdk.path, mount), mount, BRAKMOR_DATA_TAG);
 }
 
 } // namespace Pr::Private

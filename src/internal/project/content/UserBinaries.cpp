@@ -52,12 +52,12 @@ QPair<QString, QString> userBinSource(AppTemplate appTemplate, const Config &con
 }
 
 // A file of the demo's binaries folder, copied under the given name when the demo has it.
-void copyFromDemo(IProjectProcessingTask &task, const QString &demoFolder, const QString &file,
-                  const QString &destination, bool binary, const QString &tag)
+void copyFromDemo(IProjectProcessingTask &task, const Demo &demo, const QString &demoFolder,
+                  const QString &file, const QString &destination, bool binary, const QString &tag)
 {
-    const QString source = Fs::join(demoFolder, file);
-    if (!isFileExists(source))
+    if (!isFileExists(Fs::join(demoFolder, file)))
         return;
+    const CopySource source = CopySource::within(demo.path, Fs::join(demoFolder, file));
     if (binary)
         task.appendCopyBinaryFile(source, Fs::join(BIN, destination), tag);
     else
@@ -69,7 +69,7 @@ void appendIgHost(IProjectProcessingTask &task, const Sdk &sdk, const Demo &demo
     const QString demoFolder = getBinPath(demo, sdk.internalVersion, false);
     const Precision precision = sdk.internalVersion >= 54 ? Precision::Double : Precision::Float;
     for (const QString &name : toBrakmorBinaryNames(u"ig_host", precision))
-        copyFromDemo(task, demoFolder, exeName(name), exeName(name), true, TEMPLATE_BINARIES_TAG);
+        copyFromDemo(task, demo, demoFolder, exeName(name), exeName(name), true, TEMPLATE_BINARIES_TAG);
 }
 
 // The IG template's plugins and run-time libraries of SDKs that had no IG editor plugin.
@@ -78,8 +78,12 @@ void appendLegacyIgLibraries(IProjectProcessingTask &task, const Config &config,
 {
     for (const QString &plugin :
          SdkMetaProvider::getTemplateInternalPlugins(sdk, AppTemplate::Ig, config.appApi)) {
-        for (const QString &name : toBrakmorBinaryNames(plugin, config.precision))
-            copyFromDemo(task, igBin, soName(name), soName(name), true, TEMPLATE_BINARIES_TAG);
+        for (const QString &name : toBrakmorBinaryNames(plugin, config.precision)) {
+            const QString file = soName(name);
+            if (isFileExists(Fs::join(igBin, file)))
+                task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(igBin, file)),
+                                          Fs::join(BIN, file), TEMPLATE_BINARIES_TAG);
+        }
     }
     QStringList hla;
     for (const QStringView name : {u"HLA", u"FedTime", u"CERTI", u"RTI-NG"})
@@ -92,7 +96,8 @@ void appendLegacyIgLibraries(IProjectProcessingTask &task, const Config &config,
                                 ? QStringList{QStringLiteral("libkdis.so.0"), QStringLiteral("libkdisd.so.0")}
                                 : QStringList{QStringLiteral("libkdis.so"), QStringLiteral("libkdisd.so")};
     for (const QString &lib : dis)
-        task.appendCopyFile(Fs::join(igBin, lib), Fs::join(BIN, lib), PLUGINS_TAG);
+        task.appendCopyFile(CopySource::within(sdk.path, Fs::join(igBin, lib)),
+                            Fs::join(BIN, lib), PLUGINS_TAG);
 }
 
 } // namespace
@@ -106,7 +111,8 @@ void appendUserBinTasks(IProjectProcessingTask &task, AppTemplate appTemplate, c
     for (const bool debug : {true, false}) {
         const QString source = exeName(toBrakmorBinaryName(base, config.precision, debug));
         const QString destination = exeName(toBrakmorBinaryName(config.name, Precision::Float, debug));
-        task.appendCopyBinaryFile(Fs::join(folder, source), Fs::join(BIN, destination),
+        task.appendCopyBinaryFile(CopySource::within(sdk.path, Fs::join(folder, source)),
+                                  Fs::join(BIN, destination),
                                   USER_BINARIES_TAG);
     }
 }
@@ -128,7 +134,7 @@ void appendUserBinTasks(IProjectProcessingTask &task, const Config &config, cons
         const QStringList sources = toBrakmorBinaryNames(demo.customApp, precision);
         const QStringList destinations = toBrakmorBinaryNames(config.name, Precision::Float);
         for (int i = 0; i < sources.size(); ++i) {
-            copyFromDemo(task, demoFolder, exeName(sources[i]), exeName(destinations[i]), false,
+            copyFromDemo(task, demo, demoFolder, exeName(sources[i]), exeName(destinations[i]), false,
                          USER_BINARIES_TAG);
         }
     } else {
@@ -136,7 +142,7 @@ void appendUserBinTasks(IProjectProcessingTask &task, const Config &config, cons
             << QStringLiteral("The demo's application name is not a file name: %1").arg(demo.customApp);
     }
     for (const QString &file : {QStringLiteral("brakmor_editor.cfg"), QStringLiteral("brakmor_editor2.cfg")})
-        copyFromDemo(task, demoFolder, file, file, false, USER_BINARIES_TAG);
+        copyFromDemo(task, demo, demoFolder, file, file, false, USER_BINARIES_TAG);
 }
 
 void appendTemplateBinTasks(IProjectProcessingTask &task, AppTemplate appTemplate,
@@ -191,7 +197,8 @@ void appendCopyTemplateEditorPlugin(QString pluginName, IProjectProcessingTask &
         const QString source = Fs::join({sourceFolder, subfolder, file});
         if (isFileExists(source)) {
             task.appendCreateDir(relative, tag);
-            task.appendCopyBinaryFile(source, Fs::join({relative, subfolder, file}), tag);
+            task.appendCopyBinaryFile(CopySource::within(sdk.path, source),
+                                      Fs::join({relative, subfolder, file}), tag);
         } else {
             qCWarning(log_cat).noquote() << QStringLiteral("Editor %1 plugin '%2' not found.")
                                                 .arg(debug ? QStringLiteral("debug") : QStringLiteral("release"),
@@ -212,7 +219,7 @@ void appendCommandLineTasks(IProjectProcessingTask &task, const Config &config, 
             continue;
         for (const QString &name : toBrakmorBinaryNames(tool, config.precision)) {
             const QString file = exeName(name);
-            task.appendCopyBinaryFile(Fs::join(getBinPath(sdk), file), Fs::join(BIN, file),
+            task.appendCopyBinaryFile(CopySource(getBinPath(sdk), file), Fs::join(BIN, file),
                                       BINARIES_TAG);
         }
     }

@@ -3,6 +3,7 @@
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "private/Links.h"
+#include "private/OnePassReplacement.h"
 #include "private/UserChanges.h"
 
 #include <project/Logging.h>
@@ -106,6 +107,16 @@ bool copyToPlace(const QString &from, const QString &sourcePath, const QString &
     return true;
 }
 
+// The copy of a source already placed: the destination is placed here.
+bool copyPlacedSource(const QString &from, const QString &sourcePath, const QString &root,
+                      const QString &relative, const Fs::IFileSystem &fs)
+{
+    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
+    if (!placed)
+        return false;
+    return copyToPlace(from, sourcePath, *placed, fs);
+}
+
 struct FileToCopy
 {
     QString source;
@@ -145,7 +156,7 @@ bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &
         if (!copied[size_t(index)])
             return;
         copied[size_t(index)] = file.destination.isEmpty()
-            ? copyFile(file.source, root, file.relative, fs)
+            ? copyPlacedSource(file.source, file.source, root, file.relative, fs)
             : copyToPlace(file.source, file.source, file.destination, fs);
     });
     bool complete = true;
@@ -185,10 +196,18 @@ CopySource::CopySource(const QString &folder, const QString &relative)
 {
 }
 
+CopySource CopySource::within(const QString &folder, const QString &path)
+{
+    return CopySource(folder, QDir(folder).relativeFilePath(path));
+}
+
 tl::optional<QString> CopySource::place(const char *operation) const
 {
-    if (m_folder.isEmpty())
-        return m_path;
+    // The copy opens its source without following a link, so the path's own is followed here.
+    if (m_folder.isEmpty()) {
+        const QString target = QFileInfo(m_path).canonicalFilePath();
+        return target.isEmpty() ? m_path : target;
+    }
     tl::optional<QString> placed = Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed);
     if (!placed)
         qCWarning(log_cat).noquote()
@@ -246,12 +265,7 @@ bool copyFile(const CopySource &source, const QString &root, const QString &rela
               const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> from = source.place("copyFile");
-    if (!from)
-        return false;
-    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
-    if (!placed)
-        return false;
-    return copyToPlace(*from, source.path(), *placed, fs);
+    return from && copyPlacedSource(*from, source.path(), root, relative, fs);
 }
 
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
@@ -345,14 +359,10 @@ bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray
 
 bool replaceInFile(const QString &path, const Replacements &replacements)
 {
-    tl::optional<QByteArray> content = readExistingFile(path);
+    const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
         return isMissing(path);
-    for (const auto &[from, to] : replacements) {
-        if (!from.isEmpty())
-            content->replace(from, to);
-    }
-    return rewriteFile(path, *content);
+    return rewriteFile(path, replacedInOnePass(*content, replacements));
 }
 
 bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement)

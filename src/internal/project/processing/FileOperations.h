@@ -25,17 +25,16 @@ namespace Pr::Private {
 
 // A file or folder that a copy reads. Given with the folder it is copied from (an SDK, a template,
 // a demo or a pack), it stays in that folder on disk: a source that a link on its way, at any
-// level, leads out of it is refused, and so is its copy. A path alone is taken as it is.
+// level, leads out of it is refused, and so is its copy. A path alone is taken as it is, links
+// followed.
 class CopySource
 {
 public:
-    // Implicit: most sources are a path of their own.
-    CopySource(QString path);
-    CopySource(const char *path)
-        : CopySource(QString::fromUtf8(path))
-    {
-    }
+    // Explicit: a source that nothing confines is always meant so, never a path passed on.
+    explicit CopySource(QString path);
     CopySource(const QString &folder, const QString &relative);
+    // A path of the folder given whole, as the folder's layout names it.
+    static CopySource within(const QString &folder, const QString &path);
 
     // The absolute path.
     const QString &path() const { return m_path; }
@@ -53,7 +52,8 @@ private:
 
 // Takes an entry's absolute path; false leaves the entry (and a folder's contents) out.
 using PathFilter = std::function<bool(QStringView)>;
-// Search and replacement bytes, applied in order.
+// Search and replacement bytes; where the search bytes of several pairs begin at one place, the
+// first pair wins.
 using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 
 // Creates the file, empty, when it is missing (never truncates) and sets one of its times.
@@ -63,10 +63,10 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
 void markModifiedNow(const QString &path);
 
 // Copies one file over whatever is at the destination. A source that is a link gives the file it
-// points to; one that is no regular file (a pipe, a device) is refused without waiting on it. A
-// destination that is a link is replaced, never written through. True when the destination is to
-// be recorded (recordCopy); the copies of a task run on several threads, their records on the
-// file list's own.
+// points to, as placed: a link put there since is refused, and so is a source that is no regular
+// file (a pipe, a device), without waiting on it. A destination that is a link is replaced, never
+// written through. True when the destination is to be recorded (recordCopy); the copies of a task
+// run on several threads, their records on the file list's own.
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
               const Fs::IFileSystem &fs);
 // An existing destination is only to be recorded. A missing source leaves an empty destination
@@ -82,9 +82,9 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 // the destination folder and its ancestors are recorded too. A recorded file there that the user
 // changed is kept, its copy going to its side file (sideFileOf). The folders and links are made in
 // the order of the listing, the files then copied by the workers (one where folders of the
-// destination are one folder under two names, through links). A file that fails or is refused is
-// logged and skipped, and the copy goes on but fails; a folder that cannot be created ends it,
-// once the files listed before it are copied.
+// destination are one folder under two names, through links). A file that fails or is refused (a
+// link put in its place since the listing) is logged and skipped, and the copy goes on but fails;
+// a folder that cannot be created ends it, once the files listed before it are copied.
 // Links never lead out: one whose relative target, resolved in the source folder link by link,
 // stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.
@@ -103,7 +103,8 @@ bool rewriteFile(const QString &path, const QByteArray &content);
 
 // Rewrite an existing file in one step (a failed write keeps the old content). A missing file is
 // never created and is no failure: false when the file is there and could not be read or
-// rewritten. Empty search bytes are skipped.
+// rewritten. The pairs are replaced in one pass over the file's text: no value put in is searched
+// again. Empty search bytes are skipped.
 bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
 bool replaceInFile(const QString &path, const Replacements &replacements);
 // The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.

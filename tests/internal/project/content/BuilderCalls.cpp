@@ -37,7 +37,7 @@ constexpr int END_WAIT_MS = 20000;
 Pr::Private::CopySource sourceOf(const Fakes::RecordingBuilder::Call &call)
 {
     if (call.sourceFolder.isEmpty())
-        return call.source;
+        return Pr::Private::CopySource(call.source);
     return Pr::Private::CopySource(call.sourceFolder, Fs::relativeTo(call.source, call.sourceFolder));
 }
 

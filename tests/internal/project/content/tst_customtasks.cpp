@@ -3,7 +3,10 @@
 
 #include "BuilderCalls.h"
 
+#include <fakes/base/LogCapture.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +174,62 @@ private Q_SLOTS:
 
         QVERIFY(recorder.calls().isEmpty());
         QCOMPARE(recorder.refused().size(), 1);
+    }
+
+    // Copied for real: a source of the SDK or demo that a link takes out of its folder fails its
+    // step with a warning and brings nothing in, and nothing outside changes.
+    void sourceLeadingOut_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<CustomTask>("node");
+        QTest::addColumn<QStringList>("project");
+        QTest::addColumn<int>("failed");
+
+        CustomTask file = copyFile("bin/app_x64");
+        CustomTask demoFile = file;
+        demoFile.source = CustomTask::Source::Demo;
+        CustomTask kept = demoFile;
+        kept.replace = false;
+        CustomTask demoFolder = step(CustomTask::Type::CopyDir, "bin");
+        demoFolder.source = CustomTask::Source::Demo;
+        QTest::newRow("demo file as a link leading out")
+            << QStringList{"demo/bin/app_x64 -> ../../outside/secret"} << demoFile << QStringList{"bin/"} << 1;
+        QTest::newRow("demo file not replaced, as a link leading out")
+            << QStringList{"demo/bin/app_x64 -> ../../outside/secret"} << kept << QStringList{"bin/"} << 1;
+        QTest::newRow("demo folder as a link leading out")
+            << QStringList{"demo/bin -> ../outside"} << demoFolder << QStringList{"bin/"} << 1;
+        QTest::newRow("SDK file as a link leading out")
+            << QStringList{"sdk/bin/app_x64 -> ../../outside/secret"} << file << QStringList{"bin/"} << 1;
+        QTest::newRow("demo file as a link staying inside")
+            << QStringList{"demo/bin/real", "demo/bin/app_x64 -> ./real"} << demoFile
+            << QStringList{"bin/", "bin/app_x64"} << 0;
+    }
+
+    void sourceLeadingOut()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(CustomTask, node);
+        QFETCH(QStringList, project);
+        QFETCH(int, failed);
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(),
+                                QStringList{"outside/secret", "outside/app_x64", "sdk/", "demo/", "project/bin/"} + tree));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        Pr::Sdk sdk;
+        sdk.path = parent.filePath("sdk");
+        Pr::Demo demo;
+        demo.path = parent.filePath("demo");
+        Pr::Private::ProjectProcessingTask task(parent.filePath("project"),
+                                                std::make_unique<Pr::Private::FileList>(), m_project.fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::executeCustomTask(task, node, sdk, linuxConfig(), demo);
+        Fakes::LogCapture log;
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), failed);
+
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter(" refused: the source ").size(), failed);
+        QCOMPARE(Fakes::listTree(parent.filePath("project")), project);
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
     }
 
     void demoSource()

@@ -1,5 +1,9 @@
+#include <project/content/CSharpProjects.h>
+#include <project/content/Data.h>
 #include <project/content/private/CsProjConfigurations.h>
 #include <project/content/private/DotNetProject.h>
+
+#include "BuilderCalls.h"
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -70,13 +74,22 @@ QString condition(const QString &configuration)
 
 const QString PLATFORM_PAIR = QStringLiteral("'$(Configuration)|$(Platform)' == 'Release|AnyCPU'");
 
+const QString IG_CONFIG = QStringLiteral("data/ig_config.xml");
+
+// The steps that read a file of the project, each queued as the task factory queues it.
+enum class FileStep { FixUp, Compile, IgEdit };
+
 } // namespace
+
+Q_DECLARE_METATYPE(FileStep)
 
 class tst_DotNetProject : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_tmp;
+    Fakes::ConfigFile m_configFile;
+    Fakes::FileSystem m_fs{m_configFile};
     // The system's search path, which init replaces by the fake dotnet's folder.
     const QByteArray m_systemPath = qgetenv("PATH");
 
@@ -515,6 +528,72 @@ private Q_SLOTS:
 
         QCOMPARE(Fakes::snapshotTree(root()), before);
         QVERIFY(log.texts(QtWarningMsg, "Project").contains("File writing error(" + projectFile("App.csproj") + ")"));
+    }
+
+    // A file that is there but cannot be read fails its step with one warning, whatever the step
+    // would have made of it, and stays as it was; a pipe in its place is never waited on.
+    void refusedReadsFailTheStep_data()
+    {
+        QTest::addColumn<FileStep>("step");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("pipe");
+
+        for (const bool pipe : {true, false}) {
+            const char *kind = pipe ? "pipe" : "unreadable";
+            QTest::addRow("fix-up, %s", kind) << FileStep::FixUp << QStringLiteral("App.csproj") << pipe;
+            QTest::addRow("build, %s", kind) << FileStep::Compile << QStringLiteral("App.csproj") << pipe;
+            QTest::addRow("solution pruning, %s", kind) << FileStep::Compile << QStringLiteral("App.sln") << pipe;
+            QTest::addRow("image generator configuration, %s", kind) << FileStep::IgEdit << IG_CONFIG << pipe;
+        }
+    }
+
+    void refusedReadsFailTheStep()
+    {
+        QFETCH(FileStep, step);
+        QFETCH(QString, file);
+        QFETCH(bool, pipe);
+        // Root reads what its owner may not. The child's init puts the fake dotnet back.
+        if (!pipe && Fakes::runsAsRoot()) {
+            qputenv("PATH", m_systemPath);
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
+        QVERIFY(Fakes::writeFile(projectFile(IG_CONFIG), "<ig_config><databases><database "
+                                                         "world_name=\"template\" /></databases></ig_config>"));
+        // Built once, the project file is written again as it is: only the solution is left to refuse.
+        if (file == QLatin1String("App.sln"))
+            QVERIFY(CsProj::compileProject(root(), "App"));
+        const QString path = projectFile(file);
+        if (pipe)
+            QVERIFY(QFile::remove(path) && Fakes::makeTree(root(), {file + " |"}));
+        else
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
+        Pr::Config config;
+        config.name = "App";
+        config.appApi = Pr::AppApi::Cs_Dnc;
+        config.path = root();
+        Pr::Private::ProjectProcessingTask task(root(), std::make_unique<Pr::Private::FileList>(),
+                                                m_fs, Utils::OsType::Linux, false);
+        switch (step) {
+        case FileStep::FixUp:
+            Pr::Private::appendFixupCsprojTask(task, config);
+            break;
+        case FileStep::Compile:
+            Pr::Private::appendCompileProjectTasks(task, config, Pr::Sdk());
+            break;
+        case FileStep::IgEdit:
+            Pr::Private::appendIgConfigReplacement(task, config);
+            break;
+        }
+        const QStringList before = Fakes::snapshotTree(root());
+        Fakes::LogCapture log;
+
+        QCOMPARE(BuilderCalls::runWithin(task, root()), 1);
+
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+        // Beside the task's own line that counts its failed steps.
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter(path).size(), 1);
     }
 };
 

@@ -144,9 +144,15 @@ private Q_SLOTS:
         QTest::newRow("with a bracket closer: the project's name") << "Demo1" << "a]]b" << QByteArray("Demo1");
         QTest::newRow("with a longer bracket closer: the project's name")
             << "Demo1" << "a]==]b" << QByteArray("Demo1");
+        QTest::newRow("with a bracket and an equals sign at the end: the project's name")
+            << "Demo1" << "a]=" << QByteArray("Demo1");
+        // The debug command reaches a shell inside double quotes, where these still expand.
+        QTest::newRow("with a dollar: the project's name") << "Demo1" << "a$$b" << QByteArray("Demo1");
+        QTest::newRow("with a backquote: the project's name") << "Demo1" << "a`b`" << QByteArray("Demo1");
+        QTest::newRow("with a backslash: the project's name") << "Demo1" << "a\\b" << QByteArray("Demo1");
         // Escaped by each build file's format.
-        QTest::newRow("with a dollar and a hash") << "Demo1" << "a$$b#c" << QByteArray("a$$b#c");
-        QTest::newRow("with brackets that close nothing") << "Demo1" << "a] ]b[[" << QByteArray("a] ]b[[");
+        QTest::newRow("with a hash and quotes") << "Demo1" << "a#b'c'" << QByteArray("a#b'c'");
+        QTest::newRow("with brackets that close nothing") << "Demo1" << "a] ]b[[ =]" << QByteArray("a] ]b[[ =]");
     }
 
     void worldName()
@@ -253,10 +259,18 @@ private Q_SLOTS:
         QTest::newRow("starting world with a bracket closer")
             << "Demo1" << "rig" << "x]=]y" << quint16(59) << QStringList{} << "-data_path ../"
             << QStringList{"World name left out of the debug command line: x]=]y"};
-        QTest::newRow("backslash and blank pass") << "Demo1" << "my \\ world" << "" << quint16(59)
-                                                  << QStringList{}
-                                                  << "-data_path ../ -console_command \"world_load \\\"my \\ world\\\"\""
-                                                  << QStringList{};
+        QTest::newRow("blank and hash pass") << "Demo1" << "my #world" << "" << quint16(59)
+                                             << QStringList{}
+                                             << "-data_path ../ -console_command \"world_load \\\"my #world\\\"\""
+                                             << QStringList{};
+        QTest::newRow("starting world with a command substitution")
+            << "Demo1" << "rig" << "$(touch x)" << quint16(59) << QStringList{} << "-data_path ../"
+            << QStringList{"World name left out of the debug command line: $(touch x)"};
+        QTest::newRow("default world with a backslash")
+            << "Demo1" << "my \\ world" << "" << quint16(59) << QStringList{}
+            << "-data_path ../ -console_command \"world_load \\\"Demo1\\\"\""
+            << QStringList{"World name \"my \\ world\" replaced by the project name \"Demo1\": build files "
+                           "and the engine's command line cannot hold it"};
     }
 
     void debugCommand()

@@ -9,6 +9,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
+#include <fakes/standins/FakeProgram.h>
 
 #include <fs/Utils.h>
 
@@ -20,12 +21,14 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using Pr::AppApi;
@@ -138,13 +141,15 @@ struct ToolRun
 
 // Runs the tool from the executable search path in the folder to its end; its output and errors
 // as one text.
-ToolRun runTool(const QString &tool, const QStringList &arguments, const QString &folder)
+ToolRun runTool(const QString &tool, const QStringList &arguments, const QString &folder,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
         return {false, tool + " is not installed"};
     QProcess process;
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolRun run;
@@ -263,6 +268,20 @@ QString debugCommandWith(const QString &world)
     return QStringLiteral("-data_path ../ -console_command \"world_load \\\"%1\\\"\"").arg(world);
 }
 
+// Whether the tool's list can name the file: make takes only plain names, and no list holds a
+// control character; CMake cannot keep a backslash or a reference as text.
+bool isListable(AppApi api, const QString &file)
+{
+    static const QRegularExpression makeNameable(QStringLiteral(R"(^[\w .+,/@=-]+$)"));
+    if (api == AppApi::Cpp_GnuMake)
+        return makeNameable.match(file).hasMatch();
+    const bool control = std::any_of(file.cbegin(), file.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (api == AppApi::Cpp_CMake)
+        return !control && !file.contains('\\') && !file.contains("${");
+    return !control;
+}
+
 // The files below the folder whose name holds the marker a hostile name would make.
 QStringList markersBelow(const QString &folder)
 {
@@ -314,7 +333,7 @@ QVector<GoldenRow> goldenRows()
                           "D3D11 tests"));
     rows.append(goldenRow("Qt", AppApi::Cpp_CMake_QtBased, "Demo1", Precision::Float, {"main.cpp"}));
     rows.append(goldenRow("dotnet", AppApi::Cs_Dnc, QStringLiteral("Ünïcode Welt"), Precision::Float,
-                          {"Program.cs", "Logic/World.cs"}, "projects", QStringLiteral("my \\ world"),
+                          {"Program.cs", "Logic/World.cs"}, "projects", QStringLiteral("my & world"),
                           true));
     for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cpp_GnuMake})
         rows.append(goldenRow("empty", api, "Demo1", Precision::Float, {"notes.txt"}));
@@ -342,12 +361,19 @@ class tst_ProjectFileProcessing : public QObject
         int failedSteps = 0;
     };
 
-    // The task of a new project that gets only its build file, run to its end.
-    Run fill(const Pr::Config &config, const Pr::Sdk &sdk)
+    // The task of a new project that gets only its build file, or of its reconfiguration on the
+    // same SDK, run to its end.
+    Run fill(const Pr::Config &config, const Pr::Sdk &sdk, bool reconfigure = false)
     {
         Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
                                                 Utils::OsType::Linux, false);
-        Pr::Private::appendProjFileTask(task, config, sdk);
+        if (reconfigure) {
+            Pr::Project project;
+            project.setHostSdk(sdk);
+            Pr::Private::appendProjFileTasks(task, config, sdk, project, tl::nullopt, false);
+        } else {
+            Pr::Private::appendProjFileTask(task, config, sdk);
+        }
         QSignalSpy finished(&task, &Pr::AsyncTask::finished);
         task.run();
         Run run;
@@ -356,10 +382,13 @@ class tst_ProjectFileProcessing : public QObject
         return run;
     }
 
-    // The row's project with its files beside the build file; false when it could not be made.
-    bool makeProject(Pr::Config &config, const QString &parent, const QStringList &entries)
+    // The row's project with its files beside the build file, in a folder named after the row
+    // unless one is given; false when it could not be made.
+    bool makeProject(Pr::Config &config, const QString &parent, const QStringList &entries,
+                     QString folder = {})
     {
-        const QString folder = QString(QTest::currentDataTag()).replace('/', '_');
+        if (folder.isEmpty())
+            folder = QString(QTest::currentDataTag()).replace('/', '_');
         config.path = QDir(m_projects->filePath(parent)).filePath(folder);
         const QString buildFolder = isCSharp(config.appApi) ? config.path : Fs::join(config.path, "source");
         return QDir().mkpath(config.path) && Fakes::makeTree(buildFolder, entries);
@@ -571,17 +600,20 @@ private Q_SLOTS:
             bool kept;
         } names[] = {
             {"quote", "a\" b", false},
-            {"qmake call", "x$$system(touch PWNED)y", true},
+            {"qmake call", "x$$system(touch PWNED)y", false},
             {"hash", "my#world", true},
-            {"make call", "$(shell touch PWNED)", true},
-            {"backtick", "`touch PWNED`", true},
-            {"MSBuild property function", "$([System.IO.File]::WriteAllText('PWNED', ''))", true},
+            {"make call", "$(shell touch PWNED)", false},
+            {"backtick", "`touch PWNED_BT`", false},
+            {"command substitution", "$(touch PWNED_MR)", false},
+            {"MSBuild property function", "$([System.IO.File]::WriteAllText('PWNED', ''))", false},
             {"line break", "a\nexecute_process(COMMAND touch PWNED)\n#", false},
             {"make rule", "a\nx\t!=\ttouch\tPWNED", false},
             {"bracket closer and a command", "x]=])\nexecute_process(COMMAND touch PWNED)\nset(y [=[", false},
             {"bracket openers", "[=[x", true},
-            {"backslash at the end", "a b\\", true},
-            {"backslash before a hash", "a\\#b", true},
+            {"bracket and equals sign at the end", "a]=", false},
+            {"quotes and blanks", "it's a 'world' #1", true},
+            {"backslash at the end", "a b\\", false},
+            {"backslash before a hash", "a\\#b", false},
             {"letters beyond ASCII", QStringLiteral("Wélt 世界"), true},
         };
         for (AppApi api : {AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015,
@@ -592,8 +624,9 @@ private Q_SLOTS:
     }
 
     // A world from a demo, template or project file stands in the build file as text, read back
-    // by the file's own tool: the same world and debug command, and nothing run. One the build
-    // files cannot hold is the project's name, with a warning.
+    // by the file's own tool, and the make file's run rule hands the application the debug
+    // command's arguments: the same world, and nothing run. One the build files or the shell
+    // cannot hold is the project's name, with a warning.
     void hostileWorldNamesStayText()
     {
         QFETCH(AppApi, api);
@@ -601,7 +634,8 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         Pr::Config config = requestOf(api);
         config.defaultWorld = world;
-        QVERIFY(makeProject(config, "projects", {"main.cpp"}));
+        // The make template's run rule names the application by its unquoted path.
+        QVERIFY(makeProject(config, "projects", {"main.cpp"}, "world"));
         const Fakes::LogCapture log;
 
         const Run run = fill(config, m_sdk->sdk());
@@ -639,6 +673,18 @@ private Q_SLOTS:
             // A blank of a word stays escaped in make's value.
             readWorld = QString::fromUtf8(Fakes::readFile(probe.filePath("world.txt"))).chopped(1).replace("\\ ", " ");
             readCommand = QString::fromUtf8(Fakes::readFile(probe.filePath("command.txt"))).chopped(1);
+            // The application is taken as built: only its run is wanted.
+            QVERIFY(!Fakes::installFakeProgram(Fs::getPath(buildFile), config.name).isEmpty());
+            QVERIFY(QDir().mkpath(Fs::join(config.path, "bin")));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("FAKE_PROGRAM_LOG", probe.filePath("runs.log"));
+            const ToolRun started = runTool("make", {"-s", "-o", config.name, "run"}, Fs::getPath(buildFile),
+                                            environment);
+            QVERIFY2(started.ran, qPrintable(started.output));
+            const QVector<Fakes::ProgramRun> runs = Fakes::readProgramRuns(probe.filePath("runs.log"));
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments,
+                     QStringList({"-data_path", "../", "-console_command", "world_load \"" + expected + "\""}));
         } else {
             // MSBuild would evaluate a reference in a property.
             const QString raw = xmlText(buildFile, "/Project/PropertyGroup/BrakmorWorld");
@@ -656,11 +702,118 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(markersBelow(probe.path()), QStringList{});
-        QCOMPARE(markersBelow(config.path), QStringList{});
+        QCOMPARE(markersBelow(m_projects->path()), QStringList{});
         QCOMPARE(readWorld, expected);
         QCOMPARE(readCommand, debugCommandWith(expected));
         const QStringList replaced = log.texts(QtWarningMsg, "Project").filter("replaced by the project name");
         QCOMPARE(replaced.size(), kept ? 0 : 1);
+    }
+
+    void hostileSourceNamesStayText_data()
+    {
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<bool>("reconfigured");
+        QTest::addColumn<QString>("world");
+        // Without its extension, which is the API's.
+        QTest::addColumn<QString>("source");
+
+        // Tag, world, source name.
+        const QStringList names[] = {
+            {"SDK path placeholder", "rig", "$(SDK_PATH)"},
+            {"name and world placeholders", "rig", "$(PROJECT_NAME)$(WORLD_NAME)"},
+            {"debug command placeholder", "w#", "$(DEBUG_COMMAND)\nexecute_process(COMMAND touch PWNED)\n#"},
+            {"qmake call between line breaks", "rig", "a\nsystem(id>PWNED)\nX=b"},
+            {"carriage return", "rig", "a\rb"},
+            {"tab", "rig", "a\tb"},
+            {"backslash", "rig", "a\\b"},
+            {"CMake reference", "rig", "${CMAKE_COMMAND}"},
+        };
+        for (AppApi api : {AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015,
+                           AppApi::Cs_Vs}) {
+            const bool msBuild = api == AppApi::Cpp_Vs2015 || api == AppApi::Cs_Vs;
+            for (const QStringList &name : names) {
+                // MSBuild takes a backslash for the separator it is.
+                if (msBuild && name.at(2).contains('\\'))
+                    continue;
+                for (const char *way : {"", "/reconfigured"}) {
+                    QTest::addRow("%s/%s%s", qPrintable(name.at(0)), qPrintable(apiKey(api)), way)
+                        << api << (*way != '\0') << name.at(1) << name.at(2);
+                }
+            }
+        }
+    }
+
+    // A source file's name is one entry of the build file's list, as its tool reads it, whatever
+    // placeholder or tool syntax it holds; nothing runs. A name the tool cannot hold as text is
+    // left out of the list, with a warning. A reconfiguration processes a build file that still
+    // holds the template's placeholders the same way.
+    void hostileSourceNamesStayText()
+    {
+        QFETCH(AppApi, api);
+        QFETCH(bool, reconfigured);
+        QFETCH(QString, world);
+        QFETCH(QString, source);
+        Pr::Config config = requestOf(api);
+        config.defaultWorld = world;
+        const QString extension = isCSharp(api) ? ".cs" : ".cpp";
+        const QString file = source + extension;
+        QVERIFY(makeProject(config, "projects", {"main" + extension, file}));
+        const QString relative = Pr::Private::get_proj_rel_filepath(config);
+        const QString buildFile = Fs::join(config.path, relative);
+        // The source's own name may hold the marker.
+        const QStringList markers = markersBelow(m_projects->path());
+        const Fakes::LogCapture log;
+
+        if (reconfigured) {
+            QVERIFY(QFile::copy(templateOf(*m_sdk, config, relative), buildFile));
+            // What the CMake list includes beside it.
+            if (api == AppApi::Cpp_CMake) {
+                const QString included = "cmake/BrakmorCMakeVariables.cmake";
+                QVERIFY(QDir().mkpath(Fs::join(Fs::getPath(buildFile), "cmake")));
+                QVERIFY(QFile::copy(Fs::join(Pr::Private::getApiDirPath(m_sdk->sdk(), api), included),
+                                    Fs::join(Fs::getPath(buildFile), included)));
+            }
+        }
+
+        const Run run = fill(config, m_sdk->sdk(), reconfigured);
+
+        QVERIFY(run.ended);
+        QCOMPARE(run.failedSteps, 0);
+        const QString folder = Fs::getPath(buildFile);
+        const QTemporaryDir probe;
+        QStringList listed;
+        if (api == AppApi::Cpp_QMake) {
+            if (QStandardPaths::findExecutable("qmake").isEmpty())
+                QSKIP("qmake is not installed");
+            // A message would show "$(...)" as the environment's value.
+            QVERIFY(Fakes::writeFile(probe.filePath("probe.pro"),
+                                     "include(" + buildFile.toUtf8() + ")\n"
+                                     "write_file($$OUT_PWD/sources.txt, SOURCES)\n"));
+            const ToolRun run = runTool("qmake", {"probe.pro", "-o", "Makefile"}, probe.path());
+            QVERIFY2(run.ran, qPrintable(run.output));
+            listed = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
+            listed.removeLast();
+        } else if (api == AppApi::Cpp_CMake) {
+            const ToolRun run = configureWithCMake(folder, probe.path());
+            QVERIFY2(run.ran, qPrintable(run.output));
+            listed = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
+            listed.removeLast();
+            for (QString &entry : listed)
+                entry = entry.mid(entry.lastIndexOf("/source/") + 8);
+        } else if (api == AppApi::Cpp_GnuMake) {
+            const ToolRun run = runTool("make", {"-s", "print-sources"}, folder);
+            QVERIFY2(run.ran, qPrintable(run.output));
+            listed = makeWords(linesAfter(run.output, "sources: ").value(0));
+        } else {
+            pugi::xml_document document;
+            QVERIFY(document.load_file(buildFile.toUtf8().constData()));
+            listed = xmlIncludes(document, isCSharp(api) ? "Compile" : "ClCompile");
+        }
+        QCOMPARE(markersBelow(probe.path()), QStringList{});
+        QCOMPARE(markersBelow(m_projects->path()), markers);
+        const bool kept = isListable(api, file);
+        QCOMPARE(sorted(listed), sorted(kept ? QStringList{"main" + extension, file} : QStringList{"main" + extension}));
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Source file left out of").size(), kept ? 0 : 1);
     }
 
     void buildFilesStayInTheProject_data()
@@ -704,21 +857,11 @@ private Q_SLOTS:
         const QStringList before = Fakes::snapshotTree(outside);
         const Fakes::LogCapture log;
 
-        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
-                                                Utils::OsType::Linux, false);
-        if (reconfigure) {
-            Pr::Project project;
-            project.setHostSdk(m_sdk->sdk());
-            Pr::Private::appendProjFileTasks(task, config, m_sdk->sdk(), project, tl::nullopt, false);
-        } else {
-            Pr::Private::appendProjFileTask(task, config, m_sdk->sdk());
-        }
-        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
-        task.run();
+        const Run run = fill(config, m_sdk->sdk(), reconfigure);
 
-        QVERIFY(finished.size() == 1 || finished.wait(END_WAIT_MS));
+        QVERIFY(run.ended);
         QCOMPARE(Fakes::snapshotTree(outside), before);
-        QCOMPARE(task.failedSteps(), failedSteps);
+        QCOMPARE(run.failedSteps, failedSteps);
         QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Filling a build file refused").size(),
                  refusedFiles);
     }

@@ -283,10 +283,10 @@ private Q_SLOTS:
         for (const Fakes::RecordingBuilder::Call &call : recorder.calls()) {
             const bool copied =
                 call.operation == "appendCopyDir"
-                    ? Pr::Private::copyDirectory(call.source, root, call.destination, list, call.tag,
+                    ? Pr::Private::copyDirectory(Pr::Private::CopySource(call.source), root, call.destination, list, call.tag,
                                                  m_project.fs, call.filter, call.contentOnly,
                                                  Utils::OsType::Linux, 1)
-                    : Pr::Private::copyFile(call.source, root, call.destination, m_project.fs);
+                    : Pr::Private::copyFile(Pr::Private::CopySource(call.source), root, call.destination, m_project.fs);
             QVERIFY2(copied, qPrintable(call.operation + ' ' + call.source));
         }
 

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(filter);
         Pr::Private::FileList list;
 
-        QVERIFY(Pr::Private::copyDirectory(main, m_project.folder.path(), "source", list,
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(main), m_project.folder.path(), "source", list,
                                            "project_sources", m_project.fs, filter, false,
                                            Utils::OsType::Linux, 1));
 

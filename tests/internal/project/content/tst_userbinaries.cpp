@@ -7,7 +7,10 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <project/processing/ProjectProcessingTask.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -41,6 +44,12 @@ QStringList binaryCopies(const QString &from, const QStringList &sources, const 
                      .arg(operation, from, sources[i], destinations[i], tag);
     }
     return lines;
+}
+
+// The refusals among the warnings of a run.
+QStringList refusals(const Fakes::LogCapture &log)
+{
+    return log.texts(QtWarningMsg, "Project").filter(QStringLiteral(" refused: the source "));
 }
 
 // An interface language in which the template texts read otherwise.
@@ -163,6 +172,91 @@ private Q_SLOTS:
         QTest::newRow("application name with a folder")
             << quint16(56) << Precision::Double << "sub/walker" << configs
             << QStringList{"The demo's application name is not a file name: sub/walker"};
+    }
+
+    // Copied for real: a binary that a link takes out of the demo fails its step with a warning
+    // and brings nothing in, and nothing outside changes; one that stays inside is copied.
+    void demoBinaryLeadingOut_data()
+    {
+        QTest::addColumn<QStringList>("demo");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QStringList>("project");
+
+        QTest::newRow("binary as a link leading out")
+            << QStringList{"demo/bin/walker_x64 -> ../../outside/secret"} << "bin/walker_x64"
+            << QStringList{"bin/"};
+        QTest::newRow("binaries folder as a link leading out")
+            << QStringList{"demo/bin -> ../outside"} << "bin/walker_x64" << QStringList{"bin/"};
+        QTest::newRow("link staying inside")
+            << QStringList{"demo/bin/real", "demo/bin/walker_x64 -> ./real"} << QString()
+            << QStringList{"bin/", "bin/Alpha_x64"};
+    }
+
+    void demoBinaryLeadingOut()
+    {
+        QFETCH(QStringList, demo);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, project);
+        SdkTree::Description description;
+        description.internalVersion = 56;
+        const SdkTree tree(description);
+        QVERIFY(tree.isValid());
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(),
+                                QStringList{"outside/secret", "outside/walker_x64", "project/bin/"} + demo));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        Pr::Demo from;
+        from.path = parent.filePath("demo");
+        from.customApp = "walker";
+        BuilderCalls::Project files;
+        Pr::Private::ProjectProcessingTask task(parent.filePath("project"),
+                                                std::make_unique<Pr::Private::FileList>(), files.fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::appendUserBinTasks(task, configOf(AppApi::Cpp_CMake, Precision::Float), from, tree.sdk());
+        Fakes::LogCapture log;
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), refusal.isEmpty() ? 0 : 1);
+
+        QCOMPARE(refusals(log).size(), refusal.isEmpty() ? 0 : 1);
+        QVERIFY(refusal.isEmpty() || refusals(log).constFirst().contains('"' + refusal + '"'));
+        QCOMPARE(Fakes::listTree(parent.filePath("project")), project);
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
+    }
+
+    // The SDK's application copied for real: one that a link takes out of the SDK fails its step
+    // with a warning and brings nothing in.
+    void sdkBinaryLeadingOut_data()
+    {
+        QTest::addColumn<bool>("leadsOut");
+        QTest::newRow("link leading out") << true;
+        QTest::newRow("link staying inside") << false;
+    }
+
+    void sdkBinaryLeadingOut()
+    {
+        QFETCH(bool, leadsOut);
+        const SdkTree tree;
+        QVERIFY(tree.isValid());
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(), {"outside/secret", "project/bin/"}));
+        const QString binary = tree.path() + "/bin/main_x64";
+        QVERIFY(QFile::remove(binary));
+        QVERIFY(QFile::link(leadsOut ? parent.filePath("outside/secret") : QStringLiteral("main_x64d"), binary));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        BuilderCalls::Project files;
+        Pr::Private::ProjectProcessingTask task(parent.filePath("project"),
+                                                std::make_unique<Pr::Private::FileList>(), files.fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::appendUserBinTasks(task, configOf(AppApi::Cpp_CMake, Precision::Float), tree.sdk());
+        Fakes::LogCapture log;
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), leadsOut ? 1 : 0);
+
+        QCOMPARE(refusals(log).size(), leadsOut ? 1 : 0);
+        QCOMPARE(Fakes::listTree(parent.filePath("project")),
+                 leadsOut ? QStringList({"bin/", "bin/Alpha_x64d"})
+                          : QStringList({"bin/", "bin/Alpha_x64", "bin/Alpha_x64d"}));
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
     }
 
     void demoBinaries()

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("marked");
 
         const Replay copyFile = [](IProjectProcessingTask &task, const QString &) {
-            task.appendCopyFile("/elsewhere/a.txt", "data/a.txt", TAG);
+            task.appendCopyFile(Pr::Private::CopySource("/elsewhere/a.txt"), "data/a.txt", TAG);
         };
         QTest::newRow("file copy: the file and its listed folder")
             << QStringList{"data", "data/a.txt"} << copyFile << QStringList{"data", "data/a.txt"};
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::newRow("file copy that keeps a destination")
             << QStringList{"data", "data/a.txt"}
             << Replay([](IProjectProcessingTask &task, const QString &) {
-                   task.appendCopyFileNoReplace("/elsewhere/a.txt", "data/a.txt", TAG);
+                   task.appendCopyFileNoReplace(Pr::Private::CopySource("/elsewhere/a.txt"), "data/a.txt", TAG);
                })
             << QStringList{"data", "data/a.txt"};
         QTest::newRow("folder creation")
@@ -109,7 +109,7 @@ private Q_SLOTS:
             << QStringList{"data", "data/worlds"};
 
         const Replay copyBinary = [](IProjectProcessingTask &task, const QString &) {
-            task.appendCopyBinaryFile("/sdk/bin/app.dll", "bin/app.dll", TAG);
+            task.appendCopyBinaryFile(Pr::Private::CopySource("/sdk/bin/app.dll"), "bin/app.dll", TAG);
         };
         QTest::newRow("binary copy: also its debug symbols")
             << QStringList{"bin", "bin/app.dll", "bin/app.pdb", "bin/app.so"} << copyBinary
@@ -128,7 +128,7 @@ private Q_SLOTS:
         const QStringList brokenChain{"out", "out/a.txt", "out/sub/b.txt"};
         const auto copyDir = [](bool contentOnly, Pr::Private::PathFilter filter = {}) {
             return Replay([=](IProjectProcessingTask &task, const QString &source) {
-                task.appendCopyDir(source, "out", TAG, filter, contentOnly);
+                task.appendCopyDir(Pr::Private::CopySource(source), "out", TAG, filter, contentOnly);
             });
         };
         QTest::newRow("folder copy: the destination and every item")
@@ -234,7 +234,7 @@ private Q_SLOTS:
         Fakes::expectSoftAssertion("registry");
         Fakes::expectSoftAssertion("registry");
 
-        wrapper.appendCopyBinaryFile("/sdk/bin/app.dll", "bin/app.dll", TAG);
+        wrapper.appendCopyBinaryFile(Pr::Private::CopySource("/sdk/bin/app.dll"), "bin/app.dll", TAG);
 
         QCOMPARE(task.calls().size(), 0);
     }

@@ -90,8 +90,8 @@ private Q_SLOTS:
         Fakes::RecordingBuilder builder(ROOT, m_fs, &list);
         Fakes::LogCapture log;
 
-        builder.appendCopyDir("/sdk/data/worlds/w", "data/../../w", "world", nullptr, true);
-        builder.appendCopyDir("/sdk/data/core", "", "brakmor_data",
+        builder.appendCopyDir(Pr::Private::CopySource("/sdk/data/worlds/w"), "data/../../w", "world", nullptr, true);
+        builder.appendCopyDir(Pr::Private::CopySource("/sdk/data/core"), "", "brakmor_data",
                               [](QStringView path) { return !path.endsWith(u".tmp"); }, true);
         builder.appendRmDirTask("");
         builder.appendReplaceInFile("../other/CMakeLists.txt", "a", "b");

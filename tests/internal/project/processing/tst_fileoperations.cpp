@@ -66,6 +66,30 @@ bool copyAndRecord(const Pr::Private::CopySource &source, const QString &root, c
 using Pr::Private::CopyFileNoReplaceTask;
 using Pr::Private::CopyFileTask;
 
+// Puts a link in the place of one source as its copy begins, as another program could once the
+// source was listed or placed.
+class SwappingCopies : public Fakes::FileSystem
+{
+public:
+    SwappingCopies(Cf::IConfigFile &config, QString swapped, QString target)
+        : Fakes::FileSystem(config)
+        , m_swapped(std::move(swapped))
+        , m_target(std::move(target))
+    {
+    }
+
+    tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
+    {
+        if (source == m_swapped && (!QFile::remove(source) || !QFile::link(m_target, source)))
+            return tl::make_unexpected(Fs::Error::SourceNotFound);
+        return Fakes::FileSystem::copyFile(source, destination);
+    }
+
+private:
+    QString m_swapped;
+    QString m_target;
+};
+
 } // namespace
 
 class tst_FileOperations : public QObject
@@ -101,7 +125,7 @@ private Q_SLOTS:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
 
         FileList list;
-        QVERIFY(copyAndRecord<CopyFileTask>(path("source/f"), root(), "a/f", list, m_fs, OsType::Linux));
+        QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "a/f", list, m_fs, OsType::Linux));
 
         QCOMPARE(Fakes::readFile(path("project/a/f")), QByteArray("source/f"));
         QVERIFY(QFileInfo(path("project/a/f")).lastModified() >= before);
@@ -112,7 +136,7 @@ private Q_SLOTS:
     {
         Fakes::LogCapture log;
         FileList list;
-        QVERIFY(!copyAndRecord<CopyFileTask>(path("missing"), root(), "f", list, m_fs, OsType::Linux));
+        QVERIFY(!copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("missing")), root(), "f", list, m_fs, OsType::Linux));
         QVERIFY(list.isEmpty());
         QCOMPARE(log.texts(QtWarningMsg, "default"),
                  QStringList{QStringLiteral("Copying failed: The source file does not exist. (%1 => %2)")
@@ -142,7 +166,7 @@ private Q_SLOTS:
 
         FileList list;
         list.add("f", "earlier");
-        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(path("source/f"), root(), "f", list, m_fs,
+        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs,
                                                      OsType::Win));
 
         QCOMPARE(Fakes::readFile(path("project/f")), content);
@@ -219,7 +243,7 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         FileList list;
         QCOMPARE(endsInTime([&] {
-                     return Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {},
+                     return Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {},
                                                        false, OsType::Linux, workers);
                  }),
                  copied);
@@ -243,7 +267,7 @@ private Q_SLOTS:
             QDir(path("project/d/a")).removeRecursively();
             FileList list;
             QStringList contents;
-            if (!Pr::Private::copyDirectory(source(), root(), "d", list, TAG, m_fs, {}, false, OsType::Linux,
+            if (!Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false, OsType::Linux,
                                             workers))
                 return contents;
             for (int i = 0; i < 50; ++i)
@@ -303,13 +327,41 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(root()), copied ? QStringList({"f", "g"}) : QStringList());
     }
 
+    // The copy opens what was placed, never a link put there since.
+    void sourceSwappedForALinkIsRefused_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+
+    void sourceSwappedForALinkIsRefused()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/secret", "source/a", "source/b", "project/"}));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+        const SwappingCopies fs(m_config, path("source/a"), path("outside/secret"));
+        FileList list;
+        Fakes::LogCapture log;
+
+        QVERIFY(folder ? !Pr::Private::copyDirectory(Pr::Private::CopySource(m_tmp->path(), "source"), root(), "d",
+                                                      list, TAG, fs, {}, false, OsType::Linux, 1)
+                       : !Pr::Private::copyFile(Pr::Private::CopySource(m_tmp->path(), "source/a"), root(),
+                                                "a", fs));
+
+        QCOMPARE(log.texts(QtWarningMsg, "default").filter("Copying failed").size(), 1);
+        QCOMPARE(Fakes::listTree(root()), folder ? QStringList({"d/", "d/b"}) : QStringList());
+        QCOMPARE(records(list), folder ? QStringList({"d t L", "d/b t L"}) : QStringList());
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+    }
+
     void singleFileCopiesReplaceALinkAndTakeALinkedSource()
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"outside/f", "source/real", "source/f -> ./real",
                                                 "project/f -> outside/f", "project/g -> outside/f"}));
         FileList list;
-        QVERIFY(copyAndRecord<CopyFileTask>(path("source/f"), root(), "f", list, m_fs, OsType::Linux));
-        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(path("source/f"), root(), "g", list, m_fs,
+        QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs, OsType::Linux));
+        QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "g", list, m_fs,
                                                      OsType::Linux));
         for (const char *name : {"project/f", "project/g"}) {
             QVERIFY(!QFileInfo(path(name)).isSymLink());
@@ -353,7 +405,7 @@ private Q_SLOTS:
         const Pr::Private::PathFilter filter = [&](QStringView entry) { return entry != sub; };
 
         FileList list;
-        QVERIFY(Pr::Private::copyDirectory(source(), root(), "a/b", list, TAG, m_fs,
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "a/b", list, TAG, m_fs,
                                            skipSub ? filter : Pr::Private::PathFilter(), contentOnly,
                                            OsType::Linux, workers));
         QVERIFY(QFileInfo(path("project/a/b")).isDir());
@@ -365,11 +417,11 @@ private Q_SLOTS:
     {
         Fakes::LogCapture log;
         FileList list;
-        QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
+        QVERIFY(!Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "a", list, TAG, m_fs, {}, false,
                                             OsType::Linux, 1));
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/"}));
         m_fs.setReadOnly(root());
-        QVERIFY(!Pr::Private::copyDirectory(source(), root(), "a", list, TAG, m_fs, {}, false,
+        QVERIFY(!Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "a", list, TAG, m_fs, {}, false,
                                             OsType::Linux, 1));
         QVERIFY(list.isEmpty());
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
@@ -383,9 +435,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
 
+        // A value put in is never searched again: a name holding a placeholder stays that name.
         QTest::newRow("long by short leaves no tail") << QByteArray("xxLONGLONGyyLONGLONG")
-                                                      << QByteArray("xxsyys");
-        QTest::newRow("empty search skipped") << QByteArray("aLONGLONGb") << QByteArray("asb");
+                                                      << QByteArray("xxLyyL");
+        QTest::newRow("empty search skipped") << QByteArray("aLONGLONGb") << QByteArray("aLb");
+        QTest::newRow("the first pair wins where two start") << QByteArray("LONGLONGL") << QByteArray("Ls");
+        QTest::newRow("nothing to replace") << QByteArray("abc") << QByteArray("abc");
     }
 
     void replacements()

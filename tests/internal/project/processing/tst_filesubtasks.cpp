@@ -41,15 +41,15 @@ private Q_SLOTS:
     void estimatesAreComputedOnce()
     {
         FileList list;
-        Pr::Private::CopyFileTask file(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
-        Pr::Private::CopyDirTask dir(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
+        Pr::Private::CopyFileTask file(Pr::Private::CopySource(path("s/f")), root(), "f", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyDirTask dir(Pr::Private::CopySource(path("s")), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         QCOMPARE(file.diskSpaceUsage(), 0);
         QCOMPARE(dir.diskSpaceUsage(), 0);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f"}));
         QCOMPARE(file.diskSpaceUsage(), 0);
         QCOMPARE(dir.diskSpaceUsage(), 0);
 
-        Pr::Private::CopyDirTask tree(path("s"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
+        Pr::Private::CopyDirTask tree(Pr::Private::CopySource(path("s")), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/a/b/deep", "s/.hidden", "s/.h/f", "s/l -> s/f",
                                                 "s/dl -> s/a"}));
         QCOMPARE(tree.diskSpaceUsage(), qint64(qstrlen("s/f") + qstrlen("s/a/b/deep")));
@@ -59,9 +59,9 @@ private Q_SLOTS:
     {
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"s/f", "p/file"}));
         FileList list;
-        Pr::Private::CopyFileTask copied(path("s/f"), root(), "f", list, "t", m_fs, OsType::Linux);
-        Pr::Private::CopyFileTask missing(path("s/none"), root(), "g", list, "t", m_fs, OsType::Linux);
-        Pr::Private::CopyDirTask dir(path("none"), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
+        Pr::Private::CopyFileTask copied(Pr::Private::CopySource(path("s/f")), root(), "f", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyFileTask missing(Pr::Private::CopySource(path("s/none")), root(), "g", list, "t", m_fs, OsType::Linux);
+        Pr::Private::CopyDirTask dir(Pr::Private::CopySource(path("none")), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
         Pr::Private::CreateDirTask created(root(), "a/b", "t", list, OsType::Linux);
         Pr::Private::CreateDirTask blocked(root(), "file/x", "t", list, OsType::Linux);
         for (Pr::Task *task : std::initializer_list<Pr::Task *>{&copied, &missing, &dir, &created, &blocked})

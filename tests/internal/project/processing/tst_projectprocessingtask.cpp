@@ -181,13 +181,13 @@ class tst_ProjectProcessingTask : public QObject
                              const QString &sourceFolder)
     {
         if (operation == "copyFile")
-            task.appendCopyFile(sourceFolder + "/f", path, "t");
+            task.appendCopyFile(Pr::Private::CopySource(sourceFolder + "/f"), path, "t");
         else if (operation == "copyBinaryFile")
-            task.appendCopyBinaryFile(sourceFolder + "/f", path, "t");
+            task.appendCopyBinaryFile(Pr::Private::CopySource(sourceFolder + "/f"), path, "t");
         else if (operation == "copyFileNoReplace")
-            task.appendCopyFileNoReplace(sourceFolder + "/f", path, "t");
+            task.appendCopyFileNoReplace(Pr::Private::CopySource(sourceFolder + "/f"), path, "t");
         else if (operation == "copyDir")
-            task.appendCopyDir(sourceFolder, path, "t", nullptr, true);
+            task.appendCopyDir(Pr::Private::CopySource(sourceFolder), path, "t", nullptr, true);
         else if (operation == "createDir")
             task.appendCreateDir(path, "t");
         else if (operation == "compress")
@@ -450,20 +450,21 @@ private Q_SLOTS:
                                            "p/old.txt"}));
         QVERIFY(Fakes::writeFile(root() + "/app.xml", "<a b=\"old\"/>"));
         QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
-        QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "a"));
+        QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
 
         auto task = makeTask(m_fs, std::move(list));
         task->appendCreateDir("made/deep", "created");
-        task->appendCopyFile(source("f"), "bin/f", "copied");
-        task->appendCopyFileNoReplace(source("f"), "keep", "kept");
-        task->appendCopyBinaryFile(source("lib.so"), "bin/lib.so", Pr::Private::BINARIES_TAG);
-        task->appendCopyDir(source("dir"), "data", "folder",
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "bin/f", "copied");
+        task->appendCopyFileNoReplace(Pr::Private::CopySource(source("f")), "keep", "kept");
+        task->appendCopyBinaryFile(Pr::Private::CopySource(source("lib.so")), "bin/lib.so", Pr::Private::BINARIES_TAG);
+        task->appendCopyDir(Pr::Private::CopySource(source("dir")), "data", "folder",
                             [](QStringView path) { return !path.endsWith(u"/skip"); }, false);
         task->appendCompressFileTask(Pr::Private::getBrkPath(sdk.sdk()), sdk.filePath("data/core"),
                                      "data/core.brk", Pr::Private::BRAKMOR_DATA_TAG, {});
         task->appendReplaceInFile("conf.txt", "old", "new");
+        // In one pass: the "b" put in is not searched again.
         task->appendReplaceInFile("pairs.txt", {{"a", "b"}, {"b", "c"}});
         task->appendRmDirTask("trash");
         task->appendSetXmlAttributeTask(root() + "/app.xml", "a/@b", "new");
@@ -498,7 +499,7 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/bin/f"), "src/f");
         QCOMPARE(Fakes::readFile(root() + "/keep"), "p/keep");
         QCOMPARE(Fakes::readFile(root() + "/conf.txt"), "new text");
-        QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "c");
+        QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "bc");
         QVERIFY(Fakes::readFile(root() + "/app.xml").contains("b=\"new\""));
         QVERIFY(!QFileInfo::exists(root() + "/trash"));
         QVERIFY(!QFileInfo::exists(root() + "/old.txt"));
@@ -673,7 +674,7 @@ private Q_SLOTS:
         QFETCH(QString, destination);
         QVERIFY(Fakes::makeTree(parent(), {"src/custom/a", "src/custom/b/c"}));
         auto task = makeTask(m_fs);
-        task->appendCopyDir(source("custom"), destination, "custom", nullptr, true);
+        task->appendCopyDir(Pr::Private::CopySource(source("custom")), destination, "custom", nullptr, true);
         Observer observer(*task);
         task->run();
         QVERIFY(observer.waitForEnd());
@@ -687,8 +688,8 @@ private Q_SLOTS:
         Fakes::FileSystem failing(m_config);
         failing.failCopiesOf(source("g"), Fs::Error::WriteFailed);
         auto task = makeTask(failing);
-        task->appendCopyFile(source("f"), "f", "t");
-        task->appendCopyFile(source("g"), "g", "t");
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "f", "t");
+        task->appendCopyFile(Pr::Private::CopySource(source("g")), "g", "t");
         task->appendSaveProjectFile(Pr::Project(), root() + "/game.project");
 
         Fakes::LogCapture log;
@@ -755,7 +756,7 @@ private Q_SLOTS:
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
         auto task = makeTask(m_fs);
         for (const QString &copy : copies)
-            task->appendCopyFile(source(copy.section(':', 0, 0)), copy.section(':', 1), "t");
+            task->appendCopyFile(Pr::Private::CopySource(source(copy.section(':', 0, 0))), copy.section(':', 1), "t");
 
         Observer observer(*task);
         task->run();
@@ -799,7 +800,7 @@ private Q_SLOTS:
         // A failed check below must not leave a worker waiting at the gate.
         const auto opened = qScopeGuard([this] { m_gate.open.release(); });
         for (int i = 0; i < 40; ++i)
-            task->appendCopyFile(source(QStringLiteral("f%1").arg(i)), QStringLiteral("f%1").arg(i), "t");
+            task->appendCopyFile(Pr::Private::CopySource(source(QStringLiteral("f%1").arg(i))), QStringLiteral("f%1").arg(i), "t");
         QStringList madeAtUndo;
         QStringList recordedAtUndo;
         task->setRollback([&] {

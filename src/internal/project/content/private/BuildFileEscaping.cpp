@@ -5,7 +5,7 @@
 namespace Pr::Private {
 namespace {
 
-const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$\\");
+const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$");
 const QString MSBUILD_SPECIAL = QStringLiteral("%$@';?*");
 const QString MAKE_LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
 
@@ -92,6 +92,18 @@ bool isMakeListable(QStringView relativePath)
     });
 }
 
+bool isListableText(QStringView relativePath)
+{
+    return std::none_of(relativePath.cbegin(), relativePath.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool isCMakeListable(QStringView relativePath)
+{
+    return isListableText(relativePath) && !relativePath.contains(QLatin1Char('\\'))
+           && !relativePath.contains(QLatin1String("${"));
+}
+
 QString escapeMakeWord(const QString &text)
 {
     return escapeMakeValue(text).replace(QLatin1Char(' '), QLatin1String("\\ "));
@@ -106,8 +118,7 @@ QString cmakeListDirPath(const QString &relativePath)
         return prefix + relativePath;
     QString escaped;
     for (const QChar c : relativePath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\') || c == QLatin1Char('$')
-            || c == QLatin1Char(';'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char(';'))
             escaped += QLatin1Char('\\');
         escaped += c;
     }

@@ -32,9 +32,15 @@ QString escapeMakeValue(const QString &text);
 // "|" or wildcards in a list, and hands the names to the shell unquoted; so only letters,
 // digits, blanks (escaped as a word) and "_-.+,/@=" are taken.
 bool isMakeListable(QStringView relativePath);
-// A file of a CMake list below the list's folder, as one argument: in double quotes, with '"',
-// "\", "$" and ";" behind a backslash (";" would part the argument once the list is read), when
-// it holds a blank, ";", "(", ")", '"', "#", "$" or "\".
+// Whether a qmake or MSBuild list can hold the file as one entry: no control character, which
+// would end a qmake statement or become a blank of an XML attribute.
+bool isListableText(QStringView relativePath);
+// Whether a CMake list can hold the file as one argument of text: no control character, no
+// backslash and no "${", which no escape of a source path keeps as they are.
+bool isCMakeListable(QStringView relativePath);
+// A file of a CMake list below the list's folder, one that isCMakeListable takes, as one
+// argument: in double quotes, with '"', "$" and ";" behind a backslash (";" would part the
+// argument once the list is read), when it holds a blank, ";", "(", ")", '"', "#" or "$".
 QString cmakeListDirPath(const QString &relativePath);
 // A file entry of a qmake list: "$", "#" and quotes made literal, the whole entry in $$quote()
 // when it holds a blank.

@@ -1,5 +1,7 @@
 #include "BuildFileSources.h"
 
+#include <project/Logging.h>
+
 #include <fs/Utils.h>
 
 #include <QFileInfo>
@@ -37,6 +39,19 @@ QStringList filtered(const QStringList &files, const std::function<bool(QStringV
     std::copy_if(files.cbegin(), files.cend(), std::back_inserter(kept),
                  [&keep](const QString &file) { return keep(file); });
     return kept;
+}
+
+QStringList listableFiles(const QStringList &files, const QString &buildFile, const QString &tool,
+                          const std::function<bool(QStringView)> &canName)
+{
+    return filtered(files, [&](QStringView file) {
+        if (canName(file))
+            return true;
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Source file left out of the %1 file \"%2\": %1 cannot name \"%3\"")
+                   .arg(tool, buildFile, file);
+        return false;
+    });
 }
 
 QStringList toNativeSeparators(QStringList paths)

@@ -46,16 +46,17 @@ const QByteArray QT_LINK_BLOCK =
                       "\n\t$<$<BOOL:${Qt5_FOUND}>:Qt5::Core Qt5::Gui Qt5::Widgets>"
                       "\n\t$<$<BOOL:${UNIX}>:X11::X11>");
 
-QByteArray cmakeSourceList(const QStringList &relativePaths)
+// The files as arguments of the list file's lists, those CMake cannot hold as text left out.
+QByteArray cmakeSourceList(const QStringList &relativePaths, const QString &listFile)
 {
     QString list;
-    for (const QString &path : relativePaths)
+    for (const QString &path : listableFiles(relativePaths, listFile, QStringLiteral("CMake"), isCMakeListable))
         list += QLatin1String("\t\t") + cmakeListDirPath(path) + QLatin1Char('\n');
     return list.toUtf8();
 }
 
 // The SDK's Qt main files that the build takes from there, its own "main_qt.cpp" aside.
-QByteArray qtExtraSources(const Config &config, const Sdk &sdk)
+QByteArray qtExtraSources(const Config &config, const Sdk &sdk, const QString &listFile)
 {
     const QDir mainFolder(getAppMainPath(sdk, config.appApi));
     if (!mainFolder.exists())
@@ -65,13 +66,12 @@ QByteArray qtExtraSources(const Config &config, const Sdk &sdk)
         [](QStringView file) {
             return Fs::getFilename(file) != QLatin1String("main_qt.cpp") && isCppFile(file);
         });
-    return cmakeSourceList(files);
+    return cmakeSourceList(files, listFile);
 }
 
-} // namespace
-
-bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
-                             const Sdk &sdk, const Fs::IFileSystem &fs)
+// Every placeholder, the Qt ones with the others, in one pass over the template's text.
+bool fillCMakeList(const QString &root, const QString &relative, const Config &config,
+                   const Sdk &sdk, const Fs::IFileSystem &fs, bool withQt)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
     if (!path)
@@ -84,25 +84,33 @@ bool processCMakeProjectFile(const QString &root, const QString &relative, const
     name.replace(QLatin1Char(' '), QLatin1String("\\ "));
     Replacements pairs = {
         {QByteArrayLiteral("$(PROJECT_NAME)"), name.toUtf8()},
-        {QByteArrayLiteral("$(SOURCE_LIST)"), cmakeSourceList(filtered(files, isCppFile))},
+        {QByteArrayLiteral("$(SOURCE_LIST)"), cmakeSourceList(filtered(files, isCppFile), *path)},
         {QByteArrayLiteral("$(DOUBLE_PRECISION)"),
          config.precision == Precision::Double ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
     };
     pairs += getGenericProjFileReplacements(config, sdk);
-    pairs += Replacements{{EXTRA_SOURCES, {}}};
-    if (config.appApi == AppApi::Cpp_CMake)
-        pairs += Replacements{{FIND_QT, {}}, {LINK_QT, {}}};
+    if (withQt) {
+        pairs += Replacements{{EXTRA_SOURCES, qtExtraSources(config, sdk, *path)},
+                              {FIND_QT, QT_BLOCK},
+                              {LINK_QT, QT_LINK_BLOCK}};
+    } else {
+        pairs += Replacements{{EXTRA_SOURCES, {}}, {FIND_QT, {}}, {LINK_QT, {}}};
+    }
     return replaceInFile(*path, pairs);
+}
+
+} // namespace
+
+bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+                             const Sdk &sdk, const Fs::IFileSystem &fs)
+{
+    return fillCMakeList(root, relative, config, sdk, fs, false);
 }
 
 bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,
                                     const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs)
 {
-    return fillFile(root, relative,
-                    Replacements{{EXTRA_SOURCES, qtExtraSources(config, sdk)},
-                                 {FIND_QT, QT_BLOCK},
-                                 {LINK_QT, QT_LINK_BLOCK}})
-           && processCMakeProjectFile(root, relative, config, sdk, fs);
+    return fillCMakeList(root, relative, config, sdk, fs, true);
 }
 
 } // namespace Pr::Private

@@ -127,7 +127,7 @@ bool pruneSolutionConfigurations(const QString &path, const QStringList &resolve
         return true;
     const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return true;
+        return !QFile::exists(path);
     QByteArray pruned;
     bool inSection = false;
     bool changed = false;

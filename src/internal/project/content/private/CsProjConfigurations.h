@@ -35,7 +35,7 @@ void cleanupUnresolvedConfigurations(pugi::xml_node &project, const QStringList 
 void updateAvailableConfigurationsList(pugi::xml_node &project, const QStringList &resolved);
 // Drops the lines of configurations that are not resolved from the solution's two configuration
 // sections. Nothing resolved leaves the file alone: a solution without configurations would not
-// open at all. False when the solution could not be rewritten.
+// open at all. False when the solution is there but could not be read or rewritten.
 bool pruneSolutionConfigurations(const QString &path, const QStringList &resolved);
 
 } // namespace Pr::Private::CsProj

@@ -16,11 +16,12 @@ namespace Pr::Private::CsProj {
 
 bool escapeApostrophes(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    // Only the .NET projects have the file, and the user may have removed it.
+    if (!QFileInfo::exists(path))
         return true;
     tl::optional<QByteArray> content = readExistingFile(path);
     if (!content)
-        return true;
+        return false;
     // A file with nothing to escape, such as one fixed up before, is not written at all.
     const QByteArray escaped = escapeXmlApostrophes(*content);
     return escaped == *content || rewriteFile(path, escaped);
@@ -41,7 +42,8 @@ bool compileProject(const QString &root, const QString &name, int timeLimitMs)
         qCWarning(log_cat).noquote()
             << QStringLiteral("The C# project %1 could not be read (%2): it was neither changed nor built")
                    .arg(csprojPath, QString::fromUtf8(loaded.description()));
-        return true;
+        // One the user removed or broke leaves nothing to do; one that is there but refused fails.
+        return loaded.status != pugi::status_io_error;
     }
     pugi::xml_node project = document.child("Project");
     const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));

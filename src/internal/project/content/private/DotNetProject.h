@@ -9,13 +9,14 @@
 namespace Pr::Private::CsProj {
 
 // Writes every apostrophe of the file's text and attribute values as "&apos;" (see
-// escapeXmlApostrophes); a missing or unreadable file, and one with nothing to escape, is left as
-// it is, not even written again. False when the file could not be rewritten.
+// escapeXmlApostrophes); a missing file, and one with nothing to escape, is left as it is, not
+// even written again. False when the file is there but could not be read (a pipe, a device, a
+// folder, one the user may not read) or rewritten.
 bool escapeApostrophes(const QString &path);
 // Takes the configurations whose engine assemblies the project lacks out of "<name>.csproj" and
 // "<name>.sln" below the root, then builds the others with the "dotnet" on the search path. A
 // C# project file that does not load is neither rewritten nor built. False when one of the two
-// files could not be rewritten (a build that fails is logged only).
+// files is there but could not be read or rewritten (a build that fails is logged only).
 bool compileProject(const QString &root, const QString &name,
                     int timeLimitMs = DOTNET_TIME_LIMIT_MS);
 

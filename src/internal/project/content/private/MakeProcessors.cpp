@@ -4,8 +4,6 @@
 #include <project/content/private/BuildFileFilling.h>
 #include <project/content/private/BuildFileSources.h>
 
-#include <project/Logging.h>
-
 // The make file and the qmake project: their lists are continued lines of one variable each.
 namespace Pr::Private {
 namespace {
@@ -28,15 +26,9 @@ bool processMakeProjectFile(const QString &root, const QString &relative, const 
     if (!path)
         return false;
     QString sources = QStringLiteral("SRCS =");
-    for (const QString &source : filtered(filesBelow(buildFileFolder(*path)), isCppSourceFile)) {
-        if (!isMakeListable(source)) {
-            qCWarning(log_cat).noquote()
-                << QStringLiteral("Source file left out of the make file \"%1\": make cannot name \"%2\"")
-                       .arg(*path, source);
-            continue;
-        }
+    const QStringList files = filtered(filesBelow(buildFileFolder(*path)), isCppSourceFile);
+    for (const QString &source : listableFiles(files, *path, QStringLiteral("make"), isMakeListable))
         sources += QLatin1String("\\\n\t") + escapeMakeWord(source);
-    }
     Replacements pairs = {
         {MAKE_NAME_PLACEHOLDER, escapeMakeWord(config.name).toUtf8()},
         {QByteArrayLiteral("$(INCLUDE_LIST)"), QByteArrayLiteral(" -I\"../include\" ")},
@@ -63,7 +55,8 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, const
             text += QLatin1String(" \\\n\t") + entry;
         return text.toUtf8();
     };
-    const auto escaped = [](QStringList entries) {
+    const auto escaped = [&path](const QStringList &files) {
+        QStringList entries = listableFiles(files, *path, QStringLiteral("qmake"), isListableText);
         for (QString &entry : entries)
             entry = escapeQMakeEntry(entry);
         return entries;

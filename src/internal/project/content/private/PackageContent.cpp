@@ -64,7 +64,7 @@ void appendPluginTasks(IProjectProcessingTask &builder, const Config &config,
     }
     for (const QString &name : toBrakmorBinaryNames(package.extern_plugin, config.precision)) {
         const QString file = Utils::Host::toSOName(name, {});
-        builder.appendCopyBinaryFile(Fs::join(folder, file), Fs::join("bin", file), tag);
+        builder.appendCopyBinaryFile(CopySource(folder, file), Fs::join("bin", file), tag);
     }
     const QString pluginPrefix = package.extern_plugin + '_';
     for (const QString &path : Fs::getFiles(source)) {
@@ -92,19 +92,19 @@ void appendBinariesTasks(IProjectProcessingTask &builder, const Config &config,
         skipList << QStringLiteral("float");
     if (!package.extern_plugin.isEmpty())
         appendPluginTasks(builder, config, package, folder, source, tag, skipList);
-    builder.appendCopyDir(source, "bin", tag,
+    builder.appendCopyDir(CopySource::within(folder, source), "bin", tag,
                           [skipList](QStringView path) {
                               return !skipList.contains(containingFolderName(path));
                           },
                           false);
 }
 
-void appendDataTasks(IProjectProcessingTask &builder, const QString &data, PathFilter custom,
+void appendDataTasks(IProjectProcessingTask &builder, const QString &folder, PathFilter custom,
                      const QString &tag)
 {
-    if (!isDirExists(data))
+    if (!isDirExists(Fs::join(folder, "data")))
         return;
-    builder.appendCopyDir(data, "data", tag,
+    builder.appendCopyDir(CopySource(folder, "data"), "data", tag,
                           [custom = std::move(custom)](QStringView path) {
                               return Fs::getFilename(path) != QLatin1String("guids.db") && custom(path);
                           },
@@ -113,7 +113,8 @@ void appendDataTasks(IProjectProcessingTask &builder, const QString &data, PathF
 
 void appendCopyOther(IProjectProcessingTask &builder, const QString &folder, const QString &tag)
 {
-    builder.appendCopyDir(folder, ".", tag, leavingOutPrefixes(folder, NOT_REMAINING), false);
+    builder.appendCopyDir(CopySource(folder, "."),
+                          ".", tag, leavingOutPrefixes(folder, NOT_REMAINING), false);
 }
 
 // Calls the action with each package of the list that is installed, its folder and its tag.
@@ -175,11 +176,12 @@ void appendPackageContentTasks(IProjectProcessingTask &builder, const Config &co
 {
     forEachInstalled(packages, provider, kind,
                      [&](const PackageRef &package, const QString &folder, const QString &tag) {
-                         appendDataTasks(builder, Fs::join(folder, "data"),
+                         appendDataTasks(builder, folder,
                                          makeCustomFilter(config, package, folder), tag);
                          const QString source = Fs::join(folder, "source");
                          if (isDirExists(source))
-                             builder.appendCopyDir(source, "source", tag, [](QStringView) { return true; }, false);
+                             builder.appendCopyDir(CopySource(folder, "source"),
+                                                   "source", tag, [](QStringView) { return true; }, false);
                          appendCopyOther(builder, folder, tag);
                      });
 }

@@ -137,7 +137,7 @@ void SharedBinPluginStructure::append_binary_spec(QVector<PluginCopySpec> &specs
                                                   const QString &source,
                                                   const QString &destination) const
 {
-    specs.append({source, destination});
+    specs.append({CopySource::within(m_sdk.path, source), destination});
 }
 
 void SharedBinPluginStructure::append_extern_spec(QVector<PluginCopySpec> &specs,

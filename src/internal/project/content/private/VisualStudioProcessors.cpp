@@ -21,9 +21,11 @@ QByteArray toMsProjectIncludeItemGroup(const QString &itemType, const QVector<QS
     return group.toUtf8();
 }
 
-QVector<QString> toFileVector(const QStringList &list)
+// The files that MSBuild can hold as one entry each; the others are left out.
+QVector<QString> listableItems(const QStringList &files, const QString &projectFile)
 {
-    return QVector<QString>(list.cbegin(), list.cend());
+    const QStringList listable = listableFiles(files, projectFile, QStringLiteral("MSBuild"), isListableText);
+    return QVector<QString>(listable.cbegin(), listable.cend());
 }
 
 QStringList vcxIncludeFolders(const QDir &folder, AppApi api)
@@ -62,9 +64,9 @@ bool processVcxProjectFile(const QString &root, const QString &relative, const C
     Replacements pairs = {
         {QByteArrayLiteral("$(INCLUDE_LIST)"), escapeXml(includes).toUtf8()},
         {QByteArrayLiteral("$(HEADER_LIST)"),
-         toMsProjectIncludeItemGroup(QStringLiteral("ClInclude"), toFileVector(headers))},
+         toMsProjectIncludeItemGroup(QStringLiteral("ClInclude"), listableItems(headers, *path))},
         {QByteArrayLiteral("$(SOURCE_LIST)"),
-         toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), toFileVector(sources))},
+         toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), listableItems(sources, *path))},
     };
     return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
 }
@@ -82,7 +84,7 @@ bool processCsVsProjectFile(const QString &root, const QString &relative, const 
     Replacements pairs = {
         {QByteArrayLiteral("$(DEFAULT_PLATFORM)"), QByteArrayLiteral("x64")},
         {QByteArrayLiteral("$(SOURCE_LIST)"),
-         toMsProjectIncludeItemGroup(QStringLiteral("Compile"), toFileVector(sources))},
+         toMsProjectIncludeItemGroup(QStringLiteral("Compile"), listableItems(sources, *path))},
     };
     return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
 }

@@ -1,12 +1,15 @@
-// Three costs of the projects page, two of them beside a standard tool on the same folders:
+// Four costs of the projects page, two of them beside a standard tool on the same folders:
 // - filling the project list with 1,000 projects, then 100 progress reports a second for 10 s on
 //   its bottom row, the last one every lookup reaches;
 // - one refresh of the world pictures of 1,000 project rows whose pictures are on disk, beside
 //   "find <root> -path '*/.thumbnails/*' -name '*.png' | wc -l" over the same folders;
+// - refreshes of 200 project rows whose pictures, in both folders, are an SVG, an icon around a
+//   16,000 by 16,000 PNG or such a PNG, all named world.png: each once took seconds on the GUI thread;
 // - AppApiFilterModel::setSdk after setDemo over a demo of 50,000 files, beside
 //   "find demo -name '*.csproj' -print -quit", which finds none and so walks it all.
 // The tools run as processes, so their figures include a process start.
 
+#include "HostilePictures.h"
 #include "ProjectRecords.h"
 
 #include <browser/app/project/private/AppApiFilterModel.h>
@@ -32,6 +35,8 @@ namespace {
 constexpr int PROJECTS = 1000;
 constexpr int REPORTS = 1000;
 constexpr int DEMO_FILES = 50000;
+constexpr int HOSTILE_PROJECTS = 200;
+constexpr int HOSTILE_REFRESHES = 20;
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -52,21 +57,28 @@ double runShell(const QString &command, const QString &folder)
     return msSince(timer);
 }
 
+// Appends projects "p0", "p1", ... in folders of those names below the root; milliseconds taken.
+double fill(App::Private::ProjectModel &model, const QString &root, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("p%1").arg(i);
+        model.appendProject(id, ProjectRecords::project(id), QStringLiteral("%1/%2").arg(root, id), true);
+    }
+    return msSince(timer);
+}
+
 int projectList(const QString &root)
 {
+    const QByteArray picture = HostilePictures::png(QSize(8, 8));
     for (int i = 0; i < PROJECTS; ++i) {
-        if (!Fakes::writeFile(QStringLiteral("%1/p%2/.thumbnails/world_preview/world.png").arg(root).arg(i), "png"))
+        if (!Fakes::writeFile(QStringLiteral("%1/p%2/.thumbnails/world_preview/world.png").arg(root).arg(i), picture))
             return 1;
     }
     QtExtras::FakeTimer *timer = nullptr;
     App::Private::ProjectModel model(QtExtras::FakeTimer::factory(timer));
-    QElapsedTimer fill;
-    fill.start();
-    for (int i = 0; i < PROJECTS; ++i) {
-        const QString id = QStringLiteral("p%1").arg(i);
-        model.appendProject(id, ProjectRecords::project(id), QStringLiteral("%1/%2").arg(root, id), true);
-    }
-    std::printf("fill %d projects: %.1f ms\n", PROJECTS, msSince(fill));
+    std::printf("fill %d projects: %.1f ms\n", PROJECTS, fill(model, root, PROJECTS));
 
     const QString bottom = QStringLiteral("p0");
     model.replaceProjectWithTask(bottom, true, Pr::TaskType::Configure);
@@ -93,6 +105,39 @@ int projectList(const QString &root)
         runShell(QStringLiteral("find . -path '*/.thumbnails/*' -name '*.png' | wc -l"), root);
     std::printf("refresh of %d pictures: %.1f ms; find: %.1f ms; ratio %.2f (goal: at most 2, under 20 ms)\n",
                 PROJECTS, refreshMs, findMs, findMs > 0 ? refreshMs / findMs : -1.0);
+    return 0;
+}
+
+int hostilePictures(const QString &root)
+{
+    const QByteArray pictures[] = {
+        HostilePictures::svg(16000, 2000),
+        HostilePictures::iconAround(HostilePictures::png(QSize(16000, 16000))),
+        HostilePictures::png(QSize(16000, 16000)),
+    };
+    for (int i = 0; i < HOSTILE_PROJECTS; ++i) {
+        for (const char *folder : {".thumbnails/world_preview", "data/.thumbnails"}) {
+            if (!Fakes::writeFile(QStringLiteral("%1/p%2/%3/world.png").arg(root).arg(i).arg(QLatin1String(folder)),
+                                  pictures[i % 3]))
+                return 1;
+        }
+    }
+    QtExtras::FakeTimer *timer = nullptr;
+    App::Private::ProjectModel model(QtExtras::FakeTimer::factory(timer));
+    const double fillMs = fill(model, root, HOSTILE_PROJECTS);
+    double total = 0;
+    double worst = 0;
+    for (int i = 0; i < HOSTILE_REFRESHES; ++i) {
+        QElapsedTimer refresh;
+        refresh.start();
+        timer->fire();
+        const double ms = msSince(refresh);
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    std::printf("%d projects with hostile pictures: listed in %.1f ms, refresh %.2f ms mean, %.2f ms worst "
+                "(goal: each under 50 ms)\n",
+                HOSTILE_PROJECTS, fillMs, total / HOSTILE_REFRESHES, worst);
     return 0;
 }
 
@@ -134,10 +179,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir projects;
+    QTemporaryDir hostile;
     QTemporaryDir demos;
-    if (!projects.isValid() || !demos.isValid())
+    if (!projects.isValid() || !hostile.isValid() || !demos.isValid())
         return 1;
     if (const int failed = projectList(projects.path()))
+        return failed;
+    if (const int failed = hostilePictures(hostile.path()))
         return failed;
     return demoApis(demos.path());
 }

@@ -1,4 +1,5 @@
 // The world's picture of a project row, looked for in the project folder at every refresh.
+#include "HostilePictures.h"
 #include "ProjectRecords.h"
 
 #include <browser/app/project/private/ProjectModel.h>
@@ -63,7 +64,8 @@ private Q_SLOTS:
 
     void firstCandidateThenSecondThenNewerTime()
     {
-        QVERIFY(Fakes::makeTree(m_dir->path(), {PREVIEW, DATA}));
+        QVERIFY(writePicture(m_dir->filePath(PREVIEW), QSize(8, 8)));
+        QVERIFY(writePicture(m_dir->filePath(DATA), QSize(8, 8)));
         appendWithWorld(QStringLiteral("world"));
         m_model->appendTask(config(QStringLiteral("t")), {}, {}, false, Pr::TaskType::Configure);
         QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(PREVIEW)));
@@ -93,7 +95,7 @@ private Q_SLOTS:
         Fakes::ModelEvents recorded(m_model.get());
         m_timer->fire();
         QCOMPARE(recorded.lines, QStringList());
-        QVERIFY(Fakes::makeTree(m_dir->path(), {DATA}));
+        QVERIFY(writePicture(m_dir->filePath(DATA), QSize(8, 8)));
         m_timer->fire();
         QCOMPARE(recorded.lines, QStringList{"data 0 0 [274]"});
         QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
@@ -116,7 +118,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, world);
         QFETCH(QStringList, files);
-        QVERIFY(Fakes::makeTree(m_dir->path(), files));
+        for (const QString &file : files)
+            QVERIFY(writePicture(m_dir->filePath(file), QSize(8, 8)));
         appendWithWorld(world);
         Fakes::ModelEvents recorded(m_model.get());
         m_timer->fire();
@@ -126,7 +129,8 @@ private Q_SLOTS:
 
     void linksAreNoPicture()
     {
-        QVERIFY(Fakes::makeTree(m_dir->path(), {"elsewhere.png", "proj/.thumbnails/world_preview/world.png -> elsewhere.png"}));
+        QVERIFY(writePicture(m_dir->filePath(QStringLiteral("elsewhere.png")), QSize(8, 8)));
+        QVERIFY(Fakes::makeTree(m_dir->path(), {"proj/.thumbnails/world_preview/world.png -> elsewhere.png"}));
         appendWithWorld(QStringLiteral("world"));
         QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
     }
@@ -162,6 +166,64 @@ private Q_SLOTS:
         QVERIFY(touch(m_dir->filePath(PREVIEW), QDateTime::currentDateTime().addSecs(60)));
         m_timer->fire();
         QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
+    }
+
+    // Each was refused only after seconds of decoding, or passed and then took a card 1 GB; a pipe
+    // would hold the list until something wrote to it.
+    void onlyASmallPngIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("SVG") << HostilePictures::svg(16000, 100) << false;
+        QTest::newRow("small SVG") << HostilePictures::svg(100, 1) << false;
+        QTest::newRow("icon saying 256 around a 16000 PNG")
+            << HostilePictures::iconAround(HostilePictures::png(QSize(16000, 16000))) << false;
+        QTest::newRow("PNG saying 16000") << HostilePictures::png(QSize(16000, 16000)) << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("named pipe") << QByteArray() << false;
+        QTest::newRow("small PNG") << HostilePictures::png(QSize(8, 8)) << true;
+    }
+
+    void onlyASmallPngIsShown()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, shown);
+        QVERIFY(content.isNull() ? Fakes::makeTree(m_dir->path(), {PREVIEW + QStringLiteral(" |")})
+                                 : Fakes::writeFile(m_dir->filePath(PREVIEW), content));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(m_dir->filePath(PREVIEW)) : DEFAULT_THUMBNAIL);
+        m_timer->fire();
+        QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(m_dir->filePath(PREVIEW)) : DEFAULT_THUMBNAIL);
+    }
+
+    // The refused file is made a fitting one behind the list's back: only a change of its size or
+    // time has it looked at again.
+    void aRefusedPictureIsReadAgainOnlyOnceChanged_data()
+    {
+        QTest::addColumn<int>("grownBy");
+        QTest::addColumn<int>("laterBy");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("same size and time") << 0 << 0 << false;
+        QTest::newRow("longer") << 1 << 0 << true;
+        QTest::newRow("later") << 0 << 60 << true;
+    }
+
+    void aRefusedPictureIsReadAgainOnlyOnceChanged()
+    {
+        QFETCH(int, grownBy);
+        QFETCH(int, laterBy);
+        QFETCH(bool, shown);
+        const QString path = m_dir->filePath(PREVIEW);
+        QVERIFY(Fakes::writeFile(path, HostilePictures::png(QSize(16000, 16000))));
+        const QDateTime written = QFileInfo(path).lastModified();
+        appendWithWorld(QStringLiteral("world"));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), DEFAULT_THUMBNAIL);
+
+        QVERIFY(Fakes::writeFile(path, HostilePictures::png(QSize(8, 8)) + QByteArray(grownBy, '\0')));
+        QVERIFY(touch(path, written.addSecs(laterBy)));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(path) : DEFAULT_THUMBNAIL);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ProjectItems.h"
 
+#include "CardPicture.h"
 #include "ProjectModel.h"
 
 #include <browser/AppNamespace.h>
@@ -9,10 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QRegularExpression>
-#include <QSize>
 #include <QUrl>
 
 #include <cstring>
@@ -23,7 +21,6 @@ namespace {
 
 constexpr quint16 NEWEST_UNSUPPORTED_INTERNAL_VERSION = 43;
 const char *const PICTURE_FOLDERS[] = {".thumbnails/world_preview", "data/.thumbnails"};
-constexpr int MAX_THUMBNAIL_SIDE = 4096;
 
 QString taskTitle(Pr::TaskType type)
 {
@@ -79,22 +76,6 @@ bool staysInside(const QString &worldName)
         return false;
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     return !worldName.split(separators).contains(QStringLiteral(".."));
-}
-
-// Links are not followed: the picture shown is the project's own file.
-bool isRegularFile(const QFileInfo &info)
-{
-    return info.isFile() && !info.isSymLink();
-}
-
-// The view decodes a picture whole before scaling it to the card: 16000 by 16000 pixels cost 1 GB
-// and 10 s per card. The header tells the size without decoding; a picture whose header tells
-// nothing is left to the view, which cannot decode it either.
-bool fitsACard(const QString &path)
-{
-    const QSize size = QImageReader(path).size();
-    return !size.isValid()
-           || (size.width() <= MAX_THUMBNAIL_SIDE && size.height() <= MAX_THUMBNAIL_SIDE);
 }
 
 } // namespace
@@ -237,10 +218,10 @@ void ProjectItem::getThumbnail()
         const QString candidate = Fs::join({path, QString::fromLatin1(folder), file});
         if (!candidate.startsWith(inside))
             continue;
-        const QFileInfo info(candidate);
-        if (!isRegularFile(info) || !fitsACard(candidate))
+        const tl::optional<PictureStamp> stamp = pictureStamp(candidate);
+        if (!stamp || !showable(candidate, *stamp))
             continue;
-        thumbnailTime = info.lastModified();
+        thumbnailTime = stamp->modified;
         thumbnailPath = candidate;
         notify({ProjectModel::ThumbnailRole});
         return;
@@ -249,26 +230,38 @@ void ProjectItem::getThumbnail()
 
 void ProjectItem::updateThumbnail()
 {
-    const QFileInfo info(*thumbnailPath);
-    if (!isRegularFile(info)) {
+    const tl::optional<PictureStamp> stamp = pictureStamp(*thumbnailPath);
+    if (!stamp) {
         getThumbnail();
         return;
     }
-    const QDateTime modified = info.lastModified();
-    if (modified <= thumbnailTime)
+    if (stamp->modified <= thumbnailTime)
         return;
-    if (!fitsACard(*thumbnailPath)) {
+    if (!showable(*thumbnailPath, *stamp)) {
         thumbnailPath.reset();
         notify({ProjectModel::ThumbnailRole});
         getThumbnail();
         return;
     }
-    thumbnailTime = modified;
+    thumbnailTime = stamp->modified;
     const QString kept = *thumbnailPath;
     thumbnailPath.reset();
     notify({ProjectModel::ThumbnailRole});
     thumbnailPath = kept;
     notify({ProjectModel::ThumbnailRole});
+}
+
+bool ProjectItem::showable(const QString &picture, const PictureStamp &stamp)
+{
+    const auto refused = refusedPictures.constFind(picture);
+    if (refused != refusedPictures.cend() && *refused == stamp)
+        return false;
+    if (fitsACard(picture)) {
+        refusedPictures.remove(picture);
+        return true;
+    }
+    refusedPictures.insert(picture, stamp);
+    return false;
 }
 
 TaskItem::TaskItem(QString id, QString name, QString displayName, QString sdkName,

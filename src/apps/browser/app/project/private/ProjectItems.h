@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardPicture.h"
+
 #include <browser/app/project_creator/CreationStep.h>
 #include <project/Enums.h>
 #include <project/ProjectTaskData.h>
@@ -7,6 +9,7 @@
 #include <qtextras/modelview/TreeModel.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -63,6 +66,9 @@ public:
     void getThumbnail();
     // A newer picture file is announced so that the views load it again.
     void updateThumbnail();
+    // Whether the card may show the picture. A refused one is not read again while it keeps its
+    // size and time: a picture judged by its whole content once held the list seconds per refresh.
+    bool showable(const QString &picture, const PictureStamp &stamp);
 
     QString worldName;
     QString path;
@@ -71,6 +77,8 @@ public:
     Pr::SdkType sdkType = Pr::DEFAULT_SDKTYPE;
     QDateTime thumbnailTime;
     tl::optional<QString> thumbnailPath;
+    // The pictures refused, by path, as they were when refused.
+    QHash<QString, PictureStamp> refusedPictures;
     bool upgradeAvailable;
     bool valid;
     Pr::CrossOsStatus crossOsStatus;

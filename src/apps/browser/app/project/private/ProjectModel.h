@@ -27,7 +27,8 @@ namespace App::Private {
 // The projects page's one list: a project row per registered project and a task row per project
 // being created, configured, removed, backed up or upgraded. The project presenter is its only
 // writer; an id names the first row that carries it. Every project row looks for its world's
-// picture again on each tick of the refresh timer, so that a picture the engine writes shows up.
+// picture again on each tick of the refresh timer, so that a picture the engine writes shows up; a
+// picture it refused is read again only once its size or time changed.
 class ProjectModel : public QtExtras::TreeModel
 {
     Q_OBJECT
