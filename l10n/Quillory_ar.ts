@@ -100,17 +100,17 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
         <source>Add-Ons</source>
         <translation>الإضافات</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available add-on to the right list to add it.</source>
         <translation>اسحب إضافة متاحة إلى القائمة اليمنى لإضافتها.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>إدارة الإضافات المثبتة</translation>
     </message>
@@ -118,157 +118,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
         <source>Read more in the documentation</source>
         <translation>اقرأ المزيد في الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>يأتي المحرر مع حزمة SDK ولا يُبنى من مشروعك.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لفتح محرر Release بدلاً منه، أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>محرر Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى. لتشغيل محرر Debug بدلاً منه، فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Debug مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>ابنِ المشروع في وضع Debug، أو أوقف خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>إصدار Release مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>ابنِ المشروع في وضع Release، أو فعّل خيار &lt;b&gt;Debug&lt;/b&gt; في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt; لتشغيل إصدار Debug.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>تعذّر تشغيل التطبيق.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>التطبيق غير موجود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>ابنِ المشروع وحاول مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>لتغيير التطبيق الذي يُشغَّل، استخدم مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>المحرر مفقود: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>شغّل &lt;b&gt;Configure&lt;/b&gt; للمشروع لنسخه مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>لم يُعثر على التطبيق المحدد في خيارات التشغيل: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>تحقق من الاسم في الحقل &lt;b&gt;Binary&lt;/b&gt;، أو أعد &lt;b&gt;Application&lt;/b&gt; إلى &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>يوجد الخياران في مربع الحوار &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>لم يُعثر على الأمر &lt;b&gt;dotnet&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>تُشغَّل مشاريع C# عبر .NET. ثبّته وتحقق من وجود &lt;b&gt;dotnet&lt;/b&gt; في PATH ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>الملف موجود لكنه لم يبدأ: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>يُبلغ النظام: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>تحقق من صلاحيات الوصول إلى الملف، وتأكد من أنه غير مقفل من برنامج آخر أو محظور من برنامج مكافحة الفيروسات.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>لا يمكن فتح العالم &lt;b&gt;%1&lt;/b&gt;: لا يمكن تمرير اسمه إلى المحرك.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>اختر عالمًا لا يحتوي اسمه على علامات اقتباس مزدوجة أو فواصل أوامر أو محارف تحكم.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>يرجى إدخال اسم المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>اسم المشروع &quot;%1&quot; محجوز.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
         <translation>يجوز أن يحتوي اسم المشروع على الأحرف والأرقام والمسافات والشرطات (-) والشرطات السفلية (_) فقط. لا يمكن أن يبدأ الاسم برقم أو شرطة.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>يرجى إدخال مسار موقع المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>مسار موقع المشروع غير صالح</translation>
     </message>
@@ -308,18 +309,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+236"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+128"/>
         <source>Error occurred</source>
         <translation>حدث خطأ</translation>
     </message>
@@ -329,7 +330,7 @@
         <translation>تعذّر الاتصال بالإنترنت. جارٍ التبديل إلى وضع العمل دون اتصال.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-133"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>توقف تحديث Quillory قبل اكتماله، وتعذرت استعادة التثبيت في %1. أعد تثبيت Quillory.</translation>
     </message>
@@ -337,9 +338,99 @@
 <context>
     <name>App::SamplePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+276"/>
         <source>Cannot Run Sample</source>
         <translation>تعذّر تشغيل المثال</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <source>Samples Installation Error</source>
+        <translation>خطأ في تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+13"/>
+        <source>Installing Samples</source>
+        <translation>تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>حزمة الأمثلة التي نُزّلت هي %1، وليست %2 كما طُلب.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>مساحة القرص غير كافية.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>الأمثلة مثبّتة بالفعل.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Cannot Open Editor</source>
+        <translation>تعذّر فتح المحرر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>تعذّر تشغيل المشروع</translation>
     </message>
 </context>
 <context>
@@ -386,19 +477,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location line="+225"/>
         <source>Download Template</source>
         <translation>تنزيل القالب</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="-2"/>
+        <location line="+86"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>استيراد القالب</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-112"/>
+        <location line="+89"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -411,12 +505,12 @@
         <translation>تعذّر تنزيل %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>The download was stopped.</source>
         <translation>تم إيقاف التنزيل.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The download failed.</source>
         <translation>فشل التنزيل.</translation>
     </message>
@@ -449,17 +543,17 @@
 <context>
     <name>AssetDialog</name>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location filename="../qml/project/AssetDialog.qml" line="+16"/>
         <source>Assets</source>
         <translation>الأصول</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available asset to the right list to add it.</source>
         <translation>اسحب أصلًا متاحًا إلى القائمة اليمنى لإضافته.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed assets</source>
         <translation>إدارة الأصول المثبتة</translation>
     </message>
@@ -491,19 +585,47 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configure</source>
+        <translation>تهيئة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureProjectDialog</name>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+24"/>
         <source>Configure Project</source>
         <translation>تهيئة المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CONFIGURE PROJECT</source>
         <translation>تهيئة المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+62"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
     </message>
@@ -511,12 +633,12 @@
 <context>
     <name>CopyDemoDialog</name>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+16"/>
         <source>Copy %1 as Project</source>
         <translation>نسخ %1 كمشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>إنشاء مشروع جديد</translation>
     </message>
@@ -524,45 +646,63 @@
 <context>
     <name>CreateProjectDialog</name>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+12"/>
         <source>Create New Project</source>
         <translation>إنشاء مشروع جديد</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>إنشاء مشروع جديد</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>تُنشأ مشاريع SDK هذا من القوالب.</translation>
+        <location line="+29"/>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>في إصدارات SDK ‏2.21 وما بعدها لا تُنشأ المشاريع إلا من قالب. لاختيار قالب، &lt;a href=&quot;templates&quot;&gt;انتقل إلى تبويب القوالب&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+11"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
     </message>
 </context>
 <context>
     <name>CrossOsChoiceDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+14"/>
         <source>Keep Cross-OS Support?</source>
         <translation>هل تريد الإبقاء على دعم الأنظمة المتعددة؟</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
         <translation>يدعم هذا المشروع أنظمة تشغيل متعددة. ستؤدي إعادة التهيئة إلى تحديث ملفات نظام التشغيل الحالي. هل تريد الإبقاء على دعم الأنظمة المتعددة؟&lt;p&gt;&lt;b&gt;الإبقاء&lt;/b&gt;: يحدّث ملفات نظام التشغيل الحالي ويضع علامة على ملفات نظام التشغيل الآخر بأنها تحتاج إلى ترقية.&lt;/p&gt;&lt;p&gt;&lt;b&gt;الإزالة&lt;/b&gt;: يزيل ملفات نظام التشغيل الآخر ويحوّل المشروع إلى تهيئة لنظام واحد.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>DROP CROSS-OS</source>
         <translation>إزالة الدعم</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>KEEP CROSS-OS</source>
         <translation>الإبقاء على الدعم</translation>
     </message>
@@ -570,12 +710,12 @@
 <context>
     <name>CrossOsNeedsUpgradeDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+7"/>
         <source>Cross-OS Upgrade Required</source>
         <translation>يلزم ترقية النظام المتعدد</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>This cross-OS project requires an upgrade for the current Operating System.</source>
         <translation>يتطلب هذا المشروع متعدد الأنظمة ترقية لنظام التشغيل الحالي.</translation>
     </message>
@@ -583,12 +723,12 @@
 <context>
     <name>CrossOsUpgradePopup</name>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+19"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location line="+8"/>
         <source>UPGRADE</source>
         <translation>ترقية</translation>
     </message>
@@ -649,7 +789,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -673,50 +813,59 @@
         <translation>لا توجد عروض توضيحية متاحة لـ SDK الافتراضي. جرّب اختيار إصدار SDK آخر.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+11"/>
+        <location line="+11"/>
         <source>NO PROJECTS</source>
         <translation>لا توجد مشاريع</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+7"/>
         <source>You do not have projects yet.</source>
         <translation>ليس لديك مشاريع بعد.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>To start working, you can:</source>
         <translation>للبدء، يمكنك:</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ إنشاء مشروع جديد (يجب أن يكون لديك SDK مثبت).</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ إضافة مشروع موجود من القرص المحلي (بعد ذلك يمكن الوصول إليه من هنا بسهولة للتحرير أو الترقية أو غيرها).</translation>
     </message>
 </context>
 <context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+73"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+</context>
+<context>
     <name>ForeignOsDetectedDialog</name>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+19"/>
         <source>Foreign OS Project</source>
         <translation>مشروع من نظام آخر</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
         <translation>أُنشئ هذا المشروع على &lt;b&gt;%1&lt;/b&gt;. هل تريد ترقيته ليدعم نظامي التشغيل كليهما؟</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
         <translation>سيتم تنزيل %1 (%2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
         <translation>لا يتوفر BRAKMOR SDK لهذا النظام لبناء المشروع. ثبّت إصدار SDK المطابق أو نزّله أولًا.</translation>
     </message>
@@ -737,6 +886,52 @@
         <location line="+12"/>
         <source>Next picture</source>
         <translation>الصورة التالية</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Repair</source>
+        <translation>إصلاح</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Make Cross-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -766,6 +961,99 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <source>Float</source>
+        <translation>مفردة (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double</source>
+        <translation>مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;دقة غير معروفة&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Project location path is invalid</source>
+        <translation>مسار موقع المشروع غير صالح</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Project</source>
+        <translation>استيراد مشروع</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Project path</source>
+        <translation>مسار المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project file</source>
+        <translation>اختر ملف المشروع</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project File (*%1)</source>
+        <translation>ملف المشروع (*%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edition</source>
+        <translation>النسخة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT PROJECT</source>
+        <translation>استيراد المشروع</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
+        <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>يحتوي هذا المجلد على عدة ملفات مشاريع. اختر واحدًا منها.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1103,92 @@
         <location filename="../qml/imports/com/brakmor/controls/KebabButton.qml" line="+5"/>
         <source>More</source>
         <translation>المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>أُنشئ هذا المشروع على نظام تشغيل آخر. فعّل دعم تعدد الأنظمة لبنائه وتشغيله هنا.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>تهيئة وترقية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>جعله متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ترقية تعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>FOREIGN OS</source>
+        <translation>نظام تشغيل آخر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>يلزم التحديث</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>متعدد الأنظمة</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Open Editor</source>
+        <translation>فتح المحرر</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>%1 Options</source>
+        <translation>خيارات %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Open Code IDE</source>
+        <translation>فتح بيئة التطوير</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -934,160 +1308,162 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
         <source>Upgrade Project</source>
         <translation>ترقية المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+23"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>أنت على وشك ترقية المشروع إلى &lt;b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+2"/>
         <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
         <translation>&lt;/b&gt;. لن تتمكن من التراجع عن هذه العملية أو إعادة المشروع إلى إصدار أقدم لاحقًا.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
         <translation>يُرجى ملاحظة أن بعض المكونات الإضافية أو الإضافات قد تصبح غير متاحة أو تعمل بشكل غير صحيح.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-33"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>القالب المطلوب لترقية مشروعك غير متاح دون اتصال. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء عملية الترقية. يُرجى الاتصال بالإنترنت والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
         <translation>القالب %1 (%2) مطلوب. سيُنزَّل تلقائيًا إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt; أثناء ترقية المشروع.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+43"/>
         <source>Make Backup</source>
         <translation>إنشاء نسخة احتياطية</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+8"/>
         <source>Backup Location</source>
         <translation>موقع النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Backup Path</source>
         <translation>مسار النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Migrate Content</source>
         <translation>ترحيل المحتوى</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Patch Project Files</source>
         <translation>تصحيح ملفات المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>About patching project files</source>
         <translation>حول تصحيح ملفات المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>UPGRADE PROJECT</source>
         <translation>ترقية المشروع</translation>
     </message>
 </context>
 <context>
-    <name>MissingRunFilesDialog</name>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>Project Files Missing</source>
-        <translation>ملفات المشروع مفقودة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>يفتقد المشروع &lt;b&gt;%1&lt;/b&gt; ملفات يحتاجها للتشغيل، مثل %2. يعيد &lt;b&gt;تهيئة&lt;/b&gt; نسخها من حزمة SDK الخاصة به.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CONFIGURE</source>
-        <translation>تهيئة</translation>
-    </message>
-</context>
-<context>
     <name>MigrationProblemsDialog</name>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+23"/>
         <source>Learn how to fix migration issues in the documentation</source>
         <translation>تعرّف في الوثائق على كيفية إصلاح مشكلات الترحيل</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Ask for help in our Discord chat</source>
         <translation>اطلب المساعدة في دردشة Discord الخاصة بنا</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Contact Support</source>
         <translation>الاتصال بالدعم</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Project Migration Problems</source>
         <translation>مشكلات ترحيل المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;تحذير!&lt;/b&gt; تم ترحيل المشروع مع وجود أخطاء.&lt;br&gt;ربما لم تتم ترقية بعض ملفات المشروع.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>An upgrade script did not finish successfully.</source>
         <translation>لم يكتمل أحد نصوص الترقية بنجاح.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+14"/>
         <source>ERRORS</source>
         <translation>الأخطاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+25"/>
         <source>...and %1 more.</source>
         <translation>...و%1 أخرى.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>See the migration logs for details:</source>
         <translation>راجع سجلات الترحيل لمعرفة التفاصيل:</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+19"/>
         <source>A backup of the original project was saved to %1.</source>
         <translation>تم حفظ نسخة احتياطية من المشروع الأصلي في %1.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>TROUBLESHOOTING</source>
         <translation>استكشاف الأخطاء وإصلاحها</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+14"/>
         <source>CLOSE</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <source>Project Files Missing</source>
+        <translation>ملفات المشروع مفقودة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>يفتقد المشروع &lt;b&gt;%1&lt;/b&gt; ملفات يحتاجها للتشغيل، مثل %2. يعيد &lt;b&gt;تهيئة&lt;/b&gt; نسخها من حزمة SDK الخاصة به.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE</source>
+        <translation>تهيئة</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1484,18 @@
         <translation>الوظائف الإضافية</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+69"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Docs</source>
         <translation>الوثائق</translation>
     </message>
@@ -1128,34 +1505,44 @@
         <translation>الأدوات</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-23"/>
         <source>Samples</source>
         <translation>أمثلة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Script</source>
         <translation>البرمجة النصية</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>جهات خارجية</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-27"/>
         <source>Projects</source>
         <translation>المشاريع</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Samples Packs</source>
+        <translation>حزم الأمثلة</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Templates</source>
+        <translation>القوالب</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1793,12 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <location filename="../qml/package/PackageCard.qml" line="+89"/>
         <source>Install</source>
         <translation>تثبيت</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -1421,12 +1808,12 @@
         <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="-16"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="+24"/>
         <source>Copy as Project</source>
         <translation>نسخ كمشروع</translation>
     </message>
@@ -1434,22 +1821,22 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
         <source>AVAILABLE</source>
         <translation>المتاحة</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>IN USE</source>
         <translation>قيد الاستخدام</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+35"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>ADD</source>
         <translation>إضافة</translation>
     </message>
@@ -1457,7 +1844,7 @@
 <context>
     <name>PackageDetailView</name>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+88"/>
         <source>Version</source>
         <translation>الإصدار</translation>
     </message>
@@ -1472,7 +1859,7 @@
         <translation>تثبيت</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>OPEN FOLDER</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -1482,7 +1869,7 @@
         <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Description</source>
         <translation>الوصف</translation>
     </message>
@@ -1497,12 +1884,12 @@
         <translation>متطلبات النظام</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="-41"/>
         <source>RUN</source>
         <translation>تشغيل</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="+30"/>
         <source>COPY AS PROJECT</source>
         <translation>نسخ كمشروع</translation>
     </message>
@@ -1518,27 +1905,27 @@
 <context>
     <name>PluginDialog</name>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location filename="../qml/project/PluginDialog.qml" line="+67"/>
         <source>Plugins</source>
         <translation>المكونات الإضافية</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+67"/>
         <source>Required by %1</source>
         <translation>مطلوب من %1</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>The selected SDK offers no plugins.</source>
         <translation>لا تقدّم حزمة SDK المحددة أي مكونات إضافية.</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>ADD</source>
         <translation>إضافة</translation>
     </message>
@@ -1546,7 +1933,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -1554,142 +1941,150 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+15"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+155"/>
         <source>Cross-OS Project</source>
         <translation>مشروع متعدد الأنظمة</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>This project is configured for multiple operating systems.</source>
         <translation>هذا المشروع مهيأ لأنظمة تشغيل متعددة.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>إزالة دعم الأنظمة المتعددة</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>Project Name</source>
         <translation>اسم المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Location</source>
         <translation>الموقع</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Select project folder</source>
         <translation>اختر مجلد المشروع</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
+        <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Engine</source>
         <translation>المحرك</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+17"/>
         <source>APPLICATION</source>
         <translation>التطبيق</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
+        <location line="+6"/>
         <source>Template</source>
         <translation>القالب</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
         <translation>لا تتيح حزمة SDK هذه والقالب أي واجهة API يمكن بناؤها على نظام التشغيل هذا. اختر حزمة SDK أو قالبًا آخر.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>FEATURES</source>
         <translation>الميزات</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>Component System</source>
         <translation>نظام المكوّنات</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Runtimes Generator</source>
         <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Build Tool</source>
         <translation>أداة البناء من سطر الأوامر</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Ferrow Distributed &amp; Headless Mode</source>
         <translation>Ferrow Distributed ووضع بلا واجهة</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Template Editor Plugin</source>
         <translation>مكوّن محرّر من قالب</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>Template Engine Plugin</source>
         <translation>مكوّن محرك من قالب</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Plugins</source>
         <translation>المكونات الإضافية</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Add-ons</source>
         <translation>الإضافات</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Assets</source>
         <translation>الأصول</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1697,9 +2092,94 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
         <source>Folder: %1</source>
         <translation>المجلد: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+6"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;لا يدعم QUILLORY 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيله. استخدم Quillory 1.9.* أو اتبع &lt;a href=&quot;%1&quot;&gt;التعليمات&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+            <numerusform>أُنشئ مع مشكلة واحدة</numerusform>
+            <numerusform>أُنشئ مع مشكلتين</numerusform>
+            <numerusform>أُنشئ مع %n مشكلات</numerusform>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+            <numerusform>أُنشئ مع %n مشكلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+            <numerusform>كُوّن مع مشكلة واحدة</numerusform>
+            <numerusform>كُوّن مع مشكلتين</numerusform>
+            <numerusform>كُوّن مع %n مشكلات</numerusform>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+            <numerusform>كُوّن مع %n مشكلة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <source>Loading</source>
+        <translation>جارٍ التحميل</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>No suitable SDKs</source>
+        <translation>لا توجد حزم SDK مناسبة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CREATE NEW</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ADD EXISTING</source>
+        <translation>إضافة موجود</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cards</source>
+        <translation>بطاقات</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List</source>
+        <translation>قائمة</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +2281,7 @@
         <translation>تحديث Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+164"/>
         <source>NEW QUILLORY</source>
         <translation>Quillory جديد</translation>
     </message>
@@ -1811,8 +2291,9 @@
         <translation>حدّث الآن</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+34"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+26"/>
         <source>Browser install error</source>
         <translation>خطأ في تثبيت Quillory</translation>
     </message>
@@ -1822,12 +2303,12 @@
         <translation>التحديث الذي تم تنزيله غير مكتمل.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-26"/>
         <source>The update could not be installed.</source>
         <translation>تعذر تثبيت التحديث.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+58"/>
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>
     </message>
@@ -1900,142 +2381,144 @@
         <translation>مخصص</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>مجلد المشروع غير فارغ أو قيد الاستخدام.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>حزمة SDK التي يحتاجها المشروع غير مثبتة.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>طلب المشروع غير صالح.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>حزمة SDK أو القالب الذي يحتاجه المشروع غير معروض.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>تعذّر تثبيت حزمة SDK أو القالب الذي يحتاجه المشروع: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>تعذّر تنزيل حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>تعذّرت إضافة القالب الذي تم تنزيله.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>تتم إزالة حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>تعذّر إكمال النسخ الاحتياطي؛ لم يتم تغيير المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>تعذّرت كتابة ملفات المشروع؛ لم يُحتفظ بشيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>تعذّر تحديث المشروع بالكامل؛ تم الاحتفاظ بملف المشروع السابق.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>سجل ترحيل المحتوى</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>سجل ترحيل الشيفرة المصدرية</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>سجل ترحيل القالب</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>ملفات C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>ملفات VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>ملفات ‎.csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>هذا المشروع مضاف بالفعل</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+465"/>
+        <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-38"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-49"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>تم إنشاء المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2047,12 +2530,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-2"/>
         <source>Project Configured with Problems</source>
         <translation>تم تكوين المشروع مع مشكلات</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+5"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>تم تكوين المشروع &lt;b&gt;%1&lt;/b&gt; مع %n مشكلة؛ يوضح السجل ما الذي فشل: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2064,157 +2547,177 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+19"/>
+        <source>%1, new version: %2</source>
+        <translation>%1، النسخة الجديدة: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your Changes Were Kept</source>
+        <translation>تم الاحتفاظ بتغييراتك</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
+        <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>اسم المشروع ليس اسم ملف صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+55"/>
         <source>Project Import Failed</source>
         <translation>فشل استيراد المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>فشل استيراد المشروع &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>تعذّر تشغيل المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>تعذّر تشغيل العرض التوضيحي</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>ثبّت العرض التوضيحي واختر حزمة SDK افتراضية أولاً.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Rename failed</source>
         <translation>فشلت إعادة التسمية</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+30"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-453"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-345"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-1"/>
+        <location line="+433"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-93"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+435"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
         <source>Project name is too long.</source>
         <translation>اسم المشروع طويل جدًا.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+8"/>
         <source>Target project location is not empty</source>
         <translation>موقع المشروع المستهدف ليس فارغًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="-5"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
         <source>the project is being created</source>
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+81"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>تعذّرت الترقية إلى Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>لا تتوفر حزمة BRAKMOR SDK %1 لنظام التشغيل هذا.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>تعذّرت إزالة دعم Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
@@ -2222,7 +2725,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>إصدار التطوير</translation>
     </message>
@@ -2319,24 +2822,57 @@
 <context>
     <name>RemoveCrossOsDialog</name>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+12"/>
         <source>Remove Cross-OS Support?</source>
         <translation>هل تريد إزالة دعم الأنظمة المتعددة؟</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
         <translation>سيؤدي هذا إلى إزالة الملفات التنفيذية لنظام التشغيل الآخر وتحويل المشروع إلى تهيئة لنظام واحد. سيتم الاحتفاظ بملفات نظام التشغيل الحالي. يمكنك إعادة تفعيل دعم الأنظمة المتعددة لاحقًا.</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>إزالة دعم الأنظمة المتعددة</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <source>Delete Project</source>
+        <translation>حذف المشروع</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد %3 ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد %4 ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 deletes this folder:</source>
+        <translation>%1 يحذف هذا المجلد:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>DELETE ALL</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KEEP DATA</source>
+        <translation>الاحتفاظ بالبيانات</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2886,341 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ترقية SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+32"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>خيارات محرر Brakmor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Additional arguments</source>
+        <translation>وسائط إضافية</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+37"/>
+        <source>Customize Code Options</source>
+        <translation>خيارات الشيفرة</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select IDE</source>
+        <translation>اختر بيئة التطوير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — مسار مجلد المشروع (مثلًا %1)
+$(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+41"/>
+        <source>Customize Run Options</source>
+        <translation>خيارات التشغيل</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Debug</source>
+        <translation>تصحيح</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Microprofile Enabled</source>
+        <translation>تمكين Microprofile</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Binary</source>
+        <translation>الملف التنفيذي</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>الوسائط</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>تذكّر</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>تشغيل</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>تحرير المحتوى</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>التحرير في IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+31"/>
+        <source>%1 SAMPLES</source>
+        <translation>أمثلة %1</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Create New Samples Project</source>
+        <translation>إنشاء مشروع أمثلة جديد</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>إعادة تثبيت الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>اختر مجلدًا للمشروع.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>التحرير في المحرر</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>فتح المصدر</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>مشروع الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>إعادة التثبيت</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>عرض المصادر على GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <source>Demos</source>
+        <translation>العروض التوضيحية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>البرمجة النصية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3rd Party</source>
+        <translation>جهات خارجية</translation>
     </message>
 </context>
 <context>
@@ -2405,7 +3276,7 @@
         <translation>إلغاء تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>سيُستبدل %1 بالإصدار %2.</translation>
     </message>
@@ -2420,7 +3291,7 @@
         <translation>إزالة مشاريع العروض التوضيحية والوثائق</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -2435,7 +3306,7 @@
         <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location line="-14"/>
         <source>Remove sample projects</source>
         <translation>إزالة مشاريع الأمثلة</translation>
     </message>
@@ -2580,7 +3451,7 @@
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
         <source>Creating Project</source>
         <translation>جارٍ إنشاء المشروع</translation>
     </message>
@@ -2689,16 +3560,351 @@
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <source>Create project</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>SDK version: %1</source>
+        <translation>إصدار SDK: %1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+88"/>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>سيُنزَّل %1 %2 (تنزيل %3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+315"/>
+        <location line="+5"/>
+        <source>AI Toolkit</source>
+        <translation>أدوات الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <location line="+6"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>إنشاء مشروع جديد</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Command-line Build Tool</source>
+        <translation>أداة البناء من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Component System</source>
+        <translation>نظام المكوّنات</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Create Project from %1</source>
+        <translation>إنشاء مشروع من %1</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+6"/>
+        <source>Engine</source>
+        <translation>المحرك</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>FEATURES</source>
+        <translation>الميزات</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>Plugins (%1)</source>
+        <translation>الإضافات البرمجية (%1)</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+6"/>
+        <source>Precision</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+5"/>
+        <source>Project Name</source>
+        <translation>اسم المشروع</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+4"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select project folder</source>
+        <translation>اختر مجلد المشروع</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select template installation folder</source>
+        <translation>اختر مجلد تثبيت القالب</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Template Editor Plugin</source>
+        <translation>مكوّن محرّر من قالب</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Template Engine Plugin</source>
+        <translation>مكوّن محرك من قالب</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+7"/>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+63"/>
+        <source>ADD TEMPLATE</source>
+        <translation>إضافة قالب</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+23"/>
+        <source>NO TEMPLATES</source>
+        <translation>لا توجد قوالب</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Select template folder</source>
+        <translation>اختر مجلد القالب</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>To start working, you can:</source>
+        <translation>للبدء، يمكنك:</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>You do not have templates yet.</source>
+        <translation>ليس لديك قوالب بعد.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ أضف قالبًا موجودًا من محرك الأقراص المحلي (بعد ذلك يصبح متاحًا من هنا للاستخدام).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <source>CREATE PROJECT</source>
+        <translation>إنشاء مشروع</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>UNINSTALL</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
+        <location line="+71"/>
+        <source>Hide Info</source>
+        <translation>إخفاء المعلومات</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+72"/>
+        <source>Show Info</source>
+        <translation>عرض المعلومات</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Supported SDK Versions</source>
+        <translation>إصدارات SDK المدعومة</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+48"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWNLOAD</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Download Template</source>
+        <translation>تنزيل القالب</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select installation folder</source>
+        <translation>اختر مجلد التثبيت</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Template Installation Path</source>
+        <translation>مسار تثبيت القوالب</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+45"/>
         <source>Plugin Name</source>
         <translation>اسم المكوّن الإضافي</translation>
     </message>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location line="+10"/>
         <source>Plugin Vendor</source>
         <translation>مورّد المكوّن الإضافي</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+35"/>
+        <source>Base</source>
+        <translation>الأساس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>أساسيات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>الألعاب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>المحاكاة</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
+        <source>%1 download, %2 installed</source>
+        <translation>التنزيل %1، على القرص %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 installed</source>
+        <translation>على القرص %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>More...</source>
+        <translation>المزيد...</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Version manager</source>
+        <translation>مدير الإصدارات</translation>
     </message>
 </context>
 <context>
@@ -2753,6 +3959,24 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>تثبيت</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+9"/>
+        <source>Float Precision</source>
+        <translation>دقة مفردة (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Precision</source>
+        <translation>دقة مزدوجة (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
     </message>
 </context>
 <context>
@@ -2939,1106 +4163,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>ابدأ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>العروض التوضيحية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>البرمجة النصية</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>جهات خارجية</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>تحرير المحتوى</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>التحرير في IDE</translation>
-    </message>
-</context>
-<context>
-    <name>Utils</name>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float Precision</source>
-        <translation>دقة مفردة (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double Precision</source>
-        <translation>دقة مزدوجة (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateTopic</name>
-    <message>
-        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
-        <source>Base</source>
-        <translation>الأساس</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Basic</source>
-        <translation>أساسيات</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games</source>
-        <translation>الألعاب</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Simulation</source>
-        <translation>المحاكاة</translation>
-    </message>
-</context>
-<context>
-    <name>BaseDelegate</name>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Configure</source>
-        <translation>تهيئة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>ترقية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Rename</source>
-        <translation>إعادة تسمية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-</context>
-<context>
-    <name>CrossOsBadge</name>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>نظام تشغيل آخر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>يلزم التحديث</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>متعدد الأنظمة</translation>
-    </message>
-</context>
-<context>
-    <name>FooterButton</name>
-    <message>
-        <location filename="../qml/project/FooterButton.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>خيارات %1</translation>
-    </message>
-</context>
-<context>
-    <name>GridProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>ترقية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Repair</source>
-        <translation>إصلاح</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Make Cross-OS</source>
-        <translation>جعله متعدد الأنظمة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade Cross-OS</source>
-        <translation>ترقية تعدد الأنظمة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>فتح المحرر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>فتح بيئة التطوير</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
-    <name>GridTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>ImportProjectPopup</name>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Float</source>
-        <translation>مفردة (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Double</source>
-        <translation>مزدوجة (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>&lt;Unknown precision&gt;</source>
-        <translation>&lt;دقة غير معروفة&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project location path is invalid</source>
-        <translation>مسار موقع المشروع غير صالح</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Import Project</source>
-        <translation>استيراد مشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project path</source>
-        <translation>مسار المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Select project file</source>
-        <translation>اختر ملف المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project File (*%1)</source>
-        <translation>ملف المشروع (*%1)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project name</source>
-        <translation>اسم المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Edition</source>
-        <translation>النسخة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Type</source>
-        <translation>النوع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>IMPORT PROJECT</source>
-        <translation>استيراد المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
-        <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds several project files. Choose one of them.</source>
-        <translation>يحتوي هذا المجلد على عدة ملفات مشاريع. اختر واحدًا منها.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Choose a project file (*%1) or the folder that holds it.</source>
-        <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
-    </message>
-</context>
-<context>
-    <name>ListCaptions</name>
-    <message>
-        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-</context>
-<context>
-    <name>ListProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
-        <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
-        <translation>أُنشئ هذا المشروع على نظام تشغيل آخر. فعّل دعم تعدد الأنظمة لبنائه وتشغيله هنا.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
-        <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CONFIGURE AND UPGRADE</source>
-        <translation>تهيئة وترقية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>MAKE CROSS-OS</source>
-        <translation>جعله متعدد الأنظمة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPGRADE CROSS-OS</source>
-        <translation>ترقية تعدد الأنظمة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>نظام تشغيل آخر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>يلزم التحديث</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>متعدد الأنظمة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>فتح المحرر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>خيارات %1</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>فتح بيئة التطوير</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
-    <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCaptions</name>
-    <message>
-        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTexts</name>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
-        <translation>&lt;b&gt;لا يدعم QUILLORY 2 إصدار هذا المشروع&lt;/b&gt;، لذا قد تحدث أخطاء عند تشغيله. استخدم Quillory 1.9.* أو اتبع &lt;a href=&quot;%1&quot;&gt;التعليمات&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;ملفات مهمة في المشروع مفقودة.&lt;/b&gt;&lt;br&gt;لاستعادتها، اختر إصدار SDK المناسب في نافذة &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Created with %n problem(s)</source>
-        <translation>
-            <numerusform>أُنشئ مع %n مشكلة</numerusform>
-            <numerusform>أُنشئ مع مشكلة واحدة</numerusform>
-            <numerusform>أُنشئ مع مشكلتين</numerusform>
-            <numerusform>أُنشئ مع %n مشكلات</numerusform>
-            <numerusform>أُنشئ مع %n مشكلة</numerusform>
-            <numerusform>أُنشئ مع %n مشكلة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Configured with %n problem(s)</source>
-        <translation>
-            <numerusform>كُوّن مع %n مشكلة</numerusform>
-            <numerusform>كُوّن مع مشكلة واحدة</numerusform>
-            <numerusform>كُوّن مع مشكلتين</numerusform>
-            <numerusform>كُوّن مع %n مشكلات</numerusform>
-            <numerusform>كُوّن مع %n مشكلة</numerusform>
-            <numerusform>كُوّن مع %n مشكلة</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ProjectView</name>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+235"/>
-        <source>Loading</source>
-        <translation>جارٍ التحميل</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>No suitable SDKs</source>
-        <translation>لا توجد حزم SDK مناسبة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>You have no suitable SDKs to upgrade project</source>
-        <translation>ليس لديك SDK مناسب لترقية المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Other OS Needs Upgrade</source>
-        <translation>نظام التشغيل الآخر يحتاج إلى ترقية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
-        <translation>تم تحديث ملفات نظام التشغيل هذا. افتح المشروع على نظام التشغيل الآخر لمزامنة ملفاته وتحديثها.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>CREATE NEW</source>
-        <translation>إنشاء جديد</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>ADD EXISTING</source>
-        <translation>إضافة موجود</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>تُنشأ مشاريع هذا الـ SDK من القوالب.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Cards</source>
-        <translation>بطاقات</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>List</source>
-        <translation>قائمة</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>Delete Project</source>
-        <translation>حذف المشروع</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد %3 ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد %4 ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>%1 deletes this folder:</source>
-        <translation>%1 يحذف هذا المجلد:</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>DELETE ALL</source>
-        <translation>حذف الكل</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>KEEP DATA</source>
-        <translation>الاحتفاظ بالبيانات</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>RunEditorDialog</name>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Customize Brakmor Editor Options</source>
-        <translation>خيارات محرر Brakmor</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Additional arguments</source>
-        <translation>وسائط إضافية</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>تصحيح</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>تمكين Microprofile</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>تذكّر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
-    <name>RunIdeDialog</name>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Customize Code Options</source>
-        <translation>خيارات الشيفرة</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Editor</source>
-        <translation>المحرر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Select IDE</source>
-        <translation>اختر بيئة التطوير</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>الملف التنفيذي</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>الوسائط</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>$(Folder) — Project folder path (e.g., %1)
-$(File) — IDE project file path (e.g., %2)</source>
-        <translation>$(Folder) — مسار مجلد المشروع (مثلًا %1)
-$(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>تذكّر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
-    <name>RunProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Customize Run Options</source>
-        <translation>خيارات التشغيل</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Application</source>
-        <translation>التطبيق</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>تصحيح</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>تمكين Microprofile</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>الملف التنفيذي</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>الوسائط</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>تذكّر</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesCaption</name>
-    <message>
-        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
-        <source>%1 SAMPLES</source>
-        <translation>أمثلة %1</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <source>Samples Installation Error</source>
-        <translation>خطأ في تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <source>Installing Samples</source>
-        <translation>تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
-        <translation>حزمة الأمثلة التي نُزّلت هي %1، وليست %2 كما طُلب.</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack %1 could not be unpacked.</source>
-        <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
-    </message>
-    <message>
-        <source>Couldn't uninstall samples.</source>
-        <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
-    </message>
-    <message>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>توجد حزمة بالمعرّف نفسه أو المسار نفسه.</translation>
-    </message>
-    <message>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>ملف البيان غير موجود أو يتعذّر الوصول إليه. تأكّد من وجود الملف ومن امتلاكك الأذونات اللازمة للوصول إليه.</translation>
-    </message>
-    <message>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>تنسيق الملف غير صالح أو الملف تالف.</translation>
-    </message>
-    <message>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>مجلد الأمثلة غير صالح. حزمة الأمثلة هذه مخصّصة لنظام تشغيل آخر.</translation>
-    </message>
-    <message>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>حدث خطأ أثناء تنزيل الأمثلة من الخادم البعيد.</translation>
-    </message>
-    <message>
-        <source>Insufficient hard disk space.</source>
-        <translation>مساحة القرص غير كافية.</translation>
-    </message>
-    <message>
-        <source>At least %1 of free space is required.</source>
-        <translation>يلزم توفّر %1 على الأقل من المساحة الحرة.</translation>
-    </message>
-    <message>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>مجلد التثبيت الهدف غير متاح. تأكّد من وجود المجلد ومن امتلاكك أذونات كافية للوصول إليه.</translation>
-    </message>
-    <message>
-        <source>Samples are already installed.</source>
-        <translation>الأمثلة مثبّتة بالفعل.</translation>
-    </message>
-    <message>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
-    </message>
-    <message>
-        <source>Cannot Open Editor</source>
-        <translation>تعذّر فتح المحرر</translation>
-    </message>
-    <message>
-        <source>Cannot Run Project</source>
-        <translation>تعذّر تشغيل المشروع</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Samples Packs</source>
-        <translation>حزم الأمثلة</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <source>A project of this samples pack is made as soon as its download has finished.</source>
-        <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
-    </message>
-    <message>
-        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
-        <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
-    </message>
-    <message>
-        <source>Create New Samples Project</source>
-        <translation>إنشاء مشروع أمثلة جديد</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>المجلد</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>اختر مجلد المشروع</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>اختر مجلدًا للمشروع.</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>إنشاء مشروع جديد</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <source>Reinstall samples</source>
-        <translation>إعادة تثبيت الأمثلة</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>المجلد</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>اختر مجلد المشروع</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>اختر مجلدًا للمشروع.</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>حفظ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <source>Open Folder</source>
-        <translation>فتح المجلد</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>تشغيل</translation>
-    </message>
-    <message>
-        <source>Edit in Editor</source>
-        <translation>التحرير في المحرر</translation>
-    </message>
-    <message>
-        <source>Open Source</source>
-        <translation>فتح المصدر</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>تثبيت حزمة الأمثلة كمشروع</translation>
-    </message>
-    <message>
-        <source>SAMPLES PROJECT</source>
-        <translation>مشروع الأمثلة</translation>
-    </message>
-    <message>
-        <source>REINSTALL</source>
-        <translation>إعادة التثبيت</translation>
-    </message>
-    <message>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>عرض المصادر على GITHUB</translation>
-    </message>
-    <message>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
-    </message>
-</context>
-<context>
-    <name>CreateProjectDialog</name>
-    <message>
-        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
-        <translation>في إصدارات SDK ‏2.21 وما بعدها لا تُنشأ المشاريع إلا من قالب. لاختيار قالب، &lt;a href="templates"&gt;انتقل إلى تبويب القوالب&lt;/a&gt;.</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Templates</source>
-        <translation>القوالب</translation>
-    </message>
-</context>
-<context>
-    <name>LazyCombobox</name>
-    <message>
-        <source>More</source>
-        <translation>المزيد</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCard</name>
-    <message>
-        <source>Create project</source>
-        <translation>إنشاء مشروع</translation>
-    </message>
-    <message>
-        <source>SDK version: %1</source>
-        <translation>إصدار SDK: %1</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>مدير الإصدارات</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCreateProjectDialog</name>
-    <message>
-        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>سيُنزَّل %1 %2 (تنزيل %3) إلى &lt;b&gt;مسار تثبيت القوالب&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>AI Toolkit</source>
-        <translation>أدوات الذكاء الاصطناعي</translation>
-    </message>
-    <message>
-        <source>API + IDE</source>
-        <translation>API + IDE</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>إعدادات متقدمة</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>إنشاء مشروع جديد</translation>
-    </message>
-    <message>
-        <source>Command-line Build Tool</source>
-        <translation>أداة البناء من سطر الأوامر</translation>
-    </message>
-    <message>
-        <source>Command-line Runtimes Generator</source>
-        <translation>مولّد بيئات التشغيل من سطر الأوامر</translation>
-    </message>
-    <message>
-        <source>Component System</source>
-        <translation>نظام المكوّنات</translation>
-    </message>
-    <message>
-        <source>Create Project from %1</source>
-        <translation>إنشاء مشروع من %1</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>المحرك</translation>
-    </message>
-    <message>
-        <source>FEATURES</source>
-        <translation>الميزات</translation>
-    </message>
-    <message>
-        <source>Ferrow Distributed &amp; Headless Mode</source>
-        <translation>Ferrow Distributed ووضع بلا واجهة</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>الموقع</translation>
-    </message>
-    <message>
-        <source>Plugin name should be a valid identifier</source>
-        <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
-    </message>
-    <message>
-        <source>Plugin vendor should be a valid identifier</source>
-        <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
-    </message>
-    <message>
-        <source>Plugins (%1)</source>
-        <translation>الإضافات البرمجية (%1)</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>الدقة</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>اسم المشروع</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Select project folder</source>
-        <translation>اختر مجلد المشروع</translation>
-    </message>
-    <message>
-        <source>Select template installation folder</source>
-        <translation>اختر مجلد تثبيت القالب</translation>
-    </message>
-    <message>
-        <source>Template Editor Plugin</source>
-        <translation>مكوّن محرّر من قالب</translation>
-    </message>
-    <message>
-        <source>Template Engine Plugin</source>
-        <translation>مكوّن محرك من قالب</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>مسار تثبيت القوالب</translation>
-    </message>
-    <message>
-        <source>This template version offers no API for this system.</source>
-        <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
-    </message>
-    <message>
-        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateEmptyCard</name>
-    <message>
-        <source>ADD TEMPLATE</source>
-        <translation>إضافة قالب</translation>
-    </message>
-    <message>
-        <source>NO TEMPLATES</source>
-        <translation>لا توجد قوالب</translation>
-    </message>
-    <message>
-        <source>Select template folder</source>
-        <translation>اختر مجلد القالب</translation>
-    </message>
-    <message>
-        <source>To start working, you can:</source>
-        <translation>للبدء، يمكنك:</translation>
-    </message>
-    <message>
-        <source>You do not have templates yet.</source>
-        <translation>ليس لديك قوالب بعد.</translation>
-    </message>
-    <message>
-        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
-        <translation>■ أضف قالبًا موجودًا من محرك الأقراص المحلي (بعد ذلك يصبح متاحًا من هنا للاستخدام).</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoPopup</name>
-    <message>
-        <source>CREATE PROJECT</source>
-        <translation>إنشاء مشروع</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>تنزيل</translation>
-    </message>
-    <message>
-        <source>UNINSTALL</source>
-        <translation>إلغاء التثبيت</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoVersionsTable</name>
-    <message>
-        <source>Hide Info</source>
-        <translation>إخفاء المعلومات</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>المزيد...</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>عرض المعلومات</translation>
-    </message>
-    <message>
-        <source>Supported SDK Versions</source>
-        <translation>إصدارات SDK المدعومة</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>الإصدار</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInstallDialog</name>
-    <message>
-        <source>CANCEL</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>تنزيل</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>تنزيل القالب</translation>
-    </message>
-    <message>
-        <source>Select installation folder</source>
-        <translation>اختر مجلد التثبيت</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>مسار تثبيت القوالب</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateVersionsMenu</name>
-    <message>
-        <source>%1 download, %2 installed</source>
-        <translation>التنزيل %1، على القرص %2</translation>
-    </message>
-    <message>
-        <source>%1 installed</source>
-        <translation>على القرص %1</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>تنزيل</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>المزيد...</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>مدير الإصدارات</translation>
     </message>
 </context>
 </TS>

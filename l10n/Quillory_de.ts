@@ -100,17 +100,17 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
         <source>Add-Ons</source>
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available add-on to the right list to add it.</source>
         <translation>Ziehen Sie ein verfügbares Add-on in die rechte Liste, um es hinzuzufügen.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Installierte Add-ons verwalten</translation>
     </message>
@@ -118,157 +118,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
         <source>Read more in the documentation</source>
         <translation>Mehr dazu in der Dokumentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>Der Editor gehört zum SDK und wird nicht aus Ihrem Projekt erstellt.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Debug-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Release-Editor zu öffnen, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; aus.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Release-Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren. Um stattdessen den Debug-Editor zu starten, schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; ein.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Debug-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Erstellen Sie das Projekt in Debug, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; aus, um den Release-Build zu starten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Release-Build fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Erstellen Sie das Projekt in Release, oder schalten Sie die Option &lt;b&gt;Debug&lt;/b&gt; im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt; ein, um den Debug-Build zu starten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>Die Anwendung konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Anwendung nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Erstellen Sie das Projekt und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Um die gestartete Anwendung zu ändern, verwenden Sie den Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Der Editor fehlt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Führen Sie &lt;b&gt;Configure&lt;/b&gt; für das Projekt aus, um ihn erneut zu kopieren.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Die in den Startoptionen festgelegte Anwendung wurde nicht gefunden: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Prüfen Sie den Namen im Feld &lt;b&gt;Binary&lt;/b&gt;, oder setzen Sie &lt;b&gt;Application&lt;/b&gt; auf &lt;b&gt;Default&lt;/b&gt; zurück.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Beide Optionen befinden sich im Dialog &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>Der Befehl &lt;b&gt;dotnet&lt;/b&gt; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C#-Projekte werden über .NET gestartet. Installieren Sie es, prüfen Sie, dass &lt;b&gt;dotnet&lt;/b&gt; im PATH liegt, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Die Datei ist vorhanden, wurde aber nicht gestartet: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Das System meldet: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Prüfen Sie die Zugriffsrechte der Datei und stellen Sie sicher, dass sie nicht von einem anderen Programm gesperrt oder von Antivirensoftware blockiert wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Die Welt &lt;b&gt;%1&lt;/b&gt; kann nicht geöffnet werden: Ihr Name kann nicht an die Engine übergeben werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Wählen Sie eine Welt, deren Name keine doppelten Anführungszeichen, Befehlstrenner oder Steuerzeichen enthält.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Bitte geben Sie einen Projektnamen an</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Der Projektname &quot;%1&quot; ist reserviert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
         <translation>Der Projektname darf nur Buchstaben, Ziffern, Leerzeichen, Bindestriche (-) und Unterstriche (_) enthalten. Er darf nicht mit einer Ziffer oder einem Bindestrich beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Bitte geben Sie den Speicherort des Projekts an</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>Der Speicherort des Projekts ist ungültig</translation>
     </message>
@@ -308,18 +309,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+236"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+128"/>
         <source>Error occurred</source>
         <translation>Ein Fehler ist aufgetreten</translation>
     </message>
@@ -329,7 +330,7 @@
         <translation>Die Online-Verbindung ist fehlgeschlagen. Es wird in den Offline-Modus gewechselt.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-133"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Eine Aktualisierung von Quillory wurde unterbrochen, und die Installation in %1 konnte nicht wiederhergestellt werden. Installieren Sie Quillory erneut.</translation>
     </message>
@@ -337,9 +338,99 @@
 <context>
     <name>App::SamplePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+276"/>
         <source>Cannot Run Sample</source>
         <translation>Beispiel kann nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <source>Samples Installation Error</source>
+        <translation>Fehler bei der Installation der Beispiele</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+13"/>
+        <source>Installing Samples</source>
+        <translation>Installation der Beispiele</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Das heruntergeladene Beispielpaket ist %1, nicht wie angefordert %2.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Ein Paket mit derselben ID oder demselben Pfad existiert bereits.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Beim Herunterladen der Beispiele vom Server ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Nicht genügend Speicherplatz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>Mindestens %1 freier Speicherplatz wird benötigt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Der Zielordner der Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner existiert und Sie ausreichende Zugriffsrechte haben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Die Beispiele sind bereits installiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Cannot Open Editor</source>
+        <translation>Editor kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Projekt kann nicht gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -386,19 +477,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location line="+225"/>
         <source>Download Template</source>
         <translation>Vorlage herunterladen</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="-2"/>
+        <location line="+86"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Vorlage importieren</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-112"/>
+        <location line="+89"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -411,12 +505,12 @@
         <translation>%1 %2 konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>The download was stopped.</source>
         <translation>Der Download wurde angehalten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The download failed.</source>
         <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
@@ -449,17 +543,17 @@
 <context>
     <name>AssetDialog</name>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location filename="../qml/project/AssetDialog.qml" line="+16"/>
         <source>Assets</source>
         <translation>Assets</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available asset to the right list to add it.</source>
         <translation>Ziehen Sie ein verfügbares Asset in die rechte Liste, um es hinzuzufügen.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed assets</source>
         <translation>Installierte Assets verwalten</translation>
     </message>
@@ -491,19 +585,47 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureProjectDialog</name>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+24"/>
         <source>Configure Project</source>
         <translation>Projekt konfigurieren</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CONFIGURE PROJECT</source>
         <translation>PROJEKT KONFIGURIEREN</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+62"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Das Projekt wird auf die gewählte SDK-Version aktualisiert</translation>
     </message>
@@ -511,12 +633,12 @@
 <context>
     <name>CopyDemoDialog</name>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+16"/>
         <source>Copy %1 as Project</source>
         <translation>%1 als Projekt kopieren</translation>
     </message>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>NEUES PROJEKT ERSTELLEN</translation>
     </message>
@@ -524,45 +646,63 @@
 <context>
     <name>CreateProjectDialog</name>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+12"/>
         <source>Create New Project</source>
         <translation>Neues Projekt erstellen</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>NEUES PROJEKT ERSTELLEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
+        <location line="+29"/>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Ab SDK-Version 2.21 werden Projekte nur aus einer Vorlage erstellt. Um eine auszuwählen, &lt;a href=&quot;templates&quot;&gt;wechseln Sie zum Tab „Vorlagen“&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+11"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
     </message>
 </context>
 <context>
     <name>CrossOsChoiceDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+14"/>
         <source>Keep Cross-OS Support?</source>
         <translation>Multi-OS-Unterstützung beibehalten?</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
         <translation>Dieses Projekt unterstützt mehrere Betriebssysteme. Die Neukonfiguration aktualisiert die Dateien für das aktuelle Betriebssystem. Möchten Sie die betriebssystemübergreifende Unterstützung beibehalten?&lt;p&gt;&lt;b&gt;Beibehalten&lt;/b&gt;: Aktualisiert die Dateien für das aktuelle Betriebssystem und markiert die Dateien des anderen Betriebssystems als upgradebedürftig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Verwerfen&lt;/b&gt;: Entfernt die Dateien des anderen Betriebssystems und macht das Projekt zu einem Projekt für ein Betriebssystem.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>DROP CROSS-OS</source>
         <translation>VERWERFEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>KEEP CROSS-OS</source>
         <translation>BEIBEHALTEN</translation>
     </message>
@@ -570,12 +710,12 @@
 <context>
     <name>CrossOsNeedsUpgradeDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+7"/>
         <source>Cross-OS Upgrade Required</source>
         <translation>Upgrade für dieses Betriebssystem erforderlich</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>This cross-OS project requires an upgrade for the current Operating System.</source>
         <translation>Dieses betriebssystemübergreifende Projekt benötigt ein Upgrade für das aktuelle Betriebssystem.</translation>
     </message>
@@ -583,12 +723,12 @@
 <context>
     <name>CrossOsUpgradePopup</name>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+19"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location line="+8"/>
         <source>UPGRADE</source>
         <translation>AKTUALISIEREN</translation>
     </message>
@@ -649,7 +789,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -673,50 +813,59 @@
         <translation>Für das Standard-SDK sind keine Demos verfügbar. Versuchen Sie, eine andere SDK-Version zu wählen.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+11"/>
+        <location line="+11"/>
         <source>NO PROJECTS</source>
         <translation>KEINE PROJEKTE</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+7"/>
         <source>You do not have projects yet.</source>
         <translation>Sie haben noch keine Projekte.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>To start working, you can:</source>
         <translation>Um zu beginnen, können Sie:</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Ein neues Projekt erstellen (ein SDK muss installiert sein).</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Ein vorhandenes Projekt von Ihrem Laufwerk hinzufügen (danach ist es hier zum Bearbeiten, Aktualisieren und für andere Aktionen erreichbar).</translation>
     </message>
 </context>
 <context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+73"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+</context>
+<context>
     <name>ForeignOsDetectedDialog</name>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+19"/>
         <source>Foreign OS Project</source>
         <translation>Projekt eines anderen Betriebssystems</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
         <translation>Dieses Projekt wurde unter &lt;b&gt;%1&lt;/b&gt; erstellt. Möchten Sie es für beide Betriebssysteme aktualisieren?</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
         <translation>%1 (%2) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
         <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK verfügbar, um das Projekt zu erstellen. Installieren oder laden Sie zuerst die passende SDK-Version herunter.</translation>
     </message>
@@ -737,6 +886,52 @@
         <location line="+12"/>
         <source>Next picture</source>
         <translation>Nächstes Bild</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Make Cross-OS</source>
+        <translation>BS-übergreifend machen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>BS-übergreifend aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -766,6 +961,99 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <source>Float</source>
+        <translation>Einfach (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double</source>
+        <translation>Doppelt (double)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Project location path is invalid</source>
+        <translation>Der Projektpfad ist ungültig</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Project</source>
+        <translation>Projekt importieren</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Project path</source>
+        <translation>Projektpfad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project file</source>
+        <translation>Projektdatei wählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project File (*%1)</source>
+        <translation>Projektdatei (*%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edition</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT PROJECT</source>
+        <translation>PROJEKT IMPORTIEREN</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
+        <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Dieser Ordner enthält mehrere Projektdateien. Wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1103,92 @@
         <location filename="../qml/imports/com/brakmor/controls/KebabButton.qml" line="+5"/>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Dieses Projekt wurde auf einem anderen Betriebssystem erstellt. Aktivieren Sie die BS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND MACHEN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>FOREIGN OS</source>
+        <translation>FREMDES BS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>UPDATE NÖTIG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>BS-ÜBERGREIFEND</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Open Editor</source>
+        <translation>Editor öffnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>%1 Options</source>
+        <translation>%1 – Optionen</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Open Code IDE</source>
+        <translation>Code-IDE öffnen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -934,160 +1308,162 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
         <source>Upgrade Project</source>
         <translation>Projekt aktualisieren</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+23"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Sie sind dabei, das Projekt zu aktualisieren auf &lt;b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+2"/>
         <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
         <translation>&lt;/b&gt;. Dieser Vorgang kann nicht rückgängig gemacht und das Projekt später nicht herabgestuft werden.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
         <translation>Beachten Sie, dass einige Plugins oder Add-ons danach nicht mehr verfügbar sein oder fehlerhaft funktionieren können.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-33"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Die für die Aktualisierung Ihres Projekts benötigte Vorlage ist offline nicht verfügbar. Sie wird während der Aktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen. Bitte stellen Sie eine Internetverbindung her und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
         <translation>Die Vorlage %1 (%2) wird benötigt. Sie wird während der Projektaktualisierung automatisch in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+43"/>
         <source>Make Backup</source>
         <translation>Sicherung erstellen</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+8"/>
         <source>Backup Location</source>
         <translation>Speicherort der Sicherung</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Backup Path</source>
         <translation>Sicherungspfad</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Migrate Content</source>
         <translation>Inhalte migrieren</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Patch Project Files</source>
         <translation>Projektdateien anpassen</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>About patching project files</source>
         <translation>Über das Anpassen der Projektdateien</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>UPGRADE PROJECT</source>
         <translation>PROJEKT AKTUALISIEREN</translation>
     </message>
 </context>
 <context>
-    <name>MissingRunFilesDialog</name>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>Project Files Missing</source>
-        <translation>Projektdateien fehlen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2. &lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CONFIGURE</source>
-        <translation>KONFIGURIEREN</translation>
-    </message>
-</context>
-<context>
     <name>MigrationProblemsDialog</name>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+23"/>
         <source>Learn how to fix migration issues in the documentation</source>
         <translation>Erfahren Sie in der Dokumentation, wie Sie Migrationsprobleme beheben</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Ask for help in our Discord chat</source>
         <translation>Bitten Sie in unserem Discord-Chat um Hilfe</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Project Migration Problems</source>
         <translation>Probleme bei der Projektmigration</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;WARNUNG!&lt;/b&gt; Das Projekt wurde mit Fehlern migriert.&lt;br&gt;Einige Projektdateien wurden möglicherweise nicht aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>An upgrade script did not finish successfully.</source>
         <translation>Ein Upgrade-Skript wurde nicht erfolgreich beendet.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+14"/>
         <source>ERRORS</source>
         <translation>FEHLER</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+25"/>
         <source>...and %1 more.</source>
         <translation>...und %1 weitere.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>See the migration logs for details:</source>
         <translation>Einzelheiten finden Sie in den Migrationsprotokollen:</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+19"/>
         <source>A backup of the original project was saved to %1.</source>
         <translation>Eine Sicherung des ursprünglichen Projekts wurde unter %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>TROUBLESHOOTING</source>
         <translation>FEHLERBEHEBUNG</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+14"/>
         <source>CLOSE</source>
         <translation>SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <source>Project Files Missing</source>
+        <translation>Projektdateien fehlen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>Dem Projekt &lt;b&gt;%1&lt;/b&gt; fehlen Dateien, die es zum Ausführen braucht, etwa %2. &lt;b&gt;Konfigurieren&lt;/b&gt; kopiert sie erneut aus seinem SDK.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE</source>
+        <translation>KONFIGURIEREN</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1484,18 @@
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+69"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Docs</source>
         <translation>Doku</translation>
     </message>
@@ -1128,34 +1505,44 @@
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-23"/>
         <source>Samples</source>
         <translation>Beispiele</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Script</source>
         <translation>Skript</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>Drittanbieter</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-27"/>
         <source>Projects</source>
         <translation>Projekte</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Samples Packs</source>
+        <translation>Beispielpakete</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1793,12 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <location filename="../qml/package/PackageCard.qml" line="+89"/>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -1421,12 +1808,12 @@
         <translation>Deinstallieren</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="-16"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="+24"/>
         <source>Copy as Project</source>
         <translation>Als Projekt kopieren</translation>
     </message>
@@ -1434,22 +1821,22 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
         <source>AVAILABLE</source>
         <translation>VERFÜGBAR</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>IN USE</source>
         <translation>IN VERWENDUNG</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+35"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>ADD</source>
         <translation>HINZUFÜGEN</translation>
     </message>
@@ -1457,7 +1844,7 @@
 <context>
     <name>PackageDetailView</name>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+88"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -1472,7 +1859,7 @@
         <translation>INSTALLIEREN</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>OPEN FOLDER</source>
         <translation>ORDNER ÖFFNEN</translation>
     </message>
@@ -1482,7 +1869,7 @@
         <translation>DEINSTALLIEREN</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
@@ -1497,12 +1884,12 @@
         <translation>Systemanforderungen</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="-41"/>
         <source>RUN</source>
         <translation>AUSFÜHREN</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="+30"/>
         <source>COPY AS PROJECT</source>
         <translation>ALS PROJEKT KOPIEREN</translation>
     </message>
@@ -1518,27 +1905,27 @@
 <context>
     <name>PluginDialog</name>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location filename="../qml/project/PluginDialog.qml" line="+67"/>
         <source>Plugins</source>
         <translation>Plugins</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+67"/>
         <source>Required by %1</source>
         <translation>Benötigt von %1</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>The selected SDK offers no plugins.</source>
         <translation>Das gewählte SDK bietet keine Plugins.</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>ADD</source>
         <translation>HINZUFÜGEN</translation>
     </message>
@@ -1546,7 +1933,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1554,142 +1941,150 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+15"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+155"/>
         <source>Cross-OS Project</source>
         <translation>Betriebssystemübergreifendes Projekt</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>This project is configured for multiple operating systems.</source>
         <translation>Dieses Projekt ist für mehrere Betriebssysteme konfiguriert.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>Project Name</source>
         <translation>Projektname</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Location</source>
         <translation>Speicherort</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Select project folder</source>
         <translation>Projektordner auswählen</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
+        <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Engine</source>
         <translation>Engine</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+17"/>
         <source>APPLICATION</source>
         <translation>ANWENDUNG</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
+        <location line="+6"/>
         <source>Template</source>
         <translation>Vorlage</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
         <translation>Dieses SDK und diese Vorlage erlauben keine API, die auf diesem Betriebssystem gebaut werden kann. Wählen Sie ein anderes SDK oder eine andere Vorlage.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>FEATURES</source>
         <translation>FUNKTIONEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>Component System</source>
         <translation>Komponentensystem</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Runtimes Generator</source>
         <translation>Laufzeit-Generator für die Kommandozeile</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Build Tool</source>
         <translation>Build-Werkzeug für die Kommandozeile</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Ferrow Distributed &amp; Headless Mode</source>
         <translation>Ferrow Distributed und Headless-Modus</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>KI-Toolkit</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Template Editor Plugin</source>
         <translation>Editor-Plugin aus Vorlage</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>Template Engine Plugin</source>
         <translation>Engine-Plugin aus Vorlage</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Plugins</source>
         <translation>Plugins</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Add-ons</source>
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Assets</source>
         <translation>Assets</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1697,9 +2092,86 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
         <source>Folder: %1</source>
         <translation>Ordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+6"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen Fehler auftreten. Verwenden Sie Quillory 1.9.* oder folgen Sie der &lt;a href=&quot;%1&quot;&gt;Anleitung&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Mit %n Problem erstellt</numerusform>
+            <numerusform>Mit %n Problemen erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Mit %n Problem konfiguriert</numerusform>
+            <numerusform>Mit %n Problemen konfiguriert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>No suitable SDKs</source>
+        <translation>Keine passenden SDKs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Anderes BS braucht Aktualisierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CREATE NEW</source>
+        <translation>NEU ERSTELLEN</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ADD EXISTING</source>
+        <translation>VORHANDENES HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List</source>
+        <translation>Liste</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +2273,7 @@
         <translation>QUILLORY AKTUALISIEREN</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+164"/>
         <source>NEW QUILLORY</source>
         <translation>NEUES QUILLORY</translation>
     </message>
@@ -1811,8 +2283,9 @@
         <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+34"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+26"/>
         <source>Browser install error</source>
         <translation>Fehler bei der Installation von Quillory</translation>
     </message>
@@ -1822,12 +2295,12 @@
         <translation>Das heruntergeladene Update ist unvollständig.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-26"/>
         <source>The update could not be installed.</source>
         <translation>Das Update konnte nicht installiert werden.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+58"/>
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>
     </message>
@@ -1900,142 +2373,144 @@
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
         <source>Target project location is unavailable.</source>
         <translation>Der Zielort des Projekts ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Der Projektordner ist nicht leer oder wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>Das vom Projekt benötigte SDK ist nicht installiert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>Die Projektanforderung ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage wird nicht angeboten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht installiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>Der vom Projekt benötigte Download wurde angehalten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>Die heruntergeladene Vorlage konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage wird gerade entfernt.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>Die Sicherung konnte nicht abgeschlossen werden; das Projekt wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Die Projektdateien konnten nicht geschrieben werden; nichts wurde behalten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Das Projekt konnte nicht vollständig aktualisiert werden; die bisherige Projektdatei wurde behalten.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Protokoll der Inhaltsmigration</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Protokoll der Quellcodemigration</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Protokoll der Vorlagenmigration</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>C++-Dateien</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>VS-Code-Dateien</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>.csproj-Dateien</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>dieses Projekt wurde bereits hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+465"/>
+        <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-38"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-49"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problem erstellt; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2043,12 +2518,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-2"/>
         <source>Project Configured with Problems</source>
         <translation>Projekt mit Problemen konfiguriert</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+5"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde mit %n Problem konfiguriert; was fehlschlug, steht im Protokoll: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2056,157 +2531,177 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+19"/>
+        <source>%1, new version: %2</source>
+        <translation>%1, neue Fassung: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your Changes Were Kept</source>
+        <translation>Ihre Änderungen wurden behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
+        <translation>Diese von Ihnen geänderten Dateien von &lt;b&gt;%1&lt;/b&gt; wurden unverändert gelassen; die Fassungen des Programms wurden daneben geschrieben:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Projektkonfiguration fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>der Projektname ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+55"/>
         <source>Project Import Failed</source>
         <translation>Projektimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht importiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Editor kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Projekt kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Demo kann nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Installieren Sie zuerst die Demo und wählen Sie ein Standard-SDK.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Rename failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+30"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-453"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-345"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-1"/>
+        <location line="+433"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-93"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+435"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
         <source>Project name is too long.</source>
         <translation>Der Projektname ist zu lang.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>An diesem Ort gibt es bereits das Projekt %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+8"/>
         <source>Target project location is not empty</source>
         <translation>Der Zielort des Projekts ist nicht leer</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="-5"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Der Sicherungsordner muss außerhalb des Projektordners liegen.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+81"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Upgrade auf Cross-OS nicht möglich</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Für dieses Betriebssystem ist kein BRAKMOR SDK %1 verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Cross-OS-Unterstützung kann nicht entfernt werden</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
@@ -2214,7 +2709,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Entwicklungs-Build</translation>
     </message>
@@ -2311,24 +2806,57 @@
 <context>
     <name>RemoveCrossOsDialog</name>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+12"/>
         <source>Remove Cross-OS Support?</source>
         <translation>Multi-OS-Unterstützung entfernen?</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
         <translation>Dadurch werden die Binärdateien des anderen Betriebssystems entfernt und das Projekt wird zu einem Projekt für ein Betriebssystem. Die Dateien des aktuellen Betriebssystems bleiben erhalten. Sie können die Unterstützung später wieder aktivieren.</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>UNTERSTÜTZUNG ENTFERNEN</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <source>Delete Project</source>
+        <translation>Projekt löschen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner %3 und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner %4 und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 deletes this folder:</source>
+        <translation>%1 löscht diesen Ordner:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>DELETE ALL</source>
+        <translation>ALLES LÖSCHEN</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KEEP DATA</source>
+        <translation>DATEN BEHALTEN</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2870,341 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>SDK AKTUALISIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+32"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Optionen des Brakmor-Editors</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Additional arguments</source>
+        <translation>Zusätzliche Argumente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+37"/>
+        <source>Customize Code Options</source>
+        <translation>Code-Optionen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select IDE</source>
+        <translation>IDE wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — Pfad des Projektordners (z. B. %1)
+$(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+41"/>
+        <source>Customize Run Options</source>
+        <translation>Ausführungsoptionen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile aktiviert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Binary</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>AUSFÜHREN</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Inhalt bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>In IDE bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+31"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1-BEISPIELE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Create New Samples Project</source>
+        <translation>Neues Beispielprojekt erstellen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Beispiele neu installieren</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Projektordner wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>BEHALTEN</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Im Editor bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Quellcode öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>BEISPIELPROJEKT</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>NEU INSTALLIEREN</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>QUELLCODE AUF GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <source>Demos</source>
+        <translation>Demos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3rd Party</source>
+        <translation>Drittanbieter</translation>
     </message>
 </context>
 <context>
@@ -2397,7 +3260,7 @@
         <translation>SDK deinstallieren</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 wird durch Version %2 ersetzt.</translation>
     </message>
@@ -2412,7 +3275,7 @@
         <translation>Demoprojekte und Dokumentation entfernen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -2427,7 +3290,7 @@
         <translation>DEINSTALLIEREN</translation>
     </message>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location line="-14"/>
         <source>Remove sample projects</source>
         <translation>Beispielprojekte entfernen</translation>
     </message>
@@ -2572,7 +3435,7 @@
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
         <source>Creating Project</source>
         <translation>Projekt wird erstellt</translation>
     </message>
@@ -2681,16 +3544,351 @@
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <source>Create project</source>
+        <translation>Projekt erstellen</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>SDK version: %1</source>
+        <translation>SDK-Version: %1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+88"/>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 Download) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 Download) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
+    </message>
+    <message>
+        <location line="+315"/>
+        <location line="+5"/>
+        <source>AI Toolkit</source>
+        <translation>KI-Toolkit</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <location line="+6"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>NEUES PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Command-line Build Tool</source>
+        <translation>Build-Werkzeug für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Laufzeit-Generator für die Kommandozeile</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Component System</source>
+        <translation>Komponentensystem</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Create Project from %1</source>
+        <translation>Projekt aus %1 erstellen</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+6"/>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>FEATURES</source>
+        <translation>FUNKTIONEN</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed und Headless-Modus</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+6"/>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+5"/>
+        <source>Project Name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+4"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select project folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select template installation folder</source>
+        <translation>Installationsordner für die Vorlage auswählen</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Template Editor Plugin</source>
+        <translation>Editor-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Template Engine Plugin</source>
+        <translation>Engine-Plugin aus Vorlage</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+7"/>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Diese Vorlagenversion bietet keine API für dieses System.</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+63"/>
+        <source>ADD TEMPLATE</source>
+        <translation>VORLAGE HINZUFÜGEN</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+23"/>
+        <source>NO TEMPLATES</source>
+        <translation>KEINE VORLAGEN</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Select template folder</source>
+        <translation>Vorlagenordner auswählen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>To start working, you can:</source>
+        <translation>Um zu beginnen, können Sie:</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>You do not have templates yet.</source>
+        <translation>Sie haben noch keine Vorlagen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Eine vorhandene Vorlage von Ihrem Laufwerk hinzufügen (danach ist sie hier zur Verwendung erreichbar).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <source>CREATE PROJECT</source>
+        <translation>PROJEKT ERSTELLEN</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>UNINSTALL</source>
+        <translation>DEINSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
+        <location line="+71"/>
+        <source>Hide Info</source>
+        <translation>Infos ausblenden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+72"/>
+        <source>Show Info</source>
+        <translation>Infos anzeigen</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Supported SDK Versions</source>
+        <translation>Unterstützte SDK-Versionen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+48"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWNLOAD</source>
+        <translation>HERUNTERLADEN</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Download Template</source>
+        <translation>Vorlage herunterladen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select installation folder</source>
+        <translation>Installationsordner auswählen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Template Installation Path</source>
+        <translation>Installationspfad für Vorlagen</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+45"/>
         <source>Plugin Name</source>
         <translation>Plugin-Name</translation>
     </message>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location line="+10"/>
         <source>Plugin Vendor</source>
         <translation>Plugin-Anbieter</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+35"/>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Grundlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 Download, %2 installiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 installed</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>More...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Version manager</source>
+        <translation>Versionsverwaltung</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +3943,24 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>INSTALLIEREN</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+9"/>
+        <source>Float Precision</source>
+        <translation>Einfache Genauigkeit (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Precision</source>
+        <translation>Doppelte Genauigkeit (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
     </message>
 </context>
 <context>
@@ -2931,1098 +4147,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>LOSLEGEN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Demos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Skript</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Drittanbieter</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Inhalt bearbeiten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>In IDE bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>Utils</name>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float Precision</source>
-        <translation>Einfache Genauigkeit (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double Precision</source>
-        <translation>Doppelte Genauigkeit (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateTopic</name>
-    <message>
-        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
-        <source>Base</source>
-        <translation>Basis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Basic</source>
-        <translation>Grundlagen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-</context>
-<context>
-    <name>BaseDelegate</name>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-</context>
-<context>
-    <name>CrossOsBadge</name>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>FREMDES BS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>UPDATE NÖTIG</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>BS-ÜBERGREIFEND</translation>
-    </message>
-</context>
-<context>
-    <name>FooterButton</name>
-    <message>
-        <location filename="../qml/project/FooterButton.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>%1 – Optionen</translation>
-    </message>
-</context>
-<context>
-    <name>GridProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Repair</source>
-        <translation>Reparieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Make Cross-OS</source>
-        <translation>BS-übergreifend machen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade Cross-OS</source>
-        <translation>BS-übergreifend aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Editor öffnen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Code-IDE öffnen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-</context>
-<context>
-    <name>GridTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-</context>
-<context>
-    <name>ImportProjectPopup</name>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Float</source>
-        <translation>Einfach (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Double</source>
-        <translation>Doppelt (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>&lt;Unknown precision&gt;</source>
-        <translation>&lt;Unbekannte Genauigkeit&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project location path is invalid</source>
-        <translation>Der Projektpfad ist ungültig</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Import Project</source>
-        <translation>Projekt importieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project path</source>
-        <translation>Projektpfad</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Select project file</source>
-        <translation>Projektdatei wählen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project File (*%1)</source>
-        <translation>Projektdatei (*%1)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Edition</source>
-        <translation>Edition</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>IMPORT PROJECT</source>
-        <translation>PROJEKT IMPORTIEREN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
-        <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds several project files. Choose one of them.</source>
-        <translation>Dieser Ordner enthält mehrere Projektdateien. Wählen Sie eine davon.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Choose a project file (*%1) or the folder that holds it.</source>
-        <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
-    </message>
-</context>
-<context>
-    <name>ListCaptions</name>
-    <message>
-        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-</context>
-<context>
-    <name>ListProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
-        <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
-        <translation>Dieses Projekt wurde auf einem anderen Betriebssystem erstellt. Aktivieren Sie die BS-übergreifende Unterstützung, um es hier zu erstellen und auszuführen.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
-        <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CONFIGURE AND UPGRADE</source>
-        <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>MAKE CROSS-OS</source>
-        <translation>BS-ÜBERGREIFEND MACHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPGRADE CROSS-OS</source>
-        <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>FREMDES BS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>UPDATE NÖTIG</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>BS-ÜBERGREIFEND</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Editor öffnen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>%1 – Optionen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Code-IDE öffnen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-</context>
-<context>
-    <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCaptions</name>
-    <message>
-        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTexts</name>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
-        <translation>&lt;b&gt;QUILLORY 2 UNTERSTÜTZT DIESE PROJEKTVERSION NICHT&lt;/b&gt;, daher können beim Ausführen Fehler auftreten. Verwenden Sie Quillory 1.9.* oder folgen Sie der &lt;a href=&quot;%1&quot;&gt;Anleitung&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Wichtige Projektdateien fehlen.&lt;/b&gt;&lt;br&gt;Um sie wiederherzustellen, wählen Sie im Fenster &lt;b&gt;Configure Project&lt;/b&gt; die passende SDK-Version.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Created with %n problem(s)</source>
-        <translation>
-            <numerusform>Mit %n Problem erstellt</numerusform>
-            <numerusform>Mit %n Problemen erstellt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Configured with %n problem(s)</source>
-        <translation>
-            <numerusform>Mit %n Problem konfiguriert</numerusform>
-            <numerusform>Mit %n Problemen konfiguriert</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ProjectView</name>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+235"/>
-        <source>Loading</source>
-        <translation>Wird geladen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>No suitable SDKs</source>
-        <translation>Keine passenden SDKs</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>You have no suitable SDKs to upgrade project</source>
-        <translation>Sie haben kein passendes SDK, um das Projekt zu aktualisieren</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Other OS Needs Upgrade</source>
-        <translation>Anderes BS braucht Aktualisierung</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
-        <translation>Die Dateien für dieses Betriebssystem wurden aktualisiert. Öffnen Sie das Projekt auf dem anderen Betriebssystem, um dessen Dateien abzugleichen und zu aktualisieren.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>CREATE NEW</source>
-        <translation>NEU ERSTELLEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>ADD EXISTING</source>
-        <translation>VORHANDENES HINZUFÜGEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Projekte für dieses SDK werden aus Vorlagen erstellt.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>Delete Project</source>
-        <translation>Projekt löschen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner %3 und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner %4 und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>%1 deletes this folder:</source>
-        <translation>%1 löscht diesen Ordner:</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>DELETE ALL</source>
-        <translation>ALLES LÖSCHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>KEEP DATA</source>
-        <translation>DATEN BEHALTEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-</context>
-<context>
-    <name>RunEditorDialog</name>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Customize Brakmor Editor Options</source>
-        <translation>Optionen des Brakmor-Editors</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Additional arguments</source>
-        <translation>Zusätzliche Argumente</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile aktiviert</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Merken</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>AUSFÜHREN</translation>
-    </message>
-</context>
-<context>
-    <name>RunIdeDialog</name>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Customize Code Options</source>
-        <translation>Code-Optionen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Editor</source>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Select IDE</source>
-        <translation>IDE wählen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Programmdatei</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Argumente</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>$(Folder) — Project folder path (e.g., %1)
-$(File) — IDE project file path (e.g., %2)</source>
-        <translation>$(Folder) — Pfad des Projektordners (z. B. %1)
-$(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Merken</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>AUSFÜHREN</translation>
-    </message>
-</context>
-<context>
-    <name>RunProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Customize Run Options</source>
-        <translation>Ausführungsoptionen</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile aktiviert</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Programmdatei</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Argumente</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Merken</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>AUSFÜHREN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesCaption</name>
-    <message>
-        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
-        <source>%1 SAMPLES</source>
-        <translation>%1-BEISPIELE</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <source>Samples Installation Error</source>
-        <translation>Fehler bei der Installation der Beispiele</translation>
-    </message>
-    <message>
-        <source>Installing Samples</source>
-        <translation>Installation der Beispiele</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
-        <translation>Das heruntergeladene Beispielpaket ist %1, nicht wie angefordert %2.</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack %1 could not be unpacked.</source>
-        <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
-    </message>
-    <message>
-        <source>Couldn't uninstall samples.</source>
-        <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
-    </message>
-    <message>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>Ein Paket mit derselben ID oder demselben Pfad existiert bereits.</translation>
-    </message>
-    <message>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Die Manifestdatei wurde nicht gefunden oder ist nicht zugänglich. Stellen Sie sicher, dass die Datei existiert und Sie die nötigen Zugriffsrechte haben.</translation>
-    </message>
-    <message>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Ungültiges Dateiformat oder die Datei ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>Der Beispielordner ist ungültig. Dieses Beispielpaket ist für ein anderes Betriebssystem bestimmt.</translation>
-    </message>
-    <message>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>Beim Herunterladen der Beispiele vom Server ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Insufficient hard disk space.</source>
-        <translation>Nicht genügend Speicherplatz.</translation>
-    </message>
-    <message>
-        <source>At least %1 of free space is required.</source>
-        <translation>Mindestens %1 freier Speicherplatz wird benötigt.</translation>
-    </message>
-    <message>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>Der Zielordner der Installation ist nicht verfügbar. Stellen Sie sicher, dass der Ordner existiert und Sie ausreichende Zugriffsrechte haben.</translation>
-    </message>
-    <message>
-        <source>Samples are already installed.</source>
-        <translation>Die Beispiele sind bereits installiert.</translation>
-    </message>
-    <message>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
-    </message>
-    <message>
-        <source>Cannot Open Editor</source>
-        <translation>Editor kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Cannot Run Project</source>
-        <translation>Projekt kann nicht gestartet werden</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Samples Packs</source>
-        <translation>Beispielpakete</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <source>A project of this samples pack is made as soon as its download has finished.</source>
-        <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
-        <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
-    </message>
-    <message>
-        <source>Create New Samples Project</source>
-        <translation>Neues Beispielprojekt erstellen</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Projektordner wählen</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>NEUES PROJEKT ERSTELLEN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <source>Reinstall samples</source>
-        <translation>Beispiele neu installieren</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Projektordner wählen</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Wählen Sie einen Ordner für das Projekt.</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>LÖSCHEN</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>BEHALTEN</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Edit in Editor</source>
-        <translation>Im Editor bearbeiten</translation>
-    </message>
-    <message>
-        <source>Open Source</source>
-        <translation>Quellcode öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
-    </message>
-    <message>
-        <source>SAMPLES PROJECT</source>
-        <translation>BEISPIELPROJEKT</translation>
-    </message>
-    <message>
-        <source>REINSTALL</source>
-        <translation>NEU INSTALLIEREN</translation>
-    </message>
-    <message>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>QUELLCODE AUF GITHUB</translation>
-    </message>
-    <message>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>Die Beispiele sind nicht installiert. Installieren Sie das Beispielpaket als Projekt, um sie zu verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>CreateProjectDialog</name>
-    <message>
-        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
-        <translation>Ab SDK-Version 2.21 werden Projekte nur aus einer Vorlage erstellt. Um eine auszuwählen, &lt;a href="templates"&gt;wechseln Sie zum Tab „Vorlagen“&lt;/a&gt;.</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Templates</source>
-        <translation>Vorlagen</translation>
-    </message>
-</context>
-<context>
-    <name>LazyCombobox</name>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCard</name>
-    <message>
-        <source>Create project</source>
-        <translation>Projekt erstellen</translation>
-    </message>
-    <message>
-        <source>SDK version: %1</source>
-        <translation>SDK-Version: %1</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Versionsverwaltung</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCreateProjectDialog</name>
-    <message>
-        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3 Download) wird in den &lt;b&gt;Installationspfad für Vorlagen&lt;/b&gt; heruntergeladen.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2 Download) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
-    </message>
-    <message>
-        <source>AI Toolkit</source>
-        <translation>KI-Toolkit</translation>
-    </message>
-    <message>
-        <source>API + IDE</source>
-        <translation>API + IDE</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>NEUES PROJEKT ERSTELLEN</translation>
-    </message>
-    <message>
-        <source>Command-line Build Tool</source>
-        <translation>Build-Werkzeug für die Kommandozeile</translation>
-    </message>
-    <message>
-        <source>Command-line Runtimes Generator</source>
-        <translation>Laufzeit-Generator für die Kommandozeile</translation>
-    </message>
-    <message>
-        <source>Component System</source>
-        <translation>Komponentensystem</translation>
-    </message>
-    <message>
-        <source>Create Project from %1</source>
-        <translation>Projekt aus %1 erstellen</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>Engine</translation>
-    </message>
-    <message>
-        <source>FEATURES</source>
-        <translation>FUNKTIONEN</translation>
-    </message>
-    <message>
-        <source>Ferrow Distributed &amp; Headless Mode</source>
-        <translation>Ferrow Distributed und Headless-Modus</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Speicherort</translation>
-    </message>
-    <message>
-        <source>Plugin name should be a valid identifier</source>
-        <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
-    </message>
-    <message>
-        <source>Plugin vendor should be a valid identifier</source>
-        <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
-    </message>
-    <message>
-        <source>Plugins (%1)</source>
-        <translation>Plugins (%1)</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Genauigkeit</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Select project folder</source>
-        <translation>Projektordner auswählen</translation>
-    </message>
-    <message>
-        <source>Select template installation folder</source>
-        <translation>Installationsordner für die Vorlage auswählen</translation>
-    </message>
-    <message>
-        <source>Template Editor Plugin</source>
-        <translation>Editor-Plugin aus Vorlage</translation>
-    </message>
-    <message>
-        <source>Template Engine Plugin</source>
-        <translation>Engine-Plugin aus Vorlage</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Installationspfad für Vorlagen</translation>
-    </message>
-    <message>
-        <source>This template version offers no API for this system.</source>
-        <translation>Diese Vorlagenversion bietet keine API für dieses System.</translation>
-    </message>
-    <message>
-        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateEmptyCard</name>
-    <message>
-        <source>ADD TEMPLATE</source>
-        <translation>VORLAGE HINZUFÜGEN</translation>
-    </message>
-    <message>
-        <source>NO TEMPLATES</source>
-        <translation>KEINE VORLAGEN</translation>
-    </message>
-    <message>
-        <source>Select template folder</source>
-        <translation>Vorlagenordner auswählen</translation>
-    </message>
-    <message>
-        <source>To start working, you can:</source>
-        <translation>Um zu beginnen, können Sie:</translation>
-    </message>
-    <message>
-        <source>You do not have templates yet.</source>
-        <translation>Sie haben noch keine Vorlagen.</translation>
-    </message>
-    <message>
-        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
-        <translation>■ Eine vorhandene Vorlage von Ihrem Laufwerk hinzufügen (danach ist sie hier zur Verwendung erreichbar).</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoPopup</name>
-    <message>
-        <source>CREATE PROJECT</source>
-        <translation>PROJEKT ERSTELLEN</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>HERUNTERLADEN</translation>
-    </message>
-    <message>
-        <source>UNINSTALL</source>
-        <translation>DEINSTALLIEREN</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoVersionsTable</name>
-    <message>
-        <source>Hide Info</source>
-        <translation>Infos ausblenden</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Mehr...</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Infos anzeigen</translation>
-    </message>
-    <message>
-        <source>Supported SDK Versions</source>
-        <translation>Unterstützte SDK-Versionen</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInstallDialog</name>
-    <message>
-        <source>CANCEL</source>
-        <translation>ABBRECHEN</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>HERUNTERLADEN</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>Vorlage herunterladen</translation>
-    </message>
-    <message>
-        <source>Select installation folder</source>
-        <translation>Installationsordner auswählen</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Installationspfad für Vorlagen</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateVersionsMenu</name>
-    <message>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 Download, %2 installiert</translation>
-    </message>
-    <message>
-        <source>%1 installed</source>
-        <translation>%1 installiert</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Herunterladen</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Mehr...</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Versionsverwaltung</translation>
     </message>
 </context>
 </TS>

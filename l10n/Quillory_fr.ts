@@ -100,17 +100,17 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
         <source>Add-Ons</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available add-on to the right list to add it.</source>
         <translation>Faites glisser un module disponible dans la liste de droite pour l&apos;ajouter.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Gérer les modules installés</translation>
     </message>
@@ -118,157 +118,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
         <source>Read more in the documentation</source>
         <translation>En savoir plus dans la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>L’éditeur est fourni avec le SDK et n’est pas compilé à partir de votre projet.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur Debug est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau. Pour ouvrir plutôt l’éditeur Release, désactivez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur Release est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau. Pour démarrer plutôt l’éditeur Debug, activez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>La version Debug est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Compilez le projet en Debug, ou désactivez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour lancer la version Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>La version Release est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Compilez le projet en Release, ou activez l’option &lt;b&gt;Debug&lt;/b&gt; dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt; pour lancer la version Debug.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>L’application n’a pas pu être démarrée.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Application introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Compilez le projet et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Pour changer l’application lancée, utilisez la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’éditeur est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Lancez &lt;b&gt;Configure&lt;/b&gt; pour le projet afin de le copier à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>L’application définie dans les options d’exécution est introuvable : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Vérifiez le nom dans le champ &lt;b&gt;Binary&lt;/b&gt;, ou remettez &lt;b&gt;Application&lt;/b&gt; sur &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Les deux options se trouvent dans la boîte de dialogue &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>La commande &lt;b&gt;dotnet&lt;/b&gt; est introuvable.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>Les projets C# sont lancés via .NET. Installez-le, vérifiez que &lt;b&gt;dotnet&lt;/b&gt; est dans le PATH, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Le fichier est présent, mais il n’a pas démarré : &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Le système indique : &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Vérifiez les droits d’accès au fichier et assurez-vous qu’il n’est pas verrouillé par un autre programme ni bloqué par un antivirus.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Le monde &lt;b&gt;%1&lt;/b&gt; ne peut pas être ouvert : son nom ne peut pas être transmis au moteur.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Choisissez un monde dont le nom ne contient ni guillemets doubles, ni séparateurs de commandes, ni caractères de contrôle.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Veuillez indiquer un nom de projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Le nom de projet &quot;%1&quot; est réservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
         <translation>Le nom du projet ne peut contenir que des lettres, des chiffres, des espaces, des traits d’union (-) et des traits de soulignement (_). Il ne peut pas commencer par un chiffre ou un trait d’union.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Veuillez indiquer l’emplacement du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>L’emplacement du projet n’est pas valide</translation>
     </message>
@@ -308,18 +309,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+236"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+128"/>
         <source>Error occurred</source>
         <translation>Une erreur s’est produite</translation>
     </message>
@@ -329,7 +330,7 @@
         <translation>Impossible de passer en ligne. Passage en mode hors ligne.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-133"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Une mise à jour de Quillory a été interrompue et l&apos;installation dans %1 n&apos;a pas pu être restaurée. Réinstallez Quillory.</translation>
     </message>
@@ -337,9 +338,99 @@
 <context>
     <name>App::SamplePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+276"/>
         <source>Cannot Run Sample</source>
         <translation>Impossible d’exécuter l’exemple</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <source>Samples Installation Error</source>
+        <translation>Erreur d&apos;installation des exemples</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+13"/>
+        <source>Installing Samples</source>
+        <translation>Installation des exemples</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Le pack d&apos;exemples téléchargé est %1, et non %2 comme demandé.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Le pack d&apos;exemples téléchargé %1 n&apos;a pas pu être décompressé.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Impossible de désinstaller les exemples.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Un paquet avec le même identifiant ou le même chemin existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Le fichier manifeste est introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des droits nécessaires pour y accéder.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Format de fichier non valide ou fichier endommagé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Le dossier des exemples n&apos;est pas valide. Ce pack d&apos;exemples est destiné à un autre système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>Une erreur est survenue lors du téléchargement des exemples depuis le serveur distant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Espace disque insuffisant.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>Au moins %1 d&apos;espace libre est nécessaire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Le dossier d&apos;installation cible n&apos;est pas disponible. Vérifiez que le dossier existe et que vous disposez des droits suffisants pour y accéder.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Les exemples sont déjà installés.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Cannot Open Editor</source>
+        <translation>Impossible d’ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Impossible de lancer le projet</translation>
     </message>
 </context>
 <context>
@@ -386,19 +477,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location line="+225"/>
         <source>Download Template</source>
         <translation>Téléchargement du modèle</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="-2"/>
+        <location line="+86"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Importation du modèle</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-112"/>
+        <location line="+89"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -411,12 +505,12 @@
         <translation>Impossible de télécharger %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>The download was stopped.</source>
         <translation>Le téléchargement a été arrêté.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The download failed.</source>
         <translation>Le téléchargement a échoué.</translation>
     </message>
@@ -449,17 +543,17 @@
 <context>
     <name>AssetDialog</name>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location filename="../qml/project/AssetDialog.qml" line="+16"/>
         <source>Assets</source>
         <translation>Ressources</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available asset to the right list to add it.</source>
         <translation>Faites glisser une ressource disponible dans la liste de droite pour l&apos;ajouter.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed assets</source>
         <translation>Gérer les ressources installées</translation>
     </message>
@@ -491,19 +585,47 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureProjectDialog</name>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+24"/>
         <source>Configure Project</source>
         <translation>Configurer le projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CONFIGURE PROJECT</source>
         <translation>CONFIGURER LE PROJET</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+62"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Le projet sera mis à niveau vers la version du SDK choisie</translation>
     </message>
@@ -511,12 +633,12 @@
 <context>
     <name>CopyDemoDialog</name>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+16"/>
         <source>Copy %1 as Project</source>
         <translation>Copier %1 en tant que projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>CRÉER UN PROJET</translation>
     </message>
@@ -524,45 +646,63 @@
 <context>
     <name>CreateProjectDialog</name>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+12"/>
         <source>Create New Project</source>
         <translation>Créer un projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>CRÉER UN PROJET</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
+        <location line="+29"/>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>À partir des SDK 2.21, les projets ne peuvent être créés qu’à partir d’un modèle. Pour en choisir un, &lt;a href=&quot;templates&quot;&gt;allez dans l’onglet Modèles&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+11"/>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
     </message>
 </context>
 <context>
     <name>CrossOsChoiceDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+14"/>
         <source>Keep Cross-OS Support?</source>
         <translation>Conserver la prise en charge multi-OS ?</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
         <translation>Ce projet prend en charge plusieurs OS. La reconfiguration mettra à jour les fichiers du système d&apos;exploitation actuel. Voulez-vous conserver la prise en charge multi-OS ?&lt;p&gt;&lt;b&gt;Conserver&lt;/b&gt; : met à jour les fichiers du système d&apos;exploitation actuel et marque ceux de l&apos;autre système comme devant être mis à niveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Abandonner&lt;/b&gt; : supprime les fichiers de l&apos;autre système d&apos;exploitation et convertit le projet en configuration pour un seul OS.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>DROP CROSS-OS</source>
         <translation>ABANDONNER</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>KEEP CROSS-OS</source>
         <translation>CONSERVER</translation>
     </message>
@@ -570,12 +710,12 @@
 <context>
     <name>CrossOsNeedsUpgradeDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+7"/>
         <source>Cross-OS Upgrade Required</source>
         <translation>Mise à niveau multi-OS requise</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>This cross-OS project requires an upgrade for the current Operating System.</source>
         <translation>Ce projet multi-OS doit être mis à niveau pour le système d&apos;exploitation actuel.</translation>
     </message>
@@ -583,12 +723,12 @@
 <context>
     <name>CrossOsUpgradePopup</name>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+19"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location line="+8"/>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
@@ -649,7 +789,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -673,50 +813,59 @@
         <translation>Aucune démo n’est disponible pour le SDK par défaut. Essayez de choisir une autre version du SDK.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+11"/>
+        <location line="+11"/>
         <source>NO PROJECTS</source>
         <translation>AUCUN PROJET</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+7"/>
         <source>You do not have projects yet.</source>
         <translation>Vous n’avez encore aucun projet.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>To start working, you can:</source>
         <translation>Pour commencer, vous pouvez :</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Créer un nouveau projet (un SDK doit être installé).</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Ajouter un projet existant depuis votre disque local (il sera ensuite accessible ici pour le modifier, le mettre à niveau ou d’autres actions).</translation>
     </message>
 </context>
 <context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+73"/>
+        <source>%1 Options</source>
+        <translation>Options de %1</translation>
+    </message>
+</context>
+<context>
     <name>ForeignOsDetectedDialog</name>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+19"/>
         <source>Foreign OS Project</source>
         <translation>Projet d&apos;un autre OS</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
         <translation>Ce projet a été créé sous &lt;b&gt;%1&lt;/b&gt;. Voulez-vous le mettre à niveau pour prendre en charge les deux systèmes d&apos;exploitation ?</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
         <translation>%1 (%2) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
         <translation>Aucun SDK BRAKMOR pour cet OS n&apos;est disponible pour compiler le projet. Installez ou téléchargez d&apos;abord la version de SDK correspondante.</translation>
     </message>
@@ -737,6 +886,52 @@
         <location line="+12"/>
         <source>Next picture</source>
         <translation>Image suivante</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Make Cross-OS</source>
+        <translation>Rendre multi-OS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Mettre à niveau multi-OS</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Open Editor</source>
+        <translation>Ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Code IDE</source>
+        <translation>Ouvrir l’IDE</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>
@@ -766,6 +961,99 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <source>Float</source>
+        <translation>Simple (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double</source>
+        <translation>Double (double)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Précision inconnue&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Project location path is invalid</source>
+        <translation>Le chemin du projet n’est pas valide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Project</source>
+        <translation>Importer un projet</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Project path</source>
+        <translation>Chemin du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project file</source>
+        <translation>Choisir le fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project File (*%1)</source>
+        <translation>Fichier de projet (*%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edition</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT PROJECT</source>
+        <translation>IMPORTER LE PROJET</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
+        <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1103,92 @@
         <location filename="../qml/imports/com/brakmor/controls/KebabButton.qml" line="+5"/>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Ce projet a été créé sur un autre système d’exploitation. Activez la prise en charge multi-OS pour le compiler et l’exécuter ici.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Ce projet multi-OS doit être mis à niveau pour ce système d’exploitation avant de pouvoir s’exécuter.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>CONFIGURER ET METTRE À NIVEAU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>RENDRE MULTI-OS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>METTRE À NIVEAU MULTI-OS</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>FOREIGN OS</source>
+        <translation>AUTRE OS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>MISE À JOUR REQUISE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>MULTI-OS</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Open Editor</source>
+        <translation>Ouvrir l’éditeur</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>%1 Options</source>
+        <translation>Options de %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Open Code IDE</source>
+        <translation>Ouvrir l’IDE</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>
@@ -934,160 +1308,162 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
         <source>Upgrade Project</source>
         <translation>Mettre à niveau le projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+23"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Vous allez mettre à niveau le projet vers &lt;b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+2"/>
         <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
         <translation>&lt;/b&gt;. Vous ne pourrez pas annuler cette opération ni rétrograder le projet plus tard.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
         <translation>Notez que certains plugins ou modules pourraient devenir indisponibles ou mal fonctionner.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-33"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Le modèle nécessaire à la mise à niveau de votre projet n’est pas disponible hors ligne. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau. Connectez-vous à Internet et réessayez.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
         <translation>Le modèle %1 (%2) est nécessaire. Il sera téléchargé automatiquement dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt; pendant la mise à niveau du projet.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+43"/>
         <source>Make Backup</source>
         <translation>Faire une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+8"/>
         <source>Backup Location</source>
         <translation>Emplacement de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Backup Path</source>
         <translation>Chemin de la sauvegarde</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Migrate Content</source>
         <translation>Migrer le contenu</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Patch Project Files</source>
         <translation>Corriger les fichiers du projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>About patching project files</source>
         <translation>À propos de la correction des fichiers du projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>UPGRADE PROJECT</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
 </context>
 <context>
-    <name>MissingRunFilesDialog</name>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>Project Files Missing</source>
-        <translation>Fichiers du projet manquants</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2. &lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CONFIGURE</source>
-        <translation>CONFIGURER</translation>
-    </message>
-</context>
-<context>
     <name>MigrationProblemsDialog</name>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+23"/>
         <source>Learn how to fix migration issues in the documentation</source>
         <translation>Découvrez dans la documentation comment corriger les problèmes de migration</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Ask for help in our Discord chat</source>
         <translation>Demandez de l&apos;aide sur notre chat Discord</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Project Migration Problems</source>
         <translation>Problèmes de migration du projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;ATTENTION !&lt;/b&gt; Le projet a été migré avec des erreurs.&lt;br&gt;Certains fichiers du projet n&apos;ont peut-être pas été mis à niveau.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>An upgrade script did not finish successfully.</source>
         <translation>Un script de mise à niveau ne s&apos;est pas terminé correctement.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+14"/>
         <source>ERRORS</source>
         <translation>ERREURS</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+25"/>
         <source>...and %1 more.</source>
         <translation>...et %1 de plus.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>See the migration logs for details:</source>
         <translation>Consultez les journaux de migration pour plus de détails :</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+19"/>
         <source>A backup of the original project was saved to %1.</source>
         <translation>Une sauvegarde du projet d&apos;origine a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>TROUBLESHOOTING</source>
         <translation>DÉPANNAGE</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+14"/>
         <source>CLOSE</source>
         <translation>FERMER</translation>
+    </message>
+</context>
+<context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <source>Project Files Missing</source>
+        <translation>Fichiers du projet manquants</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>Il manque au projet &lt;b&gt;%1&lt;/b&gt; des fichiers nécessaires à son exécution, comme %2. &lt;b&gt;Configurer&lt;/b&gt; les copie à nouveau depuis son SDK.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE</source>
+        <translation>CONFIGURER</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1484,18 @@
         <translation>Compléments</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+69"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Docs</source>
         <translation>Docs</translation>
     </message>
@@ -1128,34 +1505,44 @@
         <translation>Outils</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-23"/>
         <source>Samples</source>
         <translation>Exemples</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Script</source>
         <translation>Script</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>Tiers</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-27"/>
         <source>Projects</source>
         <translation>Projets</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Samples Packs</source>
+        <translation>Packs d&apos;exemples</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Templates</source>
+        <translation>Modèles</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1793,12 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <location filename="../qml/package/PackageCard.qml" line="+89"/>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -1421,12 +1808,12 @@
         <translation>Désinstaller</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="-16"/>
         <source>Run</source>
         <translation>Exécuter</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="+24"/>
         <source>Copy as Project</source>
         <translation>Copier comme projet</translation>
     </message>
@@ -1434,22 +1821,22 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
         <source>AVAILABLE</source>
         <translation>DISPONIBLES</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>IN USE</source>
         <translation>UTILISÉS</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+35"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>ADD</source>
         <translation>AJOUTER</translation>
     </message>
@@ -1457,7 +1844,7 @@
 <context>
     <name>PackageDetailView</name>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+88"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -1472,7 +1859,7 @@
         <translation>INSTALLER</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>OPEN FOLDER</source>
         <translation>OUVRIR LE DOSSIER</translation>
     </message>
@@ -1482,7 +1869,7 @@
         <translation>DÉSINSTALLER</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
@@ -1497,12 +1884,12 @@
         <translation>Configuration requise</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="-41"/>
         <source>RUN</source>
         <translation>EXÉCUTER</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="+30"/>
         <source>COPY AS PROJECT</source>
         <translation>COPIER COMME PROJET</translation>
     </message>
@@ -1518,27 +1905,27 @@
 <context>
     <name>PluginDialog</name>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location filename="../qml/project/PluginDialog.qml" line="+67"/>
         <source>Plugins</source>
         <translation>Plugins</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+67"/>
         <source>Required by %1</source>
         <translation>Requis par %1</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>The selected SDK offers no plugins.</source>
         <translation>Le SDK sélectionné ne propose aucun plugin.</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>ADD</source>
         <translation>AJOUTER</translation>
     </message>
@@ -1546,7 +1933,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1554,142 +1941,150 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+15"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+155"/>
         <source>Cross-OS Project</source>
         <translation>Projet multi-OS</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>This project is configured for multiple operating systems.</source>
         <translation>Ce projet est configuré pour plusieurs systèmes d&apos;exploitation.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>SUPPRIMER LE MULTI-OS</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>Project Name</source>
         <translation>Nom du projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Location</source>
         <translation>Emplacement</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Select project folder</source>
         <translation>Choisir le dossier du projet</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
+        <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Engine</source>
         <translation>Moteur</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+17"/>
         <source>APPLICATION</source>
         <translation>APPLICATION</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
+        <location line="+6"/>
         <source>Template</source>
         <translation>Modèle</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
         <translation>Ce SDK et ce modèle n’autorisent aucune API compilable sur ce système d’exploitation. Choisissez un autre SDK ou un autre modèle.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Precision</source>
         <translation>Précision</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>FEATURES</source>
         <translation>FONCTIONNALITÉS</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>Component System</source>
         <translation>Système de composants</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Runtimes Generator</source>
         <translation>Générateur d&apos;environnements d&apos;exécution en ligne de commande</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Build Tool</source>
         <translation>Outil de compilation en ligne de commande</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Ferrow Distributed &amp; Headless Mode</source>
         <translation>Ferrow Distributed et mode sans interface</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Boîte à outils IA</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Template Editor Plugin</source>
         <translation>Plugin d&apos;éditeur modèle</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>Template Engine Plugin</source>
         <translation>Plugin de moteur modèle</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Plugins</source>
         <translation>Plugins</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Add-ons</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Assets</source>
         <translation>Ressources</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1697,9 +2092,86 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+6"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 NE PREND PAS EN CHARGE CETTE VERSION DE PROJET&lt;/b&gt;, des erreurs peuvent donc survenir à l’exécution. Utilisez Quillory 1.9.* ou suivez les &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Créé avec %n problème</numerusform>
+            <numerusform>Créé avec %n problèmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Configuré avec %n problème</numerusform>
+            <numerusform>Configuré avec %n problèmes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>No suitable SDKs</source>
+        <translation>Aucun SDK adapté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>Vous n’avez aucun SDK adapté pour mettre à niveau le projet</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>L’autre OS doit être mis à niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Les fichiers de ce système d’exploitation ont été mis à jour. Ouvrez le projet sur l’autre système pour synchroniser et mettre à jour ses fichiers.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CREATE NEW</source>
+        <translation>CRÉER</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ADD EXISTING</source>
+        <translation>AJOUTER EXISTANT</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List</source>
+        <translation>Liste</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +2273,7 @@
         <translation>METTRE À JOUR QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+164"/>
         <source>NEW QUILLORY</source>
         <translation>NOUVEAU QUILLORY</translation>
     </message>
@@ -1811,8 +2283,9 @@
         <translation>Mettre à jour maintenant</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+34"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+26"/>
         <source>Browser install error</source>
         <translation>Erreur d&apos;installation de Quillory</translation>
     </message>
@@ -1822,12 +2295,12 @@
         <translation>La mise à jour téléchargée est incomplète.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-26"/>
         <source>The update could not be installed.</source>
-        <translation>La mise à jour n'a pas pu être installée.</translation>
+        <translation>La mise à jour n&apos;a pas pu être installée.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+58"/>
         <source>Release Notes</source>
         <translation>Notes de version</translation>
     </message>
@@ -1900,142 +2373,144 @@
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Le dossier du projet n’est pas vide ou est en cours d’utilisation.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>Le SDK nécessaire au projet n’est pas installé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>La demande de projet n’est pas valide.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’est pas proposé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être installé : %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>Le téléchargement nécessaire au projet a été arrêté.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être téléchargé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>Le modèle téléchargé n’a pas pu être ajouté.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>Le SDK ou le modèle nécessaire au projet est en cours de suppression.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>La sauvegarde n’a pas pu être terminée ; le projet n’a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Les fichiers du projet n’ont pas pu être écrits ; rien n’a été conservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Le projet n’a pas pu être entièrement mis à jour ; son fichier de projet précédent a été conservé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Journal de migration du contenu</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Journal de migration des sources</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Journal de migration du modèle</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>Fichiers C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>Fichiers VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>Fichiers .csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>ce projet est déjà ajouté</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+465"/>
+        <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-38"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-49"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été créé avec %n problème ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2043,12 +2518,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-2"/>
         <source>Project Configured with Problems</source>
         <translation>Projet configuré avec des problèmes</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+5"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Le projet &lt;b&gt;%1&lt;/b&gt; a été configuré avec %n problème ; le journal indique ce qui a échoué : &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2056,157 +2531,177 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+19"/>
+        <source>%1, new version: %2</source>
+        <translation>%1, nouvelle version : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your Changes Were Kept</source>
+        <translation>Vos modifications ont été conservées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
+        <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>le nom du projet n’est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+55"/>
         <source>Project Import Failed</source>
         <translation>Échec de l’importation du projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Impossible d’importer le projet &lt;b&gt;%1&lt;/b&gt; : %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Impossible d’ouvrir l’éditeur</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Impossible de lancer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Impossible de lancer la démo</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Installez d’abord la démo et choisissez un SDK par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Rename failed</source>
         <translation>Échec du renommage</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+30"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-453"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-345"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-1"/>
+        <location line="+433"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-93"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+435"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
         <source>Project name is too long.</source>
         <translation>Le nom du projet est trop long.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+8"/>
         <source>Target project location is not empty</source>
         <translation>L’emplacement cible du projet n’est pas vide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="-5"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+81"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Impossible de passer en Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Aucun BRAKMOR SDK %1 n’est disponible pour ce système.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Impossible de retirer la prise en charge Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
@@ -2214,7 +2709,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Version de développement</translation>
     </message>
@@ -2311,24 +2806,57 @@
 <context>
     <name>RemoveCrossOsDialog</name>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+12"/>
         <source>Remove Cross-OS Support?</source>
         <translation>Supprimer la prise en charge multi-OS ?</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
         <translation>Les binaires de l&apos;autre système d&apos;exploitation seront supprimés et le projet sera converti en configuration pour un seul OS. Les fichiers du système actuel seront conservés. Vous pourrez réactiver la prise en charge multi-OS plus tard.</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>SUPPRIMER LE MULTI-OS</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <source>Delete Project</source>
+        <translation>Supprimer le projet</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; supprime tous les fichiers du projet sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier %3 et son contenu&lt;/li&gt;&lt;li&gt;le dossier %4 et son contenu&lt;/li&gt;&lt;li&gt;les fichiers créés par l’utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l’utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 deletes this folder:</source>
+        <translation>%1 supprime ce dossier :</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>DELETE ALL</source>
+        <translation>TOUT SUPPRIMER</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KEEP DATA</source>
+        <translation>GARDER LES DONNÉES</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2870,341 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>METTRE À NIVEAU LE SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+32"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Options de l’éditeur Brakmor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Additional arguments</source>
+        <translation>Arguments supplémentaires</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+37"/>
+        <source>Customize Code Options</source>
+        <translation>Options du code</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select IDE</source>
+        <translation>Choisir l’IDE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — chemin du dossier du projet (p. ex. %1)
+$(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+41"/>
+        <source>Customize Run Options</source>
+        <translation>Options d’exécution</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile activé</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Binary</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>EXÉCUTER</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Modifier le contenu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>Modifier dans l’IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+31"/>
+        <source>%1 SAMPLES</source>
+        <translation>EXEMPLES %1</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Un projet de ce pack d&apos;exemples sera créé dès la fin de son téléchargement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Aucun SDK installé ne peut accueillir ce pack d&apos;exemples. Installez d&apos;abord un SDK de version %1.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Create New Samples Project</source>
+        <translation>Créer un projet d&apos;exemples</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Réinstaller les exemples</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Choisissez un dossier pour le projet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>CONSERVER</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Modifier dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Ouvrir les sources</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>INSTALLER LE PACK D&apos;EXEMPLES COMME PROJET</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>PROJET D&apos;EXEMPLES</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>RÉINSTALLER</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>VOIR LES SOURCES SUR GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Les exemples ne sont pas installés. Installez le pack d&apos;exemples comme projet pour les utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <source>Demos</source>
+        <translation>Démos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3rd Party</source>
+        <translation>Tiers</translation>
     </message>
 </context>
 <context>
@@ -2397,7 +3260,7 @@
         <translation>Désinstaller le SDK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 sera remplacé par la version %2.</translation>
     </message>
@@ -2412,7 +3275,7 @@
         <translation>Supprimer les projets de démo et la documentation</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -2427,7 +3290,7 @@
         <translation>DÉSINSTALLER</translation>
     </message>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location line="-14"/>
         <source>Remove sample projects</source>
         <translation>Supprimer les projets d’exemple</translation>
     </message>
@@ -2572,7 +3435,7 @@
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
         <source>Creating Project</source>
         <translation>Création du projet</translation>
     </message>
@@ -2681,16 +3544,351 @@
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <source>Create project</source>
+        <translation>Créer un projet</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>SDK version: %1</source>
+        <translation>Version du SDK : %1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+88"/>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (%3 à télécharger) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+315"/>
+        <location line="+5"/>
+        <source>AI Toolkit</source>
+        <translation>Boîte à outils IA</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <location line="+6"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Command-line Build Tool</source>
+        <translation>Outil de compilation en ligne de commande</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Générateur d&apos;environnements d&apos;exécution en ligne de commande</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Component System</source>
+        <translation>Système de composants</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Create Project from %1</source>
+        <translation>Créer un projet à partir de %1</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+6"/>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>FEATURES</source>
+        <translation>FONCTIONNALITÉS</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed et mode sans interface</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Le nom du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>Plugins (%1)</source>
+        <translation>Plugins (%1)</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+6"/>
+        <source>Precision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+5"/>
+        <source>Project Name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+4"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select project folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select template installation folder</source>
+        <translation>Choisir le dossier d’installation du modèle</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Template Editor Plugin</source>
+        <translation>Plugin d&apos;éditeur modèle</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Template Engine Plugin</source>
+        <translation>Plugin de moteur modèle</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+7"/>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+63"/>
+        <source>ADD TEMPLATE</source>
+        <translation>AJOUTER UN MODÈLE</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+23"/>
+        <source>NO TEMPLATES</source>
+        <translation>AUCUN MODÈLE</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Select template folder</source>
+        <translation>Choisir le dossier du modèle</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>To start working, you can:</source>
+        <translation>Pour commencer, vous pouvez :</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>You do not have templates yet.</source>
+        <translation>Vous n’avez pas encore de modèle.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Ajouter un modèle existant depuis votre disque local (il sera ensuite accessible ici pour être utilisé).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <source>CREATE PROJECT</source>
+        <translation>CRÉER UN PROJET</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>UNINSTALL</source>
+        <translation>DÉSINSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
+        <location line="+71"/>
+        <source>Hide Info</source>
+        <translation>Masquer les infos</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+72"/>
+        <source>Show Info</source>
+        <translation>Afficher les infos</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Supported SDK Versions</source>
+        <translation>Versions du SDK prises en charge</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+48"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWNLOAD</source>
+        <translation>TÉLÉCHARGER</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Download Template</source>
+        <translation>Téléchargement du modèle</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select installation folder</source>
+        <translation>Choisir le dossier d’installation</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Template Installation Path</source>
+        <translation>Chemin d’installation des modèles</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+45"/>
         <source>Plugin Name</source>
         <translation>Nom du plugin</translation>
     </message>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location line="+10"/>
         <source>Plugin Vendor</source>
         <translation>Éditeur du plugin</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+35"/>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Essentiels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
+        <source>%1 download, %2 installed</source>
+        <translation>%1 à télécharger, %2 installé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 installed</source>
+        <translation>%1 installé</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>More...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Version manager</source>
+        <translation>Gestionnaire de versions</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +3943,24 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>INSTALLER</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+9"/>
+        <source>Float Precision</source>
+        <translation>Simple précision (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Precision</source>
+        <translation>Double précision (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Vos plugins Engine et Editor ne peuvent pas porter le même nom</translation>
     </message>
 </context>
 <context>
@@ -2931,1098 +4147,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>COMMENCER</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Démos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Script</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Tiers</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Exécuter</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Modifier le contenu</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>Modifier dans l’IDE</translation>
-    </message>
-</context>
-<context>
-    <name>Utils</name>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float Precision</source>
-        <translation>Simple précision (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double Precision</source>
-        <translation>Double précision (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>Vos plugins Engine et Editor ne peuvent pas porter le même nom</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateTopic</name>
-    <message>
-        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
-        <source>Base</source>
-        <translation>Base</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Basic</source>
-        <translation>Essentiels</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games</source>
-        <translation>Jeux</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-</context>
-<context>
-    <name>BaseDelegate</name>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Mettre à niveau</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-</context>
-<context>
-    <name>CrossOsBadge</name>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>AUTRE OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>MISE À JOUR REQUISE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>MULTI-OS</translation>
-    </message>
-</context>
-<context>
-    <name>FooterButton</name>
-    <message>
-        <location filename="../qml/project/FooterButton.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>Options de %1</translation>
-    </message>
-</context>
-<context>
-    <name>GridProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Mettre à niveau</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Repair</source>
-        <translation>Réparer</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Make Cross-OS</source>
-        <translation>Rendre multi-OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade Cross-OS</source>
-        <translation>Mettre à niveau multi-OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Ouvrir l’éditeur</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Ouvrir l’IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Exécuter</translation>
-    </message>
-</context>
-<context>
-    <name>GridTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-</context>
-<context>
-    <name>ImportProjectPopup</name>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Float</source>
-        <translation>Simple (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Double</source>
-        <translation>Double (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>&lt;Unknown precision&gt;</source>
-        <translation>&lt;Précision inconnue&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project location path is invalid</source>
-        <translation>Le chemin du projet n’est pas valide</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Import Project</source>
-        <translation>Importer un projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project path</source>
-        <translation>Chemin du projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Select project file</source>
-        <translation>Choisir le fichier de projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project File (*%1)</source>
-        <translation>Fichier de projet (*%1)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Edition</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>IMPORT PROJECT</source>
-        <translation>IMPORTER LE PROJET</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
-        <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds several project files. Choose one of them.</source>
-        <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Choose a project file (*%1) or the folder that holds it.</source>
-        <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
-    </message>
-</context>
-<context>
-    <name>ListCaptions</name>
-    <message>
-        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-</context>
-<context>
-    <name>ListProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
-        <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
-        <translation>Ce projet a été créé sur un autre système d’exploitation. Activez la prise en charge multi-OS pour le compiler et l’exécuter ici.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
-        <translation>Ce projet multi-OS doit être mis à niveau pour ce système d’exploitation avant de pouvoir s’exécuter.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CONFIGURE AND UPGRADE</source>
-        <translation>CONFIGURER ET METTRE À NIVEAU</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>MAKE CROSS-OS</source>
-        <translation>RENDRE MULTI-OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPGRADE CROSS-OS</source>
-        <translation>METTRE À NIVEAU MULTI-OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>AUTRE OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>MISE À JOUR REQUISE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>MULTI-OS</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Ouvrir l’éditeur</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>Options de %1</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Ouvrir l’IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Exécuter</translation>
-    </message>
-</context>
-<context>
-    <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCaptions</name>
-    <message>
-        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTexts</name>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
-        <translation>&lt;b&gt;QUILLORY 2 NE PREND PAS EN CHARGE CETTE VERSION DE PROJET&lt;/b&gt;, des erreurs peuvent donc survenir à l’exécution. Utilisez Quillory 1.9.* ou suivez les &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Des fichiers importants du projet sont manquants.&lt;/b&gt;&lt;br&gt;Pour les restaurer, choisissez la version de SDK adéquate dans la fenêtre &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Created with %n problem(s)</source>
-        <translation>
-            <numerusform>Créé avec %n problème</numerusform>
-            <numerusform>Créé avec %n problèmes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Configured with %n problem(s)</source>
-        <translation>
-            <numerusform>Configuré avec %n problème</numerusform>
-            <numerusform>Configuré avec %n problèmes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ProjectView</name>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+235"/>
-        <source>Loading</source>
-        <translation>Chargement</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>No suitable SDKs</source>
-        <translation>Aucun SDK adapté</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>You have no suitable SDKs to upgrade project</source>
-        <translation>Vous n’avez aucun SDK adapté pour mettre à niveau le projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Other OS Needs Upgrade</source>
-        <translation>L’autre OS doit être mis à niveau</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
-        <translation>Les fichiers de ce système d’exploitation ont été mis à jour. Ouvrez le projet sur l’autre système pour synchroniser et mettre à jour ses fichiers.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>CREATE NEW</source>
-        <translation>CRÉER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>ADD EXISTING</source>
-        <translation>AJOUTER EXISTANT</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Les projets de ce SDK sont créés à partir de modèles.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Cards</source>
-        <translation>Cartes</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>Delete Project</source>
-        <translation>Supprimer le projet</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; supprime tous les fichiers du projet sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier %3 et son contenu&lt;/li&gt;&lt;li&gt;le dossier %4 et son contenu&lt;/li&gt;&lt;li&gt;les fichiers créés par l’utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l’utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>%1 deletes this folder:</source>
-        <translation>%1 supprime ce dossier :</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>DELETE ALL</source>
-        <translation>TOUT SUPPRIMER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>KEEP DATA</source>
-        <translation>GARDER LES DONNÉES</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-</context>
-<context>
-    <name>RunEditorDialog</name>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Customize Brakmor Editor Options</source>
-        <translation>Options de l’éditeur Brakmor</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Additional arguments</source>
-        <translation>Arguments supplémentaires</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Débogage</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile activé</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>EXÉCUTER</translation>
-    </message>
-</context>
-<context>
-    <name>RunIdeDialog</name>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Customize Code Options</source>
-        <translation>Options du code</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Editor</source>
-        <translation>Éditeur</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Select IDE</source>
-        <translation>Choisir l’IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Exécutable</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Arguments</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>$(Folder) — Project folder path (e.g., %1)
-$(File) — IDE project file path (e.g., %2)</source>
-        <translation>$(Folder) — chemin du dossier du projet (p. ex. %1)
-$(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>EXÉCUTER</translation>
-    </message>
-</context>
-<context>
-    <name>RunProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Customize Run Options</source>
-        <translation>Options d’exécution</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Débogage</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile activé</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Exécutable</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Arguments</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Mémoriser</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>EXÉCUTER</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesCaption</name>
-    <message>
-        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
-        <source>%1 SAMPLES</source>
-        <translation>EXEMPLES %1</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <source>Samples Installation Error</source>
-        <translation>Erreur d'installation des exemples</translation>
-    </message>
-    <message>
-        <source>Installing Samples</source>
-        <translation>Installation des exemples</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
-        <translation>Le pack d'exemples téléchargé est %1, et non %2 comme demandé.</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack %1 could not be unpacked.</source>
-        <translation>Le pack d'exemples téléchargé %1 n'a pas pu être décompressé.</translation>
-    </message>
-    <message>
-        <source>Couldn't uninstall samples.</source>
-        <translation>Impossible de désinstaller les exemples.</translation>
-    </message>
-    <message>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>Un paquet avec le même identifiant ou le même chemin existe déjà.</translation>
-    </message>
-    <message>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Le fichier manifeste est introuvable ou inaccessible. Vérifiez que le fichier existe et que vous disposez des droits nécessaires pour y accéder.</translation>
-    </message>
-    <message>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Format de fichier non valide ou fichier endommagé.</translation>
-    </message>
-    <message>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>Le dossier des exemples n'est pas valide. Ce pack d'exemples est destiné à un autre système d'exploitation.</translation>
-    </message>
-    <message>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>Une erreur est survenue lors du téléchargement des exemples depuis le serveur distant.</translation>
-    </message>
-    <message>
-        <source>Insufficient hard disk space.</source>
-        <translation>Espace disque insuffisant.</translation>
-    </message>
-    <message>
-        <source>At least %1 of free space is required.</source>
-        <translation>Au moins %1 d'espace libre est nécessaire.</translation>
-    </message>
-    <message>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>Le dossier d'installation cible n'est pas disponible. Vérifiez que le dossier existe et que vous disposez des droits suffisants pour y accéder.</translation>
-    </message>
-    <message>
-        <source>Samples are already installed.</source>
-        <translation>Les exemples sont déjà installés.</translation>
-    </message>
-    <message>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>Le projet %1 n'a pas pu être mis en file d'attente pour sa création.</translation>
-    </message>
-    <message>
-        <source>Cannot Open Editor</source>
-        <translation>Impossible d’ouvrir l’éditeur</translation>
-    </message>
-    <message>
-        <source>Cannot Run Project</source>
-        <translation>Impossible de lancer le projet</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Samples Packs</source>
-        <translation>Packs d'exemples</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <source>A project of this samples pack is made as soon as its download has finished.</source>
-        <translation>Un projet de ce pack d'exemples sera créé dès la fin de son téléchargement.</translation>
-    </message>
-    <message>
-        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
-        <translation>Aucun SDK installé ne peut accueillir ce pack d'exemples. Installez d'abord un SDK de version %1.</translation>
-    </message>
-    <message>
-        <source>Create New Samples Project</source>
-        <translation>Créer un projet d'exemples</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Choisir le dossier du projet</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Choisissez un dossier pour le projet.</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>CRÉER UN PROJET</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <source>Reinstall samples</source>
-        <translation>Réinstaller les exemples</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Choisir le dossier du projet</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Choisissez un dossier pour le projet.</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>SUPPRIMER</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>CONSERVER</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Lancer</translation>
-    </message>
-    <message>
-        <source>Edit in Editor</source>
-        <translation>Modifier dans l'éditeur</translation>
-    </message>
-    <message>
-        <source>Open Source</source>
-        <translation>Ouvrir les sources</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>INSTALLER LE PACK D'EXEMPLES COMME PROJET</translation>
-    </message>
-    <message>
-        <source>SAMPLES PROJECT</source>
-        <translation>PROJET D'EXEMPLES</translation>
-    </message>
-    <message>
-        <source>REINSTALL</source>
-        <translation>RÉINSTALLER</translation>
-    </message>
-    <message>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>VOIR LES SOURCES SUR GITHUB</translation>
-    </message>
-    <message>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>Les exemples ne sont pas installés. Installez le pack d'exemples comme projet pour les utiliser.</translation>
-    </message>
-</context>
-<context>
-    <name>CreateProjectDialog</name>
-    <message>
-        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
-        <translation>À partir des SDK 2.21, les projets ne peuvent être créés qu’à partir d’un modèle. Pour en choisir un, &lt;a href="templates"&gt;allez dans l’onglet Modèles&lt;/a&gt;.</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Templates</source>
-        <translation>Modèles</translation>
-    </message>
-</context>
-<context>
-    <name>LazyCombobox</name>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCard</name>
-    <message>
-        <source>Create project</source>
-        <translation>Créer un projet</translation>
-    </message>
-    <message>
-        <source>SDK version: %1</source>
-        <translation>Version du SDK : %1</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Gestionnaire de versions</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCreateProjectDialog</name>
-    <message>
-        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (%3 à télécharger) sera téléchargé dans le &lt;b&gt;chemin d’installation des modèles&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>AI Toolkit</source>
-        <translation>Boîte à outils IA</translation>
-    </message>
-    <message>
-        <source>API + IDE</source>
-        <translation>API + IDE</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Paramètres avancés</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>CRÉER UN PROJET</translation>
-    </message>
-    <message>
-        <source>Command-line Build Tool</source>
-        <translation>Outil de compilation en ligne de commande</translation>
-    </message>
-    <message>
-        <source>Command-line Runtimes Generator</source>
-        <translation>Générateur d'environnements d'exécution en ligne de commande</translation>
-    </message>
-    <message>
-        <source>Component System</source>
-        <translation>Système de composants</translation>
-    </message>
-    <message>
-        <source>Create Project from %1</source>
-        <translation>Créer un projet à partir de %1</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>Moteur</translation>
-    </message>
-    <message>
-        <source>FEATURES</source>
-        <translation>FONCTIONNALITÉS</translation>
-    </message>
-    <message>
-        <source>Ferrow Distributed &amp; Headless Mode</source>
-        <translation>Ferrow Distributed et mode sans interface</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Emplacement</translation>
-    </message>
-    <message>
-        <source>Plugin name should be a valid identifier</source>
-        <translation>Le nom du plugin doit être un identifiant valide</translation>
-    </message>
-    <message>
-        <source>Plugin vendor should be a valid identifier</source>
-        <translation>L'éditeur du plugin doit être un identifiant valide</translation>
-    </message>
-    <message>
-        <source>Plugins (%1)</source>
-        <translation>Plugins (%1)</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Précision</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Select project folder</source>
-        <translation>Choisir le dossier du projet</translation>
-    </message>
-    <message>
-        <source>Select template installation folder</source>
-        <translation>Choisir le dossier d’installation du modèle</translation>
-    </message>
-    <message>
-        <source>Template Editor Plugin</source>
-        <translation>Plugin d'éditeur modèle</translation>
-    </message>
-    <message>
-        <source>Template Engine Plugin</source>
-        <translation>Plugin de moteur modèle</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Chemin d’installation des modèles</translation>
-    </message>
-    <message>
-        <source>This template version offers no API for this system.</source>
-        <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
-    </message>
-    <message>
-        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>Le nom du plugin ne peut pas être celui d'un plugin d'exemple existant</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateEmptyCard</name>
-    <message>
-        <source>ADD TEMPLATE</source>
-        <translation>AJOUTER UN MODÈLE</translation>
-    </message>
-    <message>
-        <source>NO TEMPLATES</source>
-        <translation>AUCUN MODÈLE</translation>
-    </message>
-    <message>
-        <source>Select template folder</source>
-        <translation>Choisir le dossier du modèle</translation>
-    </message>
-    <message>
-        <source>To start working, you can:</source>
-        <translation>Pour commencer, vous pouvez :</translation>
-    </message>
-    <message>
-        <source>You do not have templates yet.</source>
-        <translation>Vous n’avez pas encore de modèle.</translation>
-    </message>
-    <message>
-        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
-        <translation>■ Ajouter un modèle existant depuis votre disque local (il sera ensuite accessible ici pour être utilisé).</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoPopup</name>
-    <message>
-        <source>CREATE PROJECT</source>
-        <translation>CRÉER UN PROJET</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>TÉLÉCHARGER</translation>
-    </message>
-    <message>
-        <source>UNINSTALL</source>
-        <translation>DÉSINSTALLER</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoVersionsTable</name>
-    <message>
-        <source>Hide Info</source>
-        <translation>Masquer les infos</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Plus...</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Afficher les infos</translation>
-    </message>
-    <message>
-        <source>Supported SDK Versions</source>
-        <translation>Versions du SDK prises en charge</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInstallDialog</name>
-    <message>
-        <source>CANCEL</source>
-        <translation>ANNULER</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>TÉLÉCHARGER</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>Téléchargement du modèle</translation>
-    </message>
-    <message>
-        <source>Select installation folder</source>
-        <translation>Choisir le dossier d’installation</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Chemin d’installation des modèles</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateVersionsMenu</name>
-    <message>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 à télécharger, %2 installé</translation>
-    </message>
-    <message>
-        <source>%1 installed</source>
-        <translation>%1 installé</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Télécharger</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Plus...</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Gestionnaire de versions</translation>
     </message>
 </context>
 </TS>

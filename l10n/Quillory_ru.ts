@@ -100,17 +100,17 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
         <source>Add-Ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available add-on to the right list to add it.</source>
         <translation>Перетащите доступное дополнение в правый список, чтобы добавить его.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Установленные дополнения</translation>
     </message>
@@ -118,157 +118,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
         <source>Read more in the documentation</source>
         <translation>Подробнее в документации</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>Редактор поставляется с SDK и не собирается из вашего проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочный редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него открыть редактор Release, отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова. Чтобы вместо него запустить отладочный редактор, включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Отладочная сборка отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>Соберите проект в конфигурации Debug или отключите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить сборку Release.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Сборка Release отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>Соберите проект в конфигурации Release или включите параметр &lt;b&gt;Debug&lt;/b&gt; в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;, чтобы запустить отладочную сборку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>Не удалось запустить приложение.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>Соберите проект и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Чтобы изменить запускаемое приложение, воспользуйтесь диалогом &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Редактор отсутствует: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>Выполните &lt;b&gt;Configure&lt;/b&gt; для проекта, чтобы скопировать его снова.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Приложение, заданное в параметрах запуска, не найдено: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>Проверьте имя в поле &lt;b&gt;Binary&lt;/b&gt; или верните для &lt;b&gt;Application&lt;/b&gt; значение &lt;b&gt;Default&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>Оба параметра находятся в диалоге &lt;b&gt;Customize Run Options&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>Команда &lt;b&gt;dotnet&lt;/b&gt; не найдена.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>Проекты C# запускаются через .NET. Установите его, убедитесь, что &lt;b&gt;dotnet&lt;/b&gt; есть в PATH, и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Файл на месте, но не запустился: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>Сообщение системы: &lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>Проверьте права доступа к файлу и убедитесь, что он не заблокирован другой программой или антивирусом.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>Мир &lt;b&gt;%1&lt;/b&gt; нельзя открыть: его имя невозможно передать движку.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>Выберите мир, в имени которого нет двойных кавычек, разделителей команд и управляющих символов.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>Укажите имя проекта</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>Имя проекта &quot;%1&quot; зарезервировано.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
         <translation>Имя проекта может содержать только буквы, цифры, пробелы, дефисы (-) и символы подчёркивания (_). Оно не может начинаться с цифры или дефиса.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>Укажите путь к расположению проекта</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>Недопустимый путь к расположению проекта</translation>
     </message>
@@ -308,18 +309,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+236"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+128"/>
         <source>Error occurred</source>
         <translation>Произошла ошибка</translation>
     </message>
@@ -329,7 +330,7 @@
         <translation>Не удалось выйти в сеть. Переключение в офлайн-режим.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-133"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Обновление Quillory было прервано, и установку в %1 не удалось восстановить. Переустановите Quillory.</translation>
     </message>
@@ -337,9 +338,99 @@
 <context>
     <name>App::SamplePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+276"/>
         <source>Cannot Run Sample</source>
         <translation>Не удаётся запустить пример</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <source>Samples Installation Error</source>
+        <translation>Ошибка установки примеров</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+13"/>
+        <source>Installing Samples</source>
+        <translation>Установка примеров</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>Загруженный пакет примеров — %1, а не запрошенный %2.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>Не удалось распаковать загруженный пакет примеров %1.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>Не удалось удалить примеры.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>Неверный формат файла или файл повреждён.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>Требуется не менее %1 свободного места.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>Примеры уже установлены.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Cannot Open Editor</source>
+        <translation>Не удалось открыть редактор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>Не удалось запустить проект</translation>
     </message>
 </context>
 <context>
@@ -386,19 +477,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location line="+225"/>
         <source>Download Template</source>
         <translation>Загрузка шаблона</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="-2"/>
+        <location line="+86"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Импорт шаблона</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-112"/>
+        <location line="+89"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -411,12 +505,12 @@
         <translation>Не удалось загрузить %1 %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>The download was stopped.</source>
         <translation>Загрузка была остановлена.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The download failed.</source>
         <translation>Загрузка не удалась.</translation>
     </message>
@@ -449,17 +543,17 @@
 <context>
     <name>AssetDialog</name>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location filename="../qml/project/AssetDialog.qml" line="+16"/>
         <source>Assets</source>
         <translation>Ассеты</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available asset to the right list to add it.</source>
         <translation>Перетащите доступный ассет в правый список, чтобы добавить его.</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed assets</source>
         <translation>Установленные ассеты</translation>
     </message>
@@ -491,19 +585,47 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureProjectDialog</name>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+24"/>
         <source>Configure Project</source>
         <translation>Настройка проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CONFIGURE PROJECT</source>
         <translation>НАСТРОИТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+62"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Проект будет обновлён до выбранной версии SDK</translation>
     </message>
@@ -511,12 +633,12 @@
 <context>
     <name>CopyDemoDialog</name>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+16"/>
         <source>Copy %1 as Project</source>
         <translation>Копировать %1 как проект</translation>
     </message>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
@@ -524,45 +646,63 @@
 <context>
     <name>CreateProjectDialog</name>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+12"/>
         <source>Create New Project</source>
         <translation>Новый проект</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
+        <location line="+29"/>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>Для версий SDK 2.21+ проекты создаются только из шаблона. Чтобы выбрать шаблон, &lt;a href=&quot;templates&quot;&gt;перейдите на вкладку «Шаблоны»&lt;/a&gt;.</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+11"/>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>КРОСС-ОС</translation>
     </message>
 </context>
 <context>
     <name>CrossOsChoiceDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+14"/>
         <source>Keep Cross-OS Support?</source>
         <translation>Сохранить поддержку нескольких ОС?</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
         <translation>Этот проект поддерживает несколько ОС. Перенастройка обновит файлы для текущей операционной системы. Сохранить поддержку нескольких ОС?&lt;p&gt;&lt;b&gt;Сохранить&lt;/b&gt;: обновляет файлы для текущей операционной системы и отмечает файлы другой операционной системы как требующие обновления.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Отказаться&lt;/b&gt;: удаляет файлы другой операционной системы и оставляет проект только для одной ОС.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>DROP CROSS-OS</source>
         <translation>ОТКАЗАТЬСЯ</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>KEEP CROSS-OS</source>
         <translation>СОХРАНИТЬ</translation>
     </message>
@@ -570,12 +710,12 @@
 <context>
     <name>CrossOsNeedsUpgradeDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+7"/>
         <source>Cross-OS Upgrade Required</source>
         <translation>Требуется обновление для этой ОС</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>This cross-OS project requires an upgrade for the current Operating System.</source>
         <translation>Этот кроссплатформенный проект нужно обновить для текущей операционной системы.</translation>
     </message>
@@ -583,12 +723,12 @@
 <context>
     <name>CrossOsUpgradePopup</name>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+19"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location line="+8"/>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
     </message>
@@ -649,7 +789,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -673,50 +813,59 @@
         <translation>Для SDK по умолчанию нет доступных демо. Попробуйте выбрать другую версию SDK.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+11"/>
+        <location line="+11"/>
         <source>NO PROJECTS</source>
         <translation>НЕТ ПРОЕКТОВ</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+7"/>
         <source>You do not have projects yet.</source>
         <translation>У вас пока нет проектов.</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>To start working, you can:</source>
         <translation>Чтобы начать работу, вы можете:</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ Создать новый проект (должен быть установлен SDK).</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ Добавить существующий проект с локального диска (после этого он будет доступен отсюда для редактирования, обновления и других действий).</translation>
     </message>
 </context>
 <context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+73"/>
+        <source>%1 Options</source>
+        <translation>Параметры: %1</translation>
+    </message>
+</context>
+<context>
     <name>ForeignOsDetectedDialog</name>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+19"/>
         <source>Foreign OS Project</source>
         <translation>Проект другой ОС</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
         <translation>Этот проект создан в &lt;b&gt;%1&lt;/b&gt;. Обновить его для поддержки обеих операционных систем?</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
         <translation>%1 (%2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
         <translation>Для этой ОС нет BRAKMOR SDK, чтобы собрать проект. Сначала установите или загрузите подходящую версию SDK.</translation>
     </message>
@@ -737,6 +886,52 @@
         <location line="+12"/>
         <source>Next picture</source>
         <translation>Следующее изображение</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Repair</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Make Cross-OS</source>
+        <translation>Сделать кросс-ОС</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>Обновить кросс-ОС</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Open Editor</source>
+        <translation>Открыть редактор</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Code IDE</source>
+        <translation>Открыть IDE</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
@@ -766,6 +961,99 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>Выйти</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <source>Float</source>
+        <translation>Одинарная (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double</source>
+        <translation>Двойная (double)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;Неизвестная точность&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Project location path is invalid</source>
+        <translation>Неверный путь к проекту</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Project path</source>
+        <translation>Путь к проекту</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project file</source>
+        <translation>Выберите файл проекта</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project File (*%1)</source>
+        <translation>Файл проекта (*%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edition</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT PROJECT</source>
+        <translation>ИМПОРТИРОВАТЬ</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
+        <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>В этой папке несколько файлов проекта. Выберите один из них.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1103,92 @@
         <location filename="../qml/imports/com/brakmor/controls/KebabButton.qml" line="+5"/>
         <source>More</source>
         <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>Этот проект создан в другой ОС. Включите кросс-ОС поддержку, чтобы собрать и запустить его здесь.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>Этот кросс-ОС проект нужно обновить для текущей ОС перед запуском.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>СДЕЛАТЬ КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>ОБНОВИТЬ КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>FOREIGN OS</source>
+        <translation>ДРУГАЯ ОС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>КРОСС-ОС</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Open Editor</source>
+        <translation>Открыть редактор</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>%1 Options</source>
+        <translation>Параметры: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Open Code IDE</source>
+        <translation>Открыть IDE</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
@@ -934,160 +1308,162 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
         <source>Upgrade Project</source>
         <translation>Обновление проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+23"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>Проект будет обновлён до &lt;b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+2"/>
         <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
         <translation>&lt;/b&gt;. Отменить эту операцию или вернуть проект к прежней версии будет нельзя.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
         <translation>Учтите, что некоторые плагины и дополнения могут стать недоступны или работать неправильно.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-33"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>Шаблон, необходимый для обновления проекта, недоступен без подключения к сети. Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления. Подключитесь к интернету и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
         <translation>Требуется шаблон %1 (%2). Он будет автоматически загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt; во время обновления проекта.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+43"/>
         <source>Make Backup</source>
         <translation>Сделать резервную копию</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+8"/>
         <source>Backup Location</source>
         <translation>Папка резервной копии</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Backup Path</source>
         <translation>Путь резервной копии</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Migrate Content</source>
         <translation>Перенести контент</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Patch Project Files</source>
         <translation>Исправить файлы проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>About patching project files</source>
         <translation>О правке файлов проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>UPGRADE PROJECT</source>
         <translation>ОБНОВИТЬ ПРОЕКТ</translation>
     </message>
 </context>
 <context>
-    <name>MissingRunFilesDialog</name>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>Project Files Missing</source>
-        <translation>Отсутствуют файлы проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>В проекте &lt;b&gt;%1&lt;/b&gt; нет файлов, нужных для запуска, например %2. &lt;b&gt;Настроить&lt;/b&gt; скопирует их заново из его SDK.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CONFIGURE</source>
-        <translation>НАСТРОИТЬ</translation>
-    </message>
-</context>
-<context>
     <name>MigrationProblemsDialog</name>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+23"/>
         <source>Learn how to fix migration issues in the documentation</source>
         <translation>Как исправить ошибки переноса — в документации</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Ask for help in our Discord chat</source>
         <translation>Попросите помощи в нашем чате Discord</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Contact Support</source>
         <translation>Связаться с поддержкой</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Project Migration Problems</source>
         <translation>Ошибки переноса проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;ВНИМАНИЕ!&lt;/b&gt; Проект перенесён с ошибками.&lt;br&gt;Некоторые файлы проекта могли не обновиться.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>An upgrade script did not finish successfully.</source>
         <translation>Один из сценариев обновления завершился с ошибкой.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+14"/>
         <source>ERRORS</source>
         <translation>ОШИБКИ</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+25"/>
         <source>...and %1 more.</source>
         <translation>...и ещё %1.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>See the migration logs for details:</source>
         <translation>Подробности — в журналах переноса:</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+19"/>
         <source>A backup of the original project was saved to %1.</source>
         <translation>Резервная копия исходного проекта сохранена в %1.</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>TROUBLESHOOTING</source>
         <translation>РЕШЕНИЕ ПРОБЛЕМ</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+14"/>
         <source>CLOSE</source>
         <translation>ЗАКРЫТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <source>Project Files Missing</source>
+        <translation>Отсутствуют файлы проекта</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>В проекте &lt;b&gt;%1&lt;/b&gt; нет файлов, нужных для запуска, например %2. &lt;b&gt;Настроить&lt;/b&gt; скопирует их заново из его SDK.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE</source>
+        <translation>НАСТРОИТЬ</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1484,18 @@
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+69"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Docs</source>
         <translation>Документация</translation>
     </message>
@@ -1128,34 +1505,44 @@
         <translation>Инструменты</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-23"/>
         <source>Samples</source>
         <translation>Примеры</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Script</source>
         <translation>Скрипты</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>Сторонние</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-27"/>
         <source>Projects</source>
         <translation>Проекты</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Samples Packs</source>
+        <translation>Наборы примеров</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1793,12 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <location filename="../qml/package/PackageCard.qml" line="+89"/>
         <source>Install</source>
         <translation>Установить</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -1421,12 +1808,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="-16"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="+24"/>
         <source>Copy as Project</source>
         <translation>Копировать как проект</translation>
     </message>
@@ -1434,22 +1821,22 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
         <source>AVAILABLE</source>
         <translation>ДОСТУПНЫЕ</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>IN USE</source>
         <translation>ИСПОЛЬЗУЮТСЯ</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+35"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>ADD</source>
         <translation>ДОБАВИТЬ</translation>
     </message>
@@ -1457,7 +1844,7 @@
 <context>
     <name>PackageDetailView</name>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+88"/>
         <source>Version</source>
         <translation>Версия</translation>
     </message>
@@ -1472,7 +1859,7 @@
         <translation>УСТАНОВИТЬ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>OPEN FOLDER</source>
         <translation>ОТКРЫТЬ ПАПКУ</translation>
     </message>
@@ -1482,7 +1869,7 @@
         <translation>УДАЛИТЬ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
@@ -1497,12 +1884,12 @@
         <translation>Системные требования</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="-41"/>
         <source>RUN</source>
         <translation>ЗАПУСТИТЬ</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="+30"/>
         <source>COPY AS PROJECT</source>
         <translation>КОПИРОВАТЬ КАК ПРОЕКТ</translation>
     </message>
@@ -1518,27 +1905,27 @@
 <context>
     <name>PluginDialog</name>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location filename="../qml/project/PluginDialog.qml" line="+67"/>
         <source>Plugins</source>
         <translation>Плагины</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+67"/>
         <source>Required by %1</source>
         <translation>Требуется для %1</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>The selected SDK offers no plugins.</source>
         <translation>Выбранный SDK не содержит плагинов.</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>ADD</source>
         <translation>ДОБАВИТЬ</translation>
     </message>
@@ -1546,7 +1933,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1554,142 +1941,150 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+15"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+155"/>
         <source>Cross-OS Project</source>
         <translation>Кроссплатформенный проект</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>This project is configured for multiple operating systems.</source>
         <translation>Этот проект настроен для нескольких операционных систем.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>УБРАТЬ ПОДДЕРЖКУ ДРУГОЙ ОС</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>Project Name</source>
         <translation>Имя проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Location</source>
         <translation>Расположение</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Select project folder</source>
         <translation>Выберите папку проекта</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
+        <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Engine</source>
         <translation>Движок</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+17"/>
         <source>APPLICATION</source>
         <translation>ПРИЛОЖЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
+        <location line="+6"/>
         <source>Template</source>
         <translation>Шаблон</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
         <translation>Этот SDK и шаблон не допускают ни одного API, который можно собрать в этой операционной системе. Выберите другой SDK или шаблон.</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>FEATURES</source>
         <translation>ВОЗМОЖНОСТИ</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>Component System</source>
         <translation>Система компонентов</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Runtimes Generator</source>
         <translation>Генератор сред выполнения из командной строки</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Build Tool</source>
         <translation>Сборка из командной строки</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Ferrow Distributed &amp; Headless Mode</source>
         <translation>Ferrow Distributed и режим без интерфейса</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Template Editor Plugin</source>
         <translation>Плагин редактора из шаблона</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>Template Engine Plugin</source>
         <translation>Плагин движка из шаблона</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Plugins</source>
         <translation>Плагины</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Assets</source>
         <translation>Ассеты</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1697,9 +2092,88 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
         <source>Folder: %1</source>
         <translation>Папка: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+6"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 НЕ ПОДДЕРЖИВАЕТ ЭТУ ВЕРСИЮ ПРОЕКТА&lt;/b&gt;, поэтому при запуске возможны ошибки. Используйте Quillory 1.9.* или следуйте &lt;a href=&quot;%1&quot;&gt;инструкциям&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>Создан с %n проблемой</numerusform>
+            <numerusform>Создан с %n проблемами</numerusform>
+            <numerusform>Создан с %n проблемами</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>Настроен с %n проблемой</numerusform>
+            <numerusform>Настроен с %n проблемами</numerusform>
+            <numerusform>Настроен с %n проблемами</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>No suitable SDKs</source>
+        <translation>Нет подходящих SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>У вас нет подходящих SDK для обновления проекта</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>Нужно обновление для другой ОС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>Файлы для этой ОС обновлены. Откройте проект в другой ОС, чтобы синхронизировать и обновить его файлы.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CREATE NEW</source>
+        <translation>СОЗДАТЬ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ADD EXISTING</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List</source>
+        <translation>Список</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +2275,7 @@
         <translation>ОБНОВИТЬ QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+164"/>
         <source>NEW QUILLORY</source>
         <translation>НОВЫЙ QUILLORY</translation>
     </message>
@@ -1811,8 +2285,9 @@
         <translation>Обновить сейчас</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+34"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+26"/>
         <source>Browser install error</source>
         <translation>Ошибка установки Quillory</translation>
     </message>
@@ -1822,12 +2297,12 @@
         <translation>Загруженное обновление неполное.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-26"/>
         <source>The update could not be installed.</source>
         <translation>Не удалось установить обновление.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+58"/>
         <source>Release Notes</source>
         <translation>Примечания к выпуску</translation>
     </message>
@@ -1900,142 +2375,144 @@
         <translation>Другая</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>Папка проекта не пуста или используется.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>SDK, необходимый проекту, не установлен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>Запрос проекта недействителен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>SDK или шаблон, необходимый проекту, недоступен.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Не удалось установить SDK или шаблон, необходимый проекту: %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>Загрузка, необходимая проекту, была остановлена.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Не удалось загрузить SDK или шаблон, необходимый проекту.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>Не удалось добавить загруженный шаблон.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>SDK или шаблон, необходимый проекту, удаляется.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>Не удалось завершить резервное копирование; проект не изменён.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>Не удалось записать файлы проекта; ничего не сохранено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>Не удалось полностью обновить проект; прежний файл проекта сохранён.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>Журнал миграции контента</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>Журнал миграции исходного кода</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>Журнал миграции шаблона</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>Файлы C++</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>Файлы VS Code</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>Файлы .csproj</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>этот проект уже добавлен</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+465"/>
+        <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-38"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-49"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; создан с %n проблемой; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2044,12 +2521,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-2"/>
         <source>Project Configured with Problems</source>
         <translation>Проект настроен с проблемами</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+5"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>Проект &lt;b&gt;%1&lt;/b&gt; настроен с %n проблемой; что не удалось, указано в журнале: &lt;b&gt;%2&lt;/b&gt;</numerusform>
@@ -2058,157 +2535,177 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+19"/>
+        <source>%1, new version: %2</source>
+        <translation>%1, новая версия: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your Changes Were Kept</source>
+        <translation>Ваши изменения сохранены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
+        <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>имя проекта не является допустимым именем файла</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+55"/>
         <source>Project Import Failed</source>
         <translation>Не удалось импортировать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>Не удалось импортировать проект &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>Не удалось открыть редактор</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>Не удалось запустить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>Не удалось запустить демо</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>Сначала установите демо и выберите SDK по умолчанию.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Rename failed</source>
         <translation>Не удалось переименовать</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>Не удалось переименовать проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+30"/>
         <source>Cannot Remove Project</source>
         <translation>Не удалось удалить проект</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-453"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-345"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-1"/>
+        <location line="+433"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-93"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+435"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
         <source>Project name is too long.</source>
         <translation>Имя проекта слишком длинное.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+8"/>
         <source>Target project location is not empty</source>
         <translation>Целевое расположение проекта не пусто</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="-5"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
         <source>the project is being created</source>
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+81"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>Не удалось перевести на Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>Для этой ОС нет BRAKMOR SDK %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>Не удалось отключить поддержку Cross-OS</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
     </message>
@@ -2216,7 +2713,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>Сборка для разработки</translation>
     </message>
@@ -2313,24 +2810,57 @@
 <context>
     <name>RemoveCrossOsDialog</name>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+12"/>
         <source>Remove Cross-OS Support?</source>
         <translation>Убрать поддержку нескольких ОС?</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
         <translation>Будут удалены двоичные файлы другой операционной системы, и проект станет проектом для одной ОС. Файлы текущей операционной системы сохранятся. Поддержку нескольких ОС можно включить позже.</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>УБРАТЬ ПОДДЕРЖКУ ДРУГОЙ ОС</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <source>Delete Project</source>
+        <translation>Удаление проекта</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки %3 и её содержимого&lt;/li&gt;&lt;li&gt;папки %4 и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 deletes this folder:</source>
+        <translation>%1 удаляет эту папку:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>DELETE ALL</source>
+        <translation>УДАЛИТЬ ВСЁ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KEEP DATA</source>
+        <translation>СОХРАНИТЬ ДАННЫЕ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2874,341 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>ОБНОВИТЬ SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+32"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>Параметры редактора Brakmor</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Additional arguments</source>
+        <translation>Дополнительные аргументы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+37"/>
+        <source>Customize Code Options</source>
+        <translation>Параметры кода</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select IDE</source>
+        <translation>Выберите IDE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — путь к папке проекта (например, %1)
+$(File) — путь к файлу проекта IDE (например, %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+41"/>
+        <source>Customize Run Options</source>
+        <translation>Параметры запуска</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Microprofile Enabled</source>
+        <translation>Microprofile включён</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Binary</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>Аргументы</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>Запомнить</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>ЗАПУСТИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>Редактировать контент</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>Редактировать в IDE</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+31"/>
+        <source>%1 SAMPLES</source>
+        <translation>ПРИМЕРЫ %1</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Create New Samples Project</source>
+        <translation>Создать проект примеров</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>Переустановить примеры</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>Выберите папку для проекта.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>Открыть в редакторе</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>Открыть исходники</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>ПЕРЕУСТАНОВИТЬ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>ИСХОДНИКИ НА GITHUB</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <source>Demos</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>Скрипты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3rd Party</source>
+        <translation>Сторонние</translation>
     </message>
 </context>
 <context>
@@ -2399,7 +3264,7 @@
         <translation>Удаление SDK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 будет заменён версией %2.</translation>
     </message>
@@ -2414,7 +3279,7 @@
         <translation>Удалить демопроекты и документацию</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -2429,7 +3294,7 @@
         <translation>УДАЛИТЬ</translation>
     </message>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location line="-14"/>
         <source>Remove sample projects</source>
         <translation>Удалить проекты из примеров</translation>
     </message>
@@ -2574,7 +3439,7 @@
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
         <source>Creating Project</source>
         <translation>Создание проекта</translation>
     </message>
@@ -2683,16 +3548,351 @@
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <source>Create project</source>
+        <translation>Создать проект</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>SDK version: %1</source>
+        <translation>Версия SDK: %1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+88"/>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2 (загрузка %3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+315"/>
+        <location line="+5"/>
+        <source>AI Toolkit</source>
+        <translation>Инструменты ИИ</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <location line="+6"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Command-line Build Tool</source>
+        <translation>Сборка из командной строки</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>Генератор сред выполнения из командной строки</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Component System</source>
+        <translation>Система компонентов</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Create Project from %1</source>
+        <translation>Создание проекта из шаблона %1</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+6"/>
+        <source>Engine</source>
+        <translation>Движок</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>FEATURES</source>
+        <translation>ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed и режим без интерфейса</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>Имя плагина должно быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>Plugins (%1)</source>
+        <translation>Плагины (%1)</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+6"/>
+        <source>Precision</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+5"/>
+        <source>Project Name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+4"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select project folder</source>
+        <translation>Выберите папку проекта</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select template installation folder</source>
+        <translation>Выберите папку установки шаблона</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Template Editor Plugin</source>
+        <translation>Плагин редактора из шаблона</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Template Engine Plugin</source>
+        <translation>Плагин движка из шаблона</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+7"/>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+63"/>
+        <source>ADD TEMPLATE</source>
+        <translation>ДОБАВИТЬ ШАБЛОН</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+23"/>
+        <source>NO TEMPLATES</source>
+        <translation>НЕТ ШАБЛОНОВ</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Select template folder</source>
+        <translation>Выберите папку шаблона</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>To start working, you can:</source>
+        <translation>Чтобы начать работу, вы можете:</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>You do not have templates yet.</source>
+        <translation>У вас пока нет шаблонов.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ Добавить существующий шаблон с локального диска (после этого он будет доступен отсюда).</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <source>CREATE PROJECT</source>
+        <translation>СОЗДАТЬ ПРОЕКТ</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>UNINSTALL</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
+        <location line="+71"/>
+        <source>Hide Info</source>
+        <translation>Скрыть сведения</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+72"/>
+        <source>Show Info</source>
+        <translation>Показать сведения</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Supported SDK Versions</source>
+        <translation>Поддерживаемые версии SDK</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+48"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWNLOAD</source>
+        <translation>ЗАГРУЗИТЬ</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Download Template</source>
+        <translation>Загрузка шаблона</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select installation folder</source>
+        <translation>Выберите папку установки</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Template Installation Path</source>
+        <translation>Папка установки шаблонов</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+45"/>
         <source>Plugin Name</source>
         <translation>Имя плагина</translation>
     </message>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location line="+10"/>
         <source>Plugin Vendor</source>
         <translation>Поставщик плагина</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+35"/>
+        <source>Base</source>
+        <translation>Базовые</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>Симуляция</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
+        <source>%1 download, %2 installed</source>
+        <translation>загрузка %1, на диске %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 installed</source>
+        <translation>на диске %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>More...</source>
+        <translation>Ещё...</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Version manager</source>
+        <translation>Управление версиями</translation>
     </message>
 </context>
 <context>
@@ -2747,6 +3947,24 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>УСТАНОВИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+9"/>
+        <source>Float Precision</source>
+        <translation>Одинарная точность (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Precision</source>
+        <translation>Двойная точность (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
     </message>
 </context>
 <context>
@@ -2933,1100 +4151,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>НАЧАТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>Демо</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>Скрипты</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>Сторонние</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>Редактировать контент</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>Редактировать в IDE</translation>
-    </message>
-</context>
-<context>
-    <name>Utils</name>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float Precision</source>
-        <translation>Одинарная точность (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double Precision</source>
-        <translation>Двойная точность (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateTopic</name>
-    <message>
-        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
-        <source>Base</source>
-        <translation>Базовые</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Basic</source>
-        <translation>Основные</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games</source>
-        <translation>Игры</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Simulation</source>
-        <translation>Симуляция</translation>
-    </message>
-</context>
-<context>
-    <name>BaseDelegate</name>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Configure</source>
-        <translation>Настроить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Rename</source>
-        <translation>Переименовать</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-</context>
-<context>
-    <name>CrossOsBadge</name>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>ДРУГАЯ ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>КРОСС-ОС</translation>
-    </message>
-</context>
-<context>
-    <name>FooterButton</name>
-    <message>
-        <location filename="../qml/project/FooterButton.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>Параметры: %1</translation>
-    </message>
-</context>
-<context>
-    <name>GridProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Repair</source>
-        <translation>Восстановить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Make Cross-OS</source>
-        <translation>Сделать кросс-ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade Cross-OS</source>
-        <translation>Обновить кросс-ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Открыть редактор</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Открыть IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-</context>
-<context>
-    <name>GridTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-</context>
-<context>
-    <name>ImportProjectPopup</name>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Float</source>
-        <translation>Одинарная (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Double</source>
-        <translation>Двойная (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>&lt;Unknown precision&gt;</source>
-        <translation>&lt;Неизвестная точность&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project location path is invalid</source>
-        <translation>Неверный путь к проекту</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Import Project</source>
-        <translation>Импорт проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project path</source>
-        <translation>Путь к проекту</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Select project file</source>
-        <translation>Выберите файл проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project File (*%1)</source>
-        <translation>Файл проекта (*%1)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Edition</source>
-        <translation>Редакция</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>IMPORT PROJECT</source>
-        <translation>ИМПОРТИРОВАТЬ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
-        <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds several project files. Choose one of them.</source>
-        <translation>В этой папке несколько файлов проекта. Выберите один из них.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Choose a project file (*%1) or the folder that holds it.</source>
-        <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
-    </message>
-</context>
-<context>
-    <name>ListCaptions</name>
-    <message>
-        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-</context>
-<context>
-    <name>ListProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
-        <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
-        <translation>Этот проект создан в другой ОС. Включите кросс-ОС поддержку, чтобы собрать и запустить его здесь.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
-        <translation>Этот кросс-ОС проект нужно обновить для текущей ОС перед запуском.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CONFIGURE AND UPGRADE</source>
-        <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>MAKE CROSS-OS</source>
-        <translation>СДЕЛАТЬ КРОСС-ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPGRADE CROSS-OS</source>
-        <translation>ОБНОВИТЬ КРОСС-ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>ДРУГАЯ ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>ТРЕБУЕТСЯ ОБНОВЛЕНИЕ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>КРОСС-ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>Открыть редактор</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>Параметры: %1</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>Открыть IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-</context>
-<context>
-    <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCaptions</name>
-    <message>
-        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTexts</name>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
-        <translation>&lt;b&gt;QUILLORY 2 НЕ ПОДДЕРЖИВАЕТ ЭТУ ВЕРСИЮ ПРОЕКТА&lt;/b&gt;, поэтому при запуске возможны ошибки. Используйте Quillory 1.9.* или следуйте &lt;a href=&quot;%1&quot;&gt;инструкциям&lt;/a&gt;.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;Отсутствуют важные файлы проекта.&lt;/b&gt;&lt;br&gt;Чтобы восстановить их, выберите подходящую версию SDK в окне &lt;b&gt;Configure Project&lt;/b&gt;.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Created with %n problem(s)</source>
-        <translation>
-            <numerusform>Создан с %n проблемой</numerusform>
-            <numerusform>Создан с %n проблемами</numerusform>
-            <numerusform>Создан с %n проблемами</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Configured with %n problem(s)</source>
-        <translation>
-            <numerusform>Настроен с %n проблемой</numerusform>
-            <numerusform>Настроен с %n проблемами</numerusform>
-            <numerusform>Настроен с %n проблемами</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ProjectView</name>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+235"/>
-        <source>Loading</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>No suitable SDKs</source>
-        <translation>Нет подходящих SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>You have no suitable SDKs to upgrade project</source>
-        <translation>У вас нет подходящих SDK для обновления проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Other OS Needs Upgrade</source>
-        <translation>Нужно обновление для другой ОС</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
-        <translation>Файлы для этой ОС обновлены. Откройте проект в другой ОС, чтобы синхронизировать и обновить его файлы.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>CREATE NEW</source>
-        <translation>СОЗДАТЬ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>ADD EXISTING</source>
-        <translation>ДОБАВИТЬ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>Проекты для этого SDK создаются из шаблонов.</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Cards</source>
-        <translation>Карточки</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>List</source>
-        <translation>Список</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>Delete Project</source>
-        <translation>Удаление проекта</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки %3 и её содержимого&lt;/li&gt;&lt;li&gt;папки %4 и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>%1 deletes this folder:</source>
-        <translation>%1 удаляет эту папку:</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>DELETE ALL</source>
-        <translation>УДАЛИТЬ ВСЁ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>KEEP DATA</source>
-        <translation>СОХРАНИТЬ ДАННЫЕ</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-</context>
-<context>
-    <name>RunEditorDialog</name>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Customize Brakmor Editor Options</source>
-        <translation>Параметры редактора Brakmor</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Additional arguments</source>
-        <translation>Дополнительные аргументы</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Отладка</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile включён</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Запомнить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>ЗАПУСТИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>RunIdeDialog</name>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Customize Code Options</source>
-        <translation>Параметры кода</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Editor</source>
-        <translation>Редактор</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Select IDE</source>
-        <translation>Выберите IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Исполняемый файл</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Аргументы</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>$(Folder) — Project folder path (e.g., %1)
-$(File) — IDE project file path (e.g., %2)</source>
-        <translation>$(Folder) — путь к папке проекта (например, %1)
-$(File) — путь к файлу проекта IDE (например, %2)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Запомнить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>ЗАПУСТИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>RunProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Customize Run Options</source>
-        <translation>Параметры запуска</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Application</source>
-        <translation>Приложение</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>Отладка</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>Microprofile включён</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>Исполняемый файл</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>Аргументы</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>Запомнить</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>ЗАПУСТИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesCaption</name>
-    <message>
-        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
-        <source>%1 SAMPLES</source>
-        <translation>ПРИМЕРЫ %1</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <source>Samples Installation Error</source>
-        <translation>Ошибка установки примеров</translation>
-    </message>
-    <message>
-        <source>Installing Samples</source>
-        <translation>Установка примеров</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
-        <translation>Загруженный пакет примеров — %1, а не запрошенный %2.</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack %1 could not be unpacked.</source>
-        <translation>Не удалось распаковать загруженный пакет примеров %1.</translation>
-    </message>
-    <message>
-        <source>Couldn't uninstall samples.</source>
-        <translation>Не удалось удалить примеры.</translation>
-    </message>
-    <message>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>Пакет с таким же идентификатором или путём уже существует.</translation>
-    </message>
-    <message>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>Файл манифеста не найден или недоступен. Убедитесь, что файл существует и у вас есть права на доступ к нему.</translation>
-    </message>
-    <message>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>Неверный формат файла или файл повреждён.</translation>
-    </message>
-    <message>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>Папка примеров недействительна. Этот набор примеров предназначен для другой операционной системы.</translation>
-    </message>
-    <message>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>При загрузке примеров с удалённого сервера произошла ошибка.</translation>
-    </message>
-    <message>
-        <source>Insufficient hard disk space.</source>
-        <translation>Недостаточно места на диске.</translation>
-    </message>
-    <message>
-        <source>At least %1 of free space is required.</source>
-        <translation>Требуется не менее %1 свободного места.</translation>
-    </message>
-    <message>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>Целевая папка установки недоступна. Убедитесь, что папка существует и у вас есть права на доступ к ней.</translation>
-    </message>
-    <message>
-        <source>Samples are already installed.</source>
-        <translation>Примеры уже установлены.</translation>
-    </message>
-    <message>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
-    </message>
-    <message>
-        <source>Cannot Open Editor</source>
-        <translation>Не удалось открыть редактор</translation>
-    </message>
-    <message>
-        <source>Cannot Run Project</source>
-        <translation>Не удалось запустить проект</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Samples Packs</source>
-        <translation>Наборы примеров</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <source>A project of this samples pack is made as soon as its download has finished.</source>
-        <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
-    </message>
-    <message>
-        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
-        <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
-    </message>
-    <message>
-        <source>Create New Samples Project</source>
-        <translation>Создать проект примеров</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Выберите папку проекта</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Выберите папку для проекта.</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>СОЗДАТЬ ПРОЕКТ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <source>Reinstall samples</source>
-        <translation>Переустановить примеры</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Папка</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>Выберите папку проекта</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>Выберите папку для проекта.</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>УДАЛИТЬ</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>СОХРАНИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>Запустить</translation>
-    </message>
-    <message>
-        <source>Edit in Editor</source>
-        <translation>Открыть в редакторе</translation>
-    </message>
-    <message>
-        <source>Open Source</source>
-        <translation>Открыть исходники</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
-    </message>
-    <message>
-        <source>SAMPLES PROJECT</source>
-        <translation>ПРОЕКТ ПРИМЕРОВ</translation>
-    </message>
-    <message>
-        <source>REINSTALL</source>
-        <translation>ПЕРЕУСТАНОВИТЬ</translation>
-    </message>
-    <message>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>ИСХОДНИКИ НА GITHUB</translation>
-    </message>
-    <message>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
-    </message>
-</context>
-<context>
-    <name>CreateProjectDialog</name>
-    <message>
-        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
-        <translation>Для версий SDK 2.21+ проекты создаются только из шаблона. Чтобы выбрать шаблон, &lt;a href="templates"&gt;перейдите на вкладку «Шаблоны»&lt;/a&gt;.</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Templates</source>
-        <translation>Шаблоны</translation>
-    </message>
-</context>
-<context>
-    <name>LazyCombobox</name>
-    <message>
-        <source>More</source>
-        <translation>Ещё</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCard</name>
-    <message>
-        <source>Create project</source>
-        <translation>Создать проект</translation>
-    </message>
-    <message>
-        <source>SDK version: %1</source>
-        <translation>Версия SDK: %1</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Управление версиями</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCreateProjectDialog</name>
-    <message>
-        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2 (загрузка %3) будет загружен в &lt;b&gt;папку установки шаблонов&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>AI Toolkit</source>
-        <translation>Инструменты ИИ</translation>
-    </message>
-    <message>
-        <source>API + IDE</source>
-        <translation>API + IDE</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>Дополнительные настройки</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>СОЗДАТЬ ПРОЕКТ</translation>
-    </message>
-    <message>
-        <source>Command-line Build Tool</source>
-        <translation>Сборка из командной строки</translation>
-    </message>
-    <message>
-        <source>Command-line Runtimes Generator</source>
-        <translation>Генератор сред выполнения из командной строки</translation>
-    </message>
-    <message>
-        <source>Component System</source>
-        <translation>Система компонентов</translation>
-    </message>
-    <message>
-        <source>Create Project from %1</source>
-        <translation>Создание проекта из шаблона %1</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>Движок</translation>
-    </message>
-    <message>
-        <source>FEATURES</source>
-        <translation>ВОЗМОЖНОСТИ</translation>
-    </message>
-    <message>
-        <source>Ferrow Distributed &amp; Headless Mode</source>
-        <translation>Ferrow Distributed и режим без интерфейса</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Расположение</translation>
-    </message>
-    <message>
-        <source>Plugin name should be a valid identifier</source>
-        <translation>Имя плагина должно быть допустимым идентификатором</translation>
-    </message>
-    <message>
-        <source>Plugin vendor should be a valid identifier</source>
-        <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
-    </message>
-    <message>
-        <source>Plugins (%1)</source>
-        <translation>Плагины (%1)</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>Точность</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Select project folder</source>
-        <translation>Выберите папку проекта</translation>
-    </message>
-    <message>
-        <source>Select template installation folder</source>
-        <translation>Выберите папку установки шаблона</translation>
-    </message>
-    <message>
-        <source>Template Editor Plugin</source>
-        <translation>Плагин редактора из шаблона</translation>
-    </message>
-    <message>
-        <source>Template Engine Plugin</source>
-        <translation>Плагин движка из шаблона</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Папка установки шаблонов</translation>
-    </message>
-    <message>
-        <source>This template version offers no API for this system.</source>
-        <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
-    </message>
-    <message>
-        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateEmptyCard</name>
-    <message>
-        <source>ADD TEMPLATE</source>
-        <translation>ДОБАВИТЬ ШАБЛОН</translation>
-    </message>
-    <message>
-        <source>NO TEMPLATES</source>
-        <translation>НЕТ ШАБЛОНОВ</translation>
-    </message>
-    <message>
-        <source>Select template folder</source>
-        <translation>Выберите папку шаблона</translation>
-    </message>
-    <message>
-        <source>To start working, you can:</source>
-        <translation>Чтобы начать работу, вы можете:</translation>
-    </message>
-    <message>
-        <source>You do not have templates yet.</source>
-        <translation>У вас пока нет шаблонов.</translation>
-    </message>
-    <message>
-        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
-        <translation>■ Добавить существующий шаблон с локального диска (после этого он будет доступен отсюда).</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoPopup</name>
-    <message>
-        <source>CREATE PROJECT</source>
-        <translation>СОЗДАТЬ ПРОЕКТ</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>ЗАГРУЗИТЬ</translation>
-    </message>
-    <message>
-        <source>UNINSTALL</source>
-        <translation>УДАЛИТЬ</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoVersionsTable</name>
-    <message>
-        <source>Hide Info</source>
-        <translation>Скрыть сведения</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Ещё...</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>Показать сведения</translation>
-    </message>
-    <message>
-        <source>Supported SDK Versions</source>
-        <translation>Поддерживаемые версии SDK</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInstallDialog</name>
-    <message>
-        <source>CANCEL</source>
-        <translation>ОТМЕНА</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>ЗАГРУЗИТЬ</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>Загрузка шаблона</translation>
-    </message>
-    <message>
-        <source>Select installation folder</source>
-        <translation>Выберите папку установки</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>Папка установки шаблонов</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateVersionsMenu</name>
-    <message>
-        <source>%1 download, %2 installed</source>
-        <translation>загрузка %1, на диске %2</translation>
-    </message>
-    <message>
-        <source>%1 installed</source>
-        <translation>на диске %1</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Загрузить</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>Ещё...</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>Управление версиями</translation>
     </message>
 </context>
 </TS>

@@ -100,17 +100,17 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
         <source>Add-Ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available add-on to the right list to add it.</source>
         <translation>将可用的附加组件拖到右侧列表即可添加。</translation>
     </message>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>管理已安装的附加组件</translation>
     </message>
@@ -118,157 +118,158 @@
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+29"/>
         <source>Read more in the documentation</source>
         <translation>在文档中了解更多</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
+        <location line="+51"/>
         <source>The editor comes with the SDK and is not built from your project.</source>
         <translation>编辑器随 SDK 提供，不是从您的项目构建的。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="-48"/>
         <source>The Debug editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Debug 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To open the Release editor instead, turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为打开 Release 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The Release editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Release 编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again. To start the Debug editor instead, turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; dialog.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。若要改为启动 Debug 编辑器，请在 &lt;b&gt;Customize Brakmor Editor Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The Debug build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Debug 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Debug, or turn off the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Release build.</source>
         <translation>请以 Debug 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中关闭 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Release 构建。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The Release build is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少 Release 构建：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Build the project in Release, or turn on the &lt;b&gt;Debug&lt;/b&gt; option in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog to run the Debug build.</source>
         <translation>请以 Release 构建项目，或在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中打开 &lt;b&gt;Debug&lt;/b&gt; 选项以运行 Debug 构建。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The application could not be started.</source>
         <translation>无法启动应用程序。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>Application not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>找不到应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Build the project and try again.</source>
         <translation>请构建项目后重试。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>If you want to change the application that is launched, use the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>如需更改启动的应用程序，请使用 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The editor is missing: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>缺少编辑器：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Run &lt;b&gt;Configure&lt;/b&gt; for the project to copy it again.</source>
         <translation>对项目运行 &lt;b&gt;Configure&lt;/b&gt; 以重新复制它。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+9"/>
         <source>The application set in the run options was not found: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>找不到运行选项中设置的应用程序：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Check the name in the &lt;b&gt;Binary&lt;/b&gt; field, or set &lt;b&gt;Application&lt;/b&gt; back to &lt;b&gt;Default&lt;/b&gt;.</source>
         <translation>请检查 &lt;b&gt;Binary&lt;/b&gt; 字段中的名称，或将 &lt;b&gt;Application&lt;/b&gt; 改回 &lt;b&gt;Default&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Both options are in the &lt;b&gt;Customize Run Options&lt;/b&gt; dialog.</source>
         <translation>这两个选项都在 &lt;b&gt;Customize Run Options&lt;/b&gt; 对话框中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The &lt;b&gt;dotnet&lt;/b&gt; command was not found.</source>
         <translation>找不到 &lt;b&gt;dotnet&lt;/b&gt; 命令。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>C# projects are started through .NET. Install it, check that &lt;b&gt;dotnet&lt;/b&gt; is in PATH, and try again.</source>
         <translation>C# 项目通过 .NET 启动。请安装 .NET，确认 &lt;b&gt;dotnet&lt;/b&gt; 位于 PATH 中，然后重试。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+6"/>
         <source>The file is in place, but it did not start: &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>文件存在，但未能启动：&lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The system reports: &lt;i&gt;%1&lt;/i&gt;</source>
         <translation>系统报告：&lt;i&gt;%1&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Check the access rights for the file, and make sure it is not locked by another program or blocked by antivirus software.</source>
         <translation>请检查文件的访问权限，并确认它未被其他程序锁定或被杀毒软件阻止。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+7"/>
         <source>The world &lt;b&gt;%1&lt;/b&gt; cannot be opened: its name cannot be passed to the engine.</source>
         <translation>无法打开世界 &lt;b&gt;%1&lt;/b&gt;：其名称无法传递给引擎。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Choose a world whose name holds no double quotes, command separators or control characters.</source>
         <translation>请选择名称中不含双引号、命令分隔符或控制字符的世界。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+21"/>
         <source>Please provide a project name</source>
         <translation>请输入项目名称</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project name &quot;%1&quot; is reserved.</source>
         <translation>项目名称 &quot;%1&quot; 是保留名称。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+3"/>
         <source>Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen.</source>
         <translation>项目名称只能包含字母、数字、空格、连字符 (-) 和下划线 (_)，且不能以数字或连字符开头。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+12"/>
         <source>Please provide project location path</source>
         <translation>请输入项目位置路径</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Project location path is invalid</source>
         <translation>项目位置路径无效</translation>
     </message>
@@ -308,18 +309,18 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+217"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+181"/>
+        <location line="+236"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+128"/>
         <source>Error occurred</source>
         <translation>发生错误</translation>
     </message>
@@ -329,7 +330,7 @@
         <translation>无法联网，正在切换到离线模式。</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-133"/>
         <source>An update of Quillory was interrupted, and the installation in %1 could not be restored. Reinstall Quillory.</source>
         <translation>Quillory 的更新被中断，无法恢复 %1 中的安装。请重新安装 Quillory。</translation>
     </message>
@@ -337,9 +338,99 @@
 <context>
     <name>App::SamplePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+257"/>
+        <location filename="../src/apps/browser/app/sample/SamplePresenter.cpp" line="+276"/>
         <source>Cannot Run Sample</source>
         <translation>无法运行示例</translation>
+    </message>
+</context>
+<context>
+    <name>App::SamplesPackPresenter</name>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <source>Samples Installation Error</source>
+        <translation>示例安装错误</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <location line="+13"/>
+        <source>Installing Samples</source>
+        <translation>正在安装示例</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
+        <translation>下载的示例包是 %1，而不是所请求的 %2。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The downloaded samples pack %1 could not be unpacked.</source>
+        <translation>无法解压下载的示例包 %1。</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Couldn&apos;t uninstall samples.</source>
+        <translation>无法卸载示例。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A package with the same ID or filepath already exists.</source>
+        <translation>已存在具有相同 ID 或路径的包。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
+        <translation>找不到清单文件或无法访问。请确认该文件存在并且您有访问权限。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid file format or the file is broken.</source>
+        <translation>文件格式无效或文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
+        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An error occurred while downloading samples from the remote server.</source>
+        <translation>从远程服务器下载示例时出错。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Insufficient hard disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least %1 of free space is required.</source>
+        <translation>至少需要 %1 的可用空间。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
+        <translation>目标安装文件夹不可用。请确认该文件夹存在并且您有足够的访问权限。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Samples are already installed.</source>
+        <translation>示例已安装。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <source>The project %1 could not be queued for creation.</source>
+        <translation>无法将项目 %1 加入创建队列。</translation>
+    </message>
+    <message>
+        <location line="+184"/>
+        <source>Cannot Open Editor</source>
+        <translation>无法打开编辑器</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Run Project</source>
+        <translation>无法运行项目</translation>
     </message>
 </context>
 <context>
@@ -386,19 +477,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+239"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location line="+225"/>
         <source>Download Template</source>
         <translation>下载模板</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="-2"/>
+        <location line="+86"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>导入模板</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-112"/>
+        <location line="+89"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -411,12 +505,12 @@
         <translation>无法下载 %1 %2。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
         <source>The download was stopped.</source>
         <translation>下载已停止。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The download failed.</source>
         <translation>下载失败。</translation>
     </message>
@@ -449,17 +543,17 @@
 <context>
     <name>AssetDialog</name>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location filename="../qml/project/AssetDialog.qml" line="+16"/>
         <source>Assets</source>
         <translation>资源</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>Drag available asset to the right list to add it.</source>
         <translation>将可用的资源拖到右侧列表即可添加。</translation>
     </message>
     <message>
-        <location filename="../qml/project/AssetDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Manage installed assets</source>
         <translation>管理已安装的资源</translation>
     </message>
@@ -491,19 +585,47 @@
     </message>
 </context>
 <context>
+    <name>BaseDelegate</name>
+    <message>
+        <location filename="../qml/project/BaseDelegate.qml" line="+69"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureProjectDialog</name>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+24"/>
         <source>Configure Project</source>
         <translation>配置项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CONFIGURE PROJECT</source>
         <translation>配置项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/ConfigureProjectDialog.qml" line="+1"/>
+        <location line="+62"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>项目将升级到所选的 SDK 版本</translation>
     </message>
@@ -511,12 +633,12 @@
 <context>
     <name>CopyDemoDialog</name>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location filename="../qml/project/CopyDemoDialog.qml" line="+16"/>
         <source>Copy %1 as Project</source>
         <translation>将 %1 复制为项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/CopyDemoDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>创建新项目</translation>
     </message>
@@ -524,45 +646,63 @@
 <context>
     <name>CreateProjectDialog</name>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/CreateProjectDialog.qml" line="+12"/>
         <source>Create New Project</source>
         <translation>创建新项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>CREATE NEW PROJECT</source>
         <translation>创建新项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/CreateProjectDialog.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>此 SDK 的项目需从模板创建。</translation>
+        <location line="+29"/>
+        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href=&quot;templates&quot;&gt;go to the Templates tab&lt;/a&gt;.</source>
+        <translation>对于 SDK 2.21 及以上版本，只能使用模板创建项目。要选择模板，请&lt;a href=&quot;templates&quot;&gt;转到“模板”选项卡&lt;/a&gt;。</translation>
+    </message>
+</context>
+<context>
+    <name>CrossOsBadge</name>
+    <message>
+        <location filename="../qml/project/CrossOsBadge.qml" line="+11"/>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
     </message>
 </context>
 <context>
     <name>CrossOsChoiceDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+14"/>
         <source>Keep Cross-OS Support?</source>
         <translation>保留跨系统支持？</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This project has cross-OS support. Reconfiguring will update files for the current Operating System. Would you like to keep cross-OS support?&lt;p&gt;&lt;b&gt;Keep&lt;/b&gt;: Updates files for the current Operating System and marks the files for the other Operating System as requiring an upgrade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Drop&lt;/b&gt;: Removes files for the other Operating System and converts the project to a single-OS configuration.&lt;/p&gt;</source>
         <translation>此项目支持跨系统。重新配置将更新当前操作系统的文件。是否保留跨系统支持？&lt;p&gt;&lt;b&gt;保留&lt;/b&gt;：更新当前操作系统的文件，并将另一操作系统的文件标记为需要升级。&lt;/p&gt;&lt;p&gt;&lt;b&gt;放弃&lt;/b&gt;：删除另一操作系统的文件，并将项目转换为单系统配置。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>DROP CROSS-OS</source>
         <translation>放弃跨系统</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsChoiceDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>KEEP CROSS-OS</source>
         <translation>保留跨系统</translation>
     </message>
@@ -570,12 +710,12 @@
 <context>
     <name>CrossOsNeedsUpgradeDialog</name>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+7"/>
         <source>Cross-OS Upgrade Required</source>
         <translation>需要跨系统升级</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsNeedsUpgradeDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>This cross-OS project requires an upgrade for the current Operating System.</source>
         <translation>此跨系统项目需要针对当前操作系统进行升级。</translation>
     </message>
@@ -583,12 +723,12 @@
 <context>
     <name>CrossOsUpgradePopup</name>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+19"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/CrossOsUpgradePopup.qml" line="+1"/>
+        <location line="+8"/>
         <source>UPGRADE</source>
         <translation>升级</translation>
     </message>
@@ -649,7 +789,7 @@
 <context>
     <name>EditableText</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+54"/>
+        <location filename="../qml/imports/com/brakmor/controls/EditableText.qml" line="+57"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -673,50 +813,59 @@
         <translation>默认 SDK 没有可用的演示。请尝试选择其他 SDK 版本。</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location filename="../qml/project/EmptyCardView.qml" line="+11"/>
+        <location line="+11"/>
         <source>NO PROJECTS</source>
         <translation>没有项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+7"/>
         <source>You do not have projects yet.</source>
         <translation>您还没有项目。</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>To start working, you can:</source>
         <translation>要开始工作，您可以：</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Create a new project (you should have an SDK installed).</source>
         <translation>■ 创建新项目（需要已安装 SDK）。</translation>
     </message>
     <message>
-        <location filename="../qml/project/EmptyCardView.qml" line="+1"/>
+        <location line="+6"/>
         <source>■ Add the existing project from your local drive (after that, it will be easily accessible from here for editing, upgrading or other actions).</source>
         <translation>■ 从本地磁盘添加现有项目（之后可在此处方便地编辑、升级或执行其他操作）。</translation>
     </message>
 </context>
 <context>
+    <name>FooterButton</name>
+    <message>
+        <location filename="../qml/project/FooterButton.qml" line="+73"/>
+        <source>%1 Options</source>
+        <translation>%1 选项</translation>
+    </message>
+</context>
+<context>
     <name>ForeignOsDetectedDialog</name>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+19"/>
         <source>Foreign OS Project</source>
         <translation>其他系统的项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This project was created on &lt;b&gt;%1&lt;/b&gt;. Would you like to upgrade it to support both operating systems?</source>
         <translation>此项目创建于 &lt;b&gt;%1&lt;/b&gt;。是否将其升级为同时支持两个操作系统？</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>%1 (%2) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
         <translation>%1（%2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
-        <location filename="../qml/project/ForeignOsDetectedDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>No BRAKMOR SDK for this OS is available to build the project. Install or download the matching SDK version first.</source>
         <translation>此系统没有可用于构建该项目的 BRAKMOR SDK。请先安装或下载匹配的 SDK 版本。</translation>
     </message>
@@ -737,6 +886,52 @@
         <location line="+12"/>
         <source>Next picture</source>
         <translation>下一张</translation>
+    </message>
+</context>
+<context>
+    <name>GridProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Make Cross-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upgrade Cross-OS</source>
+        <translation>升级跨操作系统</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Open Editor</source>
+        <translation>打开编辑器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Open Code IDE</source>
+        <translation>打开代码 IDE</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>GridTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -766,6 +961,99 @@
         <location line="+5"/>
         <source>Sign Out</source>
         <translation>退出登录</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProjectPopup</name>
+    <message>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <source>Float</source>
+        <translation>单精度 (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double</source>
+        <translation>双精度 (double)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;Unknown precision&gt;</source>
+        <translation>&lt;未知精度&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Project location path is invalid</source>
+        <translation>项目位置路径无效</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import Project</source>
+        <translation>导入项目</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Project path</source>
+        <translation>项目路径</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select project file</source>
+        <translation>选择项目文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Project File (*%1)</source>
+        <translation>项目文件 (*%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Project name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edition</source>
+        <translation>版本类型</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IMPORT PROJECT</source>
+        <translation>导入项目</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
+        <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This folder holds several project files. Choose one of them.</source>
+        <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Choose a project file (*%1) or the folder that holds it.</source>
+        <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -815,6 +1103,92 @@
         <location filename="../qml/imports/com/brakmor/controls/KebabButton.qml" line="+5"/>
         <source>More</source>
         <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>LazyCombobox</name>
+    <message>
+        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>ListProjectDelegate</name>
+    <message>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
+        <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
+        <translation>该项目是在其他操作系统上创建的。启用跨操作系统支持后即可在此构建和运行。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
+        <translation>该跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE AND UPGRADE</source>
+        <translation>配置并升级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAKE CROSS-OS</source>
+        <translation>设为跨操作系统</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>UPGRADE CROSS-OS</source>
+        <translation>升级跨操作系统</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>FOREIGN OS</source>
+        <translation>其他操作系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UPDATE NEEDED</source>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CROSS-OS</source>
+        <translation>跨操作系统</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Open Editor</source>
+        <translation>打开编辑器</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+17"/>
+        <location line="+16"/>
+        <source>%1 Options</source>
+        <translation>%1 选项</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Open Code IDE</source>
+        <translation>打开代码 IDE</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>ListTaskDelegate</name>
+    <message>
+        <location filename="../qml/project/ListTaskDelegate.qml" line="+142"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -934,160 +1308,162 @@
 <context>
     <name>MigrateProjectDialog</name>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrateProjectDialog.qml" line="+56"/>
         <source>Upgrade Project</source>
         <translation>升级项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+23"/>
         <source>You are going to upgrade the project to &lt;b&gt;</source>
         <translation>您将把项目升级到 &lt;b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+2"/>
         <source>&lt;/b&gt;. You won&apos;t be able to revert this operation or downgrade the project later.</source>
         <translation>&lt;/b&gt;。此操作无法撤销，之后也无法将项目降级。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Please note that some plugin/addons might become unavailable or work incorrectly.</source>
         <translation>请注意，部分插件或附加组件可能会不可用或无法正常工作。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-33"/>
         <source>The template required to upgrade your project is not available offline. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the upgrade process. Please connect to the internet and try again.</source>
         <translation>升级项目所需的模板在离线状态下不可用。升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。请连接互联网后重试。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>The %1 Template (%2) is required. It will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt; automatically during the project upgrade.</source>
         <translation>需要 %1 模板（%2）。项目升级过程中它将自动下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+43"/>
         <source>Make Backup</source>
         <translation>创建备份</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+8"/>
         <source>Backup Location</source>
         <translation>备份位置</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Backup Path</source>
         <translation>备份路径</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Migrate Content</source>
         <translation>迁移内容</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Patch Project Files</source>
         <translation>修补项目文件</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>About patching project files</source>
         <translation>关于修补项目文件</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrateProjectDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>UPGRADE PROJECT</source>
         <translation>升级项目</translation>
     </message>
 </context>
 <context>
-    <name>MissingRunFilesDialog</name>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>Project Files Missing</source>
-        <translation>项目文件缺失</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
-        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+1"/>
-        <source>CONFIGURE</source>
-        <translation>配置</translation>
-    </message>
-</context>
-<context>
     <name>MigrationProblemsDialog</name>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+23"/>
         <source>Learn how to fix migration issues in the documentation</source>
         <translation>在文档中了解如何解决迁移问题</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Ask for help in our Discord chat</source>
         <translation>在我们的 Discord 聊天中寻求帮助</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>Contact Support</source>
         <translation>联系支持</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Project Migration Problems</source>
         <translation>项目迁移问题</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>&lt;b&gt;WARNING!&lt;/b&gt; The project was migrated with errors.&lt;br&gt;Some project files may not have been upgraded.</source>
         <translation>&lt;b&gt;警告！&lt;/b&gt;项目迁移时出现错误。&lt;br&gt;部分项目文件可能未升级。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>An upgrade script did not finish successfully.</source>
         <translation>有一个升级脚本未能成功完成。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+14"/>
         <source>ERRORS</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+25"/>
         <source>...and %1 more.</source>
         <translation>...以及另外 %1 条。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>See the migration logs for details:</source>
         <translation>详情请查看迁移日志：</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+19"/>
         <source>A backup of the original project was saved to %1.</source>
         <translation>原项目的备份已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>TROUBLESHOOTING</source>
         <translation>故障排除</translation>
     </message>
     <message>
-        <location filename="../qml/project/MigrationProblemsDialog.qml" line="+1"/>
+        <location line="+14"/>
         <source>CLOSE</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MissingRunFilesDialog</name>
+    <message>
+        <location filename="../qml/project/MissingRunFilesDialog.qml" line="+25"/>
+        <source>Project Files Missing</source>
+        <translation>项目文件缺失</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; lacks files that it needs to run, such as %2. &lt;b&gt;Configure&lt;/b&gt; copies them again from its SDK.</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 缺少运行所需的文件，例如 %2。&lt;b&gt;配置&lt;/b&gt; 会从其 SDK 重新复制这些文件。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CONFIGURE</source>
+        <translation>配置</translation>
     </message>
 </context>
 <context>
@@ -1108,17 +1484,18 @@
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+30"/>
+        <location filename="../qml/main/NavigationTable.js" line="+69"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+4"/>
         <source>Demos</source>
         <translation>演示</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+19"/>
         <source>Docs</source>
         <translation>文档</translation>
     </message>
@@ -1128,34 +1505,44 @@
         <translation>工具</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-23"/>
         <source>Samples</source>
         <translation>示例</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Script</source>
         <translation>脚本</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C++</source>
         <translation>C++</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C#</source>
         <translation>C#</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>3rd Party</source>
         <translation>第三方</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+1"/>
+        <location line="-27"/>
         <source>Projects</source>
         <translation>项目</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Samples Packs</source>
+        <translation>示例包</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Templates</source>
+        <translation>模板</translation>
     </message>
 </context>
 <context>
@@ -1406,12 +1793,12 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+79"/>
+        <location filename="../qml/package/PackageCard.qml" line="+89"/>
         <source>Install</source>
         <translation>安装</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -1421,12 +1808,12 @@
         <translation>卸载</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="-16"/>
         <source>Run</source>
         <translation>运行</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+1"/>
+        <location line="+24"/>
         <source>Copy as Project</source>
         <translation>复制为项目</translation>
     </message>
@@ -1434,22 +1821,22 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
         <source>AVAILABLE</source>
         <translation>可用</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>IN USE</source>
         <translation>使用中</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+35"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+1"/>
+        <location line="+8"/>
         <source>ADD</source>
         <translation>添加</translation>
     </message>
@@ -1457,7 +1844,7 @@
 <context>
     <name>PackageDetailView</name>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+83"/>
+        <location filename="../qml/package/PackageDetailView.qml" line="+88"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
@@ -1472,7 +1859,7 @@
         <translation>安装</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>OPEN FOLDER</source>
         <translation>打开文件夹</translation>
     </message>
@@ -1482,7 +1869,7 @@
         <translation>卸载</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
@@ -1497,12 +1884,12 @@
         <translation>系统要求</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="-41"/>
         <source>RUN</source>
         <translation>运行</translation>
     </message>
     <message>
-        <location filename="../qml/package/PackageDetailView.qml" line="+1"/>
+        <location line="+30"/>
         <source>COPY AS PROJECT</source>
         <translation>复制为项目</translation>
     </message>
@@ -1518,27 +1905,27 @@
 <context>
     <name>PluginDialog</name>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location filename="../qml/project/PluginDialog.qml" line="+67"/>
         <source>Plugins</source>
         <translation>插件</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+67"/>
         <source>Required by %1</source>
         <translation>被 %1 需要</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>The selected SDK offers no plugins.</source>
         <translation>所选 SDK 不提供任何插件。</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+5"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/PluginDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>ADD</source>
         <translation>添加</translation>
     </message>
@@ -1546,7 +1933,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+120"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -1554,142 +1941,150 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+15"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+155"/>
         <source>Cross-OS Project</source>
         <translation>跨系统项目</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
         <source>This project is configured for multiple operating systems.</source>
         <translation>此项目已配置为支持多个操作系统。</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>移除跨系统支持</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>Project Name</source>
         <translation>项目名称</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+7"/>
         <source>Location</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="-1"/>
         <source>Select project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
+        <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
+        <location line="+6"/>
         <source>Engine</source>
         <translation>引擎</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+17"/>
         <source>APPLICATION</source>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+1"/>
+        <location line="+6"/>
         <source>Template</source>
         <translation>模板</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+9"/>
         <source>This SDK and template allow no API that can be built on this operating system. Choose another SDK or template.</source>
         <translation>此 SDK 和模板不允许任何可在此操作系统上构建的 API。请选择其他 SDK 或模板。</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+13"/>
         <source>FEATURES</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>Component System</source>
         <translation>组件系统</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Runtimes Generator</source>
         <translation>命令行运行时生成器</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Command-line Build Tool</source>
         <translation>命令行构建工具</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Ferrow Distributed &amp; Headless Mode</source>
         <translation>Ferrow Distributed 与无界面模式</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
+        <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>Template Editor Plugin</source>
         <translation>模板编辑器插件</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+11"/>
         <source>Template Engine Plugin</source>
         <translation>模板引擎插件</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+16"/>
         <source>Plugins</source>
         <translation>插件</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>Assets</source>
         <translation>资源</translation>
     </message>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+1"/>
+        <location line="+10"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1697,9 +2092,84 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+1"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
         <source>Folder: %1</source>
         <translation>文件夹：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTexts</name>
+    <message>
+        <location filename="../qml/project/ProjectTexts.js" line="+6"/>
+        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
+        <translation>&lt;b&gt;QUILLORY 2 不支持此项目版本&lt;/b&gt;，因此运行项目时可能出错。请使用 Quillory 1.9.* 或按照&lt;a href=&quot;%1&quot;&gt;说明&lt;/a&gt;操作。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
+        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Created with %n problem(s)</source>
+        <translation>
+            <numerusform>已创建，有 %n 个问题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Configured with %n problem(s)</source>
+        <translation>
+            <numerusform>已配置，有 %n 个问题</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectView</name>
+    <message>
+        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <location line="-148"/>
+        <source>No suitable SDKs</source>
+        <translation>没有合适的 SDK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have no suitable SDKs to upgrade project</source>
+        <translation>您没有可用于升级项目的合适 SDK</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Other OS Needs Upgrade</source>
+        <translation>其他操作系统需要升级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
+        <translation>此操作系统的文件已更新。请在另一个操作系统上打开项目以同步并更新其文件。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CREATE NEW</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>ADD EXISTING</source>
+        <translation>添加现有</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cards</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>List</source>
+        <translation>列表</translation>
     </message>
 </context>
 <context>
@@ -1801,7 +2271,7 @@
         <translation>更新 QUILLORY</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+163"/>
+        <location filename="../src/apps/browser/app/browser/BrowserPresenter.cpp" line="+164"/>
         <source>NEW QUILLORY</source>
         <translation>新版 QUILLORY</translation>
     </message>
@@ -1811,8 +2281,9 @@
         <translation>立即更新</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+34"/>
+        <location line="+20"/>
+        <location line="+11"/>
+        <location line="+26"/>
         <source>Browser install error</source>
         <translation>Quillory 安装错误</translation>
     </message>
@@ -1822,12 +2293,12 @@
         <translation>下载的更新不完整。</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-26"/>
         <source>The update could not be installed.</source>
         <translation>无法安装更新。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+58"/>
         <source>Release Notes</source>
         <translation>发行说明</translation>
     </message>
@@ -1900,311 +2371,333 @@
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project folder is not empty or is in use.</source>
         <translation>项目文件夹不为空或正在使用中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK the project needs is not installed.</source>
         <translation>项目所需的 SDK 未安装。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project request is not valid.</source>
         <translation>项目请求无效。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+8"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>项目所需的 SDK 或模板未提供。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+11"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>无法安装项目所需的 SDK 或模板：%1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The download the project needed was stopped.</source>
         <translation>项目所需的下载已停止。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>无法下载项目所需的 SDK 或模板。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The downloaded template could not be added.</source>
         <translation>无法添加已下载的模板。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The SDK or template the project needs is being removed.</source>
         <translation>项目所需的 SDK 或模板正在被移除。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+4"/>
         <source>The backup could not be completed; the project was not changed.</source>
         <translation>备份未能完成；项目未被更改。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+2"/>
         <source>The project files could not be written; nothing was kept.</source>
         <translation>无法写入项目文件；未保留任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The project could not be updated completely; its previous project file was kept.</source>
         <translation>项目未能完全更新；已保留其之前的项目文件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+26"/>
         <source>Content Migration Log</source>
         <translation>内容迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Source Migration Log</source>
         <translation>源代码迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>Template Migration Log</source>
         <translation>模板迁移日志</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+22"/>
         <source>C++ Files</source>
         <translation>C++ 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>VS Code Files</source>
         <translation>VS Code 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectMigration.cpp" line="+1"/>
+        <location line="+2"/>
         <source>.csproj Files</source>
         <translation>.csproj 文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPlugins.cpp" line="+130"/>
         <source>A plugin with the name and vendor you provided already exists.</source>
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>this project is already added</source>
         <translation>此项目已添加</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>the file cannot be read</source>
         <translation>无法读取该文件</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+2"/>
         <source>error code %1</source>
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+465"/>
+        <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-38"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-49"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+3"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was created with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>项目 &lt;b&gt;%1&lt;/b&gt; 已创建，但有 %n 个问题；失败详情见日志：&lt;b&gt;%2&lt;/b&gt;</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-2"/>
         <source>Project Configured with Problems</source>
         <translation>项目已配置，但存在问题</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+5"/>
         <source>The project &lt;b&gt;%1&lt;/b&gt; was configured with %n problem(s); the log says what failed: &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>
             <numerusform>项目 &lt;b&gt;%1&lt;/b&gt; 已配置，但有 %n 个问题；失败详情见日志：&lt;b&gt;%2&lt;/b&gt;</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+19"/>
+        <source>%1, new version: %2</source>
+        <translation>%1，新版本：%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your Changes Were Kept</source>
+        <translation>已保留您的更改</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
+        <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+30"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-18"/>
         <source>the project name is not a valid file name</source>
         <translation>项目名称不是有效的文件名</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+55"/>
         <source>Project Import Failed</source>
         <translation>项目导入失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Failed to import project &lt;b&gt;%1&lt;/b&gt;: %2</source>
         <translation>无法导入项目 &lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Cannot Open Editor</source>
         <translation>无法打开编辑器</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Cannot Run Project</source>
         <translation>无法运行项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+85"/>
         <source>Cannot Run Demo</source>
         <translation>无法运行演示</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Install the demo and choose a default SDK first.</source>
         <translation>请先安装演示并选择默认 SDK。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+59"/>
+        <location line="+5"/>
         <source>Rename failed</source>
         <translation>重命名失败</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+0"/>
         <source>Failed to rename project</source>
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+30"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
-        <source>Keep Data is not possible: the project's file list cannot be read.</source>
+        <location line="+1"/>
+        <source>Keep Data is not possible: the project&apos;s file list cannot be read.</source>
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-453"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-345"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-1"/>
+        <location line="+433"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="-93"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+435"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+4"/>
         <source>Plugin vendor should be a valid identifier</source>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
         <source>Project name is too long.</source>
         <translation>项目名称过长。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+8"/>
         <source>Target project location is not empty</source>
         <translation>目标项目位置不为空</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="-5"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+81"/>
         <source>Cannot Upgrade to Cross-OS</source>
         <translation>无法升级为跨操作系统</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>No BRAKMOR SDK %1 is available for this OS.</source>
         <translation>此操作系统没有可用的 BRAKMOR SDK %1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+29"/>
         <source>Cannot Remove Cross-OS Support</source>
         <translation>无法移除跨操作系统支持</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+1"/>
+        <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
@@ -2212,7 +2705,7 @@
 <context>
     <name>QtExtras::TreeModel</name>
     <message>
-        <location line="-33"/>
+        <location filename="../src/apps/browser/app/project/private/OptionModels.cpp" line="-33"/>
         <source>Development</source>
         <translation>开发版</translation>
     </message>
@@ -2309,24 +2802,57 @@
 <context>
     <name>RemoveCrossOsDialog</name>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+12"/>
         <source>Remove Cross-OS Support?</source>
         <translation>移除跨系统支持？</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>This will remove binaries for the other Operating System and convert the project to a single-OS configuration. Files for the current Operating System will be retained. You can re-enable cross-OS support later.</source>
         <translation>这将删除另一操作系统的二进制文件，并将项目转换为单系统配置。当前操作系统的文件将保留。您之后可以重新启用跨系统支持。</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+6"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/project/RemoveCrossOsDialog.qml" line="+1"/>
+        <location line="+7"/>
         <source>REMOVE CROSS-OS SUPPORT</source>
         <translation>移除跨系统支持</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RemoveProjectDialog.qml" line="+26"/>
+        <source>Delete Project</source>
+        <translation>删除项目</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; 会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%3 文件夹及其内容&lt;/li&gt;&lt;li&gt;%4 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 deletes this folder:</source>
+        <translation>%1 会删除此文件夹：</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>DELETE ALL</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>KEEP DATA</source>
+        <translation>保留数据</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2866,341 @@
         <location line="+7"/>
         <source>UPGRADE SDK</source>
         <translation>升级 SDK</translation>
+    </message>
+</context>
+<context>
+    <name>RunEditorDialog</name>
+    <message>
+        <location filename="../qml/project/RunEditorDialog.qml" line="+32"/>
+        <source>Customize Brakmor Editor Options</source>
+        <translation>自定义 Brakmor 编辑器选项</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Additional arguments</source>
+        <translation>附加参数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunIdeDialog</name>
+    <message>
+        <location filename="../qml/project/RunIdeDialog.qml" line="+37"/>
+        <source>Customize Code Options</source>
+        <translation>自定义代码选项</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select IDE</source>
+        <translation>选择 IDE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>$(Folder) — Project folder path (e.g., %1)
+$(File) — IDE project file path (e.g., %2)</source>
+        <translation>$(Folder) — 项目文件夹路径（例如 %1）
+$(File) — IDE 项目文件路径（例如 %2）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>RunProjectDialog</name>
+    <message>
+        <location filename="../qml/project/RunProjectDialog.qml" line="+41"/>
+        <source>Customize Run Options</source>
+        <translation>自定义运行选项</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+5"/>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Debug</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Microprofile Enabled</source>
+        <translation>启用 Microprofile</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Binary</source>
+        <translation>可执行文件</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Arguments</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>RUN</source>
+        <translation>运行</translation>
+    </message>
+</context>
+<context>
+    <name>SampleListView</name>
+    <message>
+        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit Content</source>
+        <translation>编辑内容</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit in IDE</source>
+        <translation>在 IDE 中编辑</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesCaption</name>
+    <message>
+        <location filename="../qml/project/SamplesCaption.qml" line="+31"/>
+        <source>%1 SAMPLES</source>
+        <translation>%1 示例</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackInstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <source>A project of this samples pack is made as soon as its download has finished.</source>
+        <translation>此示例包的项目将在其下载完成后立即创建。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
+        <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Create New Samples Project</source>
+        <translation>新建示例项目</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+5"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>新建项目</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackReinstallDialog</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <source>Reinstall samples</source>
+        <translation>重新安装示例</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose the project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a folder for the project.</source>
+        <translation>请为项目选择一个文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>SAVE</source>
+        <translation>保留</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackSample</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackSample.qml" line="+50"/>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit in Editor</source>
+        <translation>在编辑器中编辑</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open Source</source>
+        <translation>打开源代码</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPackView</name>
+    <message>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <source>INSTALL SAMPLE PACK AS PROJECT</source>
+        <translation>将示例包安装为项目</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>SAMPLES PROJECT</source>
+        <translation>示例项目</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>REINSTALL</source>
+        <translation>重新安装</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>VIEW SOURCES ON GITHUB</source>
+        <translation>在 GITHUB 上查看源代码</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
+        <translation>示例尚未安装。请将示例包安装为项目后再使用。</translation>
+    </message>
+</context>
+<context>
+    <name>SamplesPage</name>
+    <message>
+        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <source>Demos</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Script</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C++</source>
+        <translation>C++</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3rd Party</source>
+        <translation>第三方</translation>
     </message>
 </context>
 <context>
@@ -2395,7 +3256,7 @@
         <translation>卸载 SDK</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>%1 will be replaced by version %2.</source>
         <translation>%1 将被替换为版本 %2。</translation>
     </message>
@@ -2410,7 +3271,7 @@
         <translation>删除演示项目和文档</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -2425,7 +3286,7 @@
         <translation>卸载</translation>
     </message>
     <message>
-        <location filename="../qml/sdk/SdkRemovalDialog.qml" line="+1"/>
+        <location line="-14"/>
         <source>Remove sample projects</source>
         <translation>删除示例项目</translation>
     </message>
@@ -2570,7 +3431,7 @@
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
         <source>Creating Project</source>
         <translation>正在创建项目</translation>
     </message>
@@ -2679,16 +3540,351 @@
     </message>
 </context>
 <context>
+    <name>TemplateCard</name>
+    <message>
+        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <source>Create project</source>
+        <translation>创建项目</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>SDK version: %1</source>
+        <translation>SDK 版本：%1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Version manager</source>
+        <translation>版本管理</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateCreateProjectDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateCreateProjectDialog.qml" line="+88"/>
+        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
+        <translation>%1 %2（下载 %3）将下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
+        <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
+    </message>
+    <message>
+        <location line="+315"/>
+        <location line="+5"/>
+        <source>AI Toolkit</source>
+        <translation>AI 工具包</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <location line="+6"/>
+        <source>API + IDE</source>
+        <translation>API + IDE</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Advanced Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>CREATE NEW PROJECT</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Command-line Build Tool</source>
+        <translation>命令行构建工具</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Command-line Runtimes Generator</source>
+        <translation>命令行运行时生成器</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Component System</source>
+        <translation>组件系统</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <source>Create Project from %1</source>
+        <translation>从 %1 创建项目</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+6"/>
+        <source>Engine</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>FEATURES</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ferrow Distributed &amp; Headless Mode</source>
+        <translation>Ferrow Distributed 与无界面模式</translation>
+    </message>
+    <message>
+        <location line="-123"/>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Plugin name should be a valid identifier</source>
+        <translation>插件名称必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Plugin vendor should be a valid identifier</source>
+        <translation>插件供应商必须是有效的标识符</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>Plugins (%1)</source>
+        <translation>插件（%1）</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+6"/>
+        <source>Precision</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <location line="+5"/>
+        <source>Project Name</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+4"/>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select project folder</source>
+        <translation>选择项目文件夹</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Select template installation folder</source>
+        <translation>选择模板安装文件夹</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Template Editor Plugin</source>
+        <translation>模板编辑器插件</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Template Engine Plugin</source>
+        <translation>模板引擎插件</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+7"/>
+        <source>Template Installation Path</source>
+        <translation>模板安装路径</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>This template version offers no API for this system.</source>
+        <translation>此模板版本不提供适用于本系统的 API。</translation>
+    </message>
+    <message>
+        <location line="-189"/>
+        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
+        <translation>插件名称不能与现有示例插件的名称相同</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEmptyCard</name>
+    <message>
+        <location filename="../qml/template/TemplateEmptyCard.qml" line="+63"/>
+        <source>ADD TEMPLATE</source>
+        <translation>添加模板</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+23"/>
+        <source>NO TEMPLATES</source>
+        <translation>没有模板</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Select template folder</source>
+        <translation>选择模板文件夹</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>To start working, you can:</source>
+        <translation>要开始工作，您可以：</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>You do not have templates yet.</source>
+        <translation>您还没有模板。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
+        <translation>■ 从本地磁盘添加现有模板（之后即可在此处方便地使用）。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoPopup</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <source>CREATE PROJECT</source>
+        <translation>创建项目</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>UNINSTALL</source>
+        <translation>卸载</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInfoVersionsTable</name>
+    <message>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
+        <location line="+71"/>
+        <source>Hide Info</source>
+        <translation>隐藏信息</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+72"/>
+        <source>Show Info</source>
+        <translation>显示信息</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Supported SDK Versions</source>
+        <translation>支持的 SDK 版本</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateInstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateInstallDialog.qml" line="+48"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DOWNLOAD</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select installation folder</source>
+        <translation>选择安装文件夹</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Template Installation Path</source>
+        <translation>模板安装路径</translation>
+    </message>
+</context>
+<context>
     <name>TemplatePlugin</name>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location filename="../qml/project/TemplatePlugin.qml" line="+45"/>
         <source>Plugin Name</source>
         <translation>插件名称</translation>
     </message>
     <message>
-        <location filename="../qml/project/TemplatePlugin.qml" line="+1"/>
+        <location line="+10"/>
         <source>Plugin Vendor</source>
         <translation>插件供应商</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTopic</name>
+    <message>
+        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+35"/>
+        <source>Base</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Simulation</source>
+        <translation>仿真</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateVersionsMenu</name>
+    <message>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
+        <source>%1 download, %2 installed</source>
+        <translation>下载 %1，安装后 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 installed</source>
+        <translation>安装后 %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>More...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Version manager</source>
+        <translation>版本管理</translation>
     </message>
 </context>
 <context>
@@ -2743,6 +3939,24 @@
         <location line="+6"/>
         <source>INSTALL</source>
         <translation>安装</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <location filename="../qml/project/Utils.js" line="+9"/>
+        <source>Float Precision</source>
+        <translation>单精度 (float)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Double Precision</source>
+        <translation>双精度 (double)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Engine and Editor plugins cannot have the same name</source>
+        <translation>引擎插件和编辑器插件不能同名</translation>
     </message>
 </context>
 <context>
@@ -2929,1096 +4143,6 @@
         <location line="+5"/>
         <source>GET STARTED</source>
         <translation>开始使用</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPage</name>
-    <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+1"/>
-        <source>Demos</source>
-        <translation>演示</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Script</source>
-        <translation>脚本</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C++</source>
-        <translation>C++</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>C#</source>
-        <translation>C#</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3rd Party</source>
-        <translation>第三方</translation>
-    </message>
-</context>
-<context>
-    <name>SampleListView</name>
-    <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit Content</source>
-        <translation>编辑内容</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Edit in IDE</source>
-        <translation>在 IDE 中编辑</translation>
-    </message>
-</context>
-<context>
-    <name>Utils</name>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Float Precision</source>
-        <translation>单精度 (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Double Precision</source>
-        <translation>双精度 (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/Utils.js" line="+1"/>
-        <source>Your Engine and Editor plugins cannot have the same name</source>
-        <translation>引擎插件和编辑器插件不能同名</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateTopic</name>
-    <message>
-        <location filename="../src/apps/browser/app/template/TemplateUtils.cpp" line="+1"/>
-        <source>Base</source>
-        <translation>基础</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Basic</source>
-        <translation>入门</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Games</source>
-        <translation>游戏</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Simulation</source>
-        <translation>仿真</translation>
-    </message>
-</context>
-<context>
-    <name>BaseDelegate</name>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Configure</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>升级</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/BaseDelegate.qml" line="+1"/>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-</context>
-<context>
-    <name>CrossOsBadge</name>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>其他操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>需要更新</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/CrossOsBadge.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>跨操作系统</translation>
-    </message>
-</context>
-<context>
-    <name>FooterButton</name>
-    <message>
-        <location filename="../qml/project/FooterButton.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>%1 选项</translation>
-    </message>
-</context>
-<context>
-    <name>GridProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade</source>
-        <translation>升级</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Repair</source>
-        <translation>修复</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Make Cross-OS</source>
-        <translation>设为跨操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Upgrade Cross-OS</source>
-        <translation>升级跨操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>打开编辑器</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>打开代码 IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-</context>
-<context>
-    <name>GridTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>ImportProjectPopup</name>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Float</source>
-        <translation>单精度 (float)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Double</source>
-        <translation>双精度 (double)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>&lt;Unknown precision&gt;</source>
-        <translation>&lt;未知精度&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project location path is invalid</source>
-        <translation>项目位置路径无效</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Import Project</source>
-        <translation>导入项目</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project path</source>
-        <translation>项目路径</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Select project file</source>
-        <translation>选择项目文件</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project File (*%1)</source>
-        <translation>项目文件 (*%1)</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Project name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Edition</source>
-        <translation>版本类型</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>IMPORT PROJECT</source>
-        <translation>导入项目</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds no project file (*%1). Choose the project's folder or its project file.</source>
-        <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>This folder holds several project files. Choose one of them.</source>
-        <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+1"/>
-        <source>Choose a project file (*%1) or the folder that holds it.</source>
-        <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
-    </message>
-</context>
-<context>
-    <name>ListCaptions</name>
-    <message>
-        <location filename="../qml/project/ListCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-</context>
-<context>
-    <name>ListProjectDelegate</name>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
-        <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This project was created on a different Operating System. Enable cross-OS support to build and run it here.</source>
-        <translation>该项目是在其他操作系统上创建的。启用跨操作系统支持后即可在此构建和运行。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>This cross-OS project requires an upgrade for the current Operating System before it can run.</source>
-        <translation>该跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CONFIGURE AND UPGRADE</source>
-        <translation>配置并升级</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>MAKE CROSS-OS</source>
-        <translation>设为跨操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPGRADE CROSS-OS</source>
-        <translation>升级跨操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>FOREIGN OS</source>
-        <translation>其他操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>UPDATE NEEDED</source>
-        <translation>需要更新</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>CROSS-OS</source>
-        <translation>跨操作系统</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Editor</source>
-        <translation>打开编辑器</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>%1 Options</source>
-        <translation>%1 选项</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Open Code IDE</source>
-        <translation>打开代码 IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+1"/>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-</context>
-<context>
-    <name>ListTaskDelegate</name>
-    <message>
-        <location filename="../qml/project/ListTaskDelegate.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCaptions</name>
-    <message>
-        <location filename="../qml/project/ProjectCaptions.qml" line="+1"/>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectTexts</name>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;QUILLORY 2 DOESN&apos;T SUPPORT THIS PROJECT VERSION&lt;/b&gt;, therefore errors may occur when running the project. Use Quillory 1.9.* or follow the &lt;a href=&quot;%1&quot;&gt;instructions&lt;/a&gt;.</source>
-        <translation>&lt;b&gt;QUILLORY 2 不支持此项目版本&lt;/b&gt;，因此运行项目时可能出错。请使用 Quillory 1.9.* 或按照&lt;a href=&quot;%1&quot;&gt;说明&lt;/a&gt;操作。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>&lt;b&gt;Important project files are missing.&lt;/b&gt;&lt;br&gt;To restore them, select the appropriate SDK version in the &lt;b&gt;Configure Project&lt;/b&gt; window.</source>
-        <translation>&lt;b&gt;缺少重要的项目文件。&lt;/b&gt;&lt;br&gt;要恢复它们，请在 &lt;b&gt;Configure Project&lt;/b&gt; 窗口中选择合适的 SDK 版本。</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Created with %n problem(s)</source>
-        <translation>
-            <numerusform>已创建，有 %n 个问题</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../qml/project/ProjectTexts.js" line="+1"/>
-        <source>Configured with %n problem(s)</source>
-        <translation>
-            <numerusform>已配置，有 %n 个问题</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ProjectView</name>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+235"/>
-        <source>Loading</source>
-        <translation>正在加载</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>No suitable SDKs</source>
-        <translation>没有合适的 SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>You have no suitable SDKs to upgrade project</source>
-        <translation>您没有可用于升级项目的合适 SDK</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Other OS Needs Upgrade</source>
-        <translation>其他操作系统需要升级</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Files for this Operating System have been updated. Open the project on the other Operating System to synchronize and update its files.</source>
-        <translation>此操作系统的文件已更新。请在另一个操作系统上打开项目以同步并更新其文件。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>CREATE NEW</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>ADD EXISTING</source>
-        <translation>添加现有</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Projects for this SDK are created from templates.</source>
-        <translation>此 SDK 的项目通过模板创建。</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>Cards</source>
-        <translation>卡片</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/ProjectView.qml" line="+1"/>
-        <source>List</source>
-        <translation>列表</translation>
-    </message>
-</context>
-<context>
-    <name>RemoveProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>Delete Project</source>
-        <translation>删除项目</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; 会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%3 文件夹及其内容&lt;/li&gt;&lt;li&gt;%4 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>%1 deletes this folder:</source>
-        <translation>%1 会删除此文件夹：</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>DELETE ALL</source>
-        <translation>全部删除</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>KEEP DATA</source>
-        <translation>保留数据</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RemoveProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>RunEditorDialog</name>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Customize Brakmor Editor Options</source>
-        <translation>自定义 Brakmor 编辑器选项</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Additional arguments</source>
-        <translation>附加参数</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>调试</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>启用 Microprofile</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>记住</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunEditorDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>运行</translation>
-    </message>
-</context>
-<context>
-    <name>RunIdeDialog</name>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Customize Code Options</source>
-        <translation>自定义代码选项</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Editor</source>
-        <translation>编辑器</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Select IDE</source>
-        <translation>选择 IDE</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>可执行文件</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>参数</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>$(Folder) — Project folder path (e.g., %1)
-$(File) — IDE project file path (e.g., %2)</source>
-        <translation>$(Folder) — 项目文件夹路径（例如 %1）
-$(File) — IDE 项目文件路径（例如 %2）</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>记住</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunIdeDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>运行</translation>
-    </message>
-</context>
-<context>
-    <name>RunProjectDialog</name>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Customize Run Options</source>
-        <translation>自定义运行选项</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Application</source>
-        <translation>应用程序</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Debug</source>
-        <translation>调试</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Microprofile Enabled</source>
-        <translation>启用 Microprofile</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Binary</source>
-        <translation>可执行文件</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Arguments</source>
-        <translation>参数</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>Remember</source>
-        <translation>记住</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location filename="../qml/project/RunProjectDialog.qml" line="+1"/>
-        <source>RUN</source>
-        <translation>运行</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesCaption</name>
-    <message>
-        <location filename="../qml/project/SamplesCaption.qml" line="+1"/>
-        <source>%1 SAMPLES</source>
-        <translation>%1 示例</translation>
-    </message>
-</context>
-<context>
-    <name>App::SamplesPackPresenter</name>
-    <message>
-        <source>Samples Installation Error</source>
-        <translation>示例安装错误</translation>
-    </message>
-    <message>
-        <source>Installing Samples</source>
-        <translation>正在安装示例</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack is %1, not %2 as asked for.</source>
-        <translation>下载的示例包是 %1，而不是所请求的 %2。</translation>
-    </message>
-    <message>
-        <source>The downloaded samples pack %1 could not be unpacked.</source>
-        <translation>无法解压下载的示例包 %1。</translation>
-    </message>
-    <message>
-        <source>Couldn't uninstall samples.</source>
-        <translation>无法卸载示例。</translation>
-    </message>
-    <message>
-        <source>A package with the same ID or filepath already exists.</source>
-        <translation>已存在具有相同 ID 或路径的包。</translation>
-    </message>
-    <message>
-        <source>Manifest file not found or is inaccessible. Please ensure the file exists and that you have the necessary permissions to access it.</source>
-        <translation>找不到清单文件或无法访问。请确认该文件存在并且您有访问权限。</translation>
-    </message>
-    <message>
-        <source>Invalid file format or the file is broken.</source>
-        <translation>文件格式无效或文件已损坏。</translation>
-    </message>
-    <message>
-        <source>The samples folder is invalid. This samples pack is intended for other Operating System.</source>
-        <translation>示例文件夹无效。此示例包适用于其他操作系统。</translation>
-    </message>
-    <message>
-        <source>An error occurred while downloading samples from the remote server.</source>
-        <translation>从远程服务器下载示例时出错。</translation>
-    </message>
-    <message>
-        <source>Insufficient hard disk space.</source>
-        <translation>磁盘空间不足。</translation>
-    </message>
-    <message>
-        <source>At least %1 of free space is required.</source>
-        <translation>至少需要 %1 的可用空间。</translation>
-    </message>
-    <message>
-        <source>The target installation folder is unavailable. Make sure the folder exists and that you have sufficient permissions to access it.</source>
-        <translation>目标安装文件夹不可用。请确认该文件夹存在并且您有足够的访问权限。</translation>
-    </message>
-    <message>
-        <source>Samples are already installed.</source>
-        <translation>示例已安装。</translation>
-    </message>
-    <message>
-        <source>The project %1 could not be queued for creation.</source>
-        <translation>无法将项目 %1 加入创建队列。</translation>
-    </message>
-    <message>
-        <source>Cannot Open Editor</source>
-        <translation>无法打开编辑器</translation>
-    </message>
-    <message>
-        <source>Cannot Run Project</source>
-        <translation>无法运行项目</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Samples Packs</source>
-        <translation>示例包</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackInstallDialog</name>
-    <message>
-        <source>A project of this samples pack is made as soon as its download has finished.</source>
-        <translation>此示例包的项目将在其下载完成后立即创建。</translation>
-    </message>
-    <message>
-        <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
-        <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
-    </message>
-    <message>
-        <source>Create New Samples Project</source>
-        <translation>新建示例项目</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>选择项目文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>请为项目选择一个文件夹。</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>新建项目</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackReinstallDialog</name>
-    <message>
-        <source>Reinstall samples</source>
-        <translation>重新安装示例</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1（%2）</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>Choose the project folder</source>
-        <translation>选择项目文件夹</translation>
-    </message>
-    <message>
-        <source>Choose a folder for the project.</source>
-        <translation>请为项目选择一个文件夹。</translation>
-    </message>
-    <message>
-        <source>DELETE</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>SAVE</source>
-        <translation>保留</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackSample</name>
-    <message>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <source>Run</source>
-        <translation>运行</translation>
-    </message>
-    <message>
-        <source>Edit in Editor</source>
-        <translation>在编辑器中编辑</translation>
-    </message>
-    <message>
-        <source>Open Source</source>
-        <translation>打开源代码</translation>
-    </message>
-</context>
-<context>
-    <name>SamplesPackView</name>
-    <message>
-        <source>INSTALL SAMPLE PACK AS PROJECT</source>
-        <translation>将示例包安装为项目</translation>
-    </message>
-    <message>
-        <source>SAMPLES PROJECT</source>
-        <translation>示例项目</translation>
-    </message>
-    <message>
-        <source>REINSTALL</source>
-        <translation>重新安装</translation>
-    </message>
-    <message>
-        <source>VIEW SOURCES ON GITHUB</source>
-        <translation>在 GITHUB 上查看源代码</translation>
-    </message>
-    <message>
-        <source>The samples are not installed. Install the samples pack as a project to use them.</source>
-        <translation>示例尚未安装。请将示例包安装为项目后再使用。</translation>
-    </message>
-</context>
-<context>
-    <name>CreateProjectDialog</name>
-    <message>
-        <source>For SDK versions 2.21+, projects can only be created using a template. To select one, &lt;a href="templates"&gt;go to the Templates tab&lt;/a&gt;.</source>
-        <translation>对于 SDK 2.21 及以上版本，只能使用模板创建项目。要选择模板，请&lt;a href="templates"&gt;转到“模板”选项卡&lt;/a&gt;。</translation>
-    </message>
-</context>
-<context>
-    <name>Navigation</name>
-    <message>
-        <source>Templates</source>
-        <translation>模板</translation>
-    </message>
-</context>
-<context>
-    <name>LazyCombobox</name>
-    <message>
-        <source>More</source>
-        <translation>更多</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCard</name>
-    <message>
-        <source>Create project</source>
-        <translation>创建项目</translation>
-    </message>
-    <message>
-        <source>SDK version: %1</source>
-        <translation>SDK 版本：%1</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>版本管理</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateCreateProjectDialog</name>
-    <message>
-        <source>%1 %2 (%3 download) will be downloaded to the &lt;b&gt;Template Installation Path&lt;/b&gt;.</source>
-        <translation>%1 %2（下载 %3）将下载到&lt;b&gt;模板安装路径&lt;/b&gt;。</translation>
-    </message>
-    <message>
-        <source>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</source>
-        <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
-    </message>
-    <message>
-        <source>AI Toolkit</source>
-        <translation>AI 工具包</translation>
-    </message>
-    <message>
-        <source>API + IDE</source>
-        <translation>API + IDE</translation>
-    </message>
-    <message>
-        <source>Advanced Settings</source>
-        <translation>高级设置</translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>CREATE NEW PROJECT</source>
-        <translation>创建新项目</translation>
-    </message>
-    <message>
-        <source>Command-line Build Tool</source>
-        <translation>命令行构建工具</translation>
-    </message>
-    <message>
-        <source>Command-line Runtimes Generator</source>
-        <translation>命令行运行时生成器</translation>
-    </message>
-    <message>
-        <source>Component System</source>
-        <translation>组件系统</translation>
-    </message>
-    <message>
-        <source>Create Project from %1</source>
-        <translation>从 %1 创建项目</translation>
-    </message>
-    <message>
-        <source>Engine</source>
-        <translation>引擎</translation>
-    </message>
-    <message>
-        <source>FEATURES</source>
-        <translation>功能</translation>
-    </message>
-    <message>
-        <source>Ferrow Distributed &amp; Headless Mode</source>
-        <translation>Ferrow Distributed 与无界面模式</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>位置</translation>
-    </message>
-    <message>
-        <source>Plugin name should be a valid identifier</source>
-        <translation>插件名称必须是有效的标识符</translation>
-    </message>
-    <message>
-        <source>Plugin vendor should be a valid identifier</source>
-        <translation>插件供应商必须是有效的标识符</translation>
-    </message>
-    <message>
-        <source>Plugins (%1)</source>
-        <translation>插件（%1）</translation>
-    </message>
-    <message>
-        <source>Precision</source>
-        <translation>精度</translation>
-    </message>
-    <message>
-        <source>Project Name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <source>SDK</source>
-        <translation>SDK</translation>
-    </message>
-    <message>
-        <source>Select project folder</source>
-        <translation>选择项目文件夹</translation>
-    </message>
-    <message>
-        <source>Select template installation folder</source>
-        <translation>选择模板安装文件夹</translation>
-    </message>
-    <message>
-        <source>Template Editor Plugin</source>
-        <translation>模板编辑器插件</translation>
-    </message>
-    <message>
-        <source>Template Engine Plugin</source>
-        <translation>模板引擎插件</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>模板安装路径</translation>
-    </message>
-    <message>
-        <source>This template version offers no API for this system.</source>
-        <translation>此模板版本不提供适用于本系统的 API。</translation>
-    </message>
-    <message>
-        <source>Your plugin name cannot be the same as the existing sample plugin name</source>
-        <translation>插件名称不能与现有示例插件的名称相同</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateEmptyCard</name>
-    <message>
-        <source>ADD TEMPLATE</source>
-        <translation>添加模板</translation>
-    </message>
-    <message>
-        <source>NO TEMPLATES</source>
-        <translation>没有模板</translation>
-    </message>
-    <message>
-        <source>Select template folder</source>
-        <translation>选择模板文件夹</translation>
-    </message>
-    <message>
-        <source>To start working, you can:</source>
-        <translation>要开始工作，您可以：</translation>
-    </message>
-    <message>
-        <source>You do not have templates yet.</source>
-        <translation>您还没有模板。</translation>
-    </message>
-    <message>
-        <source>■ Add the existing template from your local drive (after that, it will be easily accessible from here for using).</source>
-        <translation>■ 从本地磁盘添加现有模板（之后即可在此处方便地使用）。</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoPopup</name>
-    <message>
-        <source>CREATE PROJECT</source>
-        <translation>创建项目</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>UNINSTALL</source>
-        <translation>卸载</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInfoVersionsTable</name>
-    <message>
-        <source>Hide Info</source>
-        <translation>隐藏信息</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>更多...</translation>
-    </message>
-    <message>
-        <source>Show Info</source>
-        <translation>显示信息</translation>
-    </message>
-    <message>
-        <source>Supported SDK Versions</source>
-        <translation>支持的 SDK 版本</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>版本</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateInstallDialog</name>
-    <message>
-        <source>CANCEL</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>DOWNLOAD</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Download Template</source>
-        <translation>下载模板</translation>
-    </message>
-    <message>
-        <source>Select installation folder</source>
-        <translation>选择安装文件夹</translation>
-    </message>
-    <message>
-        <source>Template Installation Path</source>
-        <translation>模板安装路径</translation>
-    </message>
-</context>
-<context>
-    <name>TemplateVersionsMenu</name>
-    <message>
-        <source>%1 download, %2 installed</source>
-        <translation>下载 %1，安装后 %2</translation>
-    </message>
-    <message>
-        <source>%1 installed</source>
-        <translation>安装后 %1</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>More...</source>
-        <translation>更多...</translation>
-    </message>
-    <message>
-        <source>Version manager</source>
-        <translation>版本管理</translation>
     </message>
 </context>
 </TS>

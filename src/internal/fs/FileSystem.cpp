@@ -323,6 +323,11 @@ bool FileSystem::setFileModificationTime(const QString &path, const QDateTime &t
     return Private::setFileModificationTime(path, time);
 }
 
+bool FileSystem::setPermissions(const QString &path, QFileDevice::Permissions permissions) const
+{
+    return QFile::setPermissions(path, permissions);
+}
+
 bool FileSystem::touch(const QString &path)
 {
     QFile file(path);

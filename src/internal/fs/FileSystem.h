@@ -61,6 +61,7 @@ public:
                                        const QString &destination) const override;
     QDateTime getFileModificationTime(const QString &path) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
+    bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;
     bool touch(const QString &path) override;
     bool rename(const QString &oldPath, const QString &newPath) override;
 

@@ -6,6 +6,7 @@
 #include <tl/optional.hpp>
 
 #include <QDateTime>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QFlags>
 #include <QList>
@@ -95,6 +96,8 @@ public:
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;
+    // Sets the permission bits of the file, links followed.
+    virtual bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const = 0;
     // Creates the file if missing (never truncates) and sets its modification time to now.
     virtual bool touch(const QString &path) = 0;
     // Fails when the new path exists.

@@ -151,6 +151,26 @@ void FileList::clearHash(const QString &path)
         it->hash.clear();
 }
 
+void FileList::divert(const QString &path, const QString &sideFile)
+{
+    diverted_.insert(path, sideFile);
+}
+
+QString FileList::writtenPath(const QString &path) const
+{
+    return diverted_.value(path, path);
+}
+
+QVector<QPair<QString, QString>> FileList::diversions() const
+{
+    QVector<QPair<QString, QString>> all;
+    all.reserve(diverted_.size());
+    for (auto it = diverted_.cbegin(); it != diverted_.cend(); ++it)
+        all.append({it.key(), it.value()});
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
 {
     const auto it = data_.constFind(path);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QPair>
+#include <QVector>
 
 #include <functional>
 
@@ -71,6 +73,15 @@ public:
     void addOsToAll(Utils::OsType os);
     tl::expected<Utils::OsSet, Error> getOs(const QString &path) const;
 
+    // Where this run wrote the program's version of a recorded file that the user changed: the
+    // file itself stays theirs, and the steps after the copy write the side file. Known to this
+    // run only; never saved.
+    void divert(const QString &path, const QString &sideFile);
+    // The path the run writes for the recorded path: its side file once diverted.
+    QString writtenPath(const QString &path) const;
+    // Each diverted path with its side file, sorted by path.
+    QVector<QPair<QString, QString>> diversions() const;
+
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
 
@@ -91,6 +102,7 @@ public:
 
 private:
     Data data_;
+    QHash<QString, QString> diverted_;
 };
 
 } // namespace Pr::Private

@@ -104,6 +104,11 @@ void FileSystem::failWrites(Fs::Error error)
     m_writeError = error;
 }
 
+void FileSystem::failPermissionChanges()
+{
+    m_permissionChangesFail = true;
+}
+
 void FileSystem::failCopies(Fs::Error error)
 {
     m_copyError = error;
@@ -189,6 +194,11 @@ tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
 bool FileSystem::setFileModificationTime(const QString &path, const QDateTime &time) const
 {
     return !isReadOnly(path) && Fs::FileSystem::setFileModificationTime(path, time);
+}
+
+bool FileSystem::setPermissions(const QString &path, QFileDevice::Permissions permissions) const
+{
+    return !m_permissionChangesFail && !isReadOnly(path) && Fs::FileSystem::setPermissions(path, permissions);
 }
 
 bool FileSystem::touch(const QString &path)

@@ -34,6 +34,8 @@ public:
     void failCopies(Fs::Error error);
     // Copies from this one source fail.
     void failCopiesOf(const QString &source, Fs::Error error);
+    // Permission changes fail, as they do on a file of another user's.
+    void failPermissionChanges();
 
     // From now on a look at the disk (a listing, whether a path is a file or a folder) made on
     // any other thread than this one waits until releaseLooks: the holder never blocks itself.
@@ -58,6 +60,7 @@ public:
     tl::expected<void, Fs::Error> copyFile(const QString &source,
                                            const QString &destination) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
+    bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;
     bool touch(const QString &path) override;
     bool rename(const QString &oldPath, const QString &newPath) override;
 
@@ -71,6 +74,7 @@ private:
     QHash<QString, Fs::Error> m_pathReadErrors;
     tl::optional<Fs::Error> m_writeError;
     tl::optional<Fs::Error> m_copyError;
+    bool m_permissionChangesFail = false;
     QHash<QString, Fs::Error> m_sourceCopyErrors;
     mutable std::mutex m_holdMutex;
     mutable std::condition_variable m_holdChanged;

@@ -4,6 +4,7 @@
 #include <project/NameRules.h>
 #include <project/PluginRules.h>
 #include <project/SdkLayout.h>
+#include <project/processing/CheckedStep.h>
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileListTags.h>
 #include <project/processing/IProjectProcessingTask.h>
@@ -52,20 +53,25 @@ QByteArray commandLine(RunOpts opts, const Config &config, const Sdk &sdk)
 }
 
 // Copying keeps the template's mode, which need not let anyone run the script: the owner may,
-// and so may whoever may read it.
-void makeExecutable(const QString &root, const QString &file)
+// and so may whoever may read it. False when the script is there and stays unrunnable; a script
+// that is missing failed its copy already.
+bool makeExecutable(const Fs::IFileSystem &fs, const QString &root, const QString &file)
 {
     const tl::optional<QString> path =
         placeInsideRoot(root, file, Fs::LastLink::Kept, "Making a launch script executable");
-    if (!path || !QFileInfo(*path).isFile() || QFileInfo(*path).isSymLink())
-        return;
+    if (!path)
+        return false;
+    if (!QFileInfo(*path).isFile() || QFileInfo(*path).isSymLink())
+        return true;
     QFileDevice::Permissions permissions = QFile::permissions(*path) | QFileDevice::ExeOwner;
     if (permissions & QFileDevice::ReadGroup)
         permissions |= QFileDevice::ExeGroup;
     if (permissions & QFileDevice::ReadOther)
         permissions |= QFileDevice::ExeOther;
-    if (!QFile::setPermissions(*path, permissions))
-        qCWarning(log_cat) << "Can't make the launch script executable:" << *path;
+    if (fs.setPermissions(*path, permissions))
+        return true;
+    qCWarning(log_cat) << "Can't make the launch script executable:" << *path;
+    return false;
 }
 
 void appendScript(IProjectProcessingTask &task, const QString &templatesPath,
@@ -77,7 +83,10 @@ void appendScript(IProjectProcessingTask &task, const QString &templatesPath,
     task.appendCopyFile(CopySource(templatesPath, scriptFile(templateName)), file,
                         LAUNCHER_CONSOLE_TAG);
     task.appendReplaceInFile(file, std::move(pairs));
-    task.append([root = task.rootPath(), file] { makeExecutable(root, file); });
+    // A script whose copy went beside the user's version is made runnable there.
+    task.append(std::make_unique<CheckedStep>([&fs = task.fs(), root = task.rootPath(), file, list = task.registry()] {
+        return makeExecutable(fs, root, list ? list->writtenPath(file) : file);
+    }));
 }
 
 } // namespace

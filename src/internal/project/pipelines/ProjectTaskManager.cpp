@@ -229,6 +229,7 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
     const bool failed = task && task->hasFailed();
     const QStringList undeleted = failed ? task->undeletedPaths() : QStringList();
     const int failedSteps = failed ? 0 : failed_steps(id);
+    const QVector<QPair<QString, QString>> kept = kept_changes(id);
     erase_task(id);
     if (!undeleted.isEmpty())
         Q_EMIT undeletedFiles(id, undeleted);
@@ -236,6 +237,8 @@ void ProjectTaskManager::on_task_finished(const QString &id, const ProjectTaskDa
         Q_EMIT taskIncomplete(id, data);
     if (failedSteps > 0)
         Q_EMIT stepsFailed(id, data, failedSteps);
+    if (!kept.isEmpty())
+        Q_EMIT changesKept(id, data, kept);
     Q_EMIT taskFinished(id, data);
 }
 
@@ -276,6 +279,13 @@ int ProjectTaskManager::failed_steps(const QString &id) const
 {
     const auto it = tasks_.find(id);
     return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->failedSteps() : 0;
+}
+
+QVector<QPair<QString, QString>> ProjectTaskManager::kept_changes(const QString &id) const
+{
+    const auto it = tasks_.find(id);
+    return it != tasks_.end() && it->second.processingTask ? it->second.processingTask->keptChanges()
+                                                          : QVector<QPair<QString, QString>>();
 }
 
 void ProjectTaskManager::emit_migration_started_if_needed(const Project &project,

@@ -4,6 +4,7 @@
 #include "DestinationGuard.h"
 #include "private/Links.h"
 #include "private/OnePassReplacement.h"
+#include "private/UserChanges.h"
 
 #include <project/Logging.h>
 
@@ -124,23 +125,52 @@ struct FileToCopy
     QString destination;
 };
 
+// A file the user changed keeps its place: the copy goes to its side file. False when no side
+// file is free.
+bool divertUserChange(FileToCopy &file, const QString &root, const FileList &list)
+{
+    if (!isChangedByUser(root, file.relative, list))
+        return true;
+    const QString side = sideFileOf(root, file.relative, list);
+    if (side.isEmpty()) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(file.relative);
+        return false;
+    }
+    if (!file.destination.isEmpty())
+        file.destination = Fs::join(QFileInfo(file.destination).path(), QFileInfo(side).fileName());
+    file.relative = side;
+    return true;
+}
+
 // Copies the files on the workers and records those copied in their order; false when one failed.
 bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &list,
                const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
+    QVector<FileToCopy> written = files;
     std::vector<char> copied(size_t(files.size()), 0);
-    shareInRuns(workers, int(files.size()), [&](int index) {
-        const FileToCopy &file = files[index];
+    for (int i = 0; i < written.size(); ++i)
+        copied[size_t(i)] = divertUserChange(written[i], root, list);
+    shareInRuns(workers, int(written.size()), [&](int index) {
+        const FileToCopy &file = written[index];
+        if (!copied[size_t(index)])
+            return;
         copied[size_t(index)] = file.destination.isEmpty()
             ? copyPlacedSource(file.source, file.source, root, file.relative, fs)
             : copyToPlace(file.source, file.source, file.destination, fs);
     });
     bool complete = true;
-    for (int i = 0; i < files.size(); ++i) {
-        if (copied[size_t(i)])
-            recordCopy(list, files[i].relative, tag, os);
-        else
+    for (int i = 0; i < written.size(); ++i) {
+        if (!copied[size_t(i)]) {
             complete = false;
+            continue;
+        }
+        if (written[i].relative != files[i].relative) {
+            // The user's file stays recorded with the stamp it had, so that it reads as theirs later.
+            recordCopy(list, files[i].relative, tag, os);
+            list.divert(files[i].relative, written[i].relative);
+        }
+        recordWrittenFile(list, written[i].relative, tag, os);
     }
     return complete;
 }
@@ -223,6 +253,12 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 {
     list.add(relative, tag);
     list.addOsRecursively(relative, os);
+}
+
+void recordWrittenFile(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
+{
+    recordCopy(list, relative, tag, os);
+    list.clearHash(relative);
 }
 
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,

@@ -75,8 +75,12 @@ bool copyFileNoReplace(const CopySource &source, const QString &root, const QStr
                        const Fs::IFileSystem &fs);
 // Records a copied file or folder with the tag and the system.
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
+// Records a file this run wrote: as a copy, and without the stamp of what was there before, so
+// that the stamp of its new state is taken at the end of the run.
+void recordWrittenFile(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
 // Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
-// the destination folder and its ancestors are recorded too. The folders and links are made in
+// the destination folder and its ancestors are recorded too. A recorded file there that the user
+// changed is kept, its copy going to its side file (sideFileOf). The folders and links are made in
 // the order of the listing, the files then copied by the workers (one where folders of the
 // destination are one folder under two names, through links). A file that fails or is refused (a
 // link put in its place since the listing) is logged and skipped, and the copy goes on but fails;

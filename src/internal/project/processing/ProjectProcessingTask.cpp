@@ -10,6 +10,7 @@
 #include "FolderTasks.h"
 #include "private/JobImpl.h"
 #include "private/SaveProjectTask.h"
+#include "private/UserChanges.h"
 #include "private/XmlAttributeTask.h"
 
 #include <project/Logging.h>
@@ -17,6 +18,8 @@
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>
 #include <tbb/Queue.h>
+
+#include <QDir>
 
 namespace Pr::Private {
 
@@ -137,6 +140,11 @@ int ProjectProcessingTask::failedSteps() const
     return failed_steps_;
 }
 
+QVector<QPair<QString, QString>> ProjectProcessingTask::keptChanges() const
+{
+    return state_->fileList.diversions();
+}
+
 void ProjectProcessingTask::setRollback(std::function<void()> rollback)
 {
     BASE_ASSERT(!job_, return);
@@ -245,9 +253,18 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacement
 {
     if (!acceptsPathBelowRoot(root_path_, file, "appendReplaceInFile"))
         return;
-    append(std::make_unique<CheckedStep>([root = root_path_, file, replacements = std::move(replacements)] {
-        const tl::optional<QString> path = placeFileToRewrite(root, file);
-        return path && replaceInFile(*path, replacements);
+    append(std::make_unique<CheckedStep>([root = root_path_, file = QDir::cleanPath(file),
+                                          replacements = std::move(replacements), &list = state_->fileList] {
+        // A file whose copy went beside the user's version is filled there.
+        const QString written = list.writtenPath(file);
+        const bool theProgramsOwn = !isChangedByUser(root, written, list);
+        const tl::optional<QString> path = placeFileToRewrite(root, written);
+        if (!path || !replaceInFile(*path, replacements))
+            return false;
+        // A change of the user's stays visible in the stamp it had.
+        if (theProgramsOwn)
+            list.clearHash(written);
+        return true;
     }));
 }
 
@@ -270,7 +287,7 @@ void ProjectProcessingTask::appendRmDirTask(const QString &folder)
 
 void ProjectProcessingTask::appendComputeHashesTask()
 {
-    append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList, state_->started));
+    append(std::make_unique<ComputeHashesTask>(root_path_, state_->fileList));
 }
 
 void ProjectProcessingTask::appendSaveProjectFile(Project project, QString filepath)
@@ -305,6 +322,7 @@ void ProjectProcessingTask::on_job_done()
     if (failed_steps_ != 0)
         qCWarning(log_cat).noquote()
             << QStringLiteral("%1 of %2 project steps failed").arg(failed_steps_).arg(job_->size());
+    log_kept_changes();
     if (job_->isCancelled() && rollback_ && !job_->rolledBack()) {
         std::vector<std::unique_ptr<Task>> undo;
         undo.push_back(std::make_unique<ActionTask>(rollback_));
@@ -314,6 +332,19 @@ void ProjectProcessingTask::on_job_done()
         return;
     }
     emit_end();
+}
+
+void ProjectProcessingTask::log_kept_changes() const
+{
+    const QVector<QPair<QString, QString>> kept = keptChanges();
+    if (kept.isEmpty())
+        return;
+    QStringList files;
+    for (const auto &[file, side] : kept)
+        files << QStringLiteral("%1 (new version: %2)").arg(file, side);
+    qCWarning(log_cat).noquote()
+        << QStringLiteral("Files changed by the user were kept, the program's versions written beside them: %1")
+               .arg(files.join(QLatin1String(", ")));
 }
 
 void ProjectProcessingTask::emit_end()

@@ -44,6 +44,9 @@ public:
     const MigrationReport &migrationReport() const override;
     // The subtasks whose run failed; complete once the task has ended.
     int failedSteps() const;
+    // The recorded files the user changed, kept as they are, each with the side file that holds
+    // the program's version (see CopyFileTask); complete once the task has ended.
+    QVector<QPair<QString, QString>> keptChanges() const;
     // Undoes the task's work when it is cancelled or its project file is not written: runs on the
     // worker thread, after the last subtask that ran and before the end signal. Set before run.
     void setRollback(std::function<void()> rollback);
@@ -79,6 +82,7 @@ private:
     template <class CopyTask>
     void appendCopy(const char *operation, CopySource source, QString destination, QString tag);
     void on_job_done();
+    void log_kept_changes() const;
     void emit_end();
 
     QString root_path_;

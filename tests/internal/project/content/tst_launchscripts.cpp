@@ -80,15 +80,18 @@ private:
         return root;
     }
 
-    // Queues the scripts on a real processing task for the project folder and runs it to its end.
-    bool fill(const Pr::Config &config, const Pr::Sdk &sdk)
+    // Queues the scripts on a real processing task for the project folder and runs it to its end:
+    // the count of its failed steps, nothing when it did not end.
+    tl::optional<int> fill(const Pr::Config &config, const Pr::Sdk &sdk)
     {
         Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<Pr::Private::FileList>(),
                                                 *m_fs, Utils::OsType::Linux, false);
         Pr::Private::appendConsoleLauncherTasks(task, config, sdk);
         QSignalSpy finished(&task, &Pr::AsyncTask::finished);
         task.run();
-        return finished.size() == 1 || finished.wait(END_WAIT_MS);
+        if (finished.size() != 1 && !finished.wait(END_WAIT_MS))
+            return tl::nullopt;
+        return task.failedSteps();
     }
 
     // Runs the script directly, from a folder of its own, with the stand-in program's log.
@@ -284,6 +287,20 @@ private Q_SLOTS:
         const QVector<Fakes::ProgramRun> runs = runScript(QDir(config.path).filePath("launch_release.sh"));
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().arguments, expectedArgs("launch_release.sh", config, tree.sdk()));
+    }
+
+    // A script left unrunnable fails its step, so that the creation says it had a problem.
+    void aScriptThatStaysUnrunnableFailsItsStep()
+    {
+        const SdkTree tree;
+        const Pr::Config config = configOf("Alpha", newRoot());
+        m_fs->failPermissionChanges();
+        Fakes::LogCapture log;
+
+        const tl::optional<int> failed = fill(config, tree.sdk());
+
+        QCOMPARE(failed.value_or(-1), 3);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Can't make the launch script executable").size(), 3);
     }
 
     void missingTemplateWritesNoScript()

@@ -22,6 +22,14 @@ ManagerSignals::ManagerSignals(Pr::IProjectTaskManager &manager)
     QObject::connect(&manager, &M::undeletedFiles, [this](const QString &id, const QStringList &paths) {
         seen.append(QStringLiteral("undeletedFiles %1 %2").arg(id, paths.join(QLatin1Char('|'))));
     });
+    QObject::connect(&manager, &M::changesKept,
+                     [this](const QString &id, const Pr::ProjectTaskData &,
+                            const QVector<QPair<QString, QString>> &kept) {
+                         QStringList pairs;
+                         for (const auto &[file, side] : kept)
+                             pairs << file + QStringLiteral("=>") + side;
+                         seen.append(QStringLiteral("changesKept %1 %2").arg(id, pairs.join(QLatin1Char('|'))));
+                     });
     QObject::connect(&manager, &M::taskProgressChanged,
                      [this](const QString &id, const Pr::ProjectTaskData &, uint current, uint total) {
                          seen.append(QStringLiteral("progress %1 %2 %3").arg(id).arg(current).arg(total));

@@ -13,6 +13,7 @@
 #include <utils/Host.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -76,6 +77,14 @@ class tst_ProjectTaskManager : public QObject
         if (operation == "remove except data")
             return m_manager->createRemoveProjectExceptDataTask(config.id, config.path, project, {});
         return m_manager->createBackupProjectTask(config.id, config, path("backup"));
+    }
+
+    // The project and file list that the project file holds.
+    std::pair<Pr::Project, Pr::Private::FileList> readProject() const
+    {
+        const QJsonObject json = QJsonDocument::fromJson(Fakes::readFile(projectFile())).object();
+        return {Pr::Project::fromJson(json).value_or(Pr::Project()),
+                Pr::Project::extractFileList(json).value_or(Pr::Private::FileList())};
     }
 
 private Q_SLOTS:
@@ -360,6 +369,60 @@ private Q_SLOTS:
         }
         QCOMPARE(ends, QStringList({"taskStarted p-1", "stepsFailed p-1", "taskFinished p-1"}));
         QCOMPARE(counts, QVector<int>{1});
+    }
+
+    // A configure leaves every recorded file the user changed as it is and writes the program's
+    // version beside it, recorded, while the user's file keeps its stamp: a second configure
+    // reuses the side file, and Keep Data keeps the user's files.
+    void configureKeepsWhatTheUserChanged()
+    {
+        QVERIFY(m_manager->createNewProjectTask(request(), projectFile(), tl::nullopt));
+        QVERIFY(m_signals->waitForEnds());
+        auto [project, list] = readProject();
+        const QStringList changed{"bin/qt.conf", "data/root_mount.bmount", "include/Brakmor.h",
+                                  "launch_release.sh"};
+        for (const QString &file : changed)
+            QVERIFY2(list.getHash(file).value_or(QString()) != QString(), qPrintable(file));
+        for (const QString &file : qAsConst(changed)) {
+            QFile edited(root() + '/' + file);
+            QVERIFY(edited.open(QIODevice::Append));
+            QVERIFY(edited.write("# the user's own line\n") > 0);
+        }
+        QStringList usersFiles;
+        for (const QString &file : qAsConst(changed))
+            usersFiles += Fakes::snapshotTree(root()).filter(QRegularExpression("^" + QRegularExpression::escape(file) + " "));
+        QCOMPARE(usersFiles.size(), changed.size());
+        QStringList kept;
+        for (const QString &file : qAsConst(changed))
+            kept << file + "=>" + file + ".new";
+        std::sort(kept.begin(), kept.end());
+
+        for (int run = 0; run < 2; ++run) {
+            m_signals->seen.clear();
+            std::tie(project, list) = readProject();
+            QVERIFY(m_manager->createConfigureProjectTask(request(), projectFile(), project, list,
+                                                          Pr::MigrationFlags::None, false));
+            QVERIFY(m_signals->waitForEnds());
+
+            const QStringList tree = Fakes::snapshotTree(root());
+            for (const QString &line : usersFiles)
+                QVERIFY2(tree.contains(line), qPrintable(line));
+            for (const QString &file : qAsConst(changed)) {
+                QVERIFY(QFileInfo(root() + '/' + file + ".new").isFile());
+                QVERIFY(!Fakes::readFile(root() + '/' + file + ".new").contains("the user's own line"));
+            }
+            QVERIFY(tree.filter(".new.2").isEmpty());
+            QCOMPARE(m_signals->seen.filter("changesKept"), QStringList("changesKept p-1 " + kept.join('|')));
+        }
+
+        std::tie(project, list) = readProject();
+        for (const QString &file : qAsConst(changed))
+            QCOMPARE(list.getTags(file + ".new").value_or(QSet<QString>()).isEmpty(), false);
+        QVERIFY(m_manager->createRemoveProjectExceptDataTask(ID, root(), project, list));
+        QVERIFY(m_signals->waitForEnds());
+        const QStringList left = Fakes::snapshotTree(root());
+        for (const QString &line : usersFiles)
+            QVERIFY2(left.contains(line), qPrintable(line));
     }
 
     // Killed after its last step, before its end was noted, a creation is issued again: it ends

@@ -299,10 +299,23 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root()), kept ? before.filter(QRegularExpression("^d[/ ]")) : QStringList());
     }
 
-    // A run stamps what it wrote. A file the user changed before the run, and that the run left
-    // alone, keeps its stamp: a later removal still sees the change.
-    void stampsOfFilesChangedBeforeTheRun()
+    // A run stamps what it wrote, known from its own record, whatever the file times say against
+    // the clock: a user's change dated ahead of the run (a zip from a time zone to the east, a
+    // share whose clock is ahead) keeps its stamp, and a write of the run dated behind gets one.
+    void stampsOfWhatTheRunWrote_data()
     {
+        QTest::addColumn<int>("userChangeAge");
+        QTest::addColumn<int>("writeAge");
+        QTest::newRow("user change behind the clock") << 60 << 0;
+        QTest::newRow("user change an hour ahead") << -3600 << 0;
+        QTest::newRow("run's write an hour behind") << 60 << 3600;
+        QTest::newRow("both in the same tick") << 0 << 0;
+    }
+
+    void stampsOfWhatTheRunWrote()
+    {
+        QFETCH(int, userChangeAge);
+        QFETCH(int, writeAge);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/user", "p/written", "p/same"}));
         FileList list;
         for (const char *file : {"user", "written", "same"}) {
@@ -312,10 +325,12 @@ private Q_SLOTS:
         const QString stamped = list.getHash("user").value();
         const QDateTime now = QDateTime::currentDateTime();
         QVERIFY(Fakes::writeFile(path("p/user"), "the user's own text\n"));
-        Pr::Private::touchFile(path("p/user"), now.addSecs(-60), QFileDevice::FileModificationTime);
+        Pr::Private::touchFile(path("p/user"), now.addSecs(-userChangeAge), QFileDevice::FileModificationTime);
         QVERIFY(Fakes::writeFile(path("p/written"), "written by the run\n"));
+        Pr::Private::touchFile(path("p/written"), now.addSecs(-writeAge), QFileDevice::FileModificationTime);
+        Pr::Private::recordWrittenFile(list, "written", "t", Utils::OsType::Linux);
 
-        Pr::Private::ComputeHashesTask(root(), list, now.addSecs(-10)).run();
+        Pr::Private::ComputeHashesTask(root(), list).run();
 
         QCOMPARE(list.getHash("user").value(), stamped);
         QCOMPARE(list.getHash("written").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/written")));
@@ -332,7 +347,7 @@ private Q_SLOTS:
         list.add("missing", "t");
         list.setHash("d", "kept");
         list.setHash("missing", "also kept");
-        Pr::Private::ComputeHashesTask(root(), list, QDateTime::currentDateTime()).run();
+        Pr::Private::ComputeHashesTask(root(), list).run();
         const qint64 time = QFileInfo(path("p/empty")).lastModified().toMSecsSinceEpoch();
         QCOMPARE(list.getHash("empty").value(), QString::number(time) + "0");
         QCOMPARE(list.getHash("d").value(), QString("kept"));
@@ -388,7 +403,7 @@ private Q_SLOTS:
         list.add("f", "t");
         Pr::Project project;
         project.id = "id";
-        Pr::Private::ComputeHashesTask hashes(root(), list, QDateTime::currentDateTime());
+        Pr::Private::ComputeHashesTask hashes(root(), list);
         Pr::Private::SaveProjectTask save(project, path("p/p.project"), list);
         hashes.run();
         save.run();

@@ -63,7 +63,7 @@ constexpr qint64 PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 // SDK releases after this one ship their data folders also as archives beside them.
 constexpr quint16 LAST_INTERNAL_VERSION_WITHOUT_DATA_ARCHIVES = 59;
 // The undeleted files a message names; the rest are counted.
-constexpr int UNDELETED_FILES_SHOWN = 10;
+constexpr int FILES_LISTED_IN_A_MESSAGE = 10;
 
 QString importReason(Pr::Error error)
 {
@@ -83,11 +83,11 @@ QString importReason(Pr::Error error)
 QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
 {
     QString list;
-    for (const QString &path : undeleted.mid(0, UNDELETED_FILES_SHOWN))
+    for (const QString &path : undeleted.mid(0, FILES_LISTED_IN_A_MESSAGE))
         list += QStringLiteral("<br>") + path.toHtmlEscaped();
-    if (undeleted.size() > UNDELETED_FILES_SHOWN)
+    if (undeleted.size() > FILES_LISTED_IN_A_MESSAGE)
         list += QStringLiteral("<br>")
-                + QObject::tr("and %1 more").arg(undeleted.size() - UNDELETED_FILES_SHOWN);
+                + QObject::tr("and %1 more").arg(undeleted.size() - FILES_LISTED_IN_A_MESSAGE);
     return QObject::tr("These files in <b>%1</b> could not be deleted and are left there:%2")
         .arg(folder.toHtmlEscaped(), list);
 }
@@ -481,6 +481,7 @@ void ProjectPresenter::onCreationFinished(const QString &project_id, const Pr::P
         m_creationTypes.remove(project_id);
     finish_creation(project_id, data);
     report_failed_steps(project_id, data);
+    report_kept_changes(project_id);
     announce_finished(project_id, data);
 }
 
@@ -506,6 +507,26 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
     // The path reads left to right, whole, inside a right-to-left sentence too.
     const QString logPath = QChar(0x2066) + m_logFilePath.toHtmlEscaped() + QChar(0x2069);
     m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
+}
+
+void ProjectPresenter::report_kept_changes(const QString &project_id)
+{
+    const QVector<QPair<QString, QString>> kept = m_creator.keptChanges(project_id);
+    const QModelIndex row = m_projectModel.getIndex(project_id);
+    if (kept.isEmpty() || !row.isValid())
+        return;
+    // Each path reads left to right, whole, inside a right-to-left sentence too.
+    const auto isolated = [](const QString &path) { return QChar(0x2066) + path.toHtmlEscaped() + QChar(0x2069); };
+    QString list;
+    for (const auto &[file, side] : kept.mid(0, FILES_LISTED_IN_A_MESSAGE))
+        list += QStringLiteral("<br>") + QObject::tr("%1, new version: %2").arg(isolated(file), isolated(side));
+    if (kept.size() > FILES_LISTED_IN_A_MESSAGE)
+        list += QStringLiteral("<br>") + QObject::tr("and %1 more").arg(kept.size() - FILES_LISTED_IN_A_MESSAGE);
+    const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
+    m_notifier.warning(QObject::tr("Your Changes Were Kept"),
+                       QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "
+                                   "program's versions were written beside them:%2")
+                           .arg(name.toHtmlEscaped(), list));
 }
 
 void ProjectPresenter::finish_creation(const QString &project_id, const Pr::ProjectTaskData &data)

@@ -264,6 +264,8 @@ private:
     void finish_creation(const QString &project_id, const Pr::ProjectTaskData &data);
     // The project's row and a message say how many steps of its task failed.
     void report_failed_steps(const QString &project_id, const Pr::ProjectTaskData &data);
+    // The files of the user's that a configure kept, with where their new versions are.
+    void report_kept_changes(const QString &project_id);
     void announce_start(const QString &id, const Pr::ProjectTaskData &data);
     void announce_finished(const QString &id, const Pr::ProjectTaskData &data);
     void announce_cancelled(const QString &id, const Pr::ProjectTaskData &data);

@@ -59,6 +59,8 @@ ProjectCreator::ProjectCreator(Pr::IProjectTaskManager &task_manager, PipelineCr
             &ProjectCreator::on_task_manager_incomplete);
     connect(&task_manager_, &Pr::IProjectTaskManager::stepsFailed, this,
             &ProjectCreator::on_task_manager_steps_failed);
+    connect(&task_manager_, &Pr::IProjectTaskManager::changesKept, this,
+            &ProjectCreator::on_task_manager_changes_kept);
 }
 
 ProjectCreator::~ProjectCreator() = default;
@@ -189,6 +191,12 @@ int ProjectCreator::failedSteps(const QString &project_id) const
 {
     const Entry *entry = find_entry(project_id);
     return entry ? entry->failedSteps : 0;
+}
+
+QVector<QPair<QString, QString>> ProjectCreator::keptChanges(const QString &project_id) const
+{
+    const Entry *entry = find_entry(project_id);
+    return entry ? entry->keptChanges : QVector<QPair<QString, QString>>();
 }
 
 QVector<QByteArray> ProjectCreator::heldSdks() const
@@ -546,6 +554,13 @@ void ProjectCreator::on_task_manager_steps_failed(const QString &project_id, con
 {
     if (Entry *entry = own_task_entry(project_id, data.type))
         entry->failedSteps = count;
+}
+
+void ProjectCreator::on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,
+                                                  const QVector<QPair<QString, QString>> &kept)
+{
+    if (Entry *entry = own_task_entry(project_id, data.type))
+        entry->keptChanges = kept;
 }
 
 void ProjectCreator::fail(const QString &project_id, const tl::optional<CreationFailure> &failure)

@@ -132,6 +132,9 @@ public:
         tl::optional<CreationFailure> failure;
         // The project task's steps that failed; set just before taskFinished.
         int failedSteps = 0;
+        // The files the user changed that the task kept, each with its side file; set just before
+        // taskFinished.
+        QVector<QPair<QString, QString>> keptChanges;
     };
 
     // A queued request as its start announced it, with its last progress and step: what a page
@@ -177,6 +180,9 @@ public:
     // How many steps of the project task failed, each named in the log; answers only while its
     // taskFinished is being emitted.
     int failedSteps(const QString &project_id) const;
+    // The files the user changed that the project task kept, each with the side file holding the
+    // program's version; answers only while its taskFinished is being emitted.
+    QVector<QPair<QString, QString>> keptChanges(const QString &project_id) const;
     // One SDK id for every request that holds its SDK: what a new SDK page counts as users.
     QVector<QByteArray> heldSdks() const;
 
@@ -261,6 +267,8 @@ private:
     void on_task_manager_incomplete(const QString &project_id, const Pr::ProjectTaskData &data);
     void on_task_manager_steps_failed(const QString &project_id, const Pr::ProjectTaskData &data,
                                       int count);
+    void on_task_manager_changes_kept(const QString &project_id, const Pr::ProjectTaskData &data,
+                                      const QVector<QPair<QString, QString>> &kept);
     // Ends the request with taskFailed, then cleanup.
     void fail(const QString &project_id, const tl::optional<CreationFailure> &failure);
     void cleanup(const QString &project_id);

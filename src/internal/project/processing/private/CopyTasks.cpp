@@ -1,6 +1,9 @@
 #include "CopyTasks.h"
 
 #include "FolderSize.h"
+#include "UserChanges.h"
+
+#include <project/Logging.h>
 
 #include <project/processing/DestinationGuard.h>
 
@@ -33,18 +36,33 @@ void CopyFileTask::run()
 
 void CopyFileTask::copy()
 {
-    m_failed = !copyUnrecorded();
+    m_written = m_relative;
+    if (replacesDestination() && isChangedByUser(m_root, m_relative, m_fileList))
+        m_written = sideFileOf(m_root, m_relative, m_fileList);
+    m_failed = m_written.isEmpty() || !copyUnrecorded(m_written);
+    if (m_written.isEmpty())
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(m_relative);
 }
 
 void CopyFileTask::record()
 {
-    if (!m_failed)
+    if (m_failed)
+        return;
+    if (m_written != m_relative) {
+        // The user's file stays recorded with the stamp it had, so that it reads as theirs later.
         recordCopy(m_fileList, m_relative, m_tag, m_os);
+        m_fileList.divert(m_relative, m_written);
+    }
+    if (m_wrote)
+        recordWrittenFile(m_fileList, m_written, m_tag, m_os);
+    else
+        recordCopy(m_fileList, m_written, m_tag, m_os);
 }
 
-bool CopyFileTask::copyUnrecorded() const
+bool CopyFileTask::copyUnrecorded(const QString &relative)
 {
-    return copyFile(m_source, m_root, m_relative, m_fs);
+    return copyFile(m_source, m_root, relative, m_fs);
 }
 
 qint64 CopyFileTask::diskSpaceUsage() const
@@ -65,9 +83,11 @@ CopyBinaryFileTask::~CopyBinaryFileTask() = default;
 
 CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
 
-bool CopyFileNoReplaceTask::copyUnrecorded() const
+bool CopyFileNoReplaceTask::copyUnrecorded(const QString &relative)
 {
-    return copyFileNoReplace(m_source, m_root, m_relative, m_fs);
+    const QFileInfo destination(Fs::join(m_root, relative));
+    m_wrote = !destination.exists() && !destination.isSymLink();
+    return copyFileNoReplace(m_source, m_root, relative, m_fs);
 }
 
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,

@@ -13,7 +13,8 @@ namespace Pr::Private {
 
 // Copies one file over the destination; its estimate is the source's size, computed once. Run
 // whole, or as copy on any thread and then record on the file list's thread, which lets the job
-// copy several at once.
+// copy several at once. A recorded destination that the user changed is kept: the copy goes to
+// its side file (sideFileOf), which the later steps of the run write instead.
 class CopyFileTask : public Task
 {
     Q_OBJECT
@@ -35,7 +36,10 @@ public:
     const QString &destination() const { return m_relative; }
 
 protected:
-    virtual bool copyUnrecorded() const;
+    // Copies to the relative destination; false when it failed.
+    virtual bool copyUnrecorded(const QString &relative);
+    // Whether the copy writes over what is at the destination.
+    virtual bool replacesDestination() const { return true; }
 
     CopySource m_source;
     QString m_root;
@@ -45,8 +49,12 @@ protected:
     const Fs::IFileSystem &m_fs;
     Utils::OsType m_os;
     bool m_failed = false;
+    // Whether the copy wrote its destination, which then gets a stamp of its new state.
+    bool m_wrote = true;
 
 private:
+    // The destination or its side file.
+    QString m_written;
     mutable qint64 m_diskSpaceUsage = -1;
 };
 
@@ -70,7 +78,8 @@ public:
     ~CopyFileNoReplaceTask() override;
 
 protected:
-    bool copyUnrecorded() const override;
+    bool copyUnrecorded(const QString &relative) override;
+    bool replacesDestination() const override { return false; }
 };
 
 class CopyDirTask : public Task

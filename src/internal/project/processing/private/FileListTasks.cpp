@@ -6,7 +6,6 @@
 
 #include <tl/optional.hpp>
 
-#include <QDateTime>
 #include <QFile>
 #include <QVector>
 
@@ -41,10 +40,9 @@ void RmUntaggedTask::run()
     removeUntagged(m_root, m_fileList, m_fs);
 }
 
-ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList, const QDateTime &runStart)
+ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList)
     : m_root(std::move(root))
     , m_fileList(fileList)
-    , m_runStart(runStart)
 {
 }
 
@@ -55,7 +53,6 @@ namespace {
 struct FileState
 {
     bool isFile = false;
-    qint64 modified = 0;
     QString stamp;
 };
 
@@ -65,8 +62,7 @@ FileState stateOf(const struct stat &status)
 {
     // Milliseconds rounded down, as the file's modification time reads in them.
     const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-    return FileState{S_ISREG(status.st_mode), modified,
-                     QString::number(modified) + QString::number(qint64(status.st_size))};
+    return FileState{S_ISREG(status.st_mode), QString::number(modified) + QString::number(qint64(status.st_size))};
 }
 
 tl::optional<FileState> stateOf(const QString &path)
@@ -84,23 +80,19 @@ void ComputeHashesTask::run()
     struct Entry
     {
         QString path;
-        QString recorded;
         QString stamp;
     };
-    const qint64 runStart = m_runStart.toMSecsSinceEpoch();
     QVector<Entry> entries;
-    entries.reserve(m_fileList.size());
-    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it)
-        entries.append({it.key(), it->hash, QString()});
+    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
+        if (it->hash.isEmpty())
+            entries.append({it.key(), QString()});
+    }
     // Read on the copy workers: a list of many thousand files is as many stats.
     Entry *const all = entries.data();
     shareInRuns(copyWorkers(), int(entries.size()), [&](int index) {
         Entry &entry = all[index];
         const tl::optional<FileState> file = stateOf(m_root + QLatin1Char('/') + entry.path);
-        if (!file || !file->isFile)
-            return;
-        const bool userChange = !entry.recorded.isEmpty() && file->stamp != entry.recorded && file->modified < runStart;
-        if (!userChange)
+        if (file && file->isFile)
             entry.stamp = file->stamp;
     });
     for (const Entry &entry : qAsConst(entries)) {

@@ -5,8 +5,6 @@
 
 #include <fs/IFileSystem.h>
 
-#include <QDateTime>
-
 struct stat;
 
 // The subtasks that work through the project's file list: dropping a tag, deleting what no tag
@@ -47,16 +45,16 @@ private:
     const Fs::IFileSystem &m_fs;
 };
 
-// Gives every recorded regular file the stamp of its present state; folders and missing files
-// keep theirs, and so does a file the user changed before the run that the run did not write
-// again (modified before runStart), so that the change still shows.
+// Gives a stamp of its present state to every recorded regular file that has none: the files this
+// run wrote lost theirs when they were recorded (recordWrittenFile), and the lists of earlier
+// versions had none. Every other file keeps its stamp whatever its time, so that a change the
+// user made still shows; folders and missing files keep theirs too.
 class ComputeHashesTask : public Task
 {
     Q_OBJECT
 
 public:
-    // runStart is read when the task runs: the processing task sets it as its job begins.
-    ComputeHashesTask(QString root, FileList &fileList, const QDateTime &runStart);
+    ComputeHashesTask(QString root, FileList &fileList);
     ~ComputeHashesTask() override;
 
     void run() override;
@@ -72,7 +70,6 @@ public:
 private:
     QString m_root;
     FileList &m_fileList;
-    const QDateTime &m_runStart;
 };
 
 } // namespace Pr::Private

@@ -89,7 +89,6 @@ JobImpl::~JobImpl()
 
 void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
-    state_->started = QDateTime::currentDateTime();
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
     for (std::size_t done = 0; done < count;) {

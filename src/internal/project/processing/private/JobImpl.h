@@ -6,7 +6,6 @@
 
 #include <tbb/QJob.h>
 
-#include <QDateTime>
 
 #include <atomic>
 #include <functional>
@@ -21,8 +20,6 @@ struct ProcessingState
 {
     FileList fileList;
     MigrationReport report;
-    // When the job began its first subtask: what the run writes is newer.
-    QDateTime started;
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole

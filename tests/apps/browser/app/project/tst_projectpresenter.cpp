@@ -137,6 +137,23 @@ private:
         Q_EMIT f.tasks.taskStarted(call.projectId, taskData(Pr::TaskType::New, call.config, call.path));
     }
 
+    // Adds the project Game on an installed SDK and starts its configure; its id, empty when a
+    // step failed.
+    static QString startConfigureOfGame(PresenterFixture &f, Pr::ProjectTaskData &data)
+    {
+        if (!f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")))
+            return {};
+        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        if (id.isEmpty())
+            return {};
+        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+        if (f.tasks.calls.size() != 1)
+            return {};
+        data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
+        Q_EMIT f.tasks.taskStarted(id, data);
+        return id;
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(m_fixture.emplace().dir.isValid()); }
     // The file system the jobs read outlives them, as in the program, which waits for them at quit.
@@ -274,14 +291,10 @@ private Q_SLOTS:
     void aFailedConfigurationPutsTheProjectBack()
     {
         PresenterFixture &f = *m_fixture;
-        QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
-        const QString id = f.addProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        Pr::ProjectTaskData data;
+        const QString id = startConfigureOfGame(f, data);
         QVERIFY(!id.isEmpty());
-        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
-        QCOMPARE(f.tasks.calls.size(), 1);
         QVERIFY(f.model->isTask(id));
-        const Pr::ProjectTaskData data = taskData(Pr::TaskType::Configure, f.tasks.calls[0].config);
-        Q_EMIT f.tasks.taskStarted(id, data);
 
         f.tasks.end(id);
         Q_EMIT f.tasks.taskIncomplete(id, data);
@@ -365,6 +378,34 @@ private Q_SLOTS:
         for (const auto &message : f.notes.messages)
             shown << message.level + "|" + message.title + "|" + message.text;
         QCOMPARE(shown, messages);
+    }
+
+    // A configure that kept files the user changed names each, escaped, with where the program's
+    // version went, in one message.
+    void keptChangesAreNamedInAMessage()
+    {
+        QTranslator english;
+        QVERIFY(english.load(":/l10n/Quillory_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        PresenterFixture &f = *m_fixture;
+        Pr::ProjectTaskData data;
+        const QString id = startConfigureOfGame(f, data);
+        QVERIFY(!id.isEmpty());
+
+        f.tasks.end(id);
+        Q_EMIT f.tasks.changesKept(id, data, {{"data/<i>.txt", "data/<i>.txt.new"},
+                                              {"launch_release.sh", "launch_release.sh.new"}});
+        Q_EMIT f.tasks.taskFinished(id, data);
+
+        QCOMPARE(f.notes.messages.size(), 1);
+        QCOMPARE(f.notes.messages[0].level, QString("warning"));
+        QCOMPARE(f.notes.messages[0].title, QString("Your Changes Were Kept"));
+        QCOMPARE(f.notes.messages[0].text,
+                 QString::fromUtf8("These files of <b>Game</b> that you changed were left as they are; the program's "
+                                   "versions were written beside them:"
+                                   "<br>\u2066data/&lt;i&gt;.txt\u2069, new version: \u2066data/&lt;i&gt;.txt.new\u2069"
+                                   "<br>\u2066launch_release.sh\u2069, new version: \u2066launch_release.sh.new\u2069"));
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the

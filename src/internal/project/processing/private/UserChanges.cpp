@@ -1,0 +1,46 @@
+#include "UserChanges.h"
+
+#include "FileListTasks.h"
+
+#include <fs/Utils.h>
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace Pr::Private {
+
+namespace {
+
+// Side files beyond this many mean something keeps making them: the copy fails instead.
+constexpr int MAX_SIDE_FILES = 100;
+
+bool isFreeForTheProgram(const QString &root, const QString &relative, const FileList &list)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(Fs::join(root, relative)).constData(), &status) != 0)
+        return true;
+    // Only a file of the program's own is written again: recorded, regular and unchanged.
+    return list.getHash(relative).has_value() && S_ISREG(status.st_mode)
+        && !isChangedByUser(root, relative, list);
+}
+
+} // namespace
+
+bool isChangedByUser(const QString &root, const QString &relative, const FileList &list)
+{
+    const auto stamp = list.getHash(relative);
+    return stamp && ComputeHashesTask::changedSince(Fs::join(root, relative), *stamp);
+}
+
+QString sideFileOf(const QString &root, const QString &relative, const FileList &list)
+{
+    for (int n = 1; n <= MAX_SIDE_FILES; ++n) {
+        const QString side = relative + QStringLiteral(".new") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (isFreeForTheProgram(root, side, list))
+            return side;
+    }
+    return {};
+}
+
+} // namespace Pr::Private
