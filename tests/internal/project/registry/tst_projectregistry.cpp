@@ -415,6 +415,30 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root_->path()), before);
     }
 
+    // Earlier versions listed a linked project file as the link: the load lists the file the link
+    // leads to, as an import does, and a link that leads nowhere is loaded as it always was.
+    void aListedLinkIsTheFileItLeadsTo()
+    {
+        const QString real = addFile("", "real/p/p.project", projectBytes(makeProject("a", "p")), false);
+        addProject("q", "q/q.project");
+        QVERIFY(Fakes::makeTree(root_->path(), {"mine/notes.txt", "mine/photos/beach.png", "mine/p.project -> " + real,
+                                                "mine/gone.project -> " + path("gone/g.project")}));
+        settings_->addProject(Cf::Project{"a", path("mine/p.project")});
+        settings_->addProject(Cf::Project{"g", path("mine/gone.project")});
+        const QStringList before = Fakes::snapshotTree(root_->path());
+
+        load();
+
+        QCOMPARE(loadedIds(), (QStringList{"q", "a"}));
+        const QString resolved = QFileInfo(real).canonicalFilePath();
+        QCOMPARE(registry_->findProjectFilepath("a").value_or(QString()), resolved);
+        QCOMPARE(registry_->findPath("a").value_or(QString()), Fs::getPath(resolved));
+        QVERIFY(!registry_->findByPath(path("mine")));
+        config_->reopen();
+        QCOMPARE(settings_->getProjects(), (QVector<Cf::Project>{{"q", path("q/q.project")}, {"a", resolved}}));
+        QCOMPARE(Fakes::snapshotTree(root_->path()), before);
+    }
+
     // A bind mount shows a registered project's folder at a path that no link names: the folder
     // is still the project's.
     void aBindMountOfARegisteredFolderIsTheSameFolder()

@@ -9,6 +9,7 @@
 #include <fs/Utils.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace Pr::Private {
@@ -21,6 +22,16 @@ const QString BINARIES_TAG = QStringLiteral("binaries");
 QString projectFolder(const QString &filepath)
 {
     return Fs::getPath(Fs::resolvedPath(filepath));
+}
+
+// The project file a listed path stands for. Earlier versions listed a project file that is a
+// link as the link, and its folder among the user's files was then taken for the project's: it
+// is the regular file the link leads to, as an import registers it. Any other path, a link that
+// leads nowhere included, is itself.
+QString listedProjectFile(const QString &filepath)
+{
+    const QFileInfo info(filepath);
+    return info.isSymLink() && info.isFile() ? Fs::resolvedPath(filepath) : filepath;
 }
 
 } // namespace
@@ -73,27 +84,29 @@ std::shared_ptr<Registry::Loaded> Registry::read(const Fs::IFileSystem &fs, cons
         }
         seen.insert(place, path);
 
-        const tl::expected<QJsonObject, Error> object = files.readProjectFile(path);
+        const Cf::Project listed{entry.id, listedProjectFile(path)};
+        const QString &file = listed.filepath;
+        const tl::expected<QJsonObject, Error> object = files.readProjectFile(file);
         if (!object && object.error() == Error::FileNotFound) {
             // A file gone from an existing folder was deleted; anything else (a drive not
             // mounted, a file not readable now) may come back, so the entry stays.
-            if (!fs.isFile(path) && fs.isDir(Fs::getPath(path)))
+            if (!fs.isFile(file) && fs.isDir(Fs::getPath(file)))
                 continue;
-            qCWarning(log_cat) << "Project file cannot be read, kept in the list:" << path;
-            loaded->kept.append(entry);
+            qCWarning(log_cat) << "Project file cannot be read, kept in the list:" << file;
+            loaded->kept.append(listed);
             continue;
         }
-        loaded->kept.append(entry);
+        loaded->kept.append(listed);
 
         tl::expected<Project, Error> project = Project::fromJson(object.value_or(QJsonObject()));
         if (!project) {
-            qCWarning(log_cat) << "Not a project file, left unloaded:" << path;
+            qCWarning(log_cat) << "Not a project file, left unloaded:" << file;
             continue;
         }
-        files.repair(*project, path, takenElsewhere(loaded->index, folder));
-        append(loaded->projects, loaded->index, entry.id, std::move(*project), path, folder);
+        files.repair(*project, file, takenElsewhere(loaded->index, folder));
+        append(loaded->projects, loaded->index, entry.id, std::move(*project), file, folder);
     }
-    loaded->listChanged = loaded->kept.size() != entries.size();
+    loaded->listChanged = loaded->kept != entries;
     return loaded;
 }
 

@@ -58,7 +58,8 @@ private:
     {
         Entries projects;
         Index index;
-        // The project list without the entries that went.
+        // The project list without the entries that went, linked project files resolved (see
+        // listedProjectFile).
         QVector<Cf::Project> kept;
         bool listChanged = false;
     };

@@ -1048,24 +1048,39 @@ private Q_SLOTS:
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"warning|" + message.arg(folder)});
     }
 
-    // A project file that is a link, kept among the user's files and imported from there: the
-    // project is the folder the file really lies in, and Delete All takes that folder alone.
+    // A project file that is a link, kept among the user's files and imported from there, or
+    // listed from there by an earlier version: the project is the folder the file really lies in,
+    // and Delete All takes that folder alone.
+    void aLinkedProjectFileIsTheProjectOfItsRealFolder_data()
+    {
+        QTest::addColumn<bool>("listedEarlier");
+        QTest::newRow("imported") << false;
+        QTest::newRow("listed by an earlier version") << true;
+    }
+
     void aLinkedProjectFileIsTheProjectOfItsRealFolder()
     {
+        QFETCH(bool, listedEarlier);
         PresenterFixture &f = *m_fixture;
         RealRemovals r(f);
         QVERIFY(Fakes::makeTree(f.path("projects/Game"), {"bin/Game_x64", "source/main.cpp"}));
-        const QString real = f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}});
+        const QString id = Pr::Project::generateProjectId();
+        const QString real =
+            f.writeProject(f.path("projects/Game"), "Game", {{HOST, Fakes::sdkOf("sdk-1", "2.19.1")}}, id);
         QVERIFY(!real.isEmpty());
         QVERIFY(Fakes::makeTree(f.path("mine"), {"notes.txt", "photos/beach.png"}));
         QVERIFY(QFile::link(real, f.path("mine/Game.project")));
         const QStringList before = Fakes::snapshotTree(f.path("mine"));
 
-        r.presenter.import(f.path("mine/Game.project"));
+        if (listedEarlier) {
+            f.projectList.addProject(Cf::Project{id, f.path("mine/Game.project")});
+            f.projects->deinit();
+            QVERIFY(f.startProjects());
+        } else {
+            r.presenter.import(f.path("mine/Game.project"));
+        }
         QVERIFY(f.notes.messages.isEmpty());
-        const auto projects = f.projects->projects();
-        QCOMPARE(projects->size(), 1);
-        const QString id = projects->first().id;
+        QCOMPARE(f.projects->projects()->size(), 1);
         QCOMPARE(f.projects->findProjectFilepath(id).value_or(QString()), QFileInfo(real).canonicalFilePath());
 
         r.presenter.createRemoveProjectTask(id);
