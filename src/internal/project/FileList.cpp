@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace Pr::Private {
 namespace {
@@ -159,6 +160,16 @@ void FileList::divert(const QString &path, const QString &sideFile)
 QString FileList::writtenPath(const QString &path) const
 {
     return diverted_.value(path, path);
+}
+
+void FileList::noteWritten(const QString &path)
+{
+    written_.append(path);
+}
+
+QStringList FileList::takeWritten()
+{
+    return std::exchange(written_, QStringList());
 }
 
 QVector<QPair<QString, QString>> FileList::diversions() const

@@ -81,6 +81,10 @@ public:
     QString writtenPath(const QString &path) const;
     // Each diverted path with its side file, sorted by path.
     QVector<QPair<QString, QString>> diversions() const;
+    // Notes that this run wrote the path; takeWritten hands the paths noted since it was last
+    // called to the run's journal. Never saved.
+    void noteWritten(const QString &path);
+    QStringList takeWritten();
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -103,6 +107,7 @@ public:
 private:
     Data data_;
     QHash<QString, QString> diverted_;
+    QStringList written_;
 };
 
 } // namespace Pr::Private

@@ -259,6 +259,7 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 {
     recordCopy(list, relative, tag, os);
     list.clearHash(relative);
+    list.noteWritten(relative);
 }
 
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,

@@ -78,6 +78,7 @@ ProjectProcessingTask::~ProjectProcessingTask() = default;
 void ProjectProcessingTask::run()
 {
     BASE_ASSERT(!job_, return);
+    state_->journalRoot = state_->fileList.isEmpty() ? QString() : root_path_;
     job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_, copy_workers_);
     tasks_.clear();
     connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
@@ -262,8 +263,10 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacement
         if (!path || !replaceInFile(*path, replacements))
             return false;
         // A change of the user's stays visible in the stamp it had.
-        if (theProgramsOwn)
+        if (theProgramsOwn) {
             list.clearHash(written);
+            list.noteWritten(written);
+        }
         return true;
     }));
 }

@@ -107,9 +107,8 @@ private Q_SLOTS:
         QTest::newRow("demo without a world") << "demo" << "" << false << "demo" << "rig_start";
         QTest::newRow("demo with a world") << "demo" << "rig" << false << "rig" << "rig_start";
         QTest::newRow("demo and template") << "demo" << "rig" << true << "demo" << "rig_start";
-        // Escaped where a build file holds it.
-        QTest::newRow("demo world with a dollar")
-            << "demo" << "x$$system(touch PWNED)y" << false << "x$$system(touch PWNED)y" << "rig_start";
+        // A shell would expand it in the make file's run rule: the project's name everywhere instead.
+        QTest::newRow("demo world with a dollar") << "demo" << "x$$system(touch PWNED)y" << false << "demo" << "rig_start";
         // It would end the CMake list's bracket argument: the project's name everywhere instead.
         QTest::newRow("demo world with a bracket closer") << "demo" << "a]=]b" << false << "demo" << "rig_start";
     }

@@ -519,7 +519,9 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
     const auto isolated = [](const QString &path) { return QChar(0x2066) + path.toHtmlEscaped() + QChar(0x2069); };
     QString list;
     for (const auto &[file, side] : kept.mid(0, FILES_LISTED_IN_A_MESSAGE))
-        list += QStringLiteral("<br>") + QObject::tr("%1, new version: %2").arg(isolated(file), isolated(side));
+        // Each path on a line of its own, so that a narrow dialog wraps none of them.
+        list += QStringLiteral("<br>") + isolated(file) + QStringLiteral("<br>")
+                + QObject::tr("new version: %1").arg(isolated(side));
     if (kept.size() > FILES_LISTED_IN_A_MESSAGE)
         list += QStringLiteral("<br>") + QObject::tr("and %1 more").arg(kept.size() - FILES_LISTED_IN_A_MESSAGE);
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();

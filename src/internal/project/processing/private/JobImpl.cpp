@@ -1,12 +1,15 @@
 #include "JobImpl.h"
 
 #include "CopyTasks.h"
+#include "RunJournal.h"
 #include "SaveProjectTask.h"
 
 #include <project/processing/CopyWorkers.h>
 
 #include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
+
+#include <tl/optional.hpp>
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +92,14 @@ JobImpl::~JobImpl()
 
 void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
+    tl::optional<RunJournal> journal;
+    if (!state_->journalRoot.isEmpty()) {
+        journal.emplace(state_->journalRoot);
+        // An earlier run killed before its save wrote these: they are the program's, and get the
+        // stamps that run could not save.
+        for (const QString &path : journal->takeOver())
+            state_->fileList.clearHash(path);
+    }
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
     for (std::size_t done = 0; done < count;) {
@@ -102,6 +113,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             }
         }
         done += ran;
+        const QStringList written = state_->fileList.takeWritten();
+        if (journal)
+            journal->note(written);
         if (cancelled_.load())
             break;
         // Single precision on purpose: the percents users have always seen, 52 after 53 of 100.
@@ -113,6 +127,8 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             Q_EMIT progressChanged(percent);
         }
     }
+    if (journal && !cancelled_.load() && !project_file_failed_.load())
+        journal->close();
     if (rollback_ && (cancelled_.load() || project_file_failed_.load())) {
         rollback_();
         rolled_back_ = true;

@@ -20,6 +20,9 @@ struct ProcessingState
 {
     FileList fileList;
     MigrationReport report;
+    // Where the run keeps its journal (RunJournal): the project folder of a project that exists;
+    // empty for one being made, which has no stamps to keep right.
+    QString journalRoot;
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole

@@ -404,8 +404,8 @@ private Q_SLOTS:
         QCOMPARE(f.notes.messages[0].text,
                  QString::fromUtf8("These files of <b>Game</b> that you changed were left as they are; the program's "
                                    "versions were written beside them:"
-                                   "<br>\u2066data/&lt;i&gt;.txt\u2069, new version: \u2066data/&lt;i&gt;.txt.new\u2069"
-                                   "<br>\u2066launch_release.sh\u2069, new version: \u2066launch_release.sh.new\u2069"));
+                                   "<br>\u2066data/&lt;i&gt;.txt\u2069<br>new version: \u2066data/&lt;i&gt;.txt.new\u2069"
+                                   "<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"));
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the
