@@ -397,13 +397,14 @@ Ui.Popup {
         id: scroll
         objectName: "formScroll"
         width: parent.width
-        height: Math.min(content.height, (form.parent ? form.parent.height - 16 : content.height)
-                         - form.topPadding - form.bottomPadding - form.headerHeight
-                         - 4 * Theme.Metrics.grid - Theme.Metrics.controlHeight)
+        height: Math.min(content.height, form.bodyRoom)
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: T.ScrollBar { policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff }
+        T.ScrollBar.vertical: T.ScrollBar {
+            objectName: "formScrollBar"
+            policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+        }
 
         Column {
             id: content
@@ -419,7 +420,6 @@ Ui.Popup {
                 objectName: "warningArea"
                 width: parent.width
                 level: 2
-                reservedHeight: 83
             }
             Ui.AlertArea {
                 objectName: "crossOsBox"

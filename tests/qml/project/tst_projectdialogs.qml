@@ -46,6 +46,8 @@ Item {
         function cleanup() {
             verify(Translations.use("en"))
             stage.LayoutMirroring.enabled = false
+            stage.width = 1200
+            stage.height = 900
         }
 
         function openImport() {
@@ -222,6 +224,42 @@ Item {
                 verify(microprofile.visible)
                 verify(!microprofile.enabled)
             }
+        }
+
+        function test_theRunOptionsStandEvenly_data() {
+            var rows = []
+            ;["en", "de", "ar"].forEach(function (code) {
+                rows.push({ tag: code + ", release", code: code, binType: 0, custom: false })
+                rows.push({ tag: code + ", development", code: code, binType: 1, custom: false })
+                rows.push({ tag: code + ", another application", code: code, binType: 1, custom: true })
+            })
+            return rows
+        }
+        // The options of the chosen application keep the same distance to the list above them as
+        // to Arguments below them: no empty band stands between them and Arguments.
+        function test_theRunOptionsStandEvenly(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.width = 1335
+            stage.height = 834
+            var project = projectWith("runSettings", false, false)
+            var dialog = createTemporaryObject(runComponent, stage, {
+                projectId: project.id, sdkVersion: "2.19.0", settings: project.settings, binType: data.binType })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var app = findChild(dialog.contentItem, "applicationBox")
+            if (data.custom)
+                app.currentIndex = 1
+            waitForRendering(dialog.contentItem)
+            var shown = (data.custom ? ["binaryField"] : ["debugBox", "microprofileBox"])
+                .map(function (name) { return findChild(dialog.contentItem, name) })
+                .filter(function (item) { return item.visible })
+            function top(item) { return item.mapToItem(stage, 0, 0).y }
+            var above = top(shown[0]) - (top(app) + app.height)
+            var last = shown[shown.length - 1]
+            var args = findChild(dialog.contentItem, "argumentsField")
+            var below = top(args) - (top(last) + last.height)
+            verify(Math.abs(above - below) <= 1, "above the options " + above + ", below them " + below)
         }
 
         function test_removeDialogShowsTheFolderItDeletes_data() {
