@@ -2741,8 +2741,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>يلزم إصدار جديد من Quillory لتشغيل أحدث إصدار من SDK دون مشكلات.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2733,8 +2733,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Die neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Eine neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2733,8 +2733,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>The new Quillory version required for flawless running of the latest SDK version</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>A new Quillory version is required for flawless running of the latest SDK version.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2733,8 +2733,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Une nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK.</translation>
     </message>
     <message>
         <location line="+5"/>

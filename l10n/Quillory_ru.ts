@@ -2735,8 +2735,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Для безупречной работы последней версии SDK нужна новая версия Quillory.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2731,8 +2731,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK。</translation>
     </message>
     <message>
         <location line="+5"/>
