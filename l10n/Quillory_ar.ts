@@ -2921,7 +2921,7 @@
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>مرحبًا بك في Quillory</translation>
     </message>
@@ -2929,11 +2929,6 @@
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>ثبّت حزم SDK للمحرك والإضافات والأدوات، وأنشئ مشاريعك وشغّلها، وتابع كل تنزيل في العمود الجانبي.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <location line="+5"/>

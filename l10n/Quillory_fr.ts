@@ -2913,7 +2913,7 @@
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Bienvenue dans Quillory</translation>
     </message>
@@ -2921,11 +2921,6 @@
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Installez les SDK du moteur, les extensions et les outils, créez et lancez vos projets, et suivez chaque téléchargement dans la colonne de gauche.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2915,7 +2915,7 @@
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Добро пожаловать в Quillory</translation>
     </message>
@@ -2923,11 +2923,6 @@
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Устанавливайте SDK движка, дополнения и инструменты, создавайте и запускайте проекты и следите за каждой загрузкой в колонке слева.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Больше не показывать</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2911,7 +2911,7 @@
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>欢迎使用 Quillory</translation>
     </message>
@@ -2919,11 +2919,6 @@
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>安装引擎 SDK、插件和工具，创建并运行您的项目，并在左侧栏中跟踪每个下载。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+5"/>
