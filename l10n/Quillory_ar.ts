@@ -3947,8 +3947,8 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>يلزم إصدار جديد من Quillory لتشغيل أحدث إصدار من SDK دون مشكلات.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4145,7 +4145,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>مرحبًا بك في Quillory</translation>
     </message>
@@ -4153,11 +4153,6 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>ثبّت حزم SDK للمحرك والإضافات والأدوات، وأنشئ مشاريعك وشغّلها، وتابع كل تنزيل في العمود الجانبي.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <location line="+5"/>

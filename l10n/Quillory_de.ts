@@ -3931,8 +3931,8 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Die neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Eine neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4129,7 +4129,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Willkommen bei Quillory</translation>
     </message>
@@ -4137,11 +4137,6 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Installieren Sie Engine-SDKs, Add-ons und Werkzeuge, erstellen und starten Sie Ihre Projekte und verfolgen Sie jeden Download in der linken Spalte.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -3931,8 +3931,8 @@ $(File) — IDE project file path (e.g., %2)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>The new Quillory version required for flawless running of the latest SDK version</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>A new Quillory version is required for flawless running of the latest SDK version.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4129,7 +4129,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Welcome to Quillory</translation>
     </message>
@@ -4137,11 +4137,6 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Do not show again</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -3931,8 +3931,8 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Une nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4129,7 +4129,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Bienvenue dans Quillory</translation>
     </message>
@@ -4137,11 +4137,6 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Installez les SDK du moteur, les extensions et les outils, créez et lancez vos projets, et suivez chaque téléchargement dans la colonne de gauche.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <location line="+5"/>

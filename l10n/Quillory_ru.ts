@@ -3935,8 +3935,8 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Для безупречной работы последней версии SDK нужна новая версия Quillory.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4133,7 +4133,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Добро пожаловать в Quillory</translation>
     </message>
@@ -4141,11 +4141,6 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Устанавливайте SDK движка, дополнения и инструменты, создавайте и запускайте проекты и следите за каждой загрузкой в колонке слева.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Больше не показывать</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -3927,8 +3927,8 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4125,7 +4125,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>欢迎使用 Quillory</translation>
     </message>
@@ -4133,11 +4133,6 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>安装引擎 SDK、插件和工具，创建并运行您的项目，并在左侧栏中跟踪每个下载。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+5"/>
