@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>الإضافات</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>إدارة الإضافات المثبتة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>لا توجد إضافات مثبتة لـ %1 %2</translation>
     </message>
 </context>
 <context>
@@ -315,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>مفردة (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>ملف المشروع (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>اسم المشروع</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>النسخة</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>استيراد المشروع</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>ثنائية</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>الشيفرة المصدرية</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>لكل قناة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>نسخة تقييمية</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>يحتوي هذا المجلد على عدة ملفات مشاريع. اختر واحدًا منها.</translation>
     </message>
@@ -1054,6 +1084,11 @@
         <location line="+13"/>
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
     </message>
 </context>
 <context>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>الإضافات</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>الأصول</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
-        <translation>الوظائف الإضافية</translation>
+        <location line="+1"/>
+        <source>Add-ons</source>
+        <translation>الإضافات</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>المتاحة</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>قيد الاستخدام</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>مشروع متعدد الأنظمة</translation>
     </message>
@@ -2382,7 +2412,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
@@ -2482,7 +2512,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2502,7 +2532,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2563,7 +2593,7 @@
     </message>
     <message>
         <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -2631,13 +2661,13 @@
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-346"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+433"/>
+        <location line="+434"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
@@ -2662,7 +2692,7 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2672,12 +2702,7 @@
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>اسم المشروع طويل جدًا.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
@@ -2697,7 +2722,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -2720,6 +2745,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>
 </context>
 <context>
@@ -3029,7 +3059,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -3190,7 +3220,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>عرض المصادر على GITHUB</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
     </message>
@@ -3198,7 +3228,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
@@ -3451,7 +3481,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
         <source>Creating Project</source>
         <translation>جارٍ إنشاء المشروع</translation>
     </message>
@@ -3875,16 +3905,44 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>حذف إصدار القالب؟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>سيُحذف الإصدار %1 من القالب &quot;%2&quot; من هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>التنزيل %1، على القرص %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>على القرص %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>على القرص %1</translation>
+        <source>%1 download</source>
+        <translation>تنزيل %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>حجم التنزيل غير معروف</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3897,12 +3955,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تنزيل</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>المزيد...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>مدير الإصدارات</translation>
     </message>

@@ -100,9 +100,9 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
-        <translation>Add-Ons</translation>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Manage installed add-ons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>No add-ons installed for %1 %2</translation>
     </message>
 </context>
 <context>
@@ -315,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Float</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Project File (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Project name</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>IMPORT PROJECT</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Per-Channel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Evaluation Kit</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>This folder holds several project files. Choose one of them.</translation>
     </message>
@@ -1054,6 +1084,11 @@
         <location line="+13"/>
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Choose a project file (*%1) or the folder that holds it.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Addons</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Assets</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
-        <translation>Add-Ons</translation>
+        <location line="+1"/>
+        <source>Add-ons</source>
+        <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>AVAILABLE</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>IN USE</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Cross-OS Project</translation>
     </message>
@@ -2374,7 +2404,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
@@ -2474,7 +2504,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2494,7 +2524,7 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
@@ -2543,11 +2573,11 @@
     <message>
         <location line="+1"/>
         <source>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</source>
-        <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program's versions were written beside them:%2</translation>
+        <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</translation>
     </message>
     <message>
         <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
@@ -2615,13 +2645,13 @@
         <translation>Project Deletion Incomplete</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-346"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+433"/>
+        <location line="+434"/>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
     </message>
@@ -2646,7 +2676,7 @@
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2656,12 +2686,7 @@
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Project name is too long.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
@@ -2681,7 +2706,7 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -2704,6 +2729,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>The SDK this project was created with is not installed: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>
 </context>
 <context>
@@ -3013,7 +3043,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
         <source>Open Folder</source>
         <translation>Open Folder</translation>
     </message>
@@ -3174,7 +3204,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>VIEW SOURCES ON GITHUB</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
     </message>
@@ -3182,7 +3212,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3435,7 +3465,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
         <source>Creating Project</source>
         <translation>Creating Project</translation>
     </message>
@@ -3859,16 +3889,44 @@ $(File) — IDE project file path (e.g., %2)</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Delete Template Version?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>DELETE</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 download, %2 installed</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>%1 installed</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>%1 installed</translation>
+        <source>%1 download</source>
+        <translation>%1 download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Download size unknown</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3881,12 +3939,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Download</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>More...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Version manager</translation>
     </message>

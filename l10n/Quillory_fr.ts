@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>Modules</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Gérer les modules installés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>Aucun module installé pour %1 %2</translation>
     </message>
 </context>
 <context>
@@ -315,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Simple (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Fichier de projet (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Précision</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>IMPORTER LE PROJET</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Par canal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Version d’évaluation</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
     </message>
@@ -1054,6 +1084,11 @@
         <location line="+13"/>
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Extensions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Ressources</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
-        <translation>Compléments</translation>
+        <location line="+1"/>
+        <source>Add-ons</source>
+        <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>DISPONIBLES</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>UTILISÉS</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Projet multi-OS</translation>
     </message>
@@ -2374,7 +2404,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
@@ -2474,7 +2504,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2494,7 +2524,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
@@ -2547,7 +2577,7 @@
     </message>
     <message>
         <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -2615,13 +2645,13 @@
         <translation>Suppression du projet incomplète</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-346"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+433"/>
+        <location line="+434"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
@@ -2646,7 +2676,7 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2656,12 +2686,7 @@
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Le nom du projet est trop long.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
@@ -2681,7 +2706,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -2704,6 +2729,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>
 </context>
 <context>
@@ -3013,7 +3043,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -3174,7 +3204,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>VOIR LES SOURCES SUR GITHUB</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>Les exemples ne sont pas installés. Installez le pack d&apos;exemples comme projet pour les utiliser.</translation>
     </message>
@@ -3182,7 +3212,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
@@ -3435,7 +3465,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
         <source>Creating Project</source>
         <translation>Création du projet</translation>
     </message>
@@ -3859,16 +3889,44 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Supprimer la version du modèle ?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>La version %1 du modèle « %2 » sera supprimée de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 à télécharger, %2 installé</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>%1 installé</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>%1 installé</translation>
+        <source>%1 download</source>
+        <translation>%1 à télécharger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Taille du téléchargement inconnue</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3881,12 +3939,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Télécharger</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>Plus...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Gestionnaire de versions</translation>
     </message>

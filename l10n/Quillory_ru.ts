@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Установленные дополнения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>Для %1 %2 не установлено ни одного дополнения</translation>
     </message>
 </context>
 <context>
@@ -315,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Одинарная (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Файл проекта (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Редакция</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Двоичная сборка</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Исходный код</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Поканальная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Ознакомительная версия</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>В этой папке несколько файлов проекта. Выберите один из них.</translation>
     </message>
@@ -1054,6 +1084,11 @@
         <location line="+13"/>
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Дополнения</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Ресурсы</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
+        <location line="+1"/>
+        <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>ДОСТУПНЫЕ</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>ИСПОЛЬЗУЮТСЯ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Кроссплатформенный проект</translation>
     </message>
@@ -2376,7 +2406,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
@@ -2476,7 +2506,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2496,7 +2526,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2551,7 +2581,7 @@
     </message>
     <message>
         <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -2619,13 +2649,13 @@
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-346"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+433"/>
+        <location line="+434"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
@@ -2650,7 +2680,7 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2660,12 +2690,7 @@
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Имя проекта слишком длинное.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
@@ -2685,7 +2710,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -2708,6 +2733,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>
 </context>
 <context>
@@ -3017,7 +3047,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -3178,7 +3208,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>ИСХОДНИКИ НА GITHUB</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
     </message>
@@ -3186,7 +3216,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
@@ -3439,7 +3469,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
         <source>Creating Project</source>
         <translation>Создание проекта</translation>
     </message>
@@ -3863,16 +3893,44 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Удалить версию шаблона?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>Версия %1 шаблона «%2» будет удалена с этого компьютера.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>загрузка %1, на диске %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>на диске %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>на диске %1</translation>
+        <source>%1 download</source>
+        <translation>загрузка %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Размер загрузки неизвестен</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3885,12 +3943,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Загрузить</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>Ещё...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Управление версиями</translation>
     </message>

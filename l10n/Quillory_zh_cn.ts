@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>管理已安装的附加组件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>未为 %1 %2 安装任何附加组件</translation>
     </message>
 </context>
 <context>
@@ -315,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+236"/>
+        <location line="+237"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>单精度 (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>项目文件 (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>二进制版</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>源代码版</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>按通道</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>评估版</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
     </message>
@@ -1054,6 +1084,11 @@
         <location line="+13"/>
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>插件</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>资源</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
+        <location line="+1"/>
+        <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>可用</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>使用中</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>跨系统项目</translation>
     </message>
@@ -2372,7 +2402,7 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+107"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
     </message>
@@ -2472,7 +2502,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+72"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2492,7 +2522,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2543,7 +2573,7 @@
     </message>
     <message>
         <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+71"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -2611,13 +2641,13 @@
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-346"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
         <location line="-1"/>
-        <location line="+433"/>
+        <location line="+434"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
@@ -2642,7 +2672,7 @@
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-117"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2652,12 +2682,7 @@
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>项目名称过长。</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
@@ -2677,7 +2702,7 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+157"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -2700,6 +2725,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>
 </context>
 <context>
@@ -3009,7 +3039,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+114"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
     </message>
@@ -3170,7 +3200,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>在 GITHUB 上查看源代码</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>示例尚未安装。请将示例包安装为项目后再使用。</translation>
     </message>
@@ -3178,7 +3208,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>演示</translation>
     </message>
@@ -3431,7 +3461,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+32"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
         <source>Creating Project</source>
         <translation>正在创建项目</translation>
     </message>
@@ -3855,16 +3885,44 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>删除模板版本？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>模板“%2”的 %1 版本将从此计算机中删除。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>下载 %1，安装后 %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>已安装 %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>安装后 %1</translation>
+        <source>%1 download</source>
+        <translation>下载 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>下载大小未知</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3877,12 +3935,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>更多...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>版本管理</translation>
     </message>

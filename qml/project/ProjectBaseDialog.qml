@@ -308,7 +308,8 @@ Ui.Popup {
     }
 
     function openAddons() {
-        var dialog = openChild(addonDialogComponent, { selectedAddons: addons, sdkVersion: sdk.version })
+        var dialog = openChild(addonDialogComponent, { selectedAddons: addons, sdkVersion: sdk.version,
+                                                       sdkName: Bro.Sdk ? Bro.Sdk.toShortName(sdk.name) : sdk.name })
         dialog.accepted.connect(function (list) { form.addons = list })
         dialog.manageInstalledAddonsClicked.connect(function () {
             form.close()

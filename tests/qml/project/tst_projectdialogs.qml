@@ -129,6 +129,48 @@ Item {
             compare(Bro.Driver.messages(), [])
         }
 
+        // Each value keeps its label once filled, and reads as a name, not as the file's key.
+        function test_importSummaryIsLabelledAndReadable_data() {
+            return [
+                { tag: "pro", code: "en", edition: "gantry", type: "bin_pro", shownEdition: "Gantry", shownType: "Pro" },
+                { tag: "editor", code: "en", edition: "tessel", type: "bin_editor", shownEdition: "Tessel", shownType: "Editor" },
+                { tag: "evaluation", code: "en", edition: "orrery", type: "evaluation", shownEdition: "Orrery",
+                  shownType: "Evaluation Kit" },
+                { tag: "unknown type", code: "en", edition: "cairn", type: "bin_future", shownEdition: "Cairn",
+                  shownType: "bin_future" },
+                { tag: "per-channel, de", code: "de", edition: "revel", type: "bin_channel", shownEdition: "Revel",
+                  shownType: "Per-Channel" },
+                { tag: "pro, ar", code: "ar", edition: "gantry", type: "bin_pro", shownEdition: "Gantry", shownType: "Pro" },
+            ]
+        }
+        function test_importSummaryIsLabelledAndReadable(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Game"), "Game", "gantry-linux", "2.19.0")
+            verify(Bro.Driver.setSdkKeys(file, data.edition, data.type))
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            var expected = { projectNameField: ["Name", "Game"], sdkField: ["SDK", "Gantry 2.19.0"],
+                             editionField: ["Edition", data.shownEdition],
+                             typeField: ["Type", qsTranslate("ImportProjectPopup", data.shownType)],
+                             precisionField: ["Precision", qsTranslate("ImportProjectPopup", "Float")] }
+            Object.keys(expected).forEach(function (name) {
+                var field = findChild(dialog.contentItem, name)
+                var label = findChild(field, "label")
+                var value = findChild(field, "value")
+                compare(label.text, qsTranslate("ImportProjectPopup", expected[name][0]), name)
+                verify(label.visible && label.height > 0, name)
+                compare(value.text, expected[name][1], name)
+                // The label sits above its value, at the same start edge.
+                verify(label.mapToItem(field, 0, label.height).y <= value.mapToItem(field, 0, 0).y, name)
+                compare(value.Accessible.name, label.text)
+            })
+            if (data.code === "en")
+                compare(findChild(findChild(dialog.contentItem, "typeField"), "value").text, data.shownType)
+            else
+                verify(qsTranslate("ImportProjectPopup", "Precision") !== "Precision", "translated")
+        }
+
         function test_anUnknownPrecisionIsNamedSo() {
             var file = Bro.Driver.writeProject(Bro.Driver.path("import/Odd"), "Odd", "gantry-linux", "2.19.0")
             verify(Bro.Driver.setPrecision(file, 2))

@@ -172,9 +172,12 @@ Item {
             var rows = versionRows(menu)
             compare(findChild(rows[0], "installedMark").opacity, 0)
             compare(findChild(rows[1], "installedMark").opacity, 1)
-            // What a download moves and what the version takes once installed, named as such.
+            // A version not installed claims no installed size: what its download moves, named so.
             compare(findChild(rows[0], "sizeText").text,
-                    qsTranslate("TemplateVersionsMenu", "%1 download, %2 installed").arg("4.0 Kb").arg("8.0 Kb"))
+                    qsTranslate("TemplateVersionsMenu", "%1 download").arg("4.0 Kb"))
+            var installedSize = new RegExp("^" + qsTranslate("TemplateVersionsMenu", "%1 installed")
+                                                   .replace("%1", "[0-9.]+ \\S+") + "$")
+            verify(installedSize.test(findChild(rows[1], "sizeText").text), findChild(rows[1], "sizeText").text)
             compare(findChild(rows[0], "versionAction").text, qsTranslate("TemplateVersionsMenu", "Download"))
             var remove = findChild(rows[1], "versionAction")
             compare(remove.text, qsTranslate("TemplateVersionsMenu", "Delete"))
@@ -186,6 +189,48 @@ Item {
             Bro.Driver.removeUser(installed)
             tryVerify(function () { return remove.enabled })
             compare(remove.opacity, 1)
+        }
+
+        function test_downloadSizeUnknown() {
+            verify(Bro.Driver.fetchCatalogue([{ name: "vehicle-sim", category: "Simulation", title: "Vehicle Sim",
+                                                versions: [{ version: "1.0.0_1", dependency: ["2.21.0"], size: 0 }] }]))
+            var row = versionRows(openMenu(makePage(), "vehicle-sim"))[0]
+            compare(findChild(row, "sizeText").text, "Download size unknown")
+        }
+
+        // Delete asks first; only the dialog's DELETE removes the version.
+        function test_deleteAsksFirst_data() {
+            return [{ tag: "en cancel", code: "en", confirm: false }, { tag: "en delete", code: "en", confirm: true },
+                    { tag: "de delete", code: "de", confirm: true }, { tag: "ar delete", code: "ar", confirm: true }]
+        }
+        function test_deleteAsksFirst(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var installed = Bro.Driver.installTemplate("first-person", "1.0.0_3", "2.20.0")
+            var page = makePage()
+            var menu = openMenu(page, "first-person")
+            mouseClick(findChild(versionRows(menu)[1], "versionAction"))
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.objectName === "templateUninstallDialog" })
+            var dialog = page.openedPopup
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "uninstallText").text,
+                    qsTranslate("TemplateUninstallDialog", "Version %1 of the template \"%2\" will be deleted from this computer.")
+                    .arg("1.0.0_3").arg("First Person"))
+            verify(Bro.Template.isTemplateInstalled(installed))
+            var cancel = findChild(dialog, "cancelButton")
+            var remove = findChild(dialog, "deleteButton")
+            // Both buttons whole and inside the dialog, the longest texts too.
+            ;[cancel, remove].forEach(function (button) {
+                var left = button.mapToItem(dialog.contentItem, 0, 0).x
+                verify(left >= -dialog.leftPadding && left + button.width <= dialog.width, button.text)
+                verify(button.implicitWidth <= button.width, button.text)
+            })
+            mouseClick(data.confirm ? remove : cancel)
+            tryCompare(dialog, "opened", false)
+            if (data.confirm)
+                tryVerify(function () { return !Bro.Template.isTemplateInstalled(installed) })
+            else
+                verify(Bro.Template.isTemplateInstalled(installed))
         }
 
         // The labelled sizes, longest in German, keep clear of the row's button.
