@@ -22,6 +22,9 @@ Ui.Popup {
     property alias destinationPath: locationField.text
     property bool destinationPathEditable: true
     property bool templateEditable: true
+    // What the template line names instead of the application template, as for a project made
+    // from a catalogue template.
+    property string templateTitle: ""
 
     property alias componentSystem: componentSystemBox.checked
     property alias runtimeGenerator: runtimesGeneratorBox.checked
@@ -506,6 +509,7 @@ Ui.Popup {
                     objectName: "templateBox"
                     width: parent.width
                     enabled: form.templateEditable
+                    displayText: form.templateTitle !== "" ? form.templateTitle : currentText
                     accessibleName: qsTr("Template")
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                 }

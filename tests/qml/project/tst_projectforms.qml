@@ -383,18 +383,20 @@ Item {
             var held = ["SSLSocket", "Steam", "WebStream"]
             // OpenVR is known to the SDK's metadata, but the SDK does not hold it.
             var project = ["BrakmorSSLSocket", "OpenVR", "Steam"]
+            var listed = ["OpenVR", "SSLSocket", "Steam", "WebStream"]
+            var own = ["OpenVR", "SSLSocket", "Steam"]
             return [
                 { tag: "create", sdk: "sdk-plugins", held: held, listed: held, ticked: [] },
-                { tag: "configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"] },
-                { tag: "an SDK without plugins", sdk: "sdk-bare", held: [], project: project, listed: [], ticked: [] },
-                { tag: "German, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "de" },
+                { tag: "configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own },
+                { tag: "configure, an SDK without plugins", sdk: "sdk-bare", held: [], project: project, listed: own, ticked: own },
+                { tag: "German, configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own, code: "de" },
                 { tag: "German, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "de" },
-                { tag: "Arabic, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "ar" },
+                { tag: "Arabic, configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own, code: "ar" },
                 { tag: "Arabic, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "ar" },
             ]
         }
-        // The plugins whose build the SDK folder holds are listed, the project's own ticked, and
-        // the button counts the ticked ones; an SDK without any says so.
+        // The plugins whose build the SDK folder holds are listed, the project's own ticked even
+        // where the SDK lacks them, and the button counts the ticked ones; an SDK without any says so.
         function test_pluginDialogListsTheSdksPlugins(data) {
             setLanguage(data.code || "en")
             installSdk(data.sdk, "2.19.1", false)
@@ -439,6 +441,75 @@ Item {
             verify(none.width > 0 && none.contentWidth <= none.width, none.text)
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return findChild(dialog.contentItem, "pluginDialog") === null })
+        }
+
+        // The project's plugins are listed ticked by name and description and counted; one
+        // unticked is left out of the configure request.
+        function test_configureShowsTheProjectsPlugins() {
+            installSdk("sdk-1", "2.19.1", false)
+            var own = ["Separate", "OpenVR", "SSLSocket", "Steam", "VrpnClient", "WebStream", "Replay", "Telemetry"]
+            var id = Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56, "linux", own)
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: false, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-1")
+            var button = child(dialog, "pluginsButton")
+            tryCompare(button, "text", qsTranslate("ProjectBaseDialog", "Plugins") + " (8)")
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var plugins = findChild(dialog.contentItem, "pluginDialog")
+            verify(plugins)
+            tryCompare(plugins, "opened", true)
+            var list = findChild(plugins.contentItem, "pluginList")
+            compare(list.count, 8)
+            var named = []
+            for (var row = 0; row < list.count; ++row) {
+                var item = list.itemAtIndex(row)
+                var name = findChild(item, "pluginName")
+                verify(name.visible && name.width > 0)
+                named.push(name.text)
+                verify(findChild(item, "pluginInfo").text !== "", name.text)
+                verify(findChild(item, "pluginBox").checked, name.text)
+            }
+            compare(named.slice().sort(), own.slice().sort())
+            var steam = findChild(findChild(plugins.contentItem, "plugin_Steam"), "pluginBox")
+            steam.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            verify(!steam.checked)
+            mouseClick(child(plugins, "addButton"))
+            tryCompare(button, "text", qsTranslate("ProjectBaseDialog", "Plugins") + " (7)")
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(dialog, "opened", false)
+            var call = Bro.Driver.taskCall(0)
+            compare(call.operation, "createConfigureProjectTask")
+            compare(call.plugins.slice().sort(), own.filter(function (p) { return p !== "Steam" }).sort())
+        }
+
+        function test_configureNamesTheProjectsTemplate_data() {
+            return [
+                { tag: "made from a catalogue template", templateName: "first-person", shown: "First Person" },
+                { tag: "made from the application template", templateName: "", shown: "" },
+            ]
+        }
+        // The template line names the template the project was made from.
+        function test_configureNamesTheProjectsTemplate(data) {
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.offerTemplate("first-person", "First Person",
+                                            [{ version: "1.2.0_3", dependency: ["2.19.1"] }]))
+            var id = data.templateName !== ""
+                    ? Bro.Driver.addTemplateProject("Runner", "sdk-1", "2.19.1", 56, data.templateName, "1.2.0_3")
+                    : Bro.Driver.addTemplateProject("Plain", "sdk-1", "2.19.1", 56)
+            verify(id !== "")
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: false, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-1")
+            var line = child(dialog, "templateBox")
+            tryVerify(function () { return line.currentText !== "" })
+            compare(line.displayText, data.shown !== "" ? data.shown : line.currentText)
         }
 
         // Without another SDK the configure request goes out at once: no migration, no flags.
