@@ -630,7 +630,7 @@
         <translation>تهيئة المشروع</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
     </message>
@@ -1094,7 +1094,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation>المكونات الإضافية</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>مطلوب من %1</translation>
     </message>
@@ -1963,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -1971,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>القالب</translation>
     </message>
@@ -3021,7 +3021,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>التطبيق</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
@@ -3031,7 +3031,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تمكين Microprofile</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>الملف التنفيذي</translation>
     </message>
@@ -3256,7 +3256,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
@@ -3620,7 +3620,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
@@ -3662,12 +3662,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>نظام المكوّنات</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>إنشاء مشروع من %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>المحرك</translation>
@@ -3689,7 +3689,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>الموقع</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -3699,7 +3699,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>الإضافات البرمجية (%1)</translation>
     </message>
@@ -3753,7 +3753,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>

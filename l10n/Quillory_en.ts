@@ -630,7 +630,7 @@
         <translation>CONFIGURE PROJECT</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Project will be upgraded to the selected SDK version</translation>
     </message>
@@ -1094,7 +1094,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>Unpacking %1</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation>Plugins</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>Required by %1</translation>
     </message>
@@ -1963,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -1971,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>Template</translation>
     </message>
@@ -3005,7 +3005,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Application</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
@@ -3015,7 +3015,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Microprofile Enabled</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
@@ -3240,7 +3240,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3604,7 +3604,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI Toolkit</translation>
@@ -3646,12 +3646,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Component System</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>Create Project from %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Engine</translation>
@@ -3673,7 +3673,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Location</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -3683,7 +3683,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
@@ -3737,7 +3737,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>This template version offers no API for this system.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
     </message>

@@ -630,7 +630,7 @@
         <translation>НАСТРОИТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Проект будет обновлён до выбранной версии SDK</translation>
     </message>
@@ -1094,7 +1094,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>Распаковка %1</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation>Плагины</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>Требуется для %1</translation>
     </message>
@@ -1963,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1971,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>Шаблон</translation>
     </message>
@@ -3009,7 +3009,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Приложение</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
@@ -3019,7 +3019,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Microprofile включён</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>Исполняемый файл</translation>
     </message>
@@ -3244,7 +3244,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -3608,7 +3608,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
@@ -3650,12 +3650,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Система компонентов</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>Создание проекта из шаблона %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Движок</translation>
@@ -3677,7 +3677,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Расположение</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -3687,7 +3687,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>Плагины (%1)</translation>
     </message>
@@ -3741,7 +3741,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>

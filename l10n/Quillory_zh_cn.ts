@@ -630,7 +630,7 @@
         <translation>配置项目</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>项目将升级到所选的 SDK 版本</translation>
     </message>
@@ -1094,7 +1094,7 @@
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>正在解压 %1</translation>
     </message>
@@ -1940,7 +1940,7 @@
         <translation>插件</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>被 %1 需要</translation>
     </message>
@@ -1963,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -1971,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2036,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>模板</translation>
     </message>
@@ -3001,7 +3001,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
@@ -3011,7 +3011,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>可执行文件</translation>
     </message>
@@ -3236,7 +3236,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -3600,7 +3600,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
@@ -3642,12 +3642,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>组件系统</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>从 %1 创建项目</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>引擎</translation>
@@ -3669,7 +3669,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -3679,7 +3679,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
@@ -3733,7 +3733,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>此模板版本不提供适用于本系统的 API。</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>
