@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>الإضافات</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>إدارة الإضافات المثبتة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>لا توجد إضافات مثبتة لـ %1 %2</translation>
     </message>
 </context>
 <context>
@@ -625,7 +630,7 @@
         <translation>تهيئة المشروع</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>ستتم ترقية المشروع إلى إصدار SDK المحدد</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>مفردة (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>ملف المشروع (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>اسم المشروع</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>النسخة</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>استيراد المشروع</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>ثنائية</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>الشيفرة المصدرية</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>لكل قناة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>المحرر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>نسخة تقييمية</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>يحتوي هذا المجلد على عدة ملفات مشاريع. اختر واحدًا منها.</translation>
     </message>
@@ -1055,11 +1085,16 @@
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
 </context>
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>جارٍ فك ضغط %1</translation>
     </message>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>الإضافات</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>الأصول</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
-        <translation>الوظائف الإضافية</translation>
+        <location line="+1"/>
+        <source>Add-ons</source>
+        <translation>الإضافات</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>حزم SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>المتاحة</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>قيد الاستخدام</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1910,7 +1940,7 @@
         <translation>المكونات الإضافية</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>مطلوب من %1</translation>
     </message>
@@ -1933,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -1941,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>مشروع متعدد الأنظمة</translation>
     </message>
@@ -2006,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>القالب</translation>
     </message>
@@ -2672,12 +2702,7 @@
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>اسم المشروع طويل جدًا.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
@@ -2720,6 +2745,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>
 </context>
 <context>
@@ -2991,7 +3021,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>التطبيق</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>تصحيح</translation>
     </message>
@@ -3001,7 +3031,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تمكين Microprofile</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>الملف التنفيذي</translation>
     </message>
@@ -3198,7 +3228,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
@@ -3226,7 +3256,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
@@ -3590,7 +3620,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
@@ -3632,12 +3662,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>نظام المكوّنات</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>إنشاء مشروع من %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>المحرك</translation>
@@ -3659,7 +3689,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>الموقع</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -3669,7 +3699,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>الإضافات البرمجية (%1)</translation>
     </message>
@@ -3723,7 +3753,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>
@@ -3875,16 +3905,44 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>حذف إصدار القالب؟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>سيُحذف الإصدار %1 من القالب &quot;%2&quot; من هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>التنزيل %1، على القرص %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>على القرص %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>على القرص %1</translation>
+        <source>%1 download</source>
+        <translation>تنزيل %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>حجم التنزيل غير معروف</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3897,12 +3955,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تنزيل</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>المزيد...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>مدير الإصدارات</translation>
     </message>
@@ -3947,8 +4005,8 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>إصدار Quillory الجديد مطلوب لتشغيل أحدث إصدار من SDK دون مشكلات</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>يلزم إصدار جديد من Quillory لتشغيل أحدث إصدار من SDK دون مشكلات.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4145,7 +4203,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>مرحبًا بك في Quillory</translation>
     </message>
@@ -4153,11 +4211,6 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>ثبّت حزم SDK للمحرك والإضافات والأدوات، وأنشئ مشاريعك وشغّلها، وتابع كل تنزيل في العمود الجانبي.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <location line="+5"/>

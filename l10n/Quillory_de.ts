@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>Add-ons</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Installierte Add-ons verwalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>Für %1 %2 sind keine Add-ons installiert</translation>
     </message>
 </context>
 <context>
@@ -625,7 +630,7 @@
         <translation>PROJEKT KONFIGURIEREN</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Das Projekt wird auf die gewählte SDK-Version aktualisiert</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Einfach (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Projektdatei (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>PROJEKT IMPORTIEREN</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Binärpaket</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Quellcode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Pro Kanal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Testversion</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>Dieser Ordner enthält mehrere Projektdateien. Wählen Sie eine davon.</translation>
     </message>
@@ -1055,11 +1085,16 @@
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
     </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>%1 wird entpackt</translation>
     </message>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Addons</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Assets</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
+        <location line="+1"/>
+        <source>Add-ons</source>
         <translation>Add-ons</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDKs</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>VERFÜGBAR</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>IN VERWENDUNG</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1910,7 +1940,7 @@
         <translation>Plugins</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>Benötigt von %1</translation>
     </message>
@@ -1933,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1941,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Betriebssystemübergreifendes Projekt</translation>
     </message>
@@ -2006,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>Vorlage</translation>
     </message>
@@ -2656,12 +2686,7 @@
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Der Projektname ist zu lang.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>An diesem Ort gibt es bereits das Projekt %1</translation>
     </message>
@@ -2704,6 +2729,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>
 </context>
 <context>
@@ -2975,7 +3005,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>Debug</translation>
     </message>
@@ -2985,7 +3015,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Microprofile aktiviert</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>Programmdatei</translation>
     </message>
@@ -3182,7 +3212,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3210,7 +3240,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3574,7 +3604,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>%1 (%2 Download) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>KI-Toolkit</translation>
@@ -3616,12 +3646,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Komponentensystem</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>Projekt aus %1 erstellen</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Engine</translation>
@@ -3643,7 +3673,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Speicherort</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Der Plugin-Name muss ein gültiger Bezeichner sein</translation>
     </message>
@@ -3653,7 +3683,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
@@ -3707,7 +3737,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Diese Vorlagenversion bietet keine API für dieses System.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Der Plugin-Name darf nicht dem Namen eines vorhandenen Beispiel-Plugins entsprechen</translation>
     </message>
@@ -3859,16 +3889,44 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Vorlagenversion löschen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>Version %1 der Vorlage „%2“ wird von diesem Computer gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 Download, %2 installiert</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>%1 installiert</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>%1 installiert</translation>
+        <source>%1 download</source>
+        <translation>%1 Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Downloadgröße unbekannt</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3881,12 +3939,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Herunterladen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Versionsverwaltung</translation>
     </message>
@@ -3931,8 +3989,8 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Die neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Eine neue Quillory-Version wird für den reibungslosen Betrieb der neuesten SDK-Version benötigt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4129,7 +4187,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Willkommen bei Quillory</translation>
     </message>
@@ -4137,11 +4195,6 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Installieren Sie Engine-SDKs, Add-ons und Werkzeuge, erstellen und starten Sie Ihre Projekte und verfolgen Sie jeden Download in der linken Spalte.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>Modules</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Gérer les modules installés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>Aucun module installé pour %1 %2</translation>
     </message>
 </context>
 <context>
@@ -625,7 +630,7 @@
         <translation>CONFIGURER LE PROJET</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Le projet sera mis à niveau vers la version du SDK choisie</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Simple (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Fichier de projet (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Précision</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>IMPORTER LE PROJET</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Par canal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Version d’évaluation</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>Ce dossier contient plusieurs fichiers de projet. Choisissez-en un.</translation>
     </message>
@@ -1055,11 +1085,16 @@
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
     </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
 </context>
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>Décompression de %1</translation>
     </message>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Extensions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Ressources</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
-        <translation>Compléments</translation>
+        <location line="+1"/>
+        <source>Add-ons</source>
+        <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>DISPONIBLES</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>UTILISÉS</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1910,7 +1940,7 @@
         <translation>Plugins</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>Requis par %1</translation>
     </message>
@@ -1933,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1941,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Projet multi-OS</translation>
     </message>
@@ -2006,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>Modèle</translation>
     </message>
@@ -2656,12 +2686,7 @@
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Le nom du projet est trop long.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
@@ -2704,6 +2729,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>
 </context>
 <context>
@@ -2975,7 +3005,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Application</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>Débogage</translation>
     </message>
@@ -2985,7 +3015,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Microprofile activé</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>Exécutable</translation>
     </message>
@@ -3182,7 +3212,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
@@ -3210,7 +3240,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3574,7 +3604,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Boîte à outils IA</translation>
@@ -3616,12 +3646,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Système de composants</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>Créer un projet à partir de %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Moteur</translation>
@@ -3643,7 +3673,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Emplacement</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -3653,7 +3683,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
@@ -3707,7 +3737,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
     </message>
@@ -3859,16 +3889,44 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Supprimer la version du modèle ?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>La version %1 du modèle « %2 » sera supprimée de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>%1 à télécharger, %2 installé</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>%1 installé</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>%1 installé</translation>
+        <source>%1 download</source>
+        <translation>%1 à télécharger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Taille du téléchargement inconnue</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3881,12 +3939,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Télécharger</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>Plus...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Gestionnaire de versions</translation>
     </message>
@@ -3931,8 +3989,8 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>La nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Une nouvelle version de Quillory est nécessaire au bon fonctionnement de la dernière version du SDK.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4129,7 +4187,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Bienvenue dans Quillory</translation>
     </message>
@@ -4137,11 +4195,6 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Installez les SDK du moteur, les extensions et les outils, créez et lancez vos projets, et suivez chaque téléchargement dans la colonne de gauche.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>Установленные дополнения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>Для %1 %2 не установлено ни одного дополнения</translation>
     </message>
 </context>
 <context>
@@ -625,7 +630,7 @@
         <translation>НАСТРОИТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>Проект будет обновлён до выбранной версии SDK</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>Одинарная (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>Файл проекта (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>Имя проекта</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>Редакция</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>Двоичная сборка</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>Исходный код</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>Поканальная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>Ознакомительная версия</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>В этой папке несколько файлов проекта. Выберите один из них.</translation>
     </message>
@@ -1055,11 +1085,16 @@
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
     </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
 </context>
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>Распаковка %1</translation>
     </message>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>Дополнения</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>Ресурсы</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
+        <location line="+1"/>
+        <source>Add-ons</source>
         <translation>Дополнения</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>ДОСТУПНЫЕ</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>ИСПОЛЬЗУЮТСЯ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1910,7 +1940,7 @@
         <translation>Плагины</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>Требуется для %1</translation>
     </message>
@@ -1933,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1941,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>Кроссплатформенный проект</translation>
     </message>
@@ -2006,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>Шаблон</translation>
     </message>
@@ -2660,12 +2690,7 @@
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>Имя проекта слишком длинное.</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
@@ -2708,6 +2733,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>SDK, с которым был создан этот проект, не установлен: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>Имя проекта слишком длинное: не более %1 латинских символов, символов других алфавитов — меньше.</translation>
     </message>
 </context>
 <context>
@@ -2979,7 +3009,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Приложение</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>Отладка</translation>
     </message>
@@ -2989,7 +3019,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Microprofile включён</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>Исполняемый файл</translation>
     </message>
@@ -3186,7 +3216,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
@@ -3214,7 +3244,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -3578,7 +3608,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
@@ -3620,12 +3650,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Система компонентов</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>Создание проекта из шаблона %1</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Движок</translation>
@@ -3647,7 +3677,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Расположение</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -3657,7 +3687,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>Плагины (%1)</translation>
     </message>
@@ -3711,7 +3741,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>
@@ -3863,16 +3893,44 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>Удалить версию шаблона?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>Версия %1 шаблона «%2» будет удалена с этого компьютера.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>загрузка %1, на диске %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>на диске %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>на диске %1</translation>
+        <source>%1 download</source>
+        <translation>загрузка %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Размер загрузки неизвестен</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3885,12 +3943,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Загрузить</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>Ещё...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>Управление версиями</translation>
     </message>
@@ -3935,8 +3993,8 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>Новая версия Quillory нужна для безупречной работы последней версии SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>Для безупречной работы последней версии SDK нужна новая версия Quillory.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4133,7 +4191,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>Добро пожаловать в Quillory</translation>
     </message>
@@ -4141,11 +4199,6 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>Устанавливайте SDK движка, дополнения и инструменты, создавайте и запускайте проекты и следите за каждой загрузкой в колонке слева.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>Больше не показывать</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -100,8 +100,8 @@
 <context>
     <name>AddonDialog</name>
     <message>
-        <location filename="../qml/project/AddonDialog.qml" line="+16"/>
-        <source>Add-Ons</source>
+        <location filename="../qml/project/AddonDialog.qml" line="+18"/>
+        <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
@@ -113,6 +113,11 @@
         <location line="+1"/>
         <source>Manage installed add-ons</source>
         <translation>管理已安装的附加组件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No add-ons installed for %1 %2</source>
+        <translation>未为 %1 %2 安装任何附加组件</translation>
     </message>
 </context>
 <context>
@@ -625,7 +630,7 @@
         <translation>配置项目</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>Project will be upgraded to the selected SDK version</source>
         <translation>项目将升级到所选的 SDK 版本</translation>
     </message>
@@ -966,7 +971,7 @@
 <context>
     <name>ImportProjectPopup</name>
     <message>
-        <location filename="../qml/project/ImportProjectPopup.qml" line="+24"/>
+        <location filename="../qml/project/ImportProjectPopup.qml" line="+42"/>
         <source>Float</source>
         <translation>单精度 (float)</translation>
     </message>
@@ -1006,27 +1011,22 @@
         <translation>项目文件 (*%1)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Project name</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
@@ -1041,12 +1041,42 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-117"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>Binary</source>
+        <translation>二进制版</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Source</source>
+        <translation>源代码版</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per-Channel</source>
+        <translation>按通道</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Evaluation Kit</source>
+        <translation>评估版</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>This folder holds several project files. Choose one of them.</source>
         <translation>此文件夹中有多个项目文件。请选择其中一个。</translation>
     </message>
@@ -1055,11 +1085,16 @@
         <source>Choose a project file (*%1) or the folder that holds it.</source>
         <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
+    <message>
+        <location line="+60"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
 </context>
 <context>
     <name>InstallSdkCard</name>
     <message>
-        <location filename="../qml/sdk/InstallSdkCard.qml" line="+28"/>
+        <location filename="../qml/sdk/InstallSdkCard.qml" line="+30"/>
         <source>Unpacking %1</source>
         <translation>正在解压 %1</translation>
     </message>
@@ -1469,22 +1504,17 @@
 <context>
     <name>Navigation</name>
     <message>
-        <location filename="../qml/main/NavigationRules.js" line="+25"/>
-        <source>Addons</source>
-        <translation>插件</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location filename="../qml/main/NavigationRules.js" line="+24"/>
         <source>Assets</source>
         <translation>资源</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Add-Ons</source>
+        <location line="+1"/>
+        <source>Add-ons</source>
         <translation>附加组件</translation>
     </message>
     <message>
-        <location filename="../qml/main/NavigationTable.js" line="+69"/>
+        <location filename="../qml/main/NavigationTable.js" line="+70"/>
         <source>SDKs</source>
         <translation>SDK</translation>
     </message>
@@ -1821,7 +1851,7 @@
 <context>
     <name>PackageChoiceDialog</name>
     <message>
-        <location filename="../qml/project/PackageChoiceDialog.qml" line="+65"/>
+        <location filename="../qml/project/PackageChoiceDialog.qml" line="+68"/>
         <source>AVAILABLE</source>
         <translation>可用</translation>
     </message>
@@ -1831,7 +1861,7 @@
         <translation>使用中</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1910,7 +1940,7 @@
         <translation>插件</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+79"/>
         <source>Required by %1</source>
         <translation>被 %1 需要</translation>
     </message>
@@ -1933,7 +1963,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+140"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -1941,7 +1971,7 @@
 <context>
     <name>ProjectBaseDialog</name>
     <message>
-        <location filename="../qml/project/ProjectBaseDialog.qml" line="+255"/>
+        <location filename="../qml/project/ProjectBaseDialog.qml" line="+258"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -1956,7 +1986,7 @@
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+156"/>
         <source>Cross-OS Project</source>
         <translation>跨系统项目</translation>
     </message>
@@ -2006,7 +2036,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Template</source>
         <translation>模板</translation>
     </message>
@@ -2652,12 +2682,7 @@
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
-        <source>Project name is too long.</source>
-        <translation>项目名称过长。</translation>
-    </message>
-    <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+29"/>
+        <location line="+29"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
@@ -2700,6 +2725,11 @@
         <location line="+1"/>
         <source>The SDK this project was created with is not installed: %1.</source>
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
+    </message>
+    <message>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
+        <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +3001,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>应用程序</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Debug</source>
         <translation>调试</translation>
     </message>
@@ -2981,7 +3011,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>启用 Microprofile</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Binary</source>
         <translation>可执行文件</translation>
     </message>
@@ -3178,7 +3208,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+74"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
         <source>Demos</source>
         <translation>演示</translation>
     </message>
@@ -3206,7 +3236,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+68"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -3570,7 +3600,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
-        <location line="+315"/>
+        <location line="+316"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
@@ -3612,12 +3642,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>组件系统</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-172"/>
         <source>Create Project from %1</source>
         <translation>从 %1 创建项目</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>引擎</translation>
@@ -3639,7 +3669,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>位置</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -3649,7 +3679,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+287"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
@@ -3703,7 +3733,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>此模板版本不提供适用于本系统的 API。</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>
@@ -3855,16 +3885,44 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
 </context>
 <context>
+    <name>TemplateUninstallDialog</name>
+    <message>
+        <location filename="../qml/template/TemplateUninstallDialog.qml" line="+15"/>
+        <source>Delete Template Version?</source>
+        <translation>删除模板版本？</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version %1 of the template &quot;%2&quot; will be deleted from this computer.</source>
+        <translation>模板“%2”的 %1 版本将从此计算机中删除。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+97"/>
-        <source>%1 download, %2 installed</source>
-        <translation>下载 %1，安装后 %2</translation>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
+        <source>%1 installed</source>
+        <translation>已安装 %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 installed</source>
-        <translation>安装后 %1</translation>
+        <source>%1 download</source>
+        <translation>下载 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>下载大小未知</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3877,12 +3935,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>More...</source>
         <translation>更多...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-90"/>
         <source>Version manager</source>
         <translation>版本管理</translation>
     </message>
@@ -3927,8 +3985,8 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The new Quillory version required for flawless running of the latest SDK version</source>
-        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK</translation>
+        <source>A new Quillory version is required for flawless running of the latest SDK version.</source>
+        <translation>需要新版 Quillory 才能顺畅运行最新版本的 SDK。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4125,7 +4183,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>WelcomePopup</name>
     <message>
-        <location filename="../qml/main/WelcomePopup.qml" line="+10"/>
+        <location filename="../qml/main/WelcomePopup.qml" line="+11"/>
         <source>Welcome to Quillory</source>
         <translation>欢迎使用 Quillory</translation>
     </message>
@@ -4133,11 +4191,6 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <location line="+9"/>
         <source>Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.</source>
         <translation>安装引擎 SDK、插件和工具，创建并运行您的项目，并在左侧栏中跟踪每个下载。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Do not show again</source>
-        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+5"/>

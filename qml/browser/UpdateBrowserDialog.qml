@@ -20,7 +20,7 @@ Ui.Popup {
         width: parent.width
         level: 1
         iconSource: "qrc:/icons/info-icon.svg"
-        text: qsTr("The new Quillory version required for flawless running of the latest SDK version")
+        text: qsTr("A new Quillory version is required for flawless running of the latest SDK version.")
     }
     buttons: [
         Ui.UHButton {

@@ -19,15 +19,10 @@ function isEmpty(context, list) {
 }
 
 // One entry shows the add-ons, the assets or the add-on store, by what the default SDK supports.
+// The add-ons and their store are spelt as the dialogs spell them.
 function addonEntryTitle(context) {
-    switch (context.assetView) {
-    case AssetView.Addon:
-        return QT_TRANSLATE_NOOP("Navigation", "Addons")
-    case AssetView.Asset:
-        return QT_TRANSLATE_NOOP("Navigation", "Assets")
-    default:
-        return QT_TRANSLATE_NOOP("Navigation", "Add-Ons")
-    }
+    return context.assetView === AssetView.Asset ? QT_TRANSLATE_NOOP("Navigation", "Assets")
+                                                 : QT_TRANSLATE_NOOP("Navigation", "Add-ons")
 }
 
 // The page of that entry: "addon", "asset" (AssetView) or "addonStore" (AddOnsStoreView).
@@ -52,11 +47,6 @@ function demosNested(context) {
     return context.navigationView === NavigationView.DemosNestedInSamples
 }
 
-// Script, C++ and C# samples are sub-entries of "Samples" only where demos are nested there.
-function nestedSampleListShown(context) {
-    return demosNested(context)
-}
-
 function listNotEmpty(list) {
     return function (context) {
         return !isEmpty(context, list)
@@ -65,11 +55,6 @@ function listNotEmpty(list) {
 
 function toolsShown(context) {
     return !isEmpty(context, "tools")
-}
-
-// Samples packs of the default SDK get entries when demos are separated from samples.
-function samplesPackEntriesShown(context) {
-    return context.navigationView === NavigationView.DemosSeparatedFromSamples
 }
 
 // The entry shown first: Projects, unless the project list is empty when the menu completes, then

@@ -21,8 +21,9 @@
 //             title, entryShown(context, entry) decides each entry, and openEntry(page, key) is
 //             called on the row's page when one is chosen.
 // The rules for rows still to come are ready in NavigationRules.js: Projects and Templates as the
-// first page, the "Addons" / "Assets" / "Add-Ons" entry, Demos separated or nested in "Samples"
-// with "Script", "C++", "C#" and "3rd Party", samples packs, Docs, and Tools hidden while empty.
+// first page, the "Add-ons" / "Assets" entry, Demos separated or nested in "Samples", Docs, and
+// Tools hidden while empty. "Samples" lists what its page shows: "Script", "C++", "C#", "3rd Party"
+// and the samples packs, whichever way the SDK places its demos.
 // The asset page's links look assets up for the default SDK.
 function selectAssetSdk(id) {
     var asset = Bro.Asset || null
@@ -37,8 +38,8 @@ function selectSampleSdk(id) {
         sample.selectSdk(id)
 }
 
-// The samples packs of the default SDK are sub-entries of the samples where demos are separated
-// from samples; each opens its pack on the samples page.
+// The samples packs of the default SDK are sub-entries of the samples; each opens its pack on the
+// samples page.
 function samplesPackEntries(context) {
     var packs = Bro.SamplesPack || null
     return packs ? packs.model : null
@@ -82,18 +83,18 @@ var rows = [
       visible: Rules.demosNested },
     { id: "scriptSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Script"),
       icon: "qrc:/icons/nav-samples.svg", page: "../sample/ScriptSamplesPage.qml",
-      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("scriptSamples") },
+      enabled: Rules.listNotEmpty("scriptSamples") },
     { id: "cppSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C++"),
       leftToRight: true, icon: "qrc:/icons/nav-samples.svg", page: "../sample/CppSamplesPage.qml",
-      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("cppSamples") },
+      enabled: Rules.listNotEmpty("cppSamples") },
     { id: "csharpSamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "C#"),
       leftToRight: true, icon: "qrc:/icons/nav-samples.svg", page: "../sample/CsharpSamplesPage.qml",
-      visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("csharpSamples") },
+      enabled: Rules.listNotEmpty("csharpSamples") },
     { id: "thirdPartySamples", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "3rd Party"),
       icon: "qrc:/icons/nav-samples.svg", page: "../sample/ThirdPartySamplesPage.qml",
       enabled: Rules.listNotEmpty("thirdPartySamples") },
     { id: "samplesPacks", parentId: "samples", title: QT_TRANSLATE_NOOP("Navigation", "Samples Packs"),
-      icon: "qrc:/icons/nav-samples.svg", page: "../sample/SamplesPage.qml", visible: Rules.samplesPackEntriesShown,
+      icon: "qrc:/icons/nav-samples.svg", page: "../sample/SamplesPage.qml",
       entries: samplesPackEntries, entryKeyRole: "internalId", entryTitleRole: "title",
       entryShown: samplesPackEntryShown, openEntry: openSamplesPack },
     { id: "docs", title: QT_TRANSLATE_NOOP("Navigation", "Docs"), icon: "qrc:/icons/nav-docs.svg",

@@ -3,7 +3,8 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
-// Greets the user at the first ready session of a run while the setting asks for it.
+// Greets a new user at the first ready session, once: the setting goes off as it shows, so neither
+// the next sign-in nor the start after an update brings it back (Options turns it on again).
 Ui.Popup {
     id: welcome
 
@@ -18,19 +19,11 @@ Ui.Popup {
             font.pixelSize: Theme.Typography.body1
             text: qsTr("Install engine SDKs, add-ons and tools, create and run your projects, and follow every download in the column on the left.")
         }
-        Ui.UCheckBox {
-            id: doNotShow
-            objectName: "doNotShowAgain"
-            text: qsTr("Do not show again")
-        }
     }
     buttons: Ui.UHButton {
         objectName: "getStartedButton"
         text: qsTr("GET STARTED")
         onClicked: welcome.close()
     }
-    onClosed: {
-        if (doNotShow.checked)
-            Bro.Settings.showWelcomeScreen = false
-    }
+    onOpened: Bro.Settings.showWelcomeScreen = false
 }

@@ -8,18 +8,21 @@ PackageChoiceDialog {
     // The choice: writing it fills the right list, reading it gives the add-ons in its order.
     property alias selectedAddons: chosen.addons
     property string sdkVersion
+    // The SDK's short name ("Tessel"), for saying why nothing is offered.
+    property string sdkName
 
     signal accepted(var addons)
     signal manageInstalledAddonsClicked()
 
     objectName: "AddonDialog"
-    title: qsTr("Add-Ons")
+    title: qsTr("Add-ons")
     namePrefix: "AddonDialog"
     gridName: "Addons"
     dragKey: "text/bro.addon.id"
     valueRole: "addon"
     infoText: qsTr("Drag available add-on to the right list to add it.")
     manageText: qsTr("Manage installed add-ons")
+    emptyText: qsTr("No add-ons installed for %1 %2").arg(sdkName).arg(sdkVersion)
     chosenModel: Bro.PrAddonListModel { id: chosen }
     availableModel: Bro.PrAddonDepsFilterModel {
         sdkVersion: dialog.sdkVersion

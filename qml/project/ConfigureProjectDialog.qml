@@ -28,6 +28,9 @@ ProjectBaseDialog {
     destinationPath: projectPath
     destinationPathEditable: false
     templateEditable: false
+    // A project made from a catalogue template is that template's, whatever application template
+    // it was made with.
+    templateTitle: settings.templateId.byteLength > 0 ? Bro.Template.getTemplateName(project, project.sdk) : ""
     crossOs: project.crossOs
     removeCrossOsEnabled: Bro.Project.canDropCrossOs(projectId)
 

@@ -19,6 +19,24 @@ Ui.Popup {
             return space + letter.toUpperCase()
         })
     }
+    // The SDK types as their product names call them; a key this version does not know, as it is.
+    function typeText(key) {
+        switch (String(key).toLowerCase()) {
+        case "bin":
+            return qsTr("Binary")
+        case "src":
+            return qsTr("Source")
+        case "bin_channel":
+            return qsTr("Per-Channel")
+        case "bin_pro":
+            return qsTr("Pro")
+        case "bin_editor":
+            return qsTr("Editor")
+        case "evaluation":
+            return qsTr("Evaluation Kit")
+        }
+        return key
+    }
     function precisionText(value) {
         if (value === 0)
             return qsTr("Float")
@@ -108,39 +126,34 @@ Ui.Popup {
                     nameFilters: [qsTr("Project File (*%1)").arg(dialog.extension)]
                     onTextChanged: dialog.readPath(text)
                 }
-                Ui.UTextField {
+                SummaryField {
                     objectName: "projectNameField"
                     width: parent.width
-                    readOnly: true
-                    placeholderText: qsTr("Project name")
+                    label: qsTr("Name")
                     text: dialog.summary ? dialog.summary.name : ""
                 }
-                Ui.UTextField {
+                SummaryField {
                     objectName: "sdkField"
                     width: 312
-                    readOnly: true
-                    placeholderText: qsTr("SDK")
+                    label: qsTr("SDK")
                     text: dialog.summary ? dialog.summary.sdkName + " " + dialog.summary.sdkVersion : ""
                 }
-                Ui.UTextField {
+                SummaryField {
                     objectName: "editionField"
                     width: 312
-                    readOnly: true
-                    placeholderText: qsTr("Edition")
+                    label: qsTr("Edition")
                     text: dialog.summary ? dialog.capitalized(dialog.summary.sdkEdition) : ""
                 }
-                Ui.UTextField {
+                SummaryField {
                     objectName: "typeField"
                     width: 312
-                    readOnly: true
-                    placeholderText: qsTr("Type")
-                    text: dialog.summary ? dialog.summary.sdkType : ""
+                    label: qsTr("Type")
+                    text: dialog.summary ? dialog.typeText(dialog.summary.sdkType) : ""
                 }
-                Ui.UTextField {
+                SummaryField {
                     objectName: "precisionField"
                     width: 312
-                    readOnly: true
-                    placeholderText: qsTr("Precision")
+                    label: qsTr("Precision")
                     text: dialog.summary ? dialog.precisionText(dialog.summary.precision) : ""
                 }
             }

@@ -17,6 +17,8 @@ Ui.Popup {
     // The role and the card property that hold a package's value.
     property string valueRole
     property string infoText
+    // Said in place of the info text while neither list has a package; empty keeps the info text.
+    property string emptyText
     property string manageText
     // The packages offered, and the list of the chosen ones with its append and erase.
     property var availableModel
@@ -48,7 +50,8 @@ Ui.Popup {
             width: parent.width
             level: 0
             iconSource: "qrc:/icons/info-icon.svg"
-            text: dialog.infoText
+            text: dialog.emptyText !== "" && available.count === 0 && inUse.count === 0 ? dialog.emptyText
+                                                                                         : dialog.infoText
         }
         Grid {
             objectName: dialog.gridName
@@ -71,6 +74,7 @@ Ui.Popup {
                 text: qsTr("IN USE")
             }
             PackageChoiceList {
+                id: available
                 objectName: "Available"
                 width: parent.cellWidth
                 height: dialog.areaHeight
@@ -80,6 +84,7 @@ Ui.Popup {
                 chosen: false
             }
             PackageChoiceList {
+                id: inUse
                 objectName: "InUse"
                 width: parent.cellWidth
                 height: dialog.areaHeight

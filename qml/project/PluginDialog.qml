@@ -114,12 +114,24 @@ Ui.Popup {
                 }
                 onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(index, ListView.Contain)
             }
-            Ui.TextWordWrap {
+            // The description alone does not say which plugin the box is for.
+            Column {
                 id: info
                 anchors.left: box.right
                 anchors.right: parent.right
                 anchors.verticalCenter: box.verticalCenter
-                text: model.info
+                Ui.TextWordWrap {
+                    objectName: "pluginName"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    text: model.id
+                }
+                Ui.TextWordWrap {
+                    objectName: "pluginInfo"
+                    width: parent.width
+                    text: model.info
+                }
             }
             MouseArea {
                 id: hover

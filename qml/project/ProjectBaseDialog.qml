@@ -22,6 +22,9 @@ Ui.Popup {
     property alias destinationPath: locationField.text
     property bool destinationPathEditable: true
     property bool templateEditable: true
+    // What the template line names instead of the application template, as for a project made
+    // from a catalogue template.
+    property string templateTitle: ""
 
     property alias componentSystem: componentSystemBox.checked
     property alias runtimeGenerator: runtimesGeneratorBox.checked
@@ -308,7 +311,8 @@ Ui.Popup {
     }
 
     function openAddons() {
-        var dialog = openChild(addonDialogComponent, { selectedAddons: addons, sdkVersion: sdk.version })
+        var dialog = openChild(addonDialogComponent, { selectedAddons: addons, sdkVersion: sdk.version,
+                                                       sdkName: Bro.Sdk ? Bro.Sdk.toShortName(sdk.name) : sdk.name })
         dialog.accepted.connect(function (list) { form.addons = list })
         dialog.manageInstalledAddonsClicked.connect(function () {
             form.close()
@@ -397,13 +401,14 @@ Ui.Popup {
         id: scroll
         objectName: "formScroll"
         width: parent.width
-        height: Math.min(content.height, (form.parent ? form.parent.height - 16 : content.height)
-                         - form.topPadding - form.bottomPadding - form.headerHeight
-                         - 4 * Theme.Metrics.grid - Theme.Metrics.controlHeight)
+        height: Math.min(content.height, form.bodyRoom)
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: T.ScrollBar { policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff }
+        T.ScrollBar.vertical: T.ScrollBar {
+            objectName: "formScrollBar"
+            policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+        }
 
         Column {
             id: content
@@ -419,7 +424,6 @@ Ui.Popup {
                 objectName: "warningArea"
                 width: parent.width
                 level: 2
-                reservedHeight: 83
             }
             Ui.AlertArea {
                 objectName: "crossOsBox"
@@ -505,6 +509,7 @@ Ui.Popup {
                     objectName: "templateBox"
                     width: parent.width
                     enabled: form.templateEditable
+                    displayText: form.templateTitle !== "" ? form.templateTitle : currentText
                     accessibleName: qsTr("Template")
                     onCountChanged: currentIndex = count > 0 ? 0 : -1
                 }

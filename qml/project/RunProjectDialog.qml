@@ -58,12 +58,14 @@ Ui.Popup {
             Component.onCompleted: currentIndex = Math.max(0, indexOfValue(dialog.settings.app))
         }
         // Both modes and both states of Debug take the same room: a choice made in the dialog never
-        // moves it, nor the controls under the pointer.
+        // moves it, nor the controls under the pointer. The shorter mode stands in the middle of
+        // that room, so that it leaves no gap of its own above Arguments.
         Item {
             width: parent.width
             height: Math.max(defaultOptions.implicitHeight, binaryField.implicitHeight)
             Column {
                 id: defaultOptions
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 spacing: 2 * Theme.Metrics.grid
                 visible: !dialog.custom
@@ -85,6 +87,7 @@ Ui.Popup {
             Ui.UTextField {
                 id: binaryField
                 objectName: "binaryField"
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 visible: dialog.custom
                 placeholderText: qsTr("Binary")

@@ -15,14 +15,30 @@ T.ProgressBar {
     indeterminate: !row || row.taskTotal <= 0
     background: Rectangle { color: Theme.Palette.silverMetallic }
     contentItem: Item {
+        clip: true
         Rectangle {
-            width: bar.indeterminate ? parent.width / 4 : bar.visualPosition * parent.width
+            objectName: "valueBar"
+            visible: !bar.indeterminate
+            // Mirrored, the visual position counts from the far end; the fill starts at the near end.
+            width: bar.position * parent.width
             height: parent.height
+            x: bar.mirrored ? parent.width - width : 0
             color: "#AADE4B"
-            XAnimator on x {
+        }
+        // Its travel follows the bar's width, which a row lays out after the stripe started.
+        Rectangle {
+            objectName: "runningStripe"
+            // 0 before the bar's start edge, 1 past its end.
+            property real sweep: 0
+            visible: bar.indeterminate
+            width: parent.width / 4
+            height: parent.height
+            x: sweep * (parent.width + width) - width
+            color: "#AADE4B"
+            NumberAnimation on sweep {
                 running: bar.indeterminate && bar.visible
                 from: 0
-                to: bar.width * 3 / 4
+                to: 1
                 loops: Animation.Infinite
                 duration: 1200
             }

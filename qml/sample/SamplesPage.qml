@@ -9,8 +9,7 @@ import "../sdk/SdkUtils.js" as SdkUtils
 
 // The samples overview: one card for the demos and one for each samples list of the default SDK.
 // A list without samples has its card disabled. A list's card opens the list on this page, with a
-// way back: where demos are separated from the samples, the navigation has no entry for the script,
-// C++ and C# lists, so the page is the only way to reach them.
+// way back. The navigation's "Samples" entry lists the same lists and packs.
 T.StackView {
     id: page
 

@@ -20,6 +20,8 @@ SdkCard {
     signal cancelRequested()
 
     showProgress: true
+    // The figure beside the bar is the current phase's: the whole install's would show half of it.
+    barPercent: phasePercent
 
     details: Ui.CaptionText {
         objectName: "installPhase"

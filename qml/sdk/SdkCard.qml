@@ -18,6 +18,8 @@ Ui.Card {
     property bool showProgress: false
     property real currentProgress: 0
     property real totalProgress: 100
+    // How full the bar is, in percent; a card that writes a figure beside it fills it to that.
+    property real barPercent: totalProgress > 0 ? 100 * currentProgress / totalProgress : 0
 
     readonly property string shortName: Bro.Sdk.toShortName(name)
 
@@ -77,8 +79,8 @@ Ui.Card {
             width: parent.width
             visible: card.showProgress
             from: 0
-            to: card.totalProgress > 0 ? card.totalProgress : 100
-            value: card.currentProgress
+            to: 100
+            value: card.barPercent
         }
     }
     // Buttons that do not fit beside each other, as in longer languages, go on a second line.

@@ -230,13 +230,14 @@ Ui.Popup {
         id: scroll
         objectName: "formScroll"
         width: parent.width
-        height: Math.min(content.height, (dialog.parent ? dialog.parent.height - 16 : content.height)
-                         - dialog.topPadding - dialog.bottomPadding - dialog.headerHeight
-                         - 4 * Theme.Metrics.grid - Theme.Metrics.controlHeight)
+        height: Math.min(content.height, dialog.bodyRoom)
         contentHeight: content.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: T.ScrollBar { policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff }
+        T.ScrollBar.vertical: T.ScrollBar {
+            objectName: "formScrollBar"
+            policy: scroll.contentHeight > scroll.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+        }
 
         Column {
             id: content

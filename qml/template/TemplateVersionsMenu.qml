@@ -5,8 +5,8 @@ import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
-// The version manager of one template: every known version with its size, Download or Delete,
-// and "More..." while the catalogue has further versions. A version that ships inside an SDK
+// The version manager of one template: every known version with its size, Download or Delete
+// (which asks first), and "More..." while the catalogue has further versions. A version that ships inside an SDK
 // cannot be deleted; one that a queued project creation uses cannot be deleted yet.
 T.Popup {
     id: menu
@@ -93,10 +93,13 @@ T.Popup {
                         Ui.CaptionText {
                             objectName: "sizeText"
                             color: Theme.Palette.secondaryText
-                            text: row.downloadSize > 0
-                                  ? qsTr("%1 download, %2 installed").arg(Js.Str.bytesToString(row.downloadSize))
-                                                                      .arg(Js.Str.bytesToString(model.size))
-                                  : qsTr("%1 installed").arg(Js.Str.bytesToString(model.size))
+                            // A version not installed takes no room yet: only its download
+                            // is known, if anything.
+                            text: model.isInstalled
+                                  ? qsTr("%1 installed").arg(Js.Str.bytesToString(model.size))
+                                  : row.downloadSize > 0
+                                    ? qsTr("%1 download").arg(Js.Str.bytesToString(row.downloadSize))
+                                    : qsTr("Download size unknown")
                         }
                     }
                 }
@@ -112,15 +115,18 @@ T.Popup {
                     opacity: enabled ? 1 : 0.4
                     text: model.isInstalled ? qsTr("Delete") : qsTr("Download")
                     onClicked: {
-                        if (model.isInstalled) {
-                            Bro.Template.uninstall(model.id)
-                        } else {
-                            var id = model.id
-                            var page = menu.page
-                            menu.close()
-                            if (page)
-                                page.openInstallDialog(id)
-                        }
+                        var id = model.id
+                        var version = model.version
+                        var installed = model.isInstalled
+                        var page = menu.page
+                        var title = menu.templateRow.title
+                        menu.close()
+                        if (!page)
+                            return
+                        if (installed)
+                            page.openUninstallDialog(id, title, version)
+                        else
+                            page.openInstallDialog(id)
                     }
                 }
             }

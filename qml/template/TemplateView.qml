@@ -49,6 +49,10 @@ Item {
     function openInstallDialog(templateId) {
         return openPopup("TemplateInstallDialog.qml", { templateId: templateId })
     }
+    function openUninstallDialog(templateId, templateTitle, version) {
+        return openPopup("TemplateUninstallDialog.qml", { templateId: templateId, templateTitle: templateTitle,
+                                                          version: version })
+    }
     // The create dialog reports a queued project; whoever opened it may close too.
     function openCreateDialog(templateRow, onCreated) {
         var dialog = openPopup("TemplateCreateProjectDialog.qml", { templateRow: templateRow })

@@ -659,9 +659,9 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        // Demos nest in Samples for the default SDK, and so do its four samples lists.
+        // Demos nest in Samples for the default SDK, and so do its four samples lists and its packs.
         QCOMPARE(shown, (QStringList{"projects", "templates", "sdks", "addons", "samples", "samplesDemos", "scriptSamples",
-                                     "cppSamples", "csharpSamples", "thirdPartySamples", "docs", "tools",
+                                     "cppSamples", "csharpSamples", "thirdPartySamples", "samplesPacks", "docs", "tools",
                                      "samples/script", "samples/cpp", "samples/csharp", "samples/thirdParty"}));
         QCOMPARE(popups, (QStringList{"ImportProjectPopup.qml", "RunProjectDialog.qml", "RunEditorDialog.qml",
                                       "RunIdeDialog.qml", "RemoveProjectDialog.qml", "CreateProjectDialog.qml",

@@ -1081,7 +1081,7 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(longer, QStringLiteral("Project name is too long."));
+        QCOMPARE(longer, QStringLiteral("Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.").arg(Pr::MAX_PROJECT_NAME_BYTES));
         QCOMPARE(failures, QStringList());
         const QString folder = games + '/' + name;
         for (const QString &made : {name + ".project", "data/" + name + ".world", "data/" + name + ".world.meta",

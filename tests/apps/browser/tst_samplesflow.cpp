@@ -290,8 +290,8 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
-    // An SDK that keeps its demos apart from the samples has no entries for the script, C++ and
-    // C# lists: the overview's cards open every list on the samples page.
+    // An SDK that keeps its demos apart from the samples still lists every samples list under
+    // Samples, and the overview's cards open each list on the samples page.
     void theCardsOfASeparatedSdkOpenEveryList()
     {
         QVERIFY(ProgramFixture::addSdkFolder(QStringLiteral("gantry-2.20"),
@@ -328,7 +328,7 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
-        QCOMPARE(entries, (QStringList{"demos", "thirdPartySamples"}));
+        QCOMPARE(entries, (QStringList{"demos", "scriptSamples", "cppSamples", "csharpSamples", "thirdPartySamples"}));
         QCOMPARE(listsShown, (QStringList{"script", "cpp", "csharp", "thirdParty"}));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }

@@ -379,6 +379,9 @@ private Q_SLOTS:
             markedInstalled = findItem(row, QStringLiteral("installedMark"))->opacity() == 1.0;
             installedIn = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(QLatin1Char(','));
             QVERIFY(clickItem(action));
+            // Delete asks first; its dialog's button deletes.
+            QTRY_VERIFY_WITH_TIMEOUT(windowItem("uninstallText"), WAIT_MS);
+            QVERIFY(clickItem(windowItem("deleteButton")));
             QTRY_VERIFY_WITH_TIMEOUT(!installed(), DOWNLOAD_MS);
             deleted = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
             warnings = QmlWarnings::unexpected();

@@ -86,13 +86,14 @@ QVector<Kind> kinds()
 
     Pk::Sdk sdk;
     sdk.id = "sdk-2.22";
-    sdk.name = QStringLiteral("Brakmor SDK 2.22");
+    sdk.name = QStringLiteral("BRAKMOR 2 Tessel");
     sdk.edition = Pr::Edition::Tessel;
     sdk.osType = Utils::OsType::Linux;
     sdk.version = "2.22.0.2";
     sdk.type = Pr::SdkType::Bin;
     result.append({sdk.id, "sdk", "sdks", "downloadSdk", true, "tessel_linux_2.22.0.2_bin",
-                   sdk.name, sdk.name, true, maker<Pk::SdkService>(),
+                   // The queue tells SDK versions apart.
+                   "Tessel 2.22.0.2", "Tessel 2.22.0.2", true, maker<Pk::SdkService>(),
                    [sdk](Pk::PackageService &s, const QString &folder) {
                        return static_cast<Pk::SdkService &>(s).install(sdk, folder);
                    },

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(Base::waitResult(m_rest->fetchAssets())->size() >= 2);
         QVERIFY(Base::waitResult(m_rest->fetchSamplesPacks())->size() >= 2);
         QVERIFY(Base::waitResult(m_rest->fetchTemplates())->size() >= 2);
-        QVERIFY(Base::waitResult(m_rest->fetchCDNs())->cdns.size() >= 2);
+        QCOMPARE(Base::waitResult(m_rest->fetchCDNs())->cdns.size(), 1);
         QVERIFY(Base::waitResult(m_rest->fetchCountries())->items.size() >= 2);
         QCOMPARE(Base::waitResult(m_rest->getLatestBrowser())->os, QString("linux"));
     }
@@ -190,15 +190,19 @@ private Q_SLOTS:
         QCOMPARE(int(errorCode(Base::waitResult(m_rest->signUp("A", "B", email, "pw", "GB", true, agreed)))), code);
     }
 
+    // A new account has no download server until it chooses the one the service has.
     void cdnChoiceIsKept()
     {
-        m_rest->setAuthId(m_service->signIn("demo"));
+        const QString codeId = Base::waitResult(m_rest->signUp("Ann", "Lee", "ann@localhost", "pw", "GB", false, true))
+                                   ->emailConfirmationCodeId;
+        m_rest->setAuthId(Base::waitResult(m_rest->confirmEmail(codeId, "123456"))->authId.toLatin1());
+        QCOMPARE(Base::waitResult(m_rest->getUserInfo())->cdn, QString());
 
         QCOMPARE(errorCode(Base::waitResult(m_rest->updateCDN("mars"))), quint16(Error::ApiCDNUpdateFailed));
-        const Rest::Result<Rest::UpdateCDNResponse> chosen = Base::waitResult(m_rest->updateCDN("us-east"));
+        const Rest::Result<Rest::UpdateCDNResponse> chosen = Base::waitResult(m_rest->updateCDN("local"));
         QVERIFY(chosen);
         QVERIFY(!chosen->isGuest);
-        QCOMPARE(Base::waitResult(m_rest->getUserInfo())->cdn, QString("us-east"));
+        QCOMPARE(Base::waitResult(m_rest->getUserInfo())->cdn, QString("local"));
     }
 
     void statisticsMustBeJson()

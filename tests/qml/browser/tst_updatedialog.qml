@@ -34,7 +34,7 @@ Item {
             compare(dialog.title, "Install New Quillory Update?")
             compare(dialog.width, 536)
             var info = findChild(dialog.contentItem, "updateInfo")
-            compare(info.text, "The new Quillory version required for flawless running of the latest SDK version")
+            compare(info.text, "A new Quillory version is required for flawless running of the latest SDK version.")
             compare(String(info.iconSource), "qrc:/icons/info-icon.svg")
             compare(findChild(dialog.contentItem, "laterButton").text, "LATER")
             var install = findChild(dialog.contentItem, "installButton")

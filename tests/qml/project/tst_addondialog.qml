@@ -66,6 +66,30 @@ Item {
             compare(titles(list(dialog, "Available")), data.offered)
         }
 
+        // With nothing to offer, the dialog says so for the SDK; with something, how to choose.
+        function test_emptySaysWhy_data() {
+            return [
+                { tag: "none installed", reset: true, code: "en", text: "No add-ons installed for %1 %2" },
+                { tag: "none installed, de", reset: true, code: "de", text: "No add-ons installed for %1 %2" },
+                { tag: "one offered", reset: false, code: "en",
+                  text: "Drag available add-on to the right list to add it." },
+            ]
+        }
+        function test_emptySaysWhy(data) {
+            verify(Translations.use(data.code))
+            if (data.reset)
+                Bro.Driver.reset()
+            var dialog = open({ sdkVersion: "2.15.0", sdkName: "Tessel" })
+            compare(dialog.title, qsTranslate("AddonDialog", "Add-ons"))
+            var info = findChild(dialog.contentItem, "InfoArea")
+            var expected = qsTranslate("AddonDialog", data.text)
+            compare(info.text, data.reset ? expected.arg("Tessel").arg("2.15.0") : expected)
+            if (data.code === "en" && data.reset)
+                compare(info.text, "No add-ons installed for Tessel 2.15.0")
+            if (data.code !== "en")
+                verify(info.text.indexOf("No add-ons installed") < 0, "translated")
+        }
+
         // Catalogue texts are shown as they are.
         function test_titlesArePlainText() {
             var dialog = open({ sdkVersion: "2.19.1" })

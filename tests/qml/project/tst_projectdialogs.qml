@@ -46,6 +46,8 @@ Item {
         function cleanup() {
             verify(Translations.use("en"))
             stage.LayoutMirroring.enabled = false
+            stage.width = 1200
+            stage.height = 900
         }
 
         function openImport() {
@@ -125,6 +127,48 @@ Item {
             tryCompare(dialog, "visible", false)
             tryCompare(Bro.ProjectModel, "size", 1)
             compare(Bro.Driver.messages(), [])
+        }
+
+        // Each value keeps its label once filled, and reads as a name, not as the file's key.
+        function test_importSummaryIsLabelledAndReadable_data() {
+            return [
+                { tag: "pro", code: "en", edition: "gantry", type: "bin_pro", shownEdition: "Gantry", shownType: "Pro" },
+                { tag: "editor", code: "en", edition: "tessel", type: "bin_editor", shownEdition: "Tessel", shownType: "Editor" },
+                { tag: "evaluation", code: "en", edition: "orrery", type: "evaluation", shownEdition: "Orrery",
+                  shownType: "Evaluation Kit" },
+                { tag: "unknown type", code: "en", edition: "cairn", type: "bin_future", shownEdition: "Cairn",
+                  shownType: "bin_future" },
+                { tag: "per-channel, de", code: "de", edition: "revel", type: "bin_channel", shownEdition: "Revel",
+                  shownType: "Per-Channel" },
+                { tag: "pro, ar", code: "ar", edition: "gantry", type: "bin_pro", shownEdition: "Gantry", shownType: "Pro" },
+            ]
+        }
+        function test_importSummaryIsLabelledAndReadable(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Game"), "Game", "gantry-linux", "2.19.0")
+            verify(Bro.Driver.setSdkKeys(file, data.edition, data.type))
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            var expected = { projectNameField: ["Name", "Game"], sdkField: ["SDK", "Gantry 2.19.0"],
+                             editionField: ["Edition", data.shownEdition],
+                             typeField: ["Type", qsTranslate("ImportProjectPopup", data.shownType)],
+                             precisionField: ["Precision", qsTranslate("ImportProjectPopup", "Float")] }
+            Object.keys(expected).forEach(function (name) {
+                var field = findChild(dialog.contentItem, name)
+                var label = findChild(field, "label")
+                var value = findChild(field, "value")
+                compare(label.text, qsTranslate("ImportProjectPopup", expected[name][0]), name)
+                verify(label.visible && label.height > 0, name)
+                compare(value.text, expected[name][1], name)
+                // The label sits above its value, at the same start edge.
+                verify(label.mapToItem(field, 0, label.height).y <= value.mapToItem(field, 0, 0).y, name)
+                compare(value.Accessible.name, label.text)
+            })
+            if (data.code === "en")
+                compare(findChild(findChild(dialog.contentItem, "typeField"), "value").text, data.shownType)
+            else
+                verify(qsTranslate("ImportProjectPopup", "Precision") !== "Precision", "translated")
         }
 
         function test_anUnknownPrecisionIsNamedSo() {
@@ -222,6 +266,42 @@ Item {
                 verify(microprofile.visible)
                 verify(!microprofile.enabled)
             }
+        }
+
+        function test_theRunOptionsStandEvenly_data() {
+            var rows = []
+            ;["en", "de", "ar"].forEach(function (code) {
+                rows.push({ tag: code + ", release", code: code, binType: 0, custom: false })
+                rows.push({ tag: code + ", development", code: code, binType: 1, custom: false })
+                rows.push({ tag: code + ", another application", code: code, binType: 1, custom: true })
+            })
+            return rows
+        }
+        // The options of the chosen application keep the same distance to the list above them as
+        // to Arguments below them: no empty band stands between them and Arguments.
+        function test_theRunOptionsStandEvenly(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.width = 1335
+            stage.height = 834
+            var project = projectWith("runSettings", false, false)
+            var dialog = createTemporaryObject(runComponent, stage, {
+                projectId: project.id, sdkVersion: "2.19.0", settings: project.settings, binType: data.binType })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var app = findChild(dialog.contentItem, "applicationBox")
+            if (data.custom)
+                app.currentIndex = 1
+            waitForRendering(dialog.contentItem)
+            var shown = (data.custom ? ["binaryField"] : ["debugBox", "microprofileBox"])
+                .map(function (name) { return findChild(dialog.contentItem, name) })
+                .filter(function (item) { return item.visible })
+            function top(item) { return item.mapToItem(stage, 0, 0).y }
+            var above = top(shown[0]) - (top(app) + app.height)
+            var last = shown[shown.length - 1]
+            var args = findChild(dialog.contentItem, "argumentsField")
+            var below = top(args) - (top(last) + last.height)
+            verify(Math.abs(above - below) <= 1, "above the options " + above + ", below them " + below)
         }
 
         function test_removeDialogShowsTheFolderItDeletes_data() {

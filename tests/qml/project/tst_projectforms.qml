@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Pr
+import com.brakmor.theme 1.0 as Theme
 import "qrc:/qml/project"
 import "qrc:/qml/project/Utils.js" as Utils
 import "../fit/Placement.js" as Placement
@@ -83,6 +84,8 @@ Item {
 
         function cleanup() {
             setLanguage("en")
+            root.width = 1200
+            root.height = 900
         }
 
         function test_apiAfterAnSdkChange_data() {
@@ -380,18 +383,20 @@ Item {
             var held = ["SSLSocket", "Steam", "WebStream"]
             // OpenVR is known to the SDK's metadata, but the SDK does not hold it.
             var project = ["BrakmorSSLSocket", "OpenVR", "Steam"]
+            var listed = ["OpenVR", "SSLSocket", "Steam", "WebStream"]
+            var own = ["OpenVR", "SSLSocket", "Steam"]
             return [
                 { tag: "create", sdk: "sdk-plugins", held: held, listed: held, ticked: [] },
-                { tag: "configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"] },
-                { tag: "an SDK without plugins", sdk: "sdk-bare", held: [], project: project, listed: [], ticked: [] },
-                { tag: "German, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "de" },
+                { tag: "configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own },
+                { tag: "configure, an SDK without plugins", sdk: "sdk-bare", held: [], project: project, listed: own, ticked: own },
+                { tag: "German, configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own, code: "de" },
                 { tag: "German, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "de" },
-                { tag: "Arabic, configure", sdk: "sdk-plugins", held: held, project: project, listed: held, ticked: ["SSLSocket", "Steam"], code: "ar" },
+                { tag: "Arabic, configure", sdk: "sdk-plugins", held: held, project: project, listed: listed, ticked: own, code: "ar" },
                 { tag: "Arabic, an SDK without plugins", sdk: "sdk-bare", held: [], listed: [], ticked: [], code: "ar" },
             ]
         }
-        // The plugins whose build the SDK folder holds are listed, the project's own ticked, and
-        // the button counts the ticked ones; an SDK without any says so.
+        // The plugins whose build the SDK folder holds are listed, the project's own ticked even
+        // where the SDK lacks them, and the button counts the ticked ones; an SDK without any says so.
         function test_pluginDialogListsTheSdksPlugins(data) {
             setLanguage(data.code || "en")
             installSdk(data.sdk, "2.19.1", false)
@@ -436,6 +441,75 @@ Item {
             verify(none.width > 0 && none.contentWidth <= none.width, none.text)
             keyClick(Qt.Key_Escape)
             tryVerify(function () { return findChild(dialog.contentItem, "pluginDialog") === null })
+        }
+
+        // The project's plugins are listed ticked by name and description and counted; one
+        // unticked is left out of the configure request.
+        function test_configureShowsTheProjectsPlugins() {
+            installSdk("sdk-1", "2.19.1", false)
+            var own = ["Separate", "OpenVR", "SSLSocket", "Steam", "VrpnClient", "WebStream", "Replay", "Telemetry"]
+            var id = Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56, "linux", own)
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: false, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-1")
+            var button = child(dialog, "pluginsButton")
+            tryCompare(button, "text", qsTranslate("ProjectBaseDialog", "Plugins") + " (8)")
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var plugins = findChild(dialog.contentItem, "pluginDialog")
+            verify(plugins)
+            tryCompare(plugins, "opened", true)
+            var list = findChild(plugins.contentItem, "pluginList")
+            compare(list.count, 8)
+            var named = []
+            for (var row = 0; row < list.count; ++row) {
+                var item = list.itemAtIndex(row)
+                var name = findChild(item, "pluginName")
+                verify(name.visible && name.width > 0)
+                named.push(name.text)
+                verify(findChild(item, "pluginInfo").text !== "", name.text)
+                verify(findChild(item, "pluginBox").checked, name.text)
+            }
+            compare(named.slice().sort(), own.slice().sort())
+            var steam = findChild(findChild(plugins.contentItem, "plugin_Steam"), "pluginBox")
+            steam.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            verify(!steam.checked)
+            mouseClick(child(plugins, "addButton"))
+            tryCompare(button, "text", qsTranslate("ProjectBaseDialog", "Plugins") + " (7)")
+            tryVerify(function () { return child(dialog, "acceptButton").enabled })
+            mouseClick(child(dialog, "acceptButton"))
+            tryCompare(dialog, "opened", false)
+            var call = Bro.Driver.taskCall(0)
+            compare(call.operation, "createConfigureProjectTask")
+            compare(call.plugins.slice().sort(), own.filter(function (p) { return p !== "Steam" }).sort())
+        }
+
+        function test_configureNamesTheProjectsTemplate_data() {
+            return [
+                { tag: "made from a catalogue template", templateName: "first-person", shown: "First Person" },
+                { tag: "made from the application template", templateName: "", shown: "" },
+            ]
+        }
+        // The template line names the template the project was made from.
+        function test_configureNamesTheProjectsTemplate(data) {
+            installSdk("sdk-1", "2.19.1", false)
+            verify(Bro.Driver.offerTemplate("first-person", "First Person",
+                                            [{ version: "1.2.0_3", dependency: ["2.19.1"] }]))
+            var id = data.templateName !== ""
+                    ? Bro.Driver.addTemplateProject("Runner", "sdk-1", "2.19.1", 56, data.templateName, "1.2.0_3")
+                    : Bro.Driver.addTemplateProject("Plain", "sdk-1", "2.19.1", 56)
+            verify(id !== "")
+            var dialog = open(configureComponent, {
+                project: Bro.Project.getProject(id), projectId: id, projectPath: Bro.Project.getProjectPath(id),
+                selectLatest: false, upgradable: true
+            })
+            tryCompare(dialog, "sdkId", "sdk-1")
+            var line = child(dialog, "templateBox")
+            tryVerify(function () { return line.currentText !== "" })
+            compare(line.displayText, data.shown !== "" ? data.shown : line.currentText)
         }
 
         // Without another SDK the configure request goes out at once: no migration, no flags.
@@ -519,45 +593,92 @@ Item {
             compare(call.flags & Pr.Enum.MigrationFlags.Content, Pr.Enum.MigrationFlags.Content)
         }
 
-        // Where each named control of the form is, in the window's coordinates.
-        function places(dialog, names) {
-            var found = {}
-            names.forEach(function (name) {
-                var item = child(dialog, name)
-                var at = item.mapToItem(null, 0, 0)
-                found[name] = [at.x, at.y, item.width, item.height]
-            })
-            found.dialog = [dialog.x, dialog.y, dialog.width, dialog.height]
-            return JSON.stringify(found)
-        }
-
-        function test_aWarningMovesNoField_data() {
+        function test_theFormStartsWithItsName_data() {
             return [
-                { tag: "a refused name", code: "en", refuse: true },
-                { tag: "a refused name, under Arabic", code: "ar", refuse: true },
-                { tag: "a warning of two lines", code: "en", refuse: false },
+                { tag: "create, en", code: "en", component: createComponent },
+                { tag: "create, de", code: "de", component: createComponent },
+                { tag: "create, ar", code: "ar", component: createComponent },
+                { tag: "form, en", code: "en", component: formComponent },
             ]
         }
-        // The warning at the form's top takes the room kept for it: no field moves under the
-        // pointer when it shows.
-        function test_aWarningMovesNoField(data) {
+        // No empty band stands above the project's name while there is nothing to warn about; a
+        // refusal shows at the form's top, in view, with the fields below it.
+        function test_theFormStartsWithItsName(data) {
             setLanguage(data.code)
             installSdk("sdk-1", "2.19.1", false)
             verify(Bro.Driver.addProject("Game", "sdk-1", "2.19.1", 56) !== "")
-            var dialog = open(createComponent)
+            var dialog = open(data.component)
             dialog.destinationPath = Bro.Driver.path("projects")
             dialog.projectName = "Game"
-            tryVerify(function () { return child(dialog, "acceptButton").enabled })
-            var names = ["projectNameField", "locationField", "sdkBox", "engineBox", "acceptButton"]
+            var scroll = child(dialog, "formScroll")
+            var warning = child(dialog, "warningArea")
+            var name = child(dialog, "projectNameField")
             waitForRendering(dialog.contentItem)
-            var before = places(dialog, names)
-            if (data.refuse)
-                mouseClick(child(dialog, "acceptButton"))
-            else
-                dialog.showError("The project cannot be made here.<br>Choose another location.")
-            tryVerify(function () { return child(dialog, "warningArea").text !== "" })
+            verify(!warning.visible)
+            // The caption "Project Name" and the spacing below it, nothing more.
+            var top = name.mapToItem(scroll.contentItem, 0, 0).y
+            verify(top < 2 * Theme.Metrics.controlHeight, "the name field starts " + top + " below the form's top")
+
+            dialog.showError("The project cannot be made here.<br>Choose another location.")
+            verify(warning.visible)
             waitForRendering(dialog.contentItem)
-            compare(places(dialog, names), before)
+            tryCompare(scroll, "contentY", 0)
+            compare(warning.mapToItem(scroll.contentItem, 0, 0).y, Theme.Metrics.focusRing)
+            verify(name.mapToItem(scroll.contentItem, 0, 0).y >= top + warning.height)
+        }
+
+        function test_theButtonsStayInTheWindow_data() {
+            return ["en", "de", "ar"].map(function (code) { return { tag: code, code: code } })
+        }
+        // All that the form can show, in every window height from the smallest the application
+        // allows to a large screen: the form scrolls inside the dialog's frame, its scroll bar runs
+        // beside it from its top, and the buttons stay inside the window.
+        function test_theButtonsStayInTheWindow(data) {
+            setLanguage(data.code)
+            installSdk("sdk-1", "2.19.1", false)
+            root.width = 1335
+            root.height = 834
+            var dialog = open(formComponent, { crossOs: true })
+            dialog.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
+                    | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
+                    | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin | Pr.Enum.Feature.AiDocs
+            dialog.editorPluginChecked = true
+            dialog.enginePluginChecked = true
+            var scroll = child(dialog, "formScroll")
+            var bar = child(dialog, "formScrollBar")
+            var last = child(dialog, "packageButtons")
+            // First where it was opened, then height by height, and in the smallest window.
+            ;[[1335, 834], [1335, 667], [1335, 834], [1335, 1000], [1335, 1440], [1068, 667]].forEach(function (size) {
+                root.width = size[0]
+                root.height = size[1]
+                var at = size[0] + "x" + size[1] + ": "
+                waitForRendering(dialog.contentItem)
+                compare(dialog.parent.height, size[1])
+                verify(dialog.y >= 0 && dialog.y + dialog.height <= dialog.parent.height, at + "the dialog")
+                var top = dialog.parent.height
+                ;["acceptButton", "cancelButton"].forEach(function (name) {
+                    var button = child(dialog, name)
+                    var place = button.mapToItem(dialog.parent, 0, 0)
+                    verify(place.x >= 0 && place.x + button.width <= dialog.parent.width, at + name + " across")
+                    verify(place.y >= 0 && place.y + button.height <= dialog.y + dialog.height, at + name + " down")
+                    top = Math.min(top, place.y)
+                })
+                var view = scroll.mapToItem(dialog.parent, 0, 0)
+                verify(view.y >= dialog.y && view.y + scroll.height <= top, at + "the form's view")
+                if (scroll.contentHeight > scroll.height) {
+                    verify(bar.visible, at + "the scroll bar")
+                    compare(Math.round(bar.mapToItem(dialog.parent, 0, 0).y), Math.round(view.y), at + "the scroll bar's top")
+                    compare(Math.round(bar.height), Math.round(scroll.height), at + "the scroll bar's length")
+                    scroll.contentY = 0
+                    for (var i = 0; i < 40 && !scroll.atYEnd; ++i)
+                        mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
+                    tryVerify(function () { return scroll.atYEnd }, 5000, at + "the wheel reaches the end")
+                } else {
+                    verify(!bar.visible, at + "a scroll bar for a form that fits")
+                }
+                var shown = last.mapToItem(scroll, 0, 0)
+                verify(shown.y >= 0 && shown.y + last.height <= scroll.height, at + "the form's last row")
+            })
         }
 
         function test_featureBoxesStartAtTheFormsEdge_data() {

@@ -146,11 +146,20 @@ Item {
                 var cancel = findChild(task, "cancelTaskButton")
                 verify(bar.indeterminate)
                 verify(cancel.enabled)
-                Bro.Driver.creationProgress("new-1", 42, 100)
-                tryVerify(function () { return !bar.indeterminate })
+                // The stripe crosses the whole bar, which the row lays out after the stripe started.
+                var stripe = findChild(bar, "runningStripe")
+                verify(stripe.visible)
+                tryVerify(function () { return stripe.x > bar.width / 2 }, 5000, "the stripe stands at " + stripe.x)
+                var fill = findChild(bar, "valueBar")
+                ;[0, 42].forEach(function (done) {
+                    Bro.Driver.creationProgress("new-1", done, 100)
+                    tryVerify(function () { return !bar.indeterminate })
+                    verify(!stripe.visible)
+                    fuzzyCompare(fill.width / bar.width, done / 100, 0.01)
+                    var title = findChild(task, "taskTitle").text
+                    verify(title.endsWith(data.mirrored ? "... %" + done : "... " + done + "%"), title)
+                })
                 verify(cancel.enabled)
-                var title = findChild(task, "taskTitle").text
-                verify(title.endsWith(data.mirrored ? "... %42" : "... 42%"), title)
                 cancel.clicked()
                 compare(Bro.Driver.cancelledTasks(), ["new-1"])
                 page.destroy()

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml>
@@ -151,6 +153,19 @@ public:
         const QRegularExpression key(QStringLiteral("\"precision\": *[0-9]+"));
         const QString replaced = QString::fromUtf8(text).replace(key, QStringLiteral("\"precision\": %1").arg(precision));
         return m_fixture.packages.fs.writeFile(file, replaced.toUtf8()).has_value();
+    }
+    // The project file with its SDK's edition and type keys set to the texts, whatever they mean.
+    Q_INVOKABLE bool setSdkKeys(const QString &file, const QString &edition, const QString &type)
+    {
+        const auto bytes = m_fixture.packages.fs.readFile(file, 1 << 20);
+        if (!bytes)
+            return false;
+        QJsonObject project = QJsonDocument::fromJson(*bytes).object();
+        QJsonObject sdk = project.value(QStringLiteral("sdk")).toObject();
+        sdk.insert(QStringLiteral("edition"), edition);
+        sdk.insert(QStringLiteral("type"), type);
+        project.insert(QStringLiteral("sdk"), sdk);
+        return m_fixture.packages.fs.writeFile(file, QJsonDocument(project).toJson()).has_value();
     }
     Q_INVOKABLE void removeProject(const QString &id) { m_fixture.projects->remove(id); }
     // The display name as a project file from elsewhere may hold it, past the rule for typed names.

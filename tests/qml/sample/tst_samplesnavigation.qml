@@ -39,7 +39,11 @@ Item {
                   shown: ["samples", "  samplesDemos", "  scriptSamples", "  cppSamples",
                           "  csharpSamples (off)", "  thirdPartySamples"] },
                 { tag: "57, demos separated", view: 2, empty: ["thirdPartySamples"],
-                  shown: ["demos", "samples", "  thirdPartySamples (off)"] }
+                  shown: ["demos", "samples", "  scriptSamples", "  cppSamples", "  csharpSamples",
+                          "  thirdPartySamples (off)"] },
+                { tag: "no navigation view", view: 0, empty: ["scriptSamples"],
+                  shown: ["demos", "samples", "  scriptSamples (off)", "  cppSamples", "  csharpSamples",
+                          "  thirdPartySamples"] }
             ]
         }
         function test_entries(data) {
@@ -68,7 +72,7 @@ Item {
 
         function test_everyEntryHasItsIcon_data() {
             return [
-                { tag: "56, demos nested", view: 1, packs: [] },
+                { tag: "56, demos nested", view: 1, packs: ["entry_samplesPacks_sdk-1/modern"] },
                 { tag: "57, demos separated", view: 2, packs: ["entry_samplesPacks_sdk-1/modern"] }
             ]
         }

@@ -134,7 +134,8 @@ Item {
         }
 
         // A card whose task waits or is paused says so, as the task queue does, instead of a
-        // percent that stands still.
+        // percent that stands still. Its bar covers the phase's percent, the figure that its text
+        // gives while the task moves.
         function test_installCardCaption_data() {
             return [
                 { tag: "downloading", state: Bro.TaskAdapter.Running, progress: 6.5, percent: 13,
@@ -145,16 +146,23 @@ Item {
                 { tag: "waiting for the service", state: Bro.TaskAdapter.Waiting, progress: 0, percent: 0,
                   text: "Waiting for connection" },
                 { tag: "paused", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused" },
+                { tag: "paused, mirrored", state: Bro.TaskAdapter.Paused, progress: 6.5, percent: 13, text: "Paused",
+                  mirrored: true },
                 { tag: "no disk space", state: Bro.TaskAdapter.Suspended, progress: 60, percent: 20, text: "Paused" },
             ]
         }
         function test_installCardCaption(data) {
+            // Mirrored, the bar fills from the right by the same share.
+            root.LayoutMirroring.enabled = data.mirrored === true
             var shown = createTemporaryObject(installCardComponent, root, {
                 taskState: data.state,
                 currentProgress: data.progress,
                 phasePercent: data.percent,
             })
             compare(findChild(shown, "installPhase").text, data.text)
+            var bar = findChild(shown, "cardProgress")
+            verify(bar.visible)
+            fuzzyCompare(findChild(bar, "valueBar").width / bar.contentItem.width, data.percent / 100, 0.01)
         }
 
         function test_pausedDownloadReadsPaused() {

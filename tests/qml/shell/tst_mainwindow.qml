@@ -315,27 +315,20 @@ TestCase {
         verify(slot.item === null)
     }
 
-    function test_welcomeOncePerRun() {
+    // A new user is greeted once: neither the next sign-in nor the start after an update brings it
+    // back; Options turns it on again.
+    function test_welcomeOnceForANewUser() {
         Bro.Settings.showWelcomeScreen = true
         ready()
         tryCompare(window.welcomePopup, "opened", true)
-        window.welcomePopup.close()
+        verify(!Bro.Settings.showWelcomeScreen)
+        mouseClick(findChild(window.welcomePopup.contentItem, "getStartedButton"))
         tryCompare(window.welcomePopup, "opened", false)
+        verify(!Bro.Settings.showWelcomeScreen)
         Bro.App.state = Bro.Application.NotReadyState
         Bro.App.state = Bro.Application.ReadyState
         wait(50)
         verify(!window.welcomePopup.opened)
-        verify(Bro.Settings.showWelcomeScreen)
-    }
-
-    function test_welcomeDoNotShowAgain() {
-        Bro.Settings.showWelcomeScreen = true
-        ready()
-        tryCompare(window.welcomePopup, "opened", true)
-        findChild(window.welcomePopup.contentItem, "doNotShowAgain").checked = true
-        mouseClick(findChild(window.welcomePopup.contentItem, "getStartedButton"))
-        tryCompare(window.welcomePopup, "opened", false)
-        verify(!Bro.Settings.showWelcomeScreen)
     }
 
     // Everything reachable by Tab must tell a screen reader what it is.

@@ -25,19 +25,19 @@ Item {
         { id: "nestedDemos", title: "Demos", page: page, parentId: "samples",
           visible: Rules.demosNested, sharesPageWith: "demos" },
         { id: "script", title: "Script", page: page, parentId: "samples",
-          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("scriptSamples") },
+          enabled: Rules.listNotEmpty("scriptSamples") },
         { id: "cpp", title: "C++", page: page, parentId: "samples",
-          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("cppSamples") },
+          enabled: Rules.listNotEmpty("cppSamples") },
         { id: "csharp", title: "C#", page: page, parentId: "samples",
-          visible: Rules.nestedSampleListShown, enabled: Rules.listNotEmpty("csharpSamples") },
+          enabled: Rules.listNotEmpty("csharpSamples") },
         { id: "thirdParty", title: "3rd Party", page: page, parentId: "samples",
           enabled: Rules.listNotEmpty("thirdPartySamples") },
-        { id: "docs", title: "Docs", page: page },
-        { id: "tools", title: "Tools", page: page, visible: Rules.toolsShown },
-        { id: "samplesPacks", page: page, entries: function () { return packs },
-          visible: Rules.samplesPackEntriesShown, entryKeyRole: "internalId",
+        { id: "samplesPacks", parentId: "samples", page: page, entries: function () { return packs },
+          entryKeyRole: "internalId",
           entryTitleRole: "title", entryShown: function (context, entry) { return entry.available },
           openEntry: function (page, key) { page.openPack(key) } },
+        { id: "docs", title: "Docs", page: page },
+        { id: "tools", title: "Tools", page: page, visible: Rules.toolsShown },
     ]
 
     ListModel {
@@ -96,21 +96,22 @@ Item {
         function test_entryRules_data() {
             return [
                 { tag: "addon view", assetView: 0, navigationView: 2, filled: [],
-                  title: "Addons", page: "addon", shown: ["demos"], hidden: ["nestedDemos", "script", "cpp", "csharp", "tools"] },
+                  title: "Add-ons", page: "addon", shown: ["demos", "script", "cpp", "csharp", "thirdParty"],
+                  hidden: ["nestedDemos", "tools"] },
                 { tag: "asset view", assetView: 1, navigationView: 2, filled: [],
-                  title: "Assets", page: "asset", shown: ["demos"], hidden: ["nestedDemos", "script"] },
+                  title: "Assets", page: "asset", shown: ["demos", "script"], hidden: ["nestedDemos"] },
                 { tag: "add-on store", assetView: 2, navigationView: 2, filled: [],
-                  title: "Add-Ons", page: "addonStore", shown: ["demos"], hidden: ["script"] },
+                  title: "Add-ons", page: "addonStore", shown: ["demos", "script"], hidden: ["nestedDemos"] },
                 { tag: "no navigation view keeps demos apart", assetView: 2, navigationView: 0,
-                  filled: [], title: "Add-Ons", page: "addonStore", shown: ["demos", "thirdParty"],
-                  hidden: ["nestedDemos", "script", "cpp", "csharp"] },
+                  filled: [], title: "Add-ons", page: "addonStore",
+                  shown: ["demos", "script", "cpp", "csharp", "thirdParty"], hidden: ["nestedDemos"] },
                 { tag: "demos nested", assetView: 0, navigationView: 1, filled: ["cpp"],
-                  title: "Addons", page: "addon",
+                  title: "Add-ons", page: "addon",
                   shown: ["nestedDemos", "script", "cpp", "csharp", "thirdParty"],
                   hidden: ["demos"], enabled: ["cpp"], disabled: ["script", "csharp", "thirdParty"] },
                 { tag: "tools listed", assetView: 0, navigationView: 2, filled: ["tools", "thirdParty"],
-                  title: "Addons", page: "addon", shown: ["tools", "thirdParty"], hidden: [],
-                  enabled: ["thirdParty"], disabled: [] },
+                  title: "Add-ons", page: "addon", shown: ["tools", "thirdParty"], hidden: [],
+                  enabled: ["thirdParty"], disabled: ["script", "cpp", "csharp"] },
             ]
         }
 
@@ -211,8 +212,8 @@ Item {
         function test_samplesPackEntries_data() {
             return [
                 { tag: "separated", navigationView: 2, shown: true },
-                { tag: "nested", navigationView: 1, shown: false },
-                { tag: "none", navigationView: 0, shown: false },
+                { tag: "nested", navigationView: 1, shown: true },
+                { tag: "none", navigationView: 0, shown: true },
             ]
         }
 
@@ -227,6 +228,10 @@ Item {
             if (!data.shown)
                 return
             compare(basics.text, "Basics")
+            // The entries below move down once the packs' entries are laid out.
+            tryVerify(function () {
+                return entry(view, "docs").mapToItem(null, 0, 0).y >= basics.mapToItem(null, 0, basics.height).y
+            })
             mouseClick(basics)
             compare(view.currentId, "samplesPacks")
             verify(basics.current)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.js 1.0 as Js
 import "../fit/TextFit.js" as TextFit
 
 // The queue's captions and bars in the states a user met: a size that becomes known while the bar
@@ -9,6 +10,8 @@ Item {
     id: stage
     width: 800
     height: 600
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Component {
         id: taskComponent
@@ -22,6 +25,11 @@ Item {
     TestCase {
         name: "Queue"
         when: windowShown
+
+        function cleanup() {
+            verify(Translations.use("en"))
+            stage.LayoutMirroring.enabled = false
+        }
 
         function createGroup(task) {
             var component = Qt.createComponent("qrc:/qml/queue/TaskGroup.qml")
@@ -100,6 +108,77 @@ Item {
             verify(value.visible)
             compare(value.x, 0)
             fuzzyCompare(value.width, bar.contentItem.width * 0.13, 0.5)
+        }
+
+        // The share of a bar that its fill covers; a bar that runs its stripe has no fill.
+        function fillShare(bar) {
+            var fill = findChild(bar, "valueBar")
+            if (!fill.visible)
+                return -1
+            // From the start edge of the reading direction.
+            compare(bar.mirrored ? fill.x + fill.width : fill.x, bar.mirrored ? bar.contentItem.width : 0)
+            return fill.width / bar.contentItem.width
+        }
+        // A bar laid out after its stripe started: the stripe must still cross all of it.
+        function verifyStripeCrosses(bar) {
+            verify(bar.indeterminate)
+            var stripe = findChild(bar, "runningStripe")
+            verify(stripe.visible)
+            tryVerify(function () { return stripe.x > bar.contentItem.width / 2 }, 5000, "the stripe stands at " + stripe.x)
+        }
+
+        function test_barsFillToTheirFigure_data() {
+            var rows = []
+            ;["en", "ar"].forEach(function (code) {
+                rows.push({ tag: code + ", a quarter", code: code, current: 1024, total: 4096, percent: 25 })
+                rows.push({ tag: code + ", half", code: code, current: 2048, total: 4096, percent: 50 })
+                rows.push({ tag: code + ", paused at 13%", code: code, current: 13, total: 100, percent: 13,
+                            state: Bro.TaskAdapter.Paused })
+            })
+            return rows
+        }
+        // The group's bar in the column and the row's in the popup cover what their texts say.
+        function test_barsFillToTheirFigure(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            var state = data.state !== undefined ? data.state : Bro.TaskAdapter.Running
+            var task = createTemporaryObject(taskComponent, stage, { current: data.current, total: data.total,
+                                                                     state: state })
+            var group = createGroup(task)
+            group.rightToLeft = data.code === "ar"
+            var row = createRow({ name: "Tessel SDK", category: Bro.TaskAdapter.Download, current: data.current,
+                                  total: data.total, taskState: state, rightToLeft: data.code === "ar" })
+            var percent = Js.Str.formatPercent(data.percent, data.code === "ar")
+            verify(group.caption.endsWith(" " + percent), group.caption)
+            fuzzyCompare(fillShare(findChild(group, "progressBar")), data.percent / 100, 0.01)
+            var text = findChild(row, "progressText")
+            verify(text.visible)
+            var figure = qsTranslate("TaskRow", "%1 of %2").arg(Js.Str.bytesToString(data.current))
+                    .arg(Js.Str.bytesToString(data.total))
+            verify(text.text.endsWith(figure), text.text)
+            fuzzyCompare(fillShare(findChild(row, "progressBar")), data.percent / 100, 0.01)
+        }
+
+        function test_nothingReceivedRunsTheStripeAcross_data() {
+            return [{ tag: "size unknown", total: -1 }, { tag: "size known, hung", total: 4096 }]
+        }
+        // A download that has received nothing runs its stripe across the whole bar in the popup,
+        // which lays the bar out after the stripe started, and so does the column's while the size
+        // is unknown; a known size with nothing received is the column's empty bar at 0%.
+        function test_nothingReceivedRunsTheStripeAcross(data) {
+            var task = createTemporaryObject(taskComponent, stage, { current: 0, total: data.total })
+            var group = createGroup(task)
+            var groupBar = findChild(group, "progressBar")
+            if (data.total > 0) {
+                verify(group.caption.endsWith(" 0%"), group.caption)
+                compare(fillShare(groupBar), 0)
+            } else {
+                verifyStripeCrosses(groupBar)
+            }
+            var row = createRow({ name: "Tessel SDK", category: Bro.TaskAdapter.Download, current: 0,
+                                  total: data.total, width: 0 })
+            row.width = 336
+            verifyStripeCrosses(findChild(row, "progressBar"))
         }
 
         function test_rowSaysWhatTheTaskDoes_data() {

@@ -172,9 +172,12 @@ Item {
             var rows = versionRows(menu)
             compare(findChild(rows[0], "installedMark").opacity, 0)
             compare(findChild(rows[1], "installedMark").opacity, 1)
-            // What a download moves and what the version takes once installed, named as such.
+            // A version not installed claims no installed size: what its download moves, named so.
             compare(findChild(rows[0], "sizeText").text,
-                    qsTranslate("TemplateVersionsMenu", "%1 download, %2 installed").arg("4.0 Kb").arg("8.0 Kb"))
+                    qsTranslate("TemplateVersionsMenu", "%1 download").arg("4.0 Kb"))
+            var installedSize = new RegExp("^" + qsTranslate("TemplateVersionsMenu", "%1 installed")
+                                                   .replace("%1", "[0-9.]+ \\S+") + "$")
+            verify(installedSize.test(findChild(rows[1], "sizeText").text), findChild(rows[1], "sizeText").text)
             compare(findChild(rows[0], "versionAction").text, qsTranslate("TemplateVersionsMenu", "Download"))
             var remove = findChild(rows[1], "versionAction")
             compare(remove.text, qsTranslate("TemplateVersionsMenu", "Delete"))
@@ -186,6 +189,48 @@ Item {
             Bro.Driver.removeUser(installed)
             tryVerify(function () { return remove.enabled })
             compare(remove.opacity, 1)
+        }
+
+        function test_downloadSizeUnknown() {
+            verify(Bro.Driver.fetchCatalogue([{ name: "vehicle-sim", category: "Simulation", title: "Vehicle Sim",
+                                                versions: [{ version: "1.0.0_1", dependency: ["2.21.0"], size: 0 }] }]))
+            var row = versionRows(openMenu(makePage(), "vehicle-sim"))[0]
+            compare(findChild(row, "sizeText").text, "Download size unknown")
+        }
+
+        // Delete asks first; only the dialog's DELETE removes the version.
+        function test_deleteAsksFirst_data() {
+            return [{ tag: "en cancel", code: "en", confirm: false }, { tag: "en delete", code: "en", confirm: true },
+                    { tag: "de delete", code: "de", confirm: true }, { tag: "ar delete", code: "ar", confirm: true }]
+        }
+        function test_deleteAsksFirst(data) {
+            setLanguage(data.code)
+            fetchCatalogue()
+            var installed = Bro.Driver.installTemplate("first-person", "1.0.0_3", "2.20.0")
+            var page = makePage()
+            var menu = openMenu(page, "first-person")
+            mouseClick(findChild(versionRows(menu)[1], "versionAction"))
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.objectName === "templateUninstallDialog" })
+            var dialog = page.openedPopup
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "uninstallText").text,
+                    qsTranslate("TemplateUninstallDialog", "Version %1 of the template \"%2\" will be deleted from this computer.")
+                    .arg("1.0.0_3").arg("First Person"))
+            verify(Bro.Template.isTemplateInstalled(installed))
+            var cancel = findChild(dialog, "cancelButton")
+            var remove = findChild(dialog, "deleteButton")
+            // Both buttons whole and inside the dialog, the longest texts too.
+            ;[cancel, remove].forEach(function (button) {
+                var left = button.mapToItem(dialog.contentItem, 0, 0).x
+                verify(left >= -dialog.leftPadding && left + button.width <= dialog.width, button.text)
+                verify(button.implicitWidth <= button.width, button.text)
+            })
+            mouseClick(data.confirm ? remove : cancel)
+            tryCompare(dialog, "opened", false)
+            if (data.confirm)
+                tryVerify(function () { return !Bro.Template.isTemplateInstalled(installed) })
+            else
+                verify(Bro.Template.isTemplateInstalled(installed))
         }
 
         // The labelled sizes, longest in German, keep clear of the row's button.
@@ -402,22 +447,34 @@ Item {
             compare(Bro.Settings.stored, ["/data/t"])
         }
 
-        // Everything the dialog can show, in the smallest window the application allows: the form
-        // scrolls inside the dialog and its buttons stay inside the window.
-        function test_advancedSettingsKeepTheButtonsInTheSmallestWindow_data() {
-            return [{ tag: "en", code: "en" }, { tag: "de", code: "de" }, { tag: "ar", code: "ar" }]
+        function test_advancedSettingsKeepTheButtonsInTheWindow_data() {
+            var rows = []
+            ;["en", "de", "ar"].forEach(function (code) {
+                rows.push({ tag: code + ", from the catalogue", code: code, template: "first-person" })
+                rows.push({ tag: code + ", shipped with the SDK", code: code, template: "empty_cpp" })
+            })
+            return rows
         }
-        function test_advancedSettingsKeepTheButtonsInTheSmallestWindow(data) {
+        // Everything the dialog can show, opened in the default window and then in every height
+        // from the smallest the application allows to a large screen: the form scrolls inside the
+        // dialog's frame, its scroll bar runs beside it from its top, and the buttons stay inside
+        // the window.
+        function test_advancedSettingsKeepTheButtonsInTheWindow(data) {
             setLanguage(data.code)
-            root.width = 1024
-            root.height = 640
-            fetchCatalogue()
-            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            root.width = 1335
+            root.height = 834
+            var sdk = "tessel-221"
+            if (data.template === "empty_cpp") {
+                sdk = Bro.Driver.installSdk(sdk, "2.21.0", ["empty_cpp"])
+                verify(sdk !== "")
+            } else {
+                fetchCatalogue()
+                verify(Bro.Driver.fetchSdks([{ id: sdk, version: "2.21.0" }]))
+            }
             var page = makePage()
-            var dialog = page.openCreateDialog(card(page, "first-person").snapshot())
+            var dialog = page.openCreateDialog(card(page, data.template).snapshot())
             tryCompare(dialog, "opened", true)
-            tryCompare(dialog, "sdkId", "tessel-221")
-            compare(dialog.parent.height, 640)
+            tryCompare(dialog, "sdkId", sdk)
             dialog.availableFeatures = Pr.Enum.Feature.ComponentSystem | Pr.Enum.Feature.BuildTool
                     | Pr.Enum.Feature.RuntimesGenerator | Pr.Enum.Feature.FerrowDistributed
                     | Pr.Enum.Feature.EditorPlugin | Pr.Enum.Feature.EnginePlugin | Pr.Enum.Feature.AiDocs
@@ -425,25 +482,45 @@ Item {
             verify(child(dialog, "featuresSection").visible)
             child(dialog, "editorPluginBlock").checked = true
             child(dialog, "enginePluginBlock").checked = true
-            waitForRendering(dialog.contentItem)
-            ;["acceptButton", "cancelButton"].forEach(function (name) {
-                var button = child(dialog, name)
-                var place = button.mapToItem(dialog.parent, 0, 0)
-                verify(place.x >= 0 && place.x + button.width <= dialog.parent.width, name + " across")
-                verify(place.y >= 0 && place.y + button.height <= dialog.parent.height, name + " down")
-            })
-            verify(dialog.y >= 0 && dialog.y + dialog.height <= dialog.parent.height)
-            // The wheel brings the last of the form into view, inside the dialog's frame.
             var scroll = child(dialog, "formScroll")
-            verify(scroll.contentHeight > scroll.height)
             var last = child(dialog, "pluginsButton")
-            for (var i = 0; i < 20 && !scroll.atYEnd; ++i)
-                mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
-            tryVerify(function () { return scroll.atYEnd })
-            var shown = last.mapToItem(scroll, 0, 0)
-            verify(shown.y >= 0 && shown.y + last.height <= scroll.height)
-            var inDialog = scroll.mapToItem(dialog.parent, 0, scroll.height)
-            verify(inDialog.y <= dialog.y + dialog.height)
+            // First where it was opened, then height by height, and in the smallest window.
+            ;[[1335, 834], [1335, 667], [1335, 834], [1335, 1000], [1335, 1440], [1068, 667]].forEach(function (size) {
+                root.width = size[0]
+                root.height = size[1]
+                var at = size[0] + "x" + size[1] + ": "
+                waitForRendering(dialog.contentItem)
+                compare(dialog.parent.height, size[1])
+                verify(dialog.y >= 0 && dialog.y + dialog.height <= dialog.parent.height, at + "the dialog")
+                var lowest = 0
+                ;["acceptButton", "cancelButton"].forEach(function (name) {
+                    var button = child(dialog, name)
+                    var place = button.mapToItem(dialog.parent, 0, 0)
+                    verify(place.x >= 0 && place.x + button.width <= dialog.parent.width, at + name + " across")
+                    verify(place.y >= 0 && place.y + button.height <= dialog.parent.height, at + name + " down")
+                    verify(place.y + button.height <= dialog.y + dialog.height, at + name + " in the frame")
+                    lowest = place.y
+                })
+                // The form's view ends above the buttons, inside the frame.
+                var view = scroll.mapToItem(dialog.parent, 0, 0)
+                verify(view.y >= dialog.y && view.y + scroll.height <= lowest, at + "the form's view")
+                var bar = child(dialog, "formScrollBar")
+                if (scroll.contentHeight > scroll.height) {
+                    verify(bar.visible, at + "the scroll bar")
+                    var barAt = bar.mapToItem(dialog.parent, 0, 0)
+                    compare(Math.round(barAt.y), Math.round(view.y), at + "the scroll bar's top")
+                    compare(Math.round(bar.height), Math.round(scroll.height), at + "the scroll bar's length")
+                    // The wheel brings the last of the form into view.
+                    scroll.contentY = 0
+                    for (var i = 0; i < 40 && !scroll.atYEnd; ++i)
+                        mouseWheel(scroll, scroll.width / 2, scroll.height / 2, 0, -120)
+                    tryVerify(function () { return scroll.atYEnd }, 5000, at + "the wheel reaches the end")
+                } else {
+                    verify(!bar.visible, at + "a scroll bar for a form that fits")
+                }
+                var shown = last.mapToItem(scroll, 0, 0)
+                verify(shown.y >= 0 && shown.y + last.height <= scroll.height, at + "the last button of the form")
+            })
         }
 
         function test_refusedRequestKeepsTheDialogOpen() {

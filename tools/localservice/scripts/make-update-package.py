@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Puts a real update package of Quillory into a copy of the local service's data folder: the
-installed tree's "browser2/" (as `cmake --install` lays it out, modes kept) under the manifest of
-the Linux build of make-demo-archives.py, at downloads/browser/<id>.zip, and gives browsers.json
-that archive's sizes. Installing the offered update from that copy then replaces the installation
-for real.
+installed tree's "browser2/" (as `cmake --install` lays it out, modes kept) with the program of the
+offered build (the installed component "next_build") in place of the installed one, under the
+manifest of the Linux build of make-demo-archives.py, at downloads/browser/<id>.zip, and gives
+browsers.json that archive's sizes. Installing the offered update from that copy then replaces the
+installation for real, with a program that reports the offered build.
 
-    make-update-package.py --install <prefix> --data <copy of the data folder>
+    make-update-package.py --install <prefix> --program <next build's Quillory> --data <copy of the data folder>
 """
 
 import argparse
@@ -36,7 +37,7 @@ def entry(top, relative, mode):
     return info
 
 
-def package(install, top, manifest):
+def package(install, program, top, manifest):
     """The zip and the bytes its files take on disk, rounded up to whole blocks."""
     buffer = io.BytesIO()
     unpacked = 0
@@ -55,7 +56,7 @@ def package(install, top, manifest):
                 if stat.S_ISLNK(info.st_mode):
                     archive.writestr(entry(top, f"{relative}/{name}", 0o120777), os.readlink(path))
                     continue
-                data = path.read_bytes()
+                data = program.read_bytes() if path == install / "browser2" / "Quillory" else path.read_bytes()
                 archive.writestr(entry(top, f"{relative}/{name}", 0o100000 | stat.S_IMODE(info.st_mode)), data)
                 unpacked += -(-len(data) // DEMO.BLOCK) * DEMO.BLOCK
     return buffer.getvalue(), unpacked
@@ -64,6 +65,7 @@ def package(install, top, manifest):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--install", required=True, type=pathlib.Path)
+    parser.add_argument("--program", required=True, type=pathlib.Path)
     parser.add_argument("--data", required=True, type=pathlib.Path)
     args = parser.parse_args()
 
@@ -71,7 +73,7 @@ def main():
     package_name = f"quillory-{browser['version']}-{browser['os']}.zip"
     fields = dict(browser, resource="browser", browser_version=browser["version"], package=package_name)
     package_id = f"{browser['os']}{browser['build']}"
-    archive, unpacked = package(args.install.resolve(), package_id, DEMO.browser_manifest(fields))
+    archive, unpacked = package(args.install.resolve(), args.program, package_id, DEMO.browser_manifest(fields))
 
     target = args.data / "downloads" / "browser" / f"{package_id}.zip"
     target.parent.mkdir(parents=True, exist_ok=True)

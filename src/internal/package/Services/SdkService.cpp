@@ -5,6 +5,7 @@
 #include <package/PackageSize.h>
 #include <package/PathComponent.h>
 #include <package/Sdk.h>
+#include <package/private/Names.h>
 #include <package/private/TaskRecords.h>
 #include <package/private/Tasks/UpgradeTask.h>
 
@@ -16,6 +17,12 @@ namespace Pk {
 namespace {
 
 constexpr char UPGRADE_GROUP[] = "sdk/upgrade";
+
+// The queue lists one task per SDK version: the name alone would not tell them apart.
+QString sdkTaskName(const Sdk &sdk)
+{
+    return Private::computeShortSdkName(sdk.name) + QLatin1Char(' ') + QString::fromUtf8(sdk.version);
+}
 
 } // namespace
 
@@ -68,13 +75,13 @@ void SdkService::deinit()
 
 Result<void> SdkService::install(const Sdk &sdk, const QString &folder)
 {
-    return installPackage(sdk.id, internalName(sdk), sdk.name,
+    return installPackage(sdk.id, internalName(sdk), sdkTaskName(sdk),
                           addPackageSizes(sdk.size, sdk.uncompressed_size), folder);
 }
 
 bool SdkService::uninstall(const Sdk &sdk, QString path)
 {
-    return uninstallPackage(sdk.id, sdk.name, std::move(path));
+    return uninstallPackage(sdk.id, sdkTaskName(sdk), std::move(path));
 }
 
 Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
@@ -83,7 +90,7 @@ Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
     if (!isSafePathComponent(id))
         return tl::make_unexpected(Error::InvalidPackage);
     // The new SDK goes to the data location wherever the old one lies.
-    auto installing = installPackage(target.id, internalName(target), target.name,
+    auto installing = installPackage(target.id, internalName(target), sdkTaskName(target),
                                      addPackageSizes(target.size, target.uncompressed_size), {});
     if (!installing)
         return installing;

@@ -37,8 +37,11 @@ std::unique_ptr<PluginModel> PluginModel::create(const Sdk &sdk, AppTemplate /*a
         normalizePluginName(name);
     auto *root = new QtExtras::TreeItem;
     for (const PluginInfo &plugin : SdkMetaProvider::getPlugins(sdk)) {
-        if (hasBrakmorPlugin(plugin.name, sdk, Precision::Float))
-            root->pushBack(new Item(plugin, preselected.contains(plugin.name)));
+        // A chosen plugin stays listed even when the SDK folder lacks it, so that it can be
+        // seen and taken away.
+        const bool chosen = preselected.contains(plugin.name);
+        if (chosen || hasBrakmorPlugin(plugin.name, sdk, Precision::Float))
+            root->pushBack(new Item(plugin, chosen));
     }
     return std::make_unique<PluginModel>(root);
 }

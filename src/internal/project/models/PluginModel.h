@@ -38,9 +38,10 @@ public:
     // Takes ownership of a tree of plugin items.
     explicit PluginModel(QtExtras::TreeItem *root, QObject *parent = nullptr);
 
-    // Only the plugins of the metadata whose float build the SDK folder holds, in the metadata's
-    // order; a preselected name may carry the "Brakmor" prefix. Every template is offered the
-    // same plugins.
+    // The plugins of the metadata whose float build the SDK folder holds, and the preselected
+    // ones of the metadata (checked) even when it does not, in the metadata's order; a
+    // preselected name may carry the "Brakmor" prefix. Every template is offered the same
+    // plugins.
     static std::unique_ptr<PluginModel> create(const Sdk &sdk, AppTemplate appTemplate,
                                                QStringList preselected);
 

@@ -90,25 +90,29 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 0);
     }
 
-    // The SDK folder decides which plugins are offered; the metadata decides their order.
+    // The SDK folder and the choice decide which plugins are offered; the metadata decides their
+    // order.
     void createOffersThePluginsTheSdkHolds_data()
     {
         QTest::addColumn<quint16>("internalVersion");
         QTest::addColumn<QStringList>("preselected");
+        QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("checked");
 
         QTest::newRow("plugins in their own folders")
             << quint16(56) << QStringList{"BrakmorWebStream", "Steam", "Ghost"}
-            << QStringList{"WebStream"};
+            << QStringList{"OpenVR", "Steam", "WebStream"} << QStringList{"Steam", "WebStream"};
         QTest::newRow("plugins in bin") << quint16(53) << QStringList{"OpenVR"}
-                                        << QStringList{"OpenVR"};
-        QTest::newRow("nothing preselected") << quint16(56) << QStringList{} << QStringList{};
+                                        << QStringList{"OpenVR", "WebStream"} << QStringList{"OpenVR"};
+        QTest::newRow("nothing preselected") << quint16(56) << QStringList{}
+                                             << QStringList{"OpenVR", "WebStream"} << QStringList{};
     }
 
     void createOffersThePluginsTheSdkHolds()
     {
         QFETCH(quint16, internalVersion);
         QFETCH(QStringList, preselected);
+        QFETCH(QStringList, listed);
         QFETCH(QStringList, checked);
 
         Fakes::SdkTree::Description description;
@@ -123,9 +127,46 @@ private Q_SLOTS:
             PluginModel::create(tree.sdk(), Pr::AppTemplate::Vr, preselected);
         const auto tester = Fakes::startModelTester(model.get());
 
-        QCOMPARE(column(*model, PluginModel::IdRole), (QStringList{"OpenVR", "WebStream"}));
+        QCOMPARE(column(*model, PluginModel::IdRole), listed);
         QCOMPARE(checkedNames(*model), checked);
         QVERIFY(!model->QObject::parent());
+    }
+
+    // A project's plugins that its SDK folder lacks are listed ticked, beside the SDK's others
+    // unticked, each with its name and description; unticking one leaves it out of the choice.
+    void createListsTheChosenPluginsTheSdkLacks()
+    {
+        Fakes::SdkTree::Description description;
+        description.internalVersion = 56;
+        description.edition = Pr::Edition::Orrery;
+        description.parts = Fakes::SdkTree::Part::Plugins;
+        description.plugins = QStringList{"WebStream", "Telemetry"};
+        const Fakes::SdkTree tree(description);
+        QVERIFY(tree.isValid());
+        const QStringList chosen{"Separate",   "OpenVR", "BrakmorSurround", "SSLSocket",
+                                 "VrpnClient", "Replay", "Telemetry",       "Geodetics"};
+
+        const std::unique_ptr<PluginModel> model =
+            PluginModel::create(tree.sdk(), Pr::AppTemplate::Empty, chosen);
+        const auto tester = Fakes::startModelTester(model.get());
+
+        QCOMPARE(column(*model, PluginModel::IdRole),
+                 (QStringList{"Separate", "OpenVR", "Surround", "SSLSocket", "VrpnClient",
+                              "WebStream", "Replay", "Telemetry", "Geodetics"}));
+        QCOMPARE(checkedNames(*model),
+                 (QStringList{"Separate", "OpenVR", "Surround", "SSLSocket", "VrpnClient",
+                              "Replay", "Telemetry", "Geodetics"}));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            QVERIFY(!index.data(PluginModel::IdRole).toString().isEmpty());
+            QVERIFY2(!index.data(PluginModel::InfoRole).toString().isEmpty(),
+                     qPrintable(index.data(PluginModel::IdRole).toString()));
+        }
+
+        const int surround = column(*model, PluginModel::IdRole).indexOf("Surround");
+        QVERIFY(model->setData(model->index(surround, 0), false, PluginModel::CheckedRole));
+        QCOMPARE(checkedNames(*model).size(), 7);
+        QVERIFY(!checkedNames(*model).contains("Surround"));
     }
 
     void roleNames()

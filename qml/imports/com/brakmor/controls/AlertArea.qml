@@ -11,17 +11,13 @@ Rectangle {
     property int level: 2
     property url iconSource: level >= 2 ? "qrc:/icons/warning-triangle.svg" : "qrc:/icons/info-icon.svg"
 
-    // The room a form keeps for its warning while there is none, so that a warning that comes
-    // moves no field under the pointer; 0 hides the area while it has no text.
-    property real reservedHeight: 0
     readonly property bool shown: text !== ""
 
     signal linkActivated(string link)
 
-    visible: shown || reservedHeight > 0
+    visible: shown
     implicitWidth: 400
-    implicitHeight: Math.max(reservedHeight,
-                             shown ? Math.max(message.implicitHeight, icon.height) + 2 * Theme.Metrics.grid : 0)
+    implicitHeight: shown ? Math.max(message.implicitHeight, icon.height) + 2 * Theme.Metrics.grid : 0
     radius: Theme.Metrics.radius
     color: shown ? Theme.Palette.levelBackground(level) : "transparent"
     Accessible.role: Accessible.AlertMessage

@@ -15,6 +15,11 @@ T.Popup {
     property alias buttons: buttonRow.data
     // The height of the title row, for a body that fills what the buttons leave.
     readonly property alias headerHeight: titleRow.height
+    // The most a body may take for the dialog to stay inside the window with its title and its
+    // buttons; a longer body scrolls within it.
+    readonly property real bodyRoom: (parent ? parent.height - 2 * Theme.Metrics.grid : Infinity)
+                                     - topPadding - bottomPadding - titleRow.height - frame.spacing
+                                     - (buttonRow.visible ? buttonRow.height + frame.spacing : 0)
     // The button Return presses when no button has focus; by default the last one of the row.
     property Item defaultButton: null
     readonly property Item effectiveDefaultButton: defaultButton !== null ? defaultButton : lastButton()
@@ -93,6 +98,9 @@ T.Popup {
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
+    // Bound, not left to the implicit height: once the popup has placed itself, it no longer
+    // follows a body that grows, such as a form that unfolds its advanced settings.
+    height: parent ? Math.min(implicitHeight, parent.height - 2 * Theme.Metrics.grid) : implicitHeight
     modal: true
     focus: true
     closePolicy: T.Popup.CloseOnEscape

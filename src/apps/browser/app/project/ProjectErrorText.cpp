@@ -177,7 +177,9 @@ QString mapFilePathError(Pr::Error error)
 QString typedNameRefusal(const QString &name)
 {
     if (name.toUtf8().size() > Pr::MAX_PROJECT_NAME_BYTES)
-        return QObject::tr("Project name is too long.");
+        return QObject::tr("Project name is too long: %1 characters at most, fewer with letters "
+                           "outside the Latin alphabet.")
+            .arg(Pr::MAX_PROJECT_NAME_BYTES);
     if (const auto valid = Pr::isValidFileName(name); !valid)
         return mapFileNameError(valid.error(), name);
     return {};

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QTest::newRow("blanks only") << "   " << "Game" << "Please provide a project name";
         QTest::newRow("reserved") << "main" << "Game" << "Project name \"main\" is reserved.";
         QTest::newRow("too long") << QString(Pr::MAX_PROJECT_NAME_BYTES + 1, 'a') << "Game"
-                                  << "Project name is too long.";
+                                  << QStringLiteral("Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.").arg(Pr::MAX_PROJECT_NAME_BYTES);
     }
 
     void aRenameKeepsOnlyTheTrimmedDisplayName()

@@ -4,6 +4,7 @@
 #include "PresenterFixture.h"
 
 #include <fakes/base/LogCapture.h>
+#include <project/NameRules.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("text");
-        QTest::newRow("237 bytes") << QString(237, 'a') << "Local" << "Project name is too long.";
+        QTest::newRow("237 bytes") << QString(237, 'a') << "Local"
+                                   << QStringLiteral("Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.").arg(Pr::MAX_PROJECT_NAME_BYTES);
         QTest::newRow("quote") << "a\"b" << "Local"
                                << "Project name may contain only letters, numbers, spaces, hyphens (-) and "
                                   "underscores (_). It cannot start with a digit or a hyphen.";

@@ -1,4 +1,5 @@
 // The presenter over the real REST client against the local service in this process.
+#include <browser/app/session/MirrorConfig.h>
 #include <browser/app/session/SessionPresenter.h>
 
 #include <base/Version.h>
@@ -8,6 +9,7 @@
 #include <fakes/utils/NotifyService.h>
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
+#include <qtextras/modelview/KeyValueModel.h>
 #include <rest/RestService.h>
 
 #include <QNetworkAccessManager>
@@ -79,7 +81,14 @@ private Q_SLOTS:
         if (error.isEmpty()) {
             QCOMPARE(client.presenter->getState(), State::AuthorizedOnline);
             QCOMPARE(client.presenter->user().value<Cr::User>().login, QString("demo"));
-            QCOMPARE(client.presenter->getCDN(), QString("eu-central"));
+            // Options names the download server that serves: the local service, as sign-in calls it.
+            Base::waitResult(client.presenter->initCDNs());
+            const std::unique_ptr<QAbstractItemModel> cdns(client.presenter->createCDNsModel());
+            QCOMPARE(cdns->rowCount(), 1);
+            QCOMPARE(cdns->index(0, 0).data(QtExtras::KeyValueModelRoles::KeyRole).toString(), client.presenter->getCDN());
+            const auto mirrors = App::readMirrors(QStringLiteral(LOCALSERVICE_MIRRORS));
+            QVERIFY(mirrors && !mirrors->isEmpty());
+            QCOMPARE(cdns->index(0, 0).data(QtExtras::KeyValueModelRoles::ValueRole).toString(), mirrors->first().name);
             QVERIFY(!client.tokens->token.isEmpty());
             QCOMPARE(config.getValue("session/username"), QVariant("demo"));
         } else {

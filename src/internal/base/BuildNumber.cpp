@@ -1,0 +1,7 @@
+#include "base/Version.h"
+
+namespace Base::Version {
+
+const char buildNumber[] = QUILLORY_BUILD_NUMBER_TEXT;
+
+} // namespace Base::Version
