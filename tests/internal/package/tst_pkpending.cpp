@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(f->rest.lastTransfer() == nullptr);
         const QJsonObject saved = record(f->config, "sdk/download/sdk-a");
         const QString zip = f->path("lib/.tmp/") + Pk::internalName(makeSdk("sdk-a")) + ".zip";
-        QCOMPARE(saved["name"].toString(), QStringLiteral("SDK sdk-a"));
+        QCOMPARE(saved["name"].toString(), "SDK sdk-a " + QString::number(qHash(QByteArray("sdk-a"))));
         QCOMPARE(saved["arch_path"].toString(), zip);
         QCOMPARE(saved["arch_curr_bytes"].toInt(), 100);
         QCOMPARE(saved["arch_total_bytes"].toInt(), archive.size());
@@ -163,7 +163,7 @@ private Q_SLOTS:
         restart();
         const QJsonObject saved = record(f->config, "sdk/unzip/sdk-a");
         const QString folder = f->dataLocation() + "/sdks/" + Pk::internalName(makeSdk("sdk-a"));
-        QCOMPARE(saved["name"].toString(), QStringLiteral("SDK sdk-a"));
+        QCOMPARE(saved["name"].toString(), "SDK sdk-a " + QString::number(qHash(QByteArray("sdk-a"))));
         QCOMPARE(saved["dst_path"].toString(), folder);
         QVERIFY(QFileInfo(saved["zip_path"].toString()).isFile());
         QVERIFY(saved["extracted_entries"].toInt() <= 401);
