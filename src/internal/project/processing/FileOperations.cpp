@@ -129,14 +129,11 @@ struct FileToCopy
 // file is free.
 bool divertUserChange(FileToCopy &file, const QString &root, const FileList &list)
 {
-    if (!isChangedByUser(root, file.relative, list))
-        return true;
-    const QString side = sideFileOf(root, file.relative, list);
-    if (side.isEmpty()) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(file.relative);
+    const QString side = placeOfCopy(root, file.relative, list);
+    if (side.isEmpty())
         return false;
-    }
+    if (side == file.relative)
+        return true;
     if (!file.destination.isEmpty())
         file.destination = Fs::join(QFileInfo(file.destination).path(), QFileInfo(side).fileName());
     file.relative = side;
@@ -165,11 +162,8 @@ bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &
             complete = false;
             continue;
         }
-        if (written[i].relative != files[i].relative) {
-            // The user's file stays recorded with the stamp it had, so that it reads as theirs later.
-            recordCopy(list, files[i].relative, tag, os);
-            list.divert(files[i].relative, written[i].relative);
-        }
+        if (written[i].relative != files[i].relative)
+            recordKeptChange(list, files[i].relative, written[i].relative, tag, os);
         recordWrittenFile(list, written[i].relative, tag, os);
     }
     return complete;

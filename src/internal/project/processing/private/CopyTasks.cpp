@@ -3,8 +3,6 @@
 #include "FolderSize.h"
 #include "UserChanges.h"
 
-#include <project/Logging.h>
-
 #include <project/processing/DestinationGuard.h>
 
 #include <fs/Utils.h>
@@ -36,24 +34,16 @@ void CopyFileTask::run()
 
 void CopyFileTask::copy()
 {
-    m_written = m_relative;
-    if (replacesDestination() && isChangedByUser(m_root, m_relative, m_fileList))
-        m_written = sideFileOf(m_root, m_relative, m_fileList);
+    m_written = replacesDestination() ? placeOfCopy(m_root, m_relative, m_fileList) : m_relative;
     m_failed = m_written.isEmpty() || !copyUnrecorded(m_written);
-    if (m_written.isEmpty())
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(m_relative);
 }
 
 void CopyFileTask::record()
 {
     if (m_failed)
         return;
-    if (m_written != m_relative) {
-        // The user's file stays recorded with the stamp it had, so that it reads as theirs later.
-        recordCopy(m_fileList, m_relative, m_tag, m_os);
-        m_fileList.divert(m_relative, m_written);
-    }
+    if (m_written != m_relative)
+        recordKeptChange(m_fileList, m_relative, m_written, m_tag, m_os);
     if (m_wrote)
         recordWrittenFile(m_fileList, m_written, m_tag, m_os);
     else

@@ -2,6 +2,9 @@
 
 #include "FileListTasks.h"
 
+#include <project/Logging.h>
+#include <project/processing/FileOperations.h>
+
 #include <fs/Utils.h>
 
 #include <QFile>
@@ -41,6 +44,24 @@ QString sideFileOf(const QString &root, const QString &relative, const FileList 
             return side;
     }
     return {};
+}
+
+QString placeOfCopy(const QString &root, const QString &relative, const FileList &list)
+{
+    if (!isChangedByUser(root, relative, list))
+        return relative;
+    const QString side = sideFileOf(root, relative, list);
+    if (side.isEmpty())
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
+    return side;
+}
+
+void recordKeptChange(FileList &list, const QString &relative, const QString &sideFile,
+                      const QString &tag, Utils::OsType os)
+{
+    recordCopy(list, relative, tag, os);
+    list.divert(relative, sideFile);
 }
 
 } // namespace Pr::Private
