@@ -12,7 +12,7 @@ Ui.Card {
     property var row: null
     property bool upgradable: true
     // A row whose upgrade is otherwise offered only under the pointer names it in its menu too,
-    // where the keyboard reaches it and no neighbouring row covers it.
+    // where the keyboard reaches it.
     property bool upgradeInMenu: false
 
     signal runClicked()

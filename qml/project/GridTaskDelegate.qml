@@ -101,12 +101,11 @@ Ui.Card {
     }
     Ui.UHButton {
         objectName: "cancelTaskButton"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 95
-        anchors.rightMargin: 95
         anchors.bottomMargin: 25
+        // 95 from either side of a card of the usual width; on a narrower one as wide as its text.
+        width: Math.max(implicitWidth, parent.width - 2 * 95)
         height: 80 - 2 * 25
         type: Ui.UHButton.Grey
         visible: card.row ? card.row.taskCancellable : false

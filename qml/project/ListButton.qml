@@ -10,11 +10,16 @@ T.AbstractButton {
     property color color: Theme.Palette.lightGreen
     property color hoverColor: Theme.Palette.browserGreen
     property bool toolTipEnabled: true
+    // Room at the button's end (its left end when mirrored) for a button of its own, such as the
+    // options of its action: the icon and the text are centred in what is left.
+    property real endSpace: 0
     readonly property color contentColor: !enabled ? Theme.Palette.silverSand
                                                    : hovered ? Theme.Palette.white : Theme.Palette.anthracite
 
     implicitWidth: 140
     implicitHeight: 48
+    leftPadding: mirrored ? endSpace : 0
+    rightPadding: mirrored ? 0 : endSpace
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     icon.width: 24
@@ -30,6 +35,7 @@ T.AbstractButton {
     }
     contentItem: Item {
         Row {
+            objectName: "listButtonContent"
             anchors.centerIn: parent
             spacing: 4
             Ui.ColorIcon {

@@ -20,9 +20,14 @@ BaseDelegate {
                                          : upgradable ? "upgrade"
                                          : row.isSamplesPackBased ? "samples" : ""
     readonly property bool hasIde: row ? row.hasIde : false
+    // What the strip's offer stays within, such as the list; the window when none.
+    property Item popupArea: null
     readonly property bool rowHovered: hovered || buttons.hovered
-    // The buttons show only their icons when the row cannot hold their texts.
-    readonly property bool iconOnly: width < nameColumn.anchors.leftMargin + 100 + 170 + 125 + 2 * 8 + (hasIde ? 170 + 8 : 0) + 48
+    // The buttons show only their icons when the row cannot hold their texts beside the name's
+    // least width.
+    readonly property bool iconOnly: width < nameColumn.anchors.leftMargin + 100 + nameColumn.anchors.rightMargin
+                                             + 170 + 1 + 125 + (hasIde ? 170 + 1 : 0)
+                                             + buttons.anchors.rightMargin + kebab.width + kebab.anchors.rightMargin
 
     function startRename() {
         nameEdit.startEdit()
@@ -31,7 +36,6 @@ BaseDelegate {
     objectName: "projectRow"
     implicitWidth: 304
     implicitHeight: 48
-    z: stripHover.containsMouse || popupHover.containsMouse ? 2 : 0
     upgradable: row ? !row.isSamplesPackBased && row.upgradeAvailable && !row.unsupportedSdk : false
     upgradeInMenu: stripState === "upgrade"
     onStartRenameRequested: startRename()
@@ -92,53 +96,98 @@ BaseDelegate {
             hoverEnabled: true
         }
     }
-    Rectangle {
+    // The offer at the strip, in the window's overlay: over the rows below it, which a row's own
+    // item would lie under, and past the row's edge, which clips what the row holds.
+    T.Popup {
         id: stripPopup
         objectName: "stripPopup"
+
         readonly property bool rightToLeft: rowItem.LayoutMirroring.enabled
-        x: strip.x + (rightToLeft ? strip.width / 2 - width : strip.width / 2)
-        y: strip.height / 2
+        readonly property bool pointed: strip.visible && strip.state !== "samples"
+                                        && (stripHover.containsMouse || popupHover.containsMouse)
+
+        function closeUnlessPointed() {
+            if (!pointed)
+                close()
+        }
+
+        // From the strip's centre away from the row's start, and upwards where the area below
+        // would not hold it.
+        function place() {
+            var overlay = parent
+            if (!overlay)
+                return
+            var at = strip.mapToItem(overlay, strip.width / 2, strip.height / 2)
+            var area = rowItem.popupArea ? rowItem.popupArea.mapToItem(overlay, 0, 0, rowItem.popupArea.width,
+                                                                        rowItem.popupArea.height)
+                                         : Qt.rect(0, 0, overlay.width, overlay.height)
+            var left = rightToLeft ? at.x - width : at.x
+            x = Math.max(area.x, Math.min(left, area.x + area.width - width))
+            var top = at.y + height <= area.y + area.height ? at.y : at.y - height
+            y = Math.max(area.y, Math.min(top, area.y + area.height - height))
+        }
+
+        parent: T.Overlay.overlay
         width: strip.state === "unsupported" ? 304 : Math.max(264, popupColumn.implicitWidth + 32)
         height: strip.state === "unsupported" ? 104 : popupColumn.implicitHeight + 32
-        visible: strip.visible && strip.state !== "samples" && (stripHover.containsMouse || popupHover.containsMouse)
-        color: Theme.Palette.white
-        border.color: Theme.Palette.gainsboro
-        radius: Theme.Metrics.radius
-        MouseArea {
-            id: popupHover
-            anchors.fill: parent
-            hoverEnabled: true
-            enabled: stripPopup.visible
+        padding: 0
+        margins: 0
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: T.Popup.NoAutoClose
+        // The pointer leaves the strip before it enters the offer that opened over it: the offer
+        // closes only once the pointer has settled elsewhere.
+        onPointedChanged: {
+            if (pointed)
+                open()
+            else
+                Qt.callLater(closeUnlessPointed)
         }
-        Column {
-            id: popupColumn
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: Theme.Metrics.grid
-            ProjectNotice {
-                width: parent.width
-                color: strip.state === "unsupported" ? Theme.Palette.redDanger : Theme.Palette.anthracite
-                text: strip.state === "unsupported" ? Texts.unsupportedSdk(Bro.Links.olderProjects)
-                      : strip.state === "upgrade"
-                        ? qsTr("The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.")
-                        : rowItem.row && rowItem.row.foreignOs
-                          ? qsTr("This project was created on a different Operating System. Enable cross-OS support to build and run it here.")
-                          : qsTr("This cross-OS project requires an upgrade for the current Operating System before it can run.")
-            }
-            Ui.UHButton {
-                objectName: "stripPopupButton"
-                visible: strip.state === "upgrade" || strip.state === "crossOs"
-                width: Math.max(216, implicitWidth)
-                height: 32
-                type: Ui.UHButton.Green
-                text: strip.state === "upgrade" ? qsTr("CONFIGURE AND UPGRADE")
-                      : rowItem.row && rowItem.row.foreignOs ? qsTr("MAKE CROSS-OS") : qsTr("UPGRADE CROSS-OS")
-                onClicked: {
-                    if (strip.state === "upgrade")
-                        rowItem.configureClicked(true, true)
-                    else
-                        rowItem.crossOsUpgradeClicked()
+        onAboutToShow: place()
+        // Its text settles its height once laid out at its width.
+        onWidthChanged: if (visible) place()
+        onHeightChanged: if (visible) place()
+        background: Rectangle {
+            color: Theme.Palette.white
+            border.color: Theme.Palette.gainsboro
+            radius: Theme.Metrics.radius
+        }
+        // Holds the button, so that the pointer on its way to the button stays over the offer.
+        contentItem: MouseArea {
+            id: popupHover
+            hoverEnabled: true
+            Column {
+                id: popupColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: Theme.Metrics.grid
+                ProjectNotice {
+                    width: parent.width
+                    color: strip.state === "unsupported" ? Theme.Palette.redDanger : Theme.Palette.anthracite
+                    text: strip.state === "unsupported" ? Texts.unsupportedSdk(Bro.Links.olderProjects)
+                          : strip.state === "upgrade"
+                            ? qsTr("The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.")
+                            : rowItem.row && rowItem.row.foreignOs
+                              ? qsTr("This project was created on a different Operating System. Enable cross-OS support to build and run it here.")
+                              : qsTr("This cross-OS project requires an upgrade for the current Operating System before it can run.")
+                }
+                Ui.UHButton {
+                    objectName: "stripPopupButton"
+                    anchors.left: parent.left
+                    visible: strip.state === "upgrade" || strip.state === "crossOs"
+                    width: Math.max(216, implicitWidth)
+                    height: 32
+                    type: Ui.UHButton.Green
+                    text: strip.state === "upgrade" ? qsTr("CONFIGURE AND UPGRADE")
+                          : rowItem.row && rowItem.row.foreignOs ? qsTr("MAKE CROSS-OS") : qsTr("UPGRADE CROSS-OS")
+                    onClicked: {
+                        if (strip.state === "upgrade")
+                            rowItem.configureClicked(true, true)
+                        else
+                            rowItem.crossOsUpgradeClicked()
+                    }
                 }
             }
         }
@@ -165,7 +214,9 @@ BaseDelegate {
                     id: nameEdit
                     objectName: "projectName"
                     anchors.left: parent.left
-                    width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + Theme.Metrics.grid : 0))
+                    // Renaming, the field takes the whole column.
+                    width: editing ? parent.width
+                                   : Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + Theme.Metrics.grid : 0))
                     text: rowItem.row ? rowItem.row.displayName : ""
                     font.family: Theme.Typography.family
                     font.pixelSize: 12
@@ -182,7 +233,8 @@ BaseDelegate {
                     height: 18
                     width: badgeText.implicitWidth + 12
                     radius: 2
-                    visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered : false
+                    visible: rowItem.row ? (rowItem.row.crossOs || rowItem.row.foreignOs) && !rowItem.rowHovered
+                                           && !nameEdit.editing : false
                     color: rowItem.row && (rowItem.row.foreignOs || rowItem.row.crossOsNeedsUpgrade) ? "#FFA841"
                                                                                                       : Theme.Palette.browserGreen
                     Text {
@@ -229,7 +281,9 @@ BaseDelegate {
         readonly property bool activeFocusInside: editButton.activeFocus || ideButton.activeFocus
                                                   || runButton.activeFocus
         anchors.right: kebab.left
-        anchors.rightMargin: Theme.Metrics.grid
+        // Clear of the row's menu button: the last button's own options button, at its end, is
+        // not taken for the row's.
+        anchors.rightMargin: 3 * Theme.Metrics.grid
         anchors.verticalCenter: parent.verticalCenter
         spacing: 1
         opacity: rowItem.rowHovered ? 1 : 0
@@ -241,6 +295,7 @@ BaseDelegate {
             icon.source: "qrc:/icons/open-editor-icon.svg"
             display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
             toolTipEnabled: !editOptions.hovered
+            endSpace: editOptions.width
             onClicked: rowItem.editClicked()
             RowOptionsButton {
                 id: editOptions
@@ -258,6 +313,7 @@ BaseDelegate {
             icon.source: "qrc:/icons/open-ide-icon.svg"
             display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
             toolTipEnabled: !ideOptions.hovered
+            endSpace: ideOptions.width
             onClicked: rowItem.runIdeClicked()
             RowOptionsButton {
                 id: ideOptions
@@ -274,6 +330,7 @@ BaseDelegate {
             icon.source: "qrc:/icons/run-icon.svg"
             display: rowItem.iconOnly ? T.AbstractButton.IconOnly : T.AbstractButton.TextBesideIcon
             toolTipEnabled: !runOptions.hovered
+            endSpace: runOptions.width
             onClicked: rowItem.runClicked()
             RowOptionsButton {
                 id: runOptions

@@ -230,13 +230,7 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        // A grid counts its columns over its whole width, margins included: it gets only what its
-        // columns and margins fill, so that no card reaches past the page's far edge, nor under
-        // the navigation in a mirrored page.
-        width: item && item.cellWidth !== undefined
-               ? Math.min(parent.width, item.leftMargin + item.rightMargin + item.cellWidth
-                          * Math.max(1, Math.floor((parent.width - item.leftMargin - item.rightMargin) / item.cellWidth)))
-               : parent.width
+        anchors.right: parent.right
         // The model's size rather than the view's count, which a hidden view does not update.
         visible: item !== null && Bro.ProjectModel.size > 0 && !Bro.Project.loading
         sourceComponent: page.listMode ? listComponent : gridComponent
@@ -273,18 +267,39 @@ Item {
         GridView {
             id: grid
             objectName: "projectGrid"
+
+            readonly property int leastCardWidth: 280
+            readonly property int gap: 32
+            // The cards share the page between its margins, 64 on either side as the header's: as
+            // many columns as cards of the least width fit. The scroll bar runs in the far margin.
+            readonly property int columns: Math.max(1, Math.floor((width - 128 + gap) / (leastCardWidth + gap)))
+            readonly property bool mirrored: effectiveLayoutDirection === Qt.RightToLeft
+            // What whole pixels leave over, added to the far margin.
+            readonly property int rest: width - 128 + gap - columns * cellWidth
+
             model: Bro.ProjectModel
-            leftMargin: 64
+            // A cell is a card and the gap after it, away from the navigation; the grid counts its
+            // columns over its whole width, so its cells and margins add up to exactly that. A
+            // mirrored grid lays its columns out from the left edge of its cells and margins.
+            leftMargin: mirrored ? 64 + rest : 64
             topMargin: 24
-            rightMargin: 32
-            cellWidth: 336 + 32
-            cellHeight: 368 + 32
+            rightMargin: mirrored ? 64 - gap : 64 - gap + rest
+            cellWidth: Math.floor((width - 128 + gap) / columns)
+            cellHeight: 368 + gap
+            // The grid scrolls only up and down; a mirrored one would otherwise keep the sideways
+            // position of its first width when the window is resized.
+            onWidthChanged: contentX = -leftMargin
+            onLeftMarginChanged: contentX = -leftMargin
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
             activeFocusOnTab: true
             LayoutMirroring.childrenInherit: true
-            T.ScrollBar.vertical: T.ScrollBar { width: 8; policy: T.ScrollBar.AsNeeded }
+            T.ScrollBar.vertical: T.ScrollBar {
+                objectName: "projectScrollBar"
+                width: 8
+                policy: T.ScrollBar.AsNeeded
+            }
             delegate: Ui.UGridCell {
                 id: cell
                 readonly property Item card: loader.item
@@ -337,6 +352,7 @@ Item {
                     id: projectRow
                     ListProjectDelegate {
                         row: model
+                        popupArea: list
                         Component.onCompleted: page.attach(this)
                     }
                 }

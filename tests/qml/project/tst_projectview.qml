@@ -380,8 +380,8 @@ Item {
             })
         }
 
-        // The row's upgrade is offered under the pointer at its strip, where the next row covers it,
-        // and in the row's menu, where the mouse and the keyboard reach it.
+        // The row's upgrade is offered under the pointer at its strip, and in the row's menu, where
+        // the keyboard reaches it too.
         function test_theListRowsUpgradeIsInItsMenu(data) {
             verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
             verify(Bro.Driver.installSdk("gantry-old", "2.15.0", 56))
