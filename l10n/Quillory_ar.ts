@@ -934,7 +934,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>يحتاج هذا المشروع متعدد الأنظمة إلى ترقية لنظام التشغيل الحالي قبل تشغيله.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>تهيئة وترقية</translation>
     </message>
@@ -1181,7 +1181,7 @@
         <translation>ترقية تعدد الأنظمة</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>FOREIGN OS</source>
         <translation>نظام تشغيل آخر</translation>
     </message>
@@ -1196,24 +1196,24 @@
         <translation>متعدد الأنظمة</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>%1 Options</source>
         <translation>خيارات %1</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Open Code IDE</source>
         <translation>فتح بيئة التطوير</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Run</source>
         <translation>تشغيل</translation>
     </message>
@@ -2167,12 +2167,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <location filename="../qml/project/ProjectView.qml" line="+244"/>
         <source>Loading</source>
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-142"/>
         <source>No suitable SDKs</source>
         <translation>لا توجد حزم SDK مناسبة</translation>
     </message>
@@ -2880,9 +2880,9 @@
         <translation>حذف المشروع</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد %3 ومحتوياته&lt;/li&gt;&lt;li&gt;المجلد %4 ومحتوياته&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
+        <location line="+24"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the data folder and its contents:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;the source folder and its contents:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; يحذف مجلد المشروع وكل محتوياته نهائيًا.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; يحذف كل ملفات المشروع باستثناء:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;المجلد data ومحتوياته:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;المجلد source ومحتوياته:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;الملفات التي أنشأها المستخدم&lt;/li&gt;&lt;li&gt;الملفات التي عدّلها المستخدم&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2890,7 +2890,7 @@
         <translation>%1 يحذف هذا المجلد:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>DELETE ALL</source>
         <translation>حذف الكل</translation>
     </message>

@@ -934,7 +934,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>Dieses BS-übergreifende Projekt muss für dieses Betriebssystem aktualisiert werden, bevor es läuft.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>KONFIGURIEREN UND AKTUALISIEREN</translation>
     </message>
@@ -1181,7 +1181,7 @@
         <translation>BS-ÜBERGREIFEND AKTUALISIEREN</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>FOREIGN OS</source>
         <translation>FREMDES BS</translation>
     </message>
@@ -1196,24 +1196,24 @@
         <translation>BS-ÜBERGREIFEND</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>%1 Options</source>
         <translation>%1 – Optionen</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Open Code IDE</source>
         <translation>Code-IDE öffnen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Run</source>
         <translation>Starten</translation>
     </message>
@@ -2159,12 +2159,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <location filename="../qml/project/ProjectView.qml" line="+244"/>
         <source>Loading</source>
         <translation>Wird geladen</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-142"/>
         <source>No suitable SDKs</source>
         <translation>Keine passenden SDKs</translation>
     </message>
@@ -2864,9 +2864,9 @@
         <translation>Projekt löschen</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner %3 und seinem Inhalt&lt;/li&gt;&lt;li&gt;dem Ordner %4 und seinem Inhalt&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
+        <location line="+24"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the data folder and its contents:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;the source folder and its contents:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; löscht den Projektordner mit seinem gesamten Inhalt endgültig.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; löscht alle Projektdateien außer:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;dem Ordner data und seinem Inhalt:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;dem Ordner source und seinem Inhalt:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;vom Benutzer erstellten Dateien&lt;/li&gt;&lt;li&gt;vom Benutzer geänderten Dateien&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2874,7 +2874,7 @@
         <translation>%1 löscht diesen Ordner:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>DELETE ALL</source>
         <translation>ALLES LÖSCHEN</translation>
     </message>

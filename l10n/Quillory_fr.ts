@@ -934,7 +934,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>Ce projet multi-OS doit être mis à niveau pour ce système d’exploitation avant de pouvoir s’exécuter.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>CONFIGURER ET METTRE À NIVEAU</translation>
     </message>
@@ -1181,7 +1181,7 @@
         <translation>METTRE À NIVEAU MULTI-OS</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>FOREIGN OS</source>
         <translation>AUTRE OS</translation>
     </message>
@@ -1196,24 +1196,24 @@
         <translation>MULTI-OS</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Open Editor</source>
         <translation>Ouvrir l’éditeur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>%1 Options</source>
         <translation>Options de %1</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Open Code IDE</source>
         <translation>Ouvrir l’IDE</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Run</source>
         <translation>Exécuter</translation>
     </message>
@@ -2159,12 +2159,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <location filename="../qml/project/ProjectView.qml" line="+244"/>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-142"/>
         <source>No suitable SDKs</source>
         <translation>Aucun SDK adapté</translation>
     </message>
@@ -2864,9 +2864,9 @@
         <translation>Supprimer le projet</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; supprime tous les fichiers du projet sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier %3 et son contenu&lt;/li&gt;&lt;li&gt;le dossier %4 et son contenu&lt;/li&gt;&lt;li&gt;les fichiers créés par l’utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l’utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
+        <location line="+24"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the data folder and its contents:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;the source folder and its contents:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; supprime définitivement le dossier du projet et tout son contenu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; supprime tous les fichiers du projet sauf :&lt;/p&gt;&lt;ul&gt;&lt;li&gt;le dossier data et son contenu :&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;le dossier source et son contenu :&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;les fichiers créés par l’utilisateur&lt;/li&gt;&lt;li&gt;les fichiers modifiés par l’utilisateur&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2874,7 +2874,7 @@
         <translation>%1 supprime ce dossier :</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>DELETE ALL</source>
         <translation>TOUT SUPPRIMER</translation>
     </message>

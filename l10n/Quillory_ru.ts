@@ -934,7 +934,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>Этот кросс-ОС проект нужно обновить для текущей ОС перед запуском.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>НАСТРОИТЬ И ОБНОВИТЬ</translation>
     </message>
@@ -1181,7 +1181,7 @@
         <translation>ОБНОВИТЬ КРОСС-ОС</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>FOREIGN OS</source>
         <translation>ДРУГАЯ ОС</translation>
     </message>
@@ -1196,24 +1196,24 @@
         <translation>КРОСС-ОС</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>%1 Options</source>
         <translation>Параметры: %1</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Open Code IDE</source>
         <translation>Открыть IDE</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Run</source>
         <translation>Запустить</translation>
     </message>
@@ -2161,12 +2161,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <location filename="../qml/project/ProjectView.qml" line="+244"/>
         <source>Loading</source>
         <translation>Загрузка</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-142"/>
         <source>No suitable SDKs</source>
         <translation>Нет подходящих SDK</translation>
     </message>
@@ -2868,9 +2868,9 @@
         <translation>Удаление проекта</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки %3 и её содержимого&lt;/li&gt;&lt;li&gt;папки %4 и её содержимого&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
+        <location line="+24"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the data folder and its contents:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;the source folder and its contents:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; безвозвратно удаляет папку проекта со всем содержимым.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; удаляет все файлы проекта, кроме:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;папки data и её содержимого:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;папки source и её содержимого:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;файлов, созданных пользователем&lt;/li&gt;&lt;li&gt;файлов, изменённых пользователем&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2878,7 +2878,7 @@
         <translation>%1 удаляет эту папку:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>DELETE ALL</source>
         <translation>УДАЛИТЬ ВСЁ</translation>
     </message>

@@ -934,7 +934,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+124"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
     </message>
@@ -1166,7 +1166,7 @@
         <translation>该跨操作系统项目需要针对当前操作系统升级后才能运行。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>CONFIGURE AND UPGRADE</source>
         <translation>配置并升级</translation>
     </message>
@@ -1181,7 +1181,7 @@
         <translation>升级跨操作系统</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+59"/>
         <source>FOREIGN OS</source>
         <translation>其他操作系统</translation>
     </message>
@@ -1196,24 +1196,24 @@
         <translation>跨操作系统</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>Open Editor</source>
         <translation>打开编辑器</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+18"/>
         <location line="+17"/>
-        <location line="+16"/>
         <source>%1 Options</source>
         <translation>%1 选项</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Open Code IDE</source>
         <translation>打开代码 IDE</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Run</source>
         <translation>运行</translation>
     </message>
@@ -2157,12 +2157,12 @@
 <context>
     <name>ProjectView</name>
     <message>
-        <location filename="../qml/project/ProjectView.qml" line="+250"/>
+        <location filename="../qml/project/ProjectView.qml" line="+244"/>
         <source>Loading</source>
         <translation>正在加载</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-142"/>
         <source>No suitable SDKs</source>
         <translation>没有合适的 SDK</translation>
     </message>
@@ -2860,9 +2860,9 @@
         <translation>删除项目</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the %3 folder and its contents&lt;/li&gt;&lt;li&gt;the %4 folder and its contents&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; 会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;%3 文件夹及其内容&lt;/li&gt;&lt;li&gt;%4 文件夹及其内容&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
+        <location line="+24"/>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; deletes the project folder and all its contents permanently.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; deletes all project files except for:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;the data folder and its contents:&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;the source folder and its contents:&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;files created by user&lt;/li&gt;&lt;li&gt;files modified by user&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; 会永久删除项目文件夹及其全部内容。&lt;/p&gt;&lt;p&gt;&lt;b&gt;%2&lt;/b&gt; 会删除除以下内容外的所有项目文件：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;data 文件夹及其内容：&lt;br&gt;%3&lt;/li&gt;&lt;li&gt;source 文件夹及其内容：&lt;br&gt;%4&lt;/li&gt;&lt;li&gt;用户创建的文件&lt;/li&gt;&lt;li&gt;用户修改的文件&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2870,7 +2870,7 @@
         <translation>%1 会删除此文件夹：</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>DELETE ALL</source>
         <translation>全部删除</translation>
     </message>

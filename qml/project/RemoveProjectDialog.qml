@@ -11,10 +11,10 @@ Ui.Popup {
     property string projectId
     readonly property string projectFolder: Bro.Project.getProjectPath(projectId)
 
-    // A path inside the rich text, whole and left to right in every language: isolated, so that
-    // neither its slashes nor the words around it change places.
+    // A path inside the rich text, on lines of its own after the words about it: whole and left to
+    // right in every language, so that neither its slashes nor the words around it change places.
     function shownPath(path) {
-        return Js.Str.leftToRight(Js.Str.escapeHtml(path))
+        return Js.Str.wholePath(Js.Str.escapeHtml(path))
     }
     // A button's name inside the rich text, in its own direction: an isolated name at the start
     // leaves the sentence's direction, and so the side of the bullets, to the sentence's words.
@@ -38,13 +38,16 @@ Ui.Popup {
         width: parent.width
         spacing: Theme.Metrics.grid
 
-        Ui.Body2Text {
+        // A document's text, which tells where each of its characters stands: that its folders
+        // read in order can be checked.
+        Ui.BodyTextEdit {
             objectName: "removeChoices"
             width: parent.width
-            wrapMode: Text.Wrap
-            textFormat: Text.StyledText
+            horizontalAlignment: TextEdit.AlignLeft
+            // The paths carry marks of their direction, which a copy would take along.
+            selectByMouse: false
             // The buttons are named by the words they show.
-            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the %3 folder and its contents</li><li>the %4 folder and its contents</li><li>files created by user</li><li>files modified by user</li></ul>")
+            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the data folder and its contents:<br>%3</li><li>the source folder and its contents:<br>%4</li><li>files created by user</li><li>files modified by user</li></ul>")
                   .arg(dialog.shownName(Js.Str.escapeHtml(deleteAllButton.text)))
                   .arg(dialog.shownName(Js.Str.escapeHtml(keepDataButton.text)))
                   .arg(dialog.shownPath(dialog.projectFolder + "/data/"))
@@ -59,12 +62,13 @@ Ui.Popup {
         }
         // The folder of the project file, which need not be one the project made: the user sees
         // what goes.
-        Ui.Body2Text {
+        Ui.BodyTextEdit {
             objectName: "projectFolder"
             width: parent.width
-            wrapMode: Text.WrapAnywhere
-            textFormat: Text.PlainText
-            text: dialog.projectFolder
+            horizontalAlignment: TextEdit.AlignLeft
+            selectByMouse: false
+            textFormat: TextEdit.PlainText
+            text: Js.Str.wholePath(dialog.projectFolder)
         }
     }
     buttons: [

@@ -891,7 +891,11 @@ private Q_SLOTS:
             QVERIFY(emitOn("projectCard", "removeClicked"));
             QQuickItem *folder = dialogControl("removeProjectDialog", "projectFolder");
             QVERIFY(folder);
-            shownFolder = folder->property("text").toString();
+            // As it reads: without the marks that keep it whole and left to right.
+            shownFolder = folder->property("text")
+                              .toString()
+                              .remove(QRegularExpression(QStringLiteral("[\u2060\u2066\u2069]")))
+                              .replace(QChar(0x00A0), QLatin1Char(' '));
             QVERIFY(press("deleteAllButton"));
             QTRY_VERIFY(!seen->property("texts").toStringList().isEmpty());
             messages = seen->property("texts").toStringList();

@@ -320,10 +320,90 @@ Item {
             dialog.open()
             tryCompare(dialog, "opened", true)
             var folder = findChild(dialog.contentItem, "projectFolder")
-            compare(folder.text, Bro.Driver.path("projects/" + name))
+            compare(shown(folder.text), Bro.Driver.path("projects/" + name))
             verify(folder.lineCount > 1, folder.lineCount)
             compare(TextFit.problems(dialog.contentItem), [])
             verify(dialog.y >= 0 && dialog.y + dialog.height <= stage.height, dialog.height)
+        }
+
+        // A text as it reads, without the marks that keep a path whole and in its direction.
+        function shown(text) {
+            return text.replace(/[\u2066\u2068\u2069\u2060]/g, "").replace(/\u00a0/g, " ")
+        }
+
+        // The document positions of a text's characters that show, with their characters.
+        function shownCharacters(edit) {
+            var characters = []
+            for (var at = 0; at < edit.length; ++at) {
+                var character = edit.getText(at, at + 1)
+                if (/^[\u2066\u2068\u2069\u2060]$/.test(character))
+                    continue
+                characters.push({ at: at, text: character === "\u00a0" ? " " : character })
+            }
+            return characters
+        }
+
+        // Where the path stands in the text: on lines of its own, each read left to right and the
+        // next below it, a line ending only after a slash, so that no folder's name is broken.
+        function checkPathReadsInOrder(edit, path, tag) {
+            var characters = shownCharacters(edit)
+            var text = characters.map(function (character) { return character.text }).join("")
+            var start = text.indexOf(path)
+            verify(start >= 0, tag + ": " + text)
+            var rects = characters.map(function (character) { return edit.positionToRectangle(character.at) })
+            var lines = 1
+            for (var i = start + 1; i < start + path.length; ++i) {
+                if (rects[i].y === rects[i - 1].y) {
+                    verify(rects[i].x > rects[i - 1].x, tag + ": \"" + text.substr(i - 1, 2) + "\" at " + (i - start)
+                           + " reads " + rects[i - 1].x + ", " + rects[i].x)
+                    continue
+                }
+                verify(rects[i].y > rects[i - 1].y, tag + ": a line above the one before at " + (i - start))
+                compare(path[i - start - 1], "/", tag + ": the line before \"" + path.substr(i - start) + "\"")
+                ++lines
+            }
+            if (start > 0)
+                verify(rects[start].y > rects[start - 1].y, tag + ": words before the path on its line")
+            var after = start + path.length
+            while (after < characters.length && /^\s$/.test(characters[after].text))
+                ++after
+            if (after < characters.length)
+                verify(rects[after].y > rects[start + path.length - 1].y, tag + ": \"" + text.substr(after, 8)
+                       + "\" after the path on its line")
+            return lines
+        }
+
+        function test_removeDialogsPathsReadInOrder_data() {
+            var rows = []
+            ;[{ tag: "1335x834", width: 1280, height: 800 }, { tag: "1068x667", width: 1024, height: 640 }].forEach(function (size) {
+                ;["en", "de", "ar"].forEach(function (code) {
+                    rows.push({ tag: size.tag + " " + code, code: code, width: size.width, height: size.height })
+                })
+            })
+            return rows
+        }
+        // The folders that Keep Data keeps and the one Delete All deletes read whole and in order,
+        // in a right-to-left sentence too, their names unbroken where the line is full.
+        function test_removeDialogsPathsReadInOrder(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.width = data.width
+            stage.height = data.height
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var name = "Oil Rig Sample-Game"
+            var id = Bro.Driver.addProject(name, "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            waitForRendering(dialog.contentItem)
+            var folder = Bro.Driver.path("projects/" + name)
+            var choices = findChild(dialog.contentItem, "removeChoices")
+            var lines = checkPathReadsInOrder(choices, folder + "/data/", data.tag + " data")
+            verify(lines > 1, "the data folder on " + lines + " line")
+            checkPathReadsInOrder(choices, folder + "/source/", data.tag + " source")
+            checkPathReadsInOrder(findChild(dialog.contentItem, "projectFolder"), folder, data.tag + " folder")
+            compare(TextFit.problems(dialog.contentItem), [])
         }
 
         function test_removeDialogNamesWhatKeepDataKeeps_data() {
@@ -341,7 +421,8 @@ Item {
             var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
             dialog.open()
             tryCompare(dialog, "opened", true)
-            var choices = findChild(dialog.contentItem, "removeChoices").text
+            var choicesText = findChild(dialog.contentItem, "removeChoices")
+            var choices = choicesText.getText(0, choicesText.length).replace(/\u00a0/g, " ").replace(/\u2060/g, "")
             var folder = Bro.Driver.path("projects/Game")
             verify(choices.indexOf(folder + "/data/") >= 0, choices)
             verify(choices.indexOf(folder + "/source/") >= 0, choices)

@@ -23,6 +23,13 @@ function leftToRight(text) {
     return "\u2066" + text + "\u2069"
 }
 
+// A path on lines of its own, whole and in order in every language: left to right, and broken
+// onto a further line only after one of its slashes, never inside a folder's name (at its spaces
+// or hyphens). A path longer than the line breaks where it must.
+function wholePath(path) {
+    return leftToRight(String(path).replace(/ /g, "\u00a0").replace(/-/g, "-\u2060"))
+}
+
 // A name from outside (a demo's title, a button's) in its own direction, whatever the line's:
 // isolated, so that neither it nor the words around it change places.
 function isolated(text) {
