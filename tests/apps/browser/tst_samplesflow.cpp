@@ -120,32 +120,48 @@ bool answerDialog(const char *field, const QString &folder, const QString &butto
     return click(inSamePopup(field, button));
 }
 
+// Opens the pack's view from its card on the samples page.
+bool openPackView(QQuickItem *page, const QByteArray &pack)
+{
+    return click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack))));
+}
+
 // Opens the pack's view from its card and asks for the pack as a project in the folder through
 // the install dialog.
 bool askForPackProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
 {
-    if (!click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)))))
+    if (!openPackView(page, pack))
         return false;
     QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
     return install && QTest::qWaitFor([&] { return install->isEnabled(); }, WAIT_MS) && click(install)
            && answerDialog("installFolder", folder, QStringLiteral("createButton"));
 }
 
-// The pack asked for as a project; true once its row is installed.
-bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+// The page that the main view shows once it has left the given one; empty when it stays.
+QString pageAfterLeaving(QObject *view, const QString &left)
 {
-    return askForPackProject(page, pack, folder)
-           && QTest::qWaitFor([&] { return packInstalled(pack); }, PACKAGES_MS);
+    QString shown;
+    static_cast<void>(QTest::qWaitFor([&] { return (shown = view->property("currentId").toString()) != left; },
+                                      WAIT_MS));
+    return shown == left ? QString() : shown;
 }
 
 // The samples page of the main view with the pack's view open and the pack installed as a project
-// into the folder; null otherwise.
+// into the folder, back from the projects page where its creation was followed; null otherwise.
 QQuickItem *installedPackPage(QObject *view, const QByteArray &pack, const QString &folder)
 {
     if (!view || !showPage(view, QStringLiteral("samples")))
         return nullptr;
     QQuickItem *page = entryPage(QStringLiteral("samples"));
-    return installPackAsProject(page, pack, folder) ? page : nullptr;
+    if (!askForPackProject(page, pack, folder)
+        || pageAfterLeaving(view, QStringLiteral("samples")) != QLatin1String("projects")
+        || !QTest::qWaitFor([&] { return packInstalled(pack); }, PACKAGES_MS))
+        return nullptr;
+    // Coming back leaves the pack's view.
+    return showPage(view, QStringLiteral("samples")) && openPackView(page, pack)
+                   && waitForItem(page, QStringLiteral("showProjectButton"))
+               ? page
+               : nullptr;
 }
 
 // Presses a button of a sample of the pack's view, its category opened first.
@@ -464,12 +480,13 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
-    // The pack's download stopped on the queue page: no installation waits for it and the SDK is
-    // offered for the pack again.
+    // CREATE NEW PROJECT leads to the projects page; the pack's download stopped on the queue
+    // page: no installation waits for it and the SDK is offered for the pack again.
     void aStoppedPackDownloadLeavesNothingWaiting()
     {
         m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample"));
         App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        QString shownPage;
         bool waitedWhileDownloading = false;
         bool waitsAfterStop = true;
         int sdksOffered = 0;
@@ -481,6 +498,7 @@ private Q_SLOTS:
             QVERIFY(view);
             QVERIFY(showPage(view, QStringLiteral("samples")));
             QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            shownPage = pageAfterLeaving(view, QStringLiteral("samples"));
             waitedWhileDownloading = QTest::qWaitFor([] { return packWaits(CPP_PACK_ID); }, PACKAGES_MS);
             QQuickItem *group = waitForItem(windowItem("taskQueueSlot"), QStringLiteral("downloadGroup"));
             QVERIFY(group);
@@ -501,6 +519,7 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(waitedWhileDownloading);
         QVERIFY(!waitsAfterStop);
         QCOMPARE(sdksOffered, 1);

@@ -332,6 +332,17 @@ QString SamplesPackPresenter::loadDefaultInstallationPath() const
     return config_.getValue(QStringLiteral("samples_pack/default_installation_path")).toString();
 }
 
+QString SamplesPackPresenter::projectFolder(const QByteArray &samples_pack_id, const QByteArray &sdk_id,
+                                            const QString &installation_path) const
+{
+    const auto pack = samples_packs_.constFind(samples_pack_id);
+    const auto sdk = sdks_.find(sdk_id);
+    if (pack == samples_packs_.cend() || sdk == sdks_.end() || installation_path.isEmpty())
+        return QString();
+    return Fs::join(installation_path,
+                    make_project_name(*pack, make_edition(sdk->value), installation_path, NamePlace::Below));
+}
+
 QByteArray SamplesPackPresenter::makeInternalId(const QByteArray &sdk_id,
                                                 const QByteArray &resource_id) const
 {
@@ -389,31 +400,39 @@ bool SamplesPackPresenter::isWaiting(const QByteArray &samples_pack_id) const
     return has_waiting_installation(samples_pack_id);
 }
 
+bool SamplesPackPresenter::isBeingMade(const QByteArray &samples_pack_id) const
+{
+    return std::any_of(creations_.cbegin(), creations_.cend(),
+                       [&](const QByteArray &internal_id) { return packIdOf(internal_id) == samples_pack_id; });
+}
+
 // ---- Installation ----
 
-void SamplesPackPresenter::install(const QByteArray &id, const QByteArray &sdk_id,
+bool SamplesPackPresenter::install(const QByteArray &id, const QByteArray &sdk_id,
                                    const QString &installation_path)
 {
     if (linked_internal_ids_.contains(makeInternalId(sdk_id, id)))
-        return;
+        return false;
     const InstallData data{id, sdk_id, installation_path};
     if (registry_.contains(id)) {
         record(data);
         on_pack_added(id);
-        return;
+        return true;
     }
     if (service_.contains(id)) {
         record(data);
-        return;
+        return true;
     }
-    request_install(data);
+    return request_install(data);
 }
 
 // Asks the service for the pack; on success the installation waits for it.
-void SamplesPackPresenter::request_install(const InstallData &data)
+bool SamplesPackPresenter::request_install(const InstallData &data)
 {
-    if (queue_download(data))
-        record(data);
+    if (!queue_download(data))
+        return false;
+    record(data);
+    return true;
 }
 
 bool SamplesPackPresenter::queue_download(const InstallData &data)

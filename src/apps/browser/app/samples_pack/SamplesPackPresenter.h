@@ -101,13 +101,18 @@ public:
     QAbstractItemModel *getModel() const;
     QAbstractItemModel *getAvailableForDownloadSamplesPacks() const;
 
-    Q_INVOKABLE void install(const QByteArray &id, const QByteArray &sdk_id,
+    // True when the project is being made or waits for its pack; a refusal is shown.
+    Q_INVOKABLE bool install(const QByteArray &id, const QByteArray &sdk_id,
                              const QString &installation_path);
     Q_INVOKABLE void reinstall(const QByteArray &internal_id, const QByteArray &sdk_id,
                                const QString &installation_path, bool save_project);
     // The SDKs a project of the pack may be made for; null for a pack the catalogue lacks.
     Q_INVOKABLE QAbstractItemModel *getSdkModel(const QByteArray &samples_pack_id) const;
     Q_INVOKABLE QString loadDefaultInstallationPath() const;
+    // The folder that a project of the pack for the SDK would get below the folder, as things
+    // stand; empty for a pack the catalogue lacks, an SDK that is not installed or no folder.
+    Q_INVOKABLE QString projectFolder(const QByteArray &samples_pack_id, const QByteArray &sdk_id,
+                                      const QString &installation_path) const;
     Q_INVOKABLE QByteArray makeInternalId(const QByteArray &sdk_id,
                                           const QByteArray &resource_id) const;
     Q_INVOKABLE QByteArray lookupSamplesPackInternalId(const QByteArray &sdk_id,
@@ -123,6 +128,8 @@ public:
     Q_INVOKABLE bool isAvailableForDownload(const QByteArray &internal_id) const;
     // Whether an installation of the pack waits for its download or its SDK.
     Q_INVOKABLE bool isWaiting(const QByteArray &samples_pack_id) const;
+    // Whether a project of the pack is being made from its download.
+    Q_INVOKABLE bool isBeingMade(const QByteArray &samples_pack_id) const;
 
     // Opens only a relative path that stays inside the project folder.
     Q_INVOKABLE void openContent(const QByteArray &internal_id, const QString &rel_path);
@@ -151,7 +158,7 @@ private:
 
     // Installation.
     void connect_signals();
-    void request_install(const InstallData &data);
+    bool request_install(const InstallData &data);
     // The download alone; a refusal is shown.
     bool queue_download(const InstallData &data);
     void record(const InstallData &data);
