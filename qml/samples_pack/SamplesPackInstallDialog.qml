@@ -16,9 +16,10 @@ Ui.Popup {
     property string packVersion
     // The folder chooser; tests give a stand-in.
     property Component chooser: Component { Bro.FileDialogWrapper {} }
-    // Whether a project of the pack waits for its download; its SDK is not offered again.
+    // Whether a project of the pack waits for its download or its SDK; its SDK is not offered again.
     property bool waiting: false
-    // Whether a project of the pack is being made; its SDK is not offered again either.
+    // Whether a project of the pack is being made, its pack's download first, which the projects
+    // page shows; its SDK is not offered again either.
     property bool beingMade: false
     // Where the project goes with the chosen SDK and folder; empty while either is missing.
     readonly property string projectFolder: sdkBox.currentIndex >= 0 && folder.text.trim() !== ""
@@ -67,8 +68,8 @@ Ui.Popup {
             width: parent.width
             level: dialog.waiting || dialog.beingMade ? 1 : 2
             text: sdkBox.count > 0 ? ""
-                  : dialog.waiting ? qsTr("A project of this samples pack is made as soon as its download has finished.")
                   : dialog.beingMade ? qsTr("A project of this samples pack is being made. The Projects page shows how far it has got.")
+                  : dialog.waiting ? qsTr("A project of this samples pack is made as soon as its download has finished.")
                   : qsTr("No installed SDK can take this samples pack. Install an SDK of version %1 first.")
                     .arg(dialog.packVersion)
         }

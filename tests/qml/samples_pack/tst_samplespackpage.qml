@@ -147,8 +147,9 @@ Item {
             dialog.close()
         }
 
-        // Both SDKs wait for the pack's download: neither is offered, and the dialog says the
-        // projects come with the download rather than leave CREATE NEW PROJECT unexplained.
+        // Both SDKs' projects wait for the pack's download: neither SDK is offered, and the dialog
+        // sends the user to the projects page, where the download shows, rather than leave CREATE
+        // NEW PROJECT unexplained.
         function test_installDialogSaysTheProjectsWaitForTheDownload() {
             verify(Bro.Driver.offer())
             var view = openView(stage.sdkA)
@@ -161,7 +162,8 @@ Item {
             verify(!findChild(dialog, "createButton").enabled)
             var why = findChild(dialog, "noSdkText")
             verify(why.visible)
-            compare(why.text, "A project of this samples pack is made as soon as its download has finished.")
+            compare(why.text,
+                    "A project of this samples pack is being made. The Projects page shows how far it has got.")
             dialog.close()
         }
 
