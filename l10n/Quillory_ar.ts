@@ -320,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -351,29 +351,29 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
         <source>Samples Installation Error</source>
         <translation>خطأ في تثبيت الأمثلة</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
+        <location line="+70"/>
+        <location line="+14"/>
         <source>Installing Samples</source>
         <translation>تثبيت الأمثلة</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-48"/>
         <source>The downloaded samples pack is %1, not %2 as asked for.</source>
         <translation>حزمة الأمثلة التي نُزّلت هي %1، وليست %2 كما طُلب.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>The downloaded samples pack %1 could not be unpacked.</source>
         <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+120"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+223"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
@@ -2432,22 +2432,38 @@
         <translation>طلب المشروع غير صالح.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>حزمة SDK أو القالب الذي يحتاجه المشروع غير معروض.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>تعذّر تثبيت حزمة SDK أو القالب الذي يحتاجه المشروع: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>The download the project needed was stopped.</source>
         <translation>تم إيقاف التنزيل الذي احتاجه المشروع.</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>The samples pack the project is made from is being removed.</source>
+        <translation>تجري إزالة حزمة الأمثلة التي يُنشأ منها المشروع.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The samples pack the project is made from is neither downloaded nor being downloaded.</source>
+        <translation>حزمة الأمثلة التي يُنشأ منها المشروع غير منزّلة ولا يجري تنزيلها.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples pack the project is made from could not be downloaded or unpacked.</source>
+        <translation>تعذّر تنزيل حزمة الأمثلة التي يُنشأ منها المشروع أو فك ضغطها.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>تعذّر تنزيل حزمة SDK أو القالب الذي يحتاجه المشروع.</translation>
     </message>
@@ -3090,22 +3106,27 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Create New Samples Project</source>
         <translation>إنشاء مشروع أمثلة جديد</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
+        <translation>يجري إنشاء مشروع من حزمة الأمثلة هذه. تعرض صفحة المشاريع مدى تقدّمه.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3126,7 +3147,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>اختر مجلدًا للمشروع.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Project folder: %1</source>
+        <translation>مجلد المشروع: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>CREATE NEW PROJECT</source>
         <translation>إنشاء مشروع جديد</translation>
     </message>
@@ -3200,7 +3226,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackView</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+150"/>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
         <translation>تثبيت حزمة الأمثلة كمشروع</translation>
     </message>
@@ -3228,7 +3254,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
@@ -3524,6 +3550,16 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+1"/>
         <source>Installing template</source>
         <translation>جارٍ تثبيت القالب</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading samples pack</source>
+        <translation>جارٍ تنزيل حزمة الأمثلة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing samples pack</source>
+        <translation>جارٍ تثبيت حزمة الأمثلة</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -320,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -351,29 +351,29 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
         <source>Samples Installation Error</source>
         <translation>Fehler bei der Installation der Beispiele</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
+        <location line="+70"/>
+        <location line="+14"/>
         <source>Installing Samples</source>
         <translation>Installation der Beispiele</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-48"/>
         <source>The downloaded samples pack is %1, not %2 as asked for.</source>
         <translation>Das heruntergeladene Beispielpaket ist %1, nicht wie angefordert %2.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>The downloaded samples pack %1 could not be unpacked.</source>
         <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+120"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+223"/>
         <source>Cannot Open Editor</source>
         <translation>Editor kann nicht geöffnet werden</translation>
     </message>
@@ -2424,22 +2424,38 @@
         <translation>Die Projektanforderung ist ungültig.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage wird nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht installiert werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>The download the project needed was stopped.</source>
         <translation>Der vom Projekt benötigte Download wurde angehalten.</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>The samples pack the project is made from is being removed.</source>
+        <translation>Das Beispielpaket, aus dem das Projekt erstellt wird, wird gerade entfernt.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The samples pack the project is made from is neither downloaded nor being downloaded.</source>
+        <translation>Das Beispielpaket, aus dem das Projekt erstellt wird, ist weder heruntergeladen noch wird es heruntergeladen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples pack the project is made from could not be downloaded or unpacked.</source>
+        <translation>Das Beispielpaket, aus dem das Projekt erstellt wird, konnte nicht heruntergeladen oder entpackt werden.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Das vom Projekt benötigte SDK oder die Vorlage konnte nicht heruntergeladen werden.</translation>
     </message>
@@ -3074,22 +3090,27 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Create New Samples Project</source>
         <translation>Neues Beispielprojekt erstellen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
+        <translation>Ein Projekt dieses Beispielpakets wird erstellt. Die Seite „Projekte“ zeigt, wie weit es ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3110,7 +3131,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Wählen Sie einen Ordner für das Projekt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Project folder: %1</source>
+        <translation>Projektordner: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>CREATE NEW PROJECT</source>
         <translation>NEUES PROJEKT ERSTELLEN</translation>
     </message>
@@ -3184,7 +3210,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackView</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+150"/>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
         <translation>BEISPIELPAKET ALS PROJEKT INSTALLIEREN</translation>
     </message>
@@ -3212,7 +3238,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3508,6 +3534,16 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+1"/>
         <source>Installing template</source>
         <translation>Vorlage wird installiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading samples pack</source>
+        <translation>Beispielpaket wird heruntergeladen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing samples pack</source>
+        <translation>Beispielpaket wird installiert</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -320,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -351,29 +351,29 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
         <source>Samples Installation Error</source>
         <translation>Samples Installation Error</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
+        <location line="+70"/>
+        <location line="+14"/>
         <source>Installing Samples</source>
         <translation>Installing Samples</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-48"/>
         <source>The downloaded samples pack is %1, not %2 as asked for.</source>
         <translation>The downloaded samples pack is %1, not %2 as asked for.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>The downloaded samples pack %1 could not be unpacked.</source>
         <translation>The downloaded samples pack %1 could not be unpacked.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+120"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Couldn&apos;t uninstall samples.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>The project %1 could not be queued for creation.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+223"/>
         <source>Cannot Open Editor</source>
         <translation>Cannot Open Editor</translation>
     </message>
@@ -2424,22 +2424,38 @@
         <translation>The project request is not valid.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>The SDK or template the project needs is not offered.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>The SDK or template the project needs could not be installed: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>The download the project needed was stopped.</source>
         <translation>The download the project needed was stopped.</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>The samples pack the project is made from is being removed.</source>
+        <translation>The samples pack the project is made from is being removed.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The samples pack the project is made from is neither downloaded nor being downloaded.</source>
+        <translation>The samples pack the project is made from is neither downloaded nor being downloaded.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples pack the project is made from could not be downloaded or unpacked.</source>
+        <translation>The samples pack the project is made from could not be downloaded or unpacked.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>The SDK or template the project needs could not be downloaded.</translation>
     </message>
@@ -3074,22 +3090,27 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>A project of this samples pack is made as soon as its download has finished.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>No installed SDK can take this samples pack. Install an SDK of version %1 first.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Create New Samples Project</source>
         <translation>Create New Samples Project</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
+        <translation>A project of this samples pack is being made. The Projects page shows how far it has got.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3110,7 +3131,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Choose a folder for the project.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Project folder: %1</source>
+        <translation>Project folder: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>CREATE NEW PROJECT</source>
         <translation>CREATE NEW PROJECT</translation>
     </message>
@@ -3184,7 +3210,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPackView</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+150"/>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
         <translation>INSTALL SAMPLE PACK AS PROJECT</translation>
     </message>
@@ -3212,7 +3238,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3508,6 +3534,16 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <location line="+1"/>
         <source>Installing template</source>
         <translation>Installing template</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading samples pack</source>
+        <translation>Downloading samples pack</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing samples pack</source>
+        <translation>Installing samples pack</translation>
     </message>
     <message>
         <location line="+12"/>

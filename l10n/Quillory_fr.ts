@@ -320,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -351,29 +351,29 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
         <source>Samples Installation Error</source>
         <translation>Erreur d&apos;installation des exemples</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
+        <location line="+70"/>
+        <location line="+14"/>
         <source>Installing Samples</source>
         <translation>Installation des exemples</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-48"/>
         <source>The downloaded samples pack is %1, not %2 as asked for.</source>
         <translation>Le pack d&apos;exemples téléchargé est %1, et non %2 comme demandé.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>The downloaded samples pack %1 could not be unpacked.</source>
         <translation>Le pack d&apos;exemples téléchargé %1 n&apos;a pas pu être décompressé.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+120"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Impossible de désinstaller les exemples.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+223"/>
         <source>Cannot Open Editor</source>
         <translation>Impossible d’ouvrir l’éditeur</translation>
     </message>
@@ -2424,22 +2424,38 @@
         <translation>La demande de projet n’est pas valide.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’est pas proposé.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être installé : %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>The download the project needed was stopped.</source>
         <translation>Le téléchargement nécessaire au projet a été arrêté.</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>The samples pack the project is made from is being removed.</source>
+        <translation>Le pack d’exemples à partir duquel le projet est créé est en cours de suppression.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The samples pack the project is made from is neither downloaded nor being downloaded.</source>
+        <translation>Le pack d’exemples à partir duquel le projet est créé n’est ni téléchargé ni en cours de téléchargement.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples pack the project is made from could not be downloaded or unpacked.</source>
+        <translation>Le pack d’exemples à partir duquel le projet est créé n’a pas pu être téléchargé ou décompressé.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Le SDK ou le modèle nécessaire au projet n’a pas pu être téléchargé.</translation>
     </message>
@@ -3074,22 +3090,27 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Un projet de ce pack d&apos;exemples sera créé dès la fin de son téléchargement.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Aucun SDK installé ne peut accueillir ce pack d&apos;exemples. Installez d&apos;abord un SDK de version %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Create New Samples Project</source>
         <translation>Créer un projet d&apos;exemples</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
+        <translation>Un projet de ce pack d’exemples est en cours de création. La page Projets indique son avancement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3110,7 +3131,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Choisissez un dossier pour le projet.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Project folder: %1</source>
+        <translation>Dossier du projet : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>CREATE NEW PROJECT</source>
         <translation>CRÉER UN PROJET</translation>
     </message>
@@ -3184,7 +3210,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackView</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+150"/>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
         <translation>INSTALLER LE PACK D&apos;EXEMPLES COMME PROJET</translation>
     </message>
@@ -3212,7 +3238,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
@@ -3508,6 +3534,16 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+1"/>
         <source>Installing template</source>
         <translation>Installation du modèle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading samples pack</source>
+        <translation>Téléchargement du pack d’exemples</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing samples pack</source>
+        <translation>Installation du pack d’exemples</translation>
     </message>
     <message>
         <location line="+12"/>

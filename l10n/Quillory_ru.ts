@@ -320,7 +320,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+237"/>
+        <location line="+238"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -351,29 +351,29 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+431"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+146"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
         <source>Samples Installation Error</source>
         <translation>Ошибка установки примеров</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location line="+13"/>
+        <location line="+70"/>
+        <location line="+14"/>
         <source>Installing Samples</source>
         <translation>Установка примеров</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-48"/>
         <source>The downloaded samples pack is %1, not %2 as asked for.</source>
         <translation>Загруженный пакет примеров — %1, а не запрошенный %2.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+48"/>
         <source>The downloaded samples pack %1 could not be unpacked.</source>
         <translation>Не удалось распаковать загруженный пакет примеров %1.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+120"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Не удалось удалить примеры.</translation>
     </message>
@@ -428,7 +428,7 @@
         <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+223"/>
         <source>Cannot Open Editor</source>
         <translation>Не удалось открыть редактор</translation>
     </message>
@@ -2426,22 +2426,38 @@
         <translation>Запрос проекта недействителен.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+23"/>
         <source>The SDK or template the project needs is not offered.</source>
         <translation>SDK или шаблон, необходимый проекту, недоступен.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The SDK or template the project needs could not be installed: %1</source>
         <translation>Не удалось установить SDK или шаблон, необходимый проекту: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>The download the project needed was stopped.</source>
         <translation>Загрузка, необходимая проекту, была остановлена.</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>The samples pack the project is made from is being removed.</source>
+        <translation>Пакет примеров, из которого создаётся проект, удаляется.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The samples pack the project is made from is neither downloaded nor being downloaded.</source>
+        <translation>Пакет примеров, из которого создаётся проект, не загружен и не загружается.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The samples pack the project is made from could not be downloaded or unpacked.</source>
+        <translation>Не удалось загрузить или распаковать пакет примеров, из которого создаётся проект.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>The SDK or template the project needs could not be downloaded.</source>
         <translation>Не удалось загрузить SDK или шаблон, необходимый проекту.</translation>
     </message>
@@ -3078,22 +3094,27 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+57"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Create New Samples Project</source>
         <translation>Создать проект примеров</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
+        <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
+        <translation>Проект из этого пакета примеров создаётся. На странице «Проекты» видно, как далеко продвинулась работа.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3114,7 +3135,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Выберите папку для проекта.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>Project folder: %1</source>
+        <translation>Папка проекта: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>CREATE NEW PROJECT</source>
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
@@ -3188,7 +3214,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackView</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+148"/>
+        <location filename="../qml/samples_pack/SamplesPackView.qml" line="+150"/>
         <source>INSTALL SAMPLE PACK AS PROJECT</source>
         <translation>УСТАНОВИТЬ НАБОР ПРИМЕРОВ КАК ПРОЕКТ</translation>
     </message>
@@ -3216,7 +3242,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+73"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
@@ -3512,6 +3538,16 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+1"/>
         <source>Installing template</source>
         <translation>Установка шаблона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Downloading samples pack</source>
+        <translation>Загрузка пакета примеров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installing samples pack</source>
+        <translation>Установка пакета примеров</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -9,9 +9,11 @@ T.ProgressBar {
     property var row: null
 
     objectName: "taskProgress"
+    // A share of a fixed range: the bar clamps a value beyond its range at once, so a value and
+    // total that arrive together would otherwise meet the former total.
     from: 0
-    to: row && row.taskTotal > 0 ? row.taskTotal : 1
-    value: row ? row.taskProgress : 0
+    to: 1
+    value: row && row.taskTotal > 0 ? row.taskProgress / row.taskTotal : 0
     indeterminate: !row || row.taskTotal <= 0
     background: Rectangle { color: Theme.Palette.silverMetallic }
     contentItem: Item {

@@ -20,6 +20,8 @@ T.StackView {
 
     // The demos are a page of their own, in the navigation in every case.
     signal showDemos()
+    // A samples pack's project is being made.
+    signal showProjects()
 
     function popDetailView() {
         pop(null, T.StackView.Immediate)
@@ -43,6 +45,7 @@ T.StackView {
             return page.defaultSdk
         }) }, T.StackView.Immediate)
         currentItem.leave.connect(page.popDetailView)
+        currentItem.showProjects.connect(page.showProjects)
         currentItem.forceActiveFocus()
     }
     function hasSamples(model) {

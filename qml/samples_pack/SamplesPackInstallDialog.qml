@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "../notifications/NotifyUtils.js" as NotifyUtils
 import "../sdk/SdkUtils.js" as SdkUtils
@@ -15,8 +16,19 @@ Ui.Popup {
     property string packVersion
     // The folder chooser; tests give a stand-in.
     property Component chooser: Component { Bro.FileDialogWrapper {} }
-    // Whether a project of the pack waits for its download; its SDK is not offered again.
+    // Whether a project of the pack waits for its download or its SDK; its SDK is not offered again.
     property bool waiting: false
+    // Whether a project of the pack is being made, its pack's download first, which the projects
+    // page shows; its SDK is not offered again either.
+    property bool beingMade: false
+    // Where the project goes with the chosen SDK and folder; empty while either is missing.
+    readonly property string projectFolder: sdkBox.currentIndex >= 0 && folder.text.trim() !== ""
+                                            ? Bro.SamplesPack.projectFolder(packId, SdkUtils.text(sdkBox.currentValue),
+                                                                            folder.text.trim())
+                                            : ""
+
+    // The project is being made or waits for its pack: the projects page shows it.
+    signal projectQueued()
 
     objectName: "samplesPackInstallDialog"
     title: qsTr("Create New Samples Project")
@@ -31,7 +43,8 @@ Ui.Popup {
         var sdkId = SdkUtils.text(sdkBox.currentValue)
         var packId = dialog.packId
         NotifyUtils.checkSdkVersionSupported(packVersion, dialog.parent, function () {
-            Bro.SamplesPack.install(packId, sdkId, path)
+            if (Bro.SamplesPack.install(packId, sdkId, path))
+                dialog.projectQueued()
         })
         close()
     }
@@ -41,6 +54,7 @@ Ui.Popup {
         sdkBox.model = Bro.SamplesPack.getSdkModel(packId)
         sdkBox.currentIndex = sdkBox.count > 0 ? 0 : -1
         waiting = Bro.SamplesPack.isWaiting(packId)
+        beingMade = Bro.SamplesPack.isBeingMade(packId)
         folder.text = PackFolders.defaultFolder()
     }
 
@@ -52,8 +66,9 @@ Ui.Popup {
         Ui.AlertArea {
             objectName: "noSdkText"
             width: parent.width
-            level: dialog.waiting ? 1 : 2
+            level: dialog.waiting || dialog.beingMade ? 1 : 2
             text: sdkBox.count > 0 ? ""
+                  : dialog.beingMade ? qsTr("A project of this samples pack is being made. The Projects page shows how far it has got.")
                   : dialog.waiting ? qsTr("A project of this samples pack is made as soon as its download has finished.")
                   : qsTr("No installed SDK can take this samples pack. Install an SDK of version %1 first.")
                     .arg(dialog.packVersion)
@@ -74,6 +89,15 @@ Ui.Popup {
             errorText: qsTr("Choose a folder for the project.")
             chooser: dialog.chooser
             onTextChanged: error = false
+        }
+        // Named before CREATE NEW PROJECT is pressed, so that the project is found where it goes.
+        Ui.CaptionText {
+            objectName: "projectFolderLine"
+            width: parent.width
+            visible: dialog.projectFolder !== ""
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            text: qsTr("Project folder: %1").arg(Js.Str.leftToRight(dialog.projectFolder))
         }
     }
     buttons: [

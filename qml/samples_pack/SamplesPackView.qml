@@ -30,6 +30,8 @@ FocusScope {
     property var categories: null
 
     signal leave()
+    // A project of the pack is being made: it is followed on the projects page.
+    signal showProjects()
 
     // The roles of the pack list that have no getter of their own.
     readonly property int internalIdRole: 264
@@ -246,6 +248,7 @@ FocusScope {
     SamplesPackInstallDialog {
         id: installDialog
         chooser: view.chooser
+        onProjectQueued: view.showProjects()
     }
     SamplesPackReinstallDialog {
         id: reinstallDialog

@@ -324,7 +324,8 @@ int Launcher::exec()
     registerInstance("ProjectModel", m_projectModel.get());
     m_pipelineCreator = std::make_unique<PipelineCreator>(*m_templateProvider, *m_templateService,
                                                           *m_templateRegistry, *m_sdkProvider, *m_sdkService,
-                                                          *m_sdkRegistry);
+                                                          *m_sdkRegistry, *m_samplesPackService,
+                                                          *m_samplesPackRegistry);
     m_projectCreator = std::make_unique<ProjectCreator>(*m_projectTaskManager, *m_pipelineCreator);
     m_savedProjectRequests = std::make_unique<SavedProjectRequests>(
         getProjectCreatorStatePath(), *m_projectCreator, *m_projectManager, *m_packageProvider, *m_sdkRegistry,

@@ -1,8 +1,10 @@
 // The program under a test that kills it while it downloads a samples pack: the composition root
 // as Quillory runs it. SAMPLESFLOW_MODE tells what it does once ready:
 //   "ask": installs Tessel 2.19.0 and asks for its C++ pack as a project in SAMPLESFLOW_FOLDER, as
-//     the install dialog does; announces "asked" and waits to be killed;
-//   "resume": asks nothing; announces "waiting <true|false>" once the pack waits or is installed, then, once it is
+//     the install dialog does; announces "asked <project id of the creator's request>" and waits
+//     to be killed;
+//   "resume": asks nothing; announces "waiting <true|false>" and "request <project ids of the
+//     creator's requests for the pack>" once the pack waits or is installed, then, once it is
 //     installed or the wait is over, "installed <true|false>" and one "project <folder>" per
 //     registered project, and quits.
 // Announced on standard output, a line each.
@@ -10,6 +12,7 @@
 #include "ProgramLauncher.h"
 #include "SamplesPackFlow.h"
 
+#include <browser/app/project_creator/ProjectCreator.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QCoreApplication>
@@ -31,12 +34,23 @@ QString yesNo(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+QString packRequests(ProgramDriver::ProgramLauncher &launcher)
+{
+    QStringList ids;
+    for (const App::ProjectCreator::Queued &queued : launcher.projectCreator()->queued()) {
+        if (queued.configuration.samplesPackId == CPP_PACK_ID)
+            ids << queued.projectId;
+    }
+    return ids.join(QLatin1Char(' '));
+}
+
 void resume(ProgramDriver::ProgramLauncher &launcher)
 {
     // The resumed download is held back long enough for the installation to show waiting.
     static_cast<void>(QTest::qWaitFor([] { return packWaits(CPP_PACK_ID) || packInstalled(CPP_PACK); },
                                       ProgramDriver::WAIT_MS));
     announceLine("waiting " + yesNo(packWaits(CPP_PACK_ID)));
+    announceLine("request " + packRequests(launcher));
     announceLine("installed " + yesNo(QTest::qWaitFor([] { return packInstalled(CPP_PACK); }, PACKAGES_MS)));
     // The project is registered once the pack counts as installed; a second one would come at once.
     QTest::qWait(500);
@@ -62,7 +76,7 @@ void drive(ProgramDriver::ProgramLauncher &launcher)
     }
     const QByteArray folder = qgetenv("SAMPLESFLOW_FOLDER");
     ProgramDriver::evaluate("SamplesPack.install('" + CPP_PACK_ID + "', '" + TESSEL + "', '" + folder + "')");
-    announceLine(QStringLiteral("asked"));
+    announceLine("asked " + packRequests(launcher));
 }
 
 using ProgramDriver::postDriver;

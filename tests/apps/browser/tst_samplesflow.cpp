@@ -10,6 +10,7 @@
 #include "SamplesPackFlow.h"
 
 #include <fakes/base/Isolation.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/ProgramChild.h>
 #include <fakes/localservice/ProgramSetup.h>
@@ -17,13 +18,17 @@
 #include <fakes/sdktree/SdkSamples.h>
 #include <fakes/standins/FakeProgram.h>
 #include <fakes/standins/XdgOpen.h>
+#include <browser/app/project_creator/ProjectCreator.h>
 #include <project/registry/ProjectManager.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,32 +125,93 @@ bool answerDialog(const char *field, const QString &folder, const QString &butto
     return click(inSamePopup(field, button));
 }
 
+// Opens the pack's view from its card on the samples page.
+bool openPackView(QQuickItem *page, const QByteArray &pack)
+{
+    return click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack))));
+}
+
 // Opens the pack's view from its card and asks for the pack as a project in the folder through
 // the install dialog.
 bool askForPackProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
 {
-    if (!click(scrolledTo(waitForItem(page, QStringLiteral("packCard_") + QString::fromUtf8(pack)))))
+    if (!openPackView(page, pack))
         return false;
     QQuickItem *install = waitForItem(page, QStringLiteral("installPackButton"));
     return install && QTest::qWaitFor([&] { return install->isEnabled(); }, WAIT_MS) && click(install)
            && answerDialog("installFolder", folder, QStringLiteral("createButton"));
 }
 
-// The pack asked for as a project; true once its row is installed.
-bool installPackAsProject(QQuickItem *page, const QByteArray &pack, const QString &folder)
+// The page that the main view shows once it has left the given one; empty when it stays.
+QString pageAfterLeaving(QObject *view, const QString &left)
 {
-    return askForPackProject(page, pack, folder)
-           && QTest::qWaitFor([&] { return packInstalled(pack); }, PACKAGES_MS);
+    QString shown;
+    static_cast<void>(QTest::qWaitFor([&] { return (shown = view->property("currentId").toString()) != left; },
+                                      WAIT_MS));
+    return shown == left ? QString() : shown;
 }
 
 // The samples page of the main view with the pack's view open and the pack installed as a project
-// into the folder; null otherwise.
+// into the folder, back from the projects page where its creation was followed; null otherwise.
 QQuickItem *installedPackPage(QObject *view, const QByteArray &pack, const QString &folder)
 {
     if (!view || !showPage(view, QStringLiteral("samples")))
         return nullptr;
     QQuickItem *page = entryPage(QStringLiteral("samples"));
-    return installPackAsProject(page, pack, folder) ? page : nullptr;
+    if (!askForPackProject(page, pack, folder)
+        || pageAfterLeaving(view, QStringLiteral("samples")) != QLatin1String("projects")
+        || !QTest::qWaitFor([&] { return packInstalled(pack); }, PACKAGES_MS))
+        return nullptr;
+    // Coming back leaves the pack's view.
+    return showPage(view, QStringLiteral("samples")) && openPackView(page, pack)
+                   && waitForItem(page, QStringLiteral("showProjectButton"))
+               ? page
+               : nullptr;
+}
+
+// The project id of a task card or row.
+QString rowId(QQuickItem *delegate)
+{
+    const QVariant row = delegate ? delegate->property("row") : QVariant();
+    if (auto *object = row.value<QObject *>())
+        return object->property("id").toString();
+    return row.value<QJSValue>().property(QStringLiteral("id")).toString();
+}
+
+// The requests of the project creator that make a project of the pack.
+QStringList packRequests(ProgramLauncher &launcher, const QByteArray &pack)
+{
+    QStringList ids;
+    for (const App::ProjectCreator::Queued &queued : launcher.projectCreator()->queued()) {
+        if (queued.configuration.samplesPackId == pack)
+            ids << queued.projectId;
+    }
+    return ids;
+}
+
+// What a task card shows at one moment: its figure, its bar's fill in whole percent and its step.
+struct CardReading
+{
+    int figure = -1;
+    int fill = -1;
+    QString step;
+};
+
+CardReading readCard(QQuickItem *card)
+{
+    CardReading reading;
+    QQuickItem *title = findItem(card, QStringLiteral("taskTitle"));
+    QQuickItem *bar = findItem(card, QStringLiteral("taskProgress"));
+    QQuickItem *fill = bar ? findItem(bar, QStringLiteral("valueBar")) : nullptr;
+    QQuickItem *step = findItem(card, QStringLiteral("taskStep"));
+    if (!title || !bar || !fill || !step || bar->property("indeterminate").toBool() || bar->width() <= 0)
+        return reading;
+    const QRegularExpressionMatch figure =
+        QRegularExpression(QStringLiteral("(\\d+)%$")).match(title->property("text").toString());
+    reading.figure = figure.hasMatch() ? figure.captured(1).toInt() : -1;
+    reading.fill = qRound(100 * fill->width() / bar->width());
+    reading.step = step->property("text").toString();
+    return reading;
 }
 
 // Presses a button of a sample of the pack's view, its category opened first.
@@ -464,12 +530,13 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
-    // The pack's download stopped on the queue page: no installation waits for it and the SDK is
-    // offered for the pack again.
+    // CREATE NEW PROJECT leads to the projects page; the pack's download stopped on the queue
+    // page: no installation waits for it and the SDK is offered for the pack again.
     void aStoppedPackDownloadLeavesNothingWaiting()
     {
         m_program.service().addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadSample"));
         App::Launcher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        QString shownPage;
         bool waitedWhileDownloading = false;
         bool waitsAfterStop = true;
         int sdksOffered = 0;
@@ -481,6 +548,7 @@ private Q_SLOTS:
             QVERIFY(view);
             QVERIFY(showPage(view, QStringLiteral("samples")));
             QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, m_program.projectsFolder()));
+            shownPage = pageAfterLeaving(view, QStringLiteral("samples"));
             waitedWhileDownloading = QTest::qWaitFor([] { return packWaits(CPP_PACK_ID); }, PACKAGES_MS);
             QQuickItem *group = waitForItem(windowItem("taskQueueSlot"), QStringLiteral("downloadGroup"));
             QVERIFY(group);
@@ -501,10 +569,84 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(waitedWhileDownloading);
         QVERIFY(!waitsAfterStop);
         QCOMPARE(sdksOffered, 1);
         QCOMPARE(inFolder, QStringList());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // CREATE NEW PROJECT leads to the projects page, where the project's card shows from the start:
+    // its step names the pack's download, its bar's fill is its figure, and CANCEL stops the
+    // download, which leaves the folder as it was. Asked again, the same card goes on into the
+    // project once the pack is there: one request, under the project's own id.
+    void aPackProjectIsFollowedOnProjectsAndCancelledThere()
+    {
+        m_program.service().addSwitch(LocalService::Switch::throttle(512, 20ms).onPath("/downloadSample"));
+        ProgramLauncher launcher(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString cancelled = m_program.projectsFolder() + QStringLiteral("/cancelled");
+        const QString made = m_program.projectsFolder() + QStringLiteral("/made");
+        QVERIFY(QDir().mkpath(cancelled));
+        QFile mine(cancelled + QStringLiteral("/mine.txt"));
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.close();
+        const QStringList before = Fakes::snapshotTree(cancelled);
+        QString shownPage;
+        CardReading downloading;
+        QStringList requestsWhileDownloading;
+        bool downloadStopped = false;
+        QStringList afterCancel{QStringLiteral("unset")};
+        QString cardId;
+        QSet<QString> requestsUntilTheProject;
+        QString projectId;
+        QStringList warnings;
+        driver() = [&] {
+            QmlWarnings recorded;
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QVERIFY(view);
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, cancelled));
+            shownPage = pageAfterLeaving(view, QStringLiteral("samples"));
+            QQuickItem *card = waitForItem(entryPage(QStringLiteral("projects")), QStringLiteral("taskCard"));
+            QVERIFY(card);
+            static_cast<void>(QTest::qWaitFor([&] {
+                downloading = readCard(card);
+                return downloading.figure > 0;
+            }, PACKAGES_MS));
+            requestsWhileDownloading = packRequests(launcher, CPP_PACK_ID);
+            QVERIFY(click(findItem(card, QStringLiteral("cancelTaskButton"))));
+            downloadStopped = QTest::qWaitFor([] { return !packWaits(CPP_PACK_ID); }, PACKAGES_MS);
+            static_cast<void>(QTest::qWaitFor([&] { return Fakes::snapshotTree(cancelled) == before; }, WAIT_MS));
+            afterCancel = Fakes::snapshotTree(cancelled);
+
+            QVERIFY(showPage(view, QStringLiteral("samples")));
+            QVERIFY(askForPackProject(entryPage(QStringLiteral("samples")), CPP_PACK, made));
+            QVERIFY(pageAfterLeaving(view, QStringLiteral("samples")) == QLatin1String("projects"));
+            card = waitForItem(entryPage(QStringLiteral("projects")), QStringLiteral("taskCard"));
+            cardId = rowId(card);
+            const QString project = made + QStringLiteral("/cpp_samples_2-19-0_tessel");
+            QVERIFY(QTest::qWaitFor([&] {
+                const QStringList requests = packRequests(launcher, CPP_PACK_ID);
+                requestsUntilTheProject.unite(QSet<QString>(requests.cbegin(), requests.cend()));
+                return launcher.projectManager()->findByPath(project).has_value();
+            }, PACKAGES_MS));
+            projectId = launcher.projectManager()->findByPath(project)->id;
+            warnings = QmlWarnings::unexpected();
+            QCoreApplication::quit();
+        };
+        QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shownPage, QStringLiteral("projects"));
+        QVERIFY2(downloading.figure > 0, qPrintable(downloading.step));
+        QVERIFY2(qAbs(downloading.fill - downloading.figure) <= 1,
+                 qPrintable(QStringLiteral("fill %1, figure %2").arg(downloading.fill).arg(downloading.figure)));
+        QVERIFY2(downloading.step.startsWith(QStringLiteral("Downloading samples pack ")), qPrintable(downloading.step));
+        QCOMPARE(requestsWhileDownloading.size(), 1);
+        QVERIFY(downloadStopped);
+        QCOMPARE(afterCancel, before);
+        QVERIFY(!cardId.isEmpty());
+        QCOMPARE(requestsUntilTheProject, QSet<QString>{cardId});
+        QCOMPARE(projectId, cardId);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
@@ -542,7 +684,8 @@ private Q_SLOTS:
     }
 
     // The program killed while it downloads the pack for its project: the next start resumes the
-    // download where it stopped, shows the installation waiting again and makes the project once.
+    // download where it stopped, shows the installation waiting again with the same project's
+    // request and makes the project once.
     void aKilledPackDownloadResumesAtTheNextStart()
     {
         QCoreApplication app(m_program.commandLine().argc(), m_program.commandLine().argv());
@@ -554,8 +697,11 @@ private Q_SLOTS:
         QVERIFY(Fakes::killChildWhen(asking, [&] {
             asked << readLines(asking);
             // The pack downloads beside its project.
-            return asked.contains(QStringLiteral("asked")) && Fakes::partialDownloadSize(folder) > 1024;
+            return !asked.filter(QRegularExpression(QStringLiteral("^asked "))).isEmpty()
+                   && Fakes::partialDownloadSize(folder) > 1024;
         }, PACKAGES_MS));
+        const QString request = asked.filter(QRegularExpression(QStringLiteral("^asked "))).first().mid(6);
+        QVERIFY(!request.isEmpty() && !request.contains(QLatin1Char(' ')));
         const int requestsBefore = downloadRequests().size();
 
         m_program.service().server().switches().clear();
@@ -566,7 +712,7 @@ private Q_SLOTS:
         QCOMPARE(resuming.exitCode(), 0);
         const QStringList lines = readLines(resuming);
         const QString project = folder + QStringLiteral("/cpp_samples_2-19-0_tessel");
-        QCOMPARE(lines, (QStringList{"waiting true", "installed true", "project " + project}));
+        QCOMPARE(lines, (QStringList{"waiting true", "request " + request, "installed true", "project " + project}));
         const QList<LocalService::LoggedRequest> resumed = downloadRequests().mid(requestsBefore);
         QVERIFY(!resumed.isEmpty());
         QVERIFY2(resumed.first().header("Range").startsWith("bytes="), resumed.first().header("Range").constData());

@@ -197,6 +197,48 @@ Item {
             })
         }
 
+        function test_aSamplesPackCardShowsItsDownloadAndFits_data() {
+            var rows = []
+            // The page beside the navigation in the smallest window and in the usual one.
+            ;[784, 1040].forEach(function (width) {
+                ;["en", "de", "ar"].forEach(function (code) {
+                    rows.push({ tag: width + " " + code, width: width, language: code, mirrored: code === "ar" })
+                })
+            })
+            return rows
+        }
+        // A project made from a samples pack shows from the start: while the pack downloads its
+        // card and row name that download with the download's own figure, the bar's fill is the
+        // figure beside it, CANCEL works, and every text fits.
+        function test_aSamplesPackCardShowsItsDownloadAndFits(data) {
+            stage.width = data.width
+            ;[false, true].forEach(function (listMode) {
+                Bro.Driver.reset()
+                var page = makePage(data, listMode)
+                Bro.Driver.startCreation("pack-1", "cpp_samples_2-19-0_tessel", "gantry-linux", true)
+                var task = findDelegate(page, delegateName(listMode, true))
+                var bar = findChild(task, "taskProgress")
+                verify(bar.indeterminate)
+                Bro.Driver.creationStep("pack-1", 3, 0, 40, 0)
+                Bro.Driver.creationProgress("pack-1", 13, 100)
+                compare(findChild(task, "taskStep").text, qsTranslate("TaskCardTitle", "Downloading samples pack")
+                        + " " + (data.mirrored ? "%40" : "40%"))
+                tryVerify(function () { return !bar.indeterminate })
+                var fill = findChild(bar, "valueBar")
+                tryVerify(function () { return Math.abs(fill.width / bar.width - 0.13) < 0.01 }, 5000,
+                          fill.width + " of " + bar.width)
+                var title = findChild(task, "taskTitle").text
+                verify(title.endsWith(data.mirrored ? "... %13" : "... 13%"), title)
+                waitForRendering(page)
+                compare(TextFit.problems(task), [], listMode ? "row" : "card")
+                var cancel = findChild(task, "cancelTaskButton")
+                verify(cancel.visible && cancel.enabled)
+                cancel.clicked()
+                compare(Bro.Driver.cancelledTasks(), ["pack-1"])
+                page.destroy()
+            })
+        }
+
         function test_cardButtonsAndBadgesFollowTheRowState_data() {
             return [
                 { tag: "current", version: "2.19.0", internal: 56, os: "linux", upgrade: false,

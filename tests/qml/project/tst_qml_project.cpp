@@ -196,7 +196,7 @@ public:
     {
         m_fixture.presenter->onCreationProgressChanged(id, current, total);
     }
-    // The package task the request waits for: package (0 none, 1 SDK, 2 template), phase (0
+    // The package task the request waits for: package (0 none, 1 SDK, 2 template, 3 samples pack), phase (0
     // download, 1 install), its percent and hold (0 none, 1 paused, 2 waiting).
     Q_INVOKABLE void creationStep(const QString &id, int package, int phase, int percent, int hold)
     {

@@ -55,9 +55,17 @@ public:
     {
         return m_fixture.packages.config.keys(QString()).filter(QStringLiteral("install_data"));
     }
-    // Every project goes and the pack's download stops, as before the test.
+    // The pack's download ended: a project asked for from now on is made at once.
+    Q_INVOKABLE bool packDownloaded() { return !m_fixture.installPackFolder(Fakes::PackSpec()).isEmpty(); }
+    // Every creation and project goes and the pack's download stops, as before the test.
     Q_INVOKABLE void reset()
     {
+        for (const auto &call : m_fixture.creations()) {
+            if (m_fixture.creator.isBeingCreated(call.config->id))
+                m_fixture.cancelCreation(call);
+        }
+        for (const App::ProjectCreator::Queued &queued : m_fixture.creator.queued())
+            m_fixture.creator.cancel(queued.projectId);
         const auto projects = m_fixture.projects->projects();
         for (const auto &pair : projects.value_or(QVector<Pr::IdProjectPair>()))
             m_fixture.projects->remove(pair.id);

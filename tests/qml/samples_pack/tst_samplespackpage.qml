@@ -24,6 +24,10 @@ Item {
         id: leaveSpy
         signalName: "leave"
     }
+    SignalSpy {
+        id: showProjectsSpy
+        signalName: "showProjects"
+    }
 
     TestCase {
         name: "SamplesPackPage"
@@ -39,6 +43,7 @@ Item {
             Bro.Sdk.reset()
             Bro.Sdk.defaultSdk = { id: stage.sdkA, name: "Tessel Pro", version: "2.19.1" }
             leaveSpy.clear()
+            showProjectsSpy.clear()
         }
         function cleanup() {
             Bro.Driver.reset()
@@ -53,6 +58,7 @@ Item {
             var view = createTemporaryObject(viewComponent, stage, { sdk: Bro.Sdk.defaultSdk })
             view.internalId = packKey(sdk)
             leaveSpy.target = view
+            showProjectsSpy.target = view
             waitForRendering(view)
             return view
         }
@@ -141,8 +147,9 @@ Item {
             dialog.close()
         }
 
-        // Both SDKs wait for the pack's download: neither is offered, and the dialog says the
-        // projects come with the download rather than leave CREATE NEW PROJECT unexplained.
+        // Both SDKs' projects wait for the pack's download: neither SDK is offered, and the dialog
+        // sends the user to the projects page, where the download shows, rather than leave CREATE
+        // NEW PROJECT unexplained.
         function test_installDialogSaysTheProjectsWaitForTheDownload() {
             verify(Bro.Driver.offer())
             var view = openView(stage.sdkA)
@@ -155,7 +162,70 @@ Item {
             verify(!findChild(dialog, "createButton").enabled)
             var why = findChild(dialog, "noSdkText")
             verify(why.visible)
-            compare(why.text, "A project of this samples pack is made as soon as its download has finished.")
+            compare(why.text,
+                    "A project of this samples pack is being made. The Projects page shows how far it has got.")
+            dialog.close()
+        }
+
+        function test_installDialogNamesTheProjectFolderBeforeCreate_data() {
+            return ["en", "de", "ar"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The folder that the project gets, with its name, shows before CREATE NEW PROJECT is
+        // pressed, and follows the folder field; in German's long texts and mirrored in Arabic it
+        // still fits.
+        function test_installDialogNamesTheProjectFolderBeforeCreate(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            var line = findChild(dialog, "projectFolderLine")
+            findChild(dialog, "installFolder").text = Bro.Driver.folder("projects")
+            var project = Bro.Driver.folder("projects") + "/basic_2-19-1_tessel_pro"
+            tryVerify(function () { return line.visible })
+            verify(line.text.indexOf(project) >= 0, line.text)
+            findChild(dialog, "installFolder").text = Bro.Driver.folder("elsewhere")
+            verify(line.text.indexOf(Bro.Driver.folder("elsewhere") + "/basic_2-19-1_tessel_pro") >= 0, line.text)
+            findChild(dialog, "installFolder").text = " "
+            verify(!line.visible)
+            findChild(dialog, "installFolder").text = Bro.Driver.folder("projects")
+            waitForRendering(dialog.contentItem)
+            compare(TextFit.problems(dialog.contentItem), [])
+            dialog.close()
+        }
+
+        // The project asked for is followed on the projects page; nothing is asked for when the
+        // folder is refused.
+        function test_createNewProjectLeadsToTheProjectsPage() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            findChild(dialog, "installFolder").text = Bro.Driver.folder("projects")
+            mouseClick(findChild(dialog, "createButton"))
+            tryCompare(showProjectsSpy, "count", 1)
+            verify(Bro.Driver.downloading())
+        }
+
+        // Both SDKs' projects are being made from the downloaded pack: the dialog sends the user
+        // to where they are followed.
+        function test_installDialogSaysTheProjectsAreBeingMade() {
+            verify(Bro.Driver.offer())
+            var view = openView(stage.sdkA)
+            verify(Bro.Driver.packDownloaded())
+            verify(Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkA, Bro.Driver.folder("projects")))
+            verify(Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkB, Bro.Driver.folder("projects")))
+            verify(Bro.SamplesPack.isBeingMade(Bro.Driver.packId()))
+            mouseClick(button(view, "installPackButton"))
+            var dialog = findChild(view, "samplesPackInstallDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(!findChild(dialog, "createButton").enabled)
+            compare(findChild(dialog, "noSdkText").text,
+                    "A project of this samples pack is being made. The Projects page shows how far it has got.")
             dialog.close()
         }
 

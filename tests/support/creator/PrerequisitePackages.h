@@ -6,6 +6,7 @@
 
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/TemplateProvider.h>
@@ -58,8 +59,11 @@ struct PrerequisitePackages
     Pk::TemplateProvider templateProvider{f.rest};
     Pk::TemplateService templateService{f.fs, f.config, f.rest, nullptr, std::chrono::milliseconds(10)};
     Pk::TemplateRegistry templateRegistry{f.fs, f.config, QStringLiteral("templates/installed")};
-    App::PipelineCreator pipelineCreator{templateProvider, templateService, templateRegistry,
-                                         sdkProvider,      sdkService,      sdkRegistry};
+    Pk::SamplesPackService samplesPackService{f.fs, f.config, f.rest, nullptr, std::chrono::milliseconds(10)};
+    Pk::SamplesPackRegistry samplesPackRegistry{f.fs, f.config, QStringLiteral("samples_pack/installed")};
+    App::PipelineCreator pipelineCreator{templateProvider, templateService,    templateRegistry,
+                                         sdkProvider,      sdkService,         sdkRegistry,
+                                         samplesPackService, samplesPackRegistry};
 };
 
 // The manifest of the offered template version.

@@ -21,6 +21,21 @@ QString taskRefusedText(const tl::optional<Pr::Error> &error)
     }
 }
 
+// A samples pack is never installed by the request itself: its download is the samples page's.
+QString samplesPackFailureText(CreationFailure::Reason reason)
+{
+    switch (reason) {
+    case CreationFailure::Reason::DownloadStopped:
+        return QObject::tr("The download the project needed was stopped.");
+    case CreationFailure::Reason::PackageBeingRemoved:
+        return QObject::tr("The samples pack the project is made from is being removed.");
+    case CreationFailure::Reason::PackageUnknown:
+        return QObject::tr("The samples pack the project is made from is neither downloaded nor being downloaded.");
+    default:
+        return QObject::tr("The samples pack the project is made from could not be downloaded or unpacked.");
+    }
+}
+
 } // namespace
 
 QString mapCreationFailure(const tl::optional<CreationFailure> &failure, bool newProject)
@@ -28,6 +43,8 @@ QString mapCreationFailure(const tl::optional<CreationFailure> &failure, bool ne
     const QString unknown = QObject::tr("The SDK or template the project needs is not offered.");
     if (!failure)
         return unknown;
+    if (failure->package == CreationStep::Package::SamplesPack)
+        return samplesPackFailureText(failure->reason);
     using Reason = CreationFailure::Reason;
     switch (failure->reason) {
     case Reason::PackageUnknown:

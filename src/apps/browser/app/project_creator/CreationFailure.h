@@ -1,5 +1,7 @@
 #pragma once
 
+#include <browser/app/project_creator/CreationStep.h>
+
 #include <package/Error.h>
 #include <project/Error.h>
 
@@ -8,12 +10,13 @@
 namespace App {
 
 // Why a queued project request ended without its task: the project pages choose their message by
-// it. A prerequisite pipeline fails with one of the first six reasons, the project creator adds
-// the last three.
+// it and by the package. A prerequisite pipeline fails with one of the first six reasons, the
+// project creator adds the last three.
 struct CreationFailure
 {
     enum class Reason {
-        // The SDK or template version is not in the catalogue.
+        // The SDK or template version is not in the catalogue; a samples pack is neither installed
+        // nor being downloaded.
         PackageUnknown,
         // The package service refused the install; `packageError` says why.
         InstallRefused,
@@ -39,12 +42,14 @@ struct CreationFailure
     Reason reason = Reason::PackageUnknown;
     tl::optional<Pk::Error> packageError;
     tl::optional<Pr::Error> projectError;
+    // The package whose pipeline failed; none for the creator's own reasons.
+    CreationStep::Package package = CreationStep::Package::None;
 };
 
 inline bool operator==(const CreationFailure &lhs, const CreationFailure &rhs)
 {
     return lhs.reason == rhs.reason && lhs.packageError == rhs.packageError
-           && lhs.projectError == rhs.projectError;
+           && lhs.projectError == rhs.projectError && lhs.package == rhs.package;
 }
 
 inline bool operator!=(const CreationFailure &lhs, const CreationFailure &rhs)

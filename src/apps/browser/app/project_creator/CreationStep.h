@@ -14,6 +14,7 @@ struct CreationStep
         None = 0,
         Sdk = 1,
         Template = 2,
+        SamplesPack = 3,
     };
     enum class Phase : qint32 {
         Download = 0,

@@ -59,20 +59,28 @@ CreationStep::Hold holdOf(Pk::Task::State state)
 
 } // namespace
 
-template <class Provider, class Service, class Registry>
-bool BasePipeline<Provider, Service, Registry>::fail_if_being_removed()
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::fail_with(CreationFailure::Reason reason)
+{
+    CreationFailure failure{reason, {}, {}};
+    failure.package = kind();
+    fail(failure);
+}
+
+template <class Service, class Registry>
+bool BasePipeline<Service, Registry>::fail_if_being_removed()
 {
     for (const Pk::Task *task : m_service.tasks()) {
         if (task->id() == m_packageId && task->type() == Pk::Task::Type::Uninstall) {
-            fail(CreationFailure{CreationFailure::Reason::PackageBeingRemoved, {}, {}});
+            fail_with(CreationFailure::Reason::PackageBeingRemoved);
             return true;
         }
     }
     return false;
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::run()
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::run()
 {
     if (fail_if_being_removed())
         return;
@@ -95,16 +103,19 @@ void BasePipeline<Provider, Service, Registry>::run()
     // may destroy the pipeline.
     const QPointer<Pipeline> alive(this);
     const tl::optional<Pk::Result<void>> installing = install();
-    if (!installing)
-        fail(CreationFailure{CreationFailure::Reason::PackageUnknown, {}, {}});
-    else if (!*installing)
-        fail(CreationFailure::installRefused(installing->error()));
-    else if (alive && !failure())
+    if (!installing) {
+        fail_with(CreationFailure::Reason::PackageUnknown);
+    } else if (!*installing) {
+        CreationFailure refused = CreationFailure::installRefused(installing->error());
+        refused.package = kind();
+        fail(refused);
+    } else if (alive && !failure()) {
         emit installQueued();
+    }
 }
 
-template <class Provider, class Service, class Registry>
-bool BasePipeline<Provider, Service, Registry>::join_queued_tasks()
+template <class Service, class Registry>
+bool BasePipeline<Service, Registry>::join_queued_tasks()
 {
     if (!m_service.contains(m_packageId))
         return false;
@@ -115,43 +126,41 @@ bool BasePipeline<Provider, Service, Registry>::join_queued_tasks()
     return true;
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::on_enqueued(const Pk::Task *task)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::on_enqueued(const Pk::Task *task)
 {
     BASE_ASSERT(task, return);
     if (task->id() == m_packageId)
         connect_service_task(*task);
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::on_dequeued(const Pk::Task *task)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::on_dequeued(const Pk::Task *task)
 {
     BASE_ASSERT(task, return);
     if (task->state() == Pk::Task::State::Completed || task->id() != m_packageId)
         return;
-    fail(CreationFailure{task->state() == Pk::Task::State::Stopped
-                             ? CreationFailure::Reason::DownloadStopped
-                             : CreationFailure::Reason::DownloadFailed,
-                         {}, {}});
+    fail_with(task->state() == Pk::Task::State::Stopped ? CreationFailure::Reason::DownloadStopped
+                                                        : CreationFailure::Reason::DownloadFailed);
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::on_added(const QByteArray &id)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::on_added(const QByteArray &id)
 {
     if (id == m_packageId)
         emit finished();
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::connect_service_task(const Pk::Task &task)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::connect_service_task(const Pk::Task &task)
 {
     connect(&task, &Pk::Task::progressChanged, this, [this, &task] { on_task_progress(task); });
     connect(&task, &Pk::Task::stateChanged, this, [this, &task] { follow_step(task); });
     follow_step(task);
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::on_task_progress(const Pk::Task &task)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::on_task_progress(const Pk::Task &task)
 {
     switch (task.type()) {
     case Pk::Task::Type::Download:
@@ -167,8 +176,8 @@ void BasePipeline<Provider, Service, Registry>::on_task_progress(const Pk::Task 
     follow_step(task);
 }
 
-template <class Provider, class Service, class Registry>
-void BasePipeline<Provider, Service, Registry>::follow_step(const Pk::Task &task)
+template <class Service, class Registry>
+void BasePipeline<Service, Registry>::follow_step(const Pk::Task &task)
 {
     CreationStep step;
     switch (task.type()) {
@@ -190,17 +199,18 @@ void BasePipeline<Provider, Service, Registry>::follow_step(const Pk::Task &task
     emit stepChanged();
 }
 
-template class BasePipeline<Pk::SdkProvider, Pk::SdkService, Pk::SdkRegistry>;
-template class BasePipeline<Pk::TemplateProvider, Pk::TemplateService, Pk::TemplateRegistry>;
+template class BasePipeline<Pk::SdkService, Pk::SdkRegistry>;
+template class BasePipeline<Pk::TemplateService, Pk::TemplateRegistry>;
+template class BasePipeline<Pk::SamplesPackService, Pk::SamplesPackRegistry>;
 
 SdkPipeline::SdkPipeline(Pk::SdkProvider &provider, Pk::SdkService &service,
                          Pk::SdkRegistry &registry, QByteArray sdk_id)
-    : BasePipeline(provider, service, registry, std::move(sdk_id))
+    : BasePipeline(service, registry, std::move(sdk_id)), m_provider(provider)
 {}
 
 tl::optional<Pk::Result<void>> SdkPipeline::install()
 {
-    const tl::optional<Pk::Sdk> sdk = provider().getSdk(packageId());
+    const tl::optional<Pk::Sdk> sdk = m_provider.getSdk(packageId());
     if (!sdk)
         return tl::nullopt;
     return service().install(*sdk, QString());
@@ -209,7 +219,7 @@ tl::optional<Pk::Result<void>> SdkPipeline::install()
 TemplatePipeline::TemplatePipeline(Pk::TemplateProvider &provider, Pk::TemplateService &service,
                                    Pk::TemplateRegistry &registry, QByteArray template_id,
                                    QString title, QString path)
-    : BasePipeline(provider, service, registry, std::move(template_id)),
+    : BasePipeline(service, registry, std::move(template_id)), m_provider(provider),
       m_title(std::move(title)), m_path(std::move(path))
 {}
 
@@ -221,7 +231,7 @@ void TemplatePipeline::watch_installed()
 
 tl::optional<Pk::Result<void>> TemplatePipeline::install()
 {
-    const tl::optional<Pk::TemplateVersion> version = provider().getVersion(packageId());
+    const tl::optional<Pk::TemplateVersion> version = m_provider.getVersion(packageId());
     if (!version)
         return tl::nullopt;
     return service().install(*version, m_title, m_path);
@@ -235,8 +245,13 @@ void TemplatePipeline::on_installed(const QByteArray &id, const QString &path)
     // touched afterwards.
     const Pk::Result<QByteArray> imported = registry().import(path);
     if (!imported)
-        fail(CreationFailure{CreationFailure::Reason::TemplateImportFailed, {}, {}});
+        fail_with(CreationFailure::Reason::TemplateImportFailed);
 }
+
+SamplesPackPipeline::SamplesPackPipeline(Pk::SamplesPackService &service, Pk::SamplesPackRegistry &registry,
+                                         QByteArray samples_pack_id)
+    : BasePipeline(service, registry, std::move(samples_pack_id))
+{}
 
 ParallelPipeline::ParallelPipeline(std::vector<std::unique_ptr<Pipeline>> children)
     : Pipeline(nullptr), m_children(std::move(children)),

@@ -6,6 +6,7 @@
 #include <package/PackageService.h>
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/Task.h>
@@ -71,13 +72,12 @@ uint taskPercent(qint64 current, qint64 total);
 // to install it, then follows the tasks until the registry holds the package. Its progress is two
 // percentages, download and unpacking, so its total is 200 while it waits and 0 when the package
 // was there from the start.
-template <class Provider, class Service, class Registry>
+template <class Service, class Registry>
 class BasePipeline : public Pipeline
 {
 public:
-    BasePipeline(Provider &provider, Service &service, Registry &registry, QByteArray packageId)
-        : m_packageId(std::move(packageId)), m_provider(provider), m_service(service),
-          m_registry(registry)
+    BasePipeline(Service &service, Registry &registry, QByteArray packageId)
+        : m_packageId(std::move(packageId)), m_service(service), m_registry(registry)
     {}
 
     void run() override;
@@ -87,7 +87,6 @@ public:
 
 protected:
     const QByteArray &packageId() const { return m_packageId; }
-    Provider &provider() const { return m_provider; }
     Service &service() const { return m_service; }
     Registry &registry() const { return m_registry; }
 
@@ -96,8 +95,10 @@ protected:
     // Asks the service to install the package found in the catalogue; empty when the catalogue
     // does not hold it.
     virtual tl::optional<Pk::Result<void>> install() = 0;
-    // Which package the steps name.
+    // Which package the steps and failures name.
     virtual CreationStep::Package kind() const = 0;
+    // Keeps the reason, naming the package, then emits failed().
+    void fail_with(CreationFailure::Reason reason);
 
 private:
     // Fails the pipeline when an uninstall of the package is queued: its folder is about to go,
@@ -114,7 +115,6 @@ private:
     void follow_step(const Pk::Task &task);
 
     const QByteArray m_packageId;
-    Provider &m_provider;
     Service &m_service;
     Registry &m_registry;
     uint m_downloadPercent = 0;
@@ -123,12 +123,13 @@ private:
     CreationStep m_step;
 };
 
-extern template class BasePipeline<Pk::SdkProvider, Pk::SdkService, Pk::SdkRegistry>;
-extern template class BasePipeline<Pk::TemplateProvider, Pk::TemplateService, Pk::TemplateRegistry>;
+extern template class BasePipeline<Pk::SdkService, Pk::SdkRegistry>;
+extern template class BasePipeline<Pk::TemplateService, Pk::TemplateRegistry>;
+extern template class BasePipeline<Pk::SamplesPackService, Pk::SamplesPackRegistry>;
 
 // Installs an SDK into the data location. Someone else imports it: the SDK page records the
 // installed folder, and the registry's added ends the pipeline.
-class SdkPipeline final : public BasePipeline<Pk::SdkProvider, Pk::SdkService, Pk::SdkRegistry>
+class SdkPipeline final : public BasePipeline<Pk::SdkService, Pk::SdkRegistry>
 {
     Q_OBJECT
 
@@ -139,11 +140,12 @@ public:
 private:
     tl::optional<Pk::Result<void>> install() override;
     CreationStep::Package kind() const override { return CreationStep::Package::Sdk; }
+
+    Pk::SdkProvider &m_provider;
 };
 
 // Installs a template version and records the installed folder itself when nobody has yet.
-class TemplatePipeline final
-    : public BasePipeline<Pk::TemplateProvider, Pk::TemplateService, Pk::TemplateRegistry>
+class TemplatePipeline final : public BasePipeline<Pk::TemplateService, Pk::TemplateRegistry>
 {
     Q_OBJECT
 
@@ -159,8 +161,25 @@ private:
     CreationStep::Package kind() const override { return CreationStep::Package::Template; }
     void on_installed(const QByteArray &id, const QString &path);
 
+    Pk::TemplateProvider &m_provider;
     const QString m_title;
     const QString m_path;
+};
+
+// Waits for a samples pack whose download the samples pack page asked for: the page chooses the
+// folder, shows a refusal, records the downloaded folder and ends the requests of a download it
+// cannot use, so this pipeline never asks for a download itself.
+class SamplesPackPipeline final : public BasePipeline<Pk::SamplesPackService, Pk::SamplesPackRegistry>
+{
+    Q_OBJECT
+
+public:
+    SamplesPackPipeline(Pk::SamplesPackService &service, Pk::SamplesPackRegistry &registry,
+                        QByteArray samples_pack_id);
+
+private:
+    tl::optional<Pk::Result<void>> install() override { return tl::nullopt; }
+    CreationStep::Package kind() const override { return CreationStep::Package::SamplesPack; }
 };
 
 // Runs its children at once and reports them as one: progress is the sum of theirs, finished()

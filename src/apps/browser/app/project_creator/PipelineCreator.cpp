@@ -2,6 +2,7 @@
 
 #include <package/Registries.h>
 #include <package/SdkProvider.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/Template.h>
@@ -13,10 +14,12 @@ PipelineCreator::PipelineCreator(Pk::TemplateProvider &templateProvider,
                                  Pk::TemplateService &templateService,
                                  Pk::TemplateRegistry &templateRegistry,
                                  Pk::SdkProvider &sdkProvider, Pk::SdkService &sdkService,
-                                 Pk::SdkRegistry &sdkRegistry)
+                                 Pk::SdkRegistry &sdkRegistry, Pk::SamplesPackService &samplesPackService,
+                                 Pk::SamplesPackRegistry &samplesPackRegistry)
     : m_templateProvider(templateProvider), m_templateService(templateService),
       m_templateRegistry(templateRegistry), m_sdkProvider(sdkProvider), m_sdkService(sdkService),
-      m_sdkRegistry(sdkRegistry)
+      m_sdkRegistry(sdkRegistry), m_samplesPackService(samplesPackService),
+      m_samplesPackRegistry(samplesPackRegistry)
 {}
 
 std::unique_ptr<Private::SdkPipeline> PipelineCreator::createSdkPipeline(const QByteArray &sdk_id) const
@@ -30,6 +33,19 @@ PipelineCreator::createTemplatePipeline(const QByteArray &template_id, const QSt
     return std::make_unique<Private::TemplatePipeline>(m_templateProvider, m_templateService,
                                                        m_templateRegistry, template_id,
                                                        resolve_template_title(template_id), path);
+}
+
+std::unique_ptr<Private::SamplesPackPipeline>
+PipelineCreator::createSamplesPackPipeline(const QByteArray &samples_pack_id) const
+{
+    return std::make_unique<Private::SamplesPackPipeline>(m_samplesPackService, m_samplesPackRegistry,
+                                                          samples_pack_id);
+}
+
+QString PipelineCreator::samplesPackFolder(const QByteArray &samples_pack_id) const
+{
+    return m_samplesPackRegistry.contains(samples_pack_id) ? m_samplesPackRegistry.element(samples_pack_id).path
+                                                           : QString();
 }
 
 void PipelineCreator::stopSdkInstall(const QByteArray &sdk_id) const

@@ -73,7 +73,8 @@ bool ProjectCreator::create(CreateRequest request)
     auto entry = new_entry(Kind::Create, std::move(request.configuration), std::move(request.projectFilePath));
     entry->demo = std::move(request.demo);
     entry->pipeline = create_packages_pipeline(entry->configuration,
-                                               entry->configuration.templateInstallationPath, project_id);
+                                               entry->configuration.templateInstallationPath, project_id,
+                                               entry->configuration.samplesPackId);
     announce(project_id, store(project_id, std::move(entry)), Kind::Create);
     return true;
 }
@@ -117,7 +118,7 @@ bool ProjectCreator::crossOsUpgrade(CrossOsUpgradeRequest request)
     entry->project = std::move(request.project);
     entry->fileList = std::move(request.fileList);
     // Installed where templates go when no folder is named.
-    entry->pipeline = create_packages_pipeline(entry->configuration, QString(), project_id);
+    entry->pipeline = create_packages_pipeline(entry->configuration, QString(), project_id, QByteArray());
     announce(project_id, store(project_id, std::move(entry)), Kind::CrossOsUpgrade);
     return true;
 }
@@ -293,12 +294,15 @@ void ProjectCreator::announce(const QString &project_id, const Pr::Config &confi
 
 std::unique_ptr<Private::Pipeline> ProjectCreator::create_packages_pipeline(const Pr::Config &configuration,
                                                                             const QString &template_path,
-                                                                            const QString &project_id)
+                                                                            const QString &project_id,
+                                                                            const QByteArray &samples_pack_id)
 {
     std::vector<std::unique_ptr<Private::Pipeline>> children;
     children.push_back(create_sdk_pipeline(configuration.sdkId, project_id));
     if (!configuration.templateId.isEmpty())
         children.push_back(create_template_pipeline(configuration.templateId, template_path, project_id));
+    if (!samples_pack_id.isEmpty())
+        children.push_back(pipeline_creator_.createSamplesPackPipeline(samples_pack_id));
     return std::make_unique<Private::ParallelPipeline>(std::move(children));
 }
 
@@ -466,7 +470,19 @@ void ProjectCreator::report_step(const QString &project_id, CreationStep step)
 
 void ProjectCreator::on_pipeline_finished(const QString &project_id)
 {
-    BASE_ASSERT(isBeingCreated(project_id), return);
+    Entry *entry = find_entry(project_id);
+    BASE_ASSERT(entry, return);
+    // A project made from a samples pack copies the pack's folder, which its download chose.
+    const QByteArray &pack = entry->configuration.samplesPackId;
+    if (entry->kind == Kind::Create && !pack.isEmpty() && entry->demo) {
+        entry->demo->path = pipeline_creator_.samplesPackFolder(pack);
+        if (entry->demo->path.isEmpty()) {
+            CreationFailure gone{CreationFailure::Reason::PackageUnknown, {}, {}};
+            gone.package = CreationStep::Package::SamplesPack;
+            fail(project_id, gone);
+            return;
+        }
+    }
     start_task(project_id);
 }
 

@@ -37,10 +37,11 @@ class Pipeline;
 }
 
 // The queue every project creation, reconfiguration and cross-OS upgrade passes through: it has
-// the SDK and template the request needs installed, backs the project up when asked, then starts
-// the project task, and reports the whole as one task per project id. While a request holds a
-// package it asks, by signal, that the package be counted as in use so that its page refuses to
-// remove it. At most one request per project id. GUI thread only; every connection is direct.
+// the SDK and template the request needs installed, waits for the samples pack a creation is made
+// from, backs the project up when asked, then starts the project task, and reports the whole as
+// one task per project id. While a request holds a package it asks, by signal, that the package
+// be counted as in use so that its page refuses to remove it. At most one request per project id.
+// GUI thread only; every connection is direct.
 class ProjectCreator : public QObject
 {
     Q_OBJECT
@@ -52,7 +53,9 @@ public:
         Pr::Config configuration;
         // Where the new-project task writes the project file.
         QString projectFilePath;
-        // What the project is copied from; empty unless it is made from a demo.
+        // What the project is copied from; empty unless it is made from a demo. When the
+        // configuration names a samples pack, the request waits for the pack, and the demo's
+        // path becomes the pack's folder.
         tl::optional<Pr::Demo> demo;
     };
 
@@ -234,10 +237,12 @@ private:
     Pr::Config store(const QString &project_id, std::unique_ptr<Entry> entry);
     // taskStarted, then the pipeline or the task.
     void announce(const QString &project_id, const Pr::Config &configuration, Kind kind);
-    // The SDK and, when the configuration names one, the template, side by side.
+    // The SDK and, when the configuration names one, the template, side by side; with a samples
+    // pack id, that pack too.
     std::unique_ptr<Private::Pipeline> create_packages_pipeline(const Pr::Config &configuration,
                                                                 const QString &template_path,
-                                                                const QString &project_id);
+                                                                const QString &project_id,
+                                                                const QByteArray &samples_pack_id);
     std::unique_ptr<Private::Pipeline> create_sdk_pipeline(const QByteArray &sdk_id,
                                                            const QString &project_id);
     std::unique_ptr<Private::Pipeline> create_template_pipeline(const QByteArray &template_id,

@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace App {
@@ -61,6 +62,18 @@ void merge(ProjectCreatorSerializer::Data &data, const ProjectCreatorSerializer:
     appendOthers(data.crossOsUpgrades, earlier.crossOsUpgrades, ids);
 }
 
+// A project made from a samples pack is kept by the samples pack page instead, as an installation
+// that it issues again, with the pack's demo, at the next session.
+QVector<ProjectCreator::CreateRequest> withoutSamplesPackProjects(QVector<ProjectCreator::CreateRequest> creates)
+{
+    creates.erase(std::remove_if(creates.begin(), creates.end(),
+                                 [](const ProjectCreator::CreateRequest &request) {
+                                     return !request.configuration.samplesPackId.isEmpty();
+                                 }),
+                  creates.end());
+    return creates;
+}
+
 bool isInsideFolder(const QString &path, const QString &folder)
 {
     return QDir::isAbsolutePath(path)
@@ -90,7 +103,7 @@ void SavedProjectRequests::save()
 {
     if (m_restoring)
         return;
-    ProjectCreatorSerializer::Data data{m_creator.pendingCreates() + m_heldBack.creates,
+    ProjectCreatorSerializer::Data data{withoutSamplesPackProjects(m_creator.pendingCreates()) + m_heldBack.creates,
                                         m_creator.pendingConfigures() + m_heldBack.configures,
                                         m_creator.pendingCrossOsUpgrades() + m_heldBack.crossOsUpgrades};
     if (!m_restored) {

@@ -98,10 +98,27 @@ void SamplesPackPresenter::init(std::unique_ptr<Pk::SamplesPackProvider> provide
 {
     provider_ = std::move(provider);
     install_data_ = readWaitingInstallations(config_);
+    give_project_ids();
     init_projects();
     fill_samples_pack_model();
     connect_signals();
+    // The restored downloads are there to be followed by the projects' requests.
     service_.init();
+    make_waiting_projects([](const InstallData &) { return true; });
+}
+
+// An installation recorded before installations had projects of their own gets one now.
+void SamplesPackPresenter::give_project_ids()
+{
+    bool given = false;
+    for (InstallData &data : install_data_) {
+        if (data.projectId.isEmpty()) {
+            data.projectId = Pr::Project::generateProjectId();
+            given = true;
+        }
+    }
+    if (given)
+        writeWaitingInstallations(config_, install_data_);
 }
 
 void SamplesPackPresenter::deinit()
@@ -118,6 +135,7 @@ void SamplesPackPresenter::deinit()
     install_data_.clear();
     download_model_->clear();
     samples_packs_.clear();
+    described_packs_.clear();
     fetches_.endSession();
     provider_.reset();
     reinstall_data_.clear();
@@ -226,6 +244,7 @@ void SamplesPackPresenter::fill_samples_pack_model(const QString &manifest_path,
     const auto manifest = read_manifest(manifest_path, folder);
     if (!manifest)
         return;
+    described_packs_.insert(manifest->record.id, manifest->record);
     const QByteArray internal_id = makeInternalId(sdk_id, manifest->id);
     if (linked_internal_ids_.contains(internal_id) || model_->find(internal_id, SamplesPack::SamplesPackModel::InternalIdRole))
         return;
@@ -332,6 +351,28 @@ QString SamplesPackPresenter::loadDefaultInstallationPath() const
     return config_.getValue(QStringLiteral("samples_pack/default_installation_path")).toString();
 }
 
+QString SamplesPackPresenter::projectFolder(const QByteArray &samples_pack_id, const QByteArray &sdk_id,
+                                            const QString &installation_path) const
+{
+    // Named as the installation's request will name it.
+    const auto described = described_packs_.constFind(samples_pack_id);
+    const auto listed = samples_packs_.constFind(samples_pack_id);
+    const auto sdk = sdks_.find(sdk_id);
+    if (sdk == sdks_.end() || installation_path.isEmpty())
+        return QString();
+    Pk::SamplesPack pack;
+    if (registry_.contains(samples_pack_id))
+        pack = registry_.element(samples_pack_id).value;
+    else if (described != described_packs_.cend())
+        pack = *described;
+    else if (listed != samples_packs_.cend())
+        pack = *listed;
+    else
+        return QString();
+    return Fs::join(installation_path,
+                    make_project_name(pack, make_edition(sdk->value), installation_path, NamePlace::Below));
+}
+
 QByteArray SamplesPackPresenter::makeInternalId(const QByteArray &sdk_id,
                                                 const QByteArray &resource_id) const
 {
@@ -386,34 +427,32 @@ bool SamplesPackPresenter::isAvailableForDownload(const QByteArray &internal_id)
 
 bool SamplesPackPresenter::isWaiting(const QByteArray &samples_pack_id) const
 {
-    return has_waiting_installation(samples_pack_id);
+    const bool downloaded = registry_.contains(samples_pack_id);
+    return std::any_of(install_data_.cbegin(), install_data_.cend(), [&](const InstallData &data) {
+        return data.packId == samples_pack_id && (!downloaded || !creations_.contains(data.projectId));
+    });
+}
+
+bool SamplesPackPresenter::isBeingMade(const QByteArray &samples_pack_id) const
+{
+    return std::any_of(creations_.cbegin(), creations_.cend(),
+                       [&](const QByteArray &internal_id) { return packIdOf(internal_id) == samples_pack_id; });
 }
 
 // ---- Installation ----
 
-void SamplesPackPresenter::install(const QByteArray &id, const QByteArray &sdk_id,
+// The project's request is made at once, so that the projects page follows the pack's download.
+bool SamplesPackPresenter::install(const QByteArray &id, const QByteArray &sdk_id,
                                    const QString &installation_path)
 {
     if (linked_internal_ids_.contains(makeInternalId(sdk_id, id)))
-        return;
-    const InstallData data{id, sdk_id, installation_path};
-    if (registry_.contains(id)) {
-        record(data);
-        on_pack_added(id);
-        return;
-    }
-    if (service_.contains(id)) {
-        record(data);
-        return;
-    }
-    request_install(data);
-}
-
-// Asks the service for the pack; on success the installation waits for it.
-void SamplesPackPresenter::request_install(const InstallData &data)
-{
-    if (queue_download(data))
-        record(data);
+        return false;
+    const InstallData data{id, sdk_id, installation_path, Pr::Project::generateProjectId(), QString()};
+    if (!registry_.contains(id) && !service_.contains(id) && !queue_download(data))
+        return false;
+    record(data);
+    make_waiting_projects([&](const InstallData &waiting) { return waiting.projectId == data.projectId; });
+    return true;
 }
 
 bool SamplesPackPresenter::queue_download(const InstallData &data)
@@ -446,10 +485,14 @@ bool SamplesPackPresenter::has_waiting_installation(const QByteArray &samples_pa
                        [&](const InstallData &data) { return data.packId == samples_pack_id; });
 }
 
-void SamplesPackPresenter::drop_waiting_installation(int index)
+void SamplesPackPresenter::drop_waiting_installation(const QString &project_id)
 {
-    install_data_.removeAt(index);
-    writeWaitingInstallations(config_, install_data_);
+    const auto before = install_data_.size();
+    install_data_.erase(std::remove_if(install_data_.begin(), install_data_.end(),
+                                       [&](const InstallData &data) { return data.projectId == project_id; }),
+                        install_data_.end());
+    if (install_data_.size() != before)
+        writeWaitingInstallations(config_, install_data_);
 }
 
 // Only the pack asked for is taken: under another id it would serve no waiting installation.
@@ -480,37 +523,52 @@ QByteArray SamplesPackPresenter::downloaded_pack_id(const QString &folder) const
     return pack ? pack->id : QByteArray();
 }
 
+// The projects' requests would wait for the pack for ever: they end without a word of their own,
+// the reason being this one.
 void SamplesPackPresenter::discard_download(const QByteArray &samples_pack_id, const QString &folder,
                                             const QString &reason)
 {
     discardUnpackedFolder(fs_, folder, service_.subdirName());
-    end_waiting_installations(samples_pack_id);
+    QStringList requests;
+    for (const InstallData &data : std::as_const(install_data_)) {
+        if (data.packId == samples_pack_id && creations_.contains(data.projectId))
+            requests << data.projectId;
+    }
+    end_waiting_installations(samples_pack_id, true);
+    for (const QString &project_id : std::as_const(requests))
+        creator_.cancel(project_id);
     notify_.error(tr("Installing Samples"), reason);
 }
 
 // Every waiting installation of the pack waited for this one download: a stop ends them, and so
-// does an unpacking that failed, of which no pack can come.
+// does an unpacking that failed, of which no pack can come. A project's request follows the
+// download itself and says so.
 void SamplesPackPresenter::on_dequeued(const Pk::Task *task)
 {
     if (!task)
         return;
     if (task->state() == Pk::Task::State::Stopped) {
-        end_waiting_installations(task->id());
-    } else if (task->type() == Pk::Task::Type::Unzip && task->state() == Pk::Task::State::Failed) {
-        end_waiting_installations(task->id());
+        end_waiting_installations(task->id(), false);
+    } else if (task->type() == Pk::Task::Type::Unzip && task->state() == Pk::Task::State::Failed
+               && end_waiting_installations(task->id(), false) > 0) {
         notify_.error(tr("Installing Samples"), tr("The downloaded samples pack %1 could not be unpacked.")
                                                      .arg(task->name().toHtmlEscaped()));
     }
 }
 
-void SamplesPackPresenter::end_waiting_installations(const QByteArray &samples_pack_id)
+int SamplesPackPresenter::end_waiting_installations(const QByteArray &samples_pack_id, bool with_requests)
 {
     const auto before = install_data_.size();
     install_data_.erase(std::remove_if(install_data_.begin(), install_data_.end(),
-                                       [&](const InstallData &data) { return data.packId == samples_pack_id; }),
+                                       [&](const InstallData &data) {
+                                           return data.packId == samples_pack_id
+                                                  && (with_requests || !creations_.contains(data.projectId));
+                                       }),
                         install_data_.end());
-    if (install_data_.size() != before)
+    const int ended = int(before - install_data_.size());
+    if (ended > 0)
         writeWaitingInstallations(config_, install_data_);
+    return ended;
 }
 
 void SamplesPackPresenter::on_pack_added(const QByteArray &id)
@@ -525,21 +583,41 @@ void SamplesPackPresenter::on_sdk_added(const QByteArray &sdk_id)
     make_waiting_projects([&](const InstallData &data) { return data.sdkId == sdk_id; });
 }
 
-// Newest first: the installation asked for last is served first.
+// A request may end, and take its installation with it, while the next one is made.
 void SamplesPackPresenter::make_waiting_projects(const std::function<bool(const InstallData &)> &concerned)
 {
-    for (int index = install_data_.size() - 1; index >= 0; --index) {
-        if (index >= install_data_.size())
+    const QVector<InstallData> waiting = install_data_;
+    for (const InstallData &data : waiting) {
+        if (!concerned(data) || creations_.contains(data.projectId) || !sdks_.contains(data.sdkId)
+            || !std::any_of(install_data_.cbegin(), install_data_.cend(),
+                            [&](const InstallData &left) { return left.projectId == data.projectId; }))
             continue;
-        const InstallData data = install_data_.at(index);
-        if (!concerned(data) || !registry_.contains(data.packId) || !sdks_.contains(data.sdkId))
-            continue;
-        if (!check_pack_folder(data.packId, data))
-            continue;
-        const auto pack = registry_.element(data.packId);
-        drop_waiting_installation(index);
-        create_project(pack.path, pack.value, sdks_.element(data.sdkId).value, data.installationPath);
+        make_waiting_project(data);
     }
+}
+
+// The pack as downloaded, else as the SDKs describe it: the request waits for the download.
+void SamplesPackPresenter::make_waiting_project(const InstallData &data)
+{
+    // A request of an earlier session is still queued, or its project was made meanwhile.
+    if (creator_.isBeingCreated(data.projectId)) {
+        creations_.insert(data.projectId, makeInternalId(data.sdkId, data.packId));
+        return;
+    }
+    if (projects_.find(data.projectId)) {
+        drop_waiting_installation(data.projectId);
+        return;
+    }
+    const bool downloaded = registry_.contains(data.packId) && check_pack_folder(data.packId, data);
+    const auto described = described_packs_.constFind(data.packId);
+    if (!downloaded && described == described_packs_.cend())
+        return;
+    const Pk::SamplesPack pack = downloaded ? registry_.element(data.packId).value : *described;
+    if (!downloaded && !service_.contains(data.packId) && !queue_download(data)) {
+        drop_waiting_installation(data.projectId);
+        return;
+    }
+    create_project(data, pack, sdks_.element(data.sdkId).value);
 }
 
 void SamplesPackPresenter::on_sdk_removed(const QByteArray &sdk_id)
@@ -585,7 +663,7 @@ void SamplesPackPresenter::reinstall(const QByteArray &internal_id, const QByteA
         install(pack_id, sdk_id, installation_path);
         return;
     }
-    reinstall_data_.insert(project_id, InstallData{pack_id, sdk_id, installation_path});
+    reinstall_data_.insert(project_id, InstallData{pack_id, sdk_id, installation_path, QString(), QString()});
     uninstall_project(internal_id);
 }
 

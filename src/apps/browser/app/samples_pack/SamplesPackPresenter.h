@@ -63,10 +63,11 @@ class SamplesPackModel;
 } // namespace SamplesPack
 
 // The samples pack page ("SamplesPack"): the packs every installed SDK describes, which of them
-// the web service offers, and one project per pack and SDK. An installation waits until both the
-// downloaded pack and its SDK are there, then hands the creation of the project to the project
-// creator; once the project exists the downloaded pack goes. What is waiting and which projects
-// came from packs outlive restarts in the configuration file. Built once; the references belong
+// the web service offers, and one project per pack and SDK. An installation hands the creation of
+// its project to the project creator as soon as its SDK is there, and the creator's request waits
+// for the downloaded pack, so that the projects page follows the download; once the project exists
+// the downloaded pack goes. The installations, until their projects exist, and which projects came
+// from packs outlive restarts in the configuration file. Built once; the references belong
 // to the composition root and outlive it. GUI thread only.
 class SamplesPackPresenter : public QObject
 {
@@ -101,13 +102,18 @@ public:
     QAbstractItemModel *getModel() const;
     QAbstractItemModel *getAvailableForDownloadSamplesPacks() const;
 
-    Q_INVOKABLE void install(const QByteArray &id, const QByteArray &sdk_id,
+    // True when the project is being made or waits for its pack; a refusal is shown.
+    Q_INVOKABLE bool install(const QByteArray &id, const QByteArray &sdk_id,
                              const QString &installation_path);
     Q_INVOKABLE void reinstall(const QByteArray &internal_id, const QByteArray &sdk_id,
                                const QString &installation_path, bool save_project);
     // The SDKs a project of the pack may be made for; null for a pack the catalogue lacks.
     Q_INVOKABLE QAbstractItemModel *getSdkModel(const QByteArray &samples_pack_id) const;
     Q_INVOKABLE QString loadDefaultInstallationPath() const;
+    // The folder that a project of the pack for the SDK would get below the folder, as things
+    // stand; empty for a pack the catalogue lacks, an SDK that is not installed or no folder.
+    Q_INVOKABLE QString projectFolder(const QByteArray &samples_pack_id, const QByteArray &sdk_id,
+                                      const QString &installation_path) const;
     Q_INVOKABLE QByteArray makeInternalId(const QByteArray &sdk_id,
                                           const QByteArray &resource_id) const;
     Q_INVOKABLE QByteArray lookupSamplesPackInternalId(const QByteArray &sdk_id,
@@ -123,6 +129,8 @@ public:
     Q_INVOKABLE bool isAvailableForDownload(const QByteArray &internal_id) const;
     // Whether an installation of the pack waits for its download or its SDK.
     Q_INVOKABLE bool isWaiting(const QByteArray &samples_pack_id) const;
+    // Whether a project of the pack is being made from its download.
+    Q_INVOKABLE bool isBeingMade(const QByteArray &samples_pack_id) const;
 
     // Opens only a relative path that stays inside the project folder.
     Q_INVOKABLE void openContent(const QByteArray &internal_id, const QString &rel_path);
@@ -151,12 +159,13 @@ private:
 
     // Installation.
     void connect_signals();
-    void request_install(const InstallData &data);
+    void give_project_ids();
     // The download alone; a refusal is shown.
     bool queue_download(const InstallData &data);
     void record(const InstallData &data);
     bool has_waiting_installation(const QByteArray &samples_pack_id) const;
-    void drop_waiting_installation(int index);
+    void drop_waiting_installation(const QString &project_id);
+    void name_waiting_installation(const QString &project_id, const QString &name);
     void on_installed(const QByteArray &id, const QString &folder);
     // The pack id that the manifest in the folder gives, read as the registry reads it; empty when
     // it gives none.
@@ -165,12 +174,17 @@ private:
     // it end and the user reads why.
     void discard_download(const QByteArray &samples_pack_id, const QString &folder, const QString &reason);
     void on_dequeued(const Pk::Task *task);
-    void end_waiting_installations(const QByteArray &samples_pack_id);
+    // Those whose project's request is queued too only `with_requests`; how many ended.
+    int end_waiting_installations(const QByteArray &samples_pack_id, bool with_requests);
     void on_pack_added(const QByteArray &id);
     void on_sdk_added(const QByteArray &sdk_id);
     void on_sdk_removed(const QByteArray &sdk_id);
-    // Makes the project of every concerned waiting installation whose pack and SDK are there.
+    // Requests the project of every concerned installation whose SDK is there and whose pack is
+    // downloaded or described by an SDK, unless it is requested already.
     void make_waiting_projects(const std::function<bool(const InstallData &)> &concerned);
+    void make_waiting_project(const InstallData &data);
+    // Stops or removes the pack's download once no installation needs it.
+    void release_pack(const QByteArray &samples_pack_id);
     // False when the pack's folder lost its manifest: the registry forgets it and the download
     // is asked for again.
     bool check_pack_folder(const QByteArray &samples_pack_id, const InstallData &data);
@@ -178,8 +192,7 @@ private:
     QString map_import_error(Pk::Error error, unsigned long long size) const;
 
     // Projects.
-    void create_project(const QString &pack_folder, const Pk::SamplesPack &pack,
-                        const Pk::Sdk &sdk, const QString &installation_path);
+    void create_project(const InstallData &data, const Pk::SamplesPack &pack, const Pk::Sdk &sdk);
     Pr::Config make_config(const Pk::SamplesPack &pack, const Pk::Sdk &sdk,
                            const QString &name, const QString &folder) const;
     // Where the project goes: into a new folder below the given one, or into the given one.
@@ -202,6 +215,8 @@ private:
     void on_creation_finished(const QString &project_id);
     void on_creation_cancelled(const QString &project_id);
     void on_creation_failed(const QString &project_id);
+    // Forgets the request and its installation; the pack id, empty for a request of another page.
+    QByteArray end_creation(const QString &project_id);
     // The row's project folder, after the soft assertion "project_path" when there is none.
     QString project_folder(const QByteArray &internal_id) const;
     void start(const QByteArray &internal_id, const QString &world, const QString &args,
@@ -225,11 +240,15 @@ private:
 
     std::unique_ptr<Pk::SamplesPackProvider> provider_;
     QHash<QByteArray, Pk::SamplesPack> samples_packs_;
+    // The packs as the installed SDKs describe them, by pack id: what a project takes before its
+    // pack is downloaded.
+    QHash<QByteArray, Pk::SamplesPack> described_packs_;
     std::unique_ptr<SamplesPack::SamplesPackModel> model_;
     std::unique_ptr<SamplesPack::SamplesPackAvailableForDownloadModel> download_model_;
-    // Oldest first.
+    // Oldest first; each until its project exists or its request ends.
     QVector<InstallData> install_data_;
     QHash<QString, InstallData> reinstall_data_;
+    // The project requests queued in the creator, by project id, with their internal ids.
     QHash<QString, QByteArray> creations_;
     QSet<QByteArray> linked_internal_ids_;
     QSet<QString> linked_projects_;

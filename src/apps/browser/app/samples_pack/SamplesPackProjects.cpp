@@ -119,18 +119,24 @@ Pr::Config SamplesPackPresenter::make_config(const Pk::SamplesPack &pack, const 
     return config;
 }
 
-void SamplesPackPresenter::create_project(const QString &pack_folder, const Pk::SamplesPack &pack,
-                                          const Pk::Sdk &sdk, const QString &installation_path)
+// The name is given once: the install dialog showed it, and a restart keeps it.
+void SamplesPackPresenter::create_project(const InstallData &data, const Pk::SamplesPack &pack,
+                                          const Pk::Sdk &sdk)
 {
-    const QString name = make_project_name(pack, make_edition(sdk), installation_path, NamePlace::Below);
-    Pr::Config config = make_config(pack, sdk, name, Fs::join(installation_path, name));
+    QString name = data.projectName;
+    if (name.isEmpty()) {
+        name = make_project_name(pack, make_edition(sdk), data.installationPath, NamePlace::Below);
+        name_waiting_installation(data.projectId, name);
+    }
+    Pr::Config config = make_config(pack, sdk, name, Fs::join(data.installationPath, name));
+    config.id = data.projectId;
 
+    // Its path is the downloaded pack's folder, which the creator fills in once the pack is there.
     Pr::Demo demo;
     demo.id = name;
     demo.version = QString::fromUtf8(sdk.version);
     demo.name = pack.name;
     demo.customApp = pack.customApp;
-    demo.path = pack_folder;
     demo.plugins = config.plugins;
     demo.precision = config.precision;
     demo.project_template = Pr::AppTemplate::Empty;
@@ -143,12 +149,41 @@ void SamplesPackPresenter::create_project(const QString &pack_folder, const Pk::
     const QString file = Pr::makeNewProjectFilepath(config);
     if (!creator_.create({std::move(config), file, std::move(demo)})) {
         creations_.remove(project_id);
+        drop_waiting_installation(project_id);
         notify_.warning(tr("Samples Installation Error"),
                         tr("The project %1 could not be queued for creation.").arg(name.toHtmlEscaped()));
         // Nothing else is made of the download: it goes as after a cancel.
-        if (!has_waiting_installation(pack.id))
-            uninstall_package(pack.id);
+        release_pack(pack.id);
     }
+}
+
+void SamplesPackPresenter::name_waiting_installation(const QString &project_id, const QString &name)
+{
+    for (InstallData &data : install_data_) {
+        if (data.projectId == project_id)
+            data.projectName = name;
+    }
+    writeWaitingInstallations(config_, install_data_);
+}
+
+// The pack's download serves the installations that are left; with none left, a finished download
+// goes and a running one stops. The stop waits for a running unpacking in a local event loop,
+// which must not run inside the caller's handler (a cancel comes from the request's row).
+void SamplesPackPresenter::release_pack(const QByteArray &samples_pack_id)
+{
+    if (has_waiting_installation(samples_pack_id))
+        return;
+    if (registry_.contains(samples_pack_id)) {
+        uninstall_package(samples_pack_id);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, samples_pack_id] {
+            if (!has_waiting_installation(samples_pack_id))
+                service_.cancel(samples_pack_id);
+        },
+        Qt::QueuedConnection);
 }
 
 void SamplesPackPresenter::add_project(const QByteArray &internal_id, const QString &project_id)
@@ -241,26 +276,38 @@ void SamplesPackPresenter::on_project_removed(const QString &project_id)
     install(data.packId, data.sdkId, data.installationPath);
 }
 
+// The installation ends with its request; once its project exists the downloaded pack has served
+// it.
 void SamplesPackPresenter::on_creation_finished(const QString &project_id)
 {
-    creations_.remove(project_id);
+    const QByteArray pack_id = end_creation(project_id);
+    if (!pack_id.isEmpty() && linked_projects_.contains(project_id))
+        release_pack(pack_id);
 }
 
+// Cancelled while the pack downloads, the installation stops the download unless another waits.
 void SamplesPackPresenter::on_creation_cancelled(const QString &project_id)
 {
-    const auto creation = creations_.find(project_id);
-    if (creation == creations_.end())
-        return;
-    const QByteArray pack_id = model_->getResourceId(*creation);
-    creations_.erase(creation);
-    if (!pack_id.isEmpty() && !has_waiting_installation(pack_id))
-        uninstall_package(pack_id);
+    const QByteArray pack_id = end_creation(project_id);
+    if (!pack_id.isEmpty())
+        release_pack(pack_id);
 }
 
 // The downloaded pack stays: a new request makes the project at once.
 void SamplesPackPresenter::on_creation_failed(const QString &project_id)
 {
-    creations_.remove(project_id);
+    end_creation(project_id);
+}
+
+QByteArray SamplesPackPresenter::end_creation(const QString &project_id)
+{
+    const auto creation = creations_.find(project_id);
+    if (creation == creations_.end())
+        return {};
+    const QByteArray pack_id = model_->getResourceId(*creation);
+    creations_.erase(creation);
+    drop_waiting_installation(project_id);
+    return pack_id;
 }
 
 QString SamplesPackPresenter::project_folder(const QByteArray &internal_id) const

@@ -15,6 +15,8 @@ const QString INSTALL_DATA_KEY = QStringLiteral("samples_pack/install_data");
 const QString PACK_ID_FIELD = QStringLiteral("pack_id");
 const QString SDK_ID_FIELD = QStringLiteral("sdk_id");
 const QString INSTALLATION_PATH_FIELD = QStringLiteral("installation_path");
+const QString PROJECT_ID_FIELD = QStringLiteral("project_id");
+const QString PROJECT_NAME_FIELD = QStringLiteral("project_name");
 
 bool isCompleteInstallation(const WaitingInstallation &installation)
 {
@@ -28,7 +30,9 @@ QVector<WaitingInstallation> readInstallationList(const QJsonArray &list)
         const QJsonObject object = element.toObject();
         WaitingInstallation installation{object.value(PACK_ID_FIELD).toString().toUtf8(),
                                          object.value(SDK_ID_FIELD).toString().toUtf8(),
-                                         object.value(INSTALLATION_PATH_FIELD).toString()};
+                                         object.value(INSTALLATION_PATH_FIELD).toString(),
+                                         object.value(PROJECT_ID_FIELD).toString(),
+                                         object.value(PROJECT_NAME_FIELD).toString()};
         if (isCompleteInstallation(installation))
             installations.append(std::move(installation));
     }
@@ -44,7 +48,8 @@ QVector<WaitingInstallation> readInstallationGroups(const Cf::IConfigFile &confi
         const QString group = INSTALL_DATA_KEY + QLatin1Char('/') + packId + QLatin1Char('/');
         WaitingInstallation installation{packId.toUtf8(),
                                          config.getValue(group + SDK_ID_FIELD).toString().toUtf8(),
-                                         config.getValue(group + INSTALLATION_PATH_FIELD).toString()};
+                                         config.getValue(group + INSTALLATION_PATH_FIELD).toString(),
+                                         QString(), QString()};
         if (isCompleteInstallation(installation))
             installations.append(std::move(installation));
     }
@@ -56,7 +61,8 @@ QVector<WaitingInstallation> readInstallationGroups(const Cf::IConfigFile &confi
 bool operator==(const WaitingInstallation &lhs, const WaitingInstallation &rhs)
 {
     return lhs.packId == rhs.packId && lhs.sdkId == rhs.sdkId
-           && lhs.installationPath == rhs.installationPath;
+           && lhs.installationPath == rhs.installationPath && lhs.projectId == rhs.projectId
+           && lhs.projectName == rhs.projectName;
 }
 
 QVector<WaitingInstallation> readWaitingInstallations(const Cf::IConfigFile &config)
@@ -79,6 +85,8 @@ void writeWaitingInstallations(Cf::IConfigFile &config,
             {PACK_ID_FIELD, QString::fromUtf8(installation.packId)},
             {SDK_ID_FIELD, QString::fromUtf8(installation.sdkId)},
             {INSTALLATION_PATH_FIELD, installation.installationPath},
+            {PROJECT_ID_FIELD, installation.projectId},
+            {PROJECT_NAME_FIELD, installation.projectName},
         })));
     }
     config.setValue(INSTALL_DATA_KEY, list);

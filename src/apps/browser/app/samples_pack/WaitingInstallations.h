@@ -10,13 +10,17 @@ class IConfigFile;
 
 namespace App {
 
-// An installation of a samples pack that waits for its download or its SDK.
+// An installation of a samples pack that waits for its download or its SDK, or whose project is
+// being made.
 struct WaitingInstallation
 {
     QByteArray packId;
     QByteArray sdkId;
     // The folder the project is made in.
     QString installationPath;
+    // The project's id and name once given; they stay the same over restarts.
+    QString projectId;
+    QString projectName;
 };
 
 bool operator==(const WaitingInstallation &lhs, const WaitingInstallation &rhs);

@@ -16,6 +16,7 @@
 #include <fakes/package/ScriptedDownloads.h>
 #include <fakes/utils/NotifyService.h>
 #include <package/SdkProvider.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/TemplateProvider.h>
@@ -80,8 +81,9 @@ struct PresenterFixture
     Pk::TemplateProvider templateCatalogue{rest};
     Pk::SdkService sdkService{packages.fs, packages.config, rest};
     Pk::TemplateService templateService{packages.fs, packages.config, rest};
+    Pk::SamplesPackService samplesPackService{packages.fs, packages.config, rest};
     App::PipelineCreator pipelines{templateCatalogue, templateService, packages.templates,
-                                   catalogue, sdkService, packages.sdks};
+                                   catalogue, sdkService, packages.sdks, samplesPackService, packages.samplesPacks};
     ProjectTaskManager tasks;
     // With Tasks::Real, the manager that the creator and the presenter use.
     std::unique_ptr<Pr::ProjectTaskManager> realTasks;

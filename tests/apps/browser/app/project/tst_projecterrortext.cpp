@@ -203,6 +203,21 @@ private Q_SLOTS:
         QTest::newRow("configure, incomplete")
             << of(Reason::TaskIncomplete) << false
             << "The project could not be updated completely; its previous project file was kept.";
+        // The samples pack's download is the samples page's: the request only waits for it.
+        const auto ofPack = [](Reason reason) {
+            return tl::make_optional(App::CreationFailure{reason, {}, {}, App::CreationStep::Package::SamplesPack});
+        };
+        QTest::newRow("samples pack: stopped") << ofPack(Reason::DownloadStopped) << true
+                                               << "The download the project needed was stopped.";
+        QTest::newRow("samples pack: failed")
+            << ofPack(Reason::DownloadFailed) << true
+            << "The samples pack the project is made from could not be downloaded or unpacked.";
+        QTest::newRow("samples pack: being removed")
+            << ofPack(Reason::PackageBeingRemoved) << true
+            << "The samples pack the project is made from is being removed.";
+        QTest::newRow("samples pack: gone")
+            << ofPack(Reason::PackageUnknown) << true
+            << "The samples pack the project is made from is neither downloaded nor being downloaded.";
     }
 
     void creationFailure()

@@ -377,6 +377,12 @@ private Q_SLOTS:
             << "Downloading template" << -1 << "Waiting for connection";
         QTest::newRow("template unpacking") << Step{Step::Package::Template, Step::Phase::Install, 0, Step::Hold::None}
                                             << "Installing template" << 0 << "";
+        QTest::newRow("samples pack download")
+            << Step{Step::Package::SamplesPack, Step::Phase::Download, 25, Step::Hold::None}
+            << "Downloading samples pack" << 25 << "";
+        QTest::newRow("samples pack unpacking, paused")
+            << Step{Step::Package::SamplesPack, Step::Phase::Install, 60, Step::Hold::Paused}
+            << "Installing samples pack" << 60 << "Paused";
         QTest::newRow("no package holds nothing")
             << Step{Step::Package::None, Step::Phase::Download, 5, Step::Hold::Waiting} << "" << -1 << "";
     }

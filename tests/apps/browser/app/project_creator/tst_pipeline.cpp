@@ -41,7 +41,7 @@ char *toString(const tl::optional<App::CreationFailure> &failure)
         text += ", package error " + QByteArray::number(int(*failure->packageError));
     if (failure->projectError)
         text += ", project error " + QByteArray::number(int(*failure->projectError));
-    return qstrdup(text);
+    return qstrdup(text + ", package " + QByteArray::number(int(failure->package)));
 }
 } // namespace QTest
 
@@ -137,22 +137,26 @@ void tst_Pipeline::endsInsideRun_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<tl::optional<CreationFailure>>("failure");
 
+    using Package = App::CreationStep::Package;
     const tl::optional<CreationFailure> none;
-    const auto reason = [](Reason reason) {
-        return tl::optional<CreationFailure>(CreationFailure{reason, {}, {}});
+    // Each failure names the pipeline's package.
+    const auto reason = [](Reason reason, Package package) {
+        return tl::optional<CreationFailure>(CreationFailure{reason, {}, {}, package});
     };
-    const auto noSpace = tl::optional<CreationFailure>(
-        CreationFailure::installRefused(Pk::Error::NotEnoughSpace));
     for (const bool sdk : {true, false}) {
         const QByteArray kind = sdk ? "SDK: " : "template: ";
+        const Package package = sdk ? Package::Sdk : Package::Template;
+        CreationFailure noSpace = CreationFailure::installRefused(Pk::Error::NotEnoughSpace);
+        noSpace.package = package;
         QTest::newRow(kind + "already installed") << sdk << Start::Installed << "finished" << none;
-        QTest::newRow(kind + "unknown") << sdk << Start::Unknown << "failed" << reason(Reason::PackageUnknown);
+        QTest::newRow(kind + "unknown") << sdk << Start::Unknown << "failed"
+                                        << reason(Reason::PackageUnknown, package);
         QTest::newRow(kind + "install refused for disk space")
-            << sdk << Start::NoDiskSpace << "failed" << noSpace;
+            << sdk << Start::NoDiskSpace << "failed" << tl::make_optional(noSpace);
     }
     // Installed, but its folder is about to go.
     QTest::newRow("SDK: uninstall queued") << true << Start::UninstallQueued << "failed"
-                                           << reason(Reason::PackageBeingRemoved);
+                                           << reason(Reason::PackageBeingRemoved, Package::Sdk);
 }
 
 // Each pipeline here ends inside run(), and its receiver destroys it there.
@@ -295,8 +299,9 @@ void tst_Pipeline::taskLeavingUncompletedFails_data()
 {
     QTest::addColumn<bool>("stop");
     QTest::addColumn<CreationFailure>("failure");
-    QTest::newRow("stopped") << true << CreationFailure{Reason::DownloadStopped, {}, {}};
-    QTest::newRow("unpacking failed") << false << CreationFailure{Reason::DownloadFailed, {}, {}};
+    const auto sdk = App::CreationStep::Package::Sdk;
+    QTest::newRow("stopped") << true << CreationFailure{Reason::DownloadStopped, {}, {}, sdk};
+    QTest::newRow("unpacking failed") << false << CreationFailure{Reason::DownloadFailed, {}, {}, sdk};
 }
 
 void tst_Pipeline::taskLeavingUncompletedFails()
@@ -436,7 +441,8 @@ void tst_Pipeline::templateImportErrorFails()
     QTRY_VERIFY(reports.ended());
     QCOMPARE(reports.events.last(), QStringLiteral("failed"));
     QCOMPARE(reports.failure,
-             tl::optional<CreationFailure>(CreationFailure{Reason::TemplateImportFailed, {}, {}}));
+             tl::optional<CreationFailure>(
+                 CreationFailure{Reason::TemplateImportFailed, {}, {}, App::CreationStep::Package::Template}));
     QVERIFY(!p.templateRegistry.contains(Packages::TEMPLATE_ID));
 }
 

@@ -21,6 +21,7 @@
 #include <project/registry/IRegistry.h>
 #include <project/registry/ProjectManager.h>
 #include <package/SdkProvider.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
 #include <package/Services/TemplateService.h>
 #include <package/TemplateProvider.h>
@@ -101,8 +102,11 @@ struct Creator
     Pk::TemplateService templateService{f.fs, f.config, f.rest, nullptr, 10ms};
     Pk::SdkRegistry sdkRegistry{f.fs, f.config, QStringLiteral("sdk/installed")};
     Pk::TemplateRegistry templateRegistry{f.fs, f.config, QStringLiteral("templates/installed")};
-    App::PipelineCreator pipelines{templateProvider, templateService, templateRegistry,
-                                   sdkProvider,      sdkService,      sdkRegistry};
+    Pk::SamplesPackService samplesPackService{f.fs, f.config, f.rest, nullptr, 10ms};
+    Pk::SamplesPackRegistry samplesPackRegistry{f.fs, f.config, QStringLiteral("samples_pack/installed")};
+    App::PipelineCreator pipelines{templateProvider, templateService,    templateRegistry,
+                                   sdkProvider,      sdkService,         sdkRegistry,
+                                   samplesPackService, samplesPackRegistry};
     Fakes::ProjectTaskManager manager;
     ProjectCreator creator{manager, pipelines};
     // What the creator reported and asked the manager for, in order.

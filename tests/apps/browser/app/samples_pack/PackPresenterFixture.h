@@ -91,7 +91,8 @@ struct PackPresenterFixture
     Pk::SdkService sdkService{packages.fs, packages.config, rest};
     Pk::TemplateService templateService{packages.fs, packages.config, rest};
     App::PipelineCreator pipelines{templateCatalogue, templateService, packages.templates,
-                                   sdkCatalogue,      sdkService,      packages.sdks};
+                                   sdkCatalogue,      sdkService,      packages.sdks,
+                                   service,           packages.samplesPacks};
     ProjectTaskManager tasks;
     App::ProjectCreator creator{tasks, pipelines};
     Sttgs::Settings settings{packages.config};

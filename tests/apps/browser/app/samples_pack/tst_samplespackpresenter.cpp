@@ -82,11 +82,15 @@ private slots:
     void installWithPackAndSdkPresentRequestsTheProjectAtOnce();
     void installWhileTheDownloadRunsOnlyRecords();
     void refusedInstallWarnsWithThePackageText();
-    void downloadForTwoSdksRequestsBothNewestFirst();
+    void downloadForTwoSdksRequestsBoth();
     void stoppedDownloadEndsEveryWaitingInstallationOfThePack();
     void failedDownloadKeepsTheWaitingInstallations();
     void downloadThatCannotBecomeThePackEndsItsInstallations_data();
     void downloadThatCannotBecomeThePackEndsItsInstallations();
+    void theProjectRequestFollowsThePackDownloadFromTheStart();
+    void cancelDuringThePackDownloadStopsItAndLeavesNothing_data();
+    void cancelDuringThePackDownloadStopsItAndLeavesNothing();
+    void aRequestWaitingForItsPackComesBackAfterARestart();
     void cancelledCreationRemovesThePackUnlessAnotherWaits_data();
     void cancelledCreationRemovesThePackUnlessAnotherWaits();
     void failedCreationFreesTheSdk();
@@ -278,10 +282,12 @@ void tst_SamplesPackPresenter::installWithPackAndSdkPresentRequestsTheProjectAtO
     QCOMPARE(call.config->samplesPackId, PackSpec().id());
     QCOMPARE(call.demo->path, packFolder);
     QVERIFY(call.demo->fromSamplesPack);
-    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    // The installation is kept until its project exists.
+    QCOMPARE(storedInstallations(t.packages.config).size(), 1);
 
     const QString project = t.finishCreation(call);
     QVERIFY(!project.isEmpty());
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
     QVERIFY(t.presenter->isInstalled(internalId(sdk)));
     QCOMPARE(storedProjects(t.packages.config), QStringList{project});
     // The downloaded pack served its project.
@@ -318,7 +324,7 @@ void tst_SamplesPackPresenter::refusedInstallWarnsWithThePackageText()
     QVERIFY(!t.packages.config.contains(INSTALL_DATA));
 }
 
-void tst_SamplesPackPresenter::downloadForTwoSdksRequestsBothNewestFirst()
+void tst_SamplesPackPresenter::downloadForTwoSdksRequestsBoth()
 {
     PackPresenterFixture t;
     const QByteArray a = t.installSdk("a", "2.19.1");
@@ -329,9 +335,10 @@ void tst_SamplesPackPresenter::downloadForTwoSdksRequestsBothNewestFirst()
     t.presenter->install(pack.id(), a, t.path("one"));
     t.presenter->install(pack.id(), b, t.path("two"));
     QTRY_COMPARE(t.creations().size(), 2);
-    QCOMPARE(t.creations().at(0).config->sdkId, b);
-    QCOMPARE(t.creations().at(1).config->sdkId, a);
-    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QCOMPARE(t.creations().at(0).config->sdkId, a);
+    QCOMPARE(t.creations().at(1).config->sdkId, b);
+    QCOMPARE(t.creations().at(1).config->path, t.path("two/basic_2-19-1_tessel_pro"));
+    QCOMPARE(int(t.rest.transfers.size()), 1);
 }
 
 void tst_SamplesPackPresenter::stoppedDownloadEndsEveryWaitingInstallationOfThePack()
@@ -369,16 +376,21 @@ void tst_SamplesPackPresenter::failedDownloadKeepsTheWaitingInstallations()
 void tst_SamplesPackPresenter::downloadThatCannotBecomeThePackEndsItsInstallations_data()
 {
     QTest::addColumn<QString>("archive");
-    QTest::newRow("broken archive") << "broken";
-    QTest::newRow("unparsable manifest") << "unparsable";
-    QTest::newRow("foreign pack id") << "foreign";
+    // Without its SDK the installation has no project's request yet.
+    QTest::addColumn<bool>("withSdk");
+    QTest::newRow("broken archive") << "broken" << true;
+    QTest::newRow("broken archive, no request yet") << "broken" << false;
+    QTest::newRow("unparsable manifest") << "unparsable" << true;
+    QTest::newRow("foreign pack id") << "foreign" << true;
 }
 
 void tst_SamplesPackPresenter::downloadThatCannotBecomeThePackEndsItsInstallations()
 {
     QFETCH(QString, archive);
+    QFETCH(bool, withSdk);
     PackPresenterFixture t;
-    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QByteArray installed = t.installSdk("a", "2.19.1");
+    const QByteArray sdk = withSdk ? installed : QByteArray("missing-2.19.1");
     const PackSpec pack;
     const PackSpec other{"other", "2.19.1", "other", "other_app"};
     QVERIFY(t.offer({pack}));
@@ -396,20 +408,186 @@ void tst_SamplesPackPresenter::downloadThatCannotBecomeThePackEndsItsInstallatio
     QVERIFY(Fakes::makeTree(folder, {"mine.txt"}));
     const QStringList before = Fakes::snapshotTree(folder);
 
+    QSignalSpy failed(&t.creator, &App::ProjectCreator::taskFailed);
+    QSignalSpy cancelled(&t.creator, &App::ProjectCreator::taskCancelled);
+    tl::optional<App::CreationFailure> failure;
+    QObject::connect(&t.creator, &App::ProjectCreator::taskFailed,
+                     [&](const QString &id) { failure = t.creator.failure(id); });
+
     t.presenter->install(pack.id(), sdk, folder);
     QVERIFY(t.presenter->isWaiting(pack.id()));
+    QCOMPARE(t.creator.queued().size(), withSdk ? 1 : 0);
     QTRY_VERIFY(t.service.tasks().isEmpty());
     QVERIFY(!t.presenter->isWaiting(pack.id()));
     QVERIFY(!t.packages.config.contains(INSTALL_DATA));
-    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList{QString::fromLatin1(sdk)});
-    QCOMPARE(t.notes.messages.size(), 1);
-    QCOMPARE(t.notes.messages.first().level, QStringLiteral("error"));
-    QCOMPARE(t.notes.messages.first().title, QStringLiteral("Installing Samples"));
-    QCOMPARE(t.notes.messages.first().text, text);
+    QVERIFY(t.creator.queued().isEmpty());
+    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), QStringList{QString::fromLatin1(installed)});
+    // A broken archive fails the download that the project's request follows, and the request
+    // says so; a pack the page cannot use ends the request with the page's own word.
+    if (archive == "broken" && withSdk) {
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(cancelled.size(), 0);
+        QCOMPARE(failure->reason, App::CreationFailure::Reason::DownloadFailed);
+        QCOMPARE(failure->package, App::CreationStep::Package::SamplesPack);
+        QCOMPARE(t.notes.messages.size(), 0);
+    } else {
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(cancelled.size(), withSdk ? 1 : 0);
+        QCOMPARE(t.notes.messages.size(), 1);
+        QCOMPARE(t.notes.messages.first().level, QStringLiteral("error"));
+        QCOMPARE(t.notes.messages.first().title, QStringLiteral("Installing Samples"));
+        QCOMPARE(t.notes.messages.first().text, text);
+    }
     QVERIFY(!t.packages.samplesPacks.contains(pack.id()));
     QVERIFY(!t.packages.samplesPacks.contains(other.id()));
     QVERIFY(t.creations().isEmpty());
     QCOMPARE(Fakes::snapshotTree(folder), before);
+}
+
+// CREATE NEW PROJECT makes the project's request at once, under the name the dialog showed: the
+// projects page follows the pack's own download on it, and the same request goes on to the project
+// once the pack is there.
+void tst_SamplesPackPresenter::theProjectRequestFollowsThePackDownloadFromTheStart()
+{
+    using Step = App::CreationStep;
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    const QString shown = t.presenter->projectFolder(pack.id(), sdk, t.path("one"));
+
+    QVERIFY(t.presenter->install(pack.id(), sdk, t.path("one")));
+    QCOMPARE(t.creator.queued().size(), 1);
+    const App::ProjectCreator::Queued request = t.creator.queued().first();
+    QCOMPARE(request.configuration.path, shown);
+    QCOMPARE(request.configuration.samplesPackId, pack.id());
+    QVERIFY(request.cancellable);
+    QVERIFY(t.presenter->isBeingMade(pack.id()));
+    QTRY_VERIFY(t.rest.lastTransfer());
+    QCOMPARE(t.creator.queued().first().step, (Step{Step::Package::SamplesPack, Step::Phase::Download, -1,
+                                                    Step::Hold::None}));
+
+    const qint64 size = t.rest.archives.value(pack.id()).size();
+    t.rest.lastTransfer()->write(size / 2);
+    const int half = int(size / 2 * 100 / size);
+    QCOMPARE(t.creator.queued().first().step, (Step{Step::Package::SamplesPack, Step::Phase::Download, half,
+                                                    Step::Hold::None}));
+    // The bar counts the download as the first of three parts: download, unpacking, project.
+    QCOMPARE(t.creator.progress(request.projectId)->current, half / 3);
+    QCOMPARE(t.creator.progress(request.projectId)->total, 100);
+    QVERIFY(t.creations().isEmpty());
+
+    t.rest.lastTransfer()->writeAll();
+    t.rest.lastTransfer()->finishOk();
+    QTRY_COMPARE(t.creations().size(), 1);
+    const auto call = t.creations().first();
+    QCOMPARE(call.config->id, request.projectId);
+    QCOMPARE(call.config->path, shown);
+    QVERIFY(t.packages.samplesPacks.contains(pack.id()));
+    QCOMPARE(call.demo->path, t.packages.samplesPacks.element(pack.id()).path);
+    QCOMPARE(t.creator.queued().size(), 1);
+    QVERIFY(!t.presenter->isWaiting(pack.id()));
+    QVERIFY(!t.finishCreation(call).isEmpty());
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+}
+
+void tst_SamplesPackPresenter::cancelDuringThePackDownloadStopsItAndLeavesNothing_data()
+{
+    cancelledCreationRemovesThePackUnlessAnotherWaits_data();
+}
+
+// CANCEL on the request while the pack downloads ends the installation and stops the download,
+// which takes its part file and the folders it made, unless another installation waits for it.
+void tst_SamplesPackPresenter::cancelDuringThePackDownloadStopsItAndLeavesNothing()
+{
+    QFETCH(bool, anotherWaits);
+    PackPresenterFixture t;
+    const QByteArray a = t.installSdk("a", "2.19.1");
+    const QByteArray b = t.installSdk("b", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    const QString folder = t.path("one");
+    QVERIFY(Fakes::makeTree(folder, {"mine.txt"}));
+    const QStringList before = Fakes::snapshotTree(folder);
+
+    QVERIFY(t.presenter->install(pack.id(), a, folder));
+    if (anotherWaits)
+        QVERIFY(t.presenter->install(pack.id(), b, t.path("two")));
+    QTRY_VERIFY(t.rest.lastTransfer());
+    t.rest.lastTransfer()->write(t.rest.archives.value(pack.id()).size() / 2);
+    QVERIFY(Fakes::snapshotTree(folder) != before);
+    const QVector<App::ProjectCreator::Queued> queued = t.creator.queued();
+    const auto ofA = std::find_if(queued.cbegin(), queued.cend(), [&](const App::ProjectCreator::Queued &request) {
+        return request.configuration.sdkId == a;
+    });
+    QVERIFY(ofA != queued.cend());
+    t.creator.cancel(ofA->projectId);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!t.creator.isBeingCreated(ofA->projectId));
+    QCOMPARE(t.creator.queued().size(), anotherWaits ? 1 : 0);
+    // The SDK is offered for the pack again.
+    QStringList offered{QString::fromLatin1(a)};
+    if (!anotherWaits)
+        offered << QString::fromLatin1(b);
+    QCOMPARE(sdkChoices(t.presenter->getSdkModel(pack.id())), offered);
+    if (anotherWaits) {
+        QVERIFY(t.service.contains(pack.id()));
+        QCOMPARE(storedInstallations(t.packages.config),
+                 QStringList{QString::fromLatin1(pack.id()) + '|' + b + '|' + t.path("two")});
+        return;
+    }
+    QTRY_VERIFY(t.service.tasks().isEmpty());
+    QVERIFY(!t.presenter->isWaiting(pack.id()));
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QCOMPARE(Fakes::snapshotTree(folder), before);
+    QVERIFY(t.creations().isEmpty());
+}
+
+// The installation is kept, its project's id and name with it: a program started again makes the
+// same request, which follows the download the service resumes.
+void tst_SamplesPackPresenter::aRequestWaitingForItsPackComesBackAfterARestart()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    QVERIFY(t.offer({pack}));
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    t.serve(pack);
+    QVERIFY(t.presenter->install(pack.id(), sdk, t.path("one")));
+    const App::ProjectCreator::Queued asked = t.creator.queued().first();
+    t.presenter->deinit();
+    // The first run's queue goes with it.
+    t.creator.cancel(asked.projectId);
+
+    // The program's next run: a creator of its own, the presenter reading what the first one kept.
+    App::ProjectCreator creator(t.tasks, t.pipelines);
+    App::SamplesPackPresenter second(t.packages.samplesPacks, t.service, t.packages.sdks, *t.projects,
+                                     *t.runner, t.tasks, creator, t.notes, t.navigation, t.settings,
+                                     t.packages.config, t.packages.fs);
+    t.packages.config.reopen();
+    second.init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QCOMPARE(creator.queued().size(), 1);
+    QCOMPARE(creator.queued().first().projectId, asked.projectId);
+    QCOMPARE(creator.queued().first().configuration.path, asked.configuration.path);
+    QTRY_VERIFY(t.rest.lastTransfer());
+    t.rest.lastTransfer()->writeAll();
+    t.rest.lastTransfer()->finishOk();
+    QTRY_COMPARE(t.creations().size(), 1);
+    QCOMPARE(t.creations().first().config->id, asked.projectId);
+    QVERIFY(!t.finishCreation(t.creations().first()).isEmpty());
+    QVERIFY(second.isInstalled(internalId(sdk)));
+    // The downloaded pack goes once its project exists; its removal ends before the session.
+    QVERIFY(!t.packages.samplesPacks.contains(pack.id()));
+    QTRY_VERIFY(t.service.tasks().isEmpty());
+    second.deinit();
+    // The first presenter's session had ended: the fixture's own ends as it began.
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
 }
 
 void tst_SamplesPackPresenter::cancelledCreationRemovesThePackUnlessAnotherWaits_data()

@@ -49,6 +49,9 @@ QString stepTitle(const CreationStep &step)
     case CreationStep::Package::Template:
         return download ? QCoreApplication::translate("TaskCardTitle", "Downloading template")
                         : QCoreApplication::translate("TaskCardTitle", "Installing template");
+    case CreationStep::Package::SamplesPack:
+        return download ? QCoreApplication::translate("TaskCardTitle", "Downloading samples pack")
+                        : QCoreApplication::translate("TaskCardTitle", "Installing samples pack");
     case CreationStep::Package::None:
         break;
     }
