@@ -250,10 +250,12 @@ BaseDelegate {
                     }
                 }
             }
-            // Tells apart projects of the same name.
+            // Tells apart projects of the same name. It gives way to the rename field, which
+            // with it would not fit in the row.
             Text {
                 id: folderLine
                 objectName: "folderLine"
+                visible: !nameEdit.editing
                 width: parent.width
                 horizontalAlignment: Text.AlignLeft
                 // A path reads left to right in every language.

@@ -313,6 +313,13 @@ Item {
                 var fieldBox = box(field, item)
                 compare(fieldBox.x, columnBox.x, tag)
                 compare(fieldBox.width, columnBox.width, tag)
+                // Nothing of the row is pushed out of it while the field is there.
+                verify(fieldBox.y >= 0 && fieldBox.y + fieldBox.height <= item.height, tag + " field " + fieldBox.y)
+                var folderLine = findChild(item, "folderLine")
+                if (folderLine && folderLine.visible) {
+                    var lineBox = box(folderLine, item)
+                    verify(lineBox.y >= 0 && lineBox.y + lineBox.height <= item.height, tag + " folder line " + lineBox.y)
+                }
                 keyClick(Qt.Key_Escape)
                 page.destroy()
             })
