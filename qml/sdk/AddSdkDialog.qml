@@ -55,8 +55,10 @@ Ui.Popup {
         chooserDialog.destroy()
     }
 
+    // The newest SDK counts as seen once the dialog has offered it: its banner goes when the
+    // dialog closes, not beneath it, where the page would move up under the dialog.
+    onClosed: Bro.Sdk.markLatestSdkAsSeen()
     onAboutToShow: {
-        Bro.Sdk.markLatestSdkAsSeen()
         // The real folder, not a word for it: the user sees where the SDK goes.
         folder.text = Bro.Sdk.getDefaultInstallFolder()
         editionBox.model = Bro.Sdk.createEditionModel()

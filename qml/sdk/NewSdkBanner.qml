@@ -3,8 +3,8 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
-// Tells of a new SDK version until the user has seen it: by installing it, by opening the add-SDK
-// dialog or by closing the banner.
+// Tells of a new SDK version until the user has seen it: by installing it, by looking at the
+// add-SDK dialog (the banner goes when the dialog closes) or by closing the banner.
 Rectangle {
     id: banner
 

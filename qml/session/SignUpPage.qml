@@ -196,14 +196,20 @@ FocusScope {
                 objectName: "newsBox"
                 text: qsTr("Send me news and updates")
             }
+            // A box without a text centres its mark in the room a text would leave: this one is as
+            // wide as its mark, so that the mark stands under the news box's mark and the sentence
+            // beside it where the news box's text stands.
             RowLayout {
                 Layout.fillWidth: true
+                spacing: consentBox.spacing - consentBox.rightPadding
                 Ui.UCheckBox {
                     id: consentBox
                     objectName: "consentBox"
+                    implicitWidth: leftPadding + implicitIndicatorWidth + rightPadding
                     Accessible.name: qsTr("I accept the Terms of Use and the Privacy Policy")
                 }
                 Ui.TextWordWrap {
+                    objectName: "consentText"
                     Layout.fillWidth: true
                     text: qsTr("I accept the <a href=\"%1\">Terms of Use</a> and the <a href=\"%2\">Privacy Policy</a>")
                           .arg(Bro.Links.terms).arg(Bro.Links.privacy)

@@ -29,6 +29,7 @@ Ui.Popup {
     property var resolutionCustom
 
     function select(box, value) {
+        box.chosen = value
         box.currentIndex = Math.max(0, box.indexOfValue(value))
     }
 
@@ -83,6 +84,19 @@ Ui.Popup {
 
     Component.onCompleted: load()
 
+    // A language switch evaluates the window's bindings again, which makes the lists of these
+    // boxes anew, in the new language; a list made anew starts at its first entry, so the entry
+    // chosen before is chosen again.
+    component ChoiceBox: Ui.UComboBox {
+        property var chosen
+        Layout.fillWidth: true
+        onActivated: chosen = currentValue
+        onModelChanged: {
+            if (chosen !== undefined)
+                currentIndex = Math.max(0, indexOfValue(chosen))
+        }
+    }
+
     Connections {
         target: Bro.Session
         function onUpdateUserInfoFinished(success) {
@@ -132,10 +146,9 @@ Ui.Popup {
         }
 
         Ui.Body2Text { text: qsTr("Interface Language") }
-        Ui.UComboBox {
+        ChoiceBox {
             id: languageBox
             objectName: "languageBox"
-            Layout.fillWidth: true
             accessibleName: qsTr("Interface Language")
             model: Bro.Settings.createLanguageModel()
             onActivated: {
@@ -161,10 +174,9 @@ Ui.Popup {
             text: qsTr("Download Server")
             visible: cdnBox.visible
         }
-        Ui.UComboBox {
+        ChoiceBox {
             id: cdnBox
             objectName: "cdnBox"
-            Layout.fillWidth: true
             accessibleName: qsTr("Download Server")
             model: Bro.Session.createCDNsModel()
             visible: count > 0 && dialog.online
@@ -182,10 +194,9 @@ Ui.Popup {
         }
 
         Ui.Body2Text { text: qsTr("API") }
-        Ui.UComboBox {
+        ChoiceBox {
             id: apiBox
             objectName: "apiBox"
-            Layout.fillWidth: true
             accessibleName: qsTr("API")
             model: Bro.VideoAppFilterModel {
                 sdk: dialog.defaultSdk
@@ -198,10 +209,9 @@ Ui.Popup {
         Ui.Body2Text { text: qsTr("Resolution") }
         RowLayout {
             Layout.fillWidth: true
-            Ui.UComboBox {
+            ChoiceBox {
                 id: resolutionBox
                 objectName: "resolutionBox"
-                Layout.fillWidth: true
                 accessibleName: qsTr("Resolution")
                 textRole: "display"
                 valueRole: "id"
@@ -252,10 +262,9 @@ Ui.Popup {
         }
 
         Ui.Body2Text { text: qsTr("Monitors") }
-        Ui.UComboBox {
+        ChoiceBox {
             id: monitorBox
             objectName: "monitorBox"
-            Layout.fillWidth: true
             accessibleName: qsTr("Monitors")
             model: Bro.Settings.createMonitorModeModel(dialog.defaultSdkId)
             // The keys reach QML as enumeration values, which compare by value only with ==.
@@ -263,10 +272,9 @@ Ui.Popup {
         }
 
         Ui.Body2Text { text: qsTr("Stereo 3D") }
-        Ui.UComboBox {
+        ChoiceBox {
             id: stereoBox
             objectName: "stereoBox"
-            Layout.fillWidth: true
             accessibleName: qsTr("Stereo 3D")
             model: Bro.Settings.createStereoModeModel(dialog.defaultSdkId)
             enabled: monitorBox.currentValue == Prj.Enum.Single

@@ -22,6 +22,9 @@ Ui.UComboBox {
     // Whether any SDK is offered.
     readonly property bool hasSdk: firstChoice() >= 0
     property string wantedId
+    // The SDK on the chosen row. A re-sort of the list brings other SDKs to the rows without
+    // changing the chosen row's number: the choice then follows its SDK to its new row.
+    property string shownId
 
     function flagsAt(index) {
         var item = rowFlags.itemAt(index)
@@ -45,6 +48,11 @@ Ui.UComboBox {
     function restoreChoice() {
         var index = wantedId !== "" ? indexOfId(wantedId) : -1
         currentIndex = index >= 0 ? index : firstChoice()
+    }
+    function followShownSdk() {
+        var index = shownId !== "" ? indexOfId(shownId) : -1
+        if (index >= 0 && index !== currentIndex)
+            currentIndex = index
     }
     function choose(index) {
         currentIndex = index
@@ -96,6 +104,8 @@ Ui.UComboBox {
             onModelReseted: Qt.callLater(box.scrollToEnd)
         }
     }
+    onCurrentIndexChanged: shownId = currentIndex >= 0 && !flagsAt(currentIndex).skip
+                                     ? SdkUtils.text(valueAt(currentIndex)) : ""
     onSdkModelChanged: Qt.callLater(restoreChoice)
     onCountChanged: Qt.callLater(restoreChoice)
     Keys.onUpPressed: move(-1)
@@ -118,6 +128,8 @@ Ui.UComboBox {
             visible: false
             readonly property bool isMore: !!model.isMore
             readonly property bool skip: !!model.isSeparator || isMore
+            readonly property string sdkId: skip ? "" : SdkUtils.text(model.id)
+            onSdkIdChanged: Qt.callLater(box.followShownSdk)
         }
     }
 

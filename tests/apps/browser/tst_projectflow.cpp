@@ -1126,7 +1126,7 @@ private Q_SLOTS:
         QCOMPARE(launcher.exec(), 0);
         QVERIFY2(card.contains(QStringLiteral("Created with 1 problem")), qPrintable(card.join('|')));
         QCOMPARE(messages, QStringList{"Project Created with Problems: The project <b>My Game</b> was created with 1 problem; "
-                                       "the log says what failed: <b>\u2066" + log + "\u2069</b>"});
+                                       "the log says what failed: <b><br>\u2066" + log + "\u2069</b>"});
         const QString logged = QString::fromUtf8(Fakes::readFile(log));
         QVERIFY(logged.contains(QRegularExpression(QStringLiteral("1 of \\d+ project steps failed"))));
         QVERIFY(logged.contains(QStringLiteral("brs_x64")));

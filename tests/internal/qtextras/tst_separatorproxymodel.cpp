@@ -3,6 +3,7 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
@@ -58,6 +59,12 @@ private:
     std::unique_ptr<QAbstractItemModelTester> tester_;
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The layout signals' arguments, for the spies.
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+    }
     void init()
     {
         source_ = std::make_unique<QStandardItemModel>();
@@ -127,20 +134,17 @@ private Q_SLOTS:
         QVERIFY(!proxy_->data(proxy_->index(5, 0), SeparatorRole).isValid());
     }
 
-    // Any change of the source reaches the proxy as a reset: a changed key can move a separator.
-    void sourceChangesResetTheProxy_data()
+    // Rows that come or go reach the proxy as a reset.
+    void rowsComingOrGoingResetTheProxy_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("rows");
 
-        QTest::newRow("key changed") << "key" << "r0 | r1 r2";
-        QTest::newRow("text changed") << "text" << "r0 r1 | renamed";
         QTest::newRow("row appended") << "append" << "r0 r1 | r2 | r3";
         QTest::newRow("row removed") << "remove" << "r1 | r2";
         QTest::newRow("source reset") << "reset" << "r0 | r1";
-        QTest::newRow("source sorted") << "sort" << "r2 | r1 r0";
     }
-    void sourceChangesResetTheProxy()
+    void rowsComingOrGoingResetTheProxy()
     {
         QFETCH(QString, change);
         QFETCH(QString, rows);
@@ -149,25 +153,79 @@ private Q_SLOTS:
         proxy_->setSourceModel(source_.get());
         ModelEvents events(proxy_.get());
 
-        if (change == QLatin1String("key")) {
-            source_->item(1)->setData(false, InstalledRole);
-        } else if (change == QLatin1String("text")) {
-            source_->item(2)->setText(QStringLiteral("renamed"));
-        } else if (change == QLatin1String("append")) {
+        if (change == QLatin1String("append")) {
             auto *item = new QStandardItem(QStringLiteral("r3"));
             item->setData(true, InstalledRole);
             source_->appendRow(item);
         } else if (change == QLatin1String("remove")) {
             source_->removeRow(0);
-        } else if (change == QLatin1String("reset")) {
-            fill(*source_, QStringLiteral("tf"));
         } else {
-            source_->sort(0, Qt::DescendingOrder);
+            fill(*source_, QStringLiteral("tf"));
         }
 
         QVERIFY(!events.lines.isEmpty());
         QCOMPARE(events.lines.filter(QStringLiteral("reset")), events.lines);
         QCOMPARE(dumpProxy(*proxy_), rows);
+    }
+
+    // A re-sort or a changed key rearranges the rows without a reset: the persistent indexes of a
+    // view follow their rows, and the separators that come or go are inserted or removed after
+    // the layout change. A changed text changes the data of its row alone.
+    void rearrangedSourceKeepsThePersistentRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("events");
+
+        QTest::newRow("source sorted") << "sort" << "r2 | r1 r0" << QStringList{"layout"};
+        QTest::newRow("key changed") << "key r1" << "r0 | r1 r2" << QStringList{"layout"};
+        QTest::newRow("separator gone")
+            << "key r2" << "r0 r1 r2" << QStringList{"layout", "remove - 3 3"};
+        QTest::newRow("separator added")
+            << "key r0" << "r0 | r1 | r2" << QStringList{"layout", "insert - 3 3"};
+        QTest::newRow("text changed")
+            << "text" << "r0 r1 | renamed" << QStringList{"data 3 3 [0,2]"};
+    }
+    void rearrangedSourceKeepsThePersistentRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, events);
+
+        fill(*source_, QStringLiteral("ttf"));
+        proxy_->setSourceModel(source_.get());
+        QVector<QPersistentModelIndex> shown;
+        for (int row = 0; row < proxy_->rowCount(); ++row)
+            shown << QPersistentModelIndex(proxy_->index(row, 0));
+        ModelEvents recorded(proxy_.get());
+        QSignalSpy layouts(proxy_.get(), &QAbstractItemModel::layoutChanged);
+        QSignalSpy sourceLayouts(source_.get(), &QAbstractItemModel::layoutChanged);
+
+        if (change == QLatin1String("sort")) {
+            source_->sort(0, Qt::DescendingOrder);
+        } else if (change == QLatin1String("text")) {
+            source_->item(2)->setText(QStringLiteral("renamed"));
+        } else {
+            QStandardItem *item = source_->item(change.back().digitValue());
+            item->setData(!item->data(InstalledRole).toBool(), InstalledRole);
+        }
+
+        QCOMPARE(recorded.lines, events);
+        QCOMPARE(layouts.count(), events.contains(QStringLiteral("layout")) ? 1 : 0);
+        // The source's own hint passes on; a changed key is a vertical re-sort of the rows.
+        const QVariant hint = sourceLayouts.isEmpty()
+                                  ? QVariant::fromValue(QAbstractItemModel::VerticalSortHint)
+                                  : sourceLayouts.first().at(1);
+        if (!layouts.isEmpty())
+            QCOMPARE(layouts.first().at(1), hint);
+        QCOMPARE(dumpProxy(*proxy_), rows);
+        for (const QPersistentModelIndex &index : shown) {
+            if (index.isValid() && !index.data(SeparatorRole).toBool())
+                QCOMPARE(index.data().toString(), rows.split(QLatin1Char(' ')).at(index.row()));
+        }
+        // The first row stays shown wherever it went, the separator while one is left.
+        QVERIFY(shown.at(0).isValid());
+        QCOMPARE(shown.at(2).isValid(), rows.contains(QLatin1Char('|')));
     }
 
     void newKeyFunctionRegroups()

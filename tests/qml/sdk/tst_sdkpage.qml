@@ -27,6 +27,26 @@ Item {
             anchors.fill: parent
         }
     }
+    // The page below the new-SDK banner, as the main view places them.
+    Component {
+        id: bannerAndPageComponent
+        Item {
+            anchors.fill: parent
+            readonly property alias banner: banner
+            readonly property alias page: belowBanner
+            NewSdkBanner {
+                id: banner
+                width: parent.width
+                height: visible ? implicitHeight : 0
+            }
+            SdkPage {
+                id: belowBanner
+                anchors.top: banner.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+            }
+        }
+    }
 
     TestCase {
         name: "SdkPage"
@@ -43,6 +63,7 @@ Item {
         function cleanup() {
             root.LayoutMirroring.enabled = false
             root.width = 1280
+            root.height = 800
             verify(Translations.use("en"))
         }
 
@@ -203,6 +224,26 @@ Item {
             compare(Bro.Sdk.packageModel.rowCount(), rows + 1)
             Bro.Sdk.cancelInstall(dialog.sdkId)
             tryVerify(function () { return Bro.Sdk.packageModel.rowCount() === rows })
+        }
+
+        // ADD SDK opens its dialog over the page as it stands: the banner of the new SDK stays until
+        // the dialog closes, and the page does not move beneath the dialog.
+        function test_addSdkKeepsTheBannerWhileOpen() {
+            root.width = 1335
+            root.height = 834
+            var shown = createTemporaryObject(bannerAndPageComponent, root)
+            verify(SdkDriver.announceLatest("2.22.0"))
+            tryVerify(function () { return shown.banner.visible })
+            var cards = shown.page.grid.mapToItem(root, 0, 0).y
+            mouseClick(findChild(shown.page, "addSdkButton"))
+            var dialog = shown.page.addSdkDialog
+            tryCompare(dialog, "opened", true)
+            verify(shown.banner.visible)
+            compare(shown.page.grid.mapToItem(root, 0, 0).y, cards)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            tryVerify(function () { return !shown.banner.visible })
+            compare(Bro.Sdk.newSdkVersion, "")
         }
 
         // The new SDK's INSTALL offers the newest SDK of the latest-standing edition, never the

@@ -20,10 +20,10 @@ Item {
         readonly property string requiredText: "<b>REQUIRED FIELDS</b><br/>Fill in every field marked in red."
         readonly property string consentText: "You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration."
 
-        function createPage() {
+        function createPage(width, height) {
             var component = Qt.createComponent("qrc:/qml/session/SignUpPage.qml")
             compare(component.status, Component.Ready, component.errorString())
-            page = component.createObject(stage, { width: 1024, height: 768, resendInterval: 100 })
+            page = component.createObject(stage, { width: width || 1024, height: height || 768, resendInterval: 100 })
             verify(page)
             return page
         }
@@ -72,6 +72,39 @@ Item {
             stage.LayoutMirroring.enabled = false
             verify(Translations.use("en"))
             compare(problems, [])
+        }
+
+        function test_consentStandsUnderTheNewsBox_data() {
+            var rows = []
+            ;["en", "de", "ar"].forEach(function (code) {
+                rows.push({ tag: code + " 1335x834", code: code, width: 1335, height: 834 })
+                rows.push({ tag: code + " 1068x667", code: code, width: 1068, height: 667 })
+            })
+            return rows
+        }
+        // The terms box stands where the news box above it stands, and its sentence where the
+        // news box's text stands, from the left or, mirrored, from the right.
+        function test_consentStandsUnderTheNewsBox(data) {
+            verify(Translations.use(data.code))
+            var mirrored = data.code === "ar"
+            stage.LayoutMirroring.enabled = mirrored
+            stage.LayoutMirroring.childrenInherit = true
+            createPage(data.width, data.height)
+            var news = child("newsBox")
+            var consent = child("consentBox")
+            var sentence = child("consentText")
+            var edge = function (item, start, end) {
+                var at = item.mapToItem(stage, 0, 0).x
+                return mirrored ? at + item.width - end : at + start
+            }
+            var newsMark = edge(news.indicator, 0, 0)
+            var consentMark = edge(consent.indicator, 0, 0)
+            var newsText = edge(news.contentItem, news.contentItem.leftPadding, news.contentItem.rightPadding)
+            var consentText = edge(sentence, 0, 0)
+            stage.LayoutMirroring.enabled = false
+            verify(Translations.use("en"))
+            compare(consentMark, newsMark)
+            compare(consentText, newsText)
         }
 
         function test_formValidation_data() {

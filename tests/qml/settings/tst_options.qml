@@ -4,20 +4,22 @@ import com.brakmor.browser 1.0 as Bro
 import com.brakmor.project 1.0 as Prj
 import "../fit/TextFit.js" as TextFit
 
-// The dialog opens in the visible stage: below the invisible TestCase nothing shows.
+// The dialog opens in the visible stage, of the window's default size: below the invisible TestCase
+// nothing shows.
 Item {
     id: stage
-    width: 1024
-    height: 900
+    width: 1335
+    height: 834
 
     TestCase {
         id: testCase
         name: "OptionsDialog"
-        when: windowShown
+        when: false
 
         property var dialog: null
 
         function init() {
+            verify(Translations.use("en"))
             Bro.App.reset()
             Bro.Settings.reset()
             Bro.Session.reset()
@@ -192,5 +194,49 @@ Item {
             compare(Bro.Settings.language, "ar")
             compare(Qt.application.layoutDirection, Qt.RightToLeft)
         }
+
+        function test_applyAfterALanguageSwitch_data() {
+            return [
+                { tag: "English to Arabic", from: "en", to: "ar", direction: Qt.RightToLeft, title: "الخيارات" },
+                { tag: "Arabic to English", from: "ar", to: "en", direction: Qt.LeftToRight, title: "Options" },
+                { tag: "German to Arabic", from: "de", to: "ar", direction: Qt.RightToLeft, title: "الخيارات" },
+            ]
+        }
+        // The switch evaluates every binding again, as the program's does, which makes the lists
+        // anew in the new language: what was chosen in them stays chosen, and APPLY stores it,
+        // the language too, and closes the options in the new direction.
+        function test_applyAfterALanguageSwitch(data) {
+            verify(Translations.use(data.from))
+            Bro.App.switchToLanguage(data.from)
+            Bro.Settings.language = data.from
+            Bro.Settings.writes = []
+            open()
+            var stereo = child("stereoBox")
+            stereo.currentIndex = 1
+            stereo.activated(1)
+            var box = child("languageBox")
+            var index = box.indexOfValue(data.to)
+            verify(Translations.use(data.to))
+            box.currentIndex = index
+            box.activated(index)
+            compare(Qt.application.layoutDirection, data.direction)
+            compare(dialog.title, data.title)
+            compare(box.currentValue, data.to)
+            verify(stereo.currentValue == Prj.Enum.Anaglyph)
+
+            child("applyButton").clicked()
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Settings.language, data.to)
+            verify(Bro.Settings.stereoMode == Prj.Enum.Anaglyph)
+            compare(Qt.application.layoutDirection, data.direction)
+        }
+    }
+    // A language switch evaluates the engine's bindings again, the test's own among them: the
+    // tests start from the event loop once the window shows, not from a binding that a switch
+    // inside them would re-enter.
+    Timer {
+        running: testCase.windowShown
+        interval: 0
+        onTriggered: testCase.when = true
     }
 }

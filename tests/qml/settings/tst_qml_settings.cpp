@@ -44,6 +44,8 @@ protected:
                                  uri, major, minor, "Sdk");
     }
 
+    void prepareEngine(QQmlEngine &engine) override { app_.retranslateOnSwitch(&engine); }
+
 private:
     template <typename T>
     static void registerInstance(const char *uri, const char *name, T *instance)

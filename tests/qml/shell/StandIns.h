@@ -62,10 +62,15 @@ public:
     }
     Q_INVOKABLE void switchToLanguage(const QString &code)
     {
+        // As the program's switch does, after it has installed the new translation.
+        if (retranslated_)
+            QMetaObject::invokeMethod(retranslated_, "retranslate");
         QGuiApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft
                                                                          : Qt::LeftToRight);
         Q_EMIT appLanguageChanged();
     }
+    // The QML engine whose bindings a language switch evaluates again; none unless a test asks.
+    void retranslateOnSwitch(QObject *engine) { retranslated_ = engine; }
     // Puts the stand-in back as a test expects to find it.
     Q_INVOKABLE void reset()
     {
@@ -87,6 +92,7 @@ Q_SIGNALS:
     void recorded();
 
 private:
+    QObject *retranslated_ = nullptr;
     State state_ = NotReadyState;
     bool trayAvailable_ = true;
     int closeRequests_ = 0;

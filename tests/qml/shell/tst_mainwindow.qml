@@ -161,6 +161,62 @@ TestCase {
         verify(text.text.indexOf("<a href") >= 0)
     }
 
+    // The lines of a text laid out as `text` lays it out, in a rich-text twin that tells where
+    // each character stands: the slashes that end a line with nothing of their own before them.
+    function loneSlashesAtLineEnds(text) {
+        var twin = createTemporaryQmlObject("import QtQuick 2.15; TextEdit { readOnly: true; "
+                                            + "textFormat: TextEdit.RichText }", text.parent)
+        twin.wrapMode = text.wrapMode
+        twin.font = text.font
+        twin.width = text.width
+        twin.text = text.text
+        var plain = twin.getText(0, twin.length)
+        var lone = []
+        for (var i = 0; i < plain.length; ++i) {
+            if (plain[i] !== "/")
+                continue
+            var line = twin.positionToRectangle(i).y
+            var endsLine = i + 1 === plain.length || twin.positionToRectangle(i + 1).y > line
+            var alone = i === 0 || twin.positionToRectangle(i - 1).y < line || /[\s\u2066]/.test(plain[i - 1])
+            if (endsLine && alone)
+                lone.push(plain.substring(Math.max(0, i - 12), i + 12))
+        }
+        twin.destroy()
+        return lone
+    }
+
+    function test_logPathWrapsWhole_data() {
+        var rows = []
+        ;["en", "de", "ar"].forEach(function (code) {
+            ;[[1335, 834], [1068, 667]].forEach(function (size) {
+                rows.push({ tag: code + " " + size[0] + "x" + size[1], code: code, width: size[0], height: size[1] })
+            })
+        })
+        return rows
+    }
+    // The message of a project created with problems names the log as the project presenter
+    // does, the path on a line of its own: whatever the length of the user's name in it, no line
+    // ends with a slash alone, cut off from the path's first part.
+    function test_logPathWrapsWhole(data) {
+        verify(Translations.use(data.code))
+        window.width = data.width
+        window.height = data.height
+        var sentence = qsTranslate("QObject", "The project <b>%1</b> was created with %n problem(s); the log says "
+                                   + "what failed: <b>%2</b>", "", 1)
+        Notify.message(2, qsTranslate("QObject", "Project Created with Problems"), "")
+        var popup = window.messages.popup
+        tryCompare(popup, "opened", true)
+        var text = findChild(popup.contentItem, "messageText")
+        var lone = []
+        for (var name = "u"; name.length <= 40; name += "u") {
+            var path = "/home/" + name + "/.config/brakmor/browser/browser_0.log"
+            popup.text = sentence.arg("Game").arg("<br>\u2066" + path + "\u2069")
+            lone = lone.concat(loneSlashesAtLineEnds(text))
+        }
+        verify(Translations.use("en"))
+        compare(lone, [])
+    }
+
     function test_closing_data() {
         return [
             { tag: "to tray", tray: true, setting: true, hidden: true, closeRequests: 0 },

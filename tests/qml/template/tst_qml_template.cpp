@@ -13,6 +13,7 @@
 #include <rest/records/CatalogueRecords.h>
 #include <rest/records/TemplateRecords.h>
 
+#include <QAbstractItemModel>
 #include <QByteArrayList>
 #include <QDir>
 #include <QStringList>
@@ -140,6 +141,8 @@ public:
         return calls;
     }
     Q_INVOKABLE QString path(const QString &relative) const { return m_fixture.path(relative); }
+    // Sorts a list again, as its sort proxy does when a row changes; QML cannot call sort itself.
+    Q_INVOKABLE void sort(QAbstractItemModel *model, Qt::SortOrder order) { model->sort(0, order); }
     // Forgets the catalogue, the installed SDKs and templates, and the calls.
     Q_INVOKABLE void reset()
     {

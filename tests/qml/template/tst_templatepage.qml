@@ -563,6 +563,52 @@ Item {
             compare(dialog.sdkId, installed)
         }
 
+        // The open SDK list, scrolled down, keeps its place when its rows are sorted again (as when
+        // an SDK becomes installed), and the chosen SDK stays chosen on its new row.
+        function test_openSdkListKeepsItsPlaceWhenSorted_data() { return languages() }
+        function test_openSdkListKeepsItsPlaceWhenSorted(data) {
+            setLanguage(data.code)
+            root.width = 1335
+            root.height = 834
+            var versions = []
+            var offered = []
+            for (var minor = 10; minor <= 21; ++minor) {
+                versions.push({ version: "1.0.0_" + minor, dependency: ["2." + minor + ".0"] })
+                if (minor < 19)
+                    offered.push({ id: "tessel-2" + minor, version: "2." + minor + ".0" })
+            }
+            verify(Bro.Driver.fetchCatalogue([{ name: "many", title: "Many", versions: versions }]))
+            ;[19, 20, 21].forEach(function (minor) {
+                verify(Bro.Driver.installSdk("tessel-2" + minor, "2." + minor + ".0") !== "")
+            })
+            verify(Bro.Driver.fetchSdks(offered))
+            var page = makePage()
+            var dialog = page.openCreateDialog(card(page, "many").snapshot())
+            tryCompare(dialog, "opened", true)
+            var box = child(dialog, "sdkBox")
+            // Three installed, a separator, nine others, a separator and the More row.
+            tryCompare(box, "count", 15)
+            box.choose(box.indexOfId("tessel-214"))
+            box.popup.open()
+            tryCompare(box.popup, "opened", true)
+            var list = box.popup.contentItem
+            verify(list.contentHeight > list.height + 160)
+            list.contentY = 160
+            var topRow = list.indexAt(1, list.contentY + 1)
+            verify(topRow > 0)
+
+            Bro.Driver.sort(box.model.sourceModel.sourceModel, Qt.AscendingOrder)
+
+            // The same row stands at the top, moved at most by the separator that changed place.
+            compare(SdkUtils.text(box.valueAt(0)), "tessel-210")
+            verify(box.popup.opened)
+            compare(list.indexAt(1, list.contentY + 1), topRow)
+            verify(Math.abs(list.contentY - 160) < 40, list.contentY)
+            tryVerify(function () { return SdkUtils.text(box.valueAt(box.currentIndex)) === "tessel-214" })
+            compare(dialog.sdkId, "tessel-214")
+            compare(list.indexAt(1, list.contentY + 1), topRow)
+        }
+
         // A version whose APIs are the row's: the preferred one chosen, a single one not offered as a
         // choice, none for this system said so with CREATE NEW PROJECT disabled.
         function test_apiChoice_data() {

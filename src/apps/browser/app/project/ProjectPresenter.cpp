@@ -504,8 +504,10 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
                               "failed: <b>%2</b>",
                               nullptr, count);
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
-    // The path reads left to right, whole, inside a right-to-left sentence too.
-    const QString logPath = QChar(0x2066) + m_logFilePath.toHtmlEscaped() + QChar(0x2069);
+    // The path begins a line of its own, so that it wraps only between its own parts and never
+    // after its first slash, which no break may precede; it reads left to right, whole, inside
+    // a right-to-left sentence too.
+    const QString logPath = QStringLiteral("<br>") + QChar(0x2066) + m_logFilePath.toHtmlEscaped() + QChar(0x2069);
     m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
 }
 

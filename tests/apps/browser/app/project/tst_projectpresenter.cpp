@@ -317,8 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("task");
         QTest::addColumn<int>("failed");
         QTest::addColumn<QStringList>("messages");
-        // The path in a left-to-right isolate, which a right-to-left sentence keeps whole.
-        const QString log = QString::fromUtf8("; the log says what failed: <b>\u2066/logs/browser_0.log\u2069</b>");
+        // The path on a line of its own, in a left-to-right isolate, which a right-to-left
+        // sentence keeps whole.
+        const QString log =
+            QString::fromUtf8("; the log says what failed: <b><br>\u2066/logs/browser_0.log\u2069</b>");
         QTest::newRow("creation, six steps failed")
             << "new" << 6
             << QStringList{"warning|Project Created with Problems|The project <b>Game</b> was created with "

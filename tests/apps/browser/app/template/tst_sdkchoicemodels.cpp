@@ -214,23 +214,22 @@ private Q_SLOTS:
         fill(growing, {{"2.16", "2.16"}, {"2.17", "2.17", false}});
         QVERIFY(matchesAFreshStack(&growing));
 
-        // A re-sort rearranges the rows the list shows: it does not read them again as a whole,
-        // so the open list keeps its place, and what was picked stays picked.
+        // A re-sort rearranges the rows the list shows, separators and all: the list does not
+        // read them again as a whole, so it keeps its place, and what was picked stays picked.
         reseted.clear();
-        QSignalSpy lazyReset(&stack.lazy, &QAbstractItemModel::modelReset);
-        int lazyLayouts = 0;
-        connect(&stack.lazy, &QAbstractItemModel::layoutChanged, this,
-                [&lazyLayouts] { ++lazyLayouts; });
-        const QPersistentModelIndex picked(stack.lazy.index(1, 0));
-        const QPersistentModelIndex more(stack.lazy.index(2, 0));
+        QSignalSpy topReset(&stack.separated, &QAbstractItemModel::modelReset);
+        QSignalSpy topLayouts(&stack.separated, &QAbstractItemModel::layoutChanged);
+        QCOMPARE(shown(stack.separated), QStringLiteral("2.16 | 2.17 | More"));
+        const QPersistentModelIndex picked(stack.separated.index(2, 0));
+        const QPersistentModelIndex more(stack.separated.index(4, 0));
         QCOMPARE(picked.data(App::IdRole), QVariant(QByteArray("2.17")));
         stack.sorted.sort(0, Qt::AscendingOrder);
         QCOMPARE(reseted.count(), 0);
-        QCOMPARE(lazyReset.count(), 0);
-        QCOMPARE(lazyLayouts, 1);
+        QCOMPARE(topReset.count(), 0);
+        QCOMPARE(topLayouts.count(), 1);
         QCOMPARE(picked.row(), 0);
         QCOMPARE(picked.data(App::IdRole), QVariant(QByteArray("2.17")));
-        QCOMPARE(more.row(), 2);
+        QCOMPARE(more.row(), 3);
         QCOMPARE(more.data(LazySdkModel::IsMoreRole), QVariant(true));
         QCOMPARE(shown(stack.separated), QStringLiteral("2.17 | 2.16 More"));
         QVERIFY(matchesAFreshStack(&growing));
