@@ -15,6 +15,9 @@ Ui.Popup {
     property var sdk
     property Component chooser: Component { Bro.FileDialogWrapper {} }
 
+    // The project is being made again (after its removal, with DELETE).
+    signal projectQueued()
+
     objectName: "samplesPackReinstallDialog"
     title: qsTr("Reinstall samples")
     implicitWidth: 536
@@ -27,6 +30,7 @@ Ui.Popup {
         }
         Bro.SamplesPack.reinstall(internalId, SdkUtils.text(sdk ? sdk.id : ""), path, save)
         close()
+        projectQueued()
     }
 
     onAboutToShow: {

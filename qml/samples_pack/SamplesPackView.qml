@@ -254,5 +254,6 @@ FocusScope {
         id: reinstallDialog
         sdk: view.sdk
         chooser: view.chooser
+        onProjectQueued: view.showProjects()
     }
 }

@@ -296,6 +296,8 @@ Item {
             compare(calls.indexOf("createRemoveProjectTask:" + project) >= 0, data.removal)
             if (!data.removal)
                 verify(!view.installed)
+            // The project is made again: its progress is followed on the projects page.
+            tryCompare(showProjectsSpy, "count", 1)
         }
 
         function test_viewFollowsTheDefaultSdkOrLeaves() {
