@@ -95,9 +95,10 @@ Ui.Popup {
             objectName: "projectFolderLine"
             width: parent.width
             visible: dialog.projectFolder !== ""
-            wrapMode: Text.WrapAnywhere
+            // Broken after a slash, never inside a folder's name.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             textFormat: Text.PlainText
-            text: qsTr("Project folder: %1").arg(Js.Str.leftToRight(dialog.projectFolder))
+            text: qsTr("Project folder: %1").arg(Js.Str.wholePath(dialog.projectFolder))
         }
     }
     buttons: [

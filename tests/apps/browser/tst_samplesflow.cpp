@@ -490,10 +490,12 @@ private Q_SLOTS:
         QByteArray opened;
         bool installedAfterDeletion = true;
         bool installable = false;
+        QString shownPage;
         QStringList warnings;
         driver() = [&] {
             QmlWarnings recorded;
-            QQuickItem *page = installedPackPage(ProgramFixture::readyWithSdk(TESSEL), CPP_PACK, folder);
+            QObject *view = ProgramFixture::readyWithSdk(TESSEL);
+            QQuickItem *page = installedPackPage(view, CPP_PACK, folder);
             QVERIFY(page);
             QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(first).has_value(), WAIT_MS);
 
@@ -502,9 +504,11 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(reinstall->isEnabled(), WAIT_MS);
             QVERIFY(click(reinstall));
             QVERIFY(answerDialog("reinstallFolder", folder, QStringLiteral("saveButton")));
+            shownPage = pageAfterLeaving(view, QStringLiteral("samples"));
             QTRY_VERIFY_WITH_TIMEOUT(launcher.projectManager()->findByPath(second).has_value(), PACKAGES_MS);
             QTRY_VERIFY_WITH_TIMEOUT(packInstalled(CPP_PACK), WAIT_MS);
             firstRegistered = launcher.projectManager()->findByPath(first).has_value();
+            QVERIFY(showPage(view, QStringLiteral("samples")) && openPackView(page, CPP_PACK));
             QVERIFY(pressSampleButton(page, QStringLiteral("basics"), QStringLiteral("hello_world"),
                                       "openFolderButton"));
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_program.openedLog()), WAIT_MS);
@@ -521,6 +525,7 @@ private Q_SLOTS:
             QCoreApplication::quit();
         };
         QCOMPARE(launcher.exec(), 0);
+        QCOMPARE(shownPage, QStringLiteral("projects"));
         QVERIFY(firstRegistered);
         QVERIFY2(opened.contains(QFile::encodeName(second + QStringLiteral("/data/cpp_samples/basics/hello_world\n"))),
                  opened.constData());

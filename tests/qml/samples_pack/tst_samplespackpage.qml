@@ -186,9 +186,11 @@ Item {
             findChild(dialog, "installFolder").text = Bro.Driver.folder("projects")
             var project = Bro.Driver.folder("projects") + "/basic_2-19-1_tessel_pro"
             tryVerify(function () { return line.visible })
-            verify(line.text.indexOf(project) >= 0, line.text)
+            // The path as read: without the marks that keep it whole and left to right.
+            function shown() { return line.text.replace(/[\u2060\u2066\u2069]/g, "").replace(/\u00a0/g, " ") }
+            verify(shown().indexOf(project) >= 0, line.text)
             findChild(dialog, "installFolder").text = Bro.Driver.folder("elsewhere")
-            verify(line.text.indexOf(Bro.Driver.folder("elsewhere") + "/basic_2-19-1_tessel_pro") >= 0, line.text)
+            verify(shown().indexOf(Bro.Driver.folder("elsewhere") + "/basic_2-19-1_tessel_pro") >= 0, line.text)
             findChild(dialog, "installFolder").text = " "
             verify(!line.visible)
             findChild(dialog, "installFolder").text = Bro.Driver.folder("projects")
