@@ -29,7 +29,8 @@ Column {
     // The rows take the language's direction themselves: a popup does not always inherit the
     // page's mirroring.
     Row {
-        width: parent.width
+        x: Theme.Metrics.grid
+        width: parent.width - 2 * Theme.Metrics.grid
         LayoutMirroring.enabled: false
         layoutDirection: Qt.application.layoutDirection
         Ui.CaptionText { width: 160; font.bold: true; text: qsTr("Version") }
@@ -57,14 +58,21 @@ Column {
             width: rows.width
             height: line.height + (unfolded ? featuresText.implicitHeight + 8 : 0)
             color: ListView.isCurrentItem ? Theme.Palette.lightGreen : "transparent"
-            Ui.FocusRing { visible: rows.activeFocus && row.ListView.isCurrentItem }
+            // Inside the row: the list's edges would cut a ring drawn around it.
+            Ui.FocusRing {
+                objectName: "rowFocusRing"
+                anchors.margins: 0
+                visible: rows.activeFocus && row.ListView.isCurrentItem
+            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: rows.currentIndex = index
             }
+            // Clear of the row's edges, where its focus ring is drawn.
             Row {
                 id: line
-                width: parent.width
+                x: Theme.Metrics.grid
+                width: parent.width - 2 * Theme.Metrics.grid
                 height: 40
                 LayoutMirroring.enabled: false
                 layoutDirection: Qt.application.layoutDirection
@@ -103,7 +111,8 @@ Column {
                 id: featuresText
                 objectName: "features"
                 anchors.top: line.bottom
-                width: parent.width
+                x: Theme.Metrics.grid
+                width: parent.width - 2 * Theme.Metrics.grid
                 visible: row.unfolded
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText

@@ -372,6 +372,42 @@ Item {
             tryCompare(popup, "opened", false)
         }
 
+        function test_infoPopupRowsStayWholeInTheTable_data() {
+            var rows = []
+            ;["en", "de", "ar"].forEach(function (code) {
+                rows.push({ tag: code + " 1335x834", code: code, width: 1335, height: 834 })
+                rows.push({ tag: code + " 1068x667", code: code, width: 1068, height: 667 })
+            })
+            return rows
+        }
+        // The chosen row's frame and its Show Info button are drawn whole: the table's edges cut
+        // neither, and the popup stays inside the window.
+        function test_infoPopupRowsStayWholeInTheTable(data) {
+            setLanguage(data.code)
+            root.width = data.width
+            root.height = data.height
+            fetchCatalogue()
+            var page = makePage()
+            card(page, "first-person").forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return page.openedPopup !== null && page.openedPopup.opened })
+            var popup = page.openedPopup
+            var popupAt = popup.contentItem.mapToItem(root, 0, 0)
+            verify(popupAt.x >= 0 && popupAt.x + popup.contentItem.width <= root.width, data.tag + " popup at " + popupAt.x)
+            var table = child(popup, "versionsTable")
+            table.forceActiveFocus()
+            var row = child(popup, "versionRow_1.0.0_12")
+            tryVerify(function () { return row.ListView.isCurrentItem })
+            ;[findChild(row, "rowFocusRing"), findChild(row, "featuresButton")].forEach(function (item) {
+                verify(item && item.visible, data.tag)
+                var at = item.mapToItem(table, 0, 0)
+                verify(at.x >= 0 && at.x + item.width <= table.width && at.y >= 0 && at.y + item.height <= table.height,
+                       data.tag + " " + item.objectName + " at " + at.x + "," + at.y + " size " + item.width + "x" + item.height
+                       + " in " + table.width + "x" + table.height)
+            })
+            popup.close()
+        }
+
         function test_infoPopupOfADefaultTemplate() {
             Bro.Driver.installSdk("tessel-221", "2.21.0", ["empty_cpp"])
             var page = makePage()
