@@ -55,7 +55,7 @@
         <translation>استيراد SDK</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>النسخة</translation>
@@ -428,7 +428,7 @@
         <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
@@ -1143,7 +1143,7 @@
 <context>
     <name>LazyCombobox</name>
     <message>
-        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <location filename="../qml/template/LazyCombobox.qml" line="+182"/>
         <source>More</source>
         <translation>المزيد</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>يمكن ترقية المشروع. ننصح بعمل نسخة احتياطية قبل الترقية لأنه لا يمكن التراجع عنها.</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>متعدد الأنظمة</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Open Editor</source>
         <translation>فتح المحرر</translation>
     </message>
@@ -1699,7 +1699,7 @@
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+106"/>
         <source>Storage Path</source>
         <translation>مسار التخزين</translation>
     </message>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interface Language</source>
         <translation>لغة الواجهة</translation>
     </message>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Download Server</source>
         <translation>خادم التنزيل</translation>
     </message>
@@ -1762,13 +1762,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>API</source>
         <translation>واجهة الرسوميات</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Resolution</source>
         <translation>الدقة</translation>
     </message>
@@ -1799,13 +1799,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Monitors</source>
         <translation>الشاشات</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Stereo 3D</source>
         <translation>ستيريو ثلاثي الأبعاد</translation>
     </message>
@@ -2548,7 +2548,7 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+447"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
@@ -2564,7 +2564,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2598,7 +2598,7 @@
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
     </message>
@@ -2672,7 +2672,7 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-457"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2683,12 +2683,12 @@
     </message>
     <message>
         <location line="-1"/>
-        <location line="+436"/>
+        <location line="+438"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2698,7 +2698,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+439"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
@@ -3106,12 +3106,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>يُنشأ مشروع حزمة الأمثلة هذه فور انتهاء تنزيلها.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>لا يوجد SDK مثبت يمكنه استخدام حزمة الأمثلة هذه. ثبّت أولاً SDK من الإصدار %1.</translation>
     </message>
@@ -3121,12 +3121,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إنشاء مشروع أمثلة جديد</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>يجري إنشاء مشروع من حزمة الأمثلة هذه. تعرض صفحة المشاريع مدى تقدّمه.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3147,7 +3147,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>اختر مجلدًا للمشروع.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Project folder: %1</source>
         <translation>مجلد المشروع: %1</translation>
     </message>
@@ -3160,12 +3160,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
         <source>Reinstall samples</source>
         <translation>إعادة تثبيت الأمثلة</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
@@ -3430,12 +3430,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>أرسل إليّ الأخبار والتحديثات</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>I accept the Terms of Use and the Privacy Policy</source>
         <translation>أوافق على شروط الاستخدام وسياسة الخصوصية</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>أوافق على &lt;a href=&quot;%1&quot;&gt;شروط الاستخدام&lt;/a&gt; و&lt;a href=&quot;%2&quot;&gt;سياسة الخصوصية&lt;/a&gt;</translation>
     </message>
@@ -3849,24 +3849,24 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
-        <location line="+71"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
+        <location line="+82"/>
         <source>Hide Info</source>
         <translation>إخفاء المعلومات</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>More...</source>
         <translation>المزيد...</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+72"/>
+        <location line="-105"/>
+        <location line="+83"/>
         <source>Show Info</source>
         <translation>عرض المعلومات</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-72"/>
         <source>Supported SDK Versions</source>
         <translation>إصدارات SDK المدعومة</translation>
     </message>
@@ -3966,22 +3966,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
-        <source>%1 installed</source>
-        <translation>على القرص %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 download</source>
-        <translation>تنزيل %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Download size unknown</source>
-        <translation>حجم التنزيل غير معروف</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+108"/>
         <source>Delete</source>
         <translation>حذف</translation>
     </message>
@@ -3996,7 +3981,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>المزيد...</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-83"/>
         <source>Version manager</source>
         <translation>مدير الإصدارات</translation>
     </message>
@@ -4071,6 +4056,24 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <location line="+5"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>لا يمكن أن يحمل ملحقا المحرك والمحرر الاسم نفسه</translation>
+    </message>
+</context>
+<context>
+    <name>VersionSizeText</name>
+    <message>
+        <location filename="../qml/template/VersionSizeText.qml" line="+18"/>
+        <source>%1 installed</source>
+        <translation>على القرص %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 download</source>
+        <translation>تنزيل %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>حجم التنزيل غير معروف</translation>
     </message>
 </context>
 <context>

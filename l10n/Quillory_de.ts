@@ -55,7 +55,7 @@
         <translation>SDK importieren</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>Edition</translation>
@@ -428,7 +428,7 @@
         <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Cannot Open Editor</source>
         <translation>Editor kann nicht geöffnet werden</translation>
     </message>
@@ -1143,7 +1143,7 @@
 <context>
     <name>LazyCombobox</name>
     <message>
-        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <location filename="../qml/template/LazyCombobox.qml" line="+182"/>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Das Projekt kann aktualisiert werden. Legen Sie vorher eine Sicherung an, denn die Aktualisierung lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>BS-ÜBERGREIFEND</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Open Editor</source>
         <translation>Editor öffnen</translation>
     </message>
@@ -1699,7 +1699,7 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+106"/>
         <source>Storage Path</source>
         <translation>Speicherpfad</translation>
     </message>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interface Language</source>
         <translation>Sprache der Oberfläche</translation>
     </message>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Download Server</source>
         <translation>Download-Server</translation>
     </message>
@@ -1762,13 +1762,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>API</source>
         <translation>API</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Resolution</source>
         <translation>Auflösung</translation>
     </message>
@@ -1799,13 +1799,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Monitors</source>
         <translation>Monitore</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Stereo 3D</source>
         <translation>Stereo 3D</translation>
     </message>
@@ -2540,7 +2540,7 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+447"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
@@ -2556,7 +2556,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2582,7 +2582,7 @@
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
@@ -2656,7 +2656,7 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-457"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2667,12 +2667,12 @@
     </message>
     <message>
         <location line="-1"/>
-        <location line="+436"/>
+        <location line="+438"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2682,7 +2682,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+439"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
@@ -3090,12 +3090,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Ein Projekt dieses Beispielpakets wird erstellt, sobald sein Download abgeschlossen ist.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Kein installiertes SDK kann dieses Beispielpaket aufnehmen. Installieren Sie zuerst ein SDK der Version %1.</translation>
     </message>
@@ -3105,12 +3105,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Neues Beispielprojekt erstellen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Ein Projekt dieses Beispielpakets wird erstellt. Die Seite „Projekte“ zeigt, wie weit es ist.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3131,7 +3131,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Wählen Sie einen Ordner für das Projekt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Project folder: %1</source>
         <translation>Projektordner: %1</translation>
     </message>
@@ -3144,12 +3144,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
         <source>Reinstall samples</source>
         <translation>Beispiele neu installieren</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
@@ -3414,12 +3414,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Neuigkeiten und Updates erhalten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>I accept the Terms of Use and the Privacy Policy</source>
         <translation>Ich akzeptiere die Nutzungsbedingungen und die Datenschutzerklärung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>Ich akzeptiere die &lt;a href=&quot;%1&quot;&gt;Nutzungsbedingungen&lt;/a&gt; und die &lt;a href=&quot;%2&quot;&gt;Datenschutzerklärung&lt;/a&gt;</translation>
     </message>
@@ -3833,24 +3833,24 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
-        <location line="+71"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
+        <location line="+82"/>
         <source>Hide Info</source>
         <translation>Infos ausblenden</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>More...</source>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+72"/>
+        <location line="-105"/>
+        <location line="+83"/>
         <source>Show Info</source>
         <translation>Infos anzeigen</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-72"/>
         <source>Supported SDK Versions</source>
         <translation>Unterstützte SDK-Versionen</translation>
     </message>
@@ -3950,22 +3950,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
-        <source>%1 installed</source>
-        <translation>%1 installiert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 download</source>
-        <translation>%1 Download</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Download size unknown</source>
-        <translation>Downloadgröße unbekannt</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+108"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -3980,7 +3965,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-83"/>
         <source>Version manager</source>
         <translation>Versionsverwaltung</translation>
     </message>
@@ -4055,6 +4040,24 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <location line="+5"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Engine- und Editor-Plugin dürfen nicht denselben Namen haben</translation>
+    </message>
+</context>
+<context>
+    <name>VersionSizeText</name>
+    <message>
+        <location filename="../qml/template/VersionSizeText.qml" line="+18"/>
+        <source>%1 installed</source>
+        <translation>%1 installiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 download</source>
+        <translation>%1 Download</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Downloadgröße unbekannt</translation>
     </message>
 </context>
 <context>

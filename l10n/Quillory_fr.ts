@@ -55,7 +55,7 @@
         <translation>Importer un SDK</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>Édition</translation>
@@ -428,7 +428,7 @@
         <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Cannot Open Editor</source>
         <translation>Impossible d’ouvrir l’éditeur</translation>
     </message>
@@ -1143,7 +1143,7 @@
 <context>
     <name>LazyCombobox</name>
     <message>
-        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <location filename="../qml/template/LazyCombobox.qml" line="+182"/>
         <source>More</source>
         <translation>Plus</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Le projet peut être mis à niveau. Faites une sauvegarde avant, car un projet mis à niveau ne peut pas être restauré.</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>MULTI-OS</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Open Editor</source>
         <translation>Ouvrir l’éditeur</translation>
     </message>
@@ -1699,7 +1699,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+106"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interface Language</source>
         <translation>Langue de l’interface</translation>
     </message>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Download Server</source>
         <translation>Serveur de téléchargement</translation>
     </message>
@@ -1762,13 +1762,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>API</source>
         <translation>API</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Resolution</source>
         <translation>Résolution</translation>
     </message>
@@ -1799,13 +1799,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Monitors</source>
         <translation>Moniteurs</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Stereo 3D</source>
         <translation>Stéréo 3D</translation>
     </message>
@@ -2540,7 +2540,7 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+447"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
@@ -2556,7 +2556,7 @@
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Project Created with Problems</source>
         <translation>Projet créé avec des problèmes</translation>
     </message>
@@ -2582,7 +2582,7 @@
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Your Changes Were Kept</source>
         <translation>Vos modifications ont été conservées</translation>
     </message>
@@ -2656,7 +2656,7 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-457"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2667,12 +2667,12 @@
     </message>
     <message>
         <location line="-1"/>
-        <location line="+436"/>
+        <location line="+438"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
@@ -2682,7 +2682,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+439"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
@@ -3090,12 +3090,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Un projet de ce pack d&apos;exemples sera créé dès la fin de son téléchargement.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Aucun SDK installé ne peut accueillir ce pack d&apos;exemples. Installez d&apos;abord un SDK de version %1.</translation>
     </message>
@@ -3105,12 +3105,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Créer un projet d&apos;exemples</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Un projet de ce pack d’exemples est en cours de création. La page Projets indique son avancement.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3131,7 +3131,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Choisissez un dossier pour le projet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Project folder: %1</source>
         <translation>Dossier du projet : %1</translation>
     </message>
@@ -3144,12 +3144,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
         <source>Reinstall samples</source>
         <translation>Réinstaller les exemples</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
@@ -3414,12 +3414,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>M’envoyer des nouvelles et des mises à jour</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>I accept the Terms of Use and the Privacy Policy</source>
         <translation>J’accepte les conditions d’utilisation et la politique de confidentialité</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>J’accepte les &lt;a href=&quot;%1&quot;&gt;conditions d’utilisation&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt;</translation>
     </message>
@@ -3833,24 +3833,24 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
-        <location line="+71"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
+        <location line="+82"/>
         <source>Hide Info</source>
         <translation>Masquer les infos</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>More...</source>
         <translation>Plus...</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+72"/>
+        <location line="-105"/>
+        <location line="+83"/>
         <source>Show Info</source>
         <translation>Afficher les infos</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-72"/>
         <source>Supported SDK Versions</source>
         <translation>Versions du SDK prises en charge</translation>
     </message>
@@ -3950,22 +3950,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
-        <source>%1 installed</source>
-        <translation>%1 installé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 download</source>
-        <translation>%1 à télécharger</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Download size unknown</source>
-        <translation>Taille du téléchargement inconnue</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+108"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -3980,7 +3965,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Plus...</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-83"/>
         <source>Version manager</source>
         <translation>Gestionnaire de versions</translation>
     </message>
@@ -4055,6 +4040,24 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <location line="+5"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Vos plugins Engine et Editor ne peuvent pas porter le même nom</translation>
+    </message>
+</context>
+<context>
+    <name>VersionSizeText</name>
+    <message>
+        <location filename="../qml/template/VersionSizeText.qml" line="+18"/>
+        <source>%1 installed</source>
+        <translation>%1 installé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 download</source>
+        <translation>%1 à télécharger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Taille du téléchargement inconnue</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
         <translation>Импорт SDK</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>Редакция</translation>
@@ -428,7 +428,7 @@
         <translation>Не удалось поставить создание проекта %1 в очередь.</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Cannot Open Editor</source>
         <translation>Не удалось открыть редактор</translation>
     </message>
@@ -1143,7 +1143,7 @@
 <context>
     <name>LazyCombobox</name>
     <message>
-        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <location filename="../qml/template/LazyCombobox.qml" line="+182"/>
         <source>More</source>
         <translation>Ещё</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>Проект можно обновить. Рекомендуем сделать резервную копию перед обновлением, так как обновлённый проект нельзя вернуть.</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>КРОСС-ОС</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Open Editor</source>
         <translation>Открыть редактор</translation>
     </message>
@@ -1699,7 +1699,7 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+106"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interface Language</source>
         <translation>Язык интерфейса</translation>
     </message>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Download Server</source>
         <translation>Сервер загрузки</translation>
     </message>
@@ -1762,13 +1762,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>API</source>
         <translation>API</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Resolution</source>
         <translation>Разрешение</translation>
     </message>
@@ -1799,13 +1799,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Monitors</source>
         <translation>Мониторы</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Stereo 3D</source>
         <translation>Стерео 3D</translation>
     </message>
@@ -2542,7 +2542,7 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+447"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
@@ -2558,7 +2558,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2586,7 +2586,7 @@
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
@@ -2660,7 +2660,7 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-457"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2671,12 +2671,12 @@
     </message>
     <message>
         <location line="-1"/>
-        <location line="+436"/>
+        <location line="+438"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2686,7 +2686,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+439"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
@@ -3094,12 +3094,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>Проект этого пакета примеров будет создан, как только завершится его загрузка.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>Ни один установленный SDK не подходит для этого пакета примеров. Сначала установите SDK версии %1.</translation>
     </message>
@@ -3109,12 +3109,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Создать проект примеров</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>Проект из этого пакета примеров создаётся. На странице «Проекты» видно, как далеко продвинулась работа.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3135,7 +3135,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Выберите папку для проекта.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Project folder: %1</source>
         <translation>Папка проекта: %1</translation>
     </message>
@@ -3148,12 +3148,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
         <source>Reinstall samples</source>
         <translation>Переустановить примеры</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
@@ -3418,12 +3418,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Присылать новости и обновления</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>I accept the Terms of Use and the Privacy Policy</source>
         <translation>Я принимаю условия использования и политику конфиденциальности</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>Я принимаю &lt;a href=&quot;%1&quot;&gt;условия использования&lt;/a&gt; и &lt;a href=&quot;%2&quot;&gt;политику конфиденциальности&lt;/a&gt;</translation>
     </message>
@@ -3837,24 +3837,24 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
-        <location line="+71"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
+        <location line="+82"/>
         <source>Hide Info</source>
         <translation>Скрыть сведения</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>More...</source>
         <translation>Ещё...</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+72"/>
+        <location line="-105"/>
+        <location line="+83"/>
         <source>Show Info</source>
         <translation>Показать сведения</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-72"/>
         <source>Supported SDK Versions</source>
         <translation>Поддерживаемые версии SDK</translation>
     </message>
@@ -3954,22 +3954,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
-        <source>%1 installed</source>
-        <translation>на диске %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 download</source>
-        <translation>загрузка %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Download size unknown</source>
-        <translation>Размер загрузки неизвестен</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+108"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -3984,7 +3969,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Ещё...</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-83"/>
         <source>Version manager</source>
         <translation>Управление версиями</translation>
     </message>
@@ -4059,6 +4044,24 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <location line="+5"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>Плагины движка и редактора не могут иметь одинаковые имена</translation>
+    </message>
+</context>
+<context>
+    <name>VersionSizeText</name>
+    <message>
+        <location filename="../qml/template/VersionSizeText.qml" line="+18"/>
+        <source>%1 installed</source>
+        <translation>на диске %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 download</source>
+        <translation>загрузка %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>Размер загрузки неизвестен</translation>
     </message>
 </context>
 <context>

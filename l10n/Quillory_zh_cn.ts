@@ -55,7 +55,7 @@
         <translation>导入 SDK</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+5"/>
         <source>Edition</source>
         <translation>版本类型</translation>
@@ -428,7 +428,7 @@
         <translation>无法将项目 %1 加入创建队列。</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+224"/>
         <source>Cannot Open Editor</source>
         <translation>无法打开编辑器</translation>
     </message>
@@ -1143,7 +1143,7 @@
 <context>
     <name>LazyCombobox</name>
     <message>
-        <location filename="../qml/template/LazyCombobox.qml" line="+170"/>
+        <location filename="../qml/template/LazyCombobox.qml" line="+182"/>
         <source>More</source>
         <translation>更多</translation>
     </message>
@@ -1151,7 +1151,7 @@
 <context>
     <name>ListProjectDelegate</name>
     <message>
-        <location filename="../qml/project/ListProjectDelegate.qml" line="+168"/>
+        <location filename="../qml/project/ListProjectDelegate.qml" line="+171"/>
         <source>The project can be upgraded. We recommend making a backup before upgrading the project, because the upgraded project cannot be reverted.</source>
         <translation>可以升级该项目。建议升级前先备份，因为升级后的项目无法还原。</translation>
     </message>
@@ -1196,7 +1196,7 @@
         <translation>跨操作系统</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Open Editor</source>
         <translation>打开编辑器</translation>
     </message>
@@ -1699,7 +1699,7 @@
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+106"/>
         <source>Storage Path</source>
         <translation>存储路径</translation>
     </message>
@@ -1725,7 +1725,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Interface Language</source>
         <translation>界面语言</translation>
     </message>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Download Server</source>
         <translation>下载服务器</translation>
     </message>
@@ -1762,13 +1762,13 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>API</source>
         <translation>API</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Resolution</source>
         <translation>分辨率</translation>
     </message>
@@ -1799,13 +1799,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Monitors</source>
         <translation>显示器</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Stereo 3D</source>
         <translation>立体 3D</translation>
     </message>
@@ -2538,7 +2538,7 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+447"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
@@ -2554,7 +2554,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2578,7 +2578,7 @@
         </translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
@@ -2652,7 +2652,7 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="-455"/>
+        <location line="-457"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2663,12 +2663,12 @@
     </message>
     <message>
         <location line="-1"/>
-        <location line="+436"/>
+        <location line="+438"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-97"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2678,7 +2678,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+439"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
@@ -3086,12 +3086,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackInstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+70"/>
+        <location filename="../qml/samples_pack/SamplesPackInstallDialog.qml" line="+72"/>
         <source>A project of this samples pack is made as soon as its download has finished.</source>
         <translation>此示例包的项目将在其下载完成后立即创建。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>No installed SDK can take this samples pack. Install an SDK of version %1 first.</source>
         <translation>没有已安装的 SDK 可以使用此示例包。请先安装版本 %1 的 SDK。</translation>
     </message>
@@ -3101,12 +3101,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>新建示例项目</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>A project of this samples pack is being made. The Projects page shows how far it has got.</source>
         <translation>正在创建此示例包的项目。“项目”页面会显示其进度。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -3127,7 +3127,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>请为项目选择一个文件夹。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Project folder: %1</source>
         <translation>项目文件夹：%1</translation>
     </message>
@@ -3140,12 +3140,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPackReinstallDialog</name>
     <message>
-        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+19"/>
+        <location filename="../qml/samples_pack/SamplesPackReinstallDialog.qml" line="+22"/>
         <source>Reinstall samples</source>
         <translation>重新安装示例</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
@@ -3410,12 +3410,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>向我发送新闻和更新</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>I accept the Terms of Use and the Privacy Policy</source>
         <translation>我接受使用条款和隐私政策</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>I accept the &lt;a href=&quot;%1&quot;&gt;Terms of Use&lt;/a&gt; and the &lt;a href=&quot;%2&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>我接受&lt;a href=&quot;%1&quot;&gt;使用条款&lt;/a&gt;和&lt;a href=&quot;%2&quot;&gt;隐私政策&lt;/a&gt;</translation>
     </message>
@@ -3829,24 +3829,24 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+27"/>
-        <location line="+71"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
+        <location line="+82"/>
         <source>Hide Info</source>
         <translation>隐藏信息</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>More...</source>
         <translation>更多...</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+72"/>
+        <location line="-105"/>
+        <location line="+83"/>
         <source>Show Info</source>
         <translation>显示信息</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-72"/>
         <source>Supported SDK Versions</source>
         <translation>支持的 SDK 版本</translation>
     </message>
@@ -3946,22 +3946,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateVersionsMenu</name>
     <message>
-        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+99"/>
-        <source>%1 installed</source>
-        <translation>已安装 %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 download</source>
-        <translation>下载 %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Download size unknown</source>
-        <translation>下载大小未知</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location filename="../qml/template/TemplateVersionsMenu.qml" line="+108"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -3976,7 +3961,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>更多...</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-83"/>
         <source>Version manager</source>
         <translation>版本管理</translation>
     </message>
@@ -4051,6 +4036,24 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <location line="+5"/>
         <source>Your Engine and Editor plugins cannot have the same name</source>
         <translation>引擎插件和编辑器插件不能同名</translation>
+    </message>
+</context>
+<context>
+    <name>VersionSizeText</name>
+    <message>
+        <location filename="../qml/template/VersionSizeText.qml" line="+18"/>
+        <source>%1 installed</source>
+        <translation>已安装 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 download</source>
+        <translation>下载 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download size unknown</source>
+        <translation>下载大小未知</translation>
     </message>
 </context>
 <context>

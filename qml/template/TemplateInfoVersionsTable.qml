@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The versions of a template: version, the SDK versions it supports, its size and its features
@@ -34,7 +33,7 @@ Column {
         LayoutMirroring.enabled: false
         layoutDirection: Qt.application.layoutDirection
         Ui.CaptionText { width: 160; font.bold: true; text: qsTr("Version") }
-        Ui.CaptionText { width: parent.width - 160 - 80 - table.featuresButtonWidth; font.bold: true; text: qsTr("Supported SDK Versions") }
+        Ui.CaptionText { width: parent.width - 160 - 160 - table.featuresButtonWidth; font.bold: true; text: qsTr("Supported SDK Versions") }
     }
     ListView {
         id: rows
@@ -85,16 +84,19 @@ Column {
                 }
                 Ui.Body2Text {
                     objectName: "dependencies"
-                    width: parent.width - 160 - 80 - table.featuresButtonWidth
+                    width: parent.width - 160 - 160 - table.featuresButtonWidth
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     text: model.dependencies
                 }
-                Ui.CaptionText {
-                    width: 80
+                VersionSizeText {
+                    width: 160
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Js.Str.bytesToString(model.size)
+                    elide: Text.ElideRight
+                    versionId: model.id
+                    installed: model.isInstalled
+                    installedSize: model.size
                 }
                 Ui.UHButton {
                     objectName: "featuresButton"

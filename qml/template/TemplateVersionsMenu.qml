@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
-import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The version manager of one template: every known version with its size, Download or Delete
@@ -63,8 +62,6 @@ T.Popup {
                 id: row
                 readonly property bool actionShown: !(model.isInstalled && menu.templateRow.isDefault)
                 readonly property bool actionEnabled: !(model.isInstalled && model.isBeingUsed)
-                // Unknown (0) for a version known only from its folder.
-                readonly property real downloadSize: Bro.Template.getTemplateSize(model.id)
                 objectName: "versionRow_" + model.version
                 width: versions.width
                 height: 40
@@ -90,16 +87,11 @@ T.Popup {
                             textFormat: Text.PlainText
                             text: model.version
                         }
-                        Ui.CaptionText {
-                            objectName: "sizeText"
+                        VersionSizeText {
                             color: Theme.Palette.secondaryText
-                            // A version not installed takes no room yet: only its download
-                            // is known, if anything.
-                            text: model.isInstalled
-                                  ? qsTr("%1 installed").arg(Js.Str.bytesToString(model.size))
-                                  : row.downloadSize > 0
-                                    ? qsTr("%1 download").arg(Js.Str.bytesToString(row.downloadSize))
-                                    : qsTr("Download size unknown")
+                            versionId: model.id
+                            installed: model.isInstalled
+                            installedSize: model.size
                         }
                     }
                 }

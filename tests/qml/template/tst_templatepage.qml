@@ -174,8 +174,8 @@ Item {
             compare(findChild(rows[1], "installedMark").opacity, 1)
             // A version not installed claims no installed size: what its download moves, named so.
             compare(findChild(rows[0], "sizeText").text,
-                    qsTranslate("TemplateVersionsMenu", "%1 download").arg("4.0 Kb"))
-            var installedSize = new RegExp("^" + qsTranslate("TemplateVersionsMenu", "%1 installed")
+                    qsTranslate("VersionSizeText", "%1 download").arg("4.0 Kb"))
+            var installedSize = new RegExp("^" + qsTranslate("VersionSizeText", "%1 installed")
                                                    .replace("%1", "[0-9.]+ \\S+") + "$")
             verify(installedSize.test(findChild(rows[1], "sizeText").text), findChild(rows[1], "sizeText").text)
             compare(findChild(rows[0], "versionAction").text, qsTranslate("TemplateVersionsMenu", "Download"))
@@ -353,6 +353,8 @@ Item {
             var dependenciesX = findChild(row, "dependencies").mapToItem(row, 0, 0).x
             verify(data.code === "ar" ? versionX > dependenciesX : versionX < dependenciesX,
                    "version at " + versionX + ", SDK versions at " + dependenciesX)
+            // Its sizes are named as in the version menu: a version not installed by its download.
+            compare(findChild(row, "sizeText").text, qsTranslate("VersionSizeText", "%1 download").arg("4.0 Kb"))
             compare(child(popup, "templateDescription").text, "Walk <b>around</b>")
             compare(child(popup, "templateDescription").textFormat, Text.PlainText)
             // The newest version is chosen at first; it is not installed.
