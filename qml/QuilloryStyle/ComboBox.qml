@@ -34,6 +34,12 @@ T.ComboBox {
             font: parent.font
             color: Theme.Palette.text
             elide: Text.ElideRight
+            // A Latin name in a right-to-left list stands at the right like every other line,
+            // not where its own script starts. The list lies in the window's overlay, which does
+            // not always inherit the control's mirroring, which the language alone may set: the
+            // control says which side.
+            LayoutMirroring.enabled: control.mirrored
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
@@ -57,6 +63,9 @@ T.ComboBox {
         textFormat: Text.PlainText
         font: control.font
         color: control.enabled ? Theme.Palette.text : Theme.Palette.disabledText
+        // As in the list: the control may be mirrored by the language alone.
+        LayoutMirroring.enabled: control.mirrored
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }

@@ -35,6 +35,26 @@ TestCase {
         compare(Js.ModelView.getComboBoxKey(combo), undefined)
     }
 
+    function test_choiceStandsAtTheStartOfTheLine_data() {
+        return [{ tag: "left to right", mirrored: false, index: 1 },
+                { tag: "right to left, a Latin name", mirrored: true, index: 1 },
+                { tag: "right to left, an Arabic name", mirrored: true, index: 2 }]
+    }
+    // In Arabic every choice stands at the right, whatever its own script, as the labels do.
+    function test_choiceStandsAtTheStartOfTheLine(data) {
+        stage.LayoutMirroring.enabled = data.mirrored
+        stage.LayoutMirroring.childrenInherit = true
+        var combo = createTemporaryObject(comboComponent, stage, { currentIndex: data.index })
+        compare(combo.contentItem.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        combo.popup.open()
+        tryVerify(function () { return combo.popup.opened })
+        var item = combo.popup.contentItem.itemAtIndex(data.index)
+        verify(item)
+        compare(item.contentItem.effectiveHorizontalAlignment, data.mirrored ? Text.AlignRight : Text.AlignLeft)
+        combo.popup.close()
+        stage.LayoutMirroring.enabled = false
+    }
+
     function test_keyboardChoice() {
         var combo = createTemporaryObject(comboComponent, stage)
         combo.forceActiveFocus()
