@@ -147,32 +147,43 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
 
         QTest::newRow("existing destination kept") << QStringList{"source/f", "project/f"}
-                                                   << QByteArray("project/f");
+                                                   << QByteArray("project/f") << true;
         QTest::newRow("missing destination copied") << QStringList{"source/f", "project/"}
-                                                    << QByteArray("source/f");
-        QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray();
+                                                    << QByteArray("source/f") << false;
+        QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray()
+                                                            << false;
+        // The link goes and the copy is written in its place, as the program's own file.
+        QTest::newRow("link at the destination replaced")
+            << QStringList{"source/f", "project/other", "project/f -> other"} << QByteArray("source/f")
+            << false;
     }
 
+    // What the copy wrote loses its stamp and is noted as this run's write; a kept file is neither.
     void copyFileNoReplace()
     {
         QFETCH(QStringList, tree);
         QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
-        const bool existed = QFile::exists(path("project/f"));
-        if (existed)
+        if (QFile::exists(path("project/f")))
             QVERIFY(m_fs.setFileModificationTime(path("project/f"), OLD_TIME));
 
         FileList list;
         list.add("f", "earlier");
+        list.setHash("f", "before");
         QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs,
                                                      OsType::Win));
 
         QCOMPARE(Fakes::readFile(path("project/f")), content);
-        if (existed)
+        QCOMPARE(QFileInfo(path("project/f")).isSymLink(), false);
+        if (kept)
             QCOMPARE(QFileInfo(path("project/f")).lastModified(), OLD_TIME);
         QCOMPARE(records(list), QStringList{"f earlier,t W"});
+        QCOMPARE(list.getHash("f").value(), kept ? QStringLiteral("before") : QString());
+        QCOMPARE(list.takeWritten(), kept ? QStringList() : QStringList{"f"});
     }
 
     // Links never let a copy reach or write outside the folders it was given, and nothing waits
