@@ -99,8 +99,10 @@ private:
     AsyncTask *find_task(const QString &id) const;
     bool contains_task(const QString &id) const;
     // The failed steps of the id's task; 0 for a task that counts none.
-    QVector<QPair<QString, QString>> kept_changes(const QString &id) const;
     int failed_steps(const QString &id) const;
+    // The files the user changed that the id's task kept, each with its side file; none for a
+    // task that keeps none.
+    QVector<QPair<QString, QString>> kept_changes(const QString &id) const;
     void emit_migration_started_if_needed(const Project &project, const Config &config) const;
     void emit_migration_finished_if_needed(const QString &id);
     void log_elapsed_time_if_needed(const QString &id, const ProjectTaskData &data) const;

@@ -1,5 +1,6 @@
 #include <project/processing/FileOperations.h>
 #include <project/processing/private/CopyTasks.h>
+#include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/Links.h>
 
 #include <fakes/base/LogCapture.h>
@@ -7,6 +8,7 @@
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,32 +149,43 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
 
         QTest::newRow("existing destination kept") << QStringList{"source/f", "project/f"}
-                                                   << QByteArray("project/f");
+                                                   << QByteArray("project/f") << true;
         QTest::newRow("missing destination copied") << QStringList{"source/f", "project/"}
-                                                    << QByteArray("source/f");
-        QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray();
+                                                    << QByteArray("source/f") << false;
+        QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray()
+                                                            << false;
+        // The link goes and the copy is written in its place, as the program's own file.
+        QTest::newRow("link at the destination replaced")
+            << QStringList{"source/f", "project/other", "project/f -> other"} << QByteArray("source/f")
+            << false;
     }
 
+    // What the copy wrote loses its stamp and is noted as this run's write; a kept file is neither.
     void copyFileNoReplace()
     {
         QFETCH(QStringList, tree);
         QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
-        const bool existed = QFile::exists(path("project/f"));
-        if (existed)
+        if (QFile::exists(path("project/f")))
             QVERIFY(m_fs.setFileModificationTime(path("project/f"), OLD_TIME));
 
         FileList list;
         list.add("f", "earlier");
+        list.setHash("f", "before");
         QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs,
                                                      OsType::Win));
 
         QCOMPARE(Fakes::readFile(path("project/f")), content);
-        if (existed)
+        QCOMPARE(QFileInfo(path("project/f")).isSymLink(), false);
+        if (kept)
             QCOMPARE(QFileInfo(path("project/f")).lastModified(), OLD_TIME);
         QCOMPARE(records(list), QStringList{"f earlier,t W"});
+        QCOMPARE(list.getHash("f").value(), kept ? QStringLiteral("before") : QString());
+        QCOMPARE(list.takeWritten(), kept ? QStringList() : QStringList{"f"});
     }
 
     // Links never let a copy reach or write outside the folders it was given, and nothing waits
@@ -353,6 +366,61 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(root()), folder ? QStringList({"d/", "d/b"}) : QStringList());
         QCOMPARE(records(list), folder ? QStringList({"d t L", "d/b t L"}) : QStringList());
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+    }
+
+    // A recorded file the user changed stays theirs and its copy goes beside it: to "<file>.new",
+    // or, where that name holds something that is not the program's own, to the next free name.
+    void copyOverAChangedFileGoesBeside_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("programsOwn");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("unchanged file written over") << QStringList{"project/f"} << false << QStringList{} << "f";
+        QTest::newRow("changed file kept") << QStringList{"project/f"} << true << QStringList{} << "f.new";
+        QTest::newRow("the program's side file written again")
+            << QStringList{"project/f", "project/f.new"} << true << QStringList{"f.new"} << "f.new";
+        QTest::newRow("a side file of the user's kept")
+            << QStringList{"project/f", "project/f.new"} << true << QStringList{} << "f.new.2";
+        QTest::newRow("a changed side file kept")
+            << QStringList{"project/f", "project/f.new", "project/f.new.2"} << true
+            << QStringList{"f.new.2"} << "f.new.3";
+    }
+
+    void copyOverAChangedFileGoesBeside()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, programsOwn);
+        QFETCH(QString, written);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree << "source/f"));
+        FileList list;
+        list.add("f", "earlier");
+        list.setHash("f", changed ? QStringLiteral("1") : Pr::Private::ComputeHashesTask::stampOf(path("project/f")));
+        for (const QString &file : programsOwn) {
+            list.add(file, TAG);
+            list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path("project/" + file)));
+        }
+        // The side file the program wrote before and the user changed since.
+        if (programsOwn.contains("f.new.2"))
+            QVERIFY(Fakes::writeFile(path("project/f.new.2"), "the user's own text"));
+        const QStringList before = Fakes::snapshotTree(root());
+
+        QVERIFY(copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs,
+                                            OsType::Linux));
+
+        QCOMPARE(Fakes::readFile(path("project/" + written)), QByteArray("source/f"));
+        // Every file but the one written stays as it was, the user's above all.
+        const auto others = [&written](const QStringList &lines) {
+            return lines.filter(QRegularExpression("^(?!" + QRegularExpression::escape(written) + " )"));
+        };
+        QCOMPARE(others(Fakes::snapshotTree(root())), others(before));
+        using Diversions = QVector<QPair<QString, QString>>;
+        QCOMPARE(list.diversions(), (written == "f" ? Diversions() : Diversions{{"f", written}}));
+        QCOMPARE(list.writtenPath("f"), written);
+        QVERIFY(list.getTags(written).value_or(QSet<QString>()).contains(TAG));
+        QCOMPARE(list.getHash(written).value(), QString());
     }
 
     void singleFileCopiesReplaceALinkAndTakeALinkedSource()

@@ -2,6 +2,7 @@
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileListTags.h>
 #include <project/processing/ProjectProcessingTask.h>
+#include <project/processing/private/FileListTasks.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
@@ -510,6 +511,33 @@ private Q_SLOTS:
         const auto saved = Pr::Project::extractFileList(
             QJsonDocument::fromJson(Fakes::readFile(root() + "/game.project")).object());
         QVERIFY(saved && saved->getTags("noted"));
+    }
+
+    // A run killed before its save leaves the journal of what it wrote: the next run of the project
+    // takes those files for the program's writes and stamps them anew, a change of the user's keeps
+    // its stamp, and the journal goes once the project file is saved.
+    void aJournalLeftBehindStampsWhatItsRunWrote()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"p/written", "p/user"}));
+        QVERIFY(Fakes::writeFile(root() + "/.quillory-written", "written\n"));
+        auto list = std::make_unique<FileList>();
+        for (const char *file : {"written", "user"}) {
+            list->add(file, "t");
+            list->setHash(file, "stale");
+        }
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendComputeHashesTask();
+        task->appendSaveProjectFile(Pr::Project(), root() + "/game.project");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QVERIFY(!task->hasFailed());
+        QCOMPARE(task->registry()->getHash("written").value(),
+                 Pr::Private::ComputeHashesTask::stampOf(root() + "/written"));
+        QCOMPARE(task->registry()->getHash("user").value(), QStringLiteral("stale"));
+        QVERIFY(!QFileInfo::exists(root() + "/.quillory-written"));
     }
 
     void actionWithoutCallableIsSkipped()

@@ -75,8 +75,9 @@ CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
 
 bool CopyFileNoReplaceTask::copyUnrecorded(const QString &relative)
 {
+    // Only a regular file stays: a link there goes, and the copy is written in its place.
     const QFileInfo destination(Fs::join(m_root, relative));
-    m_wrote = !destination.exists() && !destination.isSymLink();
+    m_wrote = !destination.isFile() || destination.isSymLink();
     return copyFileNoReplace(m_source, m_root, relative, m_fs);
 }
 
