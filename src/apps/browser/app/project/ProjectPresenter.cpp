@@ -48,6 +48,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -80,14 +81,29 @@ QString importReason(Pr::Error error)
     }
 }
 
-QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
+// A message's list of `count` entries, each `line(index)` on a line of its own: the first ones,
+// then how many more there are.
+QString listedInAMessage(int count, const std::function<QString(int)> &line)
 {
     QString list;
-    for (const QString &path : undeleted.mid(0, FILES_LISTED_IN_A_MESSAGE))
-        list += QStringLiteral("<br>") + path.toHtmlEscaped();
-    if (undeleted.size() > FILES_LISTED_IN_A_MESSAGE)
-        list += QStringLiteral("<br>")
-                + QObject::tr("and %1 more").arg(undeleted.size() - FILES_LISTED_IN_A_MESSAGE);
+    for (int index = 0; index < std::min(count, FILES_LISTED_IN_A_MESSAGE); ++index)
+        list += QStringLiteral("<br>") + line(index);
+    if (count > FILES_LISTED_IN_A_MESSAGE)
+        list += QStringLiteral("<br>") + QObject::tr("and %1 more").arg(count - FILES_LISTED_IN_A_MESSAGE);
+    return list;
+}
+
+// A path in a message's rich text: it reads left to right, whole, inside a right-to-left sentence
+// too.
+QString isolatedPath(const QString &path)
+{
+    return QChar(0x2066) + path.toHtmlEscaped() + QChar(0x2069);
+}
+
+QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
+{
+    const QString list =
+        listedInAMessage(undeleted.size(), [&undeleted](int index) { return undeleted.at(index).toHtmlEscaped(); });
     return QObject::tr("These files in <b>%1</b> could not be deleted and are left there:%2")
         .arg(folder.toHtmlEscaped(), list);
 }
@@ -505,9 +521,8 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
                               nullptr, count);
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
     // The path begins a line of its own, so that it wraps only between its own parts and never
-    // after its first slash, which no break may precede; it reads left to right, whole, inside
-    // a right-to-left sentence too.
-    const QString logPath = QStringLiteral("<br>") + QChar(0x2066) + m_logFilePath.toHtmlEscaped() + QChar(0x2069);
+    // after its first slash, which no break may precede.
+    const QString logPath = QStringLiteral("<br>") + isolatedPath(m_logFilePath);
     m_notifier.warning(title, text.arg(name.toHtmlEscaped(), logPath));
 }
 
@@ -517,15 +532,11 @@ void ProjectPresenter::report_kept_changes(const QString &project_id)
     const QModelIndex row = m_projectModel.getIndex(project_id);
     if (kept.isEmpty() || !row.isValid())
         return;
-    // Each path reads left to right, whole, inside a right-to-left sentence too.
-    const auto isolated = [](const QString &path) { return QChar(0x2066) + path.toHtmlEscaped() + QChar(0x2069); };
-    QString list;
-    for (const auto &[file, side] : kept.mid(0, FILES_LISTED_IN_A_MESSAGE))
-        // Each path on a line of its own, so that a narrow dialog wraps none of them.
-        list += QStringLiteral("<br>") + isolated(file) + QStringLiteral("<br>")
-                + QObject::tr("new version: %1").arg(isolated(side));
-    if (kept.size() > FILES_LISTED_IN_A_MESSAGE)
-        list += QStringLiteral("<br>") + QObject::tr("and %1 more").arg(kept.size() - FILES_LISTED_IN_A_MESSAGE);
+    // Each path on a line of its own, so that a narrow dialog wraps none of them.
+    const QString list = listedInAMessage(kept.size(), [&kept](int index) {
+        const auto &[file, side] = kept.at(index);
+        return isolatedPath(file) + QStringLiteral("<br>") + QObject::tr("new version: %1").arg(isolatedPath(side));
+    });
     const QString name = row.data(Private::ProjectModel::DisplayNameRole).toString();
     m_notifier.warning(QObject::tr("Your Changes Were Kept"),
                        QObject::tr("These files of <b>%1</b> that you changed were left as they are; the "

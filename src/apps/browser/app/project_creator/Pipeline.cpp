@@ -60,9 +60,8 @@ CreationStep::Hold holdOf(Pk::Task::State state)
 } // namespace
 
 template <class Service, class Registry>
-void BasePipeline<Service, Registry>::fail_with(CreationFailure::Reason reason)
+void BasePipeline<Service, Registry>::fail_with(CreationFailure failure)
 {
-    CreationFailure failure{reason, {}, {}};
     failure.package = kind();
     fail(failure);
 }
@@ -72,7 +71,7 @@ bool BasePipeline<Service, Registry>::fail_if_being_removed()
 {
     for (const Pk::Task *task : m_service.tasks()) {
         if (task->id() == m_packageId && task->type() == Pk::Task::Type::Uninstall) {
-            fail_with(CreationFailure::Reason::PackageBeingRemoved);
+            fail_with({CreationFailure::Reason::PackageBeingRemoved, {}, {}});
             return true;
         }
     }
@@ -104,11 +103,9 @@ void BasePipeline<Service, Registry>::run()
     const QPointer<Pipeline> alive(this);
     const tl::optional<Pk::Result<void>> installing = install();
     if (!installing) {
-        fail_with(CreationFailure::Reason::PackageUnknown);
+        fail_with({CreationFailure::Reason::PackageUnknown, {}, {}});
     } else if (!*installing) {
-        CreationFailure refused = CreationFailure::installRefused(installing->error());
-        refused.package = kind();
-        fail(refused);
+        fail_with(CreationFailure::installRefused(installing->error()));
     } else if (alive && !failure()) {
         emit installQueued();
     }
@@ -140,8 +137,9 @@ void BasePipeline<Service, Registry>::on_dequeued(const Pk::Task *task)
     BASE_ASSERT(task, return);
     if (task->state() == Pk::Task::State::Completed || task->id() != m_packageId)
         return;
-    fail_with(task->state() == Pk::Task::State::Stopped ? CreationFailure::Reason::DownloadStopped
-                                                        : CreationFailure::Reason::DownloadFailed);
+    fail_with({task->state() == Pk::Task::State::Stopped ? CreationFailure::Reason::DownloadStopped
+                                                         : CreationFailure::Reason::DownloadFailed,
+               {}, {}});
 }
 
 template <class Service, class Registry>
@@ -245,7 +243,7 @@ void TemplatePipeline::on_installed(const QByteArray &id, const QString &path)
     // touched afterwards.
     const Pk::Result<QByteArray> imported = registry().import(path);
     if (!imported)
-        fail_with(CreationFailure::Reason::TemplateImportFailed);
+        fail_with({CreationFailure::Reason::TemplateImportFailed, {}, {}});
 }
 
 SamplesPackPipeline::SamplesPackPipeline(Pk::SamplesPackService &service, Pk::SamplesPackRegistry &registry,

@@ -97,8 +97,8 @@ protected:
     virtual tl::optional<Pk::Result<void>> install() = 0;
     // Which package the steps and failures name.
     virtual CreationStep::Package kind() const = 0;
-    // Keeps the reason, naming the package, then emits failed().
-    void fail_with(CreationFailure::Reason reason);
+    // Keeps the failure, naming the package, then emits failed().
+    void fail_with(CreationFailure failure);
 
 private:
     // Fails the pipeline when an uninstall of the package is queued: its folder is about to go,

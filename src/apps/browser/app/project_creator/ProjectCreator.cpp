@@ -477,9 +477,8 @@ void ProjectCreator::on_pipeline_finished(const QString &project_id)
     if (entry->kind == Kind::Create && !pack.isEmpty() && entry->demo) {
         entry->demo->path = pipeline_creator_.samplesPackFolder(pack);
         if (entry->demo->path.isEmpty()) {
-            CreationFailure gone{CreationFailure::Reason::PackageUnknown, {}, {}};
-            gone.package = CreationStep::Package::SamplesPack;
-            fail(project_id, gone);
+            fail(project_id, CreationFailure{CreationFailure::Reason::PackageUnknown, {}, {},
+                                             CreationStep::Package::SamplesPack});
             return;
         }
     }

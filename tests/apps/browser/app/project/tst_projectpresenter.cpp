@@ -29,6 +29,8 @@
 
 using Fakes::PresenterFixture;
 using Role = App::Private::ProjectModel::Roles;
+// The files a configure kept, each with its side file.
+using KeptChanges = QVector<QPair<QString, QString>>;
 
 Q_DECLARE_METATYPE(Pr::Error)
 
@@ -383,9 +385,30 @@ private Q_SLOTS:
     }
 
     // A configure that kept files the user changed names each, escaped, with where the program's
-    // version went, in one message.
+    // version went, in one message; past ten files it names the first ten and counts the rest.
+    void keptChangesAreNamedInAMessage_data()
+    {
+        QTest::addColumn<KeptChanges>("kept");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("two, escaped")
+            << KeptChanges{{"data/<i>.txt", "data/<i>.txt.new"}, {"launch_release.sh", "launch_release.sh.new"}}
+            << QString::fromUtf8("<br>\u2066data/&lt;i&gt;.txt\u2069<br>new version: \u2066data/&lt;i&gt;.txt.new\u2069"
+                                 "<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069");
+        KeptChanges twelve;
+        QString named;
+        for (int i = 1; i <= 12; ++i) {
+            const QString file = QStringLiteral("source/file%1.cpp").arg(i);
+            twelve.append({file, file + QStringLiteral(".new")});
+            if (i <= 10)
+                named += QString::fromUtf8("<br>\u2066%1\u2069<br>new version: \u2066%1.new\u2069").arg(file);
+        }
+        QTest::newRow("twelve, ten named") << twelve << named + QStringLiteral("<br>and 2 more");
+    }
+
     void keptChangesAreNamedInAMessage()
     {
+        QFETCH(KeptChanges, kept);
+        QFETCH(QString, list);
         QTranslator english;
         QVERIFY(english.load(":/l10n/Quillory_en.qm"));
         QCoreApplication::installTranslator(&english);
@@ -396,18 +419,16 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
 
         f.tasks.end(id);
-        Q_EMIT f.tasks.changesKept(id, data, {{"data/<i>.txt", "data/<i>.txt.new"},
-                                              {"launch_release.sh", "launch_release.sh.new"}});
+        Q_EMIT f.tasks.changesKept(id, data, kept);
         Q_EMIT f.tasks.taskFinished(id, data);
 
         QCOMPARE(f.notes.messages.size(), 1);
         QCOMPARE(f.notes.messages[0].level, QString("warning"));
         QCOMPARE(f.notes.messages[0].title, QString("Your Changes Were Kept"));
         QCOMPARE(f.notes.messages[0].text,
-                 QString::fromUtf8("These files of <b>Game</b> that you changed were left as they are; the program's "
-                                   "versions were written beside them:"
-                                   "<br>\u2066data/&lt;i&gt;.txt\u2069<br>new version: \u2066data/&lt;i&gt;.txt.new\u2069"
-                                   "<br>\u2066launch_release.sh\u2069<br>new version: \u2066launch_release.sh.new\u2069"));
+                 QStringLiteral("These files of <b>Game</b> that you changed were left as they are; the program's "
+                                "versions were written beside them:")
+                     + list);
     }
 
     // A cancelled creation takes back only what its task made, whenever it is cancelled: the

@@ -422,6 +422,7 @@ private Q_SLOTS:
     void earlierRequestsSurviveUntilRestored_data();
     void earlierRequestsSurviveUntilRestored();
     void anUnreadableFileGivesWayToTheQueue();
+    void aCreationFromAnAbsentSamplesPackFailsNamingThePack();
 };
 
 void tst_ProjectCreator::order_data()
@@ -967,6 +968,29 @@ void tst_ProjectCreator::anUnreadableFileGivesWayToTheQueue()
 
     QCOMPARE(log.texts(QtWarningMsg, QStringLiteral("Browser")).size(), 1);
     QCOMPARE(savedCreateIds(path), (QStringList{PROJECT_ID, "p2"}));
+}
+
+// The samples pack page downloads a pack before it asks for its project: a pack that is neither
+// downloaded nor being downloaded fails the request, naming the pack, before any task.
+void tst_ProjectCreator::aCreationFromAnAbsentSamplesPackFailsNamingThePack()
+{
+    Creator c(Package::Installed, Package::None);
+    tl::optional<CreationFailure> failure;
+    QObject::connect(&c.creator, &ProjectCreator::taskFailed,
+                     [&](const QString &id) { failure = c.creator.failure(id); });
+    Pr::Config configuration = c.config();
+    configuration.samplesPackId = "samples_pack_basic2.19.1linux";
+    Pr::Demo demo;
+    demo.id = configuration.name;
+    demo.fromSamplesPack = true;
+
+    c.creator.create({configuration, configuration.path + QStringLiteral("/Tower.project"), demo});
+
+    QTRY_VERIFY(failure.has_value());
+    QVERIFY(*failure == (CreationFailure{CreationFailure::Reason::PackageUnknown, {}, {},
+                                         App::CreationStep::Package::SamplesPack}));
+    QVERIFY(!c.creator.isBeingCreated(PROJECT_ID));
+    QVERIFY(c.manager.calls.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectCreator)
