@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int START_TIMEOUT_MS = 30000;
+// Generous: on a loaded machine a start has stalled for over 30 s between two log lines. Only a
+// failing start ever waits this long.
+constexpr int START_TIMEOUT_MS = 120000;
 
 const QStringList CATALOGUE_PATHS{"/sdks",    "/sdks/revoked", "/sdks/latest", "/addOns",
                                   "/demos",   "/docs",         "/assets",       "/tools",
