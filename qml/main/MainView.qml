@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
@@ -260,6 +261,10 @@ Item {
             contentHeight: leftContent.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // At the smallest window the queue lies below the menu's fold.
+            T.ScrollBar.vertical: T.ScrollBar {
+                objectName: "leftColumnScrollBar"
+            }
             Column {
                 id: leftContent
                 width: parent.width

@@ -84,7 +84,8 @@ T.AbstractButton {
             from: 0
             to: group.indeterminate ? 1 : group.total
             value: group.indeterminate ? 0 : group.current
-            indeterminate: group.indeterminate
+            // Still and empty while the task is paused or waiting.
+            indeterminate: group.indeterminate && Queue.stateText(group.taskState) === ""
         }
         Rectangle {
             id: badge

@@ -103,7 +103,8 @@ Item {
         from: 0
         to: row.total > 0 ? row.total : 1
         value: row.indeterminate ? 0 : row.current
-        indeterminate: row.indeterminate
+        // A paused or waiting task shows a still, empty bar: a running stripe would say it works.
+        indeterminate: row.indeterminate && Queue.stateText(row.taskState) === ""
         opacity: row.failed ? 0.4 : 1
     }
     Ui.CaptionText {
@@ -113,9 +114,9 @@ Item {
         anchors.top: bar.bottom
         anchors.topMargin: Theme.Metrics.grid / 2
         color: Theme.Palette.secondaryText
-        visible: !bar.indeterminate || text !== ""
+        visible: !row.indeterminate || text !== ""
         opacity: row.failed ? 0.4 : 1
-        text: [Queue.stateText(row.taskState), bar.indeterminate ? "" : row.progressText]
+        text: [Queue.stateText(row.taskState), row.indeterminate ? "" : row.progressText]
               .filter(function (part) { return part !== "" }).join(" · ")
     }
     Ui.CaptionText {

@@ -55,6 +55,20 @@ Item {
         id: viewComponent
         MainView { anchors.fill: parent; rows: stage.rows }
     }
+    // The smallest window's height, with a queue of many tasks below the menu.
+    Component {
+        id: smallViewComponent
+        Item {
+            width: 1024
+            height: 640
+            property alias view: smallView
+            MainView { id: smallView; anchors.fill: parent; rows: stage.rows; taskQueue: tallQueue }
+        }
+    }
+    Component {
+        id: tallQueue
+        Rectangle { objectName: "queueStandIn"; height: 400; color: "gray" }
+    }
 
     TestCase {
         name: "Navigation"
@@ -129,6 +143,22 @@ Item {
             data.hidden.forEach(function (id) { verify(!entry(view, id).visible, id + " hidden") })
             ;(data.enabled || []).forEach(function (id) { verify(entry(view, id).enabled, id + " enabled") })
             ;(data.disabled || []).forEach(function (id) { verify(!entry(view, id).enabled, id + " disabled") })
+        }
+
+        // At the smallest window the queue lies below the fold: a scroll bar says so, and it
+        // brings the queue's end into the column.
+        function test_theQueueBelowTheFoldCanBeReached() {
+            Bro.Sdk.navigationView = 1
+            var frame = createTemporaryObject(smallViewComponent, stage)
+            var column = findChild(frame.view, "leftColumn")
+            var queue = findChild(frame.view, "queueStandIn")
+            var bar = findChild(frame.view, "leftColumnScrollBar")
+            verify(bar !== null)
+            tryVerify(function () { return queue.mapToItem(column, 0, queue.height).y > column.height })
+            tryVerify(function () { return bar.visible && bar.size < 1 })
+            verify(bar.x + bar.width <= column.width)
+            bar.position = 1 - bar.size
+            tryVerify(function () { return queue.mapToItem(column, 0, queue.height).y <= column.height + 1 })
         }
 
         function test_firstPage_data() {

@@ -3,6 +3,7 @@ import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.js 1.0 as Js
 import "../fit/TextFit.js" as TextFit
+import "qrc:/qml/queue/Queue.js" as Queue
 
 // The queue's captions and bars in the states a user met: a size that becomes known while the bar
 // runs, a percent that must not round up, a paused task and one that waits for the service.
@@ -179,6 +180,28 @@ Item {
                                   total: data.total, width: 0 })
             row.width = 336
             verifyStripeCrosses(findChild(row, "progressBar"))
+        }
+
+        function test_aTaskThatDoesNotMoveShowsAStillEmptyBar_data() {
+            return [
+                { tag: "paused, size unknown", state: Bro.TaskAdapter.Paused, total: -1 },
+                { tag: "paused, size known", state: Bro.TaskAdapter.Paused, total: 4096 },
+                { tag: "waiting, size unknown", state: Bro.TaskAdapter.Waiting, total: -1 },
+            ]
+        }
+        // Nothing received and not moving: no stripe in the column or the popup.
+        function test_aTaskThatDoesNotMoveShowsAStillEmptyBar(data) {
+            var task = createTemporaryObject(taskComponent, stage, { current: 0, total: data.total,
+                                                                     state: data.state })
+            var group = createGroup(task)
+            var row = createRow({ name: "Tessel SDK", category: Bro.TaskAdapter.Download, current: 0,
+                                  total: data.total, taskState: data.state })
+            ;[findChild(group, "progressBar"), findChild(row, "progressBar")].forEach(function (bar) {
+                verify(!bar.indeterminate)
+                verify(!findChild(bar, "runningStripe").visible)
+                compare(fillShare(bar), 0)
+            })
+            compare(findChild(row, "progressText").text, Queue.stateText(data.state))
         }
 
         function test_rowSaysWhatTheTaskDoes_data() {
