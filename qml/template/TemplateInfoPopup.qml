@@ -68,7 +68,9 @@ Ui.Popup {
             visible: dialog.selectedInstalled
             enabled: dialog.selectedId !== undefined && !(dialog.templateRow && dialog.templateRow.isDefault)
             text: qsTr("UNINSTALL")
-            onClicked: Bro.Template.uninstall(dialog.selectedId)
+            // Asks first, as the version manager does.
+            onClicked: if (dialog.page) dialog.page.openUninstallDialog(dialog.selectedId, dialog.title,
+                                                                        table.selectedVersion)
         },
         Ui.UHButton {
             objectName: "downloadButton"

@@ -14,6 +14,8 @@ Column {
     property bool loading: false
     // The id of the chosen version; undefined while there is none.
     property var selectedId: undefined
+    // The chosen version as the user reads it.
+    property string selectedVersion
     readonly property alias count: rows.count
     // Wide enough for either of its captions in every language, and the same for both, so that
     // the button stays put under the pointer when it toggles.
@@ -48,10 +50,14 @@ Column {
         T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
         model: Bro.TemplateVersionSortModel { sourceModel: Bro.Template.getVersionModel(table.templateName) }
         onCountChanged: if (table.selectedId === undefined && count > 0) currentIndex = 0
-        onCurrentItemChanged: table.selectedId = currentItem ? currentItem.versionId : undefined
+        onCurrentItemChanged: {
+            table.selectedId = currentItem ? currentItem.versionId : undefined
+            table.selectedVersion = currentItem ? currentItem.versionText : ""
+        }
         delegate: Rectangle {
             id: row
             readonly property var versionId: model.id
+            readonly property string versionText: model.version
             property bool unfolded: false
             objectName: "versionRow_" + model.version
             width: rows.width

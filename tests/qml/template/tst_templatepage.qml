@@ -198,18 +198,35 @@ Item {
             compare(findChild(row, "sizeText").text, "Download size unknown")
         }
 
-        // Delete asks first; only the dialog's DELETE removes the version.
+        // Delete asks first, from the version manager and from the template's info; only the
+        // dialog's DELETE removes the version.
         function test_deleteAsksFirst_data() {
             return [{ tag: "en cancel", code: "en", confirm: false }, { tag: "en delete", code: "en", confirm: true },
-                    { tag: "de delete", code: "de", confirm: true }, { tag: "ar delete", code: "ar", confirm: true }]
+                    { tag: "de delete", code: "de", confirm: true }, { tag: "ar delete", code: "ar", confirm: true },
+                    { tag: "info, en cancel", code: "en", confirm: false, fromInfo: true },
+                    { tag: "info, ar delete", code: "ar", confirm: true, fromInfo: true }]
         }
         function test_deleteAsksFirst(data) {
             setLanguage(data.code)
             fetchCatalogue()
             var installed = Bro.Driver.installTemplate("first-person", "1.0.0_3", "2.20.0")
             var page = makePage()
-            var menu = openMenu(page, "first-person")
-            mouseClick(findChild(versionRows(menu)[1], "versionAction"))
+            if (data.fromInfo) {
+                var info = page.openInfo(card(page, "first-person").snapshot())
+                tryCompare(info, "opened", true)
+                var versionRow = null
+                tryVerify(function () { versionRow = findChild(info.contentItem, "versionRow_1.0.0_3"); return versionRow !== null })
+                mouseClick(versionRow)
+                tryVerify(function () { return info.selectedInstalled })
+                var uninstall = findChild(info, "uninstallButton")
+                var create = findChild(info, "createProjectButton")
+                // The button row lays out again after the swap of DOWNLOAD for UNINSTALL.
+                tryVerify(function () { return uninstall.x + uninstall.width <= create.x || create.x + create.width <= uninstall.x })
+                mouseClick(uninstall)
+            } else {
+                var menu = openMenu(page, "first-person")
+                mouseClick(findChild(versionRows(menu)[1], "versionAction"))
+            }
             tryVerify(function () { return page.openedPopup !== null && page.openedPopup.objectName === "templateUninstallDialog" })
             var dialog = page.openedPopup
             tryCompare(dialog, "opened", true)
@@ -231,6 +248,11 @@ Item {
                 tryVerify(function () { return !Bro.Template.isTemplateInstalled(installed) })
             else
                 verify(Bro.Template.isTemplateInstalled(installed))
+            // The info stays open and offers what now fits the version.
+            if (data.fromInfo) {
+                verify(info.opened)
+                tryCompare(findChild(info, "downloadButton"), "visible", data.confirm)
+            }
         }
 
         // The labelled sizes, longest in German, keep clear of the row's button.
