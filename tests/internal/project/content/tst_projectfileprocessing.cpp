@@ -279,6 +279,8 @@ bool isListable(AppApi api, const QString &file)
                                      [](QChar c) { return c.category() == QChar::Other_Control; });
     if (api == AppApi::Cpp_CMake)
         return !control && !file.contains('\\') && !file.contains("${");
+    if (api == AppApi::Cpp_QMake)
+        return !control && !file.contains('$');
     return !control;
 }
 
@@ -579,9 +581,10 @@ private Q_SLOTS:
         QStringList includes = linesAfter(run.output, "MESSAGE: include: ");
         std::transform(includes.begin(), includes.end(), includes.begin(), QDir::cleanPath);
         QCOMPARE(includes, QStringList({"AppQt", QDir::cleanPath(Fs::join(folder, "../include"))}));
-        const QRegularExpression notDirect3D("^((?!D3D11).)*$");
-        const QStringList headers = filesOfKind(folder, Pr::Private::isCppHeaderFile).filter(notDirect3D);
-        const QStringList sources = filesOfKind(folder, Pr::Private::isCppSourceFile).filter(notDirect3D);
+        // Neither a Direct3D 11 file nor a name with "$", which the generated make file would expand.
+        const QRegularExpression listed("^((?!D3D11)[^$])*$");
+        const QStringList headers = filesOfKind(folder, Pr::Private::isCppHeaderFile).filter(listed);
+        const QStringList sources = filesOfKind(folder, Pr::Private::isCppSourceFile).filter(listed);
         QCOMPARE(linesAfter(run.output, "MESSAGE: header: "), headers);
         QCOMPARE(linesAfter(run.output, "MESSAGE: source: "), sources);
         QCOMPARE(linesAfter(run.output, "MESSAGE: form: "), filesOfKind(folder, Pr::Private::isQtFormFile));
@@ -727,6 +730,8 @@ private Q_SLOTS:
             {"tab", "rig", "a\tb"},
             {"backslash", "rig", "a\\b"},
             {"CMake reference", "rig", "${CMAKE_COMMAND}"},
+            // Make turns "$$" into the shell's "$" in a rule.
+            {"command substitution in a rule", "rig", "$$(touch$${IFS}PWNED_RULE)"},
         };
         for (AppApi api : {AppApi::Cpp_QMake, AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015,
                            AppApi::Cs_Vs}) {
@@ -793,6 +798,9 @@ private Q_SLOTS:
             QVERIFY2(run.ran, qPrintable(run.output));
             listed = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
             listed.removeLast();
+            // The generated make file's rules name every source; its dist rule runs without a
+            // compiler. Whether it succeeds does not matter, only what it runs.
+            runTool("make", {"-s", "-k", "dist"}, probe.path());
         } else if (api == AppApi::Cpp_CMake) {
             const ToolRun run = configureWithCMake(folder, probe.path());
             QVERIFY2(run.ran, qPrintable(run.output));

@@ -98,6 +98,11 @@ bool isListableText(QStringView relativePath)
                         [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+bool isQMakeListable(QStringView relativePath)
+{
+    return isListableText(relativePath) && !relativePath.contains(QLatin1Char('$'));
+}
+
 bool isCMakeListable(QStringView relativePath)
 {
     return isListableText(relativePath) && !relativePath.contains(QLatin1Char('\\'))

@@ -35,6 +35,9 @@ bool isMakeListable(QStringView relativePath);
 // Whether a qmake or MSBuild list can hold the file as one entry: no control character, which
 // would end a qmake statement or become a blank of an XML attribute.
 bool isListableText(QStringView relativePath);
+// Whether a qmake list can hold the file: text, and no "$", which qmake's generated make file
+// hands to make and, as "$$", to the shell of its rules.
+bool isQMakeListable(QStringView relativePath);
 // Whether a CMake list can hold the file as one argument of text: no control character, no
 // backslash and no "${", which no escape of a source path keeps as they are.
 bool isCMakeListable(QStringView relativePath);

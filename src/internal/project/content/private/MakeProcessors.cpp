@@ -56,7 +56,7 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, const
         return text.toUtf8();
     };
     const auto escaped = [&path](const QStringList &files) {
-        QStringList entries = listableFiles(files, *path, QStringLiteral("qmake"), isListableText);
+        QStringList entries = listableFiles(files, *path, QStringLiteral("qmake"), isQMakeListable);
         for (QString &entry : entries)
             entry = escapeQMakeEntry(entry);
         return entries;
