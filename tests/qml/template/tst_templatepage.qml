@@ -475,11 +475,12 @@ Item {
         function test_createNamesWhatWillBeDownloaded(data) {
             setLanguage(data.code)
             fetchCatalogue()
-            verify(Bro.Driver.fetchSdks([{ id: "tessel-221", version: "2.21.0" }]))
+            // Under the id that its installation gets.
+            verify(Bro.Driver.fetchSdks([{ id: "tessel-221-2.21.0", version: "2.21.0" }]))
             var page = makePage()
             var dialog = page.openCreateDialog(card(page, "first-person").snapshot())
             tryCompare(dialog, "opened", true)
-            tryCompare(dialog, "sdkId", "tessel-221")
+            tryCompare(dialog, "sdkId", "tessel-221-2.21.0")
             compare(dialog.templateId, versionId("first-person", "1.0.0_12"))
             verify(child(dialog, "templatePathField").visible)
             compare(child(dialog, "templatePathField").text, "/home/user/templates")
@@ -496,6 +497,11 @@ Item {
                     .arg("@").arg("1.0 Mb").split("@")
             verify(sdkNote.text.indexOf(around[0]) === 0, sdkNote.text)
             verify(sdkNote.text.endsWith(around[1]), sdkNote.text)
+            // Installed while the form is open, with no template of its own: the note goes, the
+            // choice stays.
+            compare(Bro.Driver.installSdk("tessel-221", "2.21.0"), "tessel-221-2.21.0")
+            tryVerify(function () { return !sdkNote.visible })
+            compare(dialog.sdkId, "tessel-221-2.21.0")
             // Cs_Dnc first among the offered APIs.
             compare(dialog.appApi, Pr.Enum.AppApi.Cs_Dnc)
             verify(child(dialog, "apiBox").visible)

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -117,6 +118,10 @@ void TemplatePresenter::init()
                                   &TemplatePresenter::on_sdk_added));
     connections.push_back(connect(&m_sdkRegistry, &Pk::SdkRegistry::aboutToBeRemoved, this,
                                   &TemplatePresenter::on_sdk_about_to_be_removed));
+    connections.push_back(connect(&m_sdkRegistry, &Pk::SdkRegistry::added, this,
+                                  &TemplatePresenter::renew_sdk_choices));
+    connections.push_back(connect(&m_sdkRegistry, &Pk::SdkRegistry::removed, this,
+                                  &TemplatePresenter::renew_sdk_choices));
     QVector<QByteArray> sdkIds;
     for (auto it = m_sdkRegistry.begin(); it != m_sdkRegistry.end(); ++it)
         sdkIds << it.key();
@@ -517,6 +522,19 @@ void TemplatePresenter::on_sdk_about_to_be_removed(const QByteArray &sdk_id)
             return;
         }
     }
+}
+
+// Whether an SDK is installed shows in every template's SDK choice, also when it brings no
+// template of its own.
+void TemplatePresenter::renew_sdk_choices()
+{
+    QSet<QString> names;
+    for (const Pk::Template &templ : catalogue())
+        names.insert(templ.name);
+    for (const auto &element : m_templateRegistry)
+        names.insert(element.value.first.name);
+    for (const QString &name : std::as_const(names))
+        Q_EMIT sdkModelChanged(name);
 }
 
 void TemplatePresenter::invalidate_cache()

@@ -174,6 +174,7 @@ private:
     void on_template_uninstalled(const QByteArray &id, const QString &path);
     void on_sdk_added(const QByteArray &sdk_id);
     void on_sdk_about_to_be_removed(const QByteArray &sdk_id);
+    void renew_sdk_choices();
     void invalidate_cache();
     void restore_template_image(const QString &name);
     void import_templates(const QString &path, EmptyImport empty);

@@ -984,6 +984,37 @@ private Q_SLOTS:
         QCOMPARE(sdkRows("bare"), QStringList{});
     }
 
+    // An SDK installed or removed while a form is open, without templates of its own: every
+    // template's SDK choice is told, and says now whether it is installed.
+    void anSdkInstalledOrRemovedRenewsEveryChoice()
+    {
+        Page page;
+        QVERIFY(page.fetch({restTemplate("fp", "Base", {restVersion("fp", "1.0.0_1")}),
+                            restTemplate("bare", "Base", {restVersion("bare", "1.0.0_1")})}));
+        const auto installedRows = [&page](const QByteArray &name) {
+            std::unique_ptr<QAbstractItemModel> model(page.presenter.getSdkModel(name));
+            int installed = 0;
+            for (int row = 0; row < model->rowCount(); ++row)
+                installed += model->index(row, 0).data(App::Models::SdkModel::IsInstalledRole).toBool() ? 1 : 0;
+            return installed;
+        };
+        QSignalSpy changed(&page.presenter, &App::TemplatePresenter::sdkModelChanged);
+
+        const QByteArray sdk = page.sdk(page.f.path("sdks/a"), "a", "2.19.0");
+        QVERIFY(!sdk.isEmpty());
+        QCOMPARE(installedRows("fp"), 1);
+        QStringList told;
+        for (const QList<QVariant> &signal : std::as_const(changed))
+            told << signal.at(0).toString();
+        told.sort();
+        QCOMPARE(told, (QStringList{"bare", "fp"}));
+
+        changed.clear();
+        page.sdks.remove(sdk);
+        QCOMPARE(installedRows("fp"), 0);
+        QCOMPARE(changed.size(), 2);
+    }
+
     void sdkVersionAndConfig()
     {
         Page page;
