@@ -59,6 +59,11 @@ InstanceGuardPrivate::~InstanceGuardPrivate()
 {
     delete socket;
     socket = nullptr;
+    if (server && !ownsBlock) {
+        server->close();
+        delete server;
+        server = nullptr;
+    }
     if (!memory.isAttached())
         return;
     if (!memory.lock())
@@ -181,15 +186,27 @@ void InstanceGuardPrivate::start(bool allowSecondary, int timeoutMs)
                 unlockOrLog("Unable to unlock memory after primary start.");
                 return;
             }
+            // A running primary that no socket of this session reaches is another session's: its
+            // block can share our key. Taken for ours, it would end this start without a word.
+            if (!reachPrimary(timeoutMs)) {
+                qWarning("InstanceGuard: The primary instance (pid %lld) cannot be reached; starting "
+                         "as the primary of this session.",
+                         static_cast<long long>(b->primaryPid));
+                startUnlistedPrimary();
+                unlockOrLog("Unable to unlock memory after primary start.");
+                return;
+            }
             if (allowSecondary) {
                 startSecondary();
                 if (options.testFlag(InstanceGuard::NotifySecondary))
-                    connectToPrimary(timeoutMs, ConnectionType::SecondaryInstance);
+                    greetPrimary(timeoutMs, ConnectionType::SecondaryInstance);
+                else
+                    socket->abort();
                 unlockOrLog("Unable to unlock memory after secondary start.");
                 return;
             }
             unlockOrLog("Unable to unlock memory at end of execution.");
-            connectToPrimary(timeoutMs, ConnectionType::NewInstance);
+            greetPrimary(timeoutMs, ConnectionType::NewInstance);
             q->d = nullptr;
             delete this;
             std::exit(0);
@@ -212,9 +229,22 @@ void InstanceGuardPrivate::startPrimary()
     b->primaryPid = QCoreApplication::applicationPid();
     setPrimaryUser(*b, userName().toUtf8());
     updateChecksum(*b);
+    ownsBlock = true;
     instanceNumber = 0;
+    listen();
+}
 
-    // The block is locked, so a socket file of that name is what a crashed primary left.
+// The block stays the other primary's; this one is known by its socket alone.
+void InstanceGuardPrivate::startUnlistedPrimary()
+{
+    instanceNumber = 0;
+    listen();
+}
+
+void InstanceGuardPrivate::listen()
+{
+    // The block is locked, and no primary answered or one is marked gone, so a socket file of
+    // that name is what a crashed primary left.
     const QString name = serverName();
     QLocalServer::removeServer(name);
     server = new QLocalServer();
@@ -237,32 +267,44 @@ void InstanceGuardPrivate::startSecondary()
 
 bool InstanceGuardPrivate::connectToPrimary(int timeoutMs, ConnectionType type)
 {
+    if (socket && socket->state() == QLocalSocket::ConnectedState)
+        return true;
+    QElapsedTimer timer;
+    timer.start();
+    return reachPrimary(timeoutMs)
+           && greetPrimary(int(qMax<qint64>(0, timeoutMs - timer.elapsed())), type);
+}
+
+bool InstanceGuardPrivate::reachPrimary(int timeoutMs)
+{
     if (!socket)
         socket = new QLocalSocket();
-    if (socket->state() == QLocalSocket::ConnectedState)
-        return true;
-
     QElapsedTimer timer;
     timer.start();
     for (;;) {
+        if (socket->state() == QLocalSocket::ConnectedState)
+            return true;
+        if (timer.elapsed() >= timeoutMs)
+            return false;
         randomSleep();
         if (socket->state() != QLocalSocket::ConnectingState)
             socket->connectToServer(serverName(), QIODevice::ReadWrite);
         if (socket->state() == QLocalSocket::ConnectingState)
             socket->waitForConnected(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
-        if (socket->state() == QLocalSocket::ConnectedState)
-            break;
-        if (timer.elapsed() >= timeoutMs)
-            return false;
     }
+}
 
+bool InstanceGuardPrivate::greetPrimary(int timeoutMs, ConnectionType type)
+{
     socket->write(initMessage(blockName.toLatin1(), type, instanceNumber));
     socket->flush();
-    return socket->waitForBytesWritten(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
+    return socket->waitForBytesWritten(timeoutMs);
 }
 
 qint64 InstanceGuardPrivate::primaryPid()
 {
+    if (server && !ownsBlock)
+        return QCoreApplication::applicationPid();
     memory.lock();
     const qint64 pid = block()->primaryPid;
     memory.unlock();
@@ -271,6 +313,8 @@ qint64 InstanceGuardPrivate::primaryPid()
 
 QByteArray InstanceGuardPrivate::primaryUser()
 {
+    if (server && !ownsBlock)
+        return userName().toUtf8();
     memory.lock();
     const QByteArray user = Private::primaryUser(*block());
     memory.unlock();

@@ -22,6 +22,9 @@ public:
     // Decides the role; ends the process where the guard's constructor says so.
     void start(bool allowSecondary, int timeoutMs);
     bool connectToPrimary(int timeoutMs, ConnectionType type);
+    // Connects the socket to this session's primary, without a word yet.
+    bool reachPrimary(int timeoutMs);
+    bool greetPrimary(int timeoutMs, ConnectionType type);
     qint64 primaryPid();
     QByteArray primaryUser();
 
@@ -35,6 +38,9 @@ public:
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceNumber = quint32(-1);
+    // Whether the block names this process as the primary; a primary of a session whose key
+    // another session's block holds does not.
+    bool ownsBlock = false;
 
 private:
     QString computeBlockName() const;
@@ -43,6 +49,8 @@ private:
     void unlockOrLog(const char *what);
     [[noreturn]] void abortSafely();
     void startPrimary();
+    void startUnlistedPrimary();
+    void listen();
     void startSecondary();
     void acceptConnections();
     void readConnection(QLocalSocket *connection);

@@ -215,6 +215,46 @@ private Q_SLOTS:
         QCOMPARE(second.stop(), 0);
     }
 
+    // A block that names a running primary which no socket of this session reaches, as when
+    // another session's block shares the key: the start is a primary of its own, later starts of
+    // its session reach it, and the other session's primary keeps its block.
+    void aPrimaryOutOfReachIsNotWaitedFor()
+    {
+        const QStringList program = names();
+        Instance first(program);
+        Role role;
+        if (!startPrimary(first, role))
+            QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+
+        QTemporaryDir otherRuntime;
+        QVERIFY(QFile::setPermissions(otherRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
+        auto restore = qScopeGuard([&previous] { qputenv("XDG_RUNTIME_DIR", previous); });
+        Instance own(program);
+        const Role ownRole = Role::parse(own.nextLine());
+        QCOMPARE(ownRole.role, QStringLiteral("primary"));
+        QString errors;
+        QTRY_VERIFY2((errors += own.errors()).contains(QLatin1String("cannot be reached")), qPrintable(errors));
+        const QByteArray link = "brakmorsdk://navigate?asset=own";
+        Instance ownSecond(program + QStringList{QString::fromUtf8(link)});
+        QCOMPARE(Role::parse(ownSecond.nextLine()).role, QStringLiteral("secondary"));
+        QCOMPARE(ownSecond.nextLine(), QStringLiteral("sent"));
+        QCOMPARE(own.nextLine(), QStringLiteral("started"));
+        QCOMPARE(own.nextLine().section(QLatin1Char(' '), 2), messageLine(0, link).section(QLatin1Char(' '), 2));
+        QCOMPARE(own.stop(), 0);
+        restore.dismiss();
+        qputenv("XDG_RUNTIME_DIR", previous);
+
+        // The first session's primary still holds the block, and is reached.
+        Instance firstSecond(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=first")});
+        QCOMPARE(Role::parse(firstSecond.nextLine()).role, QStringLiteral("secondary"));
+        QCOMPARE(firstSecond.nextLine(), QStringLiteral("sent"));
+        QCOMPARE(first.nextLine(), QStringLiteral("started"));
+        QCOMPARE(first.stop(), 0);
+    }
+
     void theStartAfterACrashIsPrimary()
     {
         const QStringList program = names();
