@@ -13,6 +13,8 @@ T.Popup {
 
     width: 336
     height: Math.min(list.contentHeight + 32, 288)
+    // Pushed back inside the window: the queue's group can stand at the window's foot.
+    margins: Theme.Metrics.grid
     padding: 0
     topPadding: 16
     bottomPadding: 16

@@ -35,6 +35,44 @@ Item {
             compare(problems, [])
         }
 
+        function test_cardsStayInsideThePage_data() {
+            var rows = []
+            ;[784, 1040].forEach(function (width) {
+                rows.push({ tag: "en " + width, code: "en", width: width })
+                rows.push({ tag: "ar " + width, code: "ar", width: width })
+            })
+            return rows
+        }
+        // The page at the smallest and the default window: every card of the first row whole
+        // inside it, from either side, and nothing to flick sideways.
+        function test_cardsStayInsideThePage(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            ;["a", "b", "c"].forEach(function (name) { Bro.Tools.add("tool_" + name + "1.0linux", name) })
+            var component = Qt.createComponent("qrc:/qml/tools/ToolsPage.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var page = createTemporaryObject(component, stage, { width: data.width, height: stage.height })
+            var problems = []
+            ;["a", "b", "c"].forEach(function (name) {
+                var card = findChild(page, "toolCard_tool_" + name + "1.0linux")
+                if (!card || !card.visible)
+                    return
+                var at = card.mapToItem(page, 0, 0)
+                // The first card 64 from the edge the row starts at.
+                var fromStart = data.code === "ar" ? page.width - at.x - card.width : at.x
+                if (name === "a" && fromStart !== 64)
+                    problems.push("first card " + fromStart + " from its start edge")
+                if (at.y < page.height && (at.x < 0 || at.x + card.width > page.width))
+                    problems.push(name + " at " + at.x + " of " + card.width)
+            })
+            var contentWidth = page.contentWidth + page.leftMargin + page.rightMargin
+            stage.LayoutMirroring.enabled = false
+            verify(Translations.use("en"))
+            compare(problems, [])
+            verify(contentWidth <= page.width, contentWidth + " in " + page.width)
+        }
+
         function test_entryHiddenWhileThereIsNoTool() {
             verify(!stage.toolsShown)
             Bro.Tools.add("tool_probe1.0linux", "Probe")

@@ -182,6 +182,28 @@ Item {
             verifyStripeCrosses(findChild(row, "progressBar"))
         }
 
+        function test_thePopupOfAGroupAtTheWindowsFootStaysInside_data() {
+            return [{ tag: "en", rightToLeft: false }, { tag: "ar", rightToLeft: true }]
+        }
+        // The column scrolled to its end at the smallest window puts the group at the foot.
+        function test_thePopupOfAGroupAtTheWindowsFootStaysInside(data) {
+            var task = createTemporaryObject(taskComponent, stage, { current: 13, total: 100 })
+            var group = createGroup(task)
+            group.rightToLeft = data.rightToLeft
+            group.x = data.rightToLeft ? stage.width - group.width : 0
+            group.y = stage.height - group.height
+            var popup = group.popup
+            // As tall as a list of three tasks.
+            popup.height = 3 * 88 + 32
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var at = popup.contentItem.mapToItem(null, 0, 0)
+            verify(at.y - popup.topPadding >= 0, "top at " + at.y)
+            verify(at.y + popup.contentItem.height + popup.bottomPadding <= stage.height, "bottom at " + (at.y + popup.contentItem.height))
+            verify(at.x >= 0 && at.x + popup.contentItem.width <= stage.width, "left at " + at.x)
+            popup.close()
+        }
+
         function test_aTaskThatDoesNotMoveShowsAStillEmptyBar_data() {
             return [
                 { tag: "paused, size unknown", state: Bro.TaskAdapter.Paused, total: -1 },

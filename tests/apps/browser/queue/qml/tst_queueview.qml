@@ -28,6 +28,7 @@ TestCase {
         for (var i = 0; i < groupNames.length; ++i)
             group(i).popup.close()
         view.rightToLeft = false
+        view.x = 400
         Feed.clear()
         wait(0)
     }
@@ -103,7 +104,9 @@ TestCase {
         verify(findChild(g, "badge").visible)
     }
 
+    // The column stands at the window's left edge, or at its right one when mirrored.
     function test_popupSizeAndSide() {
+        view.x = 0
         Feed.add(Bro.TaskAdapter.Download, "One")
         var g = group(0)
         openRow(0)
@@ -116,6 +119,7 @@ TestCase {
         g.popup.close()
 
         view.rightToLeft = true
+        view.x = stage.width - view.width
         openRow(0)
         verify(g.popup.x + g.popup.width <= 0)
     }
