@@ -43,7 +43,8 @@ T.StackView {
 
             Ui.UHButton {
                 objectName: "assetStoreButton"
-                x: 64
+                anchors.left: parent.left
+                anchors.leftMargin: 64
                 width: 336
                 height: 64
                 fontPixelSize: 20
@@ -73,7 +74,8 @@ T.StackView {
             }
             NoAssetsCard {
                 objectName: "noAssetsCard"
-                x: 64
+                anchors.left: parent.left
+                anchors.leftMargin: 64
                 visible: installedAssets.count === 0 && availableAssets.count === 0
             }
         }

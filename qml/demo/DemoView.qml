@@ -135,7 +135,8 @@ T.StackView {
         }
         EmptyCardView {
             objectName: "noDemosCard"
-            x: 64
+            anchors.left: parent.left
+            anchors.leftMargin: 64
             y: 24
             visible: grid.count === 0 && page.replacement === undefined
         }

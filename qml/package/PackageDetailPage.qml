@@ -23,7 +23,8 @@ Flickable {
     PackageDetailView {
         id: detail
         objectName: "detailView"
-        x: 64
+        anchors.left: parent.left
+        anchors.leftMargin: 64
         y: 24
         width: Math.min(implicitWidth, page.width - 64 - 32)
         onBack: page.back()

@@ -56,7 +56,8 @@ BaseDelegate {
             visible: card.row ? card.row.unsupportedSdk || !card.valid : false
             color: Qt.rgba(0.776, 0.157, 0.157, 0.6)
             Ui.ColorIcon {
-                x: 30
+                anchors.left: parent.left
+                anchors.leftMargin: 30
                 y: 30
                 source: "qrc:/icons/info-icon.svg"
                 color: Theme.Palette.white

@@ -110,10 +110,11 @@ Ui.Popup {
             T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
             Column {
                 id: fields
-                x: 64 - dialog.leftPadding
+                anchors.left: parent.left
+                anchors.leftMargin: 64 - dialog.leftPadding
                 y: 24
                 // Clear of the scroll bar, which shows once an alert takes room.
-                width: parent.width - x - Theme.Metrics.scrollBarWidth - Theme.Metrics.grid
+                width: parent.width - anchors.leftMargin - Theme.Metrics.scrollBarWidth - Theme.Metrics.grid
                 spacing: 24
                 Ui.PathSelector {
                     id: pathSelector

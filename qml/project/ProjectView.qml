@@ -257,7 +257,9 @@ Item {
         T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
         EmptyCardView {
             id: emptyCard
-            x: 64
+            // An anchor, which right to left turns to the other side; x does not.
+            anchors.left: parent.left
+            anchors.leftMargin: 64
             y: 24
         }
     }

@@ -90,7 +90,8 @@ Item {
         }
     }
     TemplateEmptyCard {
-        x: 64
+        anchors.left: parent.left
+        anchors.leftMargin: 64
         y: 18
         visible: categories.count === 0
     }

@@ -25,6 +25,9 @@ Item {
             Bro.Sdk.reset()
             Bro.Browser.reset()
         }
+        function cleanup() {
+            stage.LayoutMirroring.enabled = false
+        }
         function sdk(version) {
             return { id: "tier0_bin_linux-" + version, version: version, name: "BRAKMOR 2 Tessel" }
         }
@@ -69,6 +72,8 @@ Item {
                   notice: true, empty: false },
                 { tag: "no demos", version: "2.18.1", revoked: false, cards: 0,
                   notice: false, empty: true },
+                { tag: "no demos, right to left", version: "2.18.1", revoked: false, cards: 0,
+                  notice: false, empty: true, mirrored: true },
             ]
         }
         function test_gridNoticeOrEmptyCard(data) {
@@ -78,10 +83,18 @@ Item {
                 revoked[sdk(data.version).id] = sdk("2.19.0")
                 Bro.Sdk.revoked = revoked
             }
+            stage.LayoutMirroring.enabled = data.mirrored === true
+            stage.LayoutMirroring.childrenInherit = true
             var page = createTemporaryObject(pageComponent, stage)
             compare(findChild(page, "demoGrid").count, data.cards)
             compare(shown(page, "revokedNotice"), data.notice)
             compare(shown(page, "noDemosCard"), data.empty)
+            if (data.empty) {
+                // 64 from the edge the page reads from.
+                var card = findChild(page, "noDemosCard")
+                var at = card.mapToItem(page, 0, 0)
+                compare(data.mirrored ? page.width - at.x - card.width : at.x, 64)
+            }
         }
 
         function revokedPage() {

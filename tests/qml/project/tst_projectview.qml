@@ -95,6 +95,9 @@ Item {
                 var page = makePage(data, listMode)
                 var empty = findChild(page, "noProjectsCard")
                 verify(empty.visible)
+                // 64 from the edge the page reads from.
+                var at = empty.mapToItem(page, 0, 0)
+                compare(data.mirrored ? page.width - at.x - empty.width : at.x, 64)
                 verify(!findChild(page, "projectViewLoader").visible)
                 Bro.Driver.startCreation("new-1", "My Game", "gantry-linux", true)
                 tryVerify(function () { return !empty.visible })
