@@ -111,7 +111,8 @@ private Q_SLOTS:
 
         QVERIFY(runKilledWhilePacking("create", root));
 
-        QCOMPARE(Fakes::readFile(root + "/" + Pr::Private::CREATION_MARKER), ID.toUtf8());
+        // The id, and that this creation made the folder.
+        QCOMPARE(Fakes::readFile(root + "/" + Pr::Private::CREATION_MARKER), ID.toUtf8() + "\nmade");
         QVERIFY(!QFileInfo::exists(root + "/demo.project"));
         {
             Fakes::InstalledPackages packages;

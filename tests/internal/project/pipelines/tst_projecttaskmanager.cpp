@@ -228,6 +228,8 @@ private Q_SLOTS:
             QTest::addRow("folder given, %d workers", workers) << "given" << QStringList() << workers;
             QTest::addRow("interrupted, then the user's files, %d workers", workers)
                 << "marked" << QStringList{"notes.txt", "data/mine.txt"} << workers;
+            QTest::addRow("made by an interrupted run, %d workers", workers)
+                << "made earlier" << QStringList() << workers;
         }
     }
 
@@ -238,12 +240,17 @@ private Q_SLOTS:
         QFETCH(int, workers);
         Pr::Private::setCopyWorkers(workers);
         const auto defaultWorkers = qScopeGuard([] { Pr::Private::setCopyWorkers(0); });
-        if (folder != "made")
+        if (folder != "made" && folder != "made earlier")
             QVERIFY(Fakes::makeTree(path("projects"), {"demo/"}));
         QVERIFY(Fakes::makeTree(root(), users));
         const QStringList usersBefore = Fakes::snapshotTree(root());
         if (folder == "marked")
             QVERIFY(Fakes::writeFile(root() + "/" + Pr::Private::CREATION_MARKER, ID.toUtf8()));
+        // The run that made the folder ended before its cancel could undo it.
+        if (folder == "made earlier") {
+            QVERIFY(QDir(root()).removeRecursively());
+            QVERIFY(Pr::Private::CreationFolder::prepare(root(), ID, m_fixture->packages.fs));
+        }
         QStringList atEnd{"not ended"};
         m_signals->onEnd = [&](const QString &, const QString &) {
             atEnd = QFileInfo::exists(root()) ? Fakes::snapshotTree(root()) : QStringList{"gone"};
@@ -256,7 +263,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_signals->withoutProgress(), QStringList({"taskStarted p-1", "taskCancelled p-1"}));
         QCOMPARE(m_signals->progress(ID).first(), 0u);
-        QCOMPARE(atEnd, folder == "made" ? QStringList{"gone"} : usersBefore);
+        QCOMPARE(atEnd, folder.startsWith("made") ? QStringList{"gone"} : usersBefore);
         QVERIFY(log.texts(QtInfoMsg, "Project").filter("Project is created").isEmpty());
         QVERIFY(m_signals->data.first().cancellable);
     }

@@ -18,6 +18,9 @@ namespace {
 
 // A project id is short; anything longer is no marker of ours.
 const qint64 MARKER_SIZE_LIMIT = 1024;
+// The marker's second line when the creation made the folder, so that a cancel after a restart
+// takes the folder away too. Markers of earlier versions hold the id alone.
+const QByteArray MADE_LINE = QByteArrayLiteral("made");
 
 QFileInfoList entriesOf(const QString &folder)
 {
@@ -35,10 +38,19 @@ QStringList foldersOf(const QString &relative)
     return folders;
 }
 
-bool markerNames(const QString &markerPath, const QString &projectId, const Fs::IFileSystem &fs)
+struct Marker
+{
+    QString projectId;
+    bool made = false;
+};
+
+tl::optional<Marker> readMarker(const QString &markerPath, const Fs::IFileSystem &fs)
 {
     const tl::expected<QByteArray, Fs::Error> content = fs.readFile(markerPath, MARKER_SIZE_LIMIT);
-    return content && QString::fromUtf8(*content) == projectId;
+    if (!content)
+        return tl::nullopt;
+    const QList<QByteArray> lines = content->split('\n');
+    return Marker{QString::fromUtf8(lines.first()), lines.size() == 2 && lines.at(1) == MADE_LINE};
 }
 
 } // namespace
@@ -58,9 +70,14 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
     const QFileInfo info(folder);
     bool made = false;
     if (info.isDir()) {
-        // Taken when empty, or when a creation of the same project was interrupted in it.
-        if (!entriesOf(folder).isEmpty() && !markerNames(marker, projectId, fs))
-            return tl::make_unexpected(Error::AlreadyExists);
+        // Taken when empty, or when a creation of the same project was interrupted in it; that
+        // one's marker says whether it made the folder.
+        if (!entriesOf(folder).isEmpty()) {
+            const tl::optional<Marker> earlier = readMarker(marker, fs);
+            if (!earlier || earlier->projectId != projectId)
+                return tl::make_unexpected(Error::AlreadyExists);
+            made = earlier->made;
+        }
     } else {
         if (info.exists() || info.isSymLink() || !QDir().mkpath(folder)) {
             qCCritical(log_cat).noquote() << QStringLiteral("Failed to create destination path (%1)").arg(folder);
@@ -69,7 +86,7 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
         made = true;
     }
     CreationFolder result(folder, made, FolderRemovalGuard(fs));
-    if (!fs.writeFile(marker, projectId.toUtf8())) {
+    if (!fs.writeFile(marker, projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
         qCCritical(log_cat).noquote() << QStringLiteral("Failed to mark destination path (%1)").arg(folder);
         if (made)
             QDir().rmdir(folder);

@@ -11,8 +11,9 @@
 #include <QString>
 
 // The folder a new project is made in. While the project is being made the folder holds the
-// marker file with the project's id: a creation that was killed leaves it, so that the same
-// request can complete the folder and no other takes it.
+// marker file with the project's id and, on a second line, "made" when the creation made the
+// folder: a creation that was killed leaves it, so that the same request can complete the folder
+// (or undo it, folder included) and no other takes it.
 namespace Pr::Private {
 
 // The name of the marker file in the project folder.

@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY2(!slowPacker.isEmpty(), "the SDK of the first kill is not installed");
         QVERIFY(killCreationWhen("k-task", [this] { return packing(); }, slowPacker));
         QCOMPARE(savedCreations(), QStringList{"k-task"});
-        QCOMPARE(Fakes::readFile(projectFolder("k-task") + "/" + Pr::Private::CREATION_MARKER), QByteArray("k-task"));
+        QCOMPARE(Fakes::readFile(projectFolder("k-task") + "/" + Pr::Private::CREATION_MARKER), QByteArray("k-task\nmade"));
         QVERIFY(!QFile::exists(projectFile("k-task")));
 
         int exitCode = -1;
