@@ -27,6 +27,15 @@ GridView {
     rightMargin: effectiveLayoutDirection === Qt.RightToLeft ? plainRightMargin - widening : plainRightMargin
     cellWidth: cardWidth + spacing + widening
     cellHeight: cardHeight + spacing
+    // The grid scrolls only up and down. A mirrored one takes its sideways position from its
+    // width and keeps it when its cells and margin follow the width afterwards: it is put back at
+    // its start, its columns ending at the right margin.
+    function alignToStart() {
+        if (effectiveLayoutDirection === Qt.RightToLeft)
+            contentX = columns * cellWidth + rightMargin - width
+    }
+    onCellWidthChanged: alignToStart()
+    onRightMarginChanged: alignToStart()
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: T.ScrollBar {}

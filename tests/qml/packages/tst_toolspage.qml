@@ -41,6 +41,9 @@ Item {
                 rows.push({ tag: "en " + width, code: "en", width: width })
                 rows.push({ tag: "ar " + width, code: "ar", width: width })
             })
+            // The window resized while the page is shown.
+            rows.push({ tag: "ar 1040, then 784", code: "ar", from: 1040, width: 784 })
+            rows.push({ tag: "ar 784, then 1040", code: "ar", from: 784, width: 1040 })
             return rows
         }
         // The page at the smallest and the default window: every card of the first row whole
@@ -52,7 +55,12 @@ Item {
             ;["a", "b", "c"].forEach(function (name) { Bro.Tools.add("tool_" + name + "1.0linux", name) })
             var component = Qt.createComponent("qrc:/qml/tools/ToolsPage.qml")
             compare(component.status, Component.Ready, component.errorString())
-            var page = createTemporaryObject(component, stage, { width: data.width, height: stage.height })
+            var page = createTemporaryObject(component, stage, { width: data.from || data.width, height: stage.height })
+            if (data.from) {
+                waitForRendering(page)
+                page.width = data.width
+                waitForRendering(page)
+            }
             var problems = []
             ;["a", "b", "c"].forEach(function (name) {
                 var card = findChild(page, "toolCard_tool_" + name + "1.0linux")
