@@ -3,8 +3,8 @@
 #include <base/SoftAssert.h>
 
 #include <QAbstractProxyModel>
-#include <QPersistentModelIndex>
 #include <QMetaObject>
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 #include <functional>

@@ -19,9 +19,10 @@ namespace App {
 class ProjectCreator;
 
 // The project creator's queue kept in a file, so that neither a sign-out, a quit nor a kill loses
-// a request (a project made from a samples pack is the samples pack page's to keep): the file is written whenever the queue gains or loses an entry, and read back at the
-// next session start, where each request is checked before it is issued again. The file may have
-// been edited or damaged since: nothing in it is trusted. GUI thread only.
+// a request (a project made from a samples pack is the samples pack page's to keep): the file is
+// written whenever the queue gains or loses an entry, and read back at the next session start,
+// where each request is checked before it is issued again. The file may have been edited or
+// damaged since: nothing in it is trusted. GUI thread only.
 class SavedProjectRequests : public QObject
 {
     Q_OBJECT
