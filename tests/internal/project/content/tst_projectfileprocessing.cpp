@@ -142,7 +142,8 @@ struct ToolRun
 // Runs the tool from the executable search path in the folder to its end; its output and errors
 // as one text.
 ToolRun runTool(const QString &tool, const QStringList &arguments, const QString &folder,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                int waitMs = TOOL_WAIT_MS)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
@@ -153,7 +154,7 @@ ToolRun runTool(const QString &tool, const QStringList &arguments, const QString
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolRun run;
-    run.ran = process.waitForFinished(TOOL_WAIT_MS) && process.exitStatus() == QProcess::NormalExit
+    run.ran = process.waitForFinished(waitMs) && process.exitStatus() == QProcess::NormalExit
               && process.exitCode() == 0;
     run.output = QString::fromUtf8(process.readAll());
     return run;
@@ -202,13 +203,15 @@ QString msBuildValue(const QString &text)
     return value;
 }
 
-// The Include attributes of the project's items of one type, with "/" as separator.
-QStringList xmlIncludes(const pugi::xml_document &document, const char *itemType)
+// The Include attributes of the project's items of one type, with "/" as separator unless the
+// backslashes are to stay as they are written.
+QStringList xmlIncludes(const pugi::xml_document &document, const char *itemType, bool backslashSeparates = true)
 {
     QStringList includes;
     const QString query = QStringLiteral("/Project/ItemGroup/%1").arg(QLatin1String(itemType));
     for (const pugi::xpath_node &node : document.select_nodes(query.toUtf8().constData())) {
-        includes << msBuildValue(QString::fromUtf8(node.node().attribute("Include").value())).replace('\\', '/');
+        const QString include = msBuildValue(QString::fromUtf8(node.node().attribute("Include").value()));
+        includes << (backslashSeparates ? QString(include).replace('\\', '/') : include);
     }
     return includes;
 }
@@ -231,7 +234,7 @@ QString xmlText(const QString &file, const char *query)
 // Configures a tiny project around the CMake list's folder in the probe folder, which then holds
 // the list's world and debug command in "world.txt" and "command.txt" and its application's
 // sources in "sources.txt", one a line.
-ToolRun configureWithCMake(const QString &listFolder, const QString &probe)
+ToolRun configureWithCMake(const QString &listFolder, const QString &probe, const QStringList &options = {})
 {
     const QByteArray folder = listFolder.toUtf8();
     const QByteArray lists =
@@ -249,7 +252,7 @@ ToolRun configureWithCMake(const QString &listFolder, const QString &probe)
     if (!Fakes::writeFile(Fs::join(probe, "CMakeLists.txt"), lists))
         return {false, "no probe project"};
     // The compiler is taken as it is: its checks would only cost time.
-    return runTool("cmake", {"-S", ".", "-B", "out", "-DCMAKE_CXX_COMPILER_FORCED=ON"}, probe);
+    return runTool("cmake", QStringList{"-S", ".", "-B", "out", "-DCMAKE_CXX_COMPILER_FORCED=ON"} + options, probe);
 }
 
 // A request for the plain project "Demo1".
@@ -268,20 +271,69 @@ QString debugCommandWith(const QString &world)
     return QStringLiteral("-data_path ../ -console_command \"world_load \\\"%1\\\"\"").arg(world);
 }
 
-// Whether the tool's list can name the file: make takes only plain names, and no list holds a
-// control character; CMake cannot keep a backslash or a reference as text.
-bool isListable(AppApi api, const QString &file)
+// Whether every build file can list the file: only letters and digits of any script, marks,
+// blanks and "_-.+,/@=", which no tool and no shell of a rule takes for anything but text.
+bool isPlainName(const QString &file)
 {
-    static const QRegularExpression makeNameable(QStringLiteral(R"(^[\w .+,/@=-]+$)"));
-    if (api == AppApi::Cpp_GnuMake)
-        return makeNameable.match(file).hasMatch();
-    const bool control = std::any_of(file.cbegin(), file.cend(),
-                                     [](QChar c) { return c.category() == QChar::Other_Control; });
-    if (api == AppApi::Cpp_CMake)
-        return !control && !file.contains('\\') && !file.contains("${");
-    if (api == AppApi::Cpp_QMake)
-        return !control && !file.contains('$');
-    return !control;
+    static const QRegularExpression plain(QStringLiteral(R"(^[\p{L}\p{N}\p{M} _.+,/@=-]+$)"));
+    return plain.match(file).hasMatch();
+}
+
+QStringList plainNames(QStringList files)
+{
+    files.erase(std::remove_if(files.begin(), files.end(), [](const QString &file) { return !isPlainName(file); }),
+                files.end());
+    return files;
+}
+
+// A name of a demo's or sample's files: each is there as a source, a header, a form and a C#
+// source. A hostile one, run by a shell, makes a file holding its marker; globbed by a clean
+// rule, it matches the user's own file.
+struct HostileName
+{
+    const char *tag;
+    QString name;
+    QString marker;
+    QString ownFile;
+};
+
+const QString FILE_KINDS[] = {QStringLiteral(".cpp"), QStringLiteral(".h"), QStringLiteral(".ui"),
+                              QStringLiteral(".cs")};
+
+QVector<HostileName> hostileNames()
+{
+    return {
+        {"exclamation mark", "b!x", {}, {}},
+        {"double quote", "b\"x", {}, {}},
+        {"hash", "b#x", {}, {}},
+        {"dollar", "b$$x", {}, {}},
+        {"percent", "b%x", {}, {}},
+        {"ampersand", "b&id>PWNED_amp&", "PWNED_amp", {}},
+        {"apostrophe", "b'x", {}, {}},
+        {"opening parenthesis", "b(x", {}, {}},
+        {"closing parenthesis", "b)x", {}, {}},
+        {"asterisk", "own_star*", {}, "own_star_1.o"},
+        {"colon", "b:x", {}, {}},
+        {"semicolon", "b;id>PWNED_semi;", "PWNED_semi", {}},
+        {"less-than sign", "b<x", {}, {}},
+        {"greater-than sign", "b>PWNED_gt", "PWNED_gt", {}},
+        {"question mark", "own_q?", {}, "own_qa.o"},
+        {"opening bracket", "own_br[a]", {}, "own_bra.o"},
+        {"backslash", "b\\x", {}, {}},
+        {"closing bracket", "b]x", {}, {}},
+        {"caret", "b^x", {}, {}},
+        {"backquote", "b`id>PWNED_bq`", "PWNED_bq", {}},
+        {"opening brace", "b{x", {}, {}},
+        {"bar", "b|id>PWNED_bar|", "PWNED_bar", {}},
+        {"closing brace", "b}x", {}, {}},
+        {"tilde", "~x", {}, {}},
+        {"no-break space", QStringLiteral("a\u00A0b"), {}, {}},
+        {"line separator", QStringLiteral("a\u2028b"), {}, {}},
+        {"blank", "keep own", {}, "own.o"},
+        {"combining mark", QStringLiteral("cafe\u0301"), {}, {}},
+        {"right-to-left letters", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645"), {}, {}},
+        {"plain marks", "a_b-c.d+e,f@g=h", {}, {}},
+    };
 }
 
 // The files below the folder whose name holds the marker a hostile name would make.
@@ -326,7 +378,8 @@ QVector<GoldenRow> goldenRows()
     }
     for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cs_Vs})
         rows.append(goldenRow("markup", api, "Demo1", Precision::Both,
-                              {"a&b<c>.cpp", "q\"uote.h", "it's.cs", "semi;colon$(x)@50%*?.cpp"}));
+                              {"a&b<c>.cpp", "q\"uote.h", "it's.cs", "semi;colon$(x)@50%*?.cpp", "at@home+1.cpp",
+                               "sub/x=y.cs"}));
     rows.append(goldenRow("SDL", AppApi::Cpp_Sdl_Vs, "Demo1", Precision::Float,
                           {"include/App.h", "main.cpp"}));
     rows.append(goldenRow("qmake", AppApi::Cpp_QMake, "Demo1", Precision::Float,
@@ -345,6 +398,7 @@ QVector<GoldenRow> goldenRows()
 } // namespace
 
 Q_DECLARE_METATYPE(GoldenRow)
+Q_DECLARE_METATYPE(HostileName)
 
 // Fills the build files copied from real templates, compares them with the expected files and has
 // their build tools read them back.
@@ -356,6 +410,27 @@ class tst_ProjectFileProcessing : public QObject
     Fakes::FileSystem m_fs{m_configFile};
     std::unique_ptr<Fakes::SdkTree> m_sdk;
     std::unique_ptr<QTemporaryDir> m_projects;
+
+    // The projects of every build tool, each with all the hostile names beside its build file,
+    // filled and then read and run by their tools as a user does.
+    struct NameRuns
+    {
+        QTemporaryDir root;
+        // Each list as its tool read it, by the list's name.
+        QHash<QString, QStringList> lists;
+        // The warnings of the fillings.
+        QStringList warnings;
+        // The trees below the root before and after the tools ran.
+        QStringList before;
+        QStringList after;
+        // The folders of the build files.
+        QStringList folders;
+        // What kept the projects from being made and filled, if anything.
+        QStringList problems;
+        // The tools that could not read their lists, with their output.
+        QStringList unread;
+    };
+    std::unique_ptr<NameRuns> m_nameRuns;
 
     struct Run
     {
@@ -405,6 +480,110 @@ class tst_ProjectFileProcessing : public QObject
                 files << entry;
         }
         return sorted(files);
+    }
+
+    // Fills the projects of the hostile names once for all rows, with the user's own files beside
+    // them, then has each tool read its lists and run its rules. One project of each tool holds
+    // them all; qmake gets one project for each, since one name that breaks the syntax of the
+    // make file it writes would keep make from running what the others do.
+    const NameRuns &nameRuns()
+    {
+        if (m_nameRuns)
+            return *m_nameRuns;
+        m_nameRuns = std::make_unique<NameRuns>();
+        NameRuns &runs = *m_nameRuns;
+        const auto entriesOf = [](const HostileName &name) {
+            QStringList entries;
+            for (const QString &kind : FILE_KINDS)
+                entries << name.name + kind;
+            if (!name.ownFile.isEmpty())
+                entries << name.ownFile;
+            return entries;
+        };
+        const auto filled = [this, &runs](AppApi api, const QString &folder, const QStringList &entries) {
+            Pr::Config config = requestOf(api);
+            config.path = runs.root.filePath(folder);
+            const QString buildFile = Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config));
+            runs.folders << Fs::getPath(buildFile);
+            if (!Fakes::makeTree(runs.folders.last(), QStringList{"main.cpp"} + entries))
+                runs.problems << "no project " + folder;
+            const Run run = fill(config, m_sdk->sdk());
+            if (!run.ended || run.failedSteps != 0)
+                runs.problems << "filling failed for " + folder;
+            return buildFile;
+        };
+        QStringList allEntries;
+        for (const HostileName &name : hostileNames())
+            allEntries += entriesOf(name);
+        QHash<AppApi, QString> buildFiles;
+        QStringList qmakeProjects;
+        {
+            const Fakes::LogCapture log;
+            for (AppApi api : {AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015, AppApi::Cs_Vs})
+                buildFiles[api] = filled(api, apiKey(api), allEntries);
+            for (const HostileName &name : hostileNames())
+                qmakeProjects << filled(AppApi::Cpp_QMake, QStringLiteral("qmake/%1").arg(qmakeProjects.size()),
+                                        entriesOf(name));
+            runs.warnings = log.texts(QtWarningMsg, "Project").filter("Source file left out of");
+        }
+        runs.before = Fakes::listTree(runs.root.path());
+
+        // Each make file is written in the project's own folder, as a user runs qmake; whether
+        // its rules succeed does not matter, only what they run and remove. A compiler's runs
+        // would only cost time: what the rules hand the shell is what counts.
+        QStringList qmakeFolders;
+        for (const QString &project : qmakeProjects) {
+            qmakeFolders << Fs::getPath(project);
+            const ToolRun qmake = runTool("qmake", {project}, qmakeFolders.last());
+            if (!qmake.ran)
+                runs.unread << "qmake: " + qmake.output;
+            runs.lists["qmake HEADERS"] += linesAfter(qmake.output, "MESSAGE: header: ");
+            runs.lists["qmake SOURCES"] += linesAfter(qmake.output, "MESSAGE: source: ");
+            runs.lists["qmake FORMS"] += linesAfter(qmake.output, "MESSAGE: form: ");
+        }
+        // Two projects at a time.
+        const QString rules =
+            "printf '%s\\0' \"$@\" | xargs -0 -P 2 -I {} make -s -k -C {} all clean dist CXX=: LINK=:";
+        runTool("sh", QStringList{"-c", rules, "sh"} + qmakeFolders, runs.root.path(),
+                QProcessEnvironment::systemEnvironment(), TOOL_WAIT_MS * 4);
+
+        const QString cmakeFolder = Fs::getPath(buildFiles[AppApi::Cpp_CMake]);
+        const ToolRun listed = runTool("cmake", {"-P", "CMakeLists.txt"}, cmakeFolder);
+        if (!listed.ran)
+            runs.unread << "cmake -P: " + listed.output;
+        runs.lists["CMake"] = linesAfter(listed.output, "source: ")
+                                  .replaceInStrings("\\;", ";")
+                                  .replaceInStrings(QDir(cmakeFolder).canonicalPath() + '/', QString());
+        for (const QString &generator : {QStringLiteral("Unix Makefiles"), QStringLiteral("Ninja")}) {
+            const QString probe = runs.root.filePath(generator);
+            // The compiler's runs only cost time: what the rules hand the shell is what counts.
+            const ToolRun configured =
+                QDir().mkpath(probe)
+                    ? configureWithCMake(cmakeFolder, probe, {"-G", generator, "-DCMAKE_CXX_COMPILER_LAUNCHER=true"})
+                    : ToolRun{false, "no folder"};
+            if (!configured.ran)
+                runs.unread << generator + ": " + configured.output;
+            const QString keepGoing = generator == "Ninja" ? "-k0" : "-k";
+            runTool("cmake", {"--build", "out", "--parallel", "2", "--", keepGoing}, probe);
+            runTool("cmake", {"--build", "out", "--target", "clean"}, probe);
+        }
+
+        const QString makeFolder = Fs::getPath(buildFiles[AppApi::Cpp_GnuMake]);
+        const ToolRun make = runTool("make", {"-s", "print-sources"}, makeFolder);
+        if (!make.ran)
+            runs.unread << "make: " + make.output;
+        runs.lists["make"] = makeWords(linesAfter(make.output, "sources: ").value(0));
+        runTool("make", {"-s", "-k", "run", "CXX=:"}, makeFolder);
+
+        for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cs_Vs}) {
+            pugi::xml_document document;
+            if (!document.load_file(buildFiles[api].toUtf8().constData()))
+                runs.problems << "unreadable " + buildFiles[api];
+            for (const char *type : {"ClInclude", "ClCompile", "Compile"})
+                runs.lists[QStringLiteral("MSBuild ") + type] += xmlIncludes(document, type, false);
+        }
+        runs.after = Fakes::listTree(runs.root.path());
+        return runs;
     }
 
     // The rows of the expected files; only those of the APIs given, when there are any.
@@ -500,10 +679,10 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(document.select_node("/Project/PropertyGroup/RootNamespace").node().text().get()),
                  config.name);
         if (isCSharp(config.appApi)) {
-            QCOMPARE(xmlIncludes(document, "Compile"), filesOfKind(folder, Pr::Private::isCsSourceFile));
+            QCOMPARE(xmlIncludes(document, "Compile"), plainNames(filesOfKind(folder, Pr::Private::isCsSourceFile)));
         } else {
-            QCOMPARE(xmlIncludes(document, "ClInclude"), filesOfKind(folder, Pr::Private::isCppHeaderFile));
-            QCOMPARE(xmlIncludes(document, "ClCompile"), filesOfKind(folder, Pr::Private::isCppSourceFile));
+            QCOMPARE(xmlIncludes(document, "ClInclude"), plainNames(filesOfKind(folder, Pr::Private::isCppHeaderFile)));
+            QCOMPARE(xmlIncludes(document, "ClCompile"), plainNames(filesOfKind(folder, Pr::Private::isCppSourceFile)));
         }
     }
 
@@ -519,7 +698,7 @@ private Q_SLOTS:
 
         QVERIFY2(run.ran, qPrintable(run.output));
         QCOMPARE(linesAfter(run.output, "name: "), QStringList{config.name});
-        QStringList expected = filesOfKind(folder, Pr::Private::isCppFile);
+        QStringList expected = plainNames(filesOfKind(folder, Pr::Private::isCppFile));
         // The Qt main folder's files as they lie in the SDK, its subfolders included.
         if (config.appApi == AppApi::Cpp_CMake_QtBased) {
             const QString qtMain = Pr::Private::getAppMainPath(m_sdk->sdk(), config.appApi);
@@ -557,10 +736,8 @@ private Q_SLOTS:
 
         QVERIFY2(run.ran, qPrintable(run.output));
         QCOMPARE(makeWords(linesAfter(run.output, "name: ").value(0)), QStringList{config.name});
-        // Make has no escape for a list's separators, and its recipes give the names to the shell.
-        const QRegularExpression nameable(QStringLiteral(R"(^[\w .+,/@=-]+$)"));
         QCOMPARE(makeWords(linesAfter(run.output, "sources: ").value(0)),
-                 filesOfKind(folder, Pr::Private::isCppSourceFile).filter(nameable));
+                 plainNames(filesOfKind(folder, Pr::Private::isCppSourceFile)));
     }
 
     void qmakeReadsTheListsBack_data() { rows({AppApi::Cpp_QMake}); }
@@ -581,13 +758,12 @@ private Q_SLOTS:
         QStringList includes = linesAfter(run.output, "MESSAGE: include: ");
         std::transform(includes.begin(), includes.end(), includes.begin(), QDir::cleanPath);
         QCOMPARE(includes, QStringList({"AppQt", QDir::cleanPath(Fs::join(folder, "../include"))}));
-        // Neither a Direct3D 11 file nor a name with "$", which the generated make file would expand.
-        const QRegularExpression listed("^((?!D3D11)[^$])*$");
-        const QStringList headers = filesOfKind(folder, Pr::Private::isCppHeaderFile).filter(listed);
-        const QStringList sources = filesOfKind(folder, Pr::Private::isCppSourceFile).filter(listed);
+        const QRegularExpression notDirect3D("^((?!D3D11).)*$");
+        const QStringList headers = plainNames(filesOfKind(folder, Pr::Private::isCppHeaderFile)).filter(notDirect3D);
+        const QStringList sources = plainNames(filesOfKind(folder, Pr::Private::isCppSourceFile)).filter(notDirect3D);
         QCOMPARE(linesAfter(run.output, "MESSAGE: header: "), headers);
         QCOMPARE(linesAfter(run.output, "MESSAGE: source: "), sources);
-        QCOMPARE(linesAfter(run.output, "MESSAGE: form: "), filesOfKind(folder, Pr::Private::isQtFormFile));
+        QCOMPARE(linesAfter(run.output, "MESSAGE: form: "), plainNames(filesOfKind(folder, Pr::Private::isQtFormFile)));
     }
 
     void hostileWorldNamesStayText_data()
@@ -819,9 +995,78 @@ private Q_SLOTS:
         }
         QCOMPARE(markersBelow(probe.path()), QStringList{});
         QCOMPARE(markersBelow(m_projects->path()), markers);
-        const bool kept = isListable(api, file);
+        const bool kept = isPlainName(file);
         QCOMPARE(sorted(listed), sorted(kept ? QStringList{"main" + extension, file} : QStringList{"main" + extension}));
         QCOMPARE(log.texts(QtWarningMsg, "Project").filter("Source file left out of").size(), kept ? 0 : 1);
+    }
+
+    void everyListTakesOnlyPlainNames_data()
+    {
+        QTest::addColumn<HostileName>("name");
+        for (const HostileName &name : hostileNames())
+            QTest::newRow(name.tag) << name;
+    }
+
+    // A file of a demo or sample reaches a list of a build file only when every character of its
+    // name is text to every tool, its rules' shell included: qmake, its make file's build, clean
+    // and dist; CMake building with make and with Ninja; the make file's build and run; MSBuild.
+    // Any other name is left out of every list, with a warning each; nothing runs and no file
+    // of the user's goes.
+    void everyListTakesOnlyPlainNames()
+    {
+        QFETCH(HostileName, name);
+        const NameRuns &runs = nameRuns();
+        QVERIFY2(runs.problems.isEmpty(), qPrintable(runs.problems.join('\n')));
+        const bool plain = isPlainName(name.name);
+        const struct
+        {
+            const char *list;
+            const char *tool;
+            QStringList kinds;
+        } lists[] = {
+            {"qmake HEADERS", "qmake", {".h"}},
+            {"qmake SOURCES", "qmake", {".cpp"}},
+            {"qmake FORMS", "qmake", {".ui"}},
+            {"CMake", "CMake", {".cpp", ".h"}},
+            {"make", "make", {".cpp"}},
+            {"MSBuild ClInclude", "MSBuild", {".h"}},
+            {"MSBuild ClCompile", "MSBuild", {".cpp"}},
+            {"MSBuild Compile", "MSBuild", {".cs"}},
+        };
+        QStringList faults;
+        for (const auto &list : lists) {
+            for (const QString &kind : list.kinds) {
+                const QString file = name.name + kind;
+                if (runs.lists.value(list.list).contains(file) != plain)
+                    faults << QStringLiteral("%1 %2 \"%3\"").arg(list.list, plain ? "lacks" : "holds", file);
+                const QString warning = QStringLiteral("\": %1 cannot name \"%2\"").arg(list.tool, file);
+                const int warnings = runs.warnings.filter(warning).size();
+                if (warnings != (plain ? 0 : 1))
+                    faults << QStringLiteral("%1 warnings of %2 on \"%3\"").arg(warnings).arg(list.tool, file);
+            }
+        }
+        if (!name.marker.isEmpty()) {
+            const QStringList made = runs.after.filter(name.marker);
+            for (const QString &entry : made) {
+                if (!runs.before.contains(entry))
+                    faults << "made " + entry;
+            }
+        }
+        QStringList own = {name.ownFile};
+        for (const QString &kind : FILE_KINDS)
+            own << name.name + kind;
+        own.removeAll(QString());
+        for (const QString &folder : runs.folders) {
+            for (const QString &file : own) {
+                const QString relative = QDir(runs.root.path()).relativeFilePath(Fs::join(folder, file));
+                if (runs.before.contains(relative) && !runs.after.contains(relative))
+                    faults << "removed " + relative;
+            }
+        }
+        // A tool that could not read a list it was given holds a fault of the rows it left out.
+        if (plain)
+            faults += runs.unread;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void buildFilesStayInTheProject_data()

@@ -5,27 +5,8 @@
 namespace Pr::Private {
 namespace {
 
-const QString CMAKE_SPECIAL = QStringLiteral(" ;()\"#$");
 const QString MSBUILD_SPECIAL = QStringLiteral("%$@';?*");
-const QString MAKE_LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
-
-// "$" and "#" as qmake's literal variables, the other characters given behind a backslash.
-QString qmakeLiteral(const QString &text, const QString &behindBackslash)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('$'))
-            escaped += QLatin1String("$${LITERAL_DOLLAR}");
-        else if (c == QLatin1Char('#'))
-            escaped += QLatin1String("$${LITERAL_HASH}");
-        else if (behindBackslash.contains(c))
-            escaped += QLatin1Char('\\') + c;
-        else
-            escaped += c;
-    }
-    return escaped;
-}
+const QString LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
 
 } // namespace
 
@@ -85,28 +66,11 @@ QString escapeMakeValue(const QString &text)
     return escaped;
 }
 
-bool isMakeListable(QStringView relativePath)
+bool isListableName(QStringView relativePath)
 {
     return std::all_of(relativePath.cbegin(), relativePath.cend(), [](QChar c) {
-        return c.isLetterOrNumber() || c.isMark() || MAKE_LISTABLE_MARKS.contains(c);
+        return c.isLetterOrNumber() || c.isMark() || LISTABLE_MARKS.contains(c);
     });
-}
-
-bool isListableText(QStringView relativePath)
-{
-    return std::none_of(relativePath.cbegin(), relativePath.cend(),
-                        [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
-bool isQMakeListable(QStringView relativePath)
-{
-    return isListableText(relativePath) && !relativePath.contains(QLatin1Char('$'));
-}
-
-bool isCMakeListable(QStringView relativePath)
-{
-    return isListableText(relativePath) && !relativePath.contains(QLatin1Char('\\'))
-           && !relativePath.contains(QLatin1String("${"));
 }
 
 QString escapeMakeWord(const QString &text)
@@ -116,31 +80,34 @@ QString escapeMakeWord(const QString &text)
 
 QString cmakeListDirPath(const QString &relativePath)
 {
-    const QString prefix = QStringLiteral("${CMAKE_CURRENT_LIST_DIR}/");
-    const bool special = std::any_of(relativePath.cbegin(), relativePath.cend(),
-                                     [](QChar c) { return CMAKE_SPECIAL.contains(c); });
-    if (!special)
-        return prefix + relativePath;
-    QString escaped;
-    for (const QChar c : relativePath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('$') || c == QLatin1Char(';'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return QLatin1Char('"') + prefix + escaped + QLatin1Char('"');
+    const QString path = QStringLiteral("${CMAKE_CURRENT_LIST_DIR}/") + relativePath;
+    if (relativePath.contains(QLatin1Char(' ')))
+        return QLatin1Char('"') + path + QLatin1Char('"');
+    return path;
 }
 
 QString escapeQMakeEntry(const QString &entry)
 {
-    const QString escaped = qmakeLiteral(entry, QStringLiteral("\"'"));
     if (entry.contains(QLatin1Char(' ')))
-        return QStringLiteral("$$quote(%1)").arg(escaped);
-    return escaped;
+        return QStringLiteral("$$quote(%1)").arg(entry);
+    return entry;
 }
 
 QString escapeQMakeValue(const QString &text)
 {
-    return qmakeLiteral(text, QStringLiteral("\"\\"));
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('$'))
+            escaped += QLatin1String("$${LITERAL_DOLLAR}");
+        else if (c == QLatin1Char('#'))
+            escaped += QLatin1String("$${LITERAL_HASH}");
+        else if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\') + c;
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 Replacements escapedValues(Replacements pairs,

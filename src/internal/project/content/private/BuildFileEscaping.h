@@ -28,25 +28,17 @@ QString escapeMakeWord(const QString &text);
 // A make value whose blanks separate words: only "$", "#", and a backslash where make would read
 // it (before "#" or at the end of the line) followed by an empty reference.
 QString escapeMakeValue(const QString &text);
-// Whether make can list the file, relative to the make file: make has no escape for ";", ":",
-// "|" or wildcards in a list, and hands the names to the shell unquoted; so only letters,
-// digits, blanks (escaped as a word) and "_-.+,/@=" are taken.
-bool isMakeListable(QStringView relativePath);
-// Whether a qmake or MSBuild list can hold the file as one entry: no control character, which
-// would end a qmake statement or become a blank of an XML attribute.
-bool isListableText(QStringView relativePath);
-// Whether a qmake list can hold the file: text, and no "$", which qmake's generated make file
-// hands to make and, as "$$", to the shell of its rules.
-bool isQMakeListable(QStringView relativePath);
-// Whether a CMake list can hold the file as one argument of text: no control character, no
-// backslash and no "${", which no escape of a source path keeps as they are.
-bool isCMakeListable(QStringView relativePath);
-// A file of a CMake list below the list's folder, one that isCMakeListable takes, as one
-// argument: in double quotes, with '"', "$" and ";" behind a backslash (";" would part the
-// argument once the list is read), when it holds a blank, ";", "(", ")", '"', "#" or "$".
+// Whether every build file can list the file, relative to the build file: only letters and
+// digits of any script, marks, blanks and "_-.+,/@=". The tools and the shells of their rules
+// take every other character for syntax somewhere (make has no escape for ";", ":", "|" or
+// wildcards in a list, qmake's make file hands names to the shell unquoted), so a name holding
+// one is left out of every list alike.
+bool isListableName(QStringView relativePath);
+// A file of a CMake list below the list's folder, one that isListableName takes, as one
+// argument: in double quotes when it holds a blank.
 QString cmakeListDirPath(const QString &relativePath);
-// A file entry of a qmake list: "$", "#" and quotes made literal, the whole entry in $$quote()
-// when it holds a blank.
+// A file entry of a qmake list, one that isListableName takes: in $$quote() when it holds a
+// blank.
 QString escapeQMakeEntry(const QString &entry);
 // A qmake value, quoted or not: "$" and "#" as qmake's literal variables, backslash and '"'
 // behind a backslash.

@@ -1,6 +1,7 @@
 #include "BuildFileSources.h"
 
 #include <project/Logging.h>
+#include <project/content/private/BuildFileEscaping.h>
 
 #include <fs/Utils.h>
 
@@ -41,11 +42,10 @@ QStringList filtered(const QStringList &files, const std::function<bool(QStringV
     return kept;
 }
 
-QStringList listableFiles(const QStringList &files, const QString &buildFile, const QString &tool,
-                          const std::function<bool(QStringView)> &canName)
+QStringList listableFiles(const QStringList &files, const QString &buildFile, const QString &tool)
 {
     return filtered(files, [&](QStringView file) {
-        if (canName(file))
+        if (isListableName(file))
             return true;
         qCWarning(log_cat).noquote()
             << QStringLiteral("Source file left out of the %1 file \"%2\": %1 cannot name \"%3\"")

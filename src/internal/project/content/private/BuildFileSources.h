@@ -21,10 +21,10 @@ QStringList relativeSortedFiles(const QDir &folder, const QVector<QString> &file
 // The files below the folder, as relativeSortedFiles gives them.
 QStringList filesBelow(const QDir &folder);
 QStringList filtered(const QStringList &files, const std::function<bool(QStringView)> &keep);
-// The files the tool's list can name, in order; each other one left out with the warning
+// The files whose names every build file can list (isListableName), in order; each other one
+// left out with the warning
 // "Source file left out of the <tool> file "<build file>": <tool> cannot name "<file>"".
-QStringList listableFiles(const QStringList &files, const QString &buildFile, const QString &tool,
-                          const std::function<bool(QStringView)> &canName);
+QStringList listableFiles(const QStringList &files, const QString &buildFile, const QString &tool);
 // Every "/" as the system's separator.
 QStringList toNativeSeparators(QStringList paths);
 

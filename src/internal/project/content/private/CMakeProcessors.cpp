@@ -50,7 +50,7 @@ const QByteArray QT_LINK_BLOCK =
 QByteArray cmakeSourceList(const QStringList &relativePaths, const QString &listFile)
 {
     QString list;
-    for (const QString &path : listableFiles(relativePaths, listFile, QStringLiteral("CMake"), isCMakeListable))
+    for (const QString &path : listableFiles(relativePaths, listFile, QStringLiteral("CMake")))
         list += QLatin1String("\t\t") + cmakeListDirPath(path) + QLatin1Char('\n');
     return list.toUtf8();
 }

@@ -27,7 +27,7 @@ bool processMakeProjectFile(const QString &root, const QString &relative, const 
         return false;
     QString sources = QStringLiteral("SRCS =");
     const QStringList files = filtered(filesBelow(buildFileFolder(*path)), isCppSourceFile);
-    for (const QString &source : listableFiles(files, *path, QStringLiteral("make"), isMakeListable))
+    for (const QString &source : listableFiles(files, *path, QStringLiteral("make")))
         sources += QLatin1String("\\\n\t") + escapeMakeWord(source);
     Replacements pairs = {
         {MAKE_NAME_PLACEHOLDER, escapeMakeWord(config.name).toUtf8()},
@@ -56,7 +56,7 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, const
         return text.toUtf8();
     };
     const auto escaped = [&path](const QStringList &files) {
-        QStringList entries = listableFiles(files, *path, QStringLiteral("qmake"), isQMakeListable);
+        QStringList entries = listableFiles(files, *path, QStringLiteral("qmake"));
         for (QString &entry : entries)
             entry = escapeQMakeEntry(entry);
         return entries;

@@ -21,10 +21,13 @@ QByteArray toMsProjectIncludeItemGroup(const QString &itemType, const QVector<QS
     return group.toUtf8();
 }
 
-// The files that MSBuild can hold as one entry each; the others are left out.
-QVector<QString> listableItems(const QStringList &files, const QString &projectFile)
+// The files that every build file can list, the others left out, with the system's separator
+// or, for C#, backslashes whatever the host: the C# tools read them on every system.
+QVector<QString> listableItems(const QStringList &files, const QString &projectFile, bool backslashes = false)
 {
-    const QStringList listable = listableFiles(files, projectFile, QStringLiteral("MSBuild"), isListableText);
+    QStringList listable = toNativeSeparators(listableFiles(files, projectFile, QStringLiteral("MSBuild")));
+    if (backslashes)
+        listable.replaceInStrings(QStringLiteral("/"), QStringLiteral("\\"));
     return QVector<QString>(listable.cbegin(), listable.cend());
 }
 
@@ -58,8 +61,8 @@ bool processVcxProjectFile(const QString &root, const QString &relative, const C
         return false;
     const QDir folder = buildFileFolder(*path);
     const QStringList files = filesBelow(folder);
-    const QStringList headers = toNativeSeparators(filtered(files, isCppHeaderFile));
-    const QStringList sources = toNativeSeparators(filtered(files, isCppSourceFile));
+    const QStringList headers = filtered(files, isCppHeaderFile);
+    const QStringList sources = filtered(files, isCppSourceFile);
     const QString includes = vcxIncludeFolders(folder, config.appApi).join(QLatin1Char(';'));
     Replacements pairs = {
         {QByteArrayLiteral("$(INCLUDE_LIST)"), escapeXml(includes).toUtf8()},
@@ -77,14 +80,11 @@ bool processCsVsProjectFile(const QString &root, const QString &relative, const 
     const tl::optional<QString> path = placeFileToFill(root, relative);
     if (!path)
         return false;
-    QStringList sources = filtered(filesBelow(buildFileFolder(*path)), isCsSourceFile);
-    // Backslashes whatever the host: the C# tools read them on every system.
-    for (QString &source : sources)
-        source.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QStringList sources = filtered(filesBelow(buildFileFolder(*path)), isCsSourceFile);
     Replacements pairs = {
         {QByteArrayLiteral("$(DEFAULT_PLATFORM)"), QByteArrayLiteral("x64")},
         {QByteArrayLiteral("$(SOURCE_LIST)"),
-         toMsProjectIncludeItemGroup(QStringLiteral("Compile"), listableItems(sources, *path))},
+         toMsProjectIncludeItemGroup(QStringLiteral("Compile"), listableItems(sources, *path, true))},
     };
     return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
 }
