@@ -272,11 +272,13 @@ QString debugCommandWith(const QString &world)
 }
 
 // Whether every build file can list the file: only letters and digits of any script, marks,
-// blanks and "_-.+,/@=", which no tool and no shell of a rule takes for anything but text.
+// blanks and "_-.+,/@=", which no tool and no shell of a rule takes for anything but text, and
+// no folder or file whose name a compiler would read as an option.
 bool isPlainName(const QString &file)
 {
     static const QRegularExpression plain(QStringLiteral(R"(^[\p{L}\p{N}\p{M} _.+,/@=-]+$)"));
-    return plain.match(file).hasMatch();
+    static const QRegularExpression option(QStringLiteral("(^|/)-"));
+    return plain.match(file).hasMatch() && !option.match(file).hasMatch();
 }
 
 QStringList plainNames(QStringList files)
@@ -333,6 +335,8 @@ QVector<HostileName> hostileNames()
         {"combining mark", QStringLiteral("cafe\u0301"), {}, {}},
         {"right-to-left letters", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645"), {}, {}},
         {"plain marks", "a_b-c.d+e,f@g=h", {}, {}},
+        {"file name read as an option", "-specs=x", {}, {}},
+        {"folder name read as an option", "-ox/x", {}, {}},
     };
 }
 

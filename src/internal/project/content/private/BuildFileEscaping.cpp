@@ -68,9 +68,10 @@ QString escapeMakeValue(const QString &text)
 
 bool isListableName(QStringView relativePath)
 {
-    return std::all_of(relativePath.cbegin(), relativePath.cend(), [](QChar c) {
+    const bool plain = std::all_of(relativePath.cbegin(), relativePath.cend(), [](QChar c) {
         return c.isLetterOrNumber() || c.isMark() || LISTABLE_MARKS.contains(c);
     });
+    return plain && !relativePath.startsWith(QLatin1Char('-')) && !relativePath.contains(QLatin1String("/-"));
 }
 
 QString escapeMakeWord(const QString &text)

@@ -32,7 +32,9 @@ QString escapeMakeValue(const QString &text);
 // digits of any script, marks, blanks and "_-.+,/@=". The tools and the shells of their rules
 // take every other character for syntax somewhere (make has no escape for ";", ":", "|" or
 // wildcards in a list, qmake's make file hands names to the shell unquoted), so a name holding
-// one is left out of every list alike.
+// one is left out of every list alike. No folder or file of the path begins with "-": the rules
+// hand the compiler and the linker object files named after the file alone, where it would be
+// read as an option.
 bool isListableName(QStringView relativePath);
 // A file of a CMake list below the list's folder, one that isListableName takes, as one
 // argument: in double quotes when it holds a blank.
