@@ -8,7 +8,8 @@ import com.brakmor.theme 1.0 as Theme
 
 // The program's options: the storage folder, the welcome screen, the tray, the interface
 // language, the default video options and the account's download server. Nothing is stored
-// before "APPLY", except the language, which switches at once.
+// before "APPLY". A language chosen shows at once, as a preview: leaving without "APPLY" takes it
+// back, and the dialog keeps the side it opened on, so that its buttons stay under the pointer.
 Ui.Popup {
     id: dialog
 
@@ -27,6 +28,9 @@ Ui.Popup {
     readonly property bool customResolution: resolutionBox.currentValue == resolutionCustom
     // The value of the preset Custom, as the resolution model gives it.
     property var resolutionCustom
+    // The stored language, which a close without APPLY shows again.
+    property string storedLanguage
+    property bool applied: false
 
     function select(box, value) {
         box.chosen = value
@@ -38,7 +42,8 @@ Ui.Popup {
         welcomeBox.checked = Bro.Settings.showWelcomeScreen
         trayBox.checked = Bro.Settings.closeToTray && Bro.App.trayAvailable
         qtPath.text = Bro.Settings.qtPath
-        select(languageBox, Bro.Settings.language)
+        storedLanguage = Bro.Settings.language
+        select(languageBox, storedLanguage)
         fullscreenBox.checked = Bro.Settings.fullscreen
         videoDebugBox.checked = Bro.Settings.videoDebug
         offscreenBox.checked = Bro.Settings.offscreen
@@ -79,10 +84,18 @@ Ui.Popup {
         Bro.Settings.monitorMode = monitorBox.currentValue
         Bro.Settings.stereoMode = stereoBox.currentValue
         Bro.Settings.language = languageBox.currentValue
+        applied = true
         close()
     }
 
-    Component.onCompleted: load()
+    Component.onCompleted: {
+        rightToLeft = Ui.Layout.isRightToLeft
+        load()
+    }
+    onClosed: {
+        if (!applied && languageBox.chosen !== storedLanguage)
+            Bro.App.switchToLanguage(storedLanguage)
+    }
 
     // A language switch evaluates the window's bindings again, which makes the lists of these
     // boxes anew, in the new language; a list made anew starts at its first entry, so the entry
@@ -151,10 +164,7 @@ Ui.Popup {
             objectName: "languageBox"
             accessibleName: qsTr("Interface Language")
             model: Bro.Settings.createLanguageModel()
-            onActivated: {
-                Bro.Settings.language = currentValue
-                Bro.App.switchToLanguage(currentValue)
-            }
+            onActivated: Bro.App.switchToLanguage(currentValue)
         }
 
         Ui.Body2Text {

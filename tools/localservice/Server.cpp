@@ -59,6 +59,34 @@ void keepWholeBody(httplib::Response &response)
     });
 }
 
+// The start of an envelope whose list goes on: a client sees no end before `limit` bytes.
+void endlessBody(httplib::Response &response, qint64 limit)
+{
+    response.status = 200;
+    response.body.clear();
+    response.headers.erase("Content-Type");
+    const std::string head = R"({"status":"ok","httpResponseCode":200,"data":[)";
+    std::string filler;
+    for (int i = 0; i < 16384; ++i)
+        filler += "0,";
+    response.set_chunked_content_provider(
+        "application/json", [head, filler, limit](std::size_t offset, httplib::DataSink &sink) {
+            if (static_cast<qint64>(offset) >= limit) {
+                sink.done();
+                return true;
+            }
+            const std::string &piece = offset == 0 ? head : filler;
+            return sink.write(piece.data(), piece.size());
+        });
+}
+
+const Switch *findKind(const std::vector<Switch> &switches, Switch::Kind kind)
+{
+    const auto it = std::find_if(switches.begin(), switches.end(),
+                                 [kind](const Switch &item) { return item.kind == kind; });
+    return it == switches.end() ? nullptr : &*it;
+}
+
 const Switch *findReplacement(const std::vector<Switch> &switches)
 {
     const auto replaces = [](const Switch &item) {
@@ -71,8 +99,7 @@ const Switch *findReplacement(const std::vector<Switch> &switches)
 
 bool hasKind(const std::vector<Switch> &switches, Switch::Kind kind)
 {
-    return std::any_of(switches.begin(), switches.end(),
-                       [kind](const Switch &item) { return item.kind == kind; });
+    return findKind(switches, kind) != nullptr;
 }
 
 } // namespace
@@ -223,7 +250,9 @@ void Server::handle(const httplib::Request &request, httplib::Response &response
         if (item.kind == Switch::Kind::Header)
             response.headers.emplace(item.headerName.toStdString(), item.headerValue.toStdString());
     }
-    if (hasKind(switches, Switch::Kind::CloseMidBody))
+    if (const Switch *endless = findKind(switches, Switch::Kind::Endless))
+        endlessBody(response, endless->bytes);
+    else if (hasKind(switches, Switch::Kind::CloseMidBody))
         cutBody(response);
     else if (!request.ranges.empty())
         keepWholeBody(response);

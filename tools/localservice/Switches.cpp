@@ -9,7 +9,7 @@ namespace LocalService {
 
 namespace {
 
-constexpr std::array<std::pair<Switch::Kind, const char *>, 10> kindNames{{
+constexpr std::array<std::pair<Switch::Kind, const char *>, 11> kindNames{{
     {Switch::Kind::Status, "status"},
     {Switch::Kind::NonJson, "nonJson"},
     {Switch::Kind::Delay, "delay"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<Switch::Kind, const char *>, 10> kindNames{{
     {Switch::Kind::CloseMidBody, "closeMidBody"},
     {Switch::Kind::Redirect, "redirect"},
     {Switch::Kind::Header, "header"},
+    {Switch::Kind::Endless, "endless"},
     {Switch::Kind::IgnoreRange, "ignoreRange"},
     {Switch::Kind::Throttle, "throttle"},
     {Switch::Kind::CloseAfter, "closeAfter"},
@@ -88,6 +89,13 @@ Switch Switch::header(QByteArray name, QByteArray value)
     Switch item = ofKind(Kind::Header);
     item.headerName = std::move(name);
     item.headerValue = std::move(value);
+    return item;
+}
+
+Switch Switch::endless(qint64 bytes)
+{
+    Switch item = ofKind(Kind::Endless);
+    item.bytes = bytes;
     return item;
 }
 

@@ -22,6 +22,7 @@ struct Switch
         CloseMidBody, // half of the normal body, then the connection closes
         Redirect,     // a redirect to `location`
         Header,       // the normal answer with one more header
+        Endless,      // HTTP 200 with a body that does not end: `bytes` of it at most
         // Package downloads only:
         IgnoreRange, // the whole file with HTTP 200, whatever "Range" asks for
         Throttle,    // the file in pieces of `bytes`, `wait` apart
@@ -37,6 +38,8 @@ struct Switch
     static Switch closeMidBody();
     static Switch redirect(QByteArray location, int httpStatus = 302);
     static Switch header(QByteArray name, QByteArray value);
+    // The cap only keeps a client that reads everything from reading for ever.
+    static Switch endless(qint64 bytes);
     static Switch ignoreRange();
     static Switch throttle(qint64 bytes, std::chrono::milliseconds wait);
     static Switch closeAfter(qint64 bytes);

@@ -2,6 +2,8 @@
 
 #include <base/SoftAssert.h>
 
+#include <memory>
+
 namespace Net {
 
 namespace {
@@ -27,9 +29,10 @@ HttpMethod methodOf(QNetworkAccessManager::Operation operation)
 } // namespace
 
 NetworkService::NetworkService(QNetworkAccessManager &manager,
-                               std::chrono::milliseconds transferTimeout)
+                               std::chrono::milliseconds transferTimeout, qint64 maxBodySize)
     : m_manager(manager)
     , m_transferTimeout(transferTimeout)
+    , m_maxBodySize(maxBodySize)
 {
     // Listeners in other threads and in QML receive these by value.
     qRegisterMetaType<Request>();
@@ -64,18 +67,29 @@ ResponseFuture NetworkService::createResponse(const Request &request, QNetworkRe
 
     Q_EMIT started(request, methodOf(qreply->operation()));
 
-    connect(qreply, &QNetworkReply::finished, this,
-            [this, qreply, request, promise = promise] { onQReplyFinished(qreply, request, promise); });
+    // An answer cut off for its length ends as an error of its own, not as a cancelled one.
+    auto tooLong = std::make_shared<bool>(false);
+    connect(qreply, &QNetworkReply::downloadProgress, this,
+            [qreply, tooLong, limit = m_maxBodySize](qint64 received, qint64 announced) {
+                if (*tooLong || (received <= limit && announced <= limit))
+                    return;
+                *tooLong = true;
+                qreply->abort();
+            });
+    connect(qreply, &QNetworkReply::finished, this, [this, qreply, request, promise = promise, tooLong] {
+        onQReplyFinished(qreply, request, promise, *tooLong);
+    });
     return future;
 }
 
 void NetworkService::onQReplyFinished(QNetworkReply *qreply, const Request &request,
-                                      const Base::Promise<Response> &promise)
+                                      const Base::Promise<Response> &promise, bool tooLong)
 {
     Response response;
     response.requestId = request.id;
-    response.errorMessage = qreply->errorString();
-    response.errorCode = static_cast<quint16>(qreply->error());
+    response.errorMessage = tooLong ? QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize)
+                                    : qreply->errorString();
+    response.errorCode = static_cast<quint16>(tooLong ? QNetworkReply::UnknownContentError : qreply->error());
     if (qreply->isOpen()) // an aborted reply is closed and has nothing left to read
         response.body = qreply->readAll();
     response.httpCode = static_cast<qint16>(

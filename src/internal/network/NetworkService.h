@@ -11,14 +11,17 @@
 namespace Net {
 
 // Sends requests through the program's one network access manager, which it neither owns nor
-// deletes. Everything runs on the manager's (the GUI) thread.
+// deletes. An answer longer than the most it holds is cut off and ends as an error, so that a
+// service that never stops talking cannot fill the memory. Everything runs on the manager's (the
+// GUI) thread.
 class NetworkService : public INetworkService
 {
     Q_OBJECT
 
 public:
     explicit NetworkService(QNetworkAccessManager &manager,
-                            std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT);
+                            std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
+                            qint64 maxBodySize = DEFAULT_MAX_BODY_SIZE);
 
     ResponseFuture get(Request request) override;
     ResponseFuture post(Request request) override;
@@ -26,10 +29,11 @@ public:
 private:
     ResponseFuture createResponse(const Request &request, QNetworkReply *qreply);
     void onQReplyFinished(QNetworkReply *qreply, const Request &request,
-                          const Base::Promise<Response> &promise);
+                          const Base::Promise<Response> &promise, bool tooLong);
 
     QNetworkAccessManager &m_manager;
     const std::chrono::milliseconds m_transferTimeout;
+    const qint64 m_maxBodySize;
 };
 
 } // namespace Net

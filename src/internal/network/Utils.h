@@ -12,6 +12,9 @@
 namespace Net {
 
 constexpr std::chrono::milliseconds DEFAULT_TRANSFER_TIMEOUT{30000};
+// The most of an answer that is held in memory: the largest catalogue is a small part of it, and
+// packages and pictures stream to files instead.
+constexpr qint64 DEFAULT_MAX_BODY_SIZE = 8 * 1024 * 1024;
 
 namespace Private {
 

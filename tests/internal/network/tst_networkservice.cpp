@@ -95,6 +95,12 @@ private Q_SLOTS:
             return s.url("/healthCheck");
         }) << 200 << int(QNetworkReply::RemoteHostClosedError)
                                             << "";
+        // A service that never ends its answer: the reply stops well before the service's cap.
+        QTest::newRow("answer without end") << Setup([](LocalServiceRunner &s) {
+            s.addSwitch(Switch::endless(8 * Net::DEFAULT_MAX_BODY_SIZE));
+            return s.url("/sdks");
+        }) << 200 << int(QNetworkReply::UnknownContentError)
+                                             << "";
     }
 
     void failedReplies()

@@ -3,11 +3,13 @@
 #include <fakes/qtextras/ModelChecks.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using Fakes::ModelEvents;
@@ -16,6 +18,8 @@ using Fakes::startModelTester;
 namespace {
 
 constexpr int InstalledRole = Qt::UserRole + 1;
+// Which row of `fill` an item is, whatever it is called later.
+constexpr int BornAsRole = Qt::UserRole + 2;
 constexpr int SeparatorRole = Qt::UserRole + 6;
 
 using Proxy = QtExtras::SeparatorProxyModel<bool>;
@@ -32,8 +36,44 @@ void fill(QStandardItemModel &source, const QString &flags)
     for (int row = 0; row < flags.size(); ++row) {
         auto *item = new QStandardItem(QStringLiteral("r%1").arg(row));
         item->setData(flags.at(row) == QLatin1Char('t'), InstalledRole);
+        item->setData(row, BornAsRole);
         source.appendRow(item);
     }
+}
+
+// A list whose rows can move: the items keep their places and their contents move, so that the
+// model's own persistent indexes follow the move as beginMoveRows tells them.
+class MovableModel : public QStandardItemModel
+{
+public:
+    bool moveRows(const QModelIndex &parent, int row, int count, const QModelIndex &destinationParent,
+                  int destination) override
+    {
+        if (!beginMoveRows(parent, row, row + count - 1, destinationParent, destination))
+            return false;
+        QVector<QMap<int, QVariant>> contents;
+        for (int i = 0; i < rowCount(); ++i)
+            contents << itemData(index(i, 0));
+        const auto first = contents.begin() + row;
+        if (destination < row)
+            std::rotate(contents.begin() + destination, first, first + count);
+        else
+            std::rotate(first, first + count, contents.begin() + destination);
+        {
+            const QSignalBlocker quiet(this);
+            for (int i = 0; i < rowCount(); ++i)
+                setItemData(index(i, 0), contents.at(i));
+        }
+        endMoveRows();
+        return true;
+    }
+};
+
+// What a row of the proxy stands for: the row of the source it was made as, "|" for a separator.
+QString identity(const QModelIndex &index)
+{
+    return index.data(SeparatorRole).toBool() ? QStringLiteral("|")
+                                              : QStringLiteral("#%1").arg(index.data(BornAsRole).toInt());
 }
 
 // The proxy's rows, "|" for a separator.
@@ -54,7 +94,7 @@ class tst_SeparatorProxyModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QStandardItemModel> source_;
+    std::unique_ptr<MovableModel> source_;
     std::unique_ptr<Proxy> proxy_;
     std::unique_ptr<QAbstractItemModelTester> tester_;
 
@@ -67,7 +107,7 @@ private Q_SLOTS:
     }
     void init()
     {
-        source_ = std::make_unique<QStandardItemModel>();
+        source_ = std::make_unique<MovableModel>();
         proxy_ = std::make_unique<Proxy>(SeparatorRole, isInstalled);
         tester_ = startModelTester(proxy_.get());
     }
@@ -168,9 +208,9 @@ private Q_SLOTS:
         QCOMPARE(dumpProxy(*proxy_), rows);
     }
 
-    // A re-sort or a changed key rearranges the rows without a reset: the persistent indexes of a
-    // view follow their rows, and the separators that come or go are inserted or removed after
-    // the layout change. A changed text changes the data of its row alone.
+    // A re-sort, a move or a changed key rearranges the rows without a reset: the persistent
+    // indexes of a view follow their rows, and the separators that come or go are inserted or
+    // removed after the layout change. A changed text changes the data of its row alone.
     void rearrangedSourceKeepsThePersistentRows_data()
     {
         QTest::addColumn<QString>("change");
@@ -185,6 +225,12 @@ private Q_SLOTS:
             << "key r0" << "r0 | r1 | r2" << QStringList{"layout", "insert - 3 3"};
         QTest::newRow("text changed")
             << "text" << "r0 r1 | renamed" << QStringList{"data 3 3 [0,2]"};
+        QTest::newRow("moved within its group") << "move 1 0" << "r1 r0 | r2" << QStringList{"layout"};
+        QTest::newRow("moved to the front") << "move 2 0" << "r2 | r0 r1" << QStringList{"layout"};
+        QTest::newRow("moved to the end")
+            << "move 0 3" << "r1 | r2 | r0" << QStringList{"layout", "insert - 3 3"};
+        QTest::newRow("moved into the other group")
+            << "move 2 1" << "r0 | r2 | r1" << QStringList{"layout", "insert - 3 3"};
     }
     void rearrangedSourceKeepsThePersistentRows()
     {
@@ -195,14 +241,20 @@ private Q_SLOTS:
         fill(*source_, QStringLiteral("ttf"));
         proxy_->setSourceModel(source_.get());
         QVector<QPersistentModelIndex> shown;
-        for (int row = 0; row < proxy_->rowCount(); ++row)
+        QStringList taken;
+        for (int row = 0; row < proxy_->rowCount(); ++row) {
             shown << QPersistentModelIndex(proxy_->index(row, 0));
+            taken << identity(shown.last());
+        }
         ModelEvents recorded(proxy_.get());
         QSignalSpy layouts(proxy_.get(), &QAbstractItemModel::layoutChanged);
         QSignalSpy sourceLayouts(source_.get(), &QAbstractItemModel::layoutChanged);
 
         if (change == QLatin1String("sort")) {
             source_->sort(0, Qt::DescendingOrder);
+        } else if (change.startsWith(QLatin1String("move"))) {
+            const QStringList move = change.split(QLatin1Char(' '));
+            QVERIFY(source_->moveRows({}, move.at(1).toInt(), 1, {}, move.at(2).toInt()));
         } else if (change == QLatin1String("text")) {
             source_->item(2)->setText(QStringLiteral("renamed"));
         } else {
@@ -219,13 +271,15 @@ private Q_SLOTS:
         if (!layouts.isEmpty())
             QCOMPARE(layouts.first().at(1), hint);
         QCOMPARE(dumpProxy(*proxy_), rows);
-        for (const QPersistentModelIndex &index : shown) {
-            if (index.isValid() && !index.data(SeparatorRole).toBool())
-                QCOMPARE(index.data().toString(), rows.split(QLatin1Char(' ')).at(index.row()));
+        // Every row of the source stays shown wherever it went, the separator while one is left:
+        // each persistent index still stands for what it was taken on.
+        for (int i = 0; i < shown.size(); ++i) {
+            const bool separator = taken.at(i) == QLatin1String("|");
+            QVERIFY2(shown.at(i).isValid() == (!separator || rows.contains(QLatin1Char('|'))),
+                     qPrintable(taken.at(i)));
+            if (shown.at(i).isValid())
+                QCOMPARE(identity(shown.at(i)), taken.at(i));
         }
-        // The first row stays shown wherever it went, the separator while one is left.
-        QVERIFY(shown.at(0).isValid());
-        QCOMPARE(shown.at(2).isValid(), rows.contains(QLatin1Char('|')));
     }
 
     void newKeyFunctionRegroups()

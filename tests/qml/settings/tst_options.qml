@@ -18,6 +18,15 @@ Item {
 
         property var dialog: null
 
+        // As the program's window does, the test's window lays out what it shows, the dialog among
+        // it, from the right while the language is Arabic.
+        function initTestCase() {
+            var root = stage.parent
+            root.LayoutMirroring.enabled = Qt.binding(function () {
+                return Qt.application.layoutDirection === Qt.RightToLeft
+            })
+            root.LayoutMirroring.childrenInherit = true
+        }
         function init() {
             verify(Translations.use("en"))
             Bro.App.reset()
@@ -186,13 +195,83 @@ Item {
             verify(!child("trayBox").enabled)
         }
 
+        function chooseLanguage(code) {
+            var box = child("languageBox")
+            var index = box.indexOfValue(code)
+            verify(Translations.use(code))
+            box.currentIndex = index
+            box.activated(index)
+        }
+        function startIn(code) {
+            verify(Translations.use(code))
+            Bro.App.switchToLanguage(code)
+            Bro.Settings.language = code
+            Bro.Settings.writes = []
+        }
+
+        // The window shows the chosen language at once, as a preview: nothing is stored before APPLY.
         function test_languageSwitchesAtOnce() {
             open()
-            var box = child("languageBox")
-            box.currentIndex = 2
-            box.activated(2)
-            compare(Bro.Settings.language, "ar")
+            chooseLanguage("ar")
+            compare(Bro.App.language, "ar")
             compare(Qt.application.layoutDirection, Qt.RightToLeft)
+            compare(Bro.Settings.language, "en")
+            compare(Bro.Settings.writes, [])
+        }
+
+        function test_leavingWithoutApplyTakesTheLanguageBack_data() {
+            return [
+                { tag: "CANCEL, German", how: "cancel", from: "en", to: "de" },
+                { tag: "CANCEL, English to Arabic", how: "cancel", from: "en", to: "ar" },
+                { tag: "CANCEL, Arabic to German", how: "cancel", from: "ar", to: "de" },
+                { tag: "close button", how: "close", from: "en", to: "ar" },
+                { tag: "Escape", how: "escape", from: "de", to: "en" },
+            ]
+        }
+        function test_leavingWithoutApplyTakesTheLanguageBack(data) {
+            startIn(data.from)
+            open()
+            chooseLanguage(data.to)
+            compare(Bro.App.language, data.to)
+
+            if (data.how === "cancel")
+                child("cancelButton").clicked()
+            else if (data.how === "close")
+                child("closeButton").clicked()
+            else
+                keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            compare(Bro.App.language, data.from)
+            compare(Qt.application.layoutDirection, data.from === "ar" ? Qt.RightToLeft : Qt.LeftToRight)
+            compare(Bro.Settings.language, data.from)
+            compare(Bro.Settings.writes, [])
+        }
+
+        function test_buttonsStayUnderThePointer_data() {
+            return [
+                { tag: "English to Arabic", from: "en", to: "ar" },
+                { tag: "Arabic to English", from: "ar", to: "en" },
+                { tag: "German to Arabic", from: "de", to: "ar" },
+            ]
+        }
+        // The pointer that chose the language goes on to APPLY: the dialog keeps its side while open.
+        function test_buttonsStayUnderThePointer(data) {
+            startIn(data.from)
+            open()
+            var apply = child("applyButton")
+            var cancel = child("cancelButton")
+            var applyAt = apply.mapToItem(stage, apply.width / 2, apply.height / 2)
+            var cancelAt = cancel.mapToItem(stage, cancel.width / 2, cancel.height / 2)
+            chooseLanguage(data.to)
+            wait(0)
+            var applyNow = apply.mapFromItem(stage, applyAt.x, applyAt.y)
+            verify(apply.contains(applyNow), "APPLY moved away from " + applyAt.x)
+            verify(cancel.contains(cancel.mapFromItem(stage, cancelAt.x, cancelAt.y)), "CANCEL moved")
+
+            mouseClick(stage, applyAt.x, applyAt.y)
+            tryCompare(dialog, "visible", false)
+            compare(Bro.Settings.language, data.to)
+            compare(Bro.App.language, data.to)
         }
 
         function test_applyAfterALanguageSwitch_data() {
@@ -206,19 +285,13 @@ Item {
         // anew in the new language: what was chosen in them stays chosen, and APPLY stores it,
         // the language too, and closes the options in the new direction.
         function test_applyAfterALanguageSwitch(data) {
-            verify(Translations.use(data.from))
-            Bro.App.switchToLanguage(data.from)
-            Bro.Settings.language = data.from
-            Bro.Settings.writes = []
+            startIn(data.from)
             open()
             var stereo = child("stereoBox")
             stereo.currentIndex = 1
             stereo.activated(1)
             var box = child("languageBox")
-            var index = box.indexOfValue(data.to)
-            verify(Translations.use(data.to))
-            box.currentIndex = index
-            box.activated(index)
+            chooseLanguage(data.to)
             compare(Qt.application.layoutDirection, data.direction)
             compare(dialog.title, data.title)
             compare(box.currentValue, data.to)

@@ -21,6 +21,7 @@ class StandInApplication : public QObject
     Q_PROPERTY(int closeRequests MEMBER closeRequests_ NOTIFY recorded)
     Q_PROPERTY(QVariantList wantQuitCalls MEMBER wantQuitCalls_ NOTIFY recorded)
     Q_PROPERTY(QVariantList visibilities MEMBER visibilities_ NOTIFY recorded)
+    Q_PROPERTY(QString language MEMBER language_ NOTIFY recorded)
 
 public:
     enum State {
@@ -67,7 +68,9 @@ public:
             QMetaObject::invokeMethod(retranslated_, "retranslate");
         QGuiApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft
                                                                          : Qt::LeftToRight);
+        language_ = code;
         Q_EMIT appLanguageChanged();
+        Q_EMIT recorded();
     }
     // The QML engine whose bindings a language switch evaluates again; none unless a test asks.
     void retranslateOnSwitch(QObject *engine) { retranslated_ = engine; }
@@ -98,6 +101,8 @@ private:
     int closeRequests_ = 0;
     QVariantList wantQuitCalls_;
     QVariantList visibilities_;
+    // The language of the last switch.
+    QString language_;
 };
 
 class StandInSession : public QObject

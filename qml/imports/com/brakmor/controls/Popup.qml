@@ -20,6 +20,9 @@ T.Popup {
     readonly property real bodyRoom: (parent ? parent.height - 2 * Theme.Metrics.grid : Infinity)
                                      - topPadding - bottomPadding - titleRow.height - frame.spacing
                                      - (buttonRow.visible ? buttonRow.height + frame.spacing : 0)
+    // Whether the dialog lays itself out from the right: as the window does, unless a dialog keeps
+    // the side it opened on.
+    property bool rightToLeft: mirrored
     // The button Return presses when no button has focus; by default the last one of the row.
     property Item defaultButton: null
     readonly property Item effectiveDefaultButton: defaultButton !== null ? defaultButton : lastButton()
@@ -117,6 +120,8 @@ T.Popup {
 
     contentItem: Column {
         id: frame
+        LayoutMirroring.enabled: popup.rightToLeft
+        LayoutMirroring.childrenInherit: true
         // For a control that takes Return itself, such as a combo box with its list closed.
         function pressDefaultButton() { return popup.pressButton() }
 

@@ -15,6 +15,26 @@
 
 namespace App {
 
+namespace {
+
+// The offered modes and the stored one, in the order of the enumeration: a layout or an output
+// that the user chose stays chosen where the SDK (or the lack of one) does not offer it, so that
+// storing the options again keeps it.
+template <typename Mode>
+QAbstractItemModel *videoOptionModel(QVector<Mode> modes, Mode stored)
+{
+    if (!modes.contains(stored))
+        modes.append(stored);
+    // The metadata keeps no order of its own.
+    std::stable_sort(modes.begin(), modes.end());
+    QVector<std::pair<Mode, QString>> entries;
+    for (const Mode mode : modes)
+        entries.append({mode, videoOptionText(mode)});
+    return new QtExtras::KeyValueModel<Mode, QString>(entries);
+}
+
+} // namespace
+
 SettingsPresenter::SettingsPresenter(Fs::IFileSystem &fs, Sttgs::Settings &settings,
                                      const Pr::PackageProvider &packages, QObject *parent)
     : QObject(parent)
@@ -188,17 +208,16 @@ QAbstractItemModel *SettingsPresenter::createLanguageModel() const
 
 QAbstractItemModel *SettingsPresenter::createMonitorModeModel(const QByteArray &sdkId) const
 {
-    QVector<std::pair<Pr::MonitorMode, QString>> entries{
-        {Pr::MonitorMode::Single, videoOptionText(Pr::MonitorMode::Single)}};
+    QVector<Pr::MonitorMode> modes{Pr::MonitorMode::Single};
     if (const auto sdk = packages_.findSdkById(QString::fromLatin1(sdkId))) {
         for (int value = static_cast<int>(Pr::MonitorMode::Single) + 1;
              value <= static_cast<int>(Pr::MonitorMode::PanoramaFisheye_360); ++value) {
             const auto mode = static_cast<Pr::MonitorMode>(value);
             if (Pr::isMonitorModeAvail(mode, *sdk))
-                entries.append({mode, videoOptionText(mode)});
+                modes.append(mode);
         }
     }
-    return new QtExtras::KeyValueModel<Pr::MonitorMode, QString>(entries);
+    return videoOptionModel(modes, getMonitorMode());
 }
 
 QAbstractItemModel *SettingsPresenter::createStereoModeModel(const QByteArray &sdkId) const
@@ -209,15 +228,8 @@ QAbstractItemModel *SettingsPresenter::createStereoModeModel(const QByteArray &s
             if (Pr::isStereoModeAvailable(mode, *sdk))
                 modes.append(mode);
         }
-    } else {
-        modes.append(getStereoMode());
     }
-    // The metadata keeps no order of its own.
-    std::stable_sort(modes.begin(), modes.end());
-    QVector<std::pair<Pr::StereoMode, QString>> entries;
-    for (const Pr::StereoMode mode : modes)
-        entries.append({mode, videoOptionText(mode)});
-    return new QtExtras::KeyValueModel<Pr::StereoMode, QString>(entries);
+    return videoOptionModel(modes, getStereoMode());
 }
 
 Pr::VideoSettings SettingsPresenter::toVideoSettings() const

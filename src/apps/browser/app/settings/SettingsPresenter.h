@@ -80,10 +80,11 @@ public:
 
     // The six interface languages in a fixed order; a new model on every call, owned by the caller.
     Q_INVOKABLE QAbstractItemModel *createLanguageModel() const;
-    // Single, then every other layout the SDK offers; Single alone when no SDK has the id.
+    // Single, then every other layout the SDK offers; Single alone when no SDK has the id. The
+    // stored layout is always among them.
     Q_INVOKABLE QAbstractItemModel *createMonitorModeModel(const QByteArray &sdkId) const;
     // The outputs the SDK offers, in the order of the enumeration; the stored one alone when no
-    // SDK has the id. A new model on every call, owned by the caller.
+    // SDK has the id, and among them always. A new model on every call, owned by the caller.
     Q_INVOKABLE QAbstractItemModel *createStereoModeModel(const QByteArray &sdkId) const;
 
     Q_INVOKABLE Pr::VideoSettings toVideoSettings() const;

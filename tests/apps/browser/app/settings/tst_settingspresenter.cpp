@@ -190,24 +190,39 @@ private Q_SLOTS:
         QVERIFY(second.get() != model.get());
     }
 
+    // Without an SDK the lists offer the defaults and keep what is stored: a layout or an output
+    // that the user chose stays chosen, and is stored again as it was.
     void videoListsWithoutAnSdk_data()
     {
         QTest::addColumn<QByteArray>("sdkId");
         QTest::addColumn<StereoMode>("stored");
-        QTest::newRow("empty id") << QByteArray() << StereoMode::Disabled;
-        QTest::newRow("unknown id, Anaglyph stored") << QByteArray("gone") << StereoMode::Anaglyph;
+        QTest::addColumn<MonitorMode>("storedMonitors");
+        QTest::addColumn<QVector<MonitorMode>>("monitors");
+        QTest::newRow("empty id") << QByteArray() << StereoMode::Disabled << MonitorMode::Single
+                                  << QVector<MonitorMode>{MonitorMode::Single};
+        QTest::newRow("unknown id, Anaglyph stored") << QByteArray("gone") << StereoMode::Anaglyph
+                                                     << MonitorMode::Single << QVector<MonitorMode>{MonitorMode::Single};
+        QTest::newRow("empty id, a panorama stored")
+            << QByteArray() << StereoMode::Disabled << MonitorMode::PanoramaCurved_180
+            << QVector<MonitorMode>{MonitorMode::Single, MonitorMode::PanoramaCurved_180};
+        QTest::newRow("unknown id, surround stored")
+            << QByteArray("gone") << StereoMode::Disabled << MonitorMode::Surround_3x1
+            << QVector<MonitorMode>{MonitorMode::Single, MonitorMode::Surround_3x1};
     }
 
     void videoListsWithoutAnSdk()
     {
         QFETCH(QByteArray, sdkId);
         QFETCH(StereoMode, stored);
+        QFETCH(MonitorMode, storedMonitors);
+        QFETCH(QVector<MonitorMode>, monitors);
         SettingsFixture f;
         f.presenter.setStereoMode(stored);
+        f.presenter.setMonitorMode(storedMonitors);
         const std::unique_ptr<QAbstractItemModel> stereo(f.presenter.createStereoModeModel(sdkId));
         QVERIFY(!stereo->QObject::parent());
         QCOMPARE(stereo->index(0, 0).data(KeyValueModelRoles::ValueRole).toString(), Pr::toDisplayString(stored));
-        QVERIFY(keys<MonitorMode>(f.presenter.createMonitorModeModel(sdkId)) == QVector<MonitorMode>{MonitorMode::Single});
+        QVERIFY(keys<MonitorMode>(f.presenter.createMonitorModeModel(sdkId)) == monitors);
         QVERIFY(keys<StereoMode>(f.presenter.createStereoModeModel(sdkId)) == QVector<StereoMode>{stored});
     }
 
@@ -268,6 +283,25 @@ private Q_SLOTS:
         QVERIFY(stereo.last() == StereoMode::QuadBuffer);
         QVERIFY(std::adjacent_find(stereo.begin(), stereo.end(), std::greater_equal<>()) == stereo.end());
         QVERIFY2(!stereo.contains(StereoMode::Oculus), "its plugin is missing");
+    }
+
+    // A stored layout or output that the SDK does not offer stays in its list, in its place.
+    void storedModesStayInTheListsOfAnSdk()
+    {
+        const QString vive = Pr::SdkMetaProvider::getStereoModePlugin(metadataSdk(), StereoMode::Vive);
+        QTemporaryDir root;
+        SettingsFixture f;
+        installSdk(f, root, {vive});
+        f.presenter.setMonitorMode(MonitorMode::Projection);
+        f.presenter.setStereoMode(StereoMode::Oculus);
+
+        const QVector<MonitorMode> monitors = keys<MonitorMode>(f.presenter.createMonitorModeModel(SDK_ID));
+        QCOMPARE(monitors.count(MonitorMode::Projection), 1);
+        QVERIFY(std::is_sorted(monitors.begin(), monitors.end()));
+        const QVector<StereoMode> stereo = keys<StereoMode>(f.presenter.createStereoModeModel(SDK_ID));
+        QCOMPARE(stereo.count(StereoMode::Oculus), 1);
+        QVERIFY(stereo.contains(StereoMode::Vive));
+        QVERIFY(std::is_sorted(stereo.begin(), stereo.end()));
     }
 };
 
