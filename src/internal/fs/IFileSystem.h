@@ -90,7 +90,8 @@ public:
     virtual bool removeFile(const QString &path) const = 0;
     // Creates or truncates the destination with the source's permissions and copies the content.
     // A source that is not a regular file, a link included (it is not followed), is refused
-    // without waiting on it; the holes of a sparse source stay holes.
+    // without waiting on it; the holes of a sparse source stay holes. A source changed while it
+    // is copied (cut short, grown, written) fails the copy with ReadFailed.
     virtual tl::expected<void, Error> copyFile(const QString &source,
                                                const QString &destination) const = 0;
     // Invalid when nothing exists at the path.

@@ -106,6 +106,8 @@ bool setModificationTime(const QString &path, const timespec &time)
 // from a failed write.
 tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rangeCopy)
 {
+    if (length <= 0)
+        return {};
     while (length > 0) {
         const ssize_t copied = rangeCopy(in, out, size_t(length));
         if (copied <= 0)
@@ -127,19 +129,28 @@ tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rang
 
 // Copies only the input's data into an empty regular output, whose holes stay holes up to the
 // size: neither the range copy nor the buffer knows of holes, and a sparse disk image would be
-// written out whole.
+// written out whole. Nothing past the size is copied; a source that ends before it is a failed
+// read, never made up with zeros.
 tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCopy rangeCopy)
 {
     off_t offset = 0;
     while (offset < size) {
         off_t data = ::lseek(in, offset, SEEK_DATA);
-        if (data < 0 && errno == ENXIO)
+        if (data < 0 && errno == ENXIO) {
+            // No data up to the end: a hole as far as the size, or a source cut short.
+            struct stat status {};
+            if (::fstat(in, &status) != 0 || status.st_size < size)
+                return tl::make_unexpected(Error::ReadFailed);
+            break;
+        }
+        // Data written past the size since it was taken is not the copy's.
+        if (data >= size)
             break;
         // A file system that cannot tell its holes gives the rest as data.
         off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
         if (data < 0)
             data = offset;
-        if (hole < 0 || hole > size)
+        if (hole <= data || hole > size)
             hole = size;
         if (::lseek(in, data, SEEK_SET) < 0 || ::lseek(out, data, SEEK_SET) < 0)
             return tl::make_unexpected(Error::ReadFailed);
@@ -152,6 +163,14 @@ tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCop
     if (offset < size && ::ftruncate(out, size) != 0)
         return tl::make_unexpected(Error::WriteFailed);
     return {};
+}
+
+// What tells a source changed while it was copied.
+bool changedSince(int fd, const struct stat &before)
+{
+    struct stat now {};
+    return ::fstat(fd, &now) != 0 || now.st_size != before.st_size
+           || now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -229,6 +248,9 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
         if (!copied)
             return copied;
     }
+    // A file saved while it was copied gives a copy of neither state.
+    if (changedSince(in.get(), sourceStatus))
+        return tl::make_unexpected(Error::ReadFailed);
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);
     return {};
