@@ -94,6 +94,10 @@ public:
     // is copied (cut short, grown, written) fails the copy with ReadFailed.
     virtual tl::expected<void, Error> copyFile(const QString &source,
                                                const QString &destination) const = 0;
+    // copyFile from `relative` below the open folder, no link followed on the way nor at its end
+    // (see Fs::openBelow): what is copied lies in the folder that was opened.
+    virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative,
+                                                    const QString &destination) const = 0;
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;

@@ -207,11 +207,22 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     // Opened without waiting, as a pipe would wait for a writer, and copied only when it is a
     // regular file. Nor is a link followed: the caller placed the source, and a link put there
     // since may lead anywhere.
-    const Descriptor in(openFile(source, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+    const Descriptor in(openFile(source, SOURCE_OPENING));
     if (!in.isOpen())
-        return tl::make_unexpected(errno == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound);
+        return tl::make_unexpected(sourceOpeningError(errno));
+    return copyOpenedFile(in.get(), destination, rangeCopy, clone);
+}
+
+Error sourceOpeningError(int error)
+{
+    return error == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound;
+}
+
+tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
+                                         Clone clone)
+{
     struct stat sourceStatus {};
-    if (::fstat(in.get(), &sourceStatus) != 0)
+    if (::fstat(in, &sourceStatus) != 0)
         return tl::make_unexpected(Error::PermissionsFailed);
     if (!S_ISREG(sourceStatus.st_mode))
         return tl::make_unexpected(Error::SourceOpenFailed);
@@ -240,16 +251,16 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     const off_t size = sourceStatus.st_size;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
     if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
-        const auto copied = copySpan(in.get(), out.get(), size, rangeCopy);
+        const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
-    } else if (size > 0 && !clone(in.get(), out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        const auto copied = copyKeepingHoles(in.get(), out.get(), size, rangeCopy);
+    } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
+        const auto copied = copyKeepingHoles(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
     }
     // A file saved while it was copied gives a copy of neither state.
-    if (changedSince(in.get(), sourceStatus))
+    if (changedSince(in, sourceStatus))
         return tl::make_unexpected(Error::ReadFailed);
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);
