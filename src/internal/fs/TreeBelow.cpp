@@ -51,10 +51,6 @@ Descriptor openEachComponent(int folder, const QList<QByteArray> &parts, int fla
     Descriptor held;
     int at = folder;
     for (int i = 0; i < parts.size(); ++i) {
-        if (parts.at(i) == "..") {
-            errno = EXDEV;
-            return Descriptor();
-        }
         const bool last = i == parts.size() - 1;
         const int how = last ? flags : O_PATH | O_DIRECTORY;
         int fd = -1;
@@ -114,6 +110,15 @@ QString joined(const QString &folder, const QString &name)
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
 
+// A path that climbs names nothing below the folder, even where it comes back into it.
+bool climbs(const QList<QByteArray> &parts)
+{
+    if (!parts.contains(QByteArrayLiteral("..")))
+        return false;
+    errno = EXDEV;
+    return true;
+}
+
 } // namespace
 
 Descriptor openBelow(int folder, const QString &relative, int flags)
@@ -121,8 +126,20 @@ Descriptor openBelow(int folder, const QString &relative, int flags)
     const QList<QByteArray> parts = componentsOf(relative);
     if (parts.isEmpty())
         return Descriptor(::openat(folder, ".", flags | O_CLOEXEC));
+    if (climbs(parts))
+        return Descriptor();
     if (const tl::optional<int> fd = openBeneath(folder, parts.join('/'), flags))
         return Descriptor(*fd);
+    return openEachComponent(folder, parts, flags);
+}
+
+Descriptor openBelowEachComponent(int folder, const QString &relative, int flags)
+{
+    const QList<QByteArray> parts = componentsOf(relative);
+    if (parts.isEmpty())
+        return Descriptor(::openat(folder, ".", flags | O_CLOEXEC));
+    if (climbs(parts))
+        return Descriptor();
     return openEachComponent(folder, parts, flags);
 }
 

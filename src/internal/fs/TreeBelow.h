@@ -16,11 +16,13 @@
 // that was opened whatever is renamed or swapped for a link meanwhile.
 namespace Fs {
 
-// Opens `relative` (components separated by "/", without "..") below the open folder, no link
-// followed on the way nor at its end: openat2 beneath the folder where the kernel has it, else
-// each component opened from the one before with O_NOFOLLOW. An empty path opens the folder
-// again. Invalid, with errno set (ELOOP for a link), when it cannot.
+// Opens `relative` (components separated by "/") below the open folder, no link followed on the
+// way nor at its end: openat2 beneath the folder where the kernel has it, else each component
+// opened from the one before with O_NOFOLLOW. An empty path opens the folder again; one holding
+// ".." is refused. Invalid, with errno set (ELOOP for a link, EXDEV for ".."), when it cannot.
 Descriptor openBelow(int folder, const QString &relative, int flags);
+// What openBelow does where the kernel has no openat2; tests hold both to the same cases.
+Descriptor openBelowEachComponent(int folder, const QString &relative, int flags);
 
 // The text of the link at `relative` below the open folder; no value when that is no link.
 tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative);
