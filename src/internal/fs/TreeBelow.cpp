@@ -110,37 +110,35 @@ QString joined(const QString &folder, const QString &name)
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
 }
 
-// A path that climbs names nothing below the folder, even where it comes back into it.
-bool climbs(const QList<QByteArray> &parts)
+enum class Way { KernelWhereItCan, EachComponent };
+
+Descriptor openBelowBy(Way way, int folder, const QString &relative, int flags)
 {
-    if (!parts.contains(QByteArrayLiteral("..")))
-        return false;
-    errno = EXDEV;
-    return true;
+    const QList<QByteArray> parts = componentsOf(relative);
+    if (parts.isEmpty())
+        return Descriptor(::openat(folder, ".", flags | O_CLOEXEC));
+    // A path that climbs names nothing below the folder, even where it comes back into it.
+    if (parts.contains(QByteArrayLiteral(".."))) {
+        errno = EXDEV;
+        return Descriptor();
+    }
+    if (way == Way::KernelWhereItCan) {
+        if (const tl::optional<int> fd = openBeneath(folder, parts.join('/'), flags))
+            return Descriptor(*fd);
+    }
+    return openEachComponent(folder, parts, flags);
 }
 
 } // namespace
 
 Descriptor openBelow(int folder, const QString &relative, int flags)
 {
-    const QList<QByteArray> parts = componentsOf(relative);
-    if (parts.isEmpty())
-        return Descriptor(::openat(folder, ".", flags | O_CLOEXEC));
-    if (climbs(parts))
-        return Descriptor();
-    if (const tl::optional<int> fd = openBeneath(folder, parts.join('/'), flags))
-        return Descriptor(*fd);
-    return openEachComponent(folder, parts, flags);
+    return openBelowBy(Way::KernelWhereItCan, folder, relative, flags);
 }
 
 Descriptor openBelowEachComponent(int folder, const QString &relative, int flags)
 {
-    const QList<QByteArray> parts = componentsOf(relative);
-    if (parts.isEmpty())
-        return Descriptor(::openat(folder, ".", flags | O_CLOEXEC));
-    if (climbs(parts))
-        return Descriptor();
-    return openEachComponent(folder, parts, flags);
+    return openBelowBy(Way::EachComponent, folder, relative, flags);
 }
 
 tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative)
