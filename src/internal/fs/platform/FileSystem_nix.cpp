@@ -106,14 +106,15 @@ bool setModificationTime(const QString &path, const timespec &time)
 // from a failed write.
 tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rangeCopy)
 {
-    if (length <= 0)
-        return {};
     while (length > 0) {
         const ssize_t copied = rangeCopy(in, out, size_t(length));
         if (copied <= 0)
             break;
         length -= copied;
     }
+    // No buffer is made for nothing left, nor from a length gone below zero.
+    if (length <= 0)
+        return {};
     std::vector<char> buffer(size_t(std::min<off_t>(length, off_t(COPY_CHUNK_SIZE))));
     while (length > 0) {
         const size_t wanted = size_t(std::min<off_t>(length, off_t(buffer.size())));
