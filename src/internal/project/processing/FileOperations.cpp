@@ -372,7 +372,8 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             placeOfFolder.insert(entry.relative, *created);
         } else {
             const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
-            const QString folderPlace = placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
+            const QString folderPlace =
+                placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
             files.append({entry.relative, entryRelative,
                           folderPlace.isEmpty() ? QString()
                                                 : Fs::join(folderPlace, entry.relative.mid(separator + 1))});

@@ -82,16 +82,16 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so
 // that the stamp of its new state is taken at the end of the run.
 void recordWrittenFile(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
-// Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
-// the destination folder and its ancestors are recorded too. The tree is listed and its files
-// opened through the source folder that find() opened, no link below it entered. A recorded file there that the user
-// changed is kept, its copy going to its side file (sideFileOf). The folders and links are made in
-// the order of the listing, the files then copied by the workers (one where folders of the
-// destination are one folder under two names, through links). A file that fails or is refused (a
-// link put in its place since the listing) is logged and skipped, and the copy goes on but fails;
-// a folder that cannot be created ends it, once the files listed before it are copied.
-// Links never lead out: one whose relative target, resolved in the source folder link by link,
-// stays inside it is recreated with the same target, any other is left out; once the tree is
+// Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly, the
+// destination folder and its ancestors are recorded too. The tree is listed and its files opened
+// through the source folder that find() opened, no link below it entered. A recorded file there
+// that the user changed is kept, its copy going to its side file (sideFileOf). The folders and
+// links are made in the order of the listing, the files then copied by the workers (one where
+// folders of the destination are one folder under two names, through links). A file that fails or
+// is refused (a link put in its place since the listing) is logged and skipped, and the copy goes
+// on but fails; a folder that cannot be created ends it, once the files listed before it are
+// copied. Links never lead out: one whose relative target, resolved in the source folder link by
+// link, stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
