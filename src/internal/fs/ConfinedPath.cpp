@@ -99,8 +99,30 @@ public:
 
     QList<QByteArray> names() const { return m_names; }
 
+    // The last name with the folder it was found in, once the walk found each folder there; the
+    // name itself may be missing.
+    tl::optional<FoundEntry> found()
+    {
+        if (m_missing)
+            return m_names.size() == int(m_folders.size()) + 1
+                       ? tl::make_optional(FoundEntry{reopened(folder()), m_names.last()})
+                       : tl::nullopt;
+        if (m_names.isEmpty())
+            return FoundEntry{reopened(m_root), QByteArrayLiteral(".")};
+        // A last name that the walk climbed back to was entered as a folder: its own folder is
+        // the one before it.
+        const bool entered = m_names.size() == int(m_folders.size());
+        const int at = entered ? int(m_folders.size()) - 2 : int(m_folders.size()) - 1;
+        return FoundEntry{reopened(at < 0 ? m_root : m_folders[size_t(at)].get()), m_names.last()};
+    }
+
 private:
     int folder() const { return m_folders.empty() ? m_root : m_folders.back().get(); }
+
+    static Descriptor reopened(int folder)
+    {
+        return Descriptor(::openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
 
     bool climb()
     {
@@ -219,6 +241,35 @@ tl::optional<QString> resolveInsideRoot(const QString &root, const QString &rela
         path += QFile::decodeName(name);
     }
     return path;
+}
+
+tl::optional<FoundEntry> findInsideRoot(const QString &root, const QString &relative)
+{
+    const QByteArray baseName = QFile::encodeName(QDir::cleanPath(root));
+    const Descriptor rootFolder(::open(baseName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    char canonical[PATH_MAX];
+    if (rootFolder.get() < 0 || !::realpath(baseName.constData(), canonical))
+        return tl::nullopt;
+    Walk walk(rootFolder.get(), QByteArray(canonical), baseName);
+    if (!walk.resolve(componentsOf(QFile::encodeName(relative)), LastLink::Followed))
+        return tl::nullopt;
+    tl::optional<FoundEntry> entry = walk.found();
+    if (entry && entry->folder.get() < 0)
+        return tl::nullopt;
+    return entry;
+}
+
+bool staysInsideFolder(int folder, const QString &relative)
+{
+    // Where the folder is now, for links that name it by an absolute path.
+    QByteArray canonical(PATH_MAX, Qt::Uninitialized);
+    const QByteArray self = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(folder);
+    const ssize_t size = ::readlink(self.constData(), canonical.data(), size_t(canonical.size()));
+    if (size <= 0 || size >= canonical.size())
+        return false;
+    canonical.truncate(int(size));
+    Walk walk(folder, canonical, canonical);
+    return walk.resolve(componentsOf(QFile::encodeName(relative)), LastLink::Followed);
 }
 
 } // namespace Fs

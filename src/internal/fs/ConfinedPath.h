@@ -48,4 +48,18 @@ enum class LastLink {
 // starts with the root as given.
 tl::optional<QString> resolveInsideRoot(const QString &root, const QString &relative, LastLink last);
 
+// An entry below a root, found as resolveInsideRoot walks (links on the way and at the end
+// followed while they stay in it): the folder that holds it, opened on the way, and its name there
+// (".", with the root itself, for the root), which may be missing.
+struct FoundEntry
+{
+    Descriptor folder;
+    QByteArray name;
+};
+// No value when the walk refuses the path or a folder on it is not there.
+tl::optional<FoundEntry> findInsideRoot(const QString &root, const QString &relative);
+// Whether `relative`, its links followed as resolveInsideRoot follows them, stays below the open
+// folder.
+bool staysInsideFolder(int folder, const QString &relative);
+
 } // namespace Fs

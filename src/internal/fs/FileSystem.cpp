@@ -3,6 +3,7 @@
 #include "Logging.h"
 #include "RegularFile.h"
 #include "SaveFile.h"
+#include "TreeBelow.h"
 #include "TreeRemoval.h"
 #include "Utils.h"
 #include "platform/FileSystem_nix.h"
@@ -310,6 +311,15 @@ bool FileSystem::removeFile(const QString &path) const
 tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QString &destination) const
 {
     return Private::copyFile(source, destination);
+}
+
+tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &relative,
+                                                    const QString &destination) const
+{
+    const Descriptor in = openBelow(folder, relative, Private::SOURCE_OPENING);
+    if (in.get() < 0)
+        return tl::make_unexpected(Private::sourceOpeningError(errno));
+    return Private::copyOpenedFile(in.get(), destination);
 }
 
 QDateTime FileSystem::getFileModificationTime(const QString &path) const

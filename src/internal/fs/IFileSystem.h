@@ -90,9 +90,14 @@ public:
     virtual bool removeFile(const QString &path) const = 0;
     // Creates or truncates the destination with the source's permissions and copies the content.
     // A source that is not a regular file, a link included (it is not followed), is refused
-    // without waiting on it; the holes of a sparse source stay holes.
+    // without waiting on it; the holes of a sparse source stay holes. A source changed while it
+    // is copied (cut short, grown, written) fails the copy with ReadFailed.
     virtual tl::expected<void, Error> copyFile(const QString &source,
                                                const QString &destination) const = 0;
+    // copyFile from `relative` below the open folder, no link followed on the way nor at its end
+    // (see Fs::openBelow): what is copied lies in the folder that was opened.
+    virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative,
+                                                    const QString &destination) const = 0;
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;

@@ -4,13 +4,16 @@
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +70,43 @@ bool sharingClone(int in, int out, dev_t, dev_t)
 bool refusedClone(int, int, dev_t, dev_t)
 {
     return false;
+}
+
+// A change another program makes to the source while its copy runs: once, as the system has
+// copied its first range.
+std::function<void()> changeOfSource;
+
+ssize_t rangeCopyThenChange(int in, int out, size_t length)
+{
+    const ssize_t copied = Fs::Private::copyRange(in, out, length);
+    if (changeOfSource)
+        std::exchange(changeOfSource, {})();
+    return copied;
+}
+
+constexpr qint64 HOLE = 1024 * 1024;
+constexpr int BLOCK = 64 * 1024;
+
+// Writes the blocks ("d" data, "h" hole) in order; a trailing hole is made by the size alone.
+bool writeSparse(const QString &file, const char *layout)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    qint64 at = 0;
+    for (const char *c = layout; *c; ++c) {
+        if (*c == 'd' && (!out.seek(at) || out.write(pattern(BLOCK)) != BLOCK))
+            return false;
+        at += *c == 'd' ? BLOCK : HOLE;
+    }
+    return out.resize(at);
+}
+
+bool writeAt(const QString &file, qint64 offset, const QByteArray &data, bool truncate)
+{
+    QFile out(file);
+    return out.open(truncate ? QIODevice::WriteOnly : QIODevice::ReadWrite) && out.seek(offset)
+           && out.write(data) == data.size();
 }
 
 } // namespace
@@ -201,6 +241,68 @@ private Q_SLOTS:
         QVERIFY2(copy.st_blocks <= source.st_blocks,
                  qPrintable(QStringLiteral("%1 blocks for %2").arg(copy.st_blocks).arg(source.st_blocks)));
         QVERIFY(Fakes::readFile(path("dst")) == Fakes::readFile(path("src")));
+    }
+
+    // The size is taken once, as the copy begins; the source changing meanwhile (saved in place,
+    // written past its end) fails the copy rather than give a copy of neither state.
+    void aSourceChangedDuringItsCopyFailsIt_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("change");
+        enum { Emptied, RewrittenShorter, GrownPastItsEnd, GrownInItsData, RewrittenInPlace };
+        QTest::newRow("emptied") << "dhd" << int(Emptied);
+        QTest::newRow("rewritten shorter") << "dhd" << int(RewrittenShorter);
+        QTest::newRow("grown past a trailing hole") << "dh" << int(GrownPastItsEnd);
+        QTest::newRow("grown in its data") << "dd" << int(GrownInItsData);
+        QTest::newRow("rewritten in place, same size") << "dhd" << int(RewrittenInPlace);
+    }
+
+    void aSourceChangedDuringItsCopyFailsIt()
+    {
+        QFETCH(QString, layout);
+        QFETCH(int, change);
+        const QString source = path("src");
+        QVERIFY(writeSparse(source, qPrintable(layout)));
+        const qint64 size = QFileInfo(source).size();
+        // The change moves the time forward whatever the clock's grain.
+        QVERIFY(m_fs.setFileModificationTime(source, QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)));
+        changeOfSource = [&] {
+            switch (change) {
+            case 0: QVERIFY(QFile(source).resize(0)); break;
+            case 1: QVERIFY(writeAt(source, 0, QByteArray(BLOCK + BLOCK / 2, 'n'), true)); break;
+            case 2: QVERIFY(writeAt(source, 2 * size, pattern(BLOCK), false)); break;
+            case 3: QVERIFY(writeAt(source, size, pattern(BLOCK), false)); break;
+            case 4: QVERIFY(writeAt(source, size - BLOCK, QByteArray(BLOCK, 'n'), false)); break;
+            }
+        };
+
+        QCOMPARE(errorOf(Fs::Private::copyFile(source, path("dst"), rangeCopyThenChange, refusedClone)),
+                 int(Fs::Error::ReadFailed));
+
+        QVERIFY(!changeOfSource);
+        // Nothing past the size taken is copied, nor padded up to it.
+        QVERIFY(QFileInfo(path("dst")).size() <= size);
+        QCOMPARE(Fakes::listTree(m_tmp->path()), (QStringList{"dst", "src"}));
+    }
+
+    void anUnchangedSparseSourceIsCopiedWhole_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("hole at the start") << "hd";
+        QTest::newRow("hole at the end") << "dh";
+        QTest::newRow("holes everywhere") << "hdhdhdh";
+        QTest::newRow("no hole") << "ddd";
+    }
+
+    void anUnchangedSparseSourceIsCopiedWhole()
+    {
+        QFETCH(QString, layout);
+        QVERIFY(writeSparse(path("src"), qPrintable(layout)));
+        const QStringList before = Fakes::snapshotTree(m_tmp->path());
+        changeOfSource = [] {};
+        QCOMPARE(errorOf(Fs::Private::copyFile(path("src"), path("dst"), rangeCopyThenChange, refusedClone)), -1);
+        QCOMPARE(Fakes::readFile(path("dst")), Fakes::readFile(path("src")));
+        QCOMPARE(Fakes::snapshotTree(m_tmp->path()).filter(QRegularExpression("^(?!dst )")), before);
     }
 
     void emptyCopyMarksAnEmptyDestinationChanged()

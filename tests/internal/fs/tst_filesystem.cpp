@@ -1,5 +1,6 @@
 #include <fs/FileSystem.h>
 #include <fs/SaveFile.h>
+#include <fs/TreeBelow.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -13,6 +14,7 @@
 #include <limits>
 
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using ReadResult = tl::expected<QByteArray, Fs::Error>;
@@ -408,6 +410,46 @@ private Q_SLOTS:
         QStringList names = QStringList(subdirs->toList());
         names.sort();
         QCOMPARE(names, (QStringList{path("in/a"), path("in/b"), path("in/l")}));
+    }
+
+    // Nothing but what lies in the open folder is reached: no link is followed, at the end or on
+    // the way, and ".." is refused; a hard link is the file itself. The kernel's way and the
+    // per-component one agree.
+    void copyBelowReachesOnlyWhatLiesInTheFolder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file") << "in/f" << -1;
+        QTest::newRow("file in a subfolder") << "in/s/f" << -1;
+        QTest::newRow("hard link") << "in/hard" << -1;
+        QTest::newRow("link at the end") << "in/l" << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("link in the middle, staying inside") << "in/m/f" << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("link in the middle, leading out") << "in/o/f" << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("'..' past the folder") << "in/../out/f" << int(Fs::Error::SourceNotFound);
+        QTest::newRow("'..' inside") << "in/s/../f" << int(Fs::Error::SourceNotFound);
+        QTest::newRow("pipe") << "in/p" << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("missing") << "in/none" << int(Fs::Error::SourceNotFound);
+    }
+
+    void copyBelowReachesOnlyWhatLiesInTheFolder()
+    {
+        QFETCH(QString, relative);
+        QFETCH(int, error);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"in/f", "in/s/f", "in/l -> ./f", "in/m -> ./s", "in/o -> ../out",
+                                                "in/p |", "out/f", "dst/"}));
+        QCOMPARE(::link(QFile::encodeName(path("out/f")).constData(), QFile::encodeName(path("in/hard")).constData()), 0);
+        const QStringList before = Fakes::snapshotTree(path("in"));
+        const Fs::Descriptor folder(::open(QFile::encodeName(path("in")).constData(), O_PATH | O_DIRECTORY));
+        const QString below = relative.mid(3);
+
+        const auto copied = m_fs.copyFileBelow(folder.get(), below, path("dst/f"));
+
+        QCOMPARE(copied ? -1 : int(copied.error()), error);
+        QCOMPARE(Fakes::readFile(path("dst/f")), copied ? Fakes::readFile(path(relative)) : QByteArray());
+        const int flags = O_RDONLY | O_NONBLOCK;
+        QCOMPARE(Fs::openBelowEachComponent(folder.get(), below, flags).get() >= 0,
+                 Fs::openBelow(folder.get(), below, flags).get() >= 0);
+        QCOMPARE(Fakes::snapshotTree(path("in")), before);
     }
 
     void touch()

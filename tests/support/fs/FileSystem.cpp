@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Fakes {
@@ -179,16 +181,37 @@ bool FileSystem::removeFile(const QString &path) const
     return !isReadOnly(path) && Fs::FileSystem::removeFile(path);
 }
 
+tl::optional<Fs::Error> FileSystem::copyFailure(const QString &source, const QString &destination) const
+{
+    if (m_copyError)
+        return m_copyError;
+    if (m_sourceCopyErrors.contains(absolute(source)))
+        return m_sourceCopyErrors.value(absolute(source));
+    if (isReadOnly(destination))
+        return Fs::Error::DestinationOpenFailed;
+    return tl::nullopt;
+}
+
 tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
                                                    const QString &destination) const
 {
-    if (m_copyError)
-        return tl::make_unexpected(*m_copyError);
-    if (m_sourceCopyErrors.contains(absolute(source)))
-        return tl::make_unexpected(m_sourceCopyErrors.value(absolute(source)));
-    if (isReadOnly(destination))
-        return tl::make_unexpected(Fs::Error::DestinationOpenFailed);
+    if (const tl::optional<Fs::Error> failure = copyFailure(source, destination))
+        return tl::make_unexpected(*failure);
     return Fs::FileSystem::copyFile(source, destination);
+}
+
+tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QString &relative,
+                                                        const QString &destination) const
+{
+    if (const tl::optional<Fs::Error> failure = copyFailure(pathBelow(folder, relative), destination))
+        return tl::make_unexpected(*failure);
+    return Fs::FileSystem::copyFileBelow(folder, relative, destination);
+}
+
+QString FileSystem::pathBelow(int folder, const QString &relative)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    return QDir::cleanPath(opened + QLatin1Char('/') + relative);
 }
 
 bool FileSystem::setFileModificationTime(const QString &path, const QDateTime &time) const

@@ -59,12 +59,19 @@ public:
     bool removeFile(const QString &path) const override;
     tl::expected<void, Fs::Error> copyFile(const QString &source,
                                            const QString &destination) const override;
+    // Fails as copyFile from the path that the folder has now.
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
+                                                const QString &destination) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
     bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;
     bool touch(const QString &path) override;
     bool rename(const QString &oldPath, const QString &newPath) override;
 
+    // Where the entry below the open folder is now.
+    static QString pathBelow(int folder, const QString &relative);
+
 private:
+    tl::optional<Fs::Error> copyFailure(const QString &source, const QString &destination) const;
     bool isReadOnly(const QString &path) const;
     void waitWhileHeld() const;
 

@@ -112,6 +112,9 @@ tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rang
             break;
         length -= copied;
     }
+    // No buffer is made for nothing left, nor from a length gone below zero.
+    if (length <= 0)
+        return {};
     std::vector<char> buffer(size_t(std::min<off_t>(length, off_t(COPY_CHUNK_SIZE))));
     while (length > 0) {
         const size_t wanted = size_t(std::min<off_t>(length, off_t(buffer.size())));
@@ -127,19 +130,28 @@ tl::expected<void, Error> copySpan(int in, int out, off_t length, RangeCopy rang
 
 // Copies only the input's data into an empty regular output, whose holes stay holes up to the
 // size: neither the range copy nor the buffer knows of holes, and a sparse disk image would be
-// written out whole.
+// written out whole. Nothing past the size is copied; a source that ends before it is a failed
+// read, never made up with zeros.
 tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCopy rangeCopy)
 {
     off_t offset = 0;
     while (offset < size) {
         off_t data = ::lseek(in, offset, SEEK_DATA);
-        if (data < 0 && errno == ENXIO)
+        if (data < 0 && errno == ENXIO) {
+            // No data up to the end: a hole as far as the size, or a source cut short.
+            struct stat status {};
+            if (::fstat(in, &status) != 0 || status.st_size < size)
+                return tl::make_unexpected(Error::ReadFailed);
+            break;
+        }
+        // Data written past the size since it was taken is not the copy's.
+        if (data >= size)
             break;
         // A file system that cannot tell its holes gives the rest as data.
         off_t hole = data < 0 ? size : ::lseek(in, data, SEEK_HOLE);
         if (data < 0)
             data = offset;
-        if (hole < 0 || hole > size)
+        if (hole <= data || hole > size)
             hole = size;
         if (::lseek(in, data, SEEK_SET) < 0 || ::lseek(out, data, SEEK_SET) < 0)
             return tl::make_unexpected(Error::ReadFailed);
@@ -152,6 +164,14 @@ tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCop
     if (offset < size && ::ftruncate(out, size) != 0)
         return tl::make_unexpected(Error::WriteFailed);
     return {};
+}
+
+// What tells a source changed while it was copied.
+bool changedSince(int fd, const struct stat &before)
+{
+    struct stat now {};
+    return ::fstat(fd, &now) != 0 || now.st_size != before.st_size
+           || now.st_mtim.tv_sec != before.st_mtim.tv_sec || now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
 }
 
 } // namespace
@@ -188,11 +208,22 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     // Opened without waiting, as a pipe would wait for a writer, and copied only when it is a
     // regular file. Nor is a link followed: the caller placed the source, and a link put there
     // since may lead anywhere.
-    const Descriptor in(openFile(source, O_RDONLY | O_NONBLOCK | O_NOFOLLOW));
+    const Descriptor in(openFile(source, SOURCE_OPENING));
     if (!in.isOpen())
-        return tl::make_unexpected(errno == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound);
+        return tl::make_unexpected(sourceOpeningError(errno));
+    return copyOpenedFile(in.get(), destination, rangeCopy, clone);
+}
+
+Error sourceOpeningError(int error)
+{
+    return error == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound;
+}
+
+tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
+                                         Clone clone)
+{
     struct stat sourceStatus {};
-    if (::fstat(in.get(), &sourceStatus) != 0)
+    if (::fstat(in, &sourceStatus) != 0)
         return tl::make_unexpected(Error::PermissionsFailed);
     if (!S_ISREG(sourceStatus.st_mode))
         return tl::make_unexpected(Error::SourceOpenFailed);
@@ -221,14 +252,17 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
     const off_t size = sourceStatus.st_size;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
     if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
-        const auto copied = copySpan(in.get(), out.get(), size, rangeCopy);
+        const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
-    } else if (size > 0 && !clone(in.get(), out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        const auto copied = copyKeepingHoles(in.get(), out.get(), size, rangeCopy);
+    } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
+        const auto copied = copyKeepingHoles(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
     }
+    // A file saved while it was copied gives a copy of neither state.
+    if (changedSince(in, sourceStatus))
+        return tl::make_unexpected(Error::ReadFailed);
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);
     return {};

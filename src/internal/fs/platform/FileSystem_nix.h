@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 // The file operations that need POSIX calls.
@@ -27,8 +28,17 @@ bool cloneContent(int in, int out, dev_t inDevice, dev_t outDevice);
 // destination. A new destination gets the source's permission bits; the destination must not be
 // the source itself, under any name. Only a regular source is copied (SourceOpenFailed for a
 // pipe, a device, a link, which is not followed), and neither end is waited on as it opens.
+// The source's size is taken once: a source that ends before it, or whose size or modification
+// time moved while it was copied, fails the copy (ReadFailed).
 tl::expected<void, Error> copyFile(const QString &source, const QString &destination,
                                    RangeCopy rangeCopy = copyRange, Clone clone = cloneContent);
+// How copyFile opens its source, and what a failure to open it is.
+constexpr int SOURCE_OPENING = O_RDONLY | O_NONBLOCK | O_NOFOLLOW;
+Error sourceOpeningError(int error);
+// copyFile from a source already opened (without waiting, as SOURCE_OPENING does), which it
+// reads from its start.
+tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
+                                         RangeCopy rangeCopy = copyRange, Clone clone = cloneContent);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

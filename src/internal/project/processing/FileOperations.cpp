@@ -2,6 +2,7 @@
 
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
+#include "private/AfterSourceCheck.h"
 #include "private/Links.h"
 #include "private/OnePassReplacement.h"
 #include "private/UserChanges.h"
@@ -9,6 +10,7 @@
 #include <project/Logging.h>
 
 #include <fs/RegularFile.h>
+#include <fs/TreeBelow.h>
 #include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
@@ -39,14 +41,14 @@ void clearLink(const QString &destination, const Fs::IFileSystem &fs)
         fs.removeFile(destination);
 }
 
-// A link of the copied tree: recreated when it stays inside the source folder. False when it is
-// left out.
-bool copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString &root,
+// A link of the copied tree, read through the tree's own folder: recreated when it stays inside
+// that folder. False when it is left out.
+bool copyLink(int tree, const QString &entry, const QString &shownPath, const QString &root,
               const QString &relative, const Fs::IFileSystem &fs)
 {
-    const QString path = entry.absoluteFilePath();
-    const tl::optional<QString> target = readLink(path);
-    if (!target || !linkStaysInside(sourceFolder, QDir(sourceFolder).relativeFilePath(path))) {
+    const QString path = Fs::join(shownPath, entry);
+    const tl::optional<QByteArray> target = Fs::readLinkBelow(tree, entry);
+    if (!target || target->isEmpty() || target->startsWith('/') || !Fs::staysInsideFolder(tree, entry)) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link leading out of the copied folder left out (%1)").arg(path);
         return false;
@@ -57,7 +59,7 @@ bool copyLink(const QFileInfo &entry, const QString &sourceFolder, const QString
     const QString &destination = *placed;
     if (QFileInfo(destination).isSymLink() || QFileInfo(destination).isFile())
         fs.removeFile(destination);
-    if (!makeLink(*target, destination)) {
+    if (!makeLink(QFile::decodeName(*target), destination)) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link creation failed (%1 => %2)").arg(path, destination);
         return false;
@@ -92,33 +94,42 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     return kept;
 }
 
+// A file to copy, to be opened below a folder opened where its check found it.
+struct OpenedSource
+{
+    int folder;
+    QString relative;
+    // What the logs name.
+    QString path;
+};
+
 // The copy to a destination already placed inside the project.
-bool copyToPlace(const QString &from, const QString &sourcePath, const QString &destination,
-                 const Fs::IFileSystem &fs)
+bool copyToPlace(const OpenedSource &from, const QString &destination, const Fs::IFileSystem &fs)
 {
     clearLink(destination, fs);
-    const auto copied = fs.copyFile(from, destination);
+    const auto copied = fs.copyFileBelow(from.folder, from.relative, destination);
     if (!copied) {
         qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::mapCopyError(copied.error()), sourcePath, destination);
+                                    .arg(Fs::mapCopyError(copied.error()), from.path, destination);
         return false;
     }
     markModifiedNow(destination);
     return true;
 }
 
-// The copy of a source already placed: the destination is placed here.
-bool copyPlacedSource(const QString &from, const QString &sourcePath, const QString &root,
-                      const QString &relative, const Fs::IFileSystem &fs)
+// The copy of a source already found: the destination is placed here.
+bool copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
+                     const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
     if (!placed)
         return false;
-    return copyToPlace(from, sourcePath, *placed, fs);
+    return copyToPlace(from, *placed, fs);
 }
 
 struct FileToCopy
 {
+    // Below the copied folder.
     QString source;
     QString relative;
     // Where the file goes when its folder was placed in this copy; else placed when it is copied.
@@ -140,9 +151,10 @@ bool divertUserChange(FileToCopy &file, const QString &root, const FileList &lis
     return true;
 }
 
-// Copies the files on the workers and records those copied in their order; false when one failed.
-bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &list,
-               const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
+// Copies the files of the opened tree on the workers and records those copied in their order;
+// false when one failed.
+bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &files, const QString &root,
+               FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
     QVector<FileToCopy> written = files;
     std::vector<char> copied(size_t(files.size()), 0);
@@ -152,9 +164,9 @@ bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &
         const FileToCopy &file = written[index];
         if (!copied[size_t(index)])
             return;
-        copied[size_t(index)] = file.destination.isEmpty()
-            ? copyPlacedSource(file.source, file.source, root, file.relative, fs)
-            : copyToPlace(file.source, file.source, file.destination, fs);
+        const OpenedSource from{tree, file.source, Fs::join(shownPath, file.source)};
+        copied[size_t(index)] = file.destination.isEmpty() ? copyFoundSource(from, root, file.relative, fs)
+                                                           : copyToPlace(from, file.destination, fs);
     });
     bool complete = true;
     for (int i = 0; i < written.size(); ++i) {
@@ -195,19 +207,30 @@ CopySource CopySource::within(const QString &folder, const QString &path)
     return CopySource(folder, QDir(folder).relativeFilePath(path));
 }
 
-tl::optional<QString> CopySource::place(const char *operation) const
+tl::optional<Fs::FoundEntry> CopySource::find(const char *operation) const
 {
-    // The copy opens its source without following a link, so the path's own is followed here.
     if (m_folder.isEmpty()) {
+        // The copy opens its source without following a link, so the path's own is followed here.
         const QString target = QFileInfo(m_path).canonicalFilePath();
-        return target.isEmpty() ? m_path : target;
+        const QFileInfo placed(target.isEmpty() ? m_path : target);
+        Fs::Descriptor folder(::open(QFile::encodeName(placed.absolutePath()).constData(),
+                                     O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (folder.get() < 0) {
+            qCWarning(log_cat).noquote() << QStringLiteral("Source isn't found (%1)").arg(m_path);
+            return tl::nullopt;
+        }
+        return Fs::FoundEntry{std::move(folder), QFile::encodeName(placed.fileName())};
     }
-    tl::optional<QString> placed = Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed);
-    if (!placed)
+    tl::optional<Fs::FoundEntry> found = Fs::findInsideRoot(m_folder, m_relative);
+    if (found)
+        return found;
+    if (Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed))
+        qCWarning(log_cat).noquote() << QStringLiteral("Source isn't found (%1)").arg(m_path);
+    else
         qCWarning(log_cat).noquote()
             << QStringLiteral("%1 refused: the source \"%2\" leads out of the folder \"%3\" through a link")
                    .arg(QLatin1String(operation), m_relative, m_folder);
-    return placed;
+    return tl::nullopt;
 }
 
 tl::optional<QByteArray> readExistingFile(const QString &path)
@@ -259,8 +282,12 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 bool copyFile(const CopySource &source, const QString &root, const QString &relative,
               const Fs::IFileSystem &fs)
 {
-    const tl::optional<QString> from = source.place("copyFile");
-    return from && copyPlacedSource(*from, source.path(), root, relative, fs);
+    const tl::optional<Fs::FoundEntry> found = source.find("copyFile");
+    if (!found)
+        return false;
+    afterSourceCheck();
+    return copyFoundSource({found->folder.get(), QFile::decodeName(found->name), source.path()}, root,
+                           relative, fs);
 }
 
 bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
@@ -289,8 +316,17 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
         return false;
     }
-    if (!source.place("copyDirectory"))
+    const tl::optional<Fs::FoundEntry> found = source.find("copyDirectory");
+    if (!found)
         return false;
+    afterSourceCheck();
+    // Listed and read through the folder the check opened, whatever its path leads to by now.
+    const Fs::Descriptor tree =
+        Fs::openBelow(found->folder.get(), QFile::decodeName(found->name), O_PATH | O_DIRECTORY);
+    if (tree.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
+        return false;
+    }
     const tl::optional<QString> destination =
         placeInsideRoot(root, relative, Fs::LastLink::Followed, "copyDirectory");
     if (!destination)
@@ -305,7 +341,6 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         list.addRecursively(relative, tag);
         list.addOsRecursively(relative, os);
     }
-    const QDir sourceDir(folder);
     bool complete = true;
     bool foldersMade = true;
     QStringList links;
@@ -316,15 +351,15 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     bool foldersAliased = false;
     // Each source folder with the place its copy was given, checked for links once: its files go
     // there, and only their own names are looked at again, as the copy clears a link there.
-    QHash<QString, QString> placeOfFolder{{sourceDir.absolutePath(), *destination}};
-    for (const QFileInfo &entry : fs.getDirsAndFilesRecursive(folder, filter)) {
-        const QString entryRelative = Fs::join(relative, sourceDir.relativeFilePath(entry.absoluteFilePath()));
-        if (entry.isSymLink()) {
-            if (copyLink(entry, sourceDir.absolutePath(), root, entryRelative, fs))
+    QHash<QString, QString> placeOfFolder{{QString(), *destination}};
+    for (const Fs::TreeEntry &entry : Fs::listTreeBelow(tree.get(), folder, filter)) {
+        const QString entryRelative = Fs::join(relative, entry.relative);
+        if (entry.kind == Fs::TreeEntry::Kind::Link) {
+            if (copyLink(tree.get(), entry.relative, folder, root, entryRelative, fs))
                 links << entryRelative;
             else
                 complete = false;
-        } else if (entry.isDir()) {
+        } else if (entry.kind == Fs::TreeEntry::Kind::Folder) {
             const tl::optional<QString> created =
                 placeInsideRoot(root, entryRelative, Fs::LastLink::Followed, "copyDirectory");
             if (!created || !fs.mkDir(*created)) {
@@ -334,14 +369,18 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             recordCopy(list, entryRelative, tag, os);
             foldersAliased = foldersAliased || placedFolders.contains(*created);
             placedFolders.insert(*created);
-            placeOfFolder.insert(entry.absoluteFilePath(), *created);
+            placeOfFolder.insert(entry.relative, *created);
         } else {
-            const QString folderPlace = placeOfFolder.value(entry.absolutePath());
-            files.append({entry.absoluteFilePath(), entryRelative,
-                          folderPlace.isEmpty() ? QString() : Fs::join(folderPlace, entry.fileName())});
+            const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
+            const QString folderPlace =
+                placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
+            files.append({entry.relative, entryRelative,
+                          folderPlace.isEmpty() ? QString()
+                                                : Fs::join(folderPlace, entry.relative.mid(separator + 1))});
         }
     }
-    complete = copyFiles(files, root, list, tag, fs, os, foldersAliased ? 1 : workers) && complete;
+    complete = copyFiles(tree.get(), folder, files, root, list, tag, fs, os, foldersAliased ? 1 : workers)
+               && complete;
     if (!foldersMade)
         return false;
     return (links.isEmpty() || keepLinksInside(links, root, list, tag, fs, os)) && complete;

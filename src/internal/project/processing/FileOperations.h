@@ -2,6 +2,7 @@
 
 #include <project/FileList.h>
 
+#include <fs/ConfinedPath.h>
 #include <fs/IFileSystem.h>
 #include <utils/OsType.h>
 
@@ -25,8 +26,9 @@ namespace Pr::Private {
 
 // A file or folder that a copy reads. Given with the folder it is copied from (an SDK, a template,
 // a demo or a pack), it stays in that folder on disk: a source that a link on its way, at any
-// level, leads out of it is refused, and so is its copy. A path alone is taken as it is, links
-// followed.
+// level, leads out of it is refused, and so is its copy. What is checked is what is read: the copy
+// reads through the folders the check opened, never through the path again. A path alone is taken
+// as it is, links followed.
 class CopySource
 {
 public:
@@ -36,13 +38,15 @@ public:
     // A path of the folder given whole, as the folder's layout names it.
     static CopySource within(const QString &folder, const QString &path);
 
-    // The absolute path.
+    // The absolute path, as the logs and filters name it.
     const QString &path() const { return m_path; }
     // The folder it is copied from; empty for a path alone.
     const QString &folder() const { return m_folder; }
-    // The path with the links on its way followed while they stay in the folder; nothing, with a
-    // warning naming the operation, when one leads out.
-    tl::optional<QString> place(const char *operation) const;
+    // Where the copy reads it: the folder holding it, opened from the folder it is copied from one
+    // component at a time, links on the way followed while they stay in that folder, and its name
+    // there. Nothing, with a warning naming the operation, when a link leads out or a folder on
+    // the way is missing.
+    tl::optional<Fs::FoundEntry> find(const char *operation) const;
 
 private:
     QString m_path;
@@ -78,15 +82,16 @@ void recordCopy(FileList &list, const QString &relative, const QString &tag, Uti
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so
 // that the stamp of its new state is taken at the end of the run.
 void recordWrittenFile(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
-// Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly,
-// the destination folder and its ancestors are recorded too. A recorded file there that the user
-// changed is kept, its copy going to its side file (sideFileOf). The folders and links are made in
-// the order of the listing, the files then copied by the workers (one where folders of the
-// destination are one folder under two names, through links). A file that fails or is refused (a
-// link put in its place since the listing) is logged and skipped, and the copy goes on but fails;
-// a folder that cannot be created ends it, once the files listed before it are copied.
-// Links never lead out: one whose relative target, resolved in the source folder link by link,
-// stays inside it is recreated with the same target, any other is left out; once the tree is
+// Copies the folder's tree, hidden entries included, recording each entry; unless contentOnly, the
+// destination folder and its ancestors are recorded too. The tree is listed and its files opened
+// through the source folder that find() opened, no link below it entered. A recorded file there
+// that the user changed is kept, its copy going to its side file (sideFileOf). The folders and
+// links are made in the order of the listing, the files then copied by the workers (one where
+// folders of the destination are one folder under two names, through links). A file that fails or
+// is refused (a link put in its place since the listing) is logged and skipped, and the copy goes
+// on but fails; a folder that cannot be created ends it, once the files listed before it are
+// copied. Links never lead out: one whose relative target, resolved in the source folder link by
+// link, stays inside it is recreated with the same target, any other is left out; once the tree is
 // copied, every link the list records that leads out of the project on disk is removed.
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,

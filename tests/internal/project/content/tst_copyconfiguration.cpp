@@ -269,6 +269,11 @@ private Q_SLOTS:
         QTest::newRow("link out in a copied folder")
             << QStringList{"folder/docs/a", "folder/docs/key -> ../../outside/key"}
             << QByteArray("<dir>docs</dir>") << QStringList{"docs/", "docs/a", "next"} << 1;
+        // The copy reads where the check went: through the link to "x/y", then up to "x".
+        QTest::newRow("folder named through a link and '..'")
+            << QStringList{"folder/x/y/", "folder/a -> ./x/y", "folder/x/docs/f", "folder/docs -> ../outside"}
+            << QByteArray("<create_dir>docs</create_dir><dir>a/../docs</dir>")
+            << QStringList{"docs/", "docs/f", "next"} << 0;
         QTest::newRow("link staying inside")
             << QStringList{"folder/real.txt", "folder/licence.txt -> ./real.txt"}
             << QByteArray("<license>licence.txt</license>") << QStringList{"licence.txt", "next"} << 0;

@@ -200,6 +200,12 @@ private Q_SLOTS:
             << QStringList{"demo/bin -> ../outside"} << demoFolder << QStringList{"bin/"} << 1;
         QTest::newRow("SDK file as a link leading out")
             << QStringList{"sdk/bin/app_x64 -> ../../outside/secret"} << file << QStringList{"bin/"} << 1;
+        // The copy reads where the check went: through the link to "x/y", then up to "x".
+        CustomTask afterLink = demoFolder;
+        afterLink.srcPath = "a/../bin";
+        QTest::newRow("demo folder named through a link and '..'")
+            << QStringList{"demo/x/y/", "demo/a -> ./x/y", "demo/x/bin/real", "demo/bin -> ../outside"}
+            << afterLink << QStringList{"bin/", "bin/real"} << 0;
         QTest::newRow("demo file as a link staying inside")
             << QStringList{"demo/bin/real", "demo/bin/app_x64 -> ./real"} << demoFile
             << QStringList{"bin/", "bin/app_x64"} << 0;

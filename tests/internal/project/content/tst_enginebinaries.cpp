@@ -6,6 +6,7 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +255,30 @@ private Q_SLOTS:
 
         QCOMPARE(BuilderCalls::lines(recorder, tree.path()), calls);
         QCOMPARE(log.texts(QtWarningMsg, "Project"), warnings);
+    }
+
+    // Copied for real: the dependency is read where its check went, through the link to "x/y"
+    // and up to "x", not at its path cleaned as text, whose "extra" leads out of the SDK.
+    void dependencyIsReadWhereItWasFound()
+    {
+        const SdkTree tree;
+        QVERIFY(tree.isValid());
+        QTemporaryDir parent;
+        QVERIFY(Fakes::makeTree(parent.path(), {"outside/secret", "project/"}));
+        QVERIFY(Fakes::makeTree(tree.path(), {"bin/x/y/", "bin/a -> ./x/y", "bin/x/extra/data.bin",
+                                              "bin/extra -> " + parent.filePath("outside")}));
+        const QStringList outside = Fakes::snapshotTree(parent.filePath("outside"));
+        Pr::Private::ProjectProcessingTask task(parent.filePath("project"),
+                                                std::make_unique<Pr::Private::FileList>(), m_project.fs,
+                                                Utils::OsType::Linux, false);
+        Pr::Private::appendCopyDependency(task, configOf(AppApi::Cpp_CMake, Precision::Float), tree.sdk(),
+                                          Pr::Dependency{"bin/a/../extra", Utils::OsType::Cross, Precision::Both, {}});
+
+        QCOMPARE(BuilderCalls::runWithin(task, parent.path()), 0);
+
+        QCOMPARE(Fakes::listTree(parent.filePath("project")), (QStringList{"bin/", "bin/extra/", "bin/extra/data.bin"}));
+        QCOMPARE(Fakes::readFile(parent.filePath("project/bin/extra/data.bin")), QByteArray("bin/x/extra/data.bin"));
+        QCOMPARE(Fakes::snapshotTree(parent.filePath("outside")), outside);
     }
 
     void brakmorBinary_data()

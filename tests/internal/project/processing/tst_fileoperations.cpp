@@ -1,4 +1,5 @@
 #include <project/processing/FileOperations.h>
+#include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/Links.h>
@@ -16,6 +17,8 @@
 #include <functional>
 #include <future>
 #include <memory>
+
+#include <unistd.h>
 
 using Pr::Private::FileList;
 using Utils::OsType;
@@ -55,6 +58,18 @@ QStringList linksShown(const QString &root)
     return entries;
 }
 
+// "path=content" of each file below the root, in name order; makeTree gives each file its own
+// path as content, which tells where a copy came from.
+QStringList contentsOf(const QString &root)
+{
+    QStringList lines;
+    for (const QString &entry : Fakes::listTree(root)) {
+        if (!entry.endsWith('/'))
+            lines << entry + '=' + QString::fromUtf8(Fakes::readFile(QDir(root).filePath(entry)));
+    }
+    return lines;
+}
+
 // What a copy subtask does: the copy, then its record; false when it failed.
 template <class Copy>
 bool copyAndRecord(const Pr::Private::CopySource &source, const QString &root, const QString &relative,
@@ -80,11 +95,13 @@ public:
     {
     }
 
-    tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
+                                                const QString &destination) const override
     {
+        const QString source = pathBelow(folder, relative);
         if (source == m_swapped && (!QFile::remove(source) || !QFile::link(m_target, source)))
             return tl::make_unexpected(Fs::Error::SourceNotFound);
-        return Fakes::FileSystem::copyFile(source, destination);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destination);
     }
 
 private:
@@ -365,6 +382,72 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "default").filter("Copying failed").size(), 1);
         QCOMPARE(Fakes::listTree(root()), folder ? QStringList({"d/", "d/b"}) : QStringList());
         QCOMPARE(records(list), folder ? QStringList({"d t L", "d/b t L"}) : QStringList());
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+    }
+
+    // What a source given with its folder names is found one component at a time from that folder,
+    // and the copy reads what was found there: never the path cleaned as text, nor a folder on it
+    // swapped for a link since.
+    void aSourceIsReadWhereItWasFound_data()
+    {
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList afterLink{"sdk/x/y/", "sdk/a -> ./x/y", "sdk/x/b/f", "outside/f", "sdk/b -> ../outside"};
+        const QStringList deep{"sdk/s/t/f", "outside/t/f"};
+        for (const bool folder : {true, false}) {
+            const auto row = [folder](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, folder ? "folder" : "file");
+            };
+            const QString f = folder ? QString() : QStringLiteral("/f");
+            row("'..' after a link") << afterLink << "a/../b" + f << false << folder
+                                     << QStringList{"d/f=sdk/x/b/f"};
+            row("'..' past the folder") << afterLink << "x/../../outside" + f << false << folder
+                                        << QStringList{};
+            row("a link in the middle staying inside")
+                << QStringList{"sdk/x/b/f", "sdk/m -> ./x"} << "m/b" + f << false << folder
+                << QStringList{"d/f=sdk/x/b/f"};
+            row("a link in the middle leading out")
+                << QStringList{"outside/b/f", "sdk/m -> ../outside"} << "m/b" + f << false << folder
+                << QStringList{};
+            row("a folder swapped for a link between check and open")
+                << deep << "s/t" + f << true << folder << QStringList{"d/f=sdk/s/t/f"};
+            row("a hard link") << QStringList{"outside/f", "sdk/h/"} << "h" + f << false << folder
+                               << QStringList{"d/f=outside/f"};
+        }
+    }
+
+    void aSourceIsReadWhereItWasFound()
+    {
+        QFETCH(QStringList, tree);
+        QFETCH(QString, relative);
+        QFETCH(bool, swapped);
+        QFETCH(bool, folder);
+        QFETCH(QStringList, expected);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree + QStringList{"project/d/"}));
+        if (relative.startsWith("h"))
+            QCOMPARE(::link(QFile::encodeName(path("outside/f")).constData(),
+                            QFile::encodeName(path("sdk/h/f")).constData()), 0);
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+        if (swapped) {
+            Pr::Private::setAfterSourceCheck([this] {
+                QVERIFY(QDir().rename(path("sdk/s"), path("sdk/s.old")));
+                QVERIFY(QFile::link(path("outside"), path("sdk/s")));
+            });
+        }
+        FileList list;
+
+        const Pr::Private::CopySource source(path("sdk"), relative);
+        const bool copied = folder ? Pr::Private::copyDirectory(source, root(), "d", list, TAG, m_fs, {}, false,
+                                                                OsType::Linux, 1)
+                                   : Pr::Private::copyFile(source, root(), "d/f", m_fs);
+        Pr::Private::setAfterSourceCheck({});
+
+        QCOMPARE(copied, !expected.isEmpty());
+        QCOMPARE(contentsOf(root()), expected);
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
     }
 

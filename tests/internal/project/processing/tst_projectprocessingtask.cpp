@@ -119,8 +119,10 @@ public:
     {
     }
 
-    tl::expected<void, Fs::Error> copyFile(const QString &source, const QString &destination) const override
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
+                                                const QString &destination) const override
     {
+        const QString source = pathBelow(folder, relative);
         if (source == m_gated) {
             m_begun.release();
             m_gate.started.release();
@@ -130,7 +132,7 @@ public:
             m_begun.release();
             passGate();
         }
-        return Fakes::FileSystem::copyFile(source, destination);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destination);
     }
 
 private:
