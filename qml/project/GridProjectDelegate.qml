@@ -29,8 +29,9 @@ BaseDelegate {
         objectName: "thumbnail"
         width: parent.width
         height: 144
-        source: card.row ? card.row.thumbnail : ""
-        // Decoded at the card's size, never at the picture's own.
+        // From the project's folder: decoded only as a PNG of a bounded size, then brought to the
+        // card's.
+        source: card.row ? Js.Pictures.checked(card.row.thumbnail) : ""
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.project 1.0 as Pr
 import com.brakmor.theme 1.0 as Theme
 import "../notifications/NotifyUtils.js" as NotifyUtils
@@ -71,8 +72,9 @@ ListView {
                     width: 80
                     height: parent.height
                     fillMode: Image.PreserveAspectFit
-                    source: model.image
-                    // A picture from the SDK's folder may be of any size: it is decoded at its place's.
+                    // From the SDK's folder: decoded only as a PNG of a bounded size, then brought to
+                    // its place's.
+                    source: Js.Pictures.checked(model.image)
                     sourceSize: Qt.size(width, height)
                     asynchronous: true
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The samples packs of one SDK as cards, by name. A pack shows while it has a project or the web
@@ -39,8 +40,9 @@ Flow {
                 anchors.right: parent.right
                 height: 100
                 fillMode: Image.PreserveAspectCrop
-                source: model.cardImage
-                // A picture from the SDK's folder may be of any size: it is decoded at the card's.
+                // From a downloaded pack: decoded only as a PNG of a bounded size, then brought to the
+                // card's.
+                source: Js.Pictures.checked(model.cardImage)
                 sourceSize: Qt.size(width, height)
                 asynchronous: true
             }

@@ -205,8 +205,9 @@ FocusScope {
                                 width: 80
                                 height: parent.height
                                 fillMode: Image.PreserveAspectFit
-                                source: model.thumbnail
-                                // Decoded at its place's size, never at the picture's own.
+                                // Decoded only as a PNG of a bounded size, then brought to its
+                                // place's.
+                                source: Js.Pictures.checked(model.thumbnail)
                                 sourceSize: Qt.size(width, height)
                                 asynchronous: true
                             }

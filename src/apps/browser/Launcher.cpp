@@ -35,6 +35,7 @@
 #include <config/ConfigFile.h>
 #include <config/Settings.h>
 #include <fs/FileSystem.h>
+#include <fs/PictureProvider.h>
 #include <fs/QmlRegistration.h>
 #include <fs/Utils.h>
 #include <navigation/NavigationService.h>
@@ -390,6 +391,7 @@ int Launcher::exec()
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImportPath(QStringLiteral(":/qml/imports"));
     m_engine->addImportPath(QStringLiteral(":/log"));
+    Fs::addPictureProvider(*m_engine);
     applyApplicationStyle();
     app.setQmlEngine(m_engine.get());
     m_engine->load(MAIN_QML);

@@ -18,10 +18,11 @@ constexpr qint64 READ_CHUNK_SIZE = 1 << 20;
 
 } // namespace
 
-tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize)
+tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize, LinkAtEnd linkAtEnd)
 {
     // Without blocking: opening a pipe for reading would wait for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (linkAtEnd == LinkAtEnd::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0)
         return tl::make_unexpected(errno == ENOENT ? Error::SourceNotFound : Error::SourceOpenFailed);
     QFile file;

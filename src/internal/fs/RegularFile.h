@@ -9,9 +9,14 @@
 
 namespace Fs {
 
-// The whole content of a regular file, links followed. Anything else (a pipe, a device, a socket,
-// a folder) is refused without waiting on it (SourceOpenFailed), and so is a file larger than
-// maxSize bytes (ReadFailed), which is never read in full.
-tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize);
+// Whether a link in the last component of a path is followed to the file it names.
+enum class LinkAtEnd : quint8 { Follow, Refuse };
+
+// The whole content of a regular file, a link in the last component followed unless refused.
+// Anything else (a pipe, a device, a socket, a folder, a refused link) is refused without waiting
+// on it (SourceOpenFailed), and so is a file larger than maxSize bytes (ReadFailed), which is never
+// read in full.
+tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize,
+                                                LinkAtEnd linkAtEnd = LinkAtEnd::Follow);
 
 } // namespace Fs

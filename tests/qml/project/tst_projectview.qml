@@ -315,12 +315,16 @@ Item {
                 compare(stage.shown[0], "2|No suitable SDKs|You have no suitable SDKs to upgrade project")
         }
 
-        // A project's own picture may be of any size: it is decoded at the card's.
-        function test_theThumbnailIsDecodedAtTheCardsSize(data) {
+        // A project's own picture is read and decoded by the picture provider, which shows only a
+        // small PNG, at the card's size.
+        function test_theThumbnailIsDecodedByThePictureProvider(data) {
             verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
-            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            verify(Bro.Driver.addPicturedProject("Game", "gantry-linux", "2.19.0", 56) !== "")
             var page = makePage(data, false)
             var thumbnail = findChild(findDelegate(page, "projectCard"), "thumbnail")
+            compare(String(thumbnail.source),
+                    "image://picture/file://" + Bro.Driver.path("projects/Game/.thumbnails/world_preview/world.png"))
+            tryCompare(thumbnail, "status", Image.Ready)
             compare(thumbnail.sourceSize.width, thumbnail.width)
             compare(thumbnail.sourceSize.height, thumbnail.height)
         }

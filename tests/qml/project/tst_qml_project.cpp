@@ -79,6 +79,20 @@ public:
             {{osNamed(os), Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, files,
             [&plugins](Pr::Project &project) { project.settings.plugins = plugins; }));
     }
+    // The same on Linux with a 64 by 32 picture of its world "world".
+    Q_INVOKABLE QString addPicturedProject(const QString &name, const QString &sdkId, const QString &version,
+                                           int internalVersion)
+    {
+        const QString folder = m_fixture.path(QStringLiteral("projects/") + name);
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        if (!QDir().mkpath(folder + QStringLiteral("/.thumbnails/world_preview"))
+            || !picture.save(folder + QStringLiteral("/.thumbnails/world_preview/world.png"), "PNG"))
+            return {};
+        return registered(m_fixture.writeProject(
+            folder, name, {{Utils::OsType::Linux, Fakes::sdkOf(sdkId, version, quint16(internalVersion))}}, {}, {},
+            [](Pr::Project &project) { project.settings.defaultWorld = QStringLiteral("world"); }));
+    }
     // The same made from the app template with C++ and CMake, and from the catalogue template's
     // version when one is named.
     Q_INVOKABLE QString addTemplateProject(const QString &name, const QString &sdkId, const QString &version,

@@ -109,12 +109,15 @@ Item {
             })
         }
 
-        // A section's picture comes from the SDK's folder and may be of any size.
-        function test_sectionPicturesAreDecodedAtTheirPlacesSize() {
+        // A section's picture comes from the SDK's folder: the picture provider reads and decodes
+        // it, only as a small PNG, at its place's size.
+        function test_sectionPicturesAreDecodedByThePictureProvider() {
             var page = createTemporaryObject(cppComponent, stage)
             waitForRendering(page)
             var picture = findChild(findChild(page, "sectionHeader_basics"), "sectionImage")
             verify(picture !== null)
+            verify(String(picture.source).indexOf("image://picture/file:///") === 0, String(picture.source))
+            tryCompare(picture, "status", Image.Ready)
             compare(picture.sourceSize, Qt.size(picture.width, picture.height))
         }
 

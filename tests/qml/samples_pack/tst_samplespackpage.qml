@@ -242,9 +242,9 @@ Item {
             dialog.close()
         }
 
-        // A pack's pictures come from the SDK's folder and may be of any size: each is decoded at
-        // its place's size.
-        function test_picturesAreDecodedAtTheirPlacesSize() {
+        // A pack's pictures come from a downloaded folder: the picture provider reads and decodes
+        // each, only as a small PNG, at its place's size.
+        function test_picturesAreDecodedByThePictureProvider() {
             verify(Bro.Driver.offer())
             var grid = createTemporaryObject(gridComponent, stage, { sdkId: stage.sdkA })
             var card = findChild(grid, "packCard_" + packKey(stage.sdkA))
@@ -252,6 +252,8 @@ Item {
             var pictures = [findChild(card, "packImage"), findChild(openView(stage.sdkA), "categoryImage_render")]
             pictures.forEach(function (picture) {
                 verify(picture !== null)
+                verify(String(picture.source).indexOf("image://picture/file:///") === 0, String(picture.source))
+                tryCompare(picture, "status", Image.Ready)
                 compare(picture.sourceSize, Qt.size(picture.width, picture.height))
             })
         }

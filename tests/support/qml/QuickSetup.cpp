@@ -1,5 +1,6 @@
 #include "QuickSetup.h"
 
+#include <fs/PictureProvider.h>
 #include <qtextras/qmlutils/FileDialogWrapper.h>
 #include <ui/ApplicationFonts.h>
 #include <ui/ApplicationStyle.h>
@@ -28,6 +29,7 @@ void QuickSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral(":/"));
     engine->addImportPath(QStringLiteral(":/qml/imports"));
+    Fs::addPictureProvider(*engine);
     connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &errors) {
         for (const QQmlError &error : errors)
             warnings_ << error.toString();

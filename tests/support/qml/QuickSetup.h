@@ -12,7 +12,7 @@
 namespace Fakes {
 
 // Gives a Qt Quick test what the program gives its window: the fonts, the style, the import paths
-// of the resources and FileDialogWrapper, and the context property "Translations". Every QML error or warning that an engine reports is
+// of the resources, the picture provider and FileDialogWrapper, and the context property "Translations". Every QML error or warning that an engine reports is
 // kept, and runQuickTests fails when there was one. Subclasses register their stand-in singletons.
 class QuickSetup : public QObject
 {

@@ -9,7 +9,6 @@
 //   "find demo -name '*.csproj' -print -quit", which finds none and so walks it all.
 // The tools run as processes, so their figures include a process start.
 
-#include "HostilePictures.h"
 #include "ProjectRecords.h"
 
 #include <browser/app/project/private/AppApiFilterModel.h>
@@ -17,6 +16,7 @@
 #include <browser/app/project/private/ProjectModel.h>
 
 #include <fakes/fs/FileTree.h>
+#include <fakes/fs/HostilePictures.h>
 #include <fakes/qtextras/FakeTimer.h>
 #include <fakes/sdktree/SdkTree.h>
 
@@ -71,7 +71,7 @@ double fill(App::Private::ProjectModel &model, const QString &root, int count)
 
 int projectList(const QString &root)
 {
-    const QByteArray picture = HostilePictures::png(QSize(8, 8));
+    const QByteArray picture = Fakes::HostilePictures::png(QSize(8, 8));
     for (int i = 0; i < PROJECTS; ++i) {
         if (!Fakes::writeFile(QStringLiteral("%1/p%2/.thumbnails/world_preview/world.png").arg(root).arg(i), picture))
             return 1;
@@ -111,9 +111,9 @@ int projectList(const QString &root)
 int hostilePictures(const QString &root)
 {
     const QByteArray pictures[] = {
-        HostilePictures::svg(16000, 2000),
-        HostilePictures::iconAround(HostilePictures::png(QSize(16000, 16000))),
-        HostilePictures::png(QSize(16000, 16000)),
+        Fakes::HostilePictures::svg(16000, 2000),
+        Fakes::HostilePictures::iconAround(Fakes::HostilePictures::png(QSize(16000, 16000))),
+        Fakes::HostilePictures::png(QSize(16000, 16000)),
     };
     for (int i = 0; i < HOSTILE_PROJECTS; ++i) {
         for (const char *folder : {".thumbnails/world_preview", "data/.thumbnails"}) {

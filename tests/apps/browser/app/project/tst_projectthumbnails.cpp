@@ -1,10 +1,10 @@
 // The world's picture of a project row, looked for in the project folder at every refresh.
-#include "HostilePictures.h"
 #include "ProjectRecords.h"
 
 #include <browser/app/project/private/ProjectModel.h>
 
 #include <fakes/fs/FileTree.h>
+#include <fakes/fs/HostilePictures.h>
 #include <fakes/qtextras/FakeTimer.h>
 #include <fakes/qtextras/ModelChecks.h>
 
@@ -168,20 +168,54 @@ private Q_SLOTS:
         QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
     }
 
+    // What replaces a shown picture is judged again whatever time it keeps: a file moved or
+    // copied over it keeps the time it had elsewhere.
+    void aReplacedPictureIsJudgedAgain_data() { Fakes::HostilePictures::addReplacementRows(); }
+
+    void aReplacedPictureIsJudgedAgain()
+    {
+        QFETCH(QString, how);
+        const QString path = m_dir->filePath(PREVIEW);
+        QVERIFY(writePicture(path, QSize(8, 8)));
+        QVERIFY(writePicture(m_dir->filePath(DATA), QSize(8, 8)));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(path));
+        QVERIFY(Fakes::HostilePictures::replaceByHuge(path, how));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(DATA)));
+    }
+
+    // A shown picture replaced by another fitting one with an older time is loaded again.
+    void aPictureReplacedWithAnOlderTimeIsLoadedAgain()
+    {
+        const QString path = m_dir->filePath(PREVIEW);
+        QVERIFY(writePicture(path, QSize(8, 8)));
+        const QDateTime shown = QFileInfo(path).lastModified();
+        appendWithWorld(QStringLiteral("world"));
+        Fakes::ModelEvents recorded(m_model.get());
+        QVERIFY(writePicture(path, QSize(16, 16)));
+        QVERIFY(touch(path, shown.addSecs(-3600)));
+        m_timer->fire();
+        QCOMPARE(recorded.lines, (QStringList{"data 0 0 [274]", "data 0 0 [274]"}));
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(path));
+        m_timer->fire();
+        QCOMPARE(recorded.lines.size(), 2);
+    }
+
     // Each was refused only after seconds of decoding, or passed and then took a card 1 GB; a pipe
     // would hold the list until something wrote to it.
     void onlyASmallPngIsShown_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("SVG") << HostilePictures::svg(16000, 100) << false;
-        QTest::newRow("small SVG") << HostilePictures::svg(100, 1) << false;
+        QTest::newRow("SVG") << Fakes::HostilePictures::svg(16000, 100) << false;
+        QTest::newRow("small SVG") << Fakes::HostilePictures::svg(100, 1) << false;
         QTest::newRow("icon saying 256 around a 16000 PNG")
-            << HostilePictures::iconAround(HostilePictures::png(QSize(16000, 16000))) << false;
-        QTest::newRow("PNG saying 16000") << HostilePictures::png(QSize(16000, 16000)) << false;
+            << Fakes::HostilePictures::iconAround(Fakes::HostilePictures::png(QSize(16000, 16000))) << false;
+        QTest::newRow("PNG saying 16000") << Fakes::HostilePictures::png(QSize(16000, 16000)) << false;
         QTest::newRow("empty") << QByteArray("") << false;
         QTest::newRow("named pipe") << QByteArray() << false;
-        QTest::newRow("small PNG") << HostilePictures::png(QSize(8, 8)) << true;
+        QTest::newRow("small PNG") << Fakes::HostilePictures::png(QSize(8, 8)) << true;
     }
 
     void onlyASmallPngIsShown()
@@ -214,13 +248,13 @@ private Q_SLOTS:
         QFETCH(int, laterBy);
         QFETCH(bool, shown);
         const QString path = m_dir->filePath(PREVIEW);
-        QVERIFY(Fakes::writeFile(path, HostilePictures::png(QSize(16000, 16000))));
+        QVERIFY(Fakes::writeFile(path, Fakes::HostilePictures::png(QSize(16000, 16000))));
         const QDateTime written = QFileInfo(path).lastModified();
         appendWithWorld(QStringLiteral("world"));
         m_timer->fire();
         QCOMPARE(thumbnail(), DEFAULT_THUMBNAIL);
 
-        QVERIFY(Fakes::writeFile(path, HostilePictures::png(QSize(8, 8)) + QByteArray(grownBy, '\0')));
+        QVERIFY(Fakes::writeFile(path, Fakes::HostilePictures::png(QSize(8, 8)) + QByteArray(grownBy, '\0')));
         QVERIFY(touch(path, written.addSecs(laterBy)));
         m_timer->fire();
         QCOMPARE(thumbnail(), shown ? QUrl::fromLocalFile(path) : DEFAULT_THUMBNAIL);

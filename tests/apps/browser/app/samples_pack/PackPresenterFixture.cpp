@@ -29,7 +29,8 @@ QByteArray manifestOf(const PackSpec &pack, const QByteArray &categories, const 
     return "<meta><samples_pack name=\"" + pack.key + "\"><version>" + pack.version
            + "</version><os>cross</os><title>" + pack.name.toUtf8() + " title</title><name>"
            + pack.name.toUtf8() + "</name><custom_app>" + pack.customApp.toUtf8()
-           + "</custom_app><git_repo>https://example.com/samples</git_repo><categories>" + categories
+           + "</custom_app><git_repo>https://example.com/samples</git_repo>"
+           + "<images><card_image>render.png</card_image></images><categories>" + categories
            + "</categories><samples>" + samples + "</samples></samples_pack></meta>";
 }
 

@@ -224,7 +224,7 @@ void ProjectItem::getThumbnail()
         const tl::optional<PictureStamp> stamp = pictureStamp(candidate);
         if (!stamp || !showable(candidate, *stamp))
             continue;
-        thumbnailTime = stamp->modified;
+        thumbnailStamp = *stamp;
         thumbnailPath = candidate;
         notify({ProjectModel::ThumbnailRole});
         return;
@@ -238,15 +238,17 @@ void ProjectItem::updateThumbnail()
         getThumbnail();
         return;
     }
-    if (stamp->modified <= thumbnailTime)
-        return;
+    // Neither the file's time nor its size tells what it holds now: a file moved or copied over
+    // it keeps the time it had elsewhere, older or the same.
     if (!showable(*thumbnailPath, *stamp)) {
         thumbnailPath.reset();
         notify({ProjectModel::ThumbnailRole});
         getThumbnail();
         return;
     }
-    thumbnailTime = stamp->modified;
+    if (*stamp == thumbnailStamp)
+        return;
+    thumbnailStamp = *stamp;
     const QString kept = *thumbnailPath;
     thumbnailPath.reset();
     notify({ProjectModel::ThumbnailRole});

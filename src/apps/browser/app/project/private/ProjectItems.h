@@ -64,7 +64,7 @@ public:
     void refresh();
     // The first candidate file of the world's picture becomes the row's picture.
     void getThumbnail();
-    // A newer picture file is announced so that the views load it again.
+    // The picture file is judged again; a changed one is announced so that the views load it again.
     void updateThumbnail();
     // Whether the card may show the picture. A refused one is not read again while it keeps its
     // size and time: a picture judged by its whole content once held the list seconds per refresh.
@@ -75,7 +75,8 @@ public:
     quint16 sdkInternalVersion = 0;
     Pr::Edition sdkEdition = Pr::DEFAULT_EDITION;
     Pr::SdkType sdkType = Pr::DEFAULT_SDKTYPE;
-    QDateTime thumbnailTime;
+    // The picture file as it was when last shown.
+    PictureStamp thumbnailStamp;
     tl::optional<QString> thumbnailPath;
     // The pictures refused, by path, as they were when refused.
     QHash<QString, PictureStamp> refusedPictures;

@@ -1,0 +1,68 @@
+#include "PictureProvider.h"
+
+#include "Logging.h"
+#include "SmallPng.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QUrl>
+
+namespace Fs {
+namespace {
+
+// The size a picture of `own` size is shown at when asked for `requested`, a side of 0 free: never
+// larger than its own, and covering the size asked for, so that a view may crop or fit it.
+QSize shownSize(const QSize &own, const QSize &requested)
+{
+    QSize shown = own;
+    if (requested.width() > 0 && requested.height() > 0)
+        shown = own.scaled(requested, Qt::KeepAspectRatioByExpanding);
+    else if (requested.width() > 0)
+        shown = own.scaled(requested.width(), own.height(), Qt::KeepAspectRatio);
+    else if (requested.height() > 0)
+        shown = own.scaled(own.width(), requested.height(), Qt::KeepAspectRatio);
+    return shown.width() < own.width() && !shown.isEmpty() ? shown : own;
+}
+
+} // namespace
+
+PictureProvider::PictureProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+{}
+
+QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QUrl file(id);
+    if (!file.isLocalFile()) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Not a file, no picture (%1)").arg(id);
+        return {};
+    }
+    tl::optional<QByteArray> bytes = readSmallPng(file.toLocalFile());
+    if (!bytes)
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // As a PNG only: a reader that picks its decoder by the content could be led to any other.
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    QImage picture;
+    if (!reader.read(&picture)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Picture not decoded, not shown (%1): %2").arg(file.toLocalFile(), reader.errorString());
+        return {};
+    }
+    if (size)
+        *size = picture.size();
+    const QSize shown = shownSize(picture.size(), requestedSize);
+    return shown == picture.size() ? picture
+                                   : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void addPictureProvider(QQmlEngine &engine)
+{
+    engine.addImageProvider(QString::fromLatin1(PICTURE_PROVIDER), new PictureProvider);
+}
+
+} // namespace Fs

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "FileTree.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSize>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstdio>
+
+// Files named like a picture that would cost a card seconds and gigabytes to decode, small on disk
+// all the same.
+namespace Fakes::HostilePictures {
+
+inline quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A real 8 by 8 PNG whose header then says it is `said`: its data stays 8 by 8, and the file the
+// same length whatever it says.
+inline QByteArray png(const QSize &said)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QByteArray bytes = buffer.data();
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), ..., its CRC at 29.
+    qToBigEndian(quint32(said.width()), bytes.data() + 16);
+    qToBigEndian(quint32(said.height()), bytes.data() + 20);
+    qToBigEndian(pngCrc(bytes.mid(12, 17)), bytes.data() + 29);
+    return bytes;
+}
+
+inline QByteArray svg(int side, int shapes)
+{
+    QByteArray text = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"")
+                      + QByteArray::number(side) + "\" height=\"" + QByteArray::number(side) + "\">";
+    for (int i = 0; i < shapes; ++i)
+        text += "<circle cx=\"" + QByteArray::number(i % side) + "\" cy=\"50\" r=\"40\" fill=\"red\"/>";
+    return text + "</svg>";
+}
+
+// An icon file whose one directory entry says 256 by 256 (a zero side) and holds the PNG.
+inline QByteArray iconAround(const QByteArray &png)
+{
+    QByteArray icon(6 + 16, '\0');
+    qToLittleEndian(quint16(1), icon.data() + 2); // type: icon
+    qToLittleEndian(quint16(1), icon.data() + 4); // one entry
+    qToLittleEndian(quint16(1), icon.data() + 6 + 4); // planes
+    qToLittleEndian(quint16(32), icon.data() + 6 + 6); // bits per pixel
+    qToLittleEndian(quint32(png.size()), icon.data() + 6 + 8);
+    qToLittleEndian(quint32(icon.size()), icon.data() + 6 + 12);
+    return icon + png;
+}
+
+// The start of a JPEG whose frame says it is `side` by `side`.
+inline QByteArray jpeg(int side)
+{
+    QByteArray bytes("\xff\xd8" // start of image
+                     "\xff\xc0\x00\x11\x08", 7); // baseline frame: length 17, 8 bits
+    QByteArray sides(4, '\0');
+    qToBigEndian(quint16(side), sides.data());
+    qToBigEndian(quint16(side), sides.data() + 2);
+    return bytes + sides + QByteArray("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+}
+
+// The ways a shown picture is replaced that keep its time from moving forward: written over with
+// an older time, or with the same time and another size, or another file moved over it, which keeps
+// the older time it had (as `mv`, `cp -p`, tar and rsync do). The column "how" of a test's rows.
+inline void addReplacementRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("written over, older time") << "older";
+    QTest::newRow("written over, same time, another size") << "same time";
+    QTest::newRow("moved over, older time") << "moved";
+}
+
+// Replaces the picture at the path by a PNG saying 16000 by 16000, as `how` says.
+inline bool replaceByHuge(const QString &path, const QString &how)
+{
+    const QDateTime shown = QFileInfo(path).lastModified();
+    const bool sameTime = how == QLatin1String("same time");
+    const QByteArray huge = png(QSize(16000, 16000)) + QByteArray(sameTime ? 7 : 0, '\0');
+    const QString written = how == QLatin1String("moved") ? path + QStringLiteral(".new") : path;
+    QFile file(written);
+    if (!writeFile(written, huge) || !file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(sameTime ? shown : shown.addSecs(-3600), QFileDevice::FileModificationTime))
+        return false;
+    file.close();
+    return written == path
+           || std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace Fakes::HostilePictures
