@@ -353,6 +353,20 @@ private Q_SLOTS:
         QCOMPARE(next.stop(), 0);
     }
 
+    // Without its lock nothing keeps a second start off the user's data: such a start ends.
+    void aStartThatCannotMakeItsDataLockIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        const EnvironmentChange config("XDG_CONFIG_HOME", file + QStringLiteral("/config"));
+        Instance refused(names());
+        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        QVERIFY(refused.errors().contains(QLatin1String("InstanceGuard: Cannot make the configuration folder")));
+    }
+
     void theStartAfterACrashIsPrimary()
     {
         const QStringList program = names();
