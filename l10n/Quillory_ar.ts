@@ -314,18 +314,29 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+238"/>
+        <location line="-61"/>
+        <location line="+65"/>
+        <location line="+248"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="-57"/>
+        <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>لا يستطيع Quillory قفل مجلد إعداداته %1، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. تحقق من إمكانية الكتابة في المجلد، ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
+        <translation>يعمل Quillory بالفعل لهذا المستخدم، ولا يستطيع هذا التشغيل الوصول إليه. انتقل إلى Quillory قيد التشغيل، أو أغلقه ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>Error occurred</source>
         <translation>حدث خطأ</translation>
     </message>
@@ -482,22 +493,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+258"/>
         <location line="+225"/>
         <source>Download Template</source>
         <translation>تنزيل القالب</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+86"/>
+        <location line="+99"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>استيراد القالب</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+89"/>
+        <location line="-125"/>
+        <location line="+102"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -566,7 +577,7 @@
 <context>
     <name>AssetView</name>
     <message>
-        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <location filename="../qml/asset/AssetView.qml" line="+51"/>
         <source>ASSET STORE</source>
         <translation>Asset Store</translation>
     </message>
@@ -896,7 +907,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
@@ -996,7 +1007,7 @@
         <translation>استيراد مشروع</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Project path</source>
         <translation>مسار المشروع</translation>
     </message>
@@ -1041,7 +1052,7 @@
         <translation>استيراد المشروع</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
     </message>
@@ -1086,7 +1097,7 @@
         <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -2528,7 +2539,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2548,12 +2559,12 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+458"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
@@ -2564,7 +2575,7 @@
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-48"/>
         <source>Project Created with Problems</source>
         <translation>تم إنشاء المشروع مع مشكلات</translation>
     </message>
@@ -2598,7 +2609,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Your Changes Were Kept</source>
         <translation>تم الاحتفاظ بتغييراتك</translation>
     </message>
@@ -2672,7 +2683,7 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-452"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2682,13 +2693,12 @@
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+438"/>
+        <location line="-15"/>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="+355"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2698,7 +2708,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+434"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
@@ -3831,7 +3841,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateInfoPopup</name>
     <message>
-        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+88"/>
         <source>CREATE PROJECT</source>
         <translation>إنشاء مشروع</translation>
     </message>
@@ -3841,7 +3851,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>تنزيل</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
     </message>
@@ -3849,8 +3859,8 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
-        <location line="+82"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+28"/>
+        <location line="+86"/>
         <source>Hide Info</source>
         <translation>إخفاء المعلومات</translation>
     </message>
@@ -3860,13 +3870,13 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>المزيد...</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+83"/>
+        <location line="-109"/>
+        <location line="+87"/>
         <source>Show Info</source>
         <translation>عرض المعلومات</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-76"/>
         <source>Supported SDK Versions</source>
         <translation>إصدارات SDK المدعومة</translation>
     </message>

@@ -314,18 +314,29 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+238"/>
+        <location line="-61"/>
+        <location line="+65"/>
+        <location line="+248"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="-57"/>
+        <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory kann seinen Konfigurationsordner %1 nicht sperren und daher nicht sicherstellen, dass es nur einmal läuft. Prüfen Sie, ob in den Ordner geschrieben werden kann, und starten Sie Quillory erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
+        <translation>Quillory läuft für diesen Benutzer bereits, und dieser Start kann es nicht erreichen. Wechseln Sie zum laufenden Quillory, oder beenden Sie es und starten Sie Quillory erneut.</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>Error occurred</source>
         <translation>Ein Fehler ist aufgetreten</translation>
     </message>
@@ -482,22 +493,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+258"/>
         <location line="+225"/>
         <source>Download Template</source>
         <translation>Vorlage herunterladen</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+86"/>
+        <location line="+99"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Vorlage importieren</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+89"/>
+        <location line="-125"/>
+        <location line="+102"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -566,7 +577,7 @@
 <context>
     <name>AssetView</name>
     <message>
-        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <location filename="../qml/asset/AssetView.qml" line="+51"/>
         <source>ASSET STORE</source>
         <translation>ASSET STORE</translation>
     </message>
@@ -896,7 +907,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
         <source>Upgrade</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -996,7 +1007,7 @@
         <translation>Projekt importieren</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Project path</source>
         <translation>Projektpfad</translation>
     </message>
@@ -1041,7 +1052,7 @@
         <translation>PROJEKT IMPORTIEREN</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
     </message>
@@ -1086,7 +1097,7 @@
         <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2520,7 +2531,7 @@
         <translation>Ein Plugin mit dem angegebenen Namen und Anbieter existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
         <source>invalid format, try updating Quillory</source>
         <translation>ungültiges Format, versuchen Sie, Quillory zu aktualisieren</translation>
     </message>
@@ -2540,12 +2551,12 @@
         <translation>Fehlercode %1</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+458"/>
         <source>new version: %1</source>
         <translation>neue Fassung: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Projekterstellung fehlgeschlagen</translation>
@@ -2556,7 +2567,7 @@
         <translation>Das Projekt in &lt;b&gt;%1&lt;/b&gt; konnte nicht hinzugefügt werden: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-48"/>
         <source>Project Created with Problems</source>
         <translation>Projekt mit Problemen erstellt</translation>
     </message>
@@ -2582,7 +2593,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Your Changes Were Kept</source>
         <translation>Ihre Änderungen wurden behalten</translation>
     </message>
@@ -2656,7 +2667,7 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-452"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2666,13 +2677,12 @@
         <translation>Diese Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden:%2</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+438"/>
+        <location line="-15"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="+355"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden; das Projekt bleibt in der Liste.</translation>
     </message>
@@ -2682,7 +2692,7 @@
         <translation>Einige Dateien in &lt;b&gt;%1&lt;/b&gt; konnten nicht gelöscht werden und sind noch vorhanden.</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+434"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
@@ -3815,7 +3825,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateInfoPopup</name>
     <message>
-        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+88"/>
         <source>CREATE PROJECT</source>
         <translation>PROJEKT ERSTELLEN</translation>
     </message>
@@ -3825,7 +3835,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>HERUNTERLADEN</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
     </message>
@@ -3833,8 +3843,8 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
-        <location line="+82"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+28"/>
+        <location line="+86"/>
         <source>Hide Info</source>
         <translation>Infos ausblenden</translation>
     </message>
@@ -3844,13 +3854,13 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+83"/>
+        <location line="-109"/>
+        <location line="+87"/>
         <source>Show Info</source>
         <translation>Infos anzeigen</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-76"/>
         <source>Supported SDK Versions</source>
         <translation>Unterstützte SDK-Versionen</translation>
     </message>

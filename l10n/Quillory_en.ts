@@ -314,18 +314,29 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+238"/>
+        <location line="-61"/>
+        <location line="+65"/>
+        <location line="+248"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="-57"/>
+        <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
+        <translation>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>Error occurred</source>
         <translation>Error occurred</translation>
     </message>
@@ -482,22 +493,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+258"/>
         <location line="+225"/>
         <source>Download Template</source>
         <translation>Download Template</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+86"/>
+        <location line="+99"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Import Template</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+89"/>
+        <location line="-125"/>
+        <location line="+102"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -566,7 +577,7 @@
 <context>
     <name>AssetView</name>
     <message>
-        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <location filename="../qml/asset/AssetView.qml" line="+51"/>
         <source>ASSET STORE</source>
         <translation>ASSET STORE</translation>
     </message>
@@ -896,7 +907,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
@@ -996,7 +1007,7 @@
         <translation>Import Project</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Project path</source>
         <translation>Project path</translation>
     </message>
@@ -1041,7 +1052,7 @@
         <translation>IMPORT PROJECT</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</translation>
     </message>
@@ -1086,7 +1097,7 @@
         <translation>Choose a project file (*%1) or the folder that holds it.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2520,7 +2531,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2540,12 +2551,12 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+458"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
@@ -2556,7 +2567,7 @@
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-48"/>
         <source>Project Created with Problems</source>
         <translation>Project Created with Problems</translation>
     </message>
@@ -2582,7 +2593,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Your Changes Were Kept</source>
         <translation>Your Changes Were Kept</translation>
     </message>
@@ -2656,7 +2667,7 @@
         <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-452"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2666,13 +2677,12 @@
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+438"/>
+        <location line="-15"/>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="+355"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</translation>
     </message>
@@ -2682,7 +2692,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+434"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
@@ -3815,7 +3825,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateInfoPopup</name>
     <message>
-        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+88"/>
         <source>CREATE PROJECT</source>
         <translation>CREATE PROJECT</translation>
     </message>
@@ -3825,7 +3835,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>DOWNLOAD</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
     </message>
@@ -3833,8 +3843,8 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
-        <location line="+82"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+28"/>
+        <location line="+86"/>
         <source>Hide Info</source>
         <translation>Hide Info</translation>
     </message>
@@ -3844,13 +3854,13 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>More...</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+83"/>
+        <location line="-109"/>
+        <location line="+87"/>
         <source>Show Info</source>
         <translation>Show Info</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-76"/>
         <source>Supported SDK Versions</source>
         <translation>Supported SDK Versions</translation>
     </message>

@@ -314,18 +314,29 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+238"/>
+        <location line="-61"/>
+        <location line="+65"/>
+        <location line="+248"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="-57"/>
+        <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory не может заблокировать папку настроек %1 и поэтому не может убедиться, что запущена только одна копия. Проверьте, что в папку можно записывать, и запустите Quillory снова.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
+        <translation>Quillory уже запущена для этого пользователя, и этот запуск не может с ней связаться. Перейдите к запущенной Quillory или закройте её и запустите Quillory снова.</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>Error occurred</source>
         <translation>Произошла ошибка</translation>
     </message>
@@ -482,22 +493,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+258"/>
         <location line="+225"/>
         <source>Download Template</source>
         <translation>Загрузка шаблона</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+86"/>
+        <location line="+99"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>Импорт шаблона</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+89"/>
+        <location line="-125"/>
+        <location line="+102"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -566,7 +577,7 @@
 <context>
     <name>AssetView</name>
     <message>
-        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <location filename="../qml/asset/AssetView.qml" line="+51"/>
         <source>ASSET STORE</source>
         <translation>ASSET STORE</translation>
     </message>
@@ -896,7 +907,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
@@ -996,7 +1007,7 @@
         <translation>Импорт проекта</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Project path</source>
         <translation>Путь к проекту</translation>
     </message>
@@ -1041,7 +1052,7 @@
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
     </message>
@@ -1086,7 +1097,7 @@
         <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -2522,7 +2533,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2542,12 +2553,12 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+458"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
@@ -2558,7 +2569,7 @@
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-48"/>
         <source>Project Created with Problems</source>
         <translation>Проект создан с проблемами</translation>
     </message>
@@ -2586,7 +2597,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Your Changes Were Kept</source>
         <translation>Ваши изменения сохранены</translation>
     </message>
@@ -2660,7 +2671,7 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-452"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2670,13 +2681,12 @@
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+438"/>
+        <location line="-15"/>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="+355"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2686,7 +2696,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+434"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
     </message>
@@ -3819,7 +3829,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateInfoPopup</name>
     <message>
-        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+88"/>
         <source>CREATE PROJECT</source>
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
@@ -3829,7 +3839,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>ЗАГРУЗИТЬ</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
     </message>
@@ -3837,8 +3847,8 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
-        <location line="+82"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+28"/>
+        <location line="+86"/>
         <source>Hide Info</source>
         <translation>Скрыть сведения</translation>
     </message>
@@ -3848,13 +3858,13 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Ещё...</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+83"/>
+        <location line="-109"/>
+        <location line="+87"/>
         <source>Show Info</source>
         <translation>Показать сведения</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-76"/>
         <source>Supported SDK Versions</source>
         <translation>Поддерживаемые версии SDK</translation>
     </message>

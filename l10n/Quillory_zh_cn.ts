@@ -314,18 +314,29 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+256"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+238"/>
+        <location line="-61"/>
+        <location line="+65"/>
+        <location line="+248"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="-57"/>
+        <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory 无法锁定其配置文件夹 %1，因此无法确保只运行一个实例。请检查该文件夹是否可写，然后重新启动 Quillory。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
+        <translation>Quillory 已在为此用户运行，而此次启动无法与其联系。请切换到正在运行的 Quillory，或退出它后重新启动 Quillory。</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>Error occurred</source>
         <translation>发生错误</translation>
     </message>
@@ -482,22 +493,22 @@
 <context>
     <name>App::TemplatePresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+253"/>
+        <location filename="../src/apps/browser/app/template/TemplatePresenter.cpp" line="+258"/>
         <location line="+225"/>
         <source>Download Template</source>
         <translation>下载模板</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+86"/>
+        <location line="+99"/>
         <location line="+8"/>
         <location line="+15"/>
         <source>Import Template</source>
         <translation>导入模板</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <location line="+89"/>
+        <location line="-125"/>
+        <location line="+102"/>
         <location line="+9"/>
         <location line="+10"/>
         <location line="+4"/>
@@ -566,7 +577,7 @@
 <context>
     <name>AssetView</name>
     <message>
-        <location filename="../qml/asset/AssetView.qml" line="+50"/>
+        <location filename="../qml/asset/AssetView.qml" line="+51"/>
         <source>ASSET STORE</source>
         <translation>ASSET STORE</translation>
     </message>
@@ -896,7 +907,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+87"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
@@ -996,7 +1007,7 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Project path</source>
         <translation>项目路径</translation>
     </message>
@@ -1041,7 +1052,7 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-118"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
     </message>
@@ -1086,7 +1097,7 @@
         <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -2518,7 +2529,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+73"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2538,12 +2549,12 @@
         <translation>错误代码 %1</translation>
     </message>
     <message>
-        <location line="+447"/>
+        <location line="+458"/>
         <source>new version: %1</source>
         <translation>新版本：%1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location line="+39"/>
         <source>Project Creation Failed</source>
         <translation>项目创建失败</translation>
@@ -2554,7 +2565,7 @@
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-48"/>
         <source>Project Created with Problems</source>
         <translation>项目已创建，但存在问题</translation>
     </message>
@@ -2578,7 +2589,7 @@
         </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+22"/>
         <source>Your Changes Were Kept</source>
         <translation>已保留您的更改</translation>
     </message>
@@ -2652,7 +2663,7 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="-457"/>
+        <location line="-452"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2662,13 +2673,12 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
     <message>
-        <location line="-1"/>
-        <location line="+438"/>
+        <location line="-15"/>
         <source>and %1 more</source>
         <translation>以及另外 %1 个</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="+355"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处；项目保留在列表中。</translation>
     </message>
@@ -2678,7 +2688,7 @@
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的部分文件无法删除，仍保留在原处。</translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+434"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
@@ -3811,7 +3821,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateInfoPopup</name>
     <message>
-        <location filename="../qml/template/TemplateInfoPopup.qml" line="+86"/>
+        <location filename="../qml/template/TemplateInfoPopup.qml" line="+88"/>
         <source>CREATE PROJECT</source>
         <translation>创建项目</translation>
     </message>
@@ -3821,7 +3831,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>下载</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-11"/>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
     </message>
@@ -3829,8 +3839,8 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateInfoVersionsTable</name>
     <message>
-        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+26"/>
-        <location line="+82"/>
+        <location filename="../qml/template/TemplateInfoVersionsTable.qml" line="+28"/>
+        <location line="+86"/>
         <source>Hide Info</source>
         <translation>隐藏信息</translation>
     </message>
@@ -3840,13 +3850,13 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>更多...</translation>
     </message>
     <message>
-        <location line="-105"/>
-        <location line="+83"/>
+        <location line="-109"/>
+        <location line="+87"/>
         <source>Show Info</source>
         <translation>显示信息</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-76"/>
         <source>Supported SDK Versions</source>
         <translation>支持的 SDK 版本</translation>
     </message>

@@ -11,13 +11,13 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace App {
@@ -28,15 +28,30 @@ namespace {
 
 // Seeds the hash of the block name, so that no other program's block can share it.
 constexpr char BLOCK_NAME_SEED[] = "QuilloryInstanceGuard";
-constexpr int INCONSISTENT_BLOCK_LIMIT_MS = 5000;
+constexpr char DATA_LOCK_NAME[] = "instance.lock";
 // sun_path of a local socket address holds 108 bytes with the terminating zero.
 constexpr int MAX_SOCKET_PATH_BYTES = 108;
 
-// A block left by a primary that was killed outlives it when its key file is gone, and another
-// name's key can meet it again.
-bool isRunning(qint64 pid)
+QString configurationFolder()
 {
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+// The user's configuration folder, resolved, so that every start names the same data alike.
+QString makeDataFolder()
+{
+    const QString folder = configurationFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+// Only a folder of this user that no one else may enter keeps others from its socket.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid() && (status.st_mode & 0077) == 0;
 }
 
 } // namespace
@@ -47,39 +62,49 @@ void randomSleep()
     QThread::msleep(8 + (r * 10) / (quint64(1) << 32));
 }
 
-InstanceGuardPrivate::InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Modes options)
+bool isOwnUser(qintptr socketDescriptor)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == ::geteuid();
+}
+
+InstanceGuardPrivate::InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Modes options, int timeoutMs)
     : q(q)
     , options(options)
+    , timeoutMs(timeoutMs)
+    , dataFolder(makeDataFolder())
     , blockName(computeBlockName())
 {
-    memory.setKey(blockName);
+    if (dataFolder.isEmpty())
+        return;
+    dataLock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(QLatin1String(DATA_LOCK_NAME)));
+    // The primary holds it for days: only a lock whose process is gone is stale.
+    dataLock->setStaleLockTime(0);
 }
 
 InstanceGuardPrivate::~InstanceGuardPrivate()
 {
     delete socket;
     socket = nullptr;
-    if (server && !ownsBlock) {
-        server->close();
-        delete server;
-        server = nullptr;
-    }
-    if (!memory.isAttached())
-        return;
-    if (!memory.lock())
-        return;
     if (server) {
         server->close();
         delete server;
         server = nullptr;
-        InstanceBlock *b = block();
+    }
+    if (role == Role::Primary && m_memory.isOpen() && m_memory.lock(timeoutMs)) {
+        InstanceBlock *b = m_memory.block();
         b->primary = false;
         b->primaryPid = -1;
         setPrimaryUser(*b, {});
         updateChecksum(*b);
+        m_memory.unlock();
     }
-    memory.unlock();
-    memory.detach();
+    m_memory.close();
+    // The lock goes last, so that a start that takes it finds no socket of this instance.
+    dataLock.reset();
 }
 
 QString InstanceGuardPrivate::userName()
@@ -105,7 +130,14 @@ QString InstanceGuardPrivate::computeBlockName() const
         hash.addData(QCoreApplication::applicationFilePath().toUtf8());
     if (options.testFlag(InstanceGuard::PerUser))
         hash.addData(userName().toUtf8());
+    // Starts on other data (another home or configuration folder) never meet.
+    hash.addData(dataFolder.toUtf8());
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+QString InstanceGuardPrivate::dataLockPath() const
+{
+    return QDir(dataFolder.isEmpty() ? configurationFolder() : dataFolder).filePath(QLatin1String(DATA_LOCK_NAME));
 }
 
 // The socket lies in the user's runtime folder, which no one else can enter; without one (or where
@@ -113,156 +145,134 @@ QString InstanceGuardPrivate::computeBlockName() const
 QString InstanceGuardPrivate::serverName() const
 {
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+    if (runtime.isEmpty() || !isPrivateFolder(runtime))
         return blockName;
     const QString path = QDir(runtime).filePath(blockName);
     return QFile::encodeName(path).size() < MAX_SOCKET_PATH_BYTES ? path : blockName;
 }
 
-InstanceBlock *InstanceGuardPrivate::block()
-{
-    return static_cast<InstanceBlock *>(memory.data());
-}
-
-void InstanceGuardPrivate::lockOrAbort(const char *what)
-{
-    if (memory.lock())
-        return;
-    qCritical("InstanceGuard: %s", what);
-    abortSafely();
-}
-
-void InstanceGuardPrivate::unlockOrLog(const char *what)
-{
-    if (memory.unlock())
-        return;
-    qDebug("InstanceGuard: %s", what);
-    qDebug() << memory.errorString();
-}
-
-void InstanceGuardPrivate::abortSafely()
-{
-    qCritical().noquote() << QStringLiteral("InstanceGuard: ") << memory.error()
-                          << memory.errorString();
-    q->d = nullptr;
-    delete this;
-    std::exit(1);
-}
-
-void InstanceGuardPrivate::start(bool allowSecondary, int timeoutMs)
+void InstanceGuardPrivate::start(bool allowSecondary)
 {
     randomSleep();
-
-    // Releasing the last attachment removes the block, so what a crashed instance left is gone.
-    if (memory.attach())
-        memory.detach();
-
-    if (memory.create(sizeof(InstanceBlock))) {
-        lockOrAbort("Unable to lock memory block after create.");
-        initialiseBlock(*block());
-    } else if (memory.error() == QSharedMemory::AlreadyExists) {
-        if (!memory.attach()) {
-            qCritical("InstanceGuard: Unable to attach to shared memory block.");
-            abortSafely();
-        }
-        lockOrAbort("Unable to lock memory block after attach.");
-    } else {
-        qCritical("InstanceGuard: Unable to create block.");
-        abortSafely();
+    if (!dataLock) {
+        qWarning().noquote() << "InstanceGuard: Cannot make the configuration folder" << configurationFolder();
+        refuse(InstanceGuard::Refusal::DataNotLockable);
+        return;
     }
 
+    // The primary may be ending, or starting, as this start looks: the lock and the socket are
+    // tried in turn until the time is up.
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        InstanceBlock *b = block();
-        if (isConsistent(*b) && b->primary && !isRunning(b->primaryPid)) {
-            qWarning("InstanceGuard: The primary instance (pid %lld) is gone; taking its place.",
-                     static_cast<long long>(b->primaryPid));
-            initialiseBlock(*b);
+        if (dataLock->tryLock(0)) {
+            startPrimary();
+            return;
         }
-        if (isConsistent(*b)) {
-            if (!b->primary) {
-                startPrimary();
-                unlockOrLog("Unable to unlock memory after primary start.");
-                return;
-            }
-            // A running primary that no socket of this session reaches is another session's: its
-            // block can share our key. Taken for ours, it would end this start without a word.
-            if (!reachPrimary(timeoutMs)) {
-                qWarning("InstanceGuard: The primary instance (pid %lld) cannot be reached; starting "
-                         "as the primary of this session.",
-                         static_cast<long long>(b->primaryPid));
-                startUnlistedPrimary();
-                unlockOrLog("Unable to unlock memory after primary start.");
-                return;
-            }
-            if (allowSecondary) {
-                startSecondary();
-                if (options.testFlag(InstanceGuard::NotifySecondary))
-                    greetPrimary(timeoutMs, ConnectionType::SecondaryInstance);
-                else
-                    socket->abort();
-                unlockOrLog("Unable to unlock memory after secondary start.");
-                return;
-            }
-            unlockOrLog("Unable to unlock memory at end of execution.");
-            greetPrimary(timeoutMs, ConnectionType::NewInstance);
-            q->d = nullptr;
-            delete this;
-            std::exit(0);
+        if (dataLock->error() != QLockFile::LockFailedError) {
+            qWarning().noquote() << "InstanceGuard: Cannot lock" << dataLockPath();
+            refuse(InstanceGuard::Refusal::DataNotLockable);
+            return;
         }
-        if (timer.elapsed() > INCONSISTENT_BLOCK_LIMIT_MS) {
-            qWarning("InstanceGuard: Shared memory block has been in an inconsistent state from "
-                     "more than 5s. Assuming primary instance failure.");
-            initialiseBlock(*b);
+        if (reachPrimaryOnce(int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
+            break;
+        if (timer.elapsed() >= timeoutMs) {
+            qWarning().noquote() << "InstanceGuard: Another instance holds" << dataLockPath()
+                                 << "and cannot be reached on" << serverName();
+            refuse(InstanceGuard::Refusal::PrimaryOutOfReach);
+            return;
         }
-        unlockOrLog("Unable to unlock memory for random wait.");
         randomSleep();
-        lockOrAbort("Unable to lock memory after random wait.");
     }
+
+    if (allowSecondary) {
+        startSecondary();
+        if (options.testFlag(InstanceGuard::NotifySecondary))
+            greetPrimary(timeoutMs, ConnectionType::SecondaryInstance);
+        else
+            socket->abort();
+        if (m_memory.isOpen())
+            m_memory.unlock();
+        return;
+    }
+    greetPrimary(timeoutMs, ConnectionType::NewInstance);
+    q->d = nullptr;
+    delete this;
+    std::exit(0);
+}
+
+// Returns with the block locked.
+bool InstanceGuardPrivate::openBlock()
+{
+    if (m_memory.open(blockKey(blockName), timeoutMs))
+        return true;
+    qWarning().noquote() << "InstanceGuard: Going on without the shared block:" << m_memory.errorString();
+    return false;
 }
 
 void InstanceGuardPrivate::startPrimary()
 {
-    InstanceBlock *b = block();
-    b->primary = true;
-    b->primaryPid = QCoreApplication::applicationPid();
-    setPrimaryUser(*b, userName().toUtf8());
-    updateChecksum(*b);
-    ownsBlock = true;
+    role = Role::Primary;
     instanceNumber = 0;
+    if (openBlock()) {
+        InstanceBlock *b = m_memory.block();
+        b->primary = true;
+        b->primaryPid = QCoreApplication::applicationPid();
+        setPrimaryUser(*b, userName().toUtf8());
+        updateChecksum(*b);
+        m_memory.unlock();
+    }
     listen();
 }
 
-// The block stays the other primary's; this one is known by its socket alone.
-void InstanceGuardPrivate::startUnlistedPrimary()
+// Leaves the block locked, if there is one.
+void InstanceGuardPrivate::startSecondary()
 {
-    instanceNumber = 0;
-    listen();
+    role = Role::Secondary;
+    if (!openBlock()) {
+        instanceNumber = quint32(QCoreApplication::applicationPid());
+        return;
+    }
+    InstanceBlock *b = m_memory.block();
+    b->secondary += 1;
+    updateChecksum(*b);
+    instanceNumber = b->secondary;
+}
+
+void InstanceGuardPrivate::refuse(InstanceGuard::Refusal reason)
+{
+    role = Role::Refused;
+    refusal = reason;
+    delete socket;
+    socket = nullptr;
 }
 
 void InstanceGuardPrivate::listen()
 {
-    // The block is locked, and no primary answered or one is marked gone, so a socket file of
-    // that name is what a crashed primary left.
+    // A socket file that no one answers on is what a killed primary left. One that answers is
+    // another process's, which keeps it: later starts will not reach this instance.
     const QString name = serverName();
+    if (answers(name)) {
+        qWarning().noquote() << "InstanceGuard: Another process listens on" << name
+                             << "; later starts cannot reach this instance.";
+        return;
+    }
     QLocalServer::removeServer(name);
     server = new QLocalServer();
-    server->setSocketOptions(options.testFlag(InstanceGuard::PerUser)
-                                 ? QLocalServer::UserAccessOption
-                                 : QLocalServer::WorldAccessOption);
+    server->setSocketOptions(options.testFlag(InstanceGuard::PerUser) ? QLocalServer::UserAccessOption
+                                                                       : QLocalServer::WorldAccessOption);
     connect(server, &QLocalServer::newConnection, this, &InstanceGuardPrivate::acceptConnections);
     if (!server->listen(name))
-        qWarning().noquote() << "InstanceGuard: Unable to listen on" << name << ":"
-                             << server->errorString();
+        qWarning().noquote() << "InstanceGuard: Unable to listen on" << name << ":" << server->errorString();
 }
 
-void InstanceGuardPrivate::startSecondary()
+bool InstanceGuardPrivate::answers(const QString &name) const
 {
-    InstanceBlock *b = block();
-    b->secondary += 1;
-    updateChecksum(*b);
-    instanceNumber = b->secondary;
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool answered = probe.state() == QLocalSocket::ConnectedState || probe.waitForConnected(timeoutMs);
+    probe.abort();
+    return answered;
 }
 
 bool InstanceGuardPrivate::connectToPrimary(int timeoutMs, ConnectionType type)
@@ -277,21 +287,40 @@ bool InstanceGuardPrivate::connectToPrimary(int timeoutMs, ConnectionType type)
 
 bool InstanceGuardPrivate::reachPrimary(int timeoutMs)
 {
-    if (!socket)
-        socket = new QLocalSocket();
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (socket->state() == QLocalSocket::ConnectedState)
+        if (reachPrimaryOnce(int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
             return true;
         if (timer.elapsed() >= timeoutMs)
             return false;
         randomSleep();
-        if (socket->state() != QLocalSocket::ConnectingState)
-            socket->connectToServer(serverName(), QIODevice::ReadWrite);
-        if (socket->state() == QLocalSocket::ConnectingState)
-            socket->waitForConnected(int(qMax<qint64>(0, timeoutMs - timer.elapsed())));
     }
+}
+
+// A process of another user may listen at the name where no runtime folder keeps others out: it
+// hears nothing from this one.
+bool InstanceGuardPrivate::reachPrimaryOnce(int timeoutMs)
+{
+    if (!socket)
+        socket = new QLocalSocket();
+    if (socket->state() == QLocalSocket::ConnectedState)
+        return true;
+    socket->abort();
+    socket->connectToServer(serverName(), QIODevice::ReadWrite);
+    if (socket->state() == QLocalSocket::ConnectingState)
+        socket->waitForConnected(timeoutMs);
+    if (socket->state() != QLocalSocket::ConnectedState)
+        return false;
+    if (isOwnUser(socket->socketDescriptor()))
+        return true;
+    if (!m_toldOfAStranger) {
+        qWarning().noquote() << "InstanceGuard: The process that listens on" << serverName()
+                             << "is another user's; it is not greeted.";
+        m_toldOfAStranger = true;
+    }
+    socket->abort();
+    return false;
 }
 
 bool InstanceGuardPrivate::greetPrimary(int timeoutMs, ConnectionType type)
@@ -303,39 +332,36 @@ bool InstanceGuardPrivate::greetPrimary(int timeoutMs, ConnectionType type)
 
 qint64 InstanceGuardPrivate::primaryPid()
 {
-    if (server && !ownsBlock)
+    if (role == Role::Primary)
         return QCoreApplication::applicationPid();
-    memory.lock();
-    const qint64 pid = block()->primaryPid;
-    memory.unlock();
-    return pid;
+    if (m_memory.lock(timeoutMs)) {
+        const qint64 pid = m_memory.block()->primaryPid;
+        m_memory.unlock();
+        return pid;
+    }
+    qint64 pid = -1;
+    QString host;
+    QString program;
+    if (dataLock && dataLock->getLockInfo(&pid, &host, &program))
+        return pid;
+    return -1;
 }
 
 QByteArray InstanceGuardPrivate::primaryUser()
 {
-    if (server && !ownsBlock)
-        return userName().toUtf8();
-    memory.lock();
-    const QByteArray user = Private::primaryUser(*block());
-    memory.unlock();
-    return user;
-}
-
-bool InstanceGuardPrivate::isOwnUser(QLocalSocket *connection) const
-{
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (::getsockopt(int(connection->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                     &length)
-        != 0)
-        return false;
-    return credentials.uid == ::geteuid();
+    if (role != Role::Primary && m_memory.lock(timeoutMs)) {
+        const QByteArray user = Private::primaryUser(*m_memory.block());
+        m_memory.unlock();
+        return user;
+    }
+    // The primary holds a lock in this user's folder and, once reached, is known to run as this user.
+    return userName().toUtf8();
 }
 
 void InstanceGuardPrivate::acceptConnections()
 {
     while (QLocalSocket *connection = server->nextPendingConnection()) {
-        if (!isOwnUser(connection)) {
+        if (!isOwnUser(connection->socketDescriptor())) {
             qWarning("InstanceGuard: Closed a connection of another user.");
             connection->abort();
             connection->deleteLater();
@@ -400,9 +426,9 @@ void InstanceGuardPrivate::dropConnection(QLocalSocket *connection)
 InstanceGuard::InstanceGuard(int &argc, char **argv, bool allowSecondary, Modes options,
                              int timeoutMs)
     : QApplication(argc, argv)
-    , d(new Private::InstanceGuardPrivate(this, options))
+    , d(new Private::InstanceGuardPrivate(this, options, timeoutMs))
 {
-    d->start(allowSecondary, timeoutMs);
+    d->start(allowSecondary);
 }
 
 InstanceGuard::~InstanceGuard()
@@ -412,12 +438,17 @@ InstanceGuard::~InstanceGuard()
 
 bool InstanceGuard::isPrimary() const
 {
-    return d->server != nullptr;
+    return d->role == Private::InstanceGuardPrivate::Role::Primary;
 }
 
 bool InstanceGuard::isSecondary() const
 {
-    return d->server == nullptr;
+    return !isPrimary();
+}
+
+InstanceGuard::Refusal InstanceGuard::refusal() const
+{
+    return d->refusal;
 }
 
 quint32 InstanceGuard::instanceId() const
@@ -445,9 +476,14 @@ QString InstanceGuard::blockName() const
     return d->blockName;
 }
 
+QString InstanceGuard::dataLockPath() const
+{
+    return d->dataLockPath();
+}
+
 bool InstanceGuard::sendMessage(const QByteArray &message, int timeoutMs)
 {
-    if (isPrimary())
+    if (d->role != Private::InstanceGuardPrivate::Role::Secondary)
         return false;
     if (!d->connectToPrimary(timeoutMs, Private::ConnectionType::Reconnect))
         return false;

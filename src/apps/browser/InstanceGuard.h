@@ -11,10 +11,12 @@ namespace Private {
 class InstanceGuardPrivate;
 }
 
-// The Qt application that runs once per user and program file. While it is constructed it finds
-// out, through a shared-memory block and a local socket server that bear one name, whether another
-// instance already runs: the first becomes the primary and listens; later ones become secondary
-// instances that announce themselves to the primary and may send it one message.
+// The Qt application that runs once on a user's data. While it is constructed it finds out whether
+// another instance already runs: the one that takes the lock in the user's configuration folder
+// becomes the primary, holds the lock for its whole life and listens on a local socket; later starts
+// become secondary instances that announce themselves to the primary and may send it one message.
+// A start that can neither take the lock nor reach the primary is refused: it is to say so and end.
+// A shared-memory block beside them counts the secondary starts.
 class InstanceGuard : public QApplication
 {
     Q_OBJECT
@@ -29,20 +31,35 @@ public:
     };
     Q_DECLARE_FLAGS(Modes, Mode)
 
-    // Ends the process with code 0 when this is not the first instance and secondary instances
-    // are not allowed, and with code 1 when the shared memory cannot be used.
+    // Why a start that is not the primary reached none.
+    enum class Refusal {
+        None,
+        // Another process holds the user's data, and no primary of it answers here.
+        PrimaryOutOfReach,
+        // The lock in the user's configuration folder cannot be made.
+        DataNotLockable,
+    };
+
+    // Ends the process with code 0 when this is not the first instance, secondary instances are
+    // not allowed and the primary was reached.
     InstanceGuard(int &argc, char **argv, bool allowSecondary, Modes options, int timeoutMs);
     ~InstanceGuard() override;
 
     bool isPrimary() const;
+    // Every start that is not the primary, a refused one too.
     bool isSecondary() const;
-    // 0 for the primary, the count of secondary starts for a secondary.
+    Refusal refusal() const;
+    // 0 for the primary, the count of secondary starts for a secondary (its process id when the
+    // block that counts them cannot be used).
     quint32 instanceId() const;
     qint64 primaryPid() const;
     QString primaryUser() const;
     QString currentUser() const;
-    // The name of the block and of the local server, from the program's identity.
+    // The name of the block and of the local server, from the program's identity and the user's
+    // configuration folder.
     QString blockName() const;
+    // The lock that the primary holds on the user's data.
+    QString dataLockPath() const;
 
     // Sends bytes to the primary and waits up to `timeoutMs` for them to be written; false in the
     // primary. The primary hands them over when this connection ends.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "InstanceGuard.h"
+#include "InstanceMemory.h"
 #include "InstanceWire.h"
 
 #include <QHash>
+#include <QLockFile>
 #include <QObject>
-#include <QSharedMemory>
+
+#include <memory>
 
 class QLocalServer;
 class QLocalSocket;
@@ -16,52 +19,65 @@ class InstanceGuardPrivate : public QObject
 {
     Q_OBJECT
 public:
-    InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Modes options);
+    enum class Role {
+        Undecided,
+        Primary,
+        Secondary,
+        Refused,
+    };
+
+    InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Modes options, int timeoutMs);
     ~InstanceGuardPrivate() override;
 
     // Decides the role; ends the process where the guard's constructor says so.
-    void start(bool allowSecondary, int timeoutMs);
+    void start(bool allowSecondary);
     bool connectToPrimary(int timeoutMs, ConnectionType type);
-    // Connects the socket to this session's primary, without a word yet.
-    bool reachPrimary(int timeoutMs);
     bool greetPrimary(int timeoutMs, ConnectionType type);
     qint64 primaryPid();
     QByteArray primaryUser();
 
     static QString userName();
     QString serverName() const;
+    QString dataLockPath() const;
 
     InstanceGuard *const q;
     const InstanceGuard::Modes options;
+    const int timeoutMs;
+    // The user's configuration folder, resolved; empty when it cannot be made.
+    const QString dataFolder;
     const QString blockName;
-    QSharedMemory memory;
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;
     quint32 instanceNumber = quint32(-1);
-    // Whether the block names this process as the primary; a primary of a session whose key
-    // another session's block holds does not.
-    bool ownsBlock = false;
+    Role role = Role::Undecided;
+    InstanceGuard::Refusal refusal = InstanceGuard::Refusal::None;
+    std::unique_ptr<QLockFile> dataLock;
 
 private:
     QString computeBlockName() const;
-    InstanceBlock *block();
-    void lockOrAbort(const char *what);
-    void unlockOrLog(const char *what);
-    [[noreturn]] void abortSafely();
+    bool openBlock();
     void startPrimary();
-    void startUnlistedPrimary();
-    void listen();
     void startSecondary();
+    void refuse(InstanceGuard::Refusal reason);
+    void listen();
+    bool answers(const QString &name) const;
+    // Connects the socket to this session's primary, without a word yet: repeated attempts, or one.
+    bool reachPrimary(int timeoutMs);
+    bool reachPrimaryOnce(int timeoutMs);
     void acceptConnections();
     void readConnection(QLocalSocket *connection);
     void endConnection(QLocalSocket *connection);
     void dropConnection(QLocalSocket *connection);
-    bool isOwnUser(QLocalSocket *connection) const;
 
+    InstanceMemory m_memory;
+    bool m_toldOfAStranger = false;
     QHash<QLocalSocket *, ConnectionReader> m_connections;
 };
 
 // Sleeps 8 to 17 ms, so that starts at the same moment take turns.
 void randomSleep();
+
+// Whether the process at the other end of a local socket runs as this user.
+bool isOwnUser(qintptr socketDescriptor);
 
 } // namespace App::Private

@@ -196,6 +196,12 @@ int Launcher::exec()
     const auto forgetApp = qScopeGuard([this] { m_app = nullptr; });
 
     if (app.isSecondary()) {
+        if (app.refusal() != InstanceGuard::Refusal::None) {
+            const QString text = refusalText(app);
+            qCCritical(log_cat).noquote() << text;
+            showCriticalMessage(tr("BRAKMOR Quillory"), text);
+            return 1;
+        }
         const QStringList arguments = QCoreApplication::arguments();
         for (const QString &argument : arguments) {
             if (!argument.startsWith(LINK_SCHEME, Qt::CaseInsensitive))
@@ -445,6 +451,16 @@ void Launcher::connectTemplatePresenter()
             &TemplatePresenter::addTemplateUser);
     connect(m_projectCreator.get(), &ProjectCreator::requestUnblockTemplate, templates,
             &TemplatePresenter::removeTemplateUser);
+}
+
+QString Launcher::refusalText(const Application &app)
+{
+    if (app.refusal() == InstanceGuard::Refusal::DataNotLockable)
+        return tr("Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only "
+                  "once. Check that the folder can be written, and start Quillory again.")
+            .arg(QDir::toNativeSeparators(QFileInfo(app.dataLockPath()).path()));
+    return tr("Quillory is already running for this user, and this start cannot reach it. Switch to the "
+              "running Quillory, or quit it and start Quillory again.");
 }
 
 void Launcher::showCriticalMessage(const QString &title, const QString &text)

@@ -131,6 +131,8 @@ public:
 protected:
     // The modal message of a start that cannot go on; tests record it instead.
     virtual void showCriticalMessage(const QString &title, const QString &text);
+    // What a start that may not run on the user's data tells the user.
+    static QString refusalText(const Application &app);
     virtual std::unique_ptr<Fs::FileSystem> createFileSystem(Cf::IConfigFile &config);
 
     // Starts Updater from inside the downloaded version: `updatePath`/"browser2/Updater", given the

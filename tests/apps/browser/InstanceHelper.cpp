@@ -1,6 +1,6 @@
 // A program built on the single-instance guard, started as separate processes by
 // tst_instanceguard. It prints its role, then, as the primary, what it hears until its standard
-// input closes; as a secondary it sends the message it is given and ends.
+// input closes; as a secondary it sends the message it is given and ends; refused, it ends with 1.
 //   instance_helper <application name> <organisation name> [message]
 #include <browser/InstanceGuard.h>
 
@@ -32,12 +32,17 @@ int main(int argc, char *argv[])
 
     InstanceGuard guard(argc, argv, true, InstanceGuard::PerUser | InstanceGuard::NotifySecondary,
                         1000);
+    const char *role = guard.isPrimary() ? "primary"
+                       : guard.refusal() == InstanceGuard::Refusal::None ? "secondary"
+                                                                         : "refused";
     say(QStringLiteral("%1 %2 %3 %4")
-            .arg(guard.isPrimary() ? "primary" : "secondary")
+            .arg(role)
             .arg(guard.instanceId())
             .arg(guard.blockName())
             .arg(guard.primaryPid()));
 
+    if (guard.refusal() != InstanceGuard::Refusal::None)
+        return 1;
     if (guard.isSecondary()) {
         if (!message.isEmpty())
             say(guard.sendMessage(message, 1000) ? "sent" : "not sent");

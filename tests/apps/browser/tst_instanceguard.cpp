@@ -1,3 +1,4 @@
+#include <browser/InstanceMemory.h>
 #include <browser/InstanceWire.h>
 
 #include <QDir>
@@ -10,12 +11,18 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+using App::Private::blockKey;
 using App::Private::ConnectionType;
 using App::Private::initMessage;
 
@@ -97,6 +104,58 @@ QString messageLine(quint32 id, const QByteArray &bytes)
     return QStringLiteral("message %1 %2").arg(id).arg(QString::fromLatin1(bytes.toBase64()));
 }
 
+// The user "nobody", who stands for another local user.
+constexpr uid_t OTHER_USER = 65534;
+
+// Runs the action in a child that is another user; whether it went well.
+bool asAnotherUser(const std::function<bool()> &action)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (::setgid(OTHER_USER) != 0 || ::setuid(OTHER_USER) != 0)
+            ::_exit(2);
+        ::_exit(action() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Sets an environment variable until the end of the scope.
+class EnvironmentChange
+{
+public:
+    EnvironmentChange(const char *name, const QString &value)
+        : m_name(name)
+        , m_previous(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(value));
+    }
+    ~EnvironmentChange()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_previous;
+    bool m_wasSet;
+};
+
+// A folder that only its owner may enter, as a runtime folder is.
+bool makePrivate(const QString &folder)
+{
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 } // namespace
 
 class tst_InstanceGuard : public QObject
@@ -124,11 +183,25 @@ private:
         return true;
     }
 
+    // The names a program's starts use, from a primary that ends at once.
+    bool learnNames(const QStringList &program, Role &role)
+    {
+        Instance first(program);
+        return startPrimary(first, role) && first.stop() == 0;
+    }
+
+    // The lock that the primary of the helper started with these names holds on the user's data.
+    static QString dataLockPath(const QStringList &program)
+    {
+        return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+            .filePath(program[1] + QLatin1Char('/') + program[0] + QStringLiteral("/instance.lock"));
+    }
+
     // A valid connection that sends "ping" and closes; the primary prints it when it ends.
-    static void ping(const QString &blockName)
+    static void ping(const QString &blockName, const QString &path = {})
     {
         QLocalSocket socket;
-        socket.connectToServer(serverPath(blockName));
+        socket.connectToServer(path.isEmpty() ? serverPath(blockName) : path);
         QVERIFY(socket.waitForConnected(2000));
         socket.write(initMessage(blockName.toLatin1(), ConnectionType::Reconnect, 9) + "ping");
         QVERIFY(socket.waitForBytesWritten(2000));
@@ -195,8 +268,17 @@ private Q_SLOTS:
         QCOMPARE(primary.stop(), 0);
     }
 
-    void aCopyElsewhereIsAPrimaryOfItsOwn()
+    // Another copy of the program runs on data of its own, and never on the first one's.
+    void aCopyElsewhereIsAPrimaryOnlyOnDataOfItsOwn_data()
     {
+        QTest::addColumn<bool>("ownData");
+        QTest::newRow("the same configuration folder") << false;
+        QTest::newRow("a configuration folder of its own") << true;
+    }
+
+    void aCopyElsewhereIsAPrimaryOnlyOnDataOfItsOwn()
+    {
+        QFETCH(bool, ownData);
         const QStringList program = names();
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("instance_helper"));
@@ -206,53 +288,83 @@ private Q_SLOTS:
         Role role;
         if (!startPrimary(first, role))
             QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+        const EnvironmentChange config("XDG_CONFIG_HOME", ownData ? dir.filePath(QStringLiteral("config"))
+                                                                  : qEnvironmentVariable("XDG_CONFIG_HOME"));
         Instance second(program, copy);
         const Role other = Role::parse(second.nextLine());
-        QCOMPARE(role.role, QStringLiteral("primary"));
-        QCOMPARE(other.role, QStringLiteral("primary"));
+        QCOMPARE(other.role, ownData ? QStringLiteral("primary") : QStringLiteral("refused"));
         QVERIFY(other.blockName != role.blockName);
+        if (ownData) {
+            QCOMPARE(second.stop(), 0);
+        } else {
+            QVERIFY(second.waitForExit());
+            QCOMPARE(second.exitCode(), 1);
+        }
         QCOMPARE(first.stop(), 0);
-        QCOMPARE(second.stop(), 0);
     }
 
-    // A block that names a running primary which no socket of this session reaches, as when
-    // another session's block shares the key: the start is a primary of its own, later starts of
-    // its session reach it, and the other session's primary keeps its block.
-    void aPrimaryOutOfReachIsNotWaitedFor()
+    // A start that cannot take the user's data and reaches no primary of it says so and ends: it
+    // never runs beside the primary, nor takes its socket away.
+    void aStartThatCannotReachThePrimaryIsRefused_data()
     {
+        QTest::addColumn<bool>("otherRuntime");
+        QTest::newRow("another runtime folder") << true;
+        QTest::newRow("the socket file gone") << false;
+    }
+
+    void aStartThatCannotReachThePrimaryIsRefused()
+    {
+        QFETCH(bool, otherRuntime);
         const QStringList program = names();
         Instance first(program);
         Role role;
         if (!startPrimary(first, role))
             QSKIP("System V shared memory is refused here");
         QCOMPARE(role.role, QStringLiteral("primary"));
+        const QString socket = serverPath(role.blockName);
+        if (!otherRuntime)
+            QVERIFY(QFile::remove(socket));
 
-        QTemporaryDir otherRuntime;
-        QVERIFY(QFile::setPermissions(otherRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(otherRuntime.path()));
-        auto restore = qScopeGuard([&previous] { qputenv("XDG_RUNTIME_DIR", previous); });
-        Instance own(program);
-        const Role ownRole = Role::parse(own.nextLine());
-        QCOMPARE(ownRole.role, QStringLiteral("primary"));
-        QString errors;
-        QTRY_VERIFY2((errors += own.errors()).contains(QLatin1String("cannot be reached")), qPrintable(errors));
-        const QByteArray link = "brakmorsdk://navigate?asset=own";
-        Instance ownSecond(program + QStringList{QString::fromUtf8(link)});
-        QCOMPARE(Role::parse(ownSecond.nextLine()).role, QStringLiteral("secondary"));
-        QCOMPARE(ownSecond.nextLine(), QStringLiteral("sent"));
-        QCOMPARE(own.nextLine(), QStringLiteral("started"));
-        QCOMPARE(own.nextLine().section(QLatin1Char(' '), 2), messageLine(0, link).section(QLatin1Char(' '), 2));
-        QCOMPARE(own.stop(), 0);
-        restore.dismiss();
-        qputenv("XDG_RUNTIME_DIR", previous);
-
-        // The first session's primary still holds the block, and is reached.
-        Instance firstSecond(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=first")});
-        QCOMPARE(Role::parse(firstSecond.nextLine()).role, QStringLiteral("secondary"));
-        QCOMPARE(firstSecond.nextLine(), QStringLiteral("sent"));
-        QCOMPARE(first.nextLine(), QStringLiteral("started"));
+        QTemporaryDir runtime;
+        QVERIFY(makePrivate(runtime.path()));
+        {
+            const EnvironmentChange change("XDG_RUNTIME_DIR", otherRuntime ? runtime.path()
+                                                                             : qEnvironmentVariable("XDG_RUNTIME_DIR"));
+            Instance refused(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=lost")});
+            const Role refusedRole = Role::parse(refused.nextLine());
+            QCOMPARE(refusedRole.role, QStringLiteral("refused"));
+            QCOMPARE(refusedRole.blockName, role.blockName);
+            QVERIFY(refused.waitForExit());
+            QCOMPARE(refused.exitCode(), 1);
+            QCOMPARE(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        }
+        QCOMPARE(first.nextLine(300), QString());
+        if (otherRuntime) {
+            ping(role.blockName);
+            QCOMPARE(first.nextLine(), messageLine(9, "ping"));
+        }
         QCOMPARE(first.stop(), 0);
+
+        // Once the primary has ended, a start from the other session takes its place.
+        const EnvironmentChange change("XDG_RUNTIME_DIR", runtime.path());
+        Instance next(program);
+        QCOMPARE(Role::parse(next.nextLine()).role, QStringLiteral("primary"));
+        QCOMPARE(next.stop(), 0);
+    }
+
+    // Without its lock nothing keeps a second start off the user's data: such a start ends.
+    void aStartThatCannotMakeItsDataLockIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+        const EnvironmentChange config("XDG_CONFIG_HOME", file + QStringLiteral("/config"));
+        Instance refused(names());
+        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        QVERIFY(refused.errors().contains(QLatin1String("InstanceGuard: Cannot make the configuration folder")));
     }
 
     void theStartAfterACrashIsPrimary()
@@ -267,6 +379,7 @@ private Q_SLOTS:
             QVERIFY(crashed.waitForExit());
         }
         QVERIFY(QFileInfo::exists(serverPath(role.blockName)));
+        QVERIFY(QFileInfo::exists(dataLockPath(program)));
 
         Instance next(program);
         const Role after = Role::parse(next.nextLine());
@@ -377,6 +490,190 @@ private Q_SLOTS:
         QCOMPARE(primary.nextLine(), messageLine(9, "ping"));
         QCOMPARE(primary.stop(), 0);
         QVERIFY(primary.errors().contains(QLatin1String("InstanceGuard: Closed a connection of another user.")));
+    }
+
+    // System V objects under the block's key that are not this user's block: the program starts,
+    // forwards links and leaves them as they were.
+    void objectsAtTheBlocksKeyThatAreNotOursAreLeftAlone_data()
+    {
+        QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<int>("blockBytes"); // 0: no block
+        QTest::addColumn<bool>("heldLock");
+        QTest::newRow("a block of another user") << true << int(sizeof(App::Private::InstanceBlock)) << false;
+        QTest::newRow("a lock of another user, held") << true << 0 << true;
+        QTest::newRow("a block and a held lock of another user")
+            << true << int(sizeof(App::Private::InstanceBlock)) << true;
+        QTest::newRow("a block of another program") << false << 4096 << false;
+        QTest::newRow("a lock held by a hung process") << false << 0 << true;
+    }
+
+    void objectsAtTheBlocksKeyThatAreNotOursAreLeftAlone()
+    {
+        QFETCH(bool, otherUser);
+        QFETCH(int, blockBytes);
+        QFETCH(bool, heldLock);
+        if (otherUser && ::geteuid() != 0)
+            QSKIP("needs root, to make objects as another user");
+        const QStringList program = names();
+        Role role;
+        if (!learnNames(program, role))
+            QSKIP("System V shared memory is refused here");
+        const key_t key = blockKey(role.blockName);
+        const QByteArray pattern(blockBytes, '\x5a');
+        // Another user's objects let anyone in; the user's own are private, as a program makes them.
+        const int mode = otherUser ? 0666 : 0600;
+        const auto make = [key, blockBytes, heldLock, mode, &pattern] {
+            if (blockBytes > 0) {
+                const int id = ::shmget(key, size_t(blockBytes), IPC_CREAT | IPC_EXCL | mode);
+                void *address = id < 0 ? reinterpret_cast<void *>(-1) : ::shmat(id, nullptr, 0);
+                if (address == reinterpret_cast<void *>(-1))
+                    return false;
+                std::memcpy(address, pattern.constData(), size_t(pattern.size()));
+                ::shmdt(address);
+            }
+            if (heldLock) {
+                const int id = ::semget(key, 1, IPC_CREAT | IPC_EXCL | mode);
+                // Held in either sense a lock may be read: neither free at 0 nor at 1.
+                if (id < 0 || ::semctl(id, 0, SETVAL, 7) != 0)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(otherUser ? asAnotherUser(make) : make());
+        const auto remove = qScopeGuard([key] {
+            if (const int id = ::shmget(key, 0, 0); id >= 0)
+                ::shmctl(id, IPC_RMID, nullptr);
+            if (const int id = ::semget(key, 0, 0); id >= 0)
+                ::semctl(id, 0, IPC_RMID);
+        });
+
+        Instance primary(program);
+        QCOMPARE(Role::parse(primary.nextLine()).role, QStringLiteral("primary"));
+        const QByteArray link = "brakmorsdk://navigate?asset=kept";
+        Instance secondary(program + QStringList{QString::fromUtf8(link)});
+        QCOMPARE(Role::parse(secondary.nextLine()).role, QStringLiteral("secondary"));
+        QCOMPARE(secondary.nextLine(), QStringLiteral("sent"));
+        QCOMPARE(primary.nextLine(), QStringLiteral("started"));
+        QCOMPARE(primary.nextLine().section(QLatin1Char(' '), 2), messageLine(0, link).section(QLatin1Char(' '), 2));
+        QCOMPARE(primary.stop(), 0);
+
+        const uid_t owner = otherUser ? OTHER_USER : ::geteuid();
+        if (blockBytes > 0) {
+            const int id = ::shmget(key, 0, 0);
+            QVERIFY(id >= 0);
+            shmid_ds status{};
+            QCOMPARE(::shmctl(id, IPC_STAT, &status), 0);
+            QCOMPARE(status.shm_perm.uid, owner);
+            QCOMPARE(qint64(status.shm_segsz), qint64(blockBytes));
+            void *address = ::shmat(id, nullptr, SHM_RDONLY);
+            QVERIFY(address != reinterpret_cast<void *>(-1));
+            const QByteArray content(static_cast<const char *>(address), blockBytes);
+            ::shmdt(address);
+            QCOMPARE(content, pattern);
+        }
+        if (heldLock) {
+            const int id = ::semget(key, 0, 0);
+            QVERIFY(id >= 0);
+            QCOMPARE(::semctl(id, 0, GETVAL), 7);
+        }
+    }
+
+    // Without a runtime folder the socket lies in the shared temporary folder, where another user
+    // may listen first: the primary leaves that socket alone, and a later start greets no one.
+    void aListenerOfAnotherUserAtTheSocketsNameIsNeitherTakenNorGreeted()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to listen as another user");
+        // Where the other user can reach: the test's own temporary folder is closed to them.
+        QTemporaryDir shared(QStringLiteral("/tmp/quillory-shared-XXXXXX"));
+        QVERIFY(shared.isValid());
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        const EnvironmentChange temp("TMPDIR", shared.path());
+        const EnvironmentChange runtime("XDG_RUNTIME_DIR", QString());
+        const QStringList program = names();
+        Role role;
+        if (!learnNames(program, role))
+            QSKIP("System V shared memory is refused here");
+        const QString path = QDir(shared.path()).filePath(role.blockName);
+        QVERIFY(!QFileInfo::exists(path));
+
+        // The other user's listener counts the bytes it is sent until it is told to stop.
+        int stop[2];
+        int result[2];
+        QVERIFY(::pipe(stop) == 0 && ::pipe(result) == 0);
+        const QByteArray socketPath = QFile::encodeName(path);
+        const pid_t listener = ::fork();
+        QVERIFY(listener >= 0);
+        if (listener == 0) {
+            ::close(stop[1]);
+            ::close(result[0]);
+            if (::setgid(OTHER_USER) != 0 || ::setuid(OTHER_USER) != 0)
+                ::_exit(2);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+                ::_exit(3);
+            ::chmod(socketPath.constData(), 0777);
+            ::write(result[1], "L", 1);
+            qint64 received = 0;
+            QElapsedTimer timer;
+            timer.start();
+            std::vector<int> connections;
+            while (timer.elapsed() < 30000) {
+                std::vector<pollfd> fds{{stop[0], POLLIN, 0}, {fd, POLLIN, 0}};
+                for (int connection : connections)
+                    fds.push_back({connection, POLLIN, 0});
+                if (::poll(fds.data(), fds.size(), 100) < 0)
+                    break;
+                if (fds[0].revents)
+                    break;
+                if (fds[1].revents & POLLIN)
+                    connections.push_back(::accept(fd, nullptr, nullptr));
+                for (size_t i = 2; i < fds.size(); ++i) {
+                    if (!fds[i].revents)
+                        continue;
+                    char buffer[256];
+                    const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+                    if (n > 0)
+                        received += n;
+                }
+            }
+            const QByteArray count = QByteArray::number(received);
+            ::write(result[1], count.constData(), size_t(count.size()));
+            ::_exit(0);
+        }
+        ::close(stop[0]);
+        ::close(result[1]);
+        const auto end = qScopeGuard([&] {
+            ::close(stop[1]);
+            ::waitpid(listener, nullptr, 0);
+            ::close(result[0]);
+        });
+        char ready = 0;
+        QCOMPARE(::read(result[0], &ready, 1), ssize_t(1));
+        struct stat before {};
+        QCOMPARE(::lstat(socketPath.constData(), &before), 0);
+
+        Instance primary(program);
+        QCOMPARE(Role::parse(primary.nextLine()).role, QStringLiteral("primary"));
+        Instance refused(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=stolen")});
+        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        QCOMPARE(primary.stop(), 0);
+
+        struct stat after {};
+        QCOMPARE(::lstat(socketPath.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, OTHER_USER);
+        ::close(stop[1]);
+        stop[1] = -1;
+        QByteArray count(32, '\0');
+        const ssize_t n = ::read(result[0], count.data(), size_t(count.size()));
+        QVERIFY(n > 0);
+        QCOMPARE(count.left(int(n)), QByteArray("0"));
     }
 };
 

@@ -1,5 +1,6 @@
 // The program as a child process against the local service running in this test.
 #include <fakes/base/Isolation.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QDir>
@@ -8,11 +9,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,8 +34,10 @@ const QStringList CATALOGUE_PATHS{"/sdks",    "/sdks/revoked", "/sdks/latest", "
 class Program
 {
 public:
-    explicit Program(const QStringList &arguments, const QString &program = QStringLiteral(QUILLORY_PROGRAM))
+    explicit Program(const QStringList &arguments, const QString &program = QStringLiteral(QUILLORY_PROGRAM),
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
         m_process.start(program, arguments);
@@ -69,6 +77,19 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sockets in a folder, by name.
+QStringList socketsIn(const QString &folder)
+{
+    QStringList sockets;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &status) == 0
+            && S_ISSOCK(status.st_mode))
+            sockets << name;
+    }
+    return sockets;
 }
 
 QStringList requestedPaths(const Fakes::LocalServiceRunner &service)
@@ -181,6 +202,55 @@ private Q_SLOTS:
         }
     }
 
+    // A start on the data of a running program that cannot reach it, from another session or with
+    // the running one's socket gone, says so and goes no further: the user's files stay as they
+    // were, and the running program keeps its socket.
+    void aStartThatCannotReachTheRunningProgramSaysSo_data()
+    {
+        QTest::addColumn<bool>("otherRuntime");
+        QTest::newRow("another runtime folder") << true;
+        QTest::newRow("the socket file gone") << false;
+    }
+    void aStartThatCannotReachTheRunningProgramSaysSo()
+    {
+        QFETCH(bool, otherRuntime);
+        Program primary({QStringLiteral("--config"), m_mirrors});
+        QVERIFY2(primary.waitForOutput(QStringLiteral("First frame after")), qPrintable(primary.output()));
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        const QStringList sockets = socketsIn(runtime);
+        QCOMPARE(sockets.size(), 1);
+        if (!otherRuntime)
+            QVERIFY(QFile::remove(QDir(runtime).filePath(sockets.first())));
+        QTemporaryDir otherRuntimeFolder;
+        QVERIFY(QFile::setPermissions(otherRuntimeFolder.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (otherRuntime)
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntimeFolder.path());
+        // Held still, so that whatever changes is the second start's doing; it still holds its lock.
+        const pid_t primaryPid = pid_t(primary.process().processId());
+        QCOMPARE(::kill(primaryPid, SIGSTOP), 0);
+        auto resume = qScopeGuard([primaryPid] { ::kill(primaryPid, SIGCONT); });
+        const QStringList before = userFiles();
+
+        Program second({QStringLiteral("--config"), m_mirrors, QStringLiteral("brakmorsdk://navigate?asset=a")},
+                       QStringLiteral(QUILLORY_PROGRAM), environment);
+        QVERIFY2(second.waitForOutput(QStringLiteral("Quillory is already running for this user")),
+                 qPrintable(second.output()));
+        QVERIFY2(!second.output().contains(QStringLiteral("Application state")), qPrintable(second.output()));
+        QVERIFY2(!second.output().contains(QStringLiteral("migration")), qPrintable(second.output()));
+        const QStringList after = userFiles();
+        QVERIFY2(after == before, qPrintable(after.join('\n') + "\n---\n" + before.join('\n')));
+        QCOMPARE(QDir(otherRuntimeFolder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(socketsIn(runtime), otherRuntime ? sockets : QStringList());
+        resume.dismiss();
+        QCOMPARE(::kill(primaryPid, SIGCONT), 0);
+        QTest::qWait(300);
+        QVERIFY2(!primary.output().contains(QStringLiteral("Link from instance")), qPrintable(primary.output()));
+        QVERIFY(primary.process().state() == QProcess::Running);
+    }
+
     // Updater, cut short, left its journal in the installation: the program brings the
     // installation back before anything else or, when it cannot, says so and goes no further.
     void anInterruptedUpdateIsRecoveredFirst_data()
@@ -286,6 +356,21 @@ private:
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .filePath(QStringLiteral("brakmor/browser.json"));
+    }
+
+    // What a user could see of the configuration and data folders, the running program's logs left
+    // out.
+    static QStringList userFiles()
+    {
+        QStringList files;
+        for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+            const QString root = QDir(QStandardPaths::writableLocation(location)).filePath(QStringLiteral("brakmor"));
+            for (const QString &line : Fakes::snapshotTree(root)) {
+                if (!line.contains(QRegularExpression(QStringLiteral("\\.log "))))
+                    files << line;
+            }
+        }
+        return files;
     }
 
     static QString statisticsFolder(const QString &login)
