@@ -100,12 +100,31 @@ void SamplesPackPresenter::init(std::unique_ptr<Pk::SamplesPackProvider> provide
     provider_ = std::move(provider);
     install_data_ = readWaitingInstallations(config_);
     init_projects();
-    // The restore changes the list many times: it is stored once, as checked and as it ends.
-    restoring_ = true;
     fill_samples_pack_model();
     connect_signals();
     // The restored downloads are there to be followed by the projects' requests.
     service_.init();
+    // Which projects exist is known once the project list has loaded: until then a linked project
+    // would stay unlinked, and a waiting installation whose project was made would make another.
+    if (projects_.getState() != Pr::State::Loading) {
+        restore_projects();
+        return;
+    }
+    auto loaded = std::make_shared<QMetaObject::Connection>();
+    *loaded = connect(&projects_, &Pr::ProjectManager::stateChanged, this, [this, loaded] {
+        if (projects_.getState() == Pr::State::Loading)
+            return;
+        disconnect(*loaded);
+        restore_projects();
+    });
+    connections_.append(*loaded);
+}
+
+void SamplesPackPresenter::restore_projects()
+{
+    // The restore changes the list many times: it is stored once, as checked and as it ends.
+    restoring_ = true;
+    link_listed_projects();
     make_waiting_projects([](const InstallData &) { return true; });
     restoring_ = false;
     store_waiting_installations();
@@ -205,6 +224,10 @@ void SamplesPackPresenter::fill_samples_pack_model()
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &SamplesPackPresenter::dataChanged);
     for (auto it = sdks_.begin(); it != sdks_.end(); ++it)
         fill_samples_pack_model(it.key());
+}
+
+void SamplesPackPresenter::link_listed_projects()
+{
     const auto projects = projects_.projects();
     if (!projects)
         return;

@@ -148,6 +148,8 @@ private:
     // Catalogue and rows.
     void on_fetched(const Pk::Result<QVector<Pk::SamplesPack>> &result);
     void fill_samples_pack_model();
+    // The links stored, for the projects the project list has.
+    void link_listed_projects();
     void fill_samples_pack_model(const QByteArray &sdk_id);
     void fill_samples_pack_model(const QString &manifest_path, const QString &folder,
                                  const QByteArray &sdk_id);
@@ -159,6 +161,9 @@ private:
 
     // Installation.
     void connect_signals();
+    // Links the projects and requests the waiting installations' projects, once the project list
+    // is there.
+    void restore_projects();
     // Writes the waiting installations, but not while the restore changes them.
     void store_waiting_installations();
     // The download alone; a refusal is shown.

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
 #include <utility>
 
 namespace App {
@@ -69,8 +70,9 @@ QVector<WaitingInstallation> checked(const QVector<StoredInstallation> &stored)
     QVector<WaitingInstallation> installations;
     QSet<QString> projectIds;
     QSet<QPair<QByteArray, QByteArray>> packsAndSdks;
-    int beyond = 0;
-    for (const StoredInstallation &record : stored) {
+    // Only so many are read at all, so that a damaged file cannot flood the log either.
+    const int beyond = std::max(0, int(stored.size()) - MAX_WAITING_INSTALLATIONS);
+    for (const StoredInstallation &record : stored.mid(0, MAX_WAITING_INSTALLATIONS)) {
         QString reason = refusal(record);
         const QByteArray packId = record.packId.toString().toUtf8();
         const QByteArray sdkId = record.sdkId.toString().toUtf8();
@@ -79,10 +81,6 @@ QVector<WaitingInstallation> checked(const QVector<StoredInstallation> &stored)
         if (!reason.isEmpty()) {
             qCWarning(log_cat).noquote() << QStringLiteral("Waiting samples pack installation %1 for %2 dropped: %3")
                                                 .arg(record.packId.toString(), record.sdkId.toString(), reason);
-            continue;
-        }
-        if (installations.size() == MAX_WAITING_INSTALLATIONS) {
-            ++beyond;
             continue;
         }
         QString projectId = record.projectId.toString();

@@ -176,7 +176,9 @@ private slots:
     void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data();
     void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped();
     void theLinkIsOnDiskBeforeThePackGoes();
+    void aProjectMadeButNotLinkedIsLinkedAtTheNextStart_data();
     void aProjectMadeButNotLinkedIsLinkedAtTheNextStart();
+    void linksComeBackOnceTheProjectListHasLoaded();
     void sdkChoice_data();
     void sdkChoice();
     void sdkChoiceOfAnUnknownPackIsNull();
@@ -955,8 +957,16 @@ void tst_SamplesPackPresenter::theLinkIsOnDiskBeforeThePackGoes()
 
 // Killed after its project was registered and before the link was written: the next start links
 // the project that the waiting installation names, and the row offers no second one.
+void tst_SamplesPackPresenter::aProjectMadeButNotLinkedIsLinkedAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("listLoading");
+    QTest::newRow("project list loaded") << false;
+    QTest::newRow("project list still loading") << true;
+}
+
 void tst_SamplesPackPresenter::aProjectMadeButNotLinkedIsLinkedAtTheNextStart()
 {
+    QFETCH(bool, listLoading);
     PackPresenterFixture t;
     const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
     t.installPackFolder(PackSpec());
@@ -968,14 +978,35 @@ void tst_SamplesPackPresenter::aProjectMadeButNotLinkedIsLinkedAtTheNextStart()
     QVERIFY(!project.isEmpty());
     QCOMPARE(storedProjects(t.packages.config), QStringList());
     t.packages.config.reopen();
+    if (listLoading) {
+        t.projects->deinit();
+        QVERIFY(t.projects->init());
+    }
 
     t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
-    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QTRY_VERIFY(t.presenter->isInstalled(internalId(sdk)));
     QCOMPARE(storedProjects(t.packages.config), QStringList{project});
     QVERIFY(!t.packages.config.contains(INSTALL_DATA));
     QCOMPARE(t.creations().size(), 1);
+    QVERIFY(t.creator.queued().isEmpty());
     // The pack served its project.
     QVERIFY(!t.packages.samplesPacks.contains(PackSpec().id()));
+}
+
+// The program starts its page before the project list has loaded: the links wait for it.
+void tst_SamplesPackPresenter::linksComeBackOnceTheProjectListHasLoaded()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString project = t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    t.presenter->deinit();
+    t.projects->deinit();
+    QVERIFY(t.projects->init());
+    QCOMPARE(t.projects->getState(), Pr::State::Loading);
+    t.packages.config.reopen();
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QTRY_VERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
 }
 
 void tst_SamplesPackPresenter::sdkChoice_data()
