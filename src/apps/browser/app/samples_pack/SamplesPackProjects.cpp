@@ -235,7 +235,7 @@ void SamplesPackPresenter::on_task_incomplete(const QString &project_id)
     notify_.warning(tr("Samples Installation Error"),
                     tr("The project <b>%1</b> could not be deleted completely, so its samples pack is not "
                        "installed again.")
-                        .arg(project ? project->settings.name.toHtmlEscaped() : project_id));
+                        .arg((project ? project->settings.name : project_id).toHtmlEscaped()));
 }
 
 void SamplesPackPresenter::link_existing_projects(const QByteArray &sdk_id)
