@@ -362,8 +362,10 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location line="+66"/>
+        <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>خطأ في تثبيت الأمثلة</translation>
     </message>
@@ -384,7 +386,7 @@
         <translation>تعذّر فك حزمة الأمثلة %1 التي نُزّلت.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>تعذّر إلغاء تثبيت الأمثلة.</translation>
     </message>
@@ -434,12 +436,22 @@
         <translation>الأمثلة مثبّتة بالفعل.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>تعذّر إضافة المشروع %1 إلى قائمة الإنشاء.</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+66"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
+        <translation>لم يُحذف المشروع &lt;b&gt;%1&lt;/b&gt;، لذلك لن يُعاد تثبيت حزمة الأمثلة الخاصة به: هناك مهمة أخرى للمشروع قيد التشغيل. أعد المحاولة بعد انتهائها.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</source>
+        <translation>تعذّر حذف المشروع &lt;b&gt;%1&lt;/b&gt; بالكامل، لذلك لن يُعاد تثبيت حزمة الأمثلة الخاصة به.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Cannot Open Editor</source>
         <translation>تعذّر فتح المحرر</translation>
     </message>
@@ -2673,7 +2685,7 @@
         <translation>فشلت إعادة تسمية المشروع</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Cannot Remove Project</source>
         <translation>تعذّرت إزالة المشروع</translation>
     </message>
@@ -2683,7 +2695,7 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-448"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2709,11 +2721,12 @@
     </message>
     <message>
         <location line="+434"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
@@ -2743,7 +2756,7 @@
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
         <source>the project is being created</source>
         <translation>المشروع قيد الإنشاء</translation>
     </message>
@@ -2773,7 +2786,7 @@
         <translation>حزمة SDK التي أُنشئ بها هذا المشروع غير مثبتة: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>اسم المشروع طويل جدًا: %1 حرفًا على الأكثر، وأقل من ذلك مع حروف من خارج الأبجدية اللاتينية.</translation>
     </message>

@@ -362,8 +362,10 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location line="+66"/>
+        <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Fehler bei der Installation der Beispiele</translation>
     </message>
@@ -384,7 +386,7 @@
         <translation>Das heruntergeladene Beispielpaket %1 konnte nicht entpackt werden.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Die Beispiele konnten nicht deinstalliert werden.</translation>
     </message>
@@ -434,12 +436,22 @@
         <translation>Die Beispiele sind bereits installiert.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Das Projekt %1 konnte nicht zur Erstellung eingereiht werden.</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+66"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
+        <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; wurde nicht gelöscht, daher wird sein Beispielpaket nicht erneut installiert: Eine andere Aufgabe des Projekts läuft. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</source>
+        <translation>Das Projekt &lt;b&gt;%1&lt;/b&gt; konnte nicht vollständig gelöscht werden, daher wird sein Beispielpaket nicht erneut installiert.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Cannot Open Editor</source>
         <translation>Editor kann nicht geöffnet werden</translation>
     </message>
@@ -2657,7 +2669,7 @@
         <translation>Projekt konnte nicht umbenannt werden</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Cannot Remove Project</source>
         <translation>Projekt kann nicht entfernt werden</translation>
     </message>
@@ -2667,7 +2679,7 @@
         <translation>Daten behalten ist nicht möglich: Die Dateiliste des Projekts kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-448"/>
         <source>Project Deletion Incomplete</source>
         <translation>Projekt nicht vollständig gelöscht</translation>
     </message>
@@ -2693,11 +2705,12 @@
     </message>
     <message>
         <location line="+434"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projekt nicht gelöscht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory löscht &lt;b&gt;%1&lt;/b&gt; nicht: Es ist Ihr persönlicher Ordner, einer Ihrer eigenen Ordner wie Downloads oder Dokumente oder ein Ordner, der einen solchen enthält. Es wurde nichts gelöscht.</translation>
     </message>
@@ -2727,7 +2740,7 @@
         <translation>Dieser Ort liegt im Projekt %1, das gerade erstellt wird.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
         <source>the project is being created</source>
         <translation>das Projekt wird gerade erstellt</translation>
     </message>
@@ -2757,7 +2770,7 @@
         <translation>Das SDK, mit dem dieses Projekt erstellt wurde, ist nicht installiert: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Der Projektname ist zu lang: höchstens %1 Zeichen, weniger bei Buchstaben außerhalb des lateinischen Alphabets.</translation>
     </message>

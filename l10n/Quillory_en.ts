@@ -362,8 +362,10 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location line="+66"/>
+        <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Samples Installation Error</translation>
     </message>
@@ -384,7 +386,7 @@
         <translation>The downloaded samples pack %1 could not be unpacked.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Couldn&apos;t uninstall samples.</translation>
     </message>
@@ -434,12 +436,22 @@
         <translation>Samples are already installed.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>The project %1 could not be queued for creation.</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+66"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
+        <translation>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</source>
+        <translation>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Cannot Open Editor</source>
         <translation>Cannot Open Editor</translation>
     </message>
@@ -2657,7 +2669,7 @@
         <translation>Failed to rename project</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Cannot Remove Project</source>
         <translation>Cannot Remove Project</translation>
     </message>
@@ -2667,7 +2679,7 @@
         <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-448"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2693,11 +2705,12 @@
     </message>
     <message>
         <location line="+434"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
@@ -2727,7 +2740,7 @@
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
         <source>the project is being created</source>
         <translation>the project is being created</translation>
     </message>
@@ -2757,7 +2770,7 @@
         <translation>The SDK this project was created with is not installed: %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</translation>
     </message>

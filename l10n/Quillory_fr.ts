@@ -362,8 +362,10 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location line="+66"/>
+        <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>Erreur d&apos;installation des exemples</translation>
     </message>
@@ -384,7 +386,7 @@
         <translation>Le pack d&apos;exemples téléchargé %1 n&apos;a pas pu être décompressé.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>Impossible de désinstaller les exemples.</translation>
     </message>
@@ -434,12 +436,22 @@
         <translation>Les exemples sont déjà installés.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>Le projet %1 n&apos;a pas pu être mis en file d&apos;attente pour sa création.</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+66"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas été supprimé, son pack d’exemples n’est donc pas réinstallé : une autre tâche du projet est en cours. Réessayez une fois qu’elle est terminée.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</source>
+        <translation>Le projet &lt;b&gt;%1&lt;/b&gt; n’a pas pu être supprimé entièrement, son pack d’exemples n’est donc pas réinstallé.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Cannot Open Editor</source>
         <translation>Impossible d’ouvrir l’éditeur</translation>
     </message>
@@ -2657,7 +2669,7 @@
         <translation>Impossible de renommer le projet</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Cannot Remove Project</source>
         <translation>Impossible de supprimer le projet</translation>
     </message>
@@ -2667,7 +2679,7 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-448"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2693,11 +2705,12 @@
     </message>
     <message>
         <location line="+434"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
@@ -2727,7 +2740,7 @@
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
         <source>the project is being created</source>
         <translation>le projet est en cours de création</translation>
     </message>
@@ -2757,7 +2770,7 @@
         <translation>Le SDK avec lequel ce projet a été créé n’est pas installé : %1.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>Le nom du projet est trop long : %1 caractères au plus, moins avec des lettres hors de l’alphabet latin.</translation>
     </message>

@@ -362,8 +362,10 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+470"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+153"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location line="+66"/>
+        <location line="+15"/>
         <source>Samples Installation Error</source>
         <translation>示例安装错误</translation>
     </message>
@@ -384,7 +386,7 @@
         <translation>无法解压下载的示例包 %1。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Couldn&apos;t uninstall samples.</source>
         <translation>无法卸载示例。</translation>
     </message>
@@ -434,12 +436,22 @@
         <translation>示例已安装。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+1"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-80"/>
         <source>The project %1 could not be queued for creation.</source>
         <translation>无法将项目 %1 加入创建队列。</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+66"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; was not deleted, so its samples pack is not installed again: another task of the project is running. Try again once it has ended.</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 未被删除，因此不会重新安装其示例包：该项目的另一个任务正在运行。请在它结束后重试。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The project &lt;b&gt;%1&lt;/b&gt; could not be deleted completely, so its samples pack is not installed again.</source>
+        <translation>项目 &lt;b&gt;%1&lt;/b&gt; 未能完全删除，因此不会重新安装其示例包。</translation>
+    </message>
+    <message>
+        <location line="+165"/>
         <source>Cannot Open Editor</source>
         <translation>无法打开编辑器</translation>
     </message>
@@ -2653,7 +2665,7 @@
         <translation>无法重命名项目</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+26"/>
         <source>Cannot Remove Project</source>
         <translation>无法移除项目</translation>
     </message>
@@ -2663,7 +2675,7 @@
         <translation>无法保留数据：无法读取项目的文件列表。</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-448"/>
         <source>Project Deletion Incomplete</source>
         <translation>项目未完全删除</translation>
     </message>
@@ -2689,11 +2701,12 @@
     </message>
     <message>
         <location line="+434"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>项目未删除</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+19"/>
         <source>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</source>
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
@@ -2723,7 +2736,7 @@
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-207"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="-206"/>
         <source>the project is being created</source>
         <translation>该项目正在创建中</translation>
     </message>
@@ -2753,7 +2766,7 @@
         <translation>创建此项目所用的 SDK 未安装：%1。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="+9"/>
+        <location filename="../src/apps/browser/app/project/ProjectErrorText.cpp" line="-10"/>
         <source>Project name is too long: %1 characters at most, fewer with letters outside the Latin alphabet.</source>
         <translation>项目名称过长：最多 %1 个拉丁字符，使用拉丁字母以外的文字时更少。</translation>
     </message>

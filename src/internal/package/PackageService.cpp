@@ -13,6 +13,7 @@
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
 #include <fs/IFileSystem.h>
+#include <fs/Place.h>
 #include <fs/Utils.h>
 #include <qtextras/Timer.h>
 
@@ -30,6 +31,10 @@ constexpr char TMP_DIRNAME[] = ".tmp";
 constexpr QStringView ARCHIVE_EXTENSION = u"zip";
 constexpr char DOWNLOAD_GROUP[] = "download";
 constexpr char UNZIP_GROUP[] = "unzip";
+constexpr char UNINSTALL_GROUP[] = "uninstall";
+const QString RECORD_NAME = QStringLiteral("name");
+const QString RECORD_PATH = QStringLiteral("path");
+const QString RECORD_PLACE = QStringLiteral("place");
 
 // Where a download resumes: the part file tells where its transfer stopped, as a count saved
 // before a crash may not. A part file that reaches the saved total cannot be continued.
@@ -78,6 +83,7 @@ void PackageService::init()
 {
     restoreDownloads();
     restoreUnzips();
+    restoreUninstalls();
     config_.remove(recordGroup(DOWNLOAD_GROUP));
     config_.remove(recordGroup(UNZIP_GROUP));
     // What came back is kept again at once: the session may end without a deinit.
@@ -101,7 +107,8 @@ void PackageService::deinit()
     // Ends reached inside the walk are not lost: the next session unpacks a complete download,
     // and a registry records a complete unpacking now.
     for (const auto &task : tasks) {
-        if (isFinished(*task))
+        // A removal stopped here goes on in the background, or is finished by the next session.
+        if (isFinished(*task) && task->state() != Task::State::Stopped)
             removeRecord(*task);
         if (task->state() != Task::State::Completed)
             continue;
@@ -187,9 +194,15 @@ void PackageService::writeUnzipRecord(const Private::DownloadTask &download)
 
 void PackageService::removeRecord(const Task &task)
 {
-    if (task.type() != Task::Type::Download && task.type() != Task::Type::Unzip)
+    const char *group = nullptr;
+    if (task.type() == Task::Type::Download)
+        group = DOWNLOAD_GROUP;
+    else if (task.type() == Task::Type::Unzip)
+        group = UNZIP_GROUP;
+    else if (task.type() == Task::Type::Uninstall)
+        group = UNINSTALL_GROUP;
+    else
         return;
-    const char *group = task.type() == Task::Type::Download ? DOWNLOAD_GROUP : UNZIP_GROUP;
     config_.remove(Fs::join(recordGroup(group), Private::idToKey(task.id())));
     config_.sync();
 }
@@ -325,14 +338,55 @@ bool PackageService::uninstallPackage(QByteArray id, QString name, QString path)
         qCWarning(log_cat) << "Uninstall refused, not a package folder:" << path;
         return false;
     }
+    queueUninstall(id, name, path);
+    return true;
+}
+
+// The folder is recorded, by what it is, before anything in it goes: a removal cut short by a kill
+// has already taken the manifest that would let the package be told from any other folder.
+void PackageService::queueUninstall(const QByteArray &id, const QString &name, const QString &path)
+{
+    const QString record = Fs::join(recordGroup(UNINSTALL_GROUP), Private::idToKey(id));
+    config_.setValue(Fs::join(record, RECORD_NAME), name);
+    config_.setValue(Fs::join(record, RECORD_PATH), path);
+    config_.setValue(Fs::join(record, RECORD_PLACE), Fs::placeKey(path));
+    config_.sync();
     auto task = std::make_unique<Private::UninstallTask>(id, name, path, fs_);
     Task *raw = task.get();
     connect(raw, &Task::stateChanged, this, [this, raw, path] {
+        if (raw->state() == Task::State::Completed || raw->state() == Task::State::Failed)
+            removeRecord(*raw);
         if (isFinished(*raw))
             onUninstallTaskFinished(*raw, path);
     });
     enqueue(std::move(task), true);
-    return true;
+}
+
+// A removal of an earlier session that was cut short goes on, as long as its folder is still the
+// one that was recorded: not a link, the same device and inode.
+void PackageService::restoreUninstalls()
+{
+    const QString group = recordGroup(UNINSTALL_GROUP);
+    for (const QString &key : config_.childGroups(group)) {
+        const QByteArray id = Private::keyToId(key);
+        const QString record = Fs::join(group, key);
+        // A record of a task still queued is that task's own.
+        if (isSafePathComponent(id) && contains(id))
+            continue;
+        const QString name = config_.getValue(Fs::join(record, RECORD_NAME)).toString();
+        const QString path = config_.getValue(Fs::join(record, RECORD_PATH)).toString();
+        const QString place = config_.getValue(Fs::join(record, RECORD_PLACE)).toString();
+        const QFileInfo folder(path);
+        if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || place.isEmpty() || place.startsWith('/')
+            || folder.isSymLink() || !folder.isDir() || Fs::placeKey(path) != place) {
+            if (!path.isEmpty() && folder.exists())
+                qCWarning(log_cat) << "Unfinished removal not resumed, the folder is another one now:" << path;
+            config_.remove(record);
+            continue;
+        }
+        qCInfo(log_cat) << "Resuming the removal of" << path;
+        queueUninstall(id, name, path);
+    }
 }
 
 void PackageService::unzipPackage(const QByteArray &id, const QString &name,

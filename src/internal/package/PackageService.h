@@ -95,7 +95,8 @@ protected:
     Result<void> installPackage(QByteArray id, QString folderName, QString title, quint64 size,
                                 const QString &folder);
     // Queues the removal of an installed package folder; false when a task of the package is
-    // queued or the path is not an installed package (not absolute, or without a manifest).
+    // queued or the path is not an installed package (not absolute, or without a manifest). A
+    // removal cut short is finished by the next init.
     bool uninstallPackage(QByteArray id, QString name, QString path);
     // Replaces the card image file unless it already is a picture of the card's size.
     void replaceImage(QUrl url, const QString &path);
@@ -137,6 +138,8 @@ private:
     void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
+    void queueUninstall(const QByteArray &id, const QString &name, const QString &path);
+    void restoreUninstalls();
 
     Fs::IFileSystem &fs_;
     Cf::IConfigFile &config_;

@@ -3,6 +3,8 @@
 //   "ask": installs Tessel 2.19.0 and asks for its C++ pack as a project in SAMPLESFLOW_FOLDER, as
 //     the install dialog does; announces "asked <project id of the creator's request>" and waits
 //     to be killed;
+//   "made": asks as "ask" does and, once the project is registered and its pack has begun to go,
+//     announces "made <project id>" and kills itself there;
 //   "resume": asks nothing; announces "waiting <true|false>" and "request <project ids of the
 //     creator's requests for the pack>" once the pack waits or is installed, then, once it is
 //     installed or the wait is over, "installed <true|false>" and one "project <folder>" per
@@ -17,6 +19,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -73,6 +76,18 @@ void drive(ProgramDriver::ProgramLauncher &launcher)
     if (!installSdk(TESSEL)) {
         QCoreApplication::exit(3);
         return;
+    }
+    if (qgetenv("SAMPLESFLOW_MODE") == "made") {
+        // After the samples pack page's own handler, which links the project and starts the pack's
+        // removal.
+        Pr::ProjectManager *projects = launcher.projectManager();
+        QObject::connect(projects, &Pr::ProjectManager::added, projects, [projects](const QString &id) {
+            const auto project = projects->find(id);
+            if (!project || project->settings.samplesPackId != CPP_PACK_ID)
+                return;
+            announceLine("made " + id);
+            std::raise(SIGKILL);
+        });
     }
     const QByteArray folder = qgetenv("SAMPLESFLOW_FOLDER");
     ProgramDriver::evaluate("SamplesPack.install('" + CPP_PACK_ID + "', '" + TESSEL + "', '" + folder + "')");

@@ -725,6 +725,30 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("cpp_samples_2-19-0_tessel")});
     }
 
+    // The program killed once its pack's project is registered and the pack has begun to go: the
+    // next start shows the row installed with that project, makes no second one and finishes the
+    // pack's removal.
+    void aProgramKilledAsItsPackGoesKeepsTheProjectLinked()
+    {
+        QCoreApplication app(m_program.commandLine().argc(), m_program.commandLine().argv());
+        const QString folder = m_program.projectsFolder() + QStringLiteral("/made");
+        QProcess making;
+        QVERIFY(startChild(making, "made", folder));
+        QVERIFY(making.waitForFinished(PACKAGES_MS));
+        QCOMPARE(making.exitStatus(), QProcess::CrashExit);
+        const QStringList made = readLines(making).filter(QRegularExpression(QStringLiteral("^made ")));
+        QCOMPARE(made.size(), 1);
+
+        QProcess resuming;
+        QVERIFY(startChild(resuming, "resume", folder));
+        QVERIFY(resuming.waitForFinished(PACKAGES_MS));
+        QCOMPARE(resuming.exitCode(), 0);
+        const QString project = folder + QStringLiteral("/cpp_samples_2-19-0_tessel");
+        QCOMPARE(readLines(resuming), (QStringList{"waiting false", "request ", "installed true", "project " + project}));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("cpp_samples_2-19-0_tessel")});
+    }
+
 private:
     // Runs the killable program (samplesflow-child) in the mode, its pack project in the folder.
     bool startChild(QProcess &child, const QByteArray &mode, const QString &folder) const

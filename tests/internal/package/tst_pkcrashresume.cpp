@@ -94,15 +94,35 @@ struct Session
     Pk::SdkService sdks{fs, config, rest};
 };
 
-// The child: starts a session, installs the SDK unless a task of it comes back, and runs until
-// it is killed.
+// The child: starts a session, installs the SDK unless a task of it comes back, or removes the
+// package folder given after the data location, and runs until it is killed.
 int runSession(const QStringList &arguments)
 {
     Session session(QUrl(arguments.at(2)), arguments.at(3).toLatin1(), arguments.at(4));
     session.sdks.init();
-    if (!session.sdks.contains(SDK_ID) && !session.sdks.install(crashSdk(), {}))
+    if (arguments.size() > 5) {
+        if (!session.sdks.uninstall(crashSdk(), arguments.at(5)))
+            return 3;
+    } else if (!session.sdks.contains(SDK_ID) && !session.sdks.install(crashSdk(), {})) {
         return 2;
+    }
     return QCoreApplication::exec();
+}
+
+// An installed package folder of many files, as an install leaves it.
+bool writePackageFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder + "/data"))
+        return false;
+    QFile manifest(folder + "/manifest");
+    if (!manifest.open(QIODevice::WriteOnly) || manifest.write("<sdk/>") < 0)
+        return false;
+    for (int i = 0; i < FILE_COUNT; ++i) {
+        QFile file(folder + "/" + QString::fromLatin1(fileName(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(FILE_SIZE, 'x')) != FILE_SIZE)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -126,14 +146,17 @@ class tst_PkCrashResume : public QObject
     }
     QString extractionFolder() const { return dataLocation() + "/.tmp/" + Pk::internalName(crashSdk()); }
 
-    // Runs a session in a child process and kills it once `cut` holds.
-    bool killSessionWhen(const std::function<bool()> &cut)
+    // Runs a session in a child process and kills it once `cut` holds; the session removes the
+    // package folder when one is given.
+    bool killSessionWhen(const std::function<bool()> &cut, const QString &removed = {})
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {SESSION_ARGUMENT, m_service->url().toString(), QString::fromLatin1(m_authId),
-                     dataLocation()});
+        QStringList arguments{SESSION_ARGUMENT, m_service->url().toString(), QString::fromLatin1(m_authId),
+                              dataLocation()};
+        if (!removed.isEmpty())
+            arguments << removed;
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForStarted())
             return false;
         QDeadlineTimer deadline(WAIT_LIMIT_MS);
@@ -143,6 +166,13 @@ class tst_PkCrashResume : public QObject
         child.kill();
         child.waitForFinished();
         return cutInTime;
+    }
+
+    // A package folder made there, and a session killed once its removal has taken the manifest.
+    bool killInMidRemoval(const QString &folder)
+    {
+        return writePackageFolder(folder)
+               && killSessionWhen([&] { return !QFileInfo::exists(folder + "/manifest"); }, folder);
     }
 
 private Q_SLOTS:
@@ -194,6 +224,41 @@ private Q_SLOTS:
         QVERIFY(session.config.keys("sdk").isEmpty());
         QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
     }
+
+    // A session killed while it removes a package folder, its manifest gone and most of its files
+    // still there: the next session finishes the removal.
+    void killedInMidRemovalIsFinishedAtTheNextStart()
+    {
+        const QString folder = m_dir.filePath("removed/sdks/pkg");
+        QVERIFY(killInMidRemoval(folder));
+        QVERIFY2(QFileInfo::exists(folder + "/data"), "the removal ended before the kill");
+
+        Session session(m_service->url(), m_authId, dataLocation());
+        QSignalSpy uninstalled(&session.sdks, &Pk::PackageService::uninstalled);
+        session.sdks.init();
+        QVERIFY(uninstalled.wait(WAIT_LIMIT_MS));
+        QCOMPARE(uninstalled.at(0).at(1).toString(), folder);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(session.config.keys("sdk").isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+    }
+
+    // The recorded folder was replaced by another one of that name since: it stays.
+    void anUnfinishedRemovalOfAReplacedFolderIsDropped()
+    {
+        const QString folder = m_dir.filePath("replaced/sdks/pkg");
+        QVERIFY(killInMidRemoval(folder));
+        // Made while the old one still exists, so that it cannot get the old one's inode.
+        const QString away = m_dir.filePath("replaced/away");
+        QVERIFY(QDir().rename(folder, away) && QDir().mkpath(folder + "/mine") && QDir(away).removeRecursively());
+
+        Session session(m_service->url(), m_authId, dataLocation());
+        QSignalSpy enqueued(&session.sdks, &Pk::PackageService::enqueued);
+        session.sdks.init();
+        QCOMPARE(enqueued.size(), 0);
+        QVERIFY(QFileInfo::exists(folder + "/mine"));
+        QVERIFY(session.config.keys("sdk").isEmpty());
+    }
 };
 
 int main(int argc, char **argv)
@@ -202,7 +267,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("brakmor"));
     QCoreApplication::setApplicationName(QStringLiteral("browser"));
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 5 && arguments.at(1) == QLatin1String(SESSION_ARGUMENT))
+    if ((arguments.size() == 5 || arguments.size() == 6) && arguments.at(1) == QLatin1String(SESSION_ARGUMENT))
         return runSession(arguments);
     tst_PkCrashResume test;
     return QTest::qExec(&test, argc, argv);

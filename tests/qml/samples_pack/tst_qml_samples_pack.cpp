@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <QUrl>
 #include <QtQml>
 
@@ -70,7 +71,9 @@ public:
         for (const auto &pair : projects.value_or(QVector<Pr::IdProjectPair>()))
             m_fixture.projects->remove(pair.id);
         m_fixture.service.cancel(Fakes::PackSpec().id());
-        QCoreApplication::processEvents();
+        // A download stops, and a downloaded pack goes, over some turns of the event loop: the
+        // next test starts without them.
+        static_cast<void>(QTest::qWaitFor([this] { return !downloading(); }, 10000));
     }
     Q_INVOKABLE bool downloading() const { return m_fixture.service.contains(Fakes::PackSpec().id()); }
 

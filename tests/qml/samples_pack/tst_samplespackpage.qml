@@ -151,19 +151,28 @@ Item {
         // sends the user to the projects page, where the download shows, rather than leave CREATE
         // NEW PROJECT unexplained.
         function test_installDialogSaysTheProjectsWaitForTheDownload() {
-            verify(Bro.Driver.offer())
+            verify(Bro.Driver.offer(), "the catalogue offers the pack")
             var view = openView(stage.sdkA)
-            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkA, Bro.Driver.folder("projects"))
-            Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkB, Bro.Driver.folder("projects"))
-            verify(Bro.Driver.downloading())
-            mouseClick(button(view, "installPackButton"))
+            verify(Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkA, Bro.Driver.folder("projects")),
+                   "the project for SDK a is asked for")
+            verify(Bro.SamplesPack.install(Bro.Driver.packId(), stage.sdkB, Bro.Driver.folder("projects")),
+                   "the project for SDK b is asked for")
+            verify(Bro.Driver.downloading(), "the pack downloads")
+            tryVerify(function () { return Bro.SamplesPack.isBeingMade(Bro.Driver.packId()) }, 5000,
+                      "the projects are being made")
+            var install = button(view, "installPackButton")
+            tryVerify(function () { return install.visible && install.enabled }, 5000,
+                      "INSTALL SAMPLE PACK AS PROJECT can be pressed")
+            mouseClick(install)
             var dialog = findChild(view, "samplesPackInstallDialog")
-            tryVerify(function () { return dialog.opened })
-            verify(!findChild(dialog, "createButton").enabled)
+            tryVerify(function () { return dialog.opened }, 5000, "the install dialog opens")
+            compare(findChild(dialog, "sdkBox").count, 0, "no SDK is offered")
+            verify(!findChild(dialog, "createButton").enabled, "CREATE NEW PROJECT cannot be pressed")
             var why = findChild(dialog, "noSdkText")
-            verify(why.visible)
+            tryVerify(function () { return why.visible }, 5000, "the dialog says why")
             compare(why.text,
-                    "A project of this samples pack is being made. The Projects page shows how far it has got.")
+                    "A project of this samples pack is being made. The Projects page shows how far it has got.",
+                    "the dialog sends the user to the projects page")
             dialog.close()
         }
 

@@ -185,4 +185,12 @@ QString typedNameRefusal(const QString &name)
     return {};
 }
 
+QString protectedFolderRefusal(const QString &folder)
+{
+    return QObject::tr("Quillory does not delete <b>%1</b>: it is your home folder, one of your "
+                       "own folders such as Downloads or Documents, or a folder that holds one. "
+                       "Nothing was deleted.")
+        .arg(folder.toHtmlEscaped());
+}
+
 } // namespace App::Private

@@ -20,5 +20,7 @@ QString mapFilePathError(Pr::Error error);
 // Why a name the user typed for a project (to create, copy or rename one) is refused; empty when
 // it is accepted. One rule and one text for every form.
 QString typedNameRefusal(const QString &name);
+// Why a project folder is not deleted: one of the folders that no removal takes.
+QString protectedFolderRefusal(const QString &folder);
 
 } // namespace App::Private

@@ -882,11 +882,7 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
     // A project file imported from such a folder makes it the project folder; the task would
     // refuse it too, after the row had shown a removal.
     if (!Pr::Private::FolderRemovalGuard(m_fs).allows(*folder)) {
-        m_notifier.warning(QObject::tr("Project Not Deleted"),
-                           QObject::tr("Quillory does not delete <b>%1</b>: it is your home folder, one of your "
-                                       "own folders such as Downloads or Documents, or a folder that holds one. "
-                                       "Nothing was deleted.")
-                               .arg(folder->toHtmlEscaped()));
+        m_notifier.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*folder));
         return;
     }
     m_trackedTaskIds.insert(project_id);

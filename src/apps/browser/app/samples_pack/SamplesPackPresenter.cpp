@@ -17,6 +17,7 @@
 #include <package/Registries.h>
 #include <package/Services/SamplesPackService.h>
 #include <package/Task.h>
+#include <project/pipelines/IProjectTaskManager.h>
 #include <project/registry/ProjectManager.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <utils/ByteSize.h>
@@ -98,26 +99,40 @@ void SamplesPackPresenter::init(std::unique_ptr<Pk::SamplesPackProvider> provide
 {
     provider_ = std::move(provider);
     install_data_ = readWaitingInstallations(config_);
-    give_project_ids();
     init_projects();
     fill_samples_pack_model();
     connect_signals();
     // The restored downloads are there to be followed by the projects' requests.
     service_.init();
-    make_waiting_projects([](const InstallData &) { return true; });
+    // Which projects exist is known once the project list has loaded: until then a linked project
+    // would stay unlinked, and a waiting installation whose project was made would make another.
+    if (projects_.getState() != Pr::State::Loading) {
+        restore_projects();
+        return;
+    }
+    auto loaded = std::make_shared<QMetaObject::Connection>();
+    *loaded = connect(&projects_, &Pr::ProjectManager::stateChanged, this, [this, loaded] {
+        if (projects_.getState() == Pr::State::Loading)
+            return;
+        disconnect(*loaded);
+        restore_projects();
+    });
+    connections_.append(*loaded);
 }
 
-// An installation recorded before installations had projects of their own gets one now.
-void SamplesPackPresenter::give_project_ids()
+void SamplesPackPresenter::restore_projects()
 {
-    bool given = false;
-    for (InstallData &data : install_data_) {
-        if (data.projectId.isEmpty()) {
-            data.projectId = Pr::Project::generateProjectId();
-            given = true;
-        }
-    }
-    if (given)
+    // The restore changes the list many times: it is stored once, as checked and as it ends.
+    restoring_ = true;
+    link_listed_projects();
+    make_waiting_projects([](const InstallData &) { return true; });
+    restoring_ = false;
+    store_waiting_installations();
+}
+
+void SamplesPackPresenter::store_waiting_installations()
+{
+    if (!restoring_)
         writeWaitingInstallations(config_, install_data_);
 }
 
@@ -131,7 +146,7 @@ void SamplesPackPresenter::deinit()
     model_->clear();
     disconnect(model_.get(), nullptr, this, nullptr);
     deinit_projects();
-    writeWaitingInstallations(config_, install_data_);
+    store_waiting_installations();
     install_data_.clear();
     download_model_->clear();
     samples_packs_.clear();
@@ -161,6 +176,8 @@ void SamplesPackPresenter::connect_signals()
                 &SamplesPackPresenter::on_creation_cancelled),
         connect(&creator_, &ProjectCreator::taskFailed, this,
                 &SamplesPackPresenter::on_creation_failed),
+        connect(&tasks_, &Pr::IProjectTaskManager::taskIncomplete, this,
+                &SamplesPackPresenter::on_task_incomplete),
         connect(&sdks_, &Pk::Private::RegistrySignals::added, this,
                 &SamplesPackPresenter::on_sdk_added),
         connect(&sdks_, &Pk::Private::RegistrySignals::removed, this,
@@ -207,6 +224,10 @@ void SamplesPackPresenter::fill_samples_pack_model()
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &SamplesPackPresenter::dataChanged);
     for (auto it = sdks_.begin(); it != sdks_.end(); ++it)
         fill_samples_pack_model(it.key());
+}
+
+void SamplesPackPresenter::link_listed_projects()
+{
     const auto projects = projects_.projects();
     if (!projects)
         return;
@@ -475,7 +496,7 @@ bool SamplesPackPresenter::queue_download(const InstallData &data)
 void SamplesPackPresenter::record(const InstallData &data)
 {
     install_data_.append(data);
-    writeWaitingInstallations(config_, install_data_);
+    store_waiting_installations();
     config_.setValue(QStringLiteral("samples_pack/default_installation_path"), data.installationPath);
 }
 
@@ -492,7 +513,7 @@ void SamplesPackPresenter::drop_waiting_installation(const QString &project_id)
                                        [&](const InstallData &data) { return data.projectId == project_id; }),
                         install_data_.end());
     if (install_data_.size() != before)
-        writeWaitingInstallations(config_, install_data_);
+        store_waiting_installations();
 }
 
 // Only the pack asked for is taken: under another id it would serve no waiting installation.
@@ -567,7 +588,7 @@ int SamplesPackPresenter::end_waiting_installations(const QByteArray &samples_pa
                         install_data_.end());
     const int ended = int(before - install_data_.size());
     if (ended > 0)
-        writeWaitingInstallations(config_, install_data_);
+        store_waiting_installations();
     return ended;
 }
 
@@ -583,16 +604,24 @@ void SamplesPackPresenter::on_sdk_added(const QByteArray &sdk_id)
     make_waiting_projects([&](const InstallData &data) { return data.sdkId == sdk_id; });
 }
 
-// A request may end, and take its installation with it, while the next one is made.
+// A request may end, and take its installation with it, while the next one is made: the ids still
+// waiting are looked up again only after the list has changed.
 void SamplesPackPresenter::make_waiting_projects(const std::function<bool(const InstallData &)> &concerned)
 {
     const QVector<InstallData> waiting = install_data_;
+    QSet<QString> still_waiting;
+    int seen = -1;
     for (const InstallData &data : waiting) {
-        if (!concerned(data) || creations_.contains(data.projectId) || !sdks_.contains(data.sdkId)
-            || !std::any_of(install_data_.cbegin(), install_data_.cend(),
-                            [&](const InstallData &left) { return left.projectId == data.projectId; }))
+        if (!concerned(data) || creations_.contains(data.projectId) || !sdks_.contains(data.sdkId))
             continue;
-        make_waiting_project(data);
+        if (seen != install_data_.size()) {
+            still_waiting.clear();
+            for (const InstallData &left : std::as_const(install_data_))
+                still_waiting.insert(left.projectId);
+            seen = install_data_.size();
+        }
+        if (still_waiting.contains(data.projectId))
+            make_waiting_project(data);
     }
 }
 
@@ -604,8 +633,10 @@ void SamplesPackPresenter::make_waiting_project(const InstallData &data)
         creations_.insert(data.projectId, makeInternalId(data.sdkId, data.packId));
         return;
     }
+    // Made, and maybe linked by a session that ended before its link was written.
     if (projects_.find(data.projectId)) {
         drop_waiting_installation(data.projectId);
+        on_project_added(data.projectId);
         return;
     }
     const bool downloaded = registry_.contains(data.packId) && check_pack_folder(data.packId, data);
@@ -648,6 +679,9 @@ void SamplesPackPresenter::uninstall_package(const QByteArray &samples_pack_id)
         return;
     const auto element = registry_.element(samples_pack_id);
     registry_.remove(samples_pack_id);
+    // The links are on disk before the folder starts to go: a kill in the removal must not leave
+    // the project unlinked and its row offering the pack again.
+    config_.sync();
     service_.uninstall(element.value, element.path);
 }
 
@@ -663,8 +697,11 @@ void SamplesPackPresenter::reinstall(const QByteArray &internal_id, const QByteA
         install(pack_id, sdk_id, installation_path);
         return;
     }
+    // Armed only while the removal runs: a refused one has said so, and a later deletion of the
+    // project by the user must not install anything.
     reinstall_data_.insert(project_id, InstallData{pack_id, sdk_id, installation_path, QString(), QString()});
-    uninstall_project(internal_id);
+    if (!uninstall_project(internal_id))
+        reinstall_data_.remove(project_id);
 }
 
 QString SamplesPackPresenter::map_import_error(Pk::Error error, unsigned long long size) const

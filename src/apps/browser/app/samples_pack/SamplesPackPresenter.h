@@ -148,6 +148,8 @@ private:
     // Catalogue and rows.
     void on_fetched(const Pk::Result<QVector<Pk::SamplesPack>> &result);
     void fill_samples_pack_model();
+    // The links stored, for the projects the project list has.
+    void link_listed_projects();
     void fill_samples_pack_model(const QByteArray &sdk_id);
     void fill_samples_pack_model(const QString &manifest_path, const QString &folder,
                                  const QByteArray &sdk_id);
@@ -159,7 +161,11 @@ private:
 
     // Installation.
     void connect_signals();
-    void give_project_ids();
+    // Links the projects and requests the waiting installations' projects, once the project list
+    // is there.
+    void restore_projects();
+    // Writes the waiting installations, but not while the restore changes them.
+    void store_waiting_installations();
     // The download alone; a refusal is shown.
     bool queue_download(const InstallData &data);
     void record(const InstallData &data);
@@ -205,7 +211,9 @@ private:
     static QString make_edition(const Pk::Sdk &sdk);
     void add_project(const QByteArray &internal_id, const QString &project_id);
     void remove_project(const QByteArray &internal_id, const QString &project_id);
-    void uninstall_project(const QByteArray &internal_id);
+    // False after the refusal is shown.
+    bool uninstall_project(const QByteArray &internal_id);
+    void on_task_incomplete(const QString &project_id);
     void link_existing_projects(const QByteArray &sdk_id);
     void init_projects();
     void flush_projects() const;
@@ -247,6 +255,7 @@ private:
     std::unique_ptr<SamplesPack::SamplesPackAvailableForDownloadModel> download_model_;
     // Oldest first; each until its project exists or its request ends.
     QVector<InstallData> install_data_;
+    bool restoring_ = false;
     QHash<QString, InstallData> reinstall_data_;
     // The project requests queued in the creator, by project id, with their internal ids.
     QHash<QString, QByteArray> creations_;

@@ -23,6 +23,7 @@
 #include <project/NameRules.h>
 #include <project/SdkKeys.h>
 #include <project/pipelines/IProjectTaskManager.h>
+#include <project/processing/FolderRemovalGuard.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -163,7 +164,7 @@ void SamplesPackPresenter::name_waiting_installation(const QString &project_id, 
         if (data.projectId == project_id)
             data.projectName = name;
     }
-    writeWaitingInstallations(config_, install_data_);
+    store_waiting_installations();
 }
 
 // The pack's download serves the installations that are left; with none left, a finished download
@@ -202,17 +203,39 @@ void SamplesPackPresenter::remove_project(const QByteArray &internal_id, const Q
         flush_projects();
 }
 
-void SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
+bool SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
 {
     const QString project_id = model_->getProjectId(internal_id);
-    BASE_ASSERT(!project_id.isEmpty(), return);
+    BASE_ASSERT(!project_id.isEmpty(), return false);
     const auto project = projects_.find(project_id);
-    BASE_ASSERT(project, return);
+    BASE_ASSERT(project, return false);
     const auto path = projects_.findPath(project_id);
-    BASE_ASSERT(path, return);
-    const auto removal = tasks_.createRemoveProjectTask(project_id, project->settings.name, *path);
-    if (!removal)
-        qCWarning(log_cat) << "The samples project" << project_id << "could not be queued for removal";
+    BASE_ASSERT(path, return false);
+    // The removal task would refuse such a folder only once it runs.
+    if (!Pr::Private::FolderRemovalGuard(fs_).allows(*path)) {
+        notify_.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*path));
+        return false;
+    }
+    if (!tasks_.createRemoveProjectTask(project_id, project->settings.name, *path)) {
+        notify_.warning(tr("Samples Installation Error"),
+                        tr("The project <b>%1</b> was not deleted, so its samples pack is not installed again: "
+                           "another task of the project is running. Try again once it has ended.")
+                            .arg(project->settings.name.toHtmlEscaped()));
+        return false;
+    }
+    return true;
+}
+
+// A removal that left the project in place ends the reinstallation that waited for it.
+void SamplesPackPresenter::on_task_incomplete(const QString &project_id)
+{
+    if (!reinstall_data_.remove(project_id))
+        return;
+    const auto project = projects_.find(project_id);
+    notify_.warning(tr("Samples Installation Error"),
+                    tr("The project <b>%1</b> could not be deleted completely, so its samples pack is not "
+                       "installed again.")
+                        .arg((project ? project->settings.name : project_id).toHtmlEscaped()));
 }
 
 void SamplesPackPresenter::link_existing_projects(const QByteArray &sdk_id)

@@ -25,8 +25,16 @@ struct WaitingInstallation
 
 bool operator==(const WaitingInstallation &lhs, const WaitingInstallation &rhs);
 
+// More than the packs of every SDK anyone installs: a longer list was not written by this program.
+constexpr int MAX_WAITING_INSTALLATIONS = 500;
+
 // The waiting installations, oldest first, as one list under "samples_pack/install_data", so that
 // several of one pack survive a restart. Older files keep one group per pack id; those are read too.
+// The file may have been edited since: each record is checked as a saved project request is. One
+// without a pack or SDK id of plain characters or without an absolute folder is dropped, and so is
+// a second one of a pack and SDK; a project id that is not one or that an earlier record holds is
+// given anew, a name that cannot name files is made anew; records past the bound are dropped.
+// Each drop is logged, those past the bound in one line. Linear in the number of records.
 QVector<WaitingInstallation> readWaitingInstallations(const Cf::IConfigFile &config);
 // Replaces the stored list; an empty list removes the key.
 void writeWaitingInstallations(Cf::IConfigFile &config,

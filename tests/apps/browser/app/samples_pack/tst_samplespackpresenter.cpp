@@ -1,7 +1,10 @@
 #include "PackPresenterFixture.h"
 
 #include <browser/app/samples_pack/SamplesPackPresenter.h>
+#include <browser/app/samples_pack/WaitingInstallations.h>
 
+#include <fakes/base/Isolation.h>
+#include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/package/ServiceFixture.h>
@@ -20,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QJsonObject>
+#include <QUuid>
+
+#include <functional>
 
 using Fakes::PackPresenterFixture;
 using Fakes::PackSpec;
@@ -56,6 +62,70 @@ QStringList storedProjects(const Cf::IConfigFile &config)
     return ids;
 }
 
+// Waiting installations stored as the file holds them: an object each.
+void storeInstallations(Cf::IConfigFile &config, const QVector<QJsonObject> &records)
+{
+    QVariantList list;
+    for (const QJsonObject &record : records)
+        list.append(QVariant::fromValue(QJsonValue(record)));
+    config.setValue(INSTALL_DATA, list);
+}
+
+QJsonObject installationRecord(const QJsonValue &pack, const QJsonValue &sdk, const QJsonValue &folder)
+{
+    return QJsonObject{{"pack_id", pack}, {"sdk_id", sdk}, {"installation_path", folder}};
+}
+
+QStringList storedProjectIds(const Cf::IConfigFile &config)
+{
+    QStringList ids;
+    const QJsonArray list = QJsonValue::fromVariant(config.getValue(INSTALL_DATA)).toArray();
+    for (const QJsonValue &element : list)
+        ids << element.toObject().value("project_id").toString();
+    return ids;
+}
+
+// The warnings about stored waiting installations that were not taken.
+QStringList droppedWarnings(const Fakes::LogCapture &log)
+{
+    return log.texts(QtWarningMsg, QStringLiteral("Browser")).filter(QStringLiteral("dropped"));
+}
+
+// The configuration as the presenter sees it, over the fixture's: counts the writes of each key
+// and tells each sync.
+class WatchedConfig final : public Cf::IConfigFile
+{
+public:
+    explicit WatchedConfig(Cf::IConfigFile &config)
+        : m_config(config)
+    {}
+
+    void setValue(const QString &key, QVariant value) override
+    {
+        ++writes[key];
+        m_config.setValue(key, std::move(value));
+    }
+    QVariant getValue(const QString &key, QVariant defaultValue) const override
+    {
+        return m_config.getValue(key, std::move(defaultValue));
+    }
+    QStringList keys(const QString &group) const override { return m_config.keys(group); }
+    QStringList childGroups(const QString &group) const override { return m_config.childGroups(group); }
+    void remove(const QString &key) override { m_config.remove(key); }
+    bool contains(const QString &key) const override { return m_config.contains(key); }
+    void sync() override
+    {
+        if (onSync)
+            onSync();
+    }
+
+    QHash<QString, int> writes;
+    std::function<void()> onSync;
+
+private:
+    Cf::IConfigFile &m_config;
+};
+
 QStringList sdkChoices(QAbstractItemModel *model)
 {
     QStringList keys;
@@ -78,6 +148,11 @@ private slots:
     void waitingInstallationsAreWrittenAtEveryChange();
     void twoWaitingInstallationsOfOnePackSurviveARestart();
     void olderNestedInstallDataIsRead();
+    void storedInstallationsAreChecked_data();
+    void storedInstallationsAreChecked();
+    void aRepeatedProjectIdGetsANewOne();
+    void storedInstallationsAreBoundedWithOneWarning();
+    void theRestoreWritesTheInstallationsOnce();
     void installOfALinkedPackDoesNothing();
     void installWithPackAndSdkPresentRequestsTheProjectAtOnce();
     void installWhileTheDownloadRunsOnlyRecords();
@@ -98,6 +173,12 @@ private slots:
     void removedProjectMakesTheRowInstallableAgain();
     void reinstall_data();
     void reinstall();
+    void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data();
+    void reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped();
+    void theLinkIsOnDiskBeforeThePackGoes();
+    void aProjectMadeButNotLinkedIsLinkedAtTheNextStart_data();
+    void aProjectMadeButNotLinkedIsLinkedAtTheNextStart();
+    void linksComeBackOnceTheProjectListHasLoaded();
     void sdkChoice_data();
     void sdkChoice();
     void sdkChoiceOfAnUnknownPackIsNull();
@@ -254,6 +335,128 @@ void tst_SamplesPackPresenter::olderNestedInstallDataIsRead()
     t.presenter->install("samples_packnew2.19.1cross", "new-2.19.1", t.path("new"));
     QCOMPARE(storedInstallations(t.packages.config).first(),
              "samples_packold2.19.1cross|old-2.19.1|" + t.path("old"));
+}
+
+void tst_SamplesPackPresenter::storedInstallationsAreChecked_data()
+{
+    const QString folder = QDir::tempPath() + "/projects";
+    const QString pack = QString::fromLatin1(PackSpec().id());
+    QTest::addColumn<QVector<QJsonObject>>("records");
+    QTest::addColumn<QStringList>("restored");
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("two SDKs") << QVector<QJsonObject>{installationRecord(pack, "a-2.19.1", folder),
+                                                      installationRecord(pack, "b-2.19.1", folder)}
+                              << QStringList{pack + "|a-2.19.1|" + folder, pack + "|b-2.19.1|" + folder} << 0;
+    QTest::newRow("one pack and SDK twice")
+        << QVector<QJsonObject>{installationRecord(pack, "a-2.19.1", folder),
+                                installationRecord(pack, "a-2.19.1", folder + "/other")}
+        << QStringList{pack + "|a-2.19.1|" + folder} << 1;
+    QTest::newRow("empty folder") << QVector<QJsonObject>{installationRecord(pack, "a-2.19.1", "")}
+                                  << QStringList() << 1;
+    QTest::newRow("number as folder") << QVector<QJsonObject>{installationRecord(pack, "a-2.19.1", 7)}
+                                      << QStringList() << 1;
+    QTest::newRow("no folder") << QVector<QJsonObject>{QJsonObject{{"pack_id", pack}, {"sdk_id", "a-2.19.1"}}}
+                               << QStringList() << 1;
+    QTest::newRow("relative folder") << QVector<QJsonObject>{installationRecord(pack, "a-2.19.1", "projects")}
+                                     << QStringList() << 1;
+    QTest::newRow("pack id that climbs")
+        << QVector<QJsonObject>{installationRecord("../" + pack, "a-2.19.1", folder)} << QStringList() << 1;
+    QTest::newRow("SDK id with a slash")
+        << QVector<QJsonObject>{installationRecord(pack, "a/2.19.1", folder)} << QStringList() << 1;
+}
+
+// Each record is checked at the start; what is dropped is said in the log.
+void tst_SamplesPackPresenter::storedInstallationsAreChecked()
+{
+    QFETCH(QVector<QJsonObject>, records);
+    QFETCH(QStringList, restored);
+    QFETCH(int, dropped);
+    PackPresenterFixture t;
+    t.presenter->deinit();
+    storeInstallations(t.packages.config, records);
+    t.packages.config.reopen();
+    Fakes::LogCapture log;
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    t.presenter->deinit();
+    QCOMPARE(storedInstallations(t.packages.config), restored);
+    QCOMPARE(droppedWarnings(log).size(), dropped);
+}
+
+// Two records of one project id would be one request, whose end took both.
+void tst_SamplesPackPresenter::aRepeatedProjectIdGetsANewOne()
+{
+    PackPresenterFixture t;
+    t.presenter->deinit();
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString pack = QString::fromLatin1(PackSpec().id());
+    QJsonObject first = installationRecord(pack, "a-2.19.1", t.path("projects"));
+    QJsonObject second = installationRecord(pack, "b-2.19.1", t.path("projects"));
+    first.insert("project_id", id);
+    second.insert("project_id", id);
+    storeInstallations(t.packages.config, {first, second});
+    t.packages.config.reopen();
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    const QStringList ids = storedProjectIds(t.packages.config);
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(ids.first(), id);
+    QVERIFY2(ids.last() != id && !QUuid::fromString(ids.last()).isNull(), qPrintable(ids.join(' ')));
+    // Kept over the next restart.
+    t.restart();
+    QCOMPARE(storedProjectIds(t.packages.config), ids);
+}
+
+void tst_SamplesPackPresenter::storedInstallationsAreBoundedWithOneWarning()
+{
+    PackPresenterFixture t;
+    t.presenter->deinit();
+    const QString pack = QString::fromLatin1(PackSpec().id());
+    QVector<QJsonObject> records;
+    for (int i = 0; i < App::MAX_WAITING_INSTALLATIONS + 3; ++i)
+        records.append(installationRecord(pack, QStringLiteral("sdk%1-2.19.1").arg(i), t.path("projects")));
+    storeInstallations(t.packages.config, records);
+    t.packages.config.reopen();
+    Fakes::LogCapture log;
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    t.presenter->deinit();
+    const QStringList stored = storedInstallations(t.packages.config);
+    QCOMPARE(stored.size(), App::MAX_WAITING_INSTALLATIONS);
+    QCOMPARE(stored.last(), pack + QStringLiteral("|sdk%1-2.19.1|").arg(App::MAX_WAITING_INSTALLATIONS - 1)
+                                + t.path("projects"));
+    QCOMPARE(droppedWarnings(log).size(), 1);
+}
+
+// Every restored installation whose SDK describes its pack is requested at once: the list is
+// written once for all of them, not once for each.
+void tst_SamplesPackPresenter::theRestoreWritesTheInstallationsOnce()
+{
+    constexpr int count = 30;
+    PackPresenterFixture t;
+    QVector<PackSpec> packs;
+    for (int i = 0; i < count; ++i) {
+        PackSpec pack;
+        pack.key = "pack" + QByteArray::number(i);
+        pack.name = QStringLiteral("pack%1").arg(i);
+        packs.append(pack);
+    }
+    const QByteArray sdk = t.installSdk("a", "2.19.1", "tessel", "bin_pro", packs);
+    QVERIFY(!sdk.isEmpty());
+    t.presenter->deinit();
+    QVector<QJsonObject> records;
+    for (const PackSpec &pack : std::as_const(packs))
+        records.append(installationRecord(QString::fromLatin1(pack.id()), QString::fromLatin1(sdk), t.path("projects")));
+    storeInstallations(t.packages.config, records);
+    t.packages.config.reopen();
+    t.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+
+    WatchedConfig config(t.packages.config);
+    App::SamplesPackPresenter presenter(t.packages.samplesPacks, t.service, t.packages.sdks, *t.projects,
+                                        *t.runner, t.tasks, t.creator, t.notes, t.navigation, t.settings, config,
+                                        t.packages.fs);
+    presenter.init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QCOMPARE(t.creator.queued().size(), count);
+    QCOMPARE(config.writes.value(INSTALL_DATA), 1);
+    QCOMPARE(storedInstallations(t.packages.config).size(), count);
+    presenter.deinit();
 }
 
 void tst_SamplesPackPresenter::installOfALinkedPackDoesNothing()
@@ -676,6 +879,134 @@ void tst_SamplesPackPresenter::reinstall()
     QCOMPARE(t.tasks.calls.first().projectId, old);
     QVERIFY(t.projects->remove(old));
     QTRY_COMPARE(t.creations().size(), 1);
+}
+
+void tst_SamplesPackPresenter::reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a task of the project runs") << QStringLiteral("task");
+    QTest::newRow("a folder no removal takes") << QStringLiteral("home");
+    QTest::newRow("the removal fails") << QStringLiteral("fails");
+}
+
+// The user reads why nothing was installed again, and a later deletion of the project by hand
+// installs nothing.
+void tst_SamplesPackPresenter::reinstallWhoseRemovalIsRefusedSaysSoAndIsDropped()
+{
+    QFETCH(QString, how);
+    if (how == QLatin1String("home"))
+        QUILLORY_REQUIRE_ISOLATED_HOME();
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const PackSpec pack;
+    const QString folder = how == QLatin1String("home") ? QDir::homePath() : t.path("p/basic");
+    const QString old = t.addProject(folder, "basic", sdk, pack.id());
+    QVERIFY(!old.isEmpty());
+    t.installPackFolder(pack);
+    if (how == QLatin1String("task"))
+        t.tasks.result = tl::make_unexpected(Pr::Error::AlreadyExists);
+    t.presenter->reinstall(internalId(sdk), sdk, t.path("again"), false);
+    if (how == QLatin1String("fails")) {
+        QCOMPARE(t.tasks.calls.size(), 1);
+        t.tasks.end(old);
+        Pr::ProjectTaskData data;
+        data.name = QStringLiteral("basic");
+        Q_EMIT t.tasks.taskIncomplete(old, data);
+        Q_EMIT t.tasks.taskFinished(old, data);
+    }
+    QCOMPARE(t.notes.messages.size(), 1);
+    QCOMPARE(t.notes.messages.first().level, QStringLiteral("warning"));
+    QVERIFY2(t.notes.messages.first().text.contains(how == QLatin1String("home") ? folder : QStringLiteral("basic")),
+             qPrintable(t.notes.messages.first().text));
+    QVERIFY(t.presenter->isInstalled(internalId(sdk)));
+
+    t.tasks.result = {};
+    QVERIFY(t.projects->remove(old));
+    QTest::qWait(50);
+    QVERIFY(t.creations().isEmpty());
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QVERIFY(!t.presenter->isInstalled(internalId(sdk)));
+}
+
+// A kill while the pack's folder goes must not take the project's link with it.
+void tst_SamplesPackPresenter::theLinkIsOnDiskBeforeThePackGoes()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
+    const QString packFolder = t.installPackFolder(PackSpec());
+    t.presenter->deinit();
+    WatchedConfig config(t.packages.config);
+    App::SamplesPackPresenter presenter(t.packages.samplesPacks, t.service, t.packages.sdks, *t.projects,
+                                        *t.runner, t.tasks, t.creator, t.notes, t.navigation, t.settings, config,
+                                        t.packages.fs);
+    presenter.init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    presenter.install(PackSpec().id(), sdk, t.path("projects"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    const QString project = t.creations().first().config->id;
+    bool linkedWhileThePackWasWhole = false;
+    config.onSync = [&] {
+        if (storedProjects(t.packages.config).contains(project) && !t.service.contains(PackSpec().id())
+            && QFileInfo::exists(packFolder + "/manifest"))
+            linkedWhileThePackWasWhole = true;
+    };
+    QCOMPARE(t.finishCreation(t.creations().first()), project);
+    QVERIFY(linkedWhileThePackWasWhole);
+    QTRY_VERIFY(!QFileInfo::exists(packFolder));
+    presenter.deinit();
+}
+
+// Killed after its project was registered and before the link was written: the next start links
+// the project that the waiting installation names, and the row offers no second one.
+void tst_SamplesPackPresenter::aProjectMadeButNotLinkedIsLinkedAtTheNextStart_data()
+{
+    QTest::addColumn<bool>("listLoading");
+    QTest::newRow("project list loaded") << false;
+    QTest::newRow("project list still loading") << true;
+}
+
+void tst_SamplesPackPresenter::aProjectMadeButNotLinkedIsLinkedAtTheNextStart()
+{
+    QFETCH(bool, listLoading);
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("tessel_bin_pro_linux", "2.19.1");
+    t.installPackFolder(PackSpec());
+    t.presenter->install(PackSpec().id(), sdk, t.path("projects"));
+    QTRY_COMPARE(t.creations().size(), 1);
+    // The session ends with its waiting installation kept; the project is registered after it.
+    t.presenter->deinit();
+    const QString project = t.finishCreation(t.creations().first());
+    QVERIFY(!project.isEmpty());
+    QCOMPARE(storedProjects(t.packages.config), QStringList());
+    t.packages.config.reopen();
+    if (listLoading) {
+        t.projects->deinit();
+        QVERIFY(t.projects->init());
+    }
+
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QTRY_VERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
+    QVERIFY(!t.packages.config.contains(INSTALL_DATA));
+    QCOMPARE(t.creations().size(), 1);
+    QVERIFY(t.creator.queued().isEmpty());
+    // The pack served its project.
+    QVERIFY(!t.packages.samplesPacks.contains(PackSpec().id()));
+}
+
+// The program starts its page before the project list has loaded: the links wait for it.
+void tst_SamplesPackPresenter::linksComeBackOnceTheProjectListHasLoaded()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    const QString project = t.addProject(t.path("p/basic"), "basic", sdk, PackSpec().id());
+    t.presenter->deinit();
+    t.projects->deinit();
+    QVERIFY(t.projects->init());
+    QCOMPARE(t.projects->getState(), Pr::State::Loading);
+    t.packages.config.reopen();
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QTRY_VERIFY(t.presenter->isInstalled(internalId(sdk)));
+    QCOMPARE(storedProjects(t.packages.config), QStringList{project});
 }
 
 void tst_SamplesPackPresenter::sdkChoice_data()
