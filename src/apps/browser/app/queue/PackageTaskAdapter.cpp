@@ -52,7 +52,8 @@ void PackageTaskAdapter::copyState()
 {
     if (!m_task)
         return;
-    setState(toState(m_task->state()));
+    const bool refused = m_task->state() == Pk::Task::State::WaitingForRetry && m_task->answeredWithError();
+    setState(refused ? State::ServiceError : toState(m_task->state()));
     // The numbers of the two error enumerations are equal.
     setError(static_cast<Error>(m_task->error()));
 }
