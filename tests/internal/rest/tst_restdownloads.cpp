@@ -260,6 +260,34 @@ private Q_SLOTS:
         QCOMPARE(resource->answeredStatus(), answeredStatus);
     }
 
+    // A download that gets its file is an answer of the service; an error page is not.
+    void answeredDownloadCountsAsAnswer_data()
+    {
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<QList<bool>>("finished");
+        QTest::newRow("archive") << QList<Switch>() << QList<bool>{true};
+        QTest::newRow("HTTP 500") << QList<Switch>{Switch::status(500)} << QList<bool>();
+    }
+
+    void answeredDownloadCountsAsAnswer()
+    {
+        QFETCH(QList<Switch>, switches);
+        QFETCH(QList<bool>, finished);
+        for (const Switch &item : switches)
+            m_service->addSwitch(item);
+        QSignalSpy requests(m_rest.get(), &Rest::RestService::requestFinished);
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        QList<bool> seen;
+        for (const QList<QVariant> &signal : std::as_const(requests))
+            seen << signal.at(0).toBool();
+        QCOMPARE(seen, finished);
+    }
+
     void failedHostIsPassedOverByTheNextDownload()
     {
         const QUrl refusing = Fakes::refusingUrl();
