@@ -58,6 +58,7 @@ namespace Private {
 class PrAddonModel;
 class PrAssetModel;
 class ProjectModel;
+class StoredProblems;
 class SdkModel;
 } // namespace Private
 
@@ -257,6 +258,8 @@ private:
     // The name of the creation in flight (queued, or saved to wait for an online session) whose
     // folder is the folder or holds it, under any of their names; empty if none.
     QString creation_holding(const QString &folder) const;
+    // The mark of the failed steps that a restart or a row rebuilt would otherwise lose.
+    void show_stored_problems(const QString &id);
     // Whether a request in flight makes or changes a project of this name in this folder.
     bool is_being_created(const QString &name, const QString &folder) const;
     // A folder that validateProject made is removed while it is still empty.
@@ -310,6 +313,7 @@ private:
     std::unique_ptr<Private::SdkModel> m_sdkModel;
     std::unique_ptr<Private::PrAddonModel> m_addonModel;
     std::unique_ptr<Private::PrAssetModel> m_assetModel;
+    std::unique_ptr<Private::StoredProblems> m_problems;
     // Project ids whose remove-task progress reaches the project list.
     QSet<QString> m_trackedTaskIds;
     // Removals that keep the project's data, by project id.
