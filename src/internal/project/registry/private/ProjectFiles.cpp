@@ -76,7 +76,7 @@ void ProjectFiles::repair(Project &project, const QString &filepath,
     if (repairId(project, takenElsewhere))
         changes << QStringLiteral("a new id %1").arg(project.id);
     if (repairSamplesPack(project, folder))
-        changes << QStringLiteral("its samples pack %1").arg(project.settings.samplesPackId);
+        changes << QStringLiteral("its samples pack %1").arg(QString::fromUtf8(project.settings.samplesPackId));
     if (repairIdeSettings(project, folder))
         changes << QStringLiteral("its IDE settings in the current form");
     if (changes.isEmpty())
