@@ -162,7 +162,8 @@ Item {
         function test_acceptNeedsEveryChoice(data) {
             setLanguage(data.code || "en")
             installSdk("sdk-1", "2.19.1", false)
-            var form = open(formComponent, { projectName: "Game", destinationPath: Bro.Driver.path("projects") })
+            // A name of its own: another test may have made a project "Game" there.
+            var form = open(formComponent, { projectName: "Choices", destinationPath: Bro.Driver.path("projects") })
             tryCompare(form, "sdkId", "sdk-1")
             data.change(form)
             compare(child(form, "acceptButton").enabled, data.enabled)
