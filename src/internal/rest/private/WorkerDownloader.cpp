@@ -123,6 +123,7 @@ void WorkerDownloader::on_meta_data_changed()
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
+        shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
         endWithNetworkError(Error(Error::NetworkError, {}), false);
         break;
     }
