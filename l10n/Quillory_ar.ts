@@ -2041,7 +2041,7 @@
         <translation>اختر مجلد المشروع</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2145,7 +2145,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>المجلد: %1</translation>
     </message>
@@ -2376,7 +2376,7 @@
         <translation>خطأ في تثبيت الوثائق</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
         <source>Import SDK</source>
         <translation>استيراد SDK</translation>
     </message>
@@ -2402,7 +2402,7 @@
         <translation>تثبيت SDK</translation>
     </message>
     <message>
-        <location line="+238"/>
+        <location line="+253"/>
         <source>SDK install error</source>
         <translation>خطأ في تثبيت SDK</translation>
     </message>
@@ -2435,7 +2435,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location line="+18"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
@@ -2582,7 +2583,7 @@
         <translation>فشل إنشاء المشروع</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>تعذّرت إضافة المشروع في &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
@@ -2631,8 +2632,8 @@
         <translation>تُركت ملفات &lt;b&gt;%1&lt;/b&gt; هذه التي غيّرتها كما هي؛ وكُتبت نسخ البرنامج بجانبها:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
+        <location line="+59"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>فشل تكوين المشروع</translation>
@@ -2700,7 +2701,7 @@
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-356"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>تعذّر حذف هذه الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك:%2</translation>
     </message>
@@ -2731,7 +2732,7 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2741,17 +2742,17 @@
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Target project location is not empty</source>
         <translation>موقع المشروع المستهدف ليس فارغًا</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>هذا الموقع داخل المشروع %1 الذي يجري إنشاؤه.</translation>
     </message>
@@ -2761,7 +2762,7 @@
         <translation>المشروع قيد الإنشاء</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>يجب أن يكون مجلد النسخ الاحتياطي خارج مجلد المشروع.</translation>
     </message>
@@ -2835,6 +2836,11 @@
         <location line="+2"/>
         <source>Waiting for connection</source>
         <translation>في انتظار الاتصال</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>خطأ في الخدمة، إعادة المحاولة كل 10 ث</translation>
     </message>
 </context>
 <context>
@@ -3594,6 +3600,11 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <source>Waiting for connection</source>
         <translation>في انتظار الاتصال</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>خطأ في الخدمة، إعادة المحاولة كل 10 ث</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3679,7 +3690,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+317"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
@@ -3721,12 +3732,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>نظام المكوّنات</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-173"/>
         <source>Create Project from %1</source>
         <translation>إنشاء مشروع من %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>المحرك</translation>
@@ -3742,7 +3753,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>Ferrow Distributed ووضع بلا واجهة</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <location line="+6"/>
         <source>Location</source>
         <translation>الموقع</translation>
@@ -3758,7 +3769,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+288"/>
         <source>Plugins (%1)</source>
         <translation>الإضافات البرمجية (%1)</translation>
     </message>
@@ -3769,24 +3780,24 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>الدقة</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+5"/>
         <source>Project Name</source>
         <translation>اسم المشروع</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+4"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Select project folder</source>
         <translation>اختر مجلد المشروع</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Select template installation folder</source>
         <translation>اختر مجلد تثبيت القالب</translation>
     </message>
@@ -3812,7 +3823,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>لا يوفّر إصدار القالب هذا أي واجهة برمجية لهذا النظام.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>لا يمكن أن يطابق اسم المكوّن الإضافي اسم مكوّن إضافي نموذجي موجود</translation>
     </message>

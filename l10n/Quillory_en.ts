@@ -2041,7 +2041,7 @@
         <translation>Select project folder</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2145,7 +2145,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Folder: %1</translation>
     </message>
@@ -2368,7 +2368,7 @@
         <translation>Documentation install error</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
         <source>Import SDK</source>
         <translation>Import SDK</translation>
     </message>
@@ -2394,7 +2394,7 @@
         <translation>Install SDK</translation>
     </message>
     <message>
-        <location line="+238"/>
+        <location line="+253"/>
         <source>SDK install error</source>
         <translation>SDK install error</translation>
     </message>
@@ -2427,7 +2427,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location line="+18"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
@@ -2574,7 +2575,7 @@
         <translation>Project Creation Failed</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</translation>
     </message>
@@ -2615,8 +2616,8 @@
         <translation>These files of &lt;b&gt;%1&lt;/b&gt; that you changed were left as they are; the program&apos;s versions were written beside them:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
+        <location line="+59"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Project Configuration Failed</translation>
@@ -2684,7 +2685,7 @@
         <translation>Project Deletion Incomplete</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-356"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</translation>
     </message>
@@ -2715,7 +2716,7 @@
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2725,17 +2726,17 @@
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Target project location is not empty</source>
         <translation>Target project location is not empty</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>This location is inside project %1, which is being created.</translation>
     </message>
@@ -2745,7 +2746,7 @@
         <translation>the project is being created</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>The backup folder must be outside the project folder.</translation>
     </message>
@@ -2819,6 +2820,11 @@
         <location line="+2"/>
         <source>Waiting for connection</source>
         <translation>Waiting for connection</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Service error, retrying every 10 s</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3584,11 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <source>Waiting for connection</source>
         <translation>Waiting for connection</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Service error, retrying every 10 s</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3663,7 +3674,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+317"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI Toolkit</translation>
@@ -3705,12 +3716,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Component System</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-173"/>
         <source>Create Project from %1</source>
         <translation>Create Project from %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Engine</translation>
@@ -3726,7 +3737,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Ferrow Distributed &amp; Headless Mode</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <location line="+6"/>
         <source>Location</source>
         <translation>Location</translation>
@@ -3742,7 +3753,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+288"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
@@ -3753,24 +3764,24 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Precision</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+5"/>
         <source>Project Name</source>
         <translation>Project Name</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+4"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Select project folder</source>
         <translation>Select project folder</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Select template installation folder</source>
         <translation>Select template installation folder</translation>
     </message>
@@ -3796,7 +3807,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>This template version offers no API for this system.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Your plugin name cannot be the same as the existing sample plugin name</translation>
     </message>

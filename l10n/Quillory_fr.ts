@@ -2041,7 +2041,7 @@
         <translation>Choisir le dossier du projet</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2145,7 +2145,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Dossier : %1</translation>
     </message>
@@ -2368,7 +2368,7 @@
         <translation>Erreur d’installation de la documentation</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
         <source>Import SDK</source>
         <translation>Importer un SDK</translation>
     </message>
@@ -2394,7 +2394,7 @@
         <translation>Installer un SDK</translation>
     </message>
     <message>
-        <location line="+238"/>
+        <location line="+253"/>
         <source>SDK install error</source>
         <translation>Erreur d’installation du SDK</translation>
     </message>
@@ -2427,7 +2427,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location line="+18"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
@@ -2574,7 +2575,7 @@
         <translation>Échec de la création du projet</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Le projet dans &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ajouté : %2</translation>
     </message>
@@ -2615,8 +2616,8 @@
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; que vous avez modifiés ont été laissés tels quels ; les versions du programme ont été écrites à côté :%2</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
+        <location line="+59"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Échec de la configuration du projet</translation>
@@ -2684,7 +2685,7 @@
         <translation>Suppression du projet incomplète</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-356"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Ces fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place :%2</translation>
     </message>
@@ -2715,7 +2716,7 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2725,17 +2726,17 @@
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Target project location is not empty</source>
         <translation>L’emplacement cible du projet n’est pas vide</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Cet emplacement se trouve dans le projet %1, qui est en cours de création.</translation>
     </message>
@@ -2745,7 +2746,7 @@
         <translation>le projet est en cours de création</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Le dossier de sauvegarde doit se trouver hors du dossier du projet.</translation>
     </message>
@@ -2819,6 +2820,11 @@
         <location line="+2"/>
         <source>Waiting for connection</source>
         <translation>En attente de connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Erreur du service, nouvel essai toutes les 10 s</translation>
     </message>
 </context>
 <context>
@@ -3578,6 +3584,11 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <source>Waiting for connection</source>
         <translation>En attente de connexion</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Erreur du service, nouvel essai toutes les 10 s</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3663,7 +3674,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+317"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Boîte à outils IA</translation>
@@ -3705,12 +3716,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Système de composants</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-173"/>
         <source>Create Project from %1</source>
         <translation>Créer un projet à partir de %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Moteur</translation>
@@ -3726,7 +3737,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Ferrow Distributed et mode sans interface</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <location line="+6"/>
         <source>Location</source>
         <translation>Emplacement</translation>
@@ -3742,7 +3753,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+288"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
@@ -3753,24 +3764,24 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Précision</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+5"/>
         <source>Project Name</source>
         <translation>Nom du projet</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+4"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Select project folder</source>
         <translation>Choisir le dossier du projet</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Select template installation folder</source>
         <translation>Choisir le dossier d’installation du modèle</translation>
     </message>
@@ -3796,7 +3807,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Cette version du modèle ne propose aucune API pour ce système.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Le nom du plugin ne peut pas être celui d&apos;un plugin d&apos;exemple existant</translation>
     </message>

@@ -2041,7 +2041,7 @@
         <translation>Выберите папку проекта</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2145,7 +2145,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>Папка: %1</translation>
     </message>
@@ -2370,7 +2370,7 @@
         <translation>Ошибка установки документации</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
         <source>Import SDK</source>
         <translation>Импорт SDK</translation>
     </message>
@@ -2396,7 +2396,7 @@
         <translation>Установка SDK</translation>
     </message>
     <message>
-        <location line="+238"/>
+        <location line="+253"/>
         <source>SDK install error</source>
         <translation>Ошибка установки SDK</translation>
     </message>
@@ -2429,7 +2429,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location line="+18"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
@@ -2576,7 +2577,7 @@
         <translation>Не удалось создать проект</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>Не удалось добавить проект в &lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
@@ -2619,8 +2620,8 @@
         <translation>Эти изменённые вами файлы проекта &lt;b&gt;%1&lt;/b&gt; оставлены как есть; версии программы записаны рядом с ними:%2</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
+        <location line="+59"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>Не удалось настроить проект</translation>
@@ -2688,7 +2689,7 @@
         <translation>Проект удалён не полностью</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-356"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>Эти файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте:%2</translation>
     </message>
@@ -2719,7 +2720,7 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2729,17 +2730,17 @@
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Target project location is not empty</source>
         <translation>Целевое расположение проекта не пусто</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>Это расположение находится внутри проекта %1, который сейчас создаётся.</translation>
     </message>
@@ -2749,7 +2750,7 @@
         <translation>проект сейчас создаётся</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>Папка резервной копии должна находиться вне папки проекта.</translation>
     </message>
@@ -2823,6 +2824,11 @@
         <location line="+2"/>
         <source>Waiting for connection</source>
         <translation>Ожидание подключения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Ошибка сервиса, повтор каждые 10 с</translation>
     </message>
 </context>
 <context>
@@ -3582,6 +3588,11 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <source>Waiting for connection</source>
         <translation>Ожидание подключения</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>Ошибка сервиса, повтор каждые 10 с</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3667,7 +3678,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+317"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
@@ -3709,12 +3720,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Система компонентов</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-173"/>
         <source>Create Project from %1</source>
         <translation>Создание проекта из шаблона %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>Движок</translation>
@@ -3730,7 +3741,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Ferrow Distributed и режим без интерфейса</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <location line="+6"/>
         <source>Location</source>
         <translation>Расположение</translation>
@@ -3746,7 +3757,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+288"/>
         <source>Plugins (%1)</source>
         <translation>Плагины (%1)</translation>
     </message>
@@ -3757,24 +3768,24 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Точность</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+5"/>
         <source>Project Name</source>
         <translation>Имя проекта</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+4"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Select project folder</source>
         <translation>Выберите папку проекта</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Select template installation folder</source>
         <translation>Выберите папку установки шаблона</translation>
     </message>
@@ -3800,7 +3811,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Эта версия шаблона не предлагает API для этой системы.</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>Имя плагина не может совпадать с именем существующего плагина-примера</translation>
     </message>

@@ -2041,7 +2041,7 @@
         <translation>选择项目文件夹</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>SDK</source>
         <translation>SDK</translation>
@@ -2145,7 +2145,7 @@
 <context>
     <name>ProjectFolderLine</name>
     <message>
-        <location filename="../qml/project/ProjectFolderLine.qml" line="+17"/>
+        <location filename="../qml/project/ProjectFolderLine.qml" line="+25"/>
         <source>Folder: %1</source>
         <translation>文件夹：%1</translation>
     </message>
@@ -2366,7 +2366,7 @@
         <translation>文档安装错误</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+200"/>
+        <location filename="../src/apps/browser/app/sdk/SdkPresenter.cpp" line="+201"/>
         <source>Import SDK</source>
         <translation>导入 SDK</translation>
     </message>
@@ -2392,7 +2392,7 @@
         <translation>安装 SDK</translation>
     </message>
     <message>
-        <location line="+238"/>
+        <location line="+253"/>
         <source>SDK install error</source>
         <translation>SDK 安装错误</translation>
     </message>
@@ -2425,7 +2425,8 @@
     </message>
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+111"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
+        <location line="+18"/>
         <source>Target project location is unavailable.</source>
         <translation>目标项目位置不可用。</translation>
     </message>
@@ -2572,7 +2573,7 @@
         <translation>项目创建失败</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>The project in &lt;b&gt;%1&lt;/b&gt; could not be added: %2</source>
         <translation>无法添加位于 &lt;b&gt;%1&lt;/b&gt; 的项目：%2</translation>
     </message>
@@ -2611,8 +2612,8 @@
         <translation>您更改过的 &lt;b&gt;%1&lt;/b&gt; 的这些文件保持原样；程序的版本已写在它们旁边：%2</translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+83"/>
+        <location line="+59"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+94"/>
         <location line="+19"/>
         <source>Project Configuration Failed</source>
         <translation>项目配置失败</translation>
@@ -2680,7 +2681,7 @@
         <translation>项目未完全删除</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-356"/>
         <source>These files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there:%2</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; 中的这些文件无法删除，仍保留在原处：%2</translation>
     </message>
@@ -2711,7 +2712,7 @@
         <translation>Quillory 不会删除 &lt;b&gt;%1&lt;/b&gt;：它是您的主文件夹、您自己的文件夹（如“下载”或“文档”）之一，或包含这类文件夹的文件夹。未删除任何内容。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-129"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>插件名称必须是有效的标识符</translation>
     </message>
@@ -2721,17 +2722,17 @@
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+42"/>
         <source>You already have project %1 in this location</source>
         <translation>此位置已有项目 %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Target project location is not empty</source>
         <translation>目标项目位置不为空</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>This location is inside project %1, which is being created.</source>
         <translation>此位置位于正在创建的项目 %1 中。</translation>
     </message>
@@ -2741,7 +2742,7 @@
         <translation>该项目正在创建中</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+169"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+177"/>
         <source>The backup folder must be outside the project folder.</source>
         <translation>备份文件夹必须位于项目文件夹之外。</translation>
     </message>
@@ -2815,6 +2816,11 @@
         <location line="+2"/>
         <source>Waiting for connection</source>
         <translation>正在等待连接</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>服务出错，每 10 秒重试</translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3580,11 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <source>Waiting for connection</source>
         <translation>正在等待连接</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Service error, retrying every 10 s</source>
+        <translation>服务出错，每 10 秒重试</translation>
+    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -3659,7 +3670,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+317"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
@@ -3701,12 +3712,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>组件系统</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-173"/>
         <source>Create Project from %1</source>
         <translation>从 %1 创建项目</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+111"/>
         <location line="+6"/>
         <source>Engine</source>
         <translation>引擎</translation>
@@ -3722,7 +3733,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>Ferrow Distributed 与无界面模式</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-124"/>
         <location line="+6"/>
         <source>Location</source>
         <translation>位置</translation>
@@ -3738,7 +3749,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+288"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
@@ -3749,24 +3760,24 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>精度</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <location line="+5"/>
         <source>Project Name</source>
         <translation>项目名称</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+4"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-30"/>
         <source>Select project folder</source>
         <translation>选择项目文件夹</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Select template installation folder</source>
         <translation>选择模板安装文件夹</translation>
     </message>
@@ -3792,7 +3803,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>此模板版本不提供适用于本系统的 API。</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-191"/>
         <source>Your plugin name cannot be the same as the existing sample plugin name</source>
         <translation>插件名称不能与现有示例插件的名称相同</translation>
     </message>

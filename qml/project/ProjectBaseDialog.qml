@@ -96,7 +96,7 @@ Ui.Popup {
 
     readonly property bool applicationChosen: appTemplate !== undefined && appApi !== undefined
                                               && precision !== undefined
-    readonly property bool canAccept: sdk !== null && !sdkErrorArea.visible && !checking
+    readonly property bool canAccept: sdk !== null && !sdkErrorArea.visible && !checking && folderLine.warning === ""
                                       && projectName.trim() !== "" && destinationPath.trim() !== ""
                                       && binType !== undefined && (hideFeatures || applicationChosen)
 
@@ -463,6 +463,7 @@ Ui.Popup {
                 placeholderText: qsTr("Location")
             }
             ProjectFolderLine {
+                id: folderLine
                 width: parent.width
                 visible: form.projectNameEditable
                 location: locationField.text

@@ -2,17 +2,36 @@ import QtQuick 2.15
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
 import com.brakmor.js 1.0 as Js
+import com.brakmor.theme 1.0 as Theme
 
 // The folder that a create or copy request makes of the name in the location (blanks of the name
-// become underscores), shown before the user accepts. The path is shown whole, left to right in
-// every language.
-Ui.CaptionText {
+// become underscores), shown before the user accepts, with the reason no project can be made
+// there as soon as the name leads there. The path is shown whole, left to right in every language.
+Column {
+    id: line
+
     property string location
     property string name
+    // Empty while a project can be made in the folder: the form is accepted only then.
+    readonly property string warning: visible && name.trim() !== ""
+                                      ? Bro.Project.projectFolderWarning(location, name) : ""
 
-    objectName: "projectFolderLine"
-    textFormat: Text.PlainText
-    elide: Text.ElideNone
-    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-    text: visible ? qsTr("Folder: %1").arg(Js.Str.leftToRight(Bro.Project.projectFolder(location, name))) : ""
+    Ui.CaptionText {
+        objectName: "projectFolderLine"
+        width: line.width
+        textFormat: Text.PlainText
+        elide: Text.ElideNone
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        text: line.visible ? qsTr("Folder: %1").arg(Js.Str.leftToRight(Bro.Project.projectFolder(line.location, line.name)))
+                           : ""
+    }
+    Ui.CaptionText {
+        objectName: "projectFolderWarning"
+        width: line.width
+        visible: text !== ""
+        color: Theme.Palette.error
+        textFormat: Text.StyledText
+        wrapMode: Text.WordWrap
+        text: line.warning
+    }
 }

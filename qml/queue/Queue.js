@@ -17,6 +17,8 @@ function stateText(state) {
         return qsTr("Paused")
     case Bro.TaskAdapter.Waiting:
         return qsTr("Waiting for connection")
+    case Bro.TaskAdapter.ServiceError:
+        return qsTr("Service error, retrying every 10 s")
     }
     return ""
 }

@@ -36,7 +36,7 @@ Ui.Popup {
     property bool checking: false
     readonly property bool canAccept: sdkBox.hasSdk && sdkId !== "" && templateId !== "" && apiBox.count > 0
                                       && precisionBox.count > 0 && nameField.text.trim() !== ""
-                                      && locationField.text.trim() !== "" && !checking
+                                      && locationField.text.trim() !== "" && !checking && folderLine.warning === ""
 
     signal projectCreated()
 
@@ -277,6 +277,7 @@ Ui.Popup {
                 }
             }
             ProjectFolderLine {
+                id: folderLine
                 width: parent.width
                 location: locationField.text
                 name: nameField.text

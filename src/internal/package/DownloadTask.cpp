@@ -94,7 +94,9 @@ void DownloadTask::resume()
                                              State::Suspended};
     BASE_ASSERT(StdLib::contains(VALID_STATES, state()), return);
     setError(Error::None);
+    setAnsweredWithError(false);
     dropResource();
+    m_totalBeforeRun = total();
     m_resource = startDownload(m_offset);
     if (!m_resource) {
         qCCritical(log_cat).noquote()
@@ -134,8 +136,17 @@ void DownloadTask::retry()
 {
     BASE_ASSERT(state() == State::Running, return);
     dropResource();
-    m_offset = partFileSize();
+    showWhatArrived();
     setState(State::WaitingForRetry);
+}
+
+void DownloadTask::showWhatArrived()
+{
+    const qint64 before = m_offset;
+    m_offset = partFileSize();
+    // The transfer also counts the bytes of an error page, which never reach the file: the figure
+    // is what the file holds, and a run that wrote nothing knows no better total than before.
+    setProgress(m_offset, m_offset > before ? total() : m_totalBeforeRun);
 }
 
 void DownloadTask::onProgress(qint64 bytes_received, qint64 bytes_total)
@@ -185,10 +196,13 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);
         QFile::remove(part_fpath_);
+        showWhatArrived();
         setErrorMessage(error.message);
         setState(State::Failed);
         return;
     }
+    if (m_resource)
+        setAnsweredWithError(m_resource->answeredStatus() > 0);
     retry();
     dropResource();
 }

@@ -61,12 +61,15 @@ private:
     // Ends the transfer; none of its signals reaches the task afterwards.
     void dropResource();
     qint64 partFileSize() const;
+    // Takes the resume point from the part file and shows it as the progress.
+    void showWhatArrived();
 
     const QString m_archivePath;
     const QString part_fpath_;
     Rest::IRestService &m_rest;
     std::shared_ptr<Rest::Resource> m_resource;
     qint64 m_offset;
+    qint64 m_totalBeforeRun = -1;
 };
 
 } // namespace Pk::Private

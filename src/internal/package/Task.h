@@ -48,6 +48,9 @@ public:
     Error error() const { return m_error; }
     // The service's word when it refused the task's download for good; empty otherwise.
     const QString &errorMessage() const { return m_errorMessage; }
+    // While waiting for the retry: the service answered the last try with an error rather than
+    // not at all.
+    bool answeredWithError() const { return m_answeredWithError; }
     // -1 until the task reports.
     qint64 current() const { return m_current; }
     qint64 total() const { return m_total; }
@@ -79,6 +82,7 @@ Q_SIGNALS:
 protected:
     void setError(Error error) { m_error = error; }
     void setErrorMessage(QString message) { m_errorMessage = std::move(message); }
+    void setAnsweredWithError(bool answered) { m_answeredWithError = answered; }
 
 private:
     const QByteArray m_id;
@@ -86,6 +90,7 @@ private:
     State m_state = State::New;
     Error m_error = Error::None;
     QString m_errorMessage;
+    bool m_answeredWithError = false;
     qint64 m_diskSpaceUsage = 0;
     qint64 m_current = -1;
     qint64 m_total = -1;

@@ -41,4 +41,9 @@ bool Resource::isHostFailure() const
     return true;
 }
 
+int Resource::answeredStatus() const
+{
+    return 0;
+}
+
 } // namespace Rest

@@ -22,6 +22,9 @@ public:
     // a 5xx status) rather than answered that this download cannot be had. True when the handle
     // cannot tell.
     virtual bool isHostFailure() const;
+    // Once finishedNetworkError came: the HTTP error status the service answered with; 0 when
+    // no such answer came or the handle cannot tell.
+    virtual int answeredStatus() const;
 
     const QString dstPath;
 

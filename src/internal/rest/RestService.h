@@ -16,7 +16,8 @@ namespace Rest {
 
 // The online client: every endpoint request runs on the alive hosts of the active mirror, with
 // failover, and carries the protocol's common headers. Emits `requestFinished` after every
-// request that completes: false when no host answered, true otherwise.
+// request that completes: false when no host answered, true otherwise; and true once a package
+// download has written its first bytes or completed.
 class RestService : public IRestService
 {
     Q_OBJECT

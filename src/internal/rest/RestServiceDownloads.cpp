@@ -7,6 +7,9 @@
 
 #include <QUrlQuery>
 
+#include <memory>
+#include <utility>
+
 namespace Rest {
 
 namespace {
@@ -135,6 +138,20 @@ std::shared_ptr<Resource> RestService::createWorkerResource(const Net::Request &
     });
     connect(resource.get(), &Resource::finishedIOError, this,
             [this](IOError) { Q_EMIT error(Error(Error::IOError, QString())); });
+    // The first bytes of the file are an answer as good as any request's: whoever shows a lost
+    // connection learns at once that the service is back. An error page is never written.
+    auto answered = std::make_shared<bool>(false);
+    const auto announceAnswer = [this, handle, answered] {
+        if (*answered || handle->size() <= 0)
+            return;
+        *answered = true;
+        Q_EMIT requestFinished(true);
+    };
+    connect(resource.get(), &Resource::downloadProgress, this, announceAnswer);
+    connect(resource.get(), &Resource::finishedOk, this, [this, answered] {
+        if (!std::exchange(*answered, true))
+            Q_EMIT requestFinished(true);
+    });
     Q_EMIT startedDownload(request.id, *resource, displayUrl);
     return resource;
 }

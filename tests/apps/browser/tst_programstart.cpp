@@ -328,19 +328,24 @@ private Q_SLOTS:
         QVERIFY(!program.output().contains(QStringLiteral("First frame")));
     }
 
-    // The program that scripts/run packs as the update is the build the local service offers, so
-    // that after the update the service offers nothing more and the release notes are its own.
+    // The program that scripts/run packs as the update is the build and version the local service
+    // offers, so that after the update the service offers nothing more, and the release notes and
+    // About name one version.
     void nextBuildIsTheOfferedBuild()
     {
         const QByteArray catalogue = readFile(QStringLiteral(QUILLORY_LOCALSERVICE_DEFAULT_DATA "/browsers.json"));
         const QString offered = QJsonDocument::fromJson(catalogue)["linux"]["build"].toString();
+        const QString version = QJsonDocument::fromJson(catalogue)["linux"]["version"].toString();
         QVERIFY(!offered.isEmpty());
+        QVERIFY(!version.isEmpty());
         const QString path = m_files.filePath(QStringLiteral("unreadable.xml"));
         QVERIFY(writeFile(path, "<browser><api>"));
 
         Program program({QStringLiteral("--config"), path}, QStringLiteral(QUILLORY_NEXT_BUILD));
         QVERIFY(program.waitForExit());
-        QVERIFY2(program.output().contains(QStringLiteral(", build: ") + offered + '\n'), qPrintable(program.output()));
+        QVERIFY2(program.output().contains(QStringLiteral("version: ") + version + QStringLiteral(" , build: ") + offered
+                                           + '\n'),
+                 qPrintable(program.output()));
     }
 
     // An empty option names the mirror file beside the program, which the build puts there.

@@ -687,8 +687,9 @@ private Q_SLOTS:
         QVERIFY(!versionInstalled);
     }
 
-    // A project name whose folder holds the user's files: the dialog says so, keeps its fields and
-    // stays open; nothing is queued and the folder is as it was.
+    // A project name whose folder holds the user's files: the dialog says so on the folder line
+    // before CREATE, which stays off, keeps its fields and stays open; nothing is queued and the
+    // folder is as it was.
     void aNonEmptyProjectFolderIsRefusedInTheDialog()
     {
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -704,11 +705,12 @@ private Q_SLOTS:
             QVERIFY(page);
             QVERIFY(!templateIdFor(FIRST_PERSON, SDK_VERSION, WAIT_MS).isEmpty());
             QVERIFY(filledCreateDialog(page, location, QStringLiteral("Runner"), m_files.filePath(QStringLiteral("taken-templates"))));
-            QVERIFY(acceptDialog());
-            QQuickItem *area = windowItem("warningArea");
-            QVERIFY(area);
-            QTRY_VERIFY(!area->property("text").toString().isEmpty());
-            warning = area->property("text").toString();
+            QQuickItem *line = windowItem("projectFolderWarning");
+            QVERIFY(line);
+            QTRY_VERIFY(!line->property("text").toString().isEmpty());
+            warning = line->property("text").toString();
+            QQuickItem *accept = windowItem("acceptButton");
+            QVERIFY(accept && !accept->isEnabled());
             QQuickItem *name = windowItem("projectNameField");
             stillOpen = name && name->isVisible();
             nameKept = name ? name->property("text").toString() : QString();

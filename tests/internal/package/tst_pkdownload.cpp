@@ -160,6 +160,8 @@ private Q_SLOTS:
     void networkErrorWaitsForRetry();
     void refusalOfTheServiceFails_data();
     void refusalOfTheServiceFails();
+    void errorAnswerShowsWhatArrived_data();
+    void errorAnswerShowsWhatArrived();
     void networkErrorKeepsState_data();
     void networkErrorKeepsState();
     void ioErrors_data();
@@ -381,6 +383,40 @@ void tst_PkDownload::networkErrorWaitsForRetry()
     fixture.start(*task);
     QCOMPARE(task->state(), State::Running);
     QCOMPARE(fixture.lastOffset(), 300);
+}
+
+void tst_PkDownload::errorAnswerShowsWhatArrived_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("partBytes");
+    QTest::addColumn<qint64>("total");
+    QTest::newRow("HTTP 500 before the first byte") << 500 << 0 << qint64(9000);
+    QTest::newRow("HTTP 503 after a resume") << 503 << 300 << qint64(9000);
+    QTest::newRow("no answer, total unknown") << 0 << 0 << qint64(-1);
+}
+
+// The transfer counts the bytes of an error page too; none of them is the package's.
+void tst_PkDownload::errorAnswerShowsWhatArrived()
+{
+    QFETCH(int, status);
+    QFETCH(int, partBytes);
+    QFETCH(qint64, total);
+    Fixture fixture;
+    QVERIFY(fixture.writePart(partBytes));
+    const auto task = fixture.makeTask(partBytes, total);
+    const Handle handle = fixture.start(*task);
+
+    handle.lock()->status = status;
+    handle.lock()->progress(512, 512);
+    handle.lock()->finishNetworkError(Rest::Error(Rest::Error::NetworkError, {}));
+    releaseDroppedHandles();
+
+    QCOMPARE(task->state(), State::WaitingForRetry);
+    QCOMPARE(task->current(), qint64(partBytes));
+    QCOMPARE(task->total(), total);
+    QCOMPARE(task->answeredWithError(), status > 0);
+    fixture.start(*task);
+    QVERIFY(!task->answeredWithError());
 }
 
 void tst_PkDownload::networkErrorKeepsState_data()

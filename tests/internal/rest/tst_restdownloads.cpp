@@ -206,19 +206,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("errorCode");
         QTest::addColumn<QString>("errorMessage");
         QTest::addColumn<bool>("hostFailed");
+        QTest::addColumn<int>("answeredStatus");
         QTest::newRow("service error") << QList<Switch>{Switch::serviceError(1003, "Auth-Id not found")} << ""
-                                       << "network" << 1003 << "Auth-Id not found" << false;
+                                       << "network" << 1003 << "Auth-Id not found" << false << 0;
         QTest::newRow("service error with HTTP 500")
             << QList<Switch>{Switch::serviceError(1003, "Auth-Id not found", 500)} << "" << "network" << 1 << ""
-            << true;
+            << true << 500;
         QTest::newRow("broken transfer") << QList<Switch>{Switch::status(503)} << "" << "network" << 1 << ""
-                                         << true;
+                                         << true << 503;
         QTest::newRow("connection closed in mid-body")
-            << QList<Switch>{Switch::closeAfter(10)} << "" << "network" << 1 << "" << true;
+            << QList<Switch>{Switch::closeAfter(10)} << "" << "network" << 1 << "" << true << 0;
         QTest::newRow("HTML error page with HTTP 404")
-            << QList<Switch>{Switch::nonJson(404)} << "" << "network" << 1 << "" << false;
-        QTest::newRow("disk full") << QList<Switch>() << "/dev/full" << "disk full" << 3 << "" << false;
-        QTest::newRow("destination is a folder") << QList<Switch>() << "folder" << "io" << 3 << "" << false;
+            << QList<Switch>{Switch::nonJson(404)} << "" << "network" << 1 << "" << false << 404;
+        QTest::newRow("disk full") << QList<Switch>() << "/dev/full" << "disk full" << 3 << "" << false << 0;
+        QTest::newRow("destination is a folder") << QList<Switch>() << "folder" << "io" << 3 << "" << false << 0;
     }
 
     // A failure of the transfer or a 5xx answer takes the host out of service; an answer that
@@ -231,6 +232,7 @@ private Q_SLOTS:
         QFETCH(int, errorCode);
         QFETCH(QString, errorMessage);
         QFETCH(bool, hostFailed);
+        QFETCH(int, answeredStatus);
         for (const Switch &item : switches)
             m_service->addSwitch(item);
         if (destination == "folder") {
@@ -254,6 +256,36 @@ private Q_SLOTS:
         if (hostFailed)
             QCOMPARE(failedHosts.at(0).at(0).toUrl(), m_service->url());
         QCOMPARE(m_hosts->getAliveHosts().isEmpty(), hostFailed);
+        // The task tells an error answer from no answer at all.
+        QCOMPARE(resource->answeredStatus(), answeredStatus);
+    }
+
+    // A download that gets its file is an answer of the service; an error page is not.
+    void answeredDownloadCountsAsAnswer_data()
+    {
+        QTest::addColumn<QList<Switch>>("switches");
+        QTest::addColumn<QList<bool>>("finished");
+        QTest::newRow("archive") << QList<Switch>() << QList<bool>{true};
+        QTest::newRow("HTTP 500") << QList<Switch>{Switch::status(500)} << QList<bool>();
+    }
+
+    void answeredDownloadCountsAsAnswer()
+    {
+        QFETCH(QList<Switch>, switches);
+        QFETCH(QList<bool>, finished);
+        for (const Switch &item : switches)
+            m_service->addSwitch(item);
+        QSignalSpy requests(m_rest.get(), &Rest::RestService::requestFinished);
+        Ending ending;
+
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
+        ending.watch(*resource, this);
+        QTRY_COMPARE(ending.ends, 1);
+
+        QList<bool> seen;
+        for (const QList<QVariant> &signal : std::as_const(requests))
+            seen << signal.at(0).toBool();
+        QCOMPARE(seen, finished);
     }
 
     void failedHostIsPassedOverByTheNextDownload()

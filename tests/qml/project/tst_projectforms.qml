@@ -162,7 +162,8 @@ Item {
         function test_acceptNeedsEveryChoice(data) {
             setLanguage(data.code || "en")
             installSdk("sdk-1", "2.19.1", false)
-            var form = open(formComponent, { projectName: "Game", destinationPath: Bro.Driver.path("projects") })
+            // A name of its own: another test may have made a project "Game" there.
+            var form = open(formComponent, { projectName: "Choices", destinationPath: Bro.Driver.path("projects") })
             tryCompare(form, "sdkId", "sdk-1")
             data.change(form)
             compare(child(form, "acceptButton").enabled, data.enabled)
@@ -177,7 +178,8 @@ Item {
         function test_aRefusedNameStaysInTheDialog_data() {
             return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
         }
-        // The presenter's refusal shows at the form's top; the fields keep what the user typed.
+        // A project already in the folder shows on the folder line before CREATE, which stays off;
+        // the fields keep what the user typed.
         function test_aRefusedNameStaysInTheDialog(data) {
             setLanguage(data.code)
             installSdk("sdk-1", "2.19.1", false)
@@ -185,10 +187,11 @@ Item {
             var dialog = open(createComponent)
             dialog.destinationPath = Bro.Driver.path("projects")
             dialog.projectName = "Game"
-            tryVerify(function () { return child(dialog, "acceptButton").enabled })
-            mouseClick(child(dialog, "acceptButton"))
-            tryCompare(child(dialog, "warningArea"), "text",
-                       qsTranslate("QObject", "You already have project %1 in this location").arg("Game"))
+            compare(child(dialog, "projectFolderWarning").text,
+                    qsTranslate("QObject", "You already have project %1 in this location").arg("Game"))
+            verify(!child(dialog, "acceptButton").enabled)
+            child(dialog, "projectNameField").forceActiveFocus()
+            keyClick(Qt.Key_Return)
             verify(dialog.opened)
             compare(dialog.projectName, "Game")
             compare(dialog.destinationPath, Bro.Driver.path("projects"))
@@ -199,22 +202,30 @@ Item {
             return [{ tag: "en", code: "en" }, { tag: "ar", code: "ar" }]
         }
         // The folder that a typed name makes shows under the location before CREATE; a name the
-        // user typed stays when the location changes, and an occupied folder is refused.
+        // user typed stays when the location changes, and an occupied folder is refused on the
+        // folder line before CREATE, which waits for a free folder.
         function test_theFormShowsTheFolderItMakes(data) {
             setLanguage(data.code)
             installSdk("sdk-1", "2.19.1", false)
             verify(Bro.Driver.writeFile("games/my_project/notes.txt", "mine") !== "")
             var dialog = open(createComponent)
             var line = child(dialog, "projectFolderLine")
+            var warning = child(dialog, "projectFolderWarning")
             verify(line.visible)
+            verify(!warning.visible)
             dialog.projectName = "my project"
             dialog.destinationPath = Bro.Driver.path("games")
             compare(dialog.projectName, "my project")
             compare(line.text, qsTranslate("ProjectFolderLine", "Folder: %1")
                     .arg("\u2066" + Bro.Driver.path("games/my_project") + "\u2069"))
+            compare(warning.text, qsTranslate("QObject", "Target project location is not empty"))
+            verify(warning.visible)
+            verify(!child(dialog, "acceptButton").enabled)
+            dialog.projectName = "my other project"
+            compare(warning.text, "")
             tryVerify(function () { return child(dialog, "acceptButton").enabled })
-            mouseClick(child(dialog, "acceptButton"))
-            tryCompare(child(dialog, "warningArea"), "text", qsTranslate("QObject", "Target project location is not empty"))
+            dialog.projectName = "my project"
+            verify(!child(dialog, "acceptButton").enabled)
             verify(dialog.opened)
             compare(Bro.Driver.taskCalls(), [])
             // The form's own proposal follows the location.

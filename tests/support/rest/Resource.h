@@ -14,6 +14,7 @@ public:
     explicit Resource(QString dstPath = {});
 
     qint64 size() const override;
+    int answeredStatus() const override { return status; }
 
     void progress(qint64 received, qint64 total);
     void restart();
@@ -23,6 +24,8 @@ public:
 
     // What size() answers.
     qint64 written = -1;
+    // What answeredStatus() answers.
+    int status = 0;
 };
 
 } // namespace Fakes

@@ -123,6 +123,7 @@ void WorkerDownloader::on_meta_data_changed()
         break;
     case BodyVerdict::Refuse:
         qCWarning(log_cat, "Download of %s refused: HTTP %d", qUtf8Printable(dstPath), httpCode);
+        shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
         endWithNetworkError(Error(Error::NetworkError, {}), false);
         break;
     }
@@ -143,6 +144,7 @@ void WorkerDownloader::on_finished()
     if (!reply || reply->error() != QNetworkReply::NoError) {
         // A 4xx status is an answer about this download; anything else is the host's failure.
         const int httpCode = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        shared->answeredStatus = httpCode >= 400 ? httpCode : 0;
         endWithNetworkError(Error(Error::NetworkError, {}), httpCode < 400 || httpCode >= 500);
         return;
     }

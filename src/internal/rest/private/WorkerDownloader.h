@@ -26,6 +26,8 @@ struct DownloadShared
     std::atomic<bool> cancelled{false};
     // Set before finishedNetworkError is emitted.
     std::atomic<bool> hostFailure{true};
+    // Set with hostFailure: the HTTP error status that ended the download, 0 for none.
+    std::atomic<int> answeredStatus{0};
 };
 
 // Writes one reply into its file on a thread of its own, with a network access manager of its

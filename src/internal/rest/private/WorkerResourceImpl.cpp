@@ -71,6 +71,11 @@ bool WorkerResourceImpl::isHostFailure() const
     return shared->hostFailure;
 }
 
+int WorkerResourceImpl::answeredStatus() const
+{
+    return shared->answeredStatus;
+}
+
 void WorkerResourceImpl::on_finished_ok(QString path)
 {
     setFinishedOk(path);

@@ -33,6 +33,7 @@ public:
     // Bytes written by this download, without the offset it started from.
     qint64 size() const override;
     bool isHostFailure() const override;
+    int answeredStatus() const override;
 
 private Q_SLOTS:
     void on_finished_ok(QString path);

@@ -29,6 +29,7 @@ public:
     void pause() override { ++pauses; }
     void resume() override { ++resumes; }
 
+    using Pk::Task::setAnsweredWithError;
     using Pk::Task::setError;
 
     int runs = 0;

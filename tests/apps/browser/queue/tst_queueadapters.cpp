@@ -129,6 +129,25 @@ private Q_SLOTS:
         QCOMPARE(progress.count(), 0);
     }
 
+    // A retry after the service's error answer is not a lost connection.
+    void errorAnswerWaitsAsServiceError()
+    {
+        FakeTask task(Type::Download, "sdk");
+        task.setState(TaskState::Running);
+        App::PackageTaskAdapter adapter(&task);
+
+        task.setAnsweredWithError(true);
+        task.setState(TaskState::WaitingForRetry);
+        QCOMPARE(adapter.state(), ITaskAdapter::State::ServiceError);
+        QCOMPARE(adapter.actionBits(), 6);
+        App::PackageTaskAdapter late(&task);
+        QCOMPARE(late.state(), ITaskAdapter::State::ServiceError);
+
+        task.setAnsweredWithError(false);
+        task.setState(TaskState::Running);
+        QCOMPARE(adapter.state(), ITaskAdapter::State::Running);
+    }
+
     void errorFollowsTheStateChange()
     {
         FakeTask task(Type::Download, "sdk");

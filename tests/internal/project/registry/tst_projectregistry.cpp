@@ -378,10 +378,14 @@ private Q_SLOTS:
         const QString file = addFile("", "n/n.project", projectBytes(makeProject(QString(), "n")), false);
         load();
 
+        Fakes::LogCapture log;
         const auto id = registry_->import(path("n/./../n/n.project"));
         QVERIFY(id);
         QCOMPARE(id->size(), 36);
         QCOMPARE(QJsonDocument::fromJson(Fakes::readFile(file)).object().value("id").toString(), *id);
+        // Writing the user's file is said in the log.
+        QCOMPARE(log.texts(QtInfoMsg, QStringLiteral("Project")).filter(QStringLiteral("rewritten")),
+                 QStringList{QStringLiteral("Project file %1 rewritten with a new id %2").arg(file, *id)});
         QCOMPARE(storedEntries(), *id + "=R/n/n.project");
         QCOMPARE(registry_->findPath(*id).value(), path("n"));
         QCOMPARE(registry_->findByPath(path("n"))->settings.name, "n");

@@ -17,6 +17,9 @@ QtObject {
     function projectFolder(path, name) {
         return path + "/" + name.trim().replace(/ /g, "_")
     }
+    function projectFolderWarning(path, name) {
+        return ""
+    }
     function defaultEditorPluginVendor() {
         return "EditorVendor"
     }

@@ -7,6 +7,7 @@
 #include "private/ProjectModel.h"
 #include "private/RunFilesCheck.h"
 #include "private/SdkModel.h"
+#include "private/StoredProblems.h"
 
 #include <browser/app/project_creator/ProjectCreator.h>
 #include <browser/app/settings/SettingsPresenter.h>
@@ -142,6 +143,7 @@ ProjectPresenter::ProjectPresenter(Pr::ProjectManager &projects, const Pr::Packa
     , m_sdkModel(std::make_unique<Private::SdkModel>())
     , m_addonModel(std::make_unique<Private::PrAddonModel>())
     , m_assetModel(std::make_unique<Private::PrAssetModel>())
+    , m_problems(std::make_unique<Private::StoredProblems>(config))
 {
     connect(&m_projects, &Pr::ProjectManager::stateChanged, this, &ProjectPresenter::on_state_changed);
     connect(&m_projects, &Pr::ProjectManager::added, this, &ProjectPresenter::on_project_added);
@@ -221,6 +223,7 @@ void ProjectPresenter::initModels()
         const QString folder = m_projects.findPath(pair.id).value_or(QString());
         const bool valid = m_projects.checkProjectIntegrity(pair.id).value_or(false);
         m_projectModel.appendProject(pair.id, pair.project, folder, valid);
+        show_stored_problems(pair.id);
     }
     show_queued_requests();
     const QVector<Pr::Sdk> sdks = m_packages.sdks();
@@ -319,8 +322,15 @@ void ProjectPresenter::on_project_updated(const QString &id)
     m_projectModel.updateProject(id, *project, valid);
 }
 
+void ProjectPresenter::show_stored_problems(const QString &id)
+{
+    if (const auto problems = m_problems->find(id))
+        m_projectModel.setProblems(id, problems->count, problems->atCreation);
+}
+
 void ProjectPresenter::on_project_removed(const QString &id)
 {
+    m_problems->forget(id);
     if (m_projectModel.getIndex(id).isValid())
         m_projectModel.erase(id);
 }
@@ -434,6 +444,7 @@ void ProjectPresenter::finish_incomplete_removal(const QString &id, const Pr::Pr
     if (stays) {
         if (has_task_row(id))
             m_projectModel.replaceTaskWithProject(id, *project, folder);
+        show_stored_problems(id);
         m_projectModel.updateProjectIntegrity(id, m_projects.checkProjectIntegrity(id).value_or(false));
     } else {
         if (has_task_row(id))
@@ -506,9 +517,16 @@ void ProjectPresenter::report_failed_steps(const QString &project_id, const Pr::
     const int count = m_creator.failedSteps(project_id);
     const QModelIndex row = m_projectModel.getIndex(project_id);
     // A creation whose project could not be added has said so already.
-    if (count <= 0 || !row.isValid() || m_projectModel.isTask(project_id))
+    if (!row.isValid() || m_projectModel.isTask(project_id) || data.type == Pr::TaskType::Backup)
         return;
+    // Every step done: whatever was missing is there now.
+    if (count <= 0) {
+        m_problems->forget(project_id);
+        m_projectModel.setProblems(project_id, 0, false);
+        return;
+    }
     const bool created = data.type == Pr::TaskType::New;
+    m_problems->keep(project_id, {count, created});
     m_projectModel.setProblems(project_id, count, created);
     const QString title = created ? QObject::tr("Project Created with Problems")
                                   : QObject::tr("Project Configured with Problems");
@@ -591,6 +609,7 @@ void ProjectPresenter::onCreationFailed(const QString &project_id)
         const auto project = m_projects.find(project_id);
         const QString path = m_projects.findPath(project_id).value_or(QString());
         m_projectModel.replaceTaskWithProject(project_id, *project, path);
+        show_stored_problems(project_id);
     } else {
         m_projectModel.erase(project_id);
         if (request && type == Pr::TaskType::New)

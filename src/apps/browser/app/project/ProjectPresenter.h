@@ -58,6 +58,7 @@ namespace Private {
 class PrAddonModel;
 class PrAssetModel;
 class ProjectModel;
+class StoredProblems;
 class SdkModel;
 } // namespace Private
 
@@ -114,6 +115,9 @@ public:
     // The folder that a create or copy request of the name in the location makes: the forms show
     // it before they are accepted.
     Q_INVOKABLE QString projectFolder(const QString &location, const QString &name) const;
+    // Why a create or copy request of the name in the location would be refused for its folder;
+    // empty when it would not, or when the name or location is refused for another reason.
+    Q_INVOKABLE QString projectFolderWarning(const QString &location, const QString &name) const;
     Q_INVOKABLE QString validateConfigurePluginTemplates(const Pr::Config &config,
                                                          bool does_editor_plugin_exist,
                                                          bool does_engine_plugin_exist) const;
@@ -257,6 +261,10 @@ private:
     // The name of the creation in flight (queued, or saved to wait for an online session) whose
     // folder is the folder or holds it, under any of their names; empty if none.
     QString creation_holding(const QString &folder) const;
+    // Why no project of the name can be made in the folder; empty when one can. Changes nothing.
+    QString folder_refusal(const QString &name, const QString &folder) const;
+    // The mark of the failed steps that a restart or a row rebuilt would otherwise lose.
+    void show_stored_problems(const QString &id);
     // Whether a request in flight makes or changes a project of this name in this folder.
     bool is_being_created(const QString &name, const QString &folder) const;
     // A folder that validateProject made is removed while it is still empty.
@@ -310,6 +318,7 @@ private:
     std::unique_ptr<Private::SdkModel> m_sdkModel;
     std::unique_ptr<Private::PrAddonModel> m_addonModel;
     std::unique_ptr<Private::PrAssetModel> m_assetModel;
+    std::unique_ptr<Private::StoredProblems> m_problems;
     // Project ids whose remove-task progress reaches the project list.
     QSet<QString> m_trackedTaskIds;
     // Removals that keep the project's data, by project id.

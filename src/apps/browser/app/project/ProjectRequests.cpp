@@ -95,22 +95,42 @@ QString ProjectPresenter::validateProject(const Pr::Config &request)
     if (const QString refused = check_template_plugin_names(config); !refused.isEmpty())
         return refused;
     const QString folder = Fs::join(config.path, config.name);
-    if (m_projects.findByPath(folder) || is_being_created(config.name, folder))
-        return QObject::tr("You already have project %1 in this location").arg(config.name.toHtmlEscaped());
+    if (const QString refused = folder_refusal(config.name, folder); !refused.isEmpty())
+        return refused;
+    if (m_fs.isDir(folder))
+        return {};
+    if (!m_fs.mkDir(folder))
+        return QObject::tr("Target project location is unavailable.");
+    m_madeFolders.insert(folder);
+    return {};
+}
+
+QString ProjectPresenter::folder_refusal(const QString &name, const QString &folder) const
+{
+    if (m_projects.findByPath(folder) || is_being_created(name, folder))
+        return QObject::tr("You already have project %1 in this location").arg(name.toHtmlEscaped());
     // A cancel of that creation would meet this project in its folder.
     if (const QString creation = creation_holding(folder); !creation.isEmpty())
         return QObject::tr("This location is inside project %1, which is being created.")
             .arg(creation.toHtmlEscaped());
-    if (m_fs.isDir(folder)) {
-        // A creation takes only an empty folder: one that holds anything is the user's.
-        if (holdsEntries(folder))
-            return QObject::tr("Target project location is not empty");
-        return {};
-    }
-    if (m_fs.isFile(folder) || !m_fs.mkDir(folder))
+    // A creation takes only an empty folder: one that holds anything is the user's.
+    if (m_fs.isDir(folder))
+        return holdsEntries(folder) ? QObject::tr("Target project location is not empty") : QString();
+    if (m_fs.isFile(folder))
         return QObject::tr("Target project location is unavailable.");
-    m_madeFolders.insert(folder);
     return {};
+}
+
+QString ProjectPresenter::projectFolderWarning(const QString &location, const QString &name) const
+{
+    Pr::Config config;
+    config.name = name;
+    config.path = location;
+    normalize_config(config);
+    if (config.name.isEmpty() || !Private::typedNameRefusal(config.name).isEmpty()
+        || !Pr::isValidFilePath(config.path))
+        return {};
+    return folder_refusal(config.name, Fs::join(config.path, config.name));
 }
 
 QString ProjectPresenter::projectFolder(const QString &location, const QString &name) const

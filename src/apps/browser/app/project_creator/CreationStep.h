@@ -26,6 +26,8 @@ struct CreationStep
         Paused = 1,
         // Waits for the service to answer again.
         Waiting = 2,
+        // The service answered with an error; tried again like a wait.
+        ServiceError = 3,
     };
 
     Package package = Package::None;

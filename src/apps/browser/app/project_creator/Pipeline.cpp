@@ -43,12 +43,13 @@ uint taskPercent(qint64 current, qint64 total)
 
 namespace {
 
-// The queue shows a download that retries as waiting and one that is suspended as paused.
-CreationStep::Hold holdOf(Pk::Task::State state)
+// The queue shows a download that retries as waiting, or as refused by the service when it
+// answered with an error, and one that is suspended as paused.
+CreationStep::Hold holdOf(const Pk::Task &task)
 {
-    switch (state) {
+    switch (task.state()) {
     case Pk::Task::State::WaitingForRetry:
-        return CreationStep::Hold::Waiting;
+        return task.answeredWithError() ? CreationStep::Hold::ServiceError : CreationStep::Hold::Waiting;
     case Pk::Task::State::Paused:
     case Pk::Task::State::Suspended:
         return CreationStep::Hold::Paused;
@@ -190,7 +191,7 @@ void BasePipeline<Service, Registry>::follow_step(const Pk::Task &task)
     }
     step.package = kind();
     step.percent = task.total() > 0 ? int(taskPercent(task.current(), task.total())) : -1;
-    step.hold = holdOf(task.state());
+    step.hold = holdOf(task);
     if (step == m_step)
         return;
     m_step = step;

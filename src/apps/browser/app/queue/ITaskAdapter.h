@@ -67,6 +67,8 @@ public:
         Suspended = 6,
         // Waits for the service to answer again and goes on by itself.
         Waiting = 7,
+        // The service answered with an error; tried again like Waiting.
+        ServiceError = 8,
     };
     Q_ENUM(State)
 

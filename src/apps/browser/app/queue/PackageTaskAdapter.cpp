@@ -52,20 +52,20 @@ void PackageTaskAdapter::copyState()
 {
     if (!m_task)
         return;
-    setState(toState(m_task->state()));
+    setState(toState(*m_task));
     // The numbers of the two error enumerations are equal.
     setError(static_cast<Error>(m_task->error()));
 }
 
-ITaskAdapter::State PackageTaskAdapter::toState(Pk::Task::State state)
+ITaskAdapter::State PackageTaskAdapter::toState(const Pk::Task &task)
 {
-    switch (state) {
+    switch (task.state()) {
     case Pk::Task::State::New:
         return State::New;
     case Pk::Task::State::Running:
         return State::Running;
     case Pk::Task::State::WaitingForRetry:
-        return State::Waiting;
+        return task.answeredWithError() ? State::ServiceError : State::Waiting;
     case Pk::Task::State::Paused:
         return State::Paused;
     case Pk::Task::State::Stopped:

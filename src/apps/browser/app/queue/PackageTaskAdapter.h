@@ -29,7 +29,9 @@ public:
     // Null once the task is destroyed.
     const Pk::Task *task() const { return m_task.data(); }
 
-    static State toState(Pk::Task::State state);
+    // The task's state as the queue names it: a download that waits after an error answer of
+    // the service is ServiceError, not Waiting.
+    static State toState(const Pk::Task &task);
     static Category toCategory(Pk::Task::Type type);
     static Actions actionsOf(Pk::Task::Type type, Pk::Task::State state);
 

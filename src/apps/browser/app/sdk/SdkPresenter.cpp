@@ -170,6 +170,7 @@ SdkPresenter::FetchResult SdkPresenter::fetchSdks()
 {
     return takeIn(provider_.fetch(), [this](const Pk::Result<QVector<Pk::Sdk>> &result) {
         sdks_ = result ? *result : QVector<Pk::Sdk>();
+        adoptQueuedInstalls();
         evaluateUpgradablePackages();
     });
 }
@@ -611,6 +612,21 @@ void SdkPresenter::onPackageDequeued(const Pk::Task *task)
         break;
     case Pk::Task::Type::Upgrade:
         break;
+    }
+}
+
+// The tasks that the service restored at the session's start were announced before the catalogue
+// came, when no row could be made for an SDK that is not installed yet.
+void SdkPresenter::adoptQueuedInstalls()
+{
+    for (const Pk::Task *task : service_.tasks()) {
+        const QByteArray &id = task->id();
+        const bool installing = task->type() == Pk::Task::Type::Download || task->type() == Pk::Task::Type::Unzip;
+        const Pk::Sdk *available = findAvailSdk(id);
+        if (!installing || !available || registry_.contains(id) || model_->find(id))
+            continue;
+        model_->append(*available, task);
+        model_->block(id);
     }
 }
 

@@ -153,6 +153,8 @@ private:
     FetchResult takeIn(const std::shared_ptr<Base::Future<tl::expected<T, Pk::Error>>> &fetched,
                        Take take);
     const Pk::Sdk *findAvailSdk(const QByteArray &id) const;
+    // Gives a row to each queued install of a catalogue SDK that has none yet.
+    void adoptQueuedInstalls();
     QVector<Pk::Sdk> installedSdks() const;
     QVector<Pk::Sdk> getUninstalledSdksByEdition(const QByteArray &edition_id) const;
     bool selectDefaultSdk();

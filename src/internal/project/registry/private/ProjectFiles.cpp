@@ -9,6 +9,7 @@
 #include <package/Parse.h>
 
 #include <QJsonDocument>
+#include <QStringList>
 
 namespace Pr::Private {
 namespace {
@@ -71,15 +72,22 @@ void ProjectFiles::repair(Project &project, const QString &filepath,
                           const IsTakenElsewhere &takenElsewhere) const
 {
     const QString folder = Fs::getPath(filepath);
-    const bool idChanged = repairId(project, takenElsewhere);
-    const bool packChanged = repairSamplesPack(project, folder);
-    const bool ideChanged = repairIdeSettings(project, folder);
-    if (!idChanged && !packChanged && !ideChanged)
+    QStringList changes;
+    if (repairId(project, takenElsewhere))
+        changes << QStringLiteral("a new id %1").arg(project.id);
+    if (repairSamplesPack(project, folder))
+        changes << QStringLiteral("its samples pack %1").arg(QString::fromUtf8(project.settings.samplesPackId));
+    if (repairIdeSettings(project, folder))
+        changes << QStringLiteral("its IDE settings in the current form");
+    if (changes.isEmpty())
         return;
     const tl::expected<FileList, Error> files = readFileList(filepath);
     if (!files)
         return;
-    BASE_ASSERT(update_file(filepath, project, files.value()), );
+    BASE_ASSERT(update_file(filepath, project, files.value()), return);
+    // The user's file changed without a word on screen: the log says what and why.
+    qCInfo(log_cat).noquote()
+        << QStringLiteral("Project file %1 rewritten with %2").arg(filepath, changes.join(QStringLiteral(", ")));
 }
 
 bool ProjectFiles::repairId(Project &project, const IsTakenElsewhere &takenElsewhere)

@@ -375,6 +375,9 @@ private Q_SLOTS:
         QTest::newRow("template download, waiting")
             << Step{Step::Package::Template, Step::Phase::Download, -1, Step::Hold::Waiting}
             << "Downloading template" << -1 << "Waiting for connection";
+        QTest::newRow("template download, service error")
+            << Step{Step::Package::Template, Step::Phase::Download, 0, Step::Hold::ServiceError}
+            << "Downloading template" << 0 << "Service error, retrying every 10 s";
         QTest::newRow("template unpacking") << Step{Step::Package::Template, Step::Phase::Install, 0, Step::Hold::None}
                                             << "Installing template" << 0 << "";
         QTest::newRow("samples pack download")

@@ -382,6 +382,25 @@ private Q_SLOTS:
         for (const auto &message : f.notes.messages)
             shown << message.level + "|" + message.title + "|" + message.text;
         QCOMPARE(shown, messages);
+
+        // The mark outlives a restart of the list until a configure completes every step.
+        f.projects->deinit();
+        QVERIFY(f.startProjects());
+        QCOMPARE(rowData(f, id, Role::ProblemCountRole).toInt(), failed);
+        QCOMPARE(rowData(f, id, Role::ProblemsAtCreationRole).toBool(), failed > 0 && task == "new");
+        if (task == "new")
+            QVERIFY(f.installSdk(Fakes::sdkOf("sdk-1", "2.19.1")));
+        const int calls = f.tasks.calls.size();
+        f.presenter->createConfigureProjectTask(id, Fakes::projectConfig("Game", f.path("projects/Game"), "sdk-1"));
+        QCOMPARE(f.tasks.calls.size(), calls + 1);
+        const Pr::ProjectTaskData repair = taskData(Pr::TaskType::Configure, f.tasks.calls.last().config);
+        Q_EMIT f.tasks.taskStarted(id, repair);
+        f.tasks.end(id);
+        Q_EMIT f.tasks.taskFinished(id, repair);
+        QCOMPARE(rowData(f, id, Role::ProblemCountRole).toInt(), 0);
+        f.projects->deinit();
+        QVERIFY(f.startProjects());
+        QCOMPARE(rowData(f, id, Role::ProblemCountRole).toInt(), 0);
     }
 
     // A configure that kept files the user changed names each, escaped, with where the program's

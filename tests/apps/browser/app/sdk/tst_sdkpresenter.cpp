@@ -40,6 +40,16 @@ void recordRemovals(Page &page, QStringList &events)
                      [&events](const QByteArray &id) { events << "removed " + QString::fromLatin1(id); });
 }
 
+// Starts the page on a catalogue of the SDK and its install, whose download then holds.
+void holdInstall(Page &page, const Spec &spec)
+{
+    page.start();
+    page.catalogue({spec});
+    page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+    page.f.rest.partBytes = 10;
+    page.presenter->install(spec.id(), {});
+}
+
 } // namespace
 
 class tst_SdkPresenter : public QObject
@@ -275,15 +285,30 @@ private Q_SLOTS:
     void cancelWhileDownloading()
     {
         Page page;
-        page.start();
-        page.catalogue({TESSEL});
-        page.f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
-        page.f.rest.partBytes = 10;
-        page.presenter->install(TESSEL.id(), {});
+        holdInstall(page, TESSEL);
         QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
         page.presenter->cancelInstall(TESSEL.id());
         QTRY_COMPARE(page.rows(), QStringList{});
         QVERIFY(!page.presenter->getDefaultSdk().isValid());
+    }
+
+    // A download restored after a restart is announced before the catalogue comes; the catalogue
+    // gives it its row back, with its cancel.
+    void queuedDownloadGetsItsRowWithTheCatalogue()
+    {
+        Page page;
+        holdInstall(page, TESSEL);
+        page.presenter.reset();
+
+        page.start();
+        QCOMPARE(page.rows(), QStringList{});
+        page.catalogue({TESSEL});
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        page.catalogue({TESSEL});
+        QCOMPARE(page.rows(), QStringList{"tessel-2.18.1 Install"});
+        page.presenter->cancelInstall(TESSEL.id());
+        QTRY_COMPARE(page.rows(), QStringList{});
+        QVERIFY(!page.service.contains(TESSEL.id()));
     }
 
     // The source's row becomes the target's; the source goes afterwards with only its manuals.

@@ -66,6 +66,8 @@ QString holdTitle(const CreationStep &step)
         return QCoreApplication::translate("TaskCardTitle", "Paused");
     case CreationStep::Hold::Waiting:
         return QCoreApplication::translate("TaskCardTitle", "Waiting for connection");
+    case CreationStep::Hold::ServiceError:
+        return QCoreApplication::translate("TaskCardTitle", "Service error, retrying every 10 s");
     case CreationStep::Hold::None:
         break;
     }

@@ -150,7 +150,7 @@ private:
         m_task = task;
         if (!task)
             return;
-        m_taskState = PackageTaskAdapter::toState(task->state());
+        m_taskState = PackageTaskAdapter::toState(*task);
         m_progressConnection = QObject::connect(
             task, &Pk::Task::progressChanged, task, [this] { onProgressChanged(); },
             Qt::DirectConnection);
@@ -161,7 +161,7 @@ private:
     // A task that waits or is paused says so on its card instead of a percent that stands still.
     void onStateChanged()
     {
-        const ITaskAdapter::State state = PackageTaskAdapter::toState(m_task->state());
+        const ITaskAdapter::State state = PackageTaskAdapter::toState(*m_task);
         if (state == m_taskState)
             return;
         m_taskState = state;
