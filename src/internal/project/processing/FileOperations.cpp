@@ -4,7 +4,7 @@
 #include "DestinationGuard.h"
 #include "private/Links.h"
 #include "private/OnePassReplacement.h"
-#include "private/UserChanges.h"
+#include "private/PlacedFiles.h"
 
 #include <project/Logging.h>
 
@@ -30,14 +30,6 @@ namespace {
 
 // Build, project and asset files are small; a larger one is not rewritten.
 constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
-
-// A link at the destination goes first, so that the copy cannot write through it.
-void clearLink(const QString &destination, const Fs::IFileSystem &fs)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(destination).constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        fs.removeFile(destination);
-}
 
 // A link of the copied tree: recreated when it stays inside the source folder. False when it is
 // left out.
@@ -92,79 +84,47 @@ bool keepLinksInside(const QStringList &made, const QString &root, FileList &lis
     return kept;
 }
 
-// The copy to a destination already placed inside the project.
-bool copyToPlace(const QString &from, const QString &sourcePath, const QString &destination,
-                 const Fs::IFileSystem &fs)
+// The copy of a source already placed, through the door: the path written, relative to the root.
+tl::optional<QString> copyPlacedSource(const QString &from, const QString &sourcePath, const QString &root,
+                                       const QString &relative, const FileList &list,
+                                       const Fs::IFileSystem &fs, const QString &placedFolder = QString())
 {
-    clearLink(destination, fs);
-    const auto copied = fs.copyFile(from, destination);
-    if (!copied) {
-        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::mapCopyError(copied.error()), sourcePath, destination);
-        return false;
-    }
-    markModifiedNow(destination);
-    return true;
-}
-
-// The copy of a source already placed: the destination is placed here.
-bool copyPlacedSource(const QString &from, const QString &sourcePath, const QString &root,
-                      const QString &relative, const Fs::IFileSystem &fs)
-{
-    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
-    if (!placed)
-        return false;
-    return copyToPlace(from, sourcePath, *placed, fs);
+    return placeFile(
+        root, relative, list,
+        [&](const QString &temporary) {
+            const auto copied = fs.copyFile(from, temporary);
+            if (!copied)
+                qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                            .arg(Fs::mapCopyError(copied.error()), sourcePath,
+                                                 Fs::join(root, relative));
+            return bool(copied);
+        },
+        placedFolder);
 }
 
 struct FileToCopy
 {
     QString source;
     QString relative;
-    // Where the file goes when its folder was placed in this copy; else placed when it is copied.
-    QString destination;
+    // The folder the file goes into when it was placed in this copy; else placed when it is copied.
+    QString folder;
 };
-
-// A file the user changed keeps its place: the copy goes to its side file. False when no side
-// file is free.
-bool divertUserChange(FileToCopy &file, const QString &root, const FileList &list)
-{
-    const QString side = placeOfCopy(root, file.relative, list);
-    if (side.isEmpty())
-        return false;
-    if (side == file.relative)
-        return true;
-    if (!file.destination.isEmpty())
-        file.destination = Fs::join(QFileInfo(file.destination).path(), QFileInfo(side).fileName());
-    file.relative = side;
-    return true;
-}
 
 // Copies the files on the workers and records those copied in their order; false when one failed.
 bool copyFiles(const QVector<FileToCopy> &files, const QString &root, FileList &list,
                const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
-    QVector<FileToCopy> written = files;
-    std::vector<char> copied(size_t(files.size()), 0);
-    for (int i = 0; i < written.size(); ++i)
-        copied[size_t(i)] = divertUserChange(written[i], root, list);
-    shareInRuns(workers, int(written.size()), [&](int index) {
-        const FileToCopy &file = written[index];
-        if (!copied[size_t(index)])
-            return;
-        copied[size_t(index)] = file.destination.isEmpty()
-            ? copyPlacedSource(file.source, file.source, root, file.relative, fs)
-            : copyToPlace(file.source, file.source, file.destination, fs);
+    std::vector<tl::optional<QString>> placed(size_t(files.size()));
+    shareInRuns(workers, int(files.size()), [&](int index) {
+        const FileToCopy &file = files[index];
+        placed[size_t(index)] = copyPlacedSource(file.source, file.source, root, file.relative, list, fs, file.folder);
     });
     bool complete = true;
-    for (int i = 0; i < written.size(); ++i) {
-        if (!copied[size_t(i)]) {
+    for (int i = 0; i < files.size(); ++i) {
+        if (placed[size_t(i)])
+            recordPlacedFile(list, files[i].relative, *placed[size_t(i)], tag, os);
+        else
             complete = false;
-            continue;
-        }
-        if (written[i].relative != files[i].relative)
-            recordKeptChange(list, files[i].relative, written[i].relative, tag, os);
-        recordWrittenFile(list, written[i].relative, tag, os);
     }
     return complete;
 }
@@ -256,28 +216,32 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
     list.noteWritten(relative);
 }
 
-bool copyFile(const CopySource &source, const QString &root, const QString &relative,
-              const Fs::IFileSystem &fs)
+tl::optional<QString> copyFile(const CopySource &source, const QString &root, const QString &relative,
+                               const FileList &list, const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> from = source.place("copyFile");
-    return from && copyPlacedSource(*from, source.path(), root, relative, fs);
+    if (!from)
+        return tl::nullopt;
+    return copyPlacedSource(*from, source.path(), root, relative, list, fs);
 }
 
-bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
-                       const Fs::IFileSystem &fs)
+tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
+                                        const QString &relative, const FileList &list,
+                                        const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> placed =
         placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
     if (!placed)
-        return false;
-    const QString &destination = *placed;
-    clearLink(destination, fs);
-    if (fs.isFile(destination))
-        return true;
+        return tl::nullopt;
+    const QFileInfo destination(*placed);
+    if (destination.isFile() && !destination.isSymLink())
+        return relative;
     if (fs.isFile(source.path()))
-        return copyFile(source, root, relative, fs);
-    touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return true;
+        return copyFile(source, root, relative, list, fs);
+    return placeFile(root, relative, list, [](const QString &temporary) {
+        QFile file(temporary);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    });
 }
 
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
@@ -336,9 +300,7 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             placedFolders.insert(*created);
             placeOfFolder.insert(entry.absoluteFilePath(), *created);
         } else {
-            const QString folderPlace = placeOfFolder.value(entry.absolutePath());
-            files.append({entry.absoluteFilePath(), entryRelative,
-                          folderPlace.isEmpty() ? QString() : Fs::join(folderPlace, entry.fileName())});
+            files.append({entry.absoluteFilePath(), entryRelative, placeOfFolder.value(entry.absolutePath())});
         }
     }
     complete = copyFiles(files, root, list, tag, fs, os, foldersAliased ? 1 : workers) && complete;

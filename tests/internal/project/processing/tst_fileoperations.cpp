@@ -360,7 +360,7 @@ private Q_SLOTS:
         QVERIFY(folder ? !Pr::Private::copyDirectory(Pr::Private::CopySource(m_tmp->path(), "source"), root(), "d",
                                                       list, TAG, fs, {}, false, OsType::Linux, 1)
                        : !Pr::Private::copyFile(Pr::Private::CopySource(m_tmp->path(), "source/a"), root(),
-                                                "a", fs));
+                                                "a", list, fs));
 
         QCOMPARE(log.texts(QtWarningMsg, "default").filter("Copying failed").size(), 1);
         QCOMPARE(Fakes::listTree(root()), folder ? QStringList({"d/", "d/b"}) : QStringList());

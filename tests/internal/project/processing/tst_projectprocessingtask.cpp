@@ -513,6 +513,31 @@ private Q_SLOTS:
         QVERIFY(saved && saved->getTags("noted"));
     }
 
+    // A fill of a recorded file that the user changed goes through the same door as a copy: the
+    // user's text stays, and the filled version of it goes beside it.
+    void aFillOfAFileTheUserChangedGoesBeside()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"p/"}));
+        QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
+        auto list = std::make_unique<FileList>();
+        list->add("conf.txt", "t");
+        list->setHash("conf.txt", Pr::Private::ComputeHashesTask::stampOf(root() + "/conf.txt"));
+        QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text and the user's line"));
+        const QByteArray before = Fakes::readFile(root() + "/conf.txt");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendReplaceInFile("conf.txt", "old", "new");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(Fakes::readFile(root() + "/conf.txt"), before);
+        QCOMPARE(Fakes::readFile(root() + "/conf.txt.new"), "new text and the user's line");
+        QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"conf.txt", "conf.txt.new"}}));
+        QVERIFY(task->registry()->getTags("conf.txt.new").value().contains("t"));
+    }
+
     // A run killed before its save leaves the journal of what it wrote: the next run of the project
     // takes those files for the program's writes and stamps them anew, a change of the user's keeps
     // its stamp, and the journal goes once the project file is saved.

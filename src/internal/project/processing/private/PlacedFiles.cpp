@@ -1,0 +1,128 @@
+#include "PlacedFiles.h"
+
+#include "UserChanges.h"
+
+#include <project/Logging.h>
+#include <project/processing/DestinationGuard.h>
+#include <project/processing/FileOperations.h>
+
+#include <fs/RegularFile.h>
+#include <fs/Utils.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+namespace Pr::Private {
+
+namespace {
+
+// Build, project and asset files are small; a larger one is not rewritten.
+constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
+
+// A hidden name beside the place, unique among the runs and threads writing there.
+QString temporaryBeside(const QString &place)
+{
+    const QFileInfo info(place);
+    return Fs::join(info.path(), QStringLiteral(".%1.quillory-%2")
+                                     .arg(info.fileName())
+                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+}
+
+bool renameInto(const QString &temporary, const QString &place)
+{
+    return ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(place).constData()) == 0;
+}
+
+} // namespace
+
+tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
+                                const FileWriter &write, const QString &placedFolder)
+{
+    const QString written = placeOfCopy(root, relative, list);
+    if (written.isEmpty())
+        return tl::nullopt;
+    QString place;
+    if (!placedFolder.isEmpty()) {
+        place = Fs::join(placedFolder, QFileInfo(written).fileName());
+    } else {
+        const tl::optional<QString> placed = placeInsideRoot(root, written, Fs::LastLink::Kept, "placeFile");
+        if (!placed)
+            return tl::nullopt;
+        place = *placed;
+    }
+    const QString temporary = temporaryBeside(place);
+    if (!write(temporary)) {
+        QFile::remove(temporary);
+        return tl::nullopt;
+    }
+    markModifiedNow(temporary);
+    if (!renameInto(temporary, place)) {
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
+        QFile::remove(temporary);
+        return tl::nullopt;
+    }
+    return written;
+}
+
+void recordPlacedFile(FileList &list, const QString &relative, const QString &placed,
+                      const QString &tag, Utils::OsType os)
+{
+    if (placed != relative)
+        recordKeptChange(list, relative, placed, tag, os);
+    recordWrittenFile(list, placed, tag, os);
+}
+
+bool rewriteProjectFile(const QString &root, const QString &relative, FileList &list,
+                        const std::function<QByteArray(const QByteArray &)> &transform)
+{
+    const QString written = list.writtenPath(relative);
+    // A link that is the file itself is followed while it leads to a file of the project; one
+    // leading out is replaced by the rewrite.
+    QString target = written;
+    if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
+        target = followed->mid(root.size() + 1);
+    const QString path = Fs::join(root, target);
+    const tl::expected<QByteArray, Fs::Error> content = Fs::readRegularFile(path, MAX_REWRITTEN_FILE_SIZE);
+    if (!content) {
+        const QFileInfo entry(path);
+        if (!entry.exists() && !entry.isSymLink())
+            return true;
+        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return false;
+    }
+    const QByteArray transformed = transform(*content);
+    if (transformed == *content)
+        return true;
+    const tl::optional<QString> placed = placeFile(root, target, list, [&](const QString &temporary) {
+        QFile file(temporary);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(transformed) == transformed.size()
+            && file.flush()) {
+            return true;
+        }
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+        return false;
+    });
+    if (!placed)
+        return false;
+    if (*placed != target) {
+        // The side file carries the claims of the file it stands beside.
+        for (const QString &tag : list.getTags(target).value_or(QSet<QString>()))
+            list.add(*placed, tag);
+        const Utils::OsSet systems = list.getOs(target).value_or(Utils::OsSet());
+        for (Utils::OsType os : Utils::SUPPORTED_OSES) {
+            if (systems.contains(os))
+                list.addOs(*placed, os);
+        }
+        list.divert(target, *placed);
+    }
+    list.clearHash(*placed);
+    list.noteWritten(*placed);
+    return true;
+}
+
+} // namespace Pr::Private
