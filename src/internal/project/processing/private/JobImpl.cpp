@@ -98,6 +98,12 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
         journal->takeOver(state_->fileList);
+        state_->fileList.setPlacementJournal([&journal](const QString &path, const QString &temporary) {
+            if (const tl::optional<PlacedState> state = PlacedState::of(temporary))
+                journal->note(path, *state, temporary);
+            else
+                journal->noteWriting(path, temporary);
+        });
     }
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
@@ -126,6 +132,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             Q_EMIT progressChanged(percent);
         }
     }
+    state_->fileList.setPlacementJournal({});
     if (journal && !cancelled_.load() && !project_file_failed_.load())
         journal->close();
     if (rollback_ && (cancelled_.load() || project_file_failed_.load())) {

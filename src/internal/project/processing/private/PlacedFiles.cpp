@@ -56,11 +56,15 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
         place = *placed;
     }
     const QString temporary = temporaryBeside(place);
+    // Named before it is written, so that the next run removes what a kill left half-written.
+    list.journalPlacement(written, temporary);
     if (!write(temporary)) {
         QFile::remove(temporary);
         return tl::nullopt;
     }
     markModifiedNow(temporary);
+    // On record before it lands: a kill after the rename leaves a file the next run knows.
+    list.journalPlacement(written, temporary);
     if (!renameInto(temporary, place)) {
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
         QFile::remove(temporary);

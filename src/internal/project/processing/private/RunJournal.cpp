@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -28,6 +29,9 @@ constexpr qint64 MAX_JOURNAL_SIZE = 64 * 1024 * 1024;
 const QByteArray FIRST_LINE = QByteArrayLiteral("quillory-journal 2");
 const QByteArray PLACED = QByteArrayLiteral("placed");
 const QByteArray UNKNOWN = QByteArrayLiteral("unknown");
+const QByteArray WRITING = QByteArrayLiteral("writing");
+// The hidden names the door writes under: a kill may leave one, which the next run removes.
+const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\..+\\.quillory-[0-9a-f]{16}$"));
 // The stamp of a path that an earlier version's journal names without a stamp of its own: no file
 // ever has it, so the file reads as the user's and is never written over.
 const QString NO_FILE_STAMP = QStringLiteral("-");
@@ -95,6 +99,20 @@ tl::optional<JournalEntry> parsePlaced(const QByteArray &line)
 
 } // namespace
 
+void RunJournal::removeLeftTemporary(const QByteArray &line) const
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 3)
+        return;
+    const QString path = decoded(fields[1]);
+    const QString name = decoded(fields[2]);
+    if (!FileList::isInsideProject(path) || name.contains(QLatin1Char('/')) || !TEMPORARY_NAME.match(name).hasMatch())
+        return;
+    const QString temporary = Fs::join(Fs::getPath(Fs::join(m_root, path)), name);
+    if (PlacedState::of(temporary))
+        QFile::remove(temporary);
+}
+
 tl::optional<PlacedState> PlacedState::of(const QString &path)
 {
     struct stat status {};
@@ -146,6 +164,10 @@ void RunJournal::takeOver(FileList &list)
     for (int i = current ? 3 : 0; i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         tl::optional<JournalEntry> entry;
+        if (current && line.startsWith(WRITING + ' ')) {
+            removeLeftTemporary(line);
+            continue;
+        }
         if (current && line.startsWith(PLACED + ' '))
             entry = parsePlaced(line);
         else if (current && line.startsWith(UNKNOWN + ' '))
@@ -169,7 +191,7 @@ void RunJournal::takeOver(FileList &list)
             }
         } else if (PlacedState::of(file) == *entry.placed) {
             list.clearHash(path);
-        } else if (!entry.temporary.isEmpty()
+        } else if (TEMPORARY_NAME.match(entry.temporary).hasMatch() && !entry.temporary.contains(QLatin1Char('/'))
                    && PlacedState::of(Fs::join(Fs::getPath(file), entry.temporary)) == *entry.placed) {
             // Killed before the rename: what is at the path is as the record says.
             QFile::remove(Fs::join(Fs::getPath(file), entry.temporary));
@@ -193,11 +215,17 @@ void RunJournal::takeOver(FileList &list)
     m_started = true;
 }
 
-void RunJournal::note(const QString &path, const PlacedState &state)
+void RunJournal::note(const QString &path, const PlacedState &state, const QString &temporary)
 {
     append(PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
            + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
-           + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path) + '\n');
+           + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
+           + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n');
+}
+
+void RunJournal::noteWriting(const QString &path, const QString &temporary)
+{
+    append(WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n');
 }
 
 void RunJournal::note(const QStringList &paths)

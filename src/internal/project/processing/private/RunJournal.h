@@ -51,9 +51,13 @@ public:
     // folder, or one that cannot be read as a regular file of a sane size, changes no stamp, with
     // a warning.
     void takeOver(FileList &list);
-    // Adds the path and the state of what is there now; safe on several threads at once. A
-    // journal that cannot be written is logged once.
-    void note(const QString &path, const PlacedState &state);
+    // Adds the path and the state of what is there now, or of the file at the temporary path about
+    // to be renamed to it; safe on several threads at once. A journal that cannot be written is
+    // logged once.
+    void note(const QString &path, const PlacedState &state, const QString &temporary = QString());
+    // Adds that a file for the path is about to be written under the temporary name beside it: the
+    // next run removes one that a kill left there.
+    void noteWriting(const QString &path, const QString &temporary);
     // Adds each path with its state on disk now.
     void note(const QStringList &paths);
     // The run ended with its project file saved: its writes are on record there.
@@ -61,6 +65,8 @@ public:
 
 private:
     bool append(const QByteArray &lines);
+    // Removes the temporary file a "writing" line names, when a kill left it there.
+    void removeLeftTemporary(const QByteArray &line) const;
     void warnOnce(const QString &text);
     QByteArray header() const;
 
