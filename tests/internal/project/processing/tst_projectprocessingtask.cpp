@@ -459,6 +459,8 @@ private Q_SLOTS:
                                            "p/old.txt"}));
         QVERIFY(Fakes::writeFile(root() + "/app.xml", "<a b=\"old\"/>"));
         QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
+        // A filled script stays runnable.
+        QVERIFY(QFile::setPermissions(root() + "/conf.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
@@ -508,6 +510,8 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/bin/f"), "src/f");
         QCOMPARE(Fakes::readFile(root() + "/keep"), "p/keep");
         QCOMPARE(Fakes::readFile(root() + "/conf.txt"), "new text");
+        QCOMPARE(QFile::permissions(root() + "/conf.txt") & (QFile::ExeOwner | QFile::ReadGroup),
+                 QFile::Permissions(QFile::ExeOwner));
         QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "bc");
         QVERIFY(Fakes::readFile(root() + "/app.xml").contains("b=\"new\""));
         QVERIFY(!QFileInfo::exists(root() + "/trash"));

@@ -6,6 +6,7 @@
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
 
+#include <fs/ConfinedPath.h>
 #include <fs/RegularFile.h>
 #include <fs/Utils.h>
 
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pr::Private {
 
@@ -93,19 +95,21 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     const QString path = Fs::join(root, target);
     const tl::expected<QByteArray, Fs::Error> content = Fs::readRegularFile(path, MAX_REWRITTEN_FILE_SIZE);
     if (!content) {
-        const QFileInfo entry(path);
-        if (!entry.exists() && !entry.isSymLink())
-            return true;
         qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
-        return false;
+        const QFileInfo entry(path);
+        return !entry.exists() && !entry.isSymLink();
     }
     const QByteArray transformed = transform(*content);
     if (transformed == *content)
         return true;
+    struct stat original {};
+    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &original) == 0 ? original.st_mode & 07777 : 0644;
     const tl::optional<QString> placed = placeFile(root, target, list, [&](const QString &temporary) {
-        QFile file(temporary);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(transformed) == transformed.size()
-            && file.flush()) {
+        // The new version keeps the rights of the file it is made from: a filled script stays runnable.
+        const Fs::Descriptor fd(::open(QFile::encodeName(temporary).constData(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.get() >= 0 && ::fchmod(fd.get(), mode) == 0
+            && ::write(fd.get(), transformed.constData(), size_t(transformed.size())) == transformed.size()) {
             return true;
         }
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
