@@ -2,9 +2,9 @@
 
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
+#include "PlacedFiles.h"
 #include "private/Links.h"
 #include "private/OnePassReplacement.h"
-#include "private/PlacedFiles.h"
 
 #include <project/Logging.h>
 

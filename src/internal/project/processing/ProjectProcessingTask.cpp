@@ -4,6 +4,7 @@
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "MigrationTasks.h"
+#include "PlacedFiles.h"
 #include "private/CompressFileTask.h"
 #include "private/CopyTasks.h"
 #include "private/FileListTasks.h"
@@ -11,7 +12,6 @@
 #include "private/JobImpl.h"
 #include "private/SaveProjectTask.h"
 #include "private/OnePassReplacement.h"
-#include "private/PlacedFiles.h"
 #include "private/XmlAttributeTask.h"
 
 #include <project/Logging.h>

@@ -493,7 +493,7 @@ private Q_SLOTS:
     {
         const QRegularExpression writes(
             R"((\bfs_?\.copyFile\(|m_fs\.copyFile\(|\bSaveFile\b|::rename\(|QFile::rename\(|WriteOnly|writeFile\(|::open\(|O_CREAT))");
-        const QSet<QString> elsewhere = {"private/PlacedFiles.cpp",      "private/CompressFileTask.cpp",
+        const QSet<QString> elsewhere = {"PlacedFiles.cpp",      "private/CompressFileTask.cpp",
                                          "private/FolderBackup.cpp",     "ProcessOutputReader.cpp",
                                          "private/SaveProjectTask.cpp", "private/RunJournal.cpp",
                                          "FileOperations.cpp",           "XmlFile.cpp"};

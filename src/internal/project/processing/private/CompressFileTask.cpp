@@ -1,12 +1,12 @@
 #include "CompressFileTask.h"
 
 #include "FolderSize.h"
-#include "PlacedFiles.h"
 
 #include <project/Logging.h>
 #include <project/SdkLayout.h>
 #include <project/processing/ChildProcess.h>
 #include <project/processing/MigrationTasks.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/ProcessOutputReader.h>
 
 #include <fs/Utils.h>

@@ -1,9 +1,9 @@
 #include "CopyTasks.h"
 
 #include "FolderSize.h"
-#include "PlacedFiles.h"
 
 #include <project/processing/DestinationGuard.h>
+#include <project/processing/PlacedFiles.h>
 
 #include <fs/Utils.h>
 

@@ -1,13 +1,12 @@
 #include "PlacedFiles.h"
 
-#include "UserChanges.h"
+#include "private/UserChanges.h"
 
 #include <project/Logging.h>
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
 
 #include <fs/ConfinedPath.h>
-#include <fs/RegularFile.h>
 #include <fs/Utils.h>
 
 #include <QFile>
@@ -22,9 +21,6 @@
 namespace Pr::Private {
 
 namespace {
-
-// Build, project and asset files are small; a larger one is not rewritten.
-constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
 
 // A hidden name beside the place, unique among the runs and threads writing there.
 QString temporaryBeside(const QString &place)
@@ -93,9 +89,8 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
         target = followed->mid(root.size() + 1);
     const QString path = Fs::join(root, target);
-    const tl::expected<QByteArray, Fs::Error> content = Fs::readRegularFile(path, MAX_REWRITTEN_FILE_SIZE);
+    const tl::optional<QByteArray> content = readExistingFile(path);
     if (!content) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
         const QFileInfo entry(path);
         return !entry.exists() && !entry.isSymLink();
     }
