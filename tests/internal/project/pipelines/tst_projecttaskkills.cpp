@@ -101,6 +101,9 @@ class tst_ProjectTaskKills : public QObject
         QFile::remove(marker);
         QProcessEnvironment stop;
         stop.insert("LD_PRELOAD", STOP_POINT);
+        // A runner built with the address sanitizer takes the stop point loaded before its runtime.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        stop.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
         stop.insert(variable, name);
         stop.insert("QUILLORY_STOP_MARKER", marker);
         QProcess process;
