@@ -301,8 +301,9 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const bool rootMissing = !fs_.isDir(root);
     if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
         return prepared;
-    if (rootMissing)
-        made_roots_.insert(id, root);
+    const QString rootPlace = Fs::placeKey(root);
+    if (rootMissing || made_roots_.contains(rootPlace))
+        made_roots_[rootPlace].insert(id);
 
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
@@ -469,9 +470,10 @@ void PackageService::onUnzipTaskFinished(const Task &task, const QString &packag
         Q_EMIT installed(task.id(), package_path);
     dequeue(task);
 
+    const QString root = Fs::getPath(Fs::getPath(package_path));
     if (task.state() == Task::State::Completed)
-        made_roots_.remove(task.id());
-    removeFoldersLeftEmpty(task.id(), Fs::getPath(Fs::getPath(package_path)));
+        made_roots_.remove(Fs::placeKey(root));
+    removeFoldersLeftEmpty(task.id(), root);
 }
 
 void PackageService::removeFoldersLeftEmpty(const QByteArray &id, const QString &root)
@@ -482,8 +484,10 @@ void PackageService::removeFoldersLeftEmpty(const QByteArray &id, const QString 
     };
     removeIfEmpty(Fs::join(root, QString::fromLatin1(TMP_DIRNAME)));
     // Another install into the same root keeps its files there, and with them the root.
-    if (made_roots_.take(id) != root)
+    const auto made = made_roots_.find(Fs::placeKey(root));
+    if (made == made_roots_.end() || !made->remove(id) || !made->isEmpty())
         return;
+    made_roots_.erase(made);
     removeIfEmpty(Fs::join(root, subdirName()));
     removeIfEmpty(root);
 }

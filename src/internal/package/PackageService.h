@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QVector>
@@ -126,8 +127,8 @@ private:
     void watchUnzip(Task &task, const QString &package_path);
     void saveTask(Task &task);
     // After an install of the package under `root` ended: the folder of part files goes while
-    // empty; when the install made the root and ended without the package, the kind's folder and
-    // the root go too while empty.
+    // empty; when an install made the root and the last install into it ended without the package,
+    // the kind's folder and the root go too while empty.
     void removeFoldersLeftEmpty(const QByteArray &id, const QString &root);
     // The records of unfinished tasks in the configuration file: written as a task enters the
     // queue and whenever it stops to wait, removed when it ends.
@@ -146,8 +147,10 @@ private:
     Rest::IRestService &rest_;
     std::vector<std::unique_ptr<Task>> tasks_;
     QHash<QByteArray, QString> install_paths_;
-    // The storage roots that an install made, by package id, until the install ends.
-    QHash<QByteArray, QString> made_roots_;
+    // The storage roots that an install made, by place (Fs::placeKey), each with the installs into
+    // it that have not ended: the last of them to end without its package takes the root while it
+    // is empty, whichever of them made it. A root that received a package is no longer listed.
+    QHash<QString, QSet<QByteArray>> made_roots_;
     std::unique_ptr<QtExtras::TimerInterface> retry_timer_;
     const std::chrono::milliseconds retry_interval_;
     std::unique_ptr<Private::CardImageCache> card_images_;

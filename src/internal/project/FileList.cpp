@@ -182,6 +182,17 @@ QVector<QPair<QString, QString>> FileList::diversions() const
     return all;
 }
 
+void FileList::setPlacementJournal(PlacementJournal journal)
+{
+    placement_journal_ = std::move(journal);
+}
+
+void FileList::journalPlacement(const QString &path, const QString &temporary) const
+{
+    if (placement_journal_)
+        placement_journal_(path, temporary);
+}
+
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
 {
     const auto it = data_.constFind(path);

@@ -85,6 +85,12 @@ public:
     // called to the run's journal. Never saved.
     void noteWritten(const QString &path);
     QStringList takeWritten();
+    // Journals a path with the temporary name beside it that its file is written under: before
+    // the file is written there, and again before it is renamed to the path. Given by the run
+    // that keeps a journal, called on any thread. Never saved.
+    using PlacementJournal = std::function<void(const QString &path, const QString &temporary)>;
+    void setPlacementJournal(PlacementJournal journal);
+    void journalPlacement(const QString &path, const QString &temporary) const;
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -108,6 +114,7 @@ private:
     Data data_;
     QHash<QString, QString> diverted_;
     QStringList written_;
+    PlacementJournal placement_journal_;
 };
 
 } // namespace Pr::Private

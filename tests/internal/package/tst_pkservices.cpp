@@ -379,15 +379,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("folderThere");
         QTest::addColumn<bool>("otherDownload");
-        QTest::newRow("a folder it made") << false << false;
-        QTest::newRow("a folder that was there") << true << false;
-        QTest::newRow("a folder it made that another download uses") << false << true;
+        QTest::addColumn<bool>("otherStoppedFirst");
+        QTest::newRow("a folder it made") << false << false << false;
+        QTest::newRow("a folder that was there") << true << false << false;
+        QTest::newRow("a folder it made that another download uses") << false << true << false;
+        QTest::newRow("a folder it made, the other download stopped first") << false << true << true;
+        QTest::newRow("a folder that was there, two downloads") << true << true << false;
     }
 
     void aStoppedDownloadLeavesNoEmptyFolderItMade()
     {
         QFETCH(bool, folderThere);
         QFETCH(bool, otherDownload);
+        QFETCH(bool, otherStoppedFirst);
         Fakes::ServiceFixture f;
         f.rest.archives["sdk-a"] = Fakes::makePackageArchive(f.dir.path(), "pkg-a", {});
         f.rest.archives["sdk-b"] = Fakes::makePackageArchive(f.dir.path(), "pkg-b", {});
@@ -404,13 +408,17 @@ private Q_SLOTS:
         QTRY_VERIFY(QFileInfo(f.rest.downloadCalls.last().destination).size() == 20);
         const QString otherPart = f.rest.downloadCalls.last().destination;
 
-        service.cancel("sdk-a");
+        const QByteArray first = otherStoppedFirst ? "sdk-b" : "sdk-a";
+        const QByteArray second = otherStoppedFirst ? "sdk-a" : "sdk-b";
+        service.cancel(first);
 
-        QVERIFY(!service.contains("sdk-a"));
+        QVERIFY(!service.contains(first));
         if (otherDownload) {
-            QVERIFY(QFileInfo(otherPart).isFile());
-            service.cancel("sdk-b");
-            return;
+            // The folder stays while the other download keeps its part there; the last one
+            // stopped takes it.
+            QVERIFY(QFileInfo(otherStoppedFirst ? f.rest.downloadCalls.first().destination : otherPart).isFile());
+            service.cancel(second);
+            QVERIFY(!service.contains(second));
         }
         QCOMPARE(Fakes::snapshotTree(f.path("user")), before);
     }

@@ -49,7 +49,7 @@ const Fs::IFileSystem &RecordingBuilder::fs() const
 
 Pr::Private::FileList *RecordingBuilder::registry() const
 {
-    return m_registry;
+    return m_registry ? m_registry : &m_ownRegistry;
 }
 
 bool RecordingBuilder::Call::run() const

@@ -95,6 +95,8 @@ private:
 
     QString m_root;
     const Fs::IFileSystem &m_fs;
+    // The record the steps read when no registry was given, as a task always has one.
+    mutable Pr::Private::FileList m_ownRegistry;
     Pr::Private::FileList *m_registry;
     QVector<Call> m_calls;
     QVector<Call> m_refused;

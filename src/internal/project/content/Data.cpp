@@ -6,11 +6,13 @@
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/IProjectProcessingTask.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/XmlFile.h>
 
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace Pr::Private {
@@ -202,29 +204,31 @@ void appendTemplateSpecificDataTasks(IProjectProcessingTask &builder, const Conf
 
 void appendIgConfigReplacement(IProjectProcessingTask &builder, const Config &config)
 {
-    builder.append(std::make_unique<CheckedStep>([root = config.path, name = config.name] {
+    builder.append(std::make_unique<CheckedStep>([root = config.path, name = config.name,
+                                                  &list = *builder.registry()] {
+        const QString relative = QStringLiteral("data/ig_config.xml");
         // Neither read nor written through a link that leads out of the project.
-        const tl::optional<QString> file = placeInsideRoot(root, "data/ig_config.xml",
-                                                           Fs::LastLink::Followed,
-                                                           "appendIgConfigReplacement");
+        const tl::optional<QString> file =
+            placeInsideRoot(root, relative, Fs::LastLink::Followed, "appendIgConfigReplacement");
         if (!file)
             return false;
-        // A file that is missing (only the templates with image generation hold one) or does not
-        // parse is left alone; one that is there but refused fails the step.
-        pugi::xml_document document;
-        const pugi::xml_parse_result loaded = loadXmlFile(document, *file);
-        if (loaded.status == pugi::status_io_error) {
-            qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(*file);
-            return false;
-        }
-        if (!loaded)
+        // Only the templates with image generation hold one: a missing file is left alone.
+        const QFileInfo entry(*file);
+        if (!entry.exists() && !entry.isSymLink())
             return true;
-        pugi::xml_attribute worldName =
-            document.select_node("ig_config/databases/database/@world_name[1]").attribute();
-        if (!worldName)
-            return true;
-        worldName.set_value(name.toUtf8().constData());
-        return saveXmlFile(document, *file);
+        // A file that does not parse is left alone too; one that is there but refused fails the
+        // step. One the user changed keeps its place, the edited version going beside it.
+        return rewriteProjectFile(root, relative, list, [&name](const QByteArray &content) {
+            pugi::xml_document document;
+            if (!loadXmlBytes(document, content))
+                return content;
+            pugi::xml_attribute worldName =
+                document.select_node("ig_config/databases/database/@world_name[1]").attribute();
+            if (!worldName)
+                return content;
+            worldName.set_value(name.toUtf8().constData());
+            return xmlBytes(document);
+        });
     }));
 }
 

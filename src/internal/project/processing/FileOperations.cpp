@@ -2,10 +2,10 @@
 
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
+#include "PlacedFiles.h"
 #include "private/AfterSourceCheck.h"
 #include "private/Links.h"
 #include "private/OnePassReplacement.h"
-#include "private/UserChanges.h"
 
 #include <project/Logging.h>
 
@@ -32,14 +32,6 @@ namespace {
 
 // Build, project and asset files are small; a larger one is not rewritten.
 constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
-
-// A link at the destination goes first, so that the copy cannot write through it.
-void clearLink(const QString &destination, const Fs::IFileSystem &fs)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(destination).constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        fs.removeFile(destination);
-}
 
 // A link of the copied tree, read through the tree's own folder: recreated when it stays inside
 // that folder. False when it is left out.
@@ -103,28 +95,22 @@ struct OpenedSource
     QString path;
 };
 
-// The copy to a destination already placed inside the project.
-bool copyToPlace(const OpenedSource &from, const QString &destination, const Fs::IFileSystem &fs)
+// The copy of a source already found, through the door: the path written, relative to the root.
+tl::optional<QString> copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
+                                      const FileList &list, const Fs::IFileSystem &fs,
+                                      const QString &placedFolder = QString())
 {
-    clearLink(destination, fs);
-    const auto copied = fs.copyFileBelow(from.folder, from.relative, destination);
-    if (!copied) {
-        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                    .arg(Fs::mapCopyError(copied.error()), from.path, destination);
-        return false;
-    }
-    markModifiedNow(destination);
-    return true;
-}
-
-// The copy of a source already found: the destination is placed here.
-bool copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
-                     const Fs::IFileSystem &fs)
-{
-    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFile");
-    if (!placed)
-        return false;
-    return copyToPlace(from, *placed, fs);
+    return placeFile(
+        root, relative, list,
+        [&](const QString &temporary) {
+            const auto copied = fs.copyFileBelow(from.folder, from.relative, temporary);
+            if (!copied)
+                qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                            .arg(Fs::mapCopyError(copied.error()), from.path,
+                                                 Fs::join(root, relative));
+            return bool(copied);
+        },
+        placedFolder);
 }
 
 struct FileToCopy
@@ -132,51 +118,27 @@ struct FileToCopy
     // Below the copied folder.
     QString source;
     QString relative;
-    // Where the file goes when its folder was placed in this copy; else placed when it is copied.
-    QString destination;
+    // The folder the file goes into when it was placed in this copy; else placed when it is copied.
+    QString folder;
 };
-
-// A file the user changed keeps its place: the copy goes to its side file. False when no side
-// file is free.
-bool divertUserChange(FileToCopy &file, const QString &root, const FileList &list)
-{
-    const QString side = placeOfCopy(root, file.relative, list);
-    if (side.isEmpty())
-        return false;
-    if (side == file.relative)
-        return true;
-    if (!file.destination.isEmpty())
-        file.destination = Fs::join(QFileInfo(file.destination).path(), QFileInfo(side).fileName());
-    file.relative = side;
-    return true;
-}
 
 // Copies the files of the opened tree on the workers and records those copied in their order;
 // false when one failed.
 bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &files, const QString &root,
                FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
-    QVector<FileToCopy> written = files;
-    std::vector<char> copied(size_t(files.size()), 0);
-    for (int i = 0; i < written.size(); ++i)
-        copied[size_t(i)] = divertUserChange(written[i], root, list);
-    shareInRuns(workers, int(written.size()), [&](int index) {
-        const FileToCopy &file = written[index];
-        if (!copied[size_t(index)])
-            return;
+    std::vector<tl::optional<QString>> placed(size_t(files.size()));
+    shareInRuns(workers, int(files.size()), [&](int index) {
+        const FileToCopy &file = files[index];
         const OpenedSource from{tree, file.source, Fs::join(shownPath, file.source)};
-        copied[size_t(index)] = file.destination.isEmpty() ? copyFoundSource(from, root, file.relative, fs)
-                                                           : copyToPlace(from, file.destination, fs);
+        placed[size_t(index)] = copyFoundSource(from, root, file.relative, list, fs, file.folder);
     });
     bool complete = true;
-    for (int i = 0; i < written.size(); ++i) {
-        if (!copied[size_t(i)]) {
+    for (int i = 0; i < files.size(); ++i) {
+        if (placed[size_t(i)])
+            recordPlacedFile(list, files[i].relative, *placed[size_t(i)], tag, os);
+        else
             complete = false;
-            continue;
-        }
-        if (written[i].relative != files[i].relative)
-            recordKeptChange(list, files[i].relative, written[i].relative, tag, os);
-        recordWrittenFile(list, written[i].relative, tag, os);
     }
     return complete;
 }
@@ -279,32 +241,34 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
     list.noteWritten(relative);
 }
 
-bool copyFile(const CopySource &source, const QString &root, const QString &relative,
-              const Fs::IFileSystem &fs)
+tl::optional<QString> copyFile(const CopySource &source, const QString &root, const QString &relative,
+                               const FileList &list, const Fs::IFileSystem &fs)
 {
     const tl::optional<Fs::FoundEntry> found = source.find("copyFile");
     if (!found)
-        return false;
+        return tl::nullopt;
     afterSourceCheck();
     return copyFoundSource({found->folder.get(), QFile::decodeName(found->name), source.path()}, root,
-                           relative, fs);
+                           relative, list, fs);
 }
 
-bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
-                       const Fs::IFileSystem &fs)
+tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
+                                        const QString &relative, const FileList &list,
+                                        const Fs::IFileSystem &fs)
 {
     const tl::optional<QString> placed =
         placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyFileNoReplace");
     if (!placed)
-        return false;
-    const QString &destination = *placed;
-    clearLink(destination, fs);
-    if (fs.isFile(destination))
-        return true;
+        return tl::nullopt;
+    const QFileInfo destination(*placed);
+    if (destination.isFile() && !destination.isSymLink())
+        return relative;
     if (fs.isFile(source.path()))
-        return copyFile(source, root, relative, fs);
-    touchFile(destination, QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return true;
+        return copyFile(source, root, relative, list, fs);
+    return placeFile(root, relative, list, [](const QString &temporary) {
+        QFile file(temporary);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    });
 }
 
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
@@ -372,11 +336,8 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             placeOfFolder.insert(entry.relative, *created);
         } else {
             const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
-            const QString folderPlace =
-                placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
             files.append({entry.relative, entryRelative,
-                          folderPlace.isEmpty() ? QString()
-                                                : Fs::join(folderPlace, entry.relative.mid(separator + 1))});
+                          placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator))});
         }
     }
     complete = copyFiles(tree.get(), folder, files, root, list, tag, fs, os, foldersAliased ? 1 : workers)

@@ -66,17 +66,19 @@ void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime
 // the time zone file again for every file of a big copy.
 void markModifiedNow(const QString &path);
 
-// Copies one file over whatever is at the destination. A source that is a link gives the file it
-// points to, as placed: a link put there since is refused, and so is a source that is no regular
-// file (a pipe, a device), without waiting on it. A destination that is a link is replaced, never
-// written through. True when the destination is to be recorded (recordCopy); the copies of a task
-// run on several threads, their records on the file list's own.
-bool copyFile(const CopySource &source, const QString &root, const QString &relative,
-              const Fs::IFileSystem &fs);
-// An existing destination is only to be recorded. A missing source leaves an empty destination
-// file, to be recorded too: true means the destination is there.
-bool copyFileNoReplace(const CopySource &source, const QString &root, const QString &relative,
-                       const Fs::IFileSystem &fs);
+// Copies one file into the project through the door (placeFile): over what is at the destination,
+// or to the side file of one the user changed. A source that is a link gives the file it points
+// to, as placed: a link put there since is refused, and so is a source that is no regular file (a
+// pipe, a device), without waiting on it. A destination that is a link is replaced, never written
+// through. The path written, relative to the root, which is to be recorded (recordPlacedFile); the
+// copies of a task run on several threads, their records on the file list's own.
+tl::optional<QString> copyFile(const CopySource &source, const QString &root, const QString &relative,
+                               const FileList &list, const Fs::IFileSystem &fs);
+// An existing regular file at the destination is only to be recorded, and is the path given. A
+// missing source leaves an empty destination file, to be recorded too.
+tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString &root,
+                                        const QString &relative, const FileList &list,
+                                        const Fs::IFileSystem &fs);
 // Records a copied file or folder with the tag and the system.
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os);
 // Records a file this run wrote: as a copy, and without the stamp of what was there before, so

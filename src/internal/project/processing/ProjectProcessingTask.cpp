@@ -4,13 +4,14 @@
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "MigrationTasks.h"
+#include "PlacedFiles.h"
 #include "private/CompressFileTask.h"
 #include "private/CopyTasks.h"
 #include "private/FileListTasks.h"
 #include "FolderTasks.h"
 #include "private/JobImpl.h"
 #include "private/SaveProjectTask.h"
-#include "private/UserChanges.h"
+#include "private/OnePassReplacement.h"
 #include "private/XmlAttributeTask.h"
 
 #include <project/Logging.h>
@@ -46,15 +47,6 @@ public:
 private:
     std::function<void()> action_;
 };
-
-// The file a replacement rewrites: a link that is the file itself stays followed while it leads
-// to a file of the project; one leading out is replaced by the rewrite, never written through.
-tl::optional<QString> placeFileToRewrite(const QString &root, const QString &file)
-{
-    if (tl::optional<QString> followed = Fs::resolveInsideRoot(root, file, Fs::LastLink::Followed))
-        return followed;
-    return placeInsideRoot(root, file, Fs::LastLink::Kept, "replaceInFile");
-}
 
 } // namespace
 
@@ -256,18 +248,9 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacement
         return;
     append(std::make_unique<CheckedStep>([root = root_path_, file = QDir::cleanPath(file),
                                           replacements = std::move(replacements), &list = state_->fileList] {
-        // A file whose copy went beside the user's version is filled there.
-        const QString written = list.writtenPath(file);
-        const bool theProgramsOwn = !isChangedByUser(root, written, list);
-        const tl::optional<QString> path = placeFileToRewrite(root, written);
-        if (!path || !replaceInFile(*path, replacements))
-            return false;
-        // A change of the user's stays visible in the stamp it had.
-        if (theProgramsOwn) {
-            list.clearHash(written);
-            list.noteWritten(written);
-        }
-        return true;
+        return rewriteProjectFile(root, file, list, [&replacements](const QByteArray &content) {
+            return replacedInOnePass(content, replacements);
+        });
     }));
 }
 

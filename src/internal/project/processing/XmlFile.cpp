@@ -36,16 +36,26 @@ pugi::xml_parse_result loadXmlFile(pugi::xml_document &document, const QString &
                                                                     : pugi::status_io_error;
         return refused;
     }
-    return document.load_buffer(bytes->constData(), size_t(bytes->size()), KEEP_ALL_PARSE_OPTIONS,
+    return loadXmlBytes(document, *bytes);
+}
+
+pugi::xml_parse_result loadXmlBytes(pugi::xml_document &document, const QByteArray &bytes)
+{
+    return document.load_buffer(bytes.constData(), size_t(bytes.size()), KEEP_ALL_PARSE_OPTIONS,
                                 pugi::encoding_auto);
+}
+
+QByteArray xmlBytes(const pugi::xml_document &document, const XmlBytesFilter &filter)
+{
+    ByteArrayXmlWriter writer;
+    document.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
+    return filter ? filter(std::move(writer.m_bytes)) : std::move(writer.m_bytes);
 }
 
 bool saveXmlFile(const pugi::xml_document &document, const QString &path,
                  const XmlBytesFilter &filter)
 {
-    ByteArrayXmlWriter writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
-    const QByteArray bytes = filter ? filter(std::move(writer.m_bytes)) : std::move(writer.m_bytes);
+    const QByteArray bytes = xmlBytes(document, filter);
     Fs::SaveFile file(path);
     if (!file.open())
         return false;

@@ -16,8 +16,14 @@ namespace Pr::Private {
 // and doctype. Only a regular file of at most 64 MiB is read; anything else fails to load.
 pugi::xml_parse_result loadXmlFile(pugi::xml_document &document, const QString &path);
 
+// The same for the content of a file already read.
+pugi::xml_parse_result loadXmlBytes(pugi::xml_document &document, const QByteArray &bytes);
+
 // Turns the bytes of a saved document into the bytes written.
 using XmlBytesFilter = std::function<QByteArray(QByteArray)>;
+
+// The document indented by one tab, in its own encoding, as saveXmlFile writes it.
+QByteArray xmlBytes(const pugi::xml_document &document, const XmlBytesFilter &filter = {});
 
 // Saves the document indented by one tab, in its own encoding, through a file that replaces the
 // old one only when complete; a file that is a link is replaced, never written through. False

@@ -102,7 +102,7 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
             done = Pr::Private::copyDirectory(sourceOf(call), root, call.destination, list, call.tag,
                                               fs, call.filter, call.contentOnly, os, 1);
         } else if (call.operation == QLatin1String("appendCopyFile")) {
-            done = Pr::Private::copyFile(sourceOf(call), root, call.destination, fs);
+            done = bool(Pr::Private::copyFile(sourceOf(call), root, call.destination, list, fs));
             if (done)
                 Pr::Private::recordCopy(list, call.destination, call.tag, os);
         } else if (call.operation == QLatin1String("appendCreateDir")) {

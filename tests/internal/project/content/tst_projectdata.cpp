@@ -1,5 +1,6 @@
 #include <project/content/Data.h>
 #include <project/processing/ProjectProcessingTask.h>
+#include <project/processing/private/FileListTasks.h>
 
 #include "BuilderCalls.h"
 
@@ -629,6 +630,30 @@ private Q_SLOTS:
 
         QCOMPARE(Fakes::readFile(file), expected);
         QVERIFY(log.messages().isEmpty());
+    }
+
+    // A recorded configuration that the user changed stays theirs: the edited version goes beside
+    // it, through the same door as every other write of the program.
+    void igConfigurationTheUserChangedGoesBeside()
+    {
+        const QString file = root() + "/data/ig_config.xml";
+        QVERIFY(Fakes::writeFile(file, IG_CONFIG));
+        Pr::Private::FileList list;
+        list.add("data/ig_config.xml", "project_data");
+        list.setHash("data/ig_config.xml", Pr::Private::ComputeHashesTask::stampOf(file));
+        QByteArray edited = IG_CONFIG;
+        edited.replace("world_name=\"template\"", "world_name=\"the user's\"");
+        QVERIFY(Fakes::writeFile(file, edited));
+        Pr::Config config = configOf("main", "app");
+        config.path = root();
+        RecordingBuilder builder(root(), m_fs, &list);
+        Pr::Private::appendIgConfigReplacement(builder, config);
+
+        QVERIFY(builder.calls().first().run());
+
+        QCOMPARE(Fakes::readFile(file), edited);
+        QVERIFY(Fakes::readFile(file + ".new").contains("world_name=\"app\""));
+        QCOMPARE(list.diversions(), (QVector<QPair<QString, QString>>{{"data/ig_config.xml", "data/ig_config.xml.new"}}));
     }
 
     // Neither read nor written through a link that leads out of the project.

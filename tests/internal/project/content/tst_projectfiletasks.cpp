@@ -286,7 +286,8 @@ private Q_SLOTS:
                     ? Pr::Private::copyDirectory(Pr::Private::CopySource(call.source), root, call.destination, list, call.tag,
                                                  m_project.fs, call.filter, call.contentOnly,
                                                  Utils::OsType::Linux, 1)
-                    : Pr::Private::copyFile(Pr::Private::CopySource(call.source), root, call.destination, m_project.fs);
+                    : bool(Pr::Private::copyFile(Pr::Private::CopySource(call.source), root, call.destination,
+                                                 list, m_project.fs));
             QVERIFY2(copied, qPrintable(call.operation + ' ' + call.source));
         }
 

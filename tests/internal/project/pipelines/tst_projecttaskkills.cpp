@@ -20,6 +20,11 @@ namespace {
 
 const QString ID = QStringLiteral("p-1");
 const int RUN_WAIT_MS = 120000;
+// Files that a configuration of the test SDK's project writes: one of a folder it copies whole, one
+// it copies among a batch of single files, and the first that it replaces.
+const QString FOLDER_FILE = QStringLiteral("gcs.csv");
+const QString BATCH_FILE = QStringLiteral("libQt5Gui.so.5");
+const QString FIRST_REPLACED = QStringLiteral("libBrakmor_x64.so");
 
 } // namespace
 
@@ -44,7 +49,8 @@ class tst_ProjectTaskKills : public QObject
                 QString::number(m_workers)};
     }
 
-    void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker) const
+    void startRunner(QProcess &process, const QString &mode, const QString &folder, bool slowPacker,
+                     const QProcessEnvironment &extra = {}) const
     {
         // Each run packs: an archive cached by an earlier one would be copied instead.
         QDir(m_sdk->filePath(".cache")).removeRecursively();
@@ -52,6 +58,7 @@ class tst_ProjectTaskKills : public QObject
         environment.insert("FAKE_PROGRAM_LOG", runsLog());
         if (slowPacker)
             environment.insert("FAKE_BRK_X64_SLEEP_MS", "60000");
+        environment.insert(extra);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(PROJECT_TASK_RUNNER, arguments(mode, folder, ID));
@@ -84,6 +91,27 @@ class tst_ProjectTaskKills : public QObject
         ::kill(-pid_t(process.processId()), SIGKILL);
         process.waitForFinished(RUN_WAIT_MS);
         return began && process.exitStatus() == QProcess::CrashExit;
+    }
+
+    // Starts the task held at the stop point that the variable names, and kills it there.
+    bool runKilledAt(const QString &mode, const QString &folder, const QString &variable,
+                     const QString &name) const
+    {
+        const QString marker = path("stopped");
+        QFile::remove(marker);
+        QProcessEnvironment stop;
+        stop.insert("LD_PRELOAD", STOP_POINT);
+        // A runner built with the address sanitizer takes the stop point loaded before its runtime.
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        stop.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+        stop.insert(variable, name);
+        stop.insert("QUILLORY_STOP_MARKER", marker);
+        QProcess process;
+        startRunner(process, mode, folder, false, stop);
+        const bool stopped = QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, RUN_WAIT_MS);
+        ::kill(-pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(RUN_WAIT_MS);
+        return stopped && process.exitStatus() == QProcess::CrashExit;
     }
 
     static void workerCounts()
@@ -155,6 +183,45 @@ private Q_SLOTS:
         QCOMPARE(run("configure", root), 0);
         QCOMPARE(Fakes::projectState(root, QStringLiteral("demo.project")), completed);
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("^(notes|data/mine)")), userFiles);
+    }
+
+    // A configuration killed at any moment of its writing leaves every file it placed on record:
+    // the next one completes the project as an uninterrupted one does, and takes none of the
+    // program's files for the user's.
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("workers");
+        for (int workers : {1, 4}) {
+            const QByteArray suffix = workers == 1 ? "" : ", 4 workers";
+            QTest::newRow("in a folder copy" + suffix) << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << workers;
+            QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << workers;
+            QTest::newRow("at the first replaced file" + suffix)
+                << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << workers;
+            QTest::newRow("after the save, before the journal goes" + suffix)
+                << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << workers;
+        }
+    }
+
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
+        QFETCH(int, workers);
+        m_workers = workers;
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference})
+            QCOMPARE(run("create", folder), 0);
+        QCOMPARE(run("configure", reference), 0);
+
+        QVERIFY(runKilledAt("configure", root, variable, name));
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
     }
 };
 

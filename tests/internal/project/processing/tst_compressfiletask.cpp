@@ -1,5 +1,6 @@
 #include <project/SdkLayout.h>
 #include <project/processing/private/CompressFileTask.h>
+#include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/FolderSize.h>
 
 #include <fakes/base/LogCapture.h>
@@ -8,6 +9,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +99,39 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(cacheFile("core_abc.brk")), packed);
     }
 
+    // The packed archive is the run's own write: the stamp of the archive it replaced goes, so that
+    // the end of the run stamps the new one and no later run takes it for the user's.
+    void packingOverARecordedArchiveIsTheRunsWrite()
+    {
+        QVERIFY(Fakes::writeFile(archive(), "packed before"));
+        m_fileList.add(ARCHIVE, TAG);
+        m_fileList.setHash(ARCHIVE, Pr::Private::ComputeHashesTask::stampOf(archive()));
+        Fakes::FileSystem fs(m_config);
+        makeTask(fs, {})->run();
+
+        QCOMPARE(Fakes::readFile(archive()), "materials\nmaterials/base.mat\nshaders\nshaders/common.h\n");
+        QCOMPARE(m_fileList.getHash(ARCHIVE).value(), QString());
+        QCOMPARE(m_fileList.takeWritten(), QStringList{ARCHIVE});
+        QCOMPARE(Fakes::listTree(QDir(m_project->path()).filePath("data")), QStringList{"core.brk"});
+    }
+
+    // An archive the user changed stays as it is: the packed one goes beside it.
+    void packingKeepsAnArchiveTheUserChanged()
+    {
+        QVERIFY(Fakes::writeFile(archive(), "packed before"));
+        m_fileList.add(ARCHIVE, TAG);
+        m_fileList.setHash(ARCHIVE, Pr::Private::ComputeHashesTask::stampOf(archive()));
+        QVERIFY(Fakes::writeFile(archive(), "the user's own archive"));
+        Fakes::FileSystem fs(m_config);
+        makeTask(fs, {})->run();
+
+        QCOMPARE(Fakes::readFile(archive()), "the user's own archive");
+        QCOMPARE(Fakes::readFile(archive() + ".new"), "materials\nmaterials/base.mat\nshaders\nshaders/common.h\n");
+        QCOMPARE(m_fileList.diversions(), (QVector<QPair<QString, QString>>{{ARCHIVE, ARCHIVE + ".new"}}));
+        QVERIFY(!m_fileList.getHash(ARCHIVE).value().isEmpty());
+        QCOMPARE(Fakes::listTree(QDir(m_project->path()).filePath("data")), (QStringList{"core.brk", "core.brk.new"}));
+    }
+
     void packerRunsInTheParentOfTheFolder()
     {
         QTemporaryDir logs;
@@ -106,9 +141,12 @@ private Q_SLOTS:
         qunsetenv("FAKE_PROGRAM_LOG");
 
         const QString runs = Fakes::readFile(logs.filePath("runs"));
-        QVERIFY2(runs.contains("arg -o\narg " + archive() + "\narg core\ncwd "
-                               + QFileInfo(m_sdk->filePath("data")).canonicalFilePath() + "\n"),
-                 qPrintable(runs));
+        // Packed under a hidden name beside the archive, which takes its place once journaled.
+        const QRegularExpression packed("arg -o\narg " + QRegularExpression::escape(QDir(m_project->path()).filePath("data/.core.brk.quillory-"))
+                                        + "[0-9a-f]{16}\narg core\ncwd "
+                                        + QRegularExpression::escape(QFileInfo(m_sdk->filePath("data")).canonicalFilePath())
+                                        + "\n");
+        QVERIFY2(packed.match(runs).hasMatch(), qPrintable(runs));
     }
 
     void withoutCachePath()
@@ -192,7 +230,7 @@ private Q_SLOTS:
 
         QTest::newRow("missing") << "missing" << false << "The data packer could not be started";
         QTest::newRow("crash") << "crash" << false << "The data packer did not finish";
-        QTest::newRow("exit 2") << "exit" << true << "The data packer failed";
+        QTest::newRow("exit 2") << "exit" << false << "The data packer failed";
     }
 
     void packerFailures()

@@ -377,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(folder ? !Pr::Private::copyDirectory(Pr::Private::CopySource(m_tmp->path(), "source"), root(), "d",
                                                       list, TAG, fs, {}, false, OsType::Linux, 1)
                        : !Pr::Private::copyFile(Pr::Private::CopySource(m_tmp->path(), "source/a"), root(),
-                                                "a", fs));
+                                                "a", list, fs));
 
         QCOMPARE(log.texts(QtWarningMsg, "default").filter("Copying failed").size(), 1);
         QCOMPARE(Fakes::listTree(root()), folder ? QStringList({"d/", "d/b"}) : QStringList());
@@ -443,7 +443,7 @@ private Q_SLOTS:
         const Pr::Private::CopySource source(path("sdk"), relative);
         const bool copied = folder ? Pr::Private::copyDirectory(source, root(), "d", list, TAG, m_fs, {}, false,
                                                                 OsType::Linux, 1)
-                                   : Pr::Private::copyFile(source, root(), "d/f", m_fs);
+                                   : bool(Pr::Private::copyFile(source, root(), "d/f", list, m_fs));
         Pr::Private::setAfterSourceCheck({});
 
         QCOMPARE(copied, !expected.isEmpty());

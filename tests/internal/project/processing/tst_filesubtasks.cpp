@@ -12,6 +12,7 @@
 #include <fakes/fs/FileTree.h>
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -481,6 +482,37 @@ private Q_SLOTS:
         else
             QVERIFY2(Fakes::readFile(path("p/f")).contains("\"new\""), Fakes::readFile(path("p/f")).constData());
         QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
+    }
+
+    // Every file the subtasks write into a project goes through placeFile: no other source of the
+    // processing engine calls a primitive that writes a file. The exceptions write elsewhere (the
+    // SDK's archive cache, the backups beside a project, the output log), are the record itself
+    // (the project file, the journal), or are the rewrites of files already in the project that
+    // the content writers call with a path alone.
+    void writesGoThroughOneDoor()
+    {
+        const QRegularExpression writes(
+            R"((\bfs_?\.copyFile\(|m_fs\.copyFile\(|\bSaveFile\b|::rename\(|QFile::rename\(|WriteOnly|writeFile\(|::open\(|O_CREAT))");
+        const QSet<QString> elsewhere = {"PlacedFiles.cpp",      "private/CompressFileTask.cpp",
+                                         "private/FolderBackup.cpp",     "ProcessOutputReader.cpp",
+                                         "private/SaveProjectTask.cpp", "private/RunJournal.cpp",
+                                         "FileOperations.cpp",           "XmlFile.cpp"};
+        const QDir sources(QStringLiteral(QUILLORY_PROCESSING_SOURCES));
+        QStringList bypassing;
+        QDirIterator it(sources.path(), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = sources.relativeFilePath(it.next());
+            if (writes.match(QString::fromUtf8(Fakes::readFile(it.filePath()))).hasMatch() && !elsewhere.contains(file))
+                bypassing << file;
+        }
+        QCOMPARE(bypassing, QStringList());
+        // The cache and the journal are written outside the project's files: the packer's archive
+        // itself goes through the door.
+        QVERIFY(Fakes::readFile(sources.filePath("private/CompressFileTask.cpp")).contains("placeFile("));
+        // The copies of files and folders write only through it.
+        const QByteArray operations = Fakes::readFile(sources.filePath("FileOperations.cpp"));
+        QCOMPARE(operations.count("fs.copyFile("), 1);
+        QVERIFY(operations.contains("placeFile("));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <project/processing/FileListTags.h>
 #include <project/processing/ProjectProcessingTask.h>
 #include <project/processing/private/FileListTasks.h>
+#include <project/processing/private/RunJournal.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
@@ -12,6 +13,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <fs/Place.h>
 #include <tbb/Queue.h>
 
 #include <QJsonDocument>
@@ -159,6 +161,12 @@ class tst_ProjectProcessingTask : public QObject
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::atomic_int m_completed{0};
     StepTask::Gate m_gate;
+
+    static bool appendTo(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+    }
 
     QString parent() const { return m_tmp->path(); }
     QString root() const { return m_tmp->filePath("p"); }
@@ -453,6 +461,8 @@ private Q_SLOTS:
                                            "p/old.txt"}));
         QVERIFY(Fakes::writeFile(root() + "/app.xml", "<a b=\"old\"/>"));
         QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
+        // A filled script stays runnable.
+        QVERIFY(QFile::setPermissions(root() + "/conf.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(Fakes::writeFile(root() + "/pairs.txt", "ab"));
         auto list = std::make_unique<FileList>();
         list->add("old.txt", "gone");
@@ -502,6 +512,8 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/bin/f"), "src/f");
         QCOMPARE(Fakes::readFile(root() + "/keep"), "p/keep");
         QCOMPARE(Fakes::readFile(root() + "/conf.txt"), "new text");
+        QCOMPARE(QFile::permissions(root() + "/conf.txt") & (QFile::ExeOwner | QFile::ReadGroup),
+                 QFile::Permissions(QFile::ExeOwner));
         QCOMPARE(Fakes::readFile(root() + "/pairs.txt"), "bc");
         QVERIFY(Fakes::readFile(root() + "/app.xml").contains("b=\"new\""));
         QVERIFY(!QFileInfo::exists(root() + "/trash"));
@@ -515,31 +527,155 @@ private Q_SLOTS:
         QVERIFY(saved && saved->getTags("noted"));
     }
 
-    // A run killed before its save leaves the journal of what it wrote: the next run of the project
-    // takes those files for the program's writes and stamps them anew, a change of the user's keeps
-    // its stamp, and the journal goes once the project file is saved.
-    void aJournalLeftBehindStampsWhatItsRunWrote()
+    // A fill of a recorded file that the user changed goes through the same door as a copy: the
+    // user's text stays, and the filled version of it goes beside it.
+    void aFillOfAFileTheUserChangedGoesBeside()
     {
-        QVERIFY(Fakes::makeTree(parent(), {"p/written", "p/user"}));
-        QVERIFY(Fakes::writeFile(root() + "/.quillory-written", "written\n"));
+        QVERIFY(Fakes::makeTree(parent(), {"p/"}));
+        QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text"));
         auto list = std::make_unique<FileList>();
-        for (const char *file : {"written", "user"}) {
-            list->add(file, "t");
-            list->setHash(file, "stale");
-        }
+        list->add("conf.txt", "t");
+        list->setHash("conf.txt", Pr::Private::ComputeHashesTask::stampOf(root() + "/conf.txt"));
+        QVERIFY(Fakes::writeFile(root() + "/conf.txt", "old text and the user's line"));
+        const QByteArray before = Fakes::readFile(root() + "/conf.txt");
 
         auto task = makeTask(m_fs, std::move(list));
+        task->appendReplaceInFile("conf.txt", "old", "new");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(Fakes::readFile(root() + "/conf.txt"), before);
+        QCOMPARE(Fakes::readFile(root() + "/conf.txt.new"), "new text and the user's line");
+        QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"conf.txt", "conf.txt.new"}}));
+        QVERIFY(task->registry()->getTags("conf.txt.new").value().contains("t"));
+    }
+
+    // The journal a run leaves, made for this project and folder, naming the file with what was left.
+    QByteArray journalOf(const QString &projectId, const QString &folder, const QString &path) const
+    {
+        const auto state = Pr::Private::PlacedState::of(root() + "/" + path);
+        if (!state)
+            return {};
+        return "quillory-journal 2\nproject " + projectId.toUtf8().toPercentEncoding() + "\nfolder "
+            + Fs::placeKey(folder).toUtf8().toPercentEncoding() + "\nplaced " + QByteArray::number(state->device)
+            + ' ' + QByteArray::number(state->inode) + ' ' + QByteArray::number(state->size) + ' '
+            + QByteArray::number(state->modifiedSeconds) + ' ' + QByteArray::number(state->modifiedNanoseconds)
+            + ' ' + path.toUtf8() + '\n';
+    }
+
+    // A run killed before its save leaves the journal of what it placed: the next run of the
+    // project takes a file still as that run left it for the program's and stamps it anew, and one
+    // that differs for the user's change. A journal that was not made for this project and this
+    // folder, or that is no regular file of a sane size, changes no stamp and says so once; one of
+    // an earlier version, paths alone, never lets a file be written over.
+    void aJournalLeftBehindTellsTheRunsFilesFromTheUsers_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<bool>("warned");
+
+        QTest::newRow("as the run left it") << "this" << false << true << false;
+        QTest::newRow("changed by the user since") << "this" << true << false << false;
+        QTest::newRow("another project's") << "other project" << false << false << true;
+        QTest::newRow("another folder's") << "other folder" << false << false << true;
+        QTest::newRow("a link") << "link" << false << false << true;
+        QTest::newRow("a pipe") << "fifo" << false << false << true;
+        QTest::newRow("too big") << "big" << false << false << true;
+        QTest::newRow("paths alone, unchanged") << "paths" << false << false << false;
+        QTest::newRow("paths alone, changed by the user") << "paths" << true << false << false;
+    }
+
+    void aJournalLeftBehindTellsTheRunsFilesFromTheUsers()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, edited);
+        QFETCH(bool, runs);
+        QFETCH(bool, warned);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/launch.sh", "elsewhere/"}));
+        const QString record = root() + "/.quillory-written";
+        const QString id = "d1e0a6f0-0000-4000-8000-000000000001";
+        if (journal == "this")
+            QVERIFY(Fakes::writeFile(record, journalOf(id, root(), "launch.sh")));
+        else if (journal == "other project")
+            QVERIFY(Fakes::writeFile(record, journalOf("another", root(), "launch.sh")));
+        else if (journal == "other folder")
+            QVERIFY(Fakes::writeFile(record, journalOf(id, parent() + "/elsewhere", "launch.sh")));
+        else if (journal == "link")
+            QVERIFY(Fakes::writeFile(parent() + "/elsewhere/j", "launch.sh\n")
+                    && QFile::link(parent() + "/elsewhere/j", record));
+        else if (journal == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
+        else if (journal == "big") {
+            QFile big(record);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.write("launch.sh\n") > 0 && big.resize(65 * 1024 * 1024));
+        } else
+            QVERIFY(Fakes::writeFile(record, "launch.sh\n"));
+        if (edited)
+            QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+        const QByteArray before = Fakes::readFile(root() + "/launch.sh");
+        auto list = std::make_unique<FileList>();
+        list->add("launch.sh", "t");
+        list->setHash("launch.sh", "stale");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
         task->appendComputeHashesTask();
-        task->appendSaveProjectFile(Pr::Project(), root() + "/game.project");
+        Pr::Project project;
+        project.id = id;
+        task->appendSaveProjectFile(project, root() + "/game.project");
+        Fakes::LogCapture log;
         Observer observer(*task);
         task->run();
         QVERIFY(observer.waitForEnd());
 
         QVERIFY(!task->hasFailed());
-        QCOMPARE(task->registry()->getHash("written").value(),
-                 Pr::Private::ComputeHashesTask::stampOf(root() + "/written"));
-        QCOMPARE(task->registry()->getHash("user").value(), QStringLiteral("stale"));
-        QVERIFY(!QFileInfo::exists(root() + "/.quillory-written"));
+        if (runs) {
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh"), "src/f");
+            QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{}));
+        } else {
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh"), before);
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
+            QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
+        }
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("not this project's").size(), warned ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(record) || journal == "fifo");
+    }
+
+    // A run whose project file could not be saved leaves its journal; the user then edits a file
+    // it wrote, and the next run keeps the edit, writing its version beside it.
+    void anEditAfterAnIncompleteRunIsKept()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/game.project/"}));
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000002";
+        const auto runOnce = [&](std::unique_ptr<FileList> list) {
+            auto task = makeTask(m_fs, std::move(list));
+            task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+            task->appendComputeHashesTask();
+            task->appendSaveProjectFile(project, root() + "/game.project");
+            Observer observer(*task);
+            task->run();
+            observer.waitForEnd();
+            return task;
+        };
+        auto earlier = std::make_unique<FileList>();
+        earlier->add("other", "t");
+        QVERIFY(runOnce(std::move(earlier))->hasFailed());
+        QVERIFY(QFileInfo(root() + "/.quillory-written").isFile());
+        QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+        QVERIFY(QDir(root() + "/game.project").removeRecursively());
+
+        auto list = std::make_unique<FileList>();
+        list->add("other", "t");
+        const auto task = runOnce(std::move(list));
+
+        QVERIFY(!task->hasFailed());
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh"), "src/f" "echo the user's line\n");
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
+        QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
     }
 
     void actionWithoutCallableIsSkipped()

@@ -5,8 +5,8 @@
 #include <project/Logging.h>
 #include <project/SdkLayout.h>
 #include <project/processing/ChildProcess.h>
-#include <project/processing/DestinationGuard.h>
 #include <project/processing/MigrationTasks.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/ProcessOutputReader.h>
 
 #include <fs/Utils.h>
@@ -97,14 +97,23 @@ CompressFileTask::~CompressFileTask() = default;
 
 void CompressFileTask::run()
 {
-    // The packer writes the archive where the path leads: never out of the project.
-    const tl::optional<QString> placed =
-        placeInsideRoot(m_root, m_archive, Fs::LastLink::Followed, "compress");
+    // The packer writes a new file that the door puts in place: never out of the project, never
+    // over an archive the user changed, and journaled before it lands.
+    const tl::optional<QString> placed = placeFile(m_root, m_archive, m_fileList, [this](const QString &temporary) {
+        return pack(temporary);
+    });
     if (!placed) {
         m_failed = true;
         return;
     }
-    const QString &archive = *placed;
+    m_fileList.addRecursively(m_archive, m_tag);
+    recordPlacedFile(m_fileList, m_archive, *placed, m_tag, m_os);
+    if (!m_cachePath.isEmpty())
+        storeBrkInCache(m_fs, Fs::join(m_root, *placed), m_cachePath);
+}
+
+bool CompressFileTask::pack(const QString &archive) const
+{
     QProcess process;
     process.setWorkingDirectory(QFileInfo(m_sourceFolder).absolutePath());
     ProcessOutputReader reader(process);
@@ -113,30 +122,24 @@ void CompressFileTask::run()
     const ProcessEnd end = runToEnd(process, m_packer,
                                     {QStringLiteral("-o"), archive, Fs::getFilename(m_sourceFolder)});
     reader.flush();
-    m_failed = end.failed();
-    // A packer that never ran or did not end by itself leaves no archive worth recording.
+    // A packer that failed leaves no archive worth placing: the one there before stays.
     if (!end.started) {
         qCWarning(log_cat).noquote() << QStringLiteral("The data packer could not be started (%1): %2")
                                             .arg(m_packer, process.errorString());
-        return;
+        return false;
     }
     if (end.stopped || end.status != QProcess::NormalExit) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("The data packer did not finish (%1)").arg(m_sourceFolder);
-        return;
+        return false;
     }
-    // Recorded even after an error code: the file may be there, partial, and a later
-    // reconfiguration must be able to replace it.
-    m_fileList.addRecursively(m_archive, m_tag);
-    m_fileList.addOsRecursively(m_archive, m_os);
     if (end.exitCode != 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("The data packer failed (%1). Exit code: %2")
                                             .arg(m_sourceFolder)
                                             .arg(end.exitCode);
-        return;
+        return false;
     }
-    if (!m_cachePath.isEmpty())
-        storeBrkInCache(m_fs, archive, m_cachePath);
+    return true;
 }
 
 qint64 CompressFileTask::diskSpaceUsage() const

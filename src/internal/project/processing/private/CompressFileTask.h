@@ -9,8 +9,9 @@
 namespace Pr::Private {
 
 // Packs one engine data folder of the SDK into an archive inside the project with the SDK's
-// archive packer, records the archive in the file list and, given a cache path, keeps a copy in
-// the SDK's archive cache for later projects.
+// archive packer, placed and recorded as every file the program writes (placeFile: an archive the
+// user changed stays, the packed one going beside it) and, given a cache path, keeps a copy in the
+// SDK's archive cache for later projects.
 class CompressFileTask : public Task
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     bool hasFailed() const override;
 
 private:
+    // Runs the packer into the path; false, logged, when it did not make a whole archive.
+    bool pack(const QString &archive) const;
+
     QString m_packer;
     QString m_sourceFolder;
     QString m_root;

@@ -1,9 +1,9 @@
 #include "CopyTasks.h"
 
 #include "FolderSize.h"
-#include "UserChanges.h"
 
 #include <project/processing/DestinationGuard.h>
+#include <project/processing/PlacedFiles.h>
 
 #include <fs/Utils.h>
 
@@ -34,25 +34,24 @@ void CopyFileTask::run()
 
 void CopyFileTask::copy()
 {
-    m_written = replacesDestination() ? placeOfCopy(m_root, m_relative, m_fileList) : m_relative;
-    m_failed = m_written.isEmpty() || !copyUnrecorded(m_written);
+    const tl::optional<QString> written = copyUnrecorded();
+    m_failed = !written;
+    m_written = written.value_or(QString());
 }
 
 void CopyFileTask::record()
 {
     if (m_failed)
         return;
-    if (m_written != m_relative)
-        recordKeptChange(m_fileList, m_relative, m_written, m_tag, m_os);
     if (m_wrote)
-        recordWrittenFile(m_fileList, m_written, m_tag, m_os);
+        recordPlacedFile(m_fileList, m_relative, m_written, m_tag, m_os);
     else
         recordCopy(m_fileList, m_written, m_tag, m_os);
 }
 
-bool CopyFileTask::copyUnrecorded(const QString &relative)
+tl::optional<QString> CopyFileTask::copyUnrecorded()
 {
-    return copyFile(m_source, m_root, relative, m_fs);
+    return copyFile(m_source, m_root, m_relative, m_fileList, m_fs);
 }
 
 qint64 CopyFileTask::diskSpaceUsage() const
@@ -73,12 +72,12 @@ CopyBinaryFileTask::~CopyBinaryFileTask() = default;
 
 CopyFileNoReplaceTask::~CopyFileNoReplaceTask() = default;
 
-bool CopyFileNoReplaceTask::copyUnrecorded(const QString &relative)
+tl::optional<QString> CopyFileNoReplaceTask::copyUnrecorded()
 {
     // Only a regular file stays: a link there goes, and the copy is written in its place.
-    const QFileInfo destination(Fs::join(m_root, relative));
+    const QFileInfo destination(Fs::join(m_root, m_relative));
     m_wrote = !destination.isFile() || destination.isSymLink();
-    return copyFileNoReplace(m_source, m_root, relative, m_fs);
+    return copyFileNoReplace(m_source, m_root, m_relative, m_fileList, m_fs);
 }
 
 CopyDirTask::CopyDirTask(CopySource source, QString root, QString relative, FileList &fileList,

@@ -36,10 +36,8 @@ public:
     const QString &destination() const { return m_relative; }
 
 protected:
-    // Copies to the relative destination; false when it failed.
-    virtual bool copyUnrecorded(const QString &relative);
-    // Whether the copy writes over what is at the destination.
-    virtual bool replacesDestination() const { return true; }
+    // Copies to the destination or its side file: the path written, nothing when it failed.
+    virtual tl::optional<QString> copyUnrecorded();
 
     CopySource m_source;
     QString m_root;
@@ -78,8 +76,7 @@ public:
     ~CopyFileNoReplaceTask() override;
 
 protected:
-    bool copyUnrecorded(const QString &relative) override;
-    bool replacesDestination() const override { return false; }
+    tl::optional<QString> copyUnrecorded() override;
 };
 
 class CopyDirTask : public Task

@@ -94,11 +94,16 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
     tl::optional<RunJournal> journal;
     if (!state_->journalRoot.isEmpty()) {
-        journal.emplace(state_->journalRoot);
-        // An earlier run killed before its save wrote these: they are the program's, and get the
-        // stamps that run could not save.
-        for (const QString &path : journal->takeOver())
-            state_->fileList.clearHash(path);
+        journal.emplace(state_->journalRoot, savedProjectId());
+        // What an earlier run killed before its save placed gets the stamps that run could not
+        // save; what the user changed since stays theirs.
+        journal->takeOver(state_->fileList);
+        state_->fileList.setPlacementJournal([&journal](const QString &path, const QString &temporary) {
+            if (const tl::optional<PlacedState> state = PlacedState::of(temporary))
+                journal->note(path, *state, temporary);
+            else
+                journal->noteWriting(path, temporary);
+        });
     }
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
@@ -127,12 +132,22 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             Q_EMIT progressChanged(percent);
         }
     }
+    state_->fileList.setPlacementJournal({});
     if (journal && !cancelled_.load() && !project_file_failed_.load())
         journal->close();
     if (rollback_ && (cancelled_.load() || project_file_failed_.load())) {
         rollback_();
         rolled_back_ = true;
     }
+}
+
+QString JobImpl::savedProjectId() const
+{
+    for (const auto &task : tasks_) {
+        if (const auto *save = qobject_cast<const SaveProjectTask *>(task.get()))
+            return save->projectId();
+    }
+    return QString();
 }
 
 std::size_t JobImpl::runFrom(std::size_t first)

@@ -61,6 +61,8 @@ Q_SIGNALS:
     void progressChanged(uint progress);
 
 private:
+    // The id of the project whose file the run saves: its journal is made for that project.
+    QString savedProjectId() const;
     // Runs the subtask at the index, or the copies from it that go together; how many ran.
     std::size_t runFrom(std::size_t first);
 

@@ -1,31 +1,80 @@
 #pragma once
 
+#include <project/FileList.h>
+
+#include <tl/optional.hpp>
+
+#include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
-// What a run of a project task wrote, kept in the project folder until its project file is saved.
+// What a run of a project task placed, kept in the project folder until its project file is saved.
 // A run killed before that leaves it behind with the stamps of the files it wrote unsaved; the
-// next run of the project takes it over, so that those files are known as the program's writes
-// and not taken for changes of the user's.
+// next run of the project takes it over. Each entry names a path and what the run left there, so
+// that a file still as the run left it is known as the program's, and one that differs as the
+// user's change. The journal names the project and the folder it was made for: one that came with
+// a copied or unpacked folder changes nothing.
 namespace Pr::Private {
 
 extern const char RUN_JOURNAL[];
 
+// What was left at a path: enough to tell the same file from another or a changed one.
+struct PlacedState
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    // The state of the regular file at the path, links not followed; nothing for anything else.
+    static tl::optional<PlacedState> of(const QString &path);
+    // The change stamp a file in this state has.
+    QString stamp() const;
+
+    friend bool operator==(const PlacedState &lhs, const PlacedState &rhs);
+};
+
 class RunJournal
 {
 public:
-    explicit RunJournal(QString root);
+    // The root as given to the run; the id of the project whose file the run saves.
+    RunJournal(QString root, QString projectId);
 
-    // The paths that an earlier run which did not end wrote; they stay in the journal, which this
-    // run goes on writing.
-    QStringList takeOver();
-    // Adds the paths this run wrote; a journal that cannot be written is logged once.
+    // Applies what an earlier run that did not end placed to the file list, and starts this run's
+    // journal with those entries, so that a kill of this run too loses none of them. A file still
+    // as that run left it loses its stamp (it is stamped anew at the end); one that differs is
+    // the user's change and gets the stamp of what the run left, which it no longer matches. A
+    // journal of an earlier version, paths alone, tells nothing that is safe to act on: a path it
+    // names that has no stamp reads as the user's change. A journal not made for this project and
+    // folder, or one that cannot be read as a regular file of a sane size, changes no stamp, with
+    // a warning.
+    void takeOver(FileList &list);
+    // Adds the path and the state of what is there now, or of the file at the temporary path about
+    // to be renamed to it; safe on several threads at once. A journal that cannot be written is
+    // logged once.
+    void note(const QString &path, const PlacedState &state, const QString &temporary = QString());
+    // Adds that a file for the path is about to be written under the temporary name beside it: the
+    // next run removes one that a kill left there.
+    void noteWriting(const QString &path, const QString &temporary);
+    // Adds each path with its state on disk now.
     void note(const QStringList &paths);
     // The run ended with its project file saved: its writes are on record there.
     void close();
 
 private:
+    bool append(const QByteArray &lines);
+    // Removes the temporary file a "writing" line names, when a kill left it there.
+    void removeLeftTemporary(const QByteArray &line) const;
+    void warnOnce(const QString &text);
+    QByteArray header() const;
+
+    QString m_root;
     QString m_path;
+    QString m_projectId;
+    QMutex m_mutex;
+    bool m_started = false;
     bool m_warned = false;
 };
 

@@ -18,6 +18,7 @@ public:
 
     void run() override;
     bool hasFailed() const override;
+    const QString &projectId() const { return m_project.id; }
 
 private:
     Project m_project;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <project/FileList.h>
+#include <utils/OsType.h>
+
+#include <tl/optional.hpp>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The one door through which the program writes a file into a project. It decides from the record
+// where the program's version goes (the file itself, or the side file of one the user changed),
+// writes it under a temporary name beside that place, has the place journaled with what was
+// written, and only then renames it into place: a kill at any moment leaves no file of the run
+// that the next run would take for the user's. A link at the place is replaced, never written
+// through. No other code of the project tasks writes a project file.
+namespace Pr::Private {
+
+// Writes the whole content of a new file at the temporary path it is given; false when it failed.
+using FileWriter = std::function<bool(const QString &temporary)>;
+
+// Places the program's version of the relative path. The folder it goes into, when the caller
+// already placed it inside the root, saves resolving it again. The path written, relative to the
+// root, or nothing when nothing was placed (logged). Safe on several threads at once; the file
+// list is only read.
+tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
+                                const FileWriter &write, const QString &placedFolder = QString());
+
+// Records what placeFile placed for the relative path, on the file list's thread: the run's own
+// write, stamped at the end of the run; where it went to a side file, the user's file stays
+// recorded with its stamp and the run's later steps write the side file.
+void recordPlacedFile(FileList &list, const QString &relative, const QString &placed,
+                      const QString &tag, Utils::OsType os);
+
+// Rewrites a file of the project with what the transformation makes of its content, through the
+// door: a file the user changed keeps its content, and the transformed text of it goes to its
+// side file. A file the run already diverted is rewritten at its side file. A missing file is
+// left missing and is no failure; a transformation that changes nothing writes nothing.
+bool rewriteProjectFile(const QString &root, const QString &relative, FileList &list,
+                        const std::function<QByteArray(const QByteArray &)> &transform);
+
+} // namespace Pr::Private

@@ -1,0 +1,48 @@
+// Loaded into a project task runner (LD_PRELOAD) to hold it for good at one moment, where a test
+// kills it:
+//   QUILLORY_STOP_BEFORE_RENAME=<name>  before a file is renamed to a path whose last part is <name>
+//   QUILLORY_STOP_AFTER_RENAME=<name>   right after that rename
+//   QUILLORY_STOP_BEFORE_UNLINK=<name>  before a path whose last part is <name> is removed
+// On the stop it creates the file QUILLORY_STOP_MARKER and sleeps until killed.
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static int names(const char *variable, const char *path)
+{
+    const char *name = getenv(variable);
+    const char *slash = strrchr(path, '/');
+    return name && *name && strcmp(slash ? slash + 1 : path, name) == 0;
+}
+
+static void stopHere(void)
+{
+    const char *marker = getenv("QUILLORY_STOP_MARKER");
+    if (marker)
+        close(open(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    for (;;)
+        pause();
+}
+
+int rename(const char *from, const char *to)
+{
+    int (*next)(const char *, const char *) = (int (*)(const char *, const char *))dlsym(RTLD_NEXT, "rename");
+    if (names("QUILLORY_STOP_BEFORE_RENAME", to))
+        stopHere();
+    const int result = next(from, to);
+    if (names("QUILLORY_STOP_AFTER_RENAME", to))
+        stopHere();
+    return result;
+}
+
+int unlink(const char *path)
+{
+    int (*next)(const char *) = (int (*)(const char *))dlsym(RTLD_NEXT, "unlink");
+    if (names("QUILLORY_STOP_BEFORE_UNLINK", path))
+        stopHere();
+    return next(path);
+}
