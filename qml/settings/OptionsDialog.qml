@@ -76,7 +76,9 @@ Ui.Popup {
         Bro.Settings.fullscreen = fullscreenBox.checked
         Bro.Settings.videoDebug = videoDebugBox.checked
         Bro.Settings.offscreen = offscreenBox.checked
-        Bro.Settings.videoApp = apiBox.currentValue
+        // A stored API that the default SDK does not list shows as the first entry; unless the user
+        // chose another, it is stored again as it was.
+        Bro.Settings.videoApp = apiBox.chosen
         if (customResolution)
             Bro.Settings.resolution = Qt.size(parseInt(widthField.text, 10), parseInt(heightField.text, 10))
         else

@@ -392,16 +392,22 @@ private Q_SLOTS:
         QCOMPARE(installed.at(0).at(0).toByteArray(), id);
     }
 
-    // Removals are neither saved nor reported once their session has ended.
+    // Removals are not reported once their session has ended. A removal that goes on after it
+    // keeps its record, so that a kill before its end is finished by the next session; a next
+    // session that finds the folder gone drops the record and queues nothing.
     void uninstallNotSaved()
     {
         QVERIFY(Fakes::makeTree(f->path("sdks"), {"a/manifest", "a/bin/x"}));
         QSignalSpy uninstalled(service.get(), &Pk::PackageService::uninstalled);
         QVERIFY(service->uninstall(makeSdk("sdk-a"), f->path("sdks/a")));
         service->deinit();
-        QVERIFY(f->config.keys("sdk").isEmpty());
         QTRY_VERIFY(!QFileInfo::exists(f->path("sdks/a")));
         QCOMPARE(uninstalled.count(), 0);
+
+        restart();
+        service->init();
+        QCOMPARE(int(service->tasks().size()), 0);
+        QVERIFY(f->config.keys("sdk").isEmpty());
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.

@@ -149,6 +149,26 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        function test_anApiTheSdkDoesNotListIsStoredAsItWas_data() {
+            return [
+                { tag: "not chosen", choose: false, stored: Prj.Enum.DirectX12 },
+                { tag: "the shown entry chosen", choose: true, stored: Prj.Enum.VideoAuto },
+            ]
+        }
+        function test_anApiTheSdkDoesNotListIsStoredAsItWas(data) {
+            Bro.Settings.videoApp = Prj.Enum.DirectX12
+            open()
+            var api = child("apiBox")
+            compare(api.indexOfValue(Prj.Enum.DirectX12), -1, "the stand-in SDK lists DirectX 12")
+            if (data.choose) {
+                api.currentIndex = api.indexOfValue(Prj.Enum.VideoAuto)
+                api.activated(api.currentIndex)
+            }
+            child("offscreenBox").checked = true
+            child("applyButton").clicked()
+            verify(Bro.Settings.videoApp == data.stored, "stored " + Bro.Settings.videoApp)
+        }
+
         function test_cancelStoresNothing() {
             open()
             child("fullscreenBox").checked = true

@@ -22,13 +22,12 @@ namespace Pr::Private {
 
 namespace {
 
-// A hidden name beside the place, unique among the runs and threads writing there.
+// A hidden name beside the place, unique among the runs and threads writing there. It does not
+// hold the place's own name, which may already be as long as a name can be.
 QString temporaryBeside(const QString &place)
 {
-    const QFileInfo info(place);
-    return Fs::join(info.path(), QStringLiteral(".%1.quillory-%2")
-                                     .arg(info.fileName())
-                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    return Fs::join(QFileInfo(place).path(),
+                    QStringLiteral(".quillory-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
 }
 
 bool renameInto(const QString &temporary, const QString &place)

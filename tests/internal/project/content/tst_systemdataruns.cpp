@@ -314,7 +314,15 @@ private Q_SLOTS:
         const QVector<Fakes::ProgramRun> runs = packerRuns(m_packerLog);
         QCOMPARE(runs.size(), 3);
         QCOMPARE(runs.last().workingFolder, QDir(project).filePath("data"));
-        QCOMPARE(runs.last().arguments, (QStringList{"-o", archive, "editor2"}));
+        // Packed under a hidden name beside the archive, which takes its place once journaled.
+        QCOMPARE(runs.last().arguments.size(), 3);
+        QCOMPARE(runs.last().arguments.at(0), QString("-o"));
+        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(QDir(project).filePath("data/.quillory-"))
+                                    + "[0-9a-f]{16}$")
+                     .match(runs.last().arguments.at(1))
+                     .hasMatch(),
+                 qPrintable(runs.last().arguments.at(1)));
+        QCOMPARE(runs.last().arguments.at(2), QString("editor2"));
         QVERIFY(!cacheFileOf(tree, "editor2").isEmpty());
     }
 

@@ -229,7 +229,12 @@ private Q_SLOTS:
     // Each recording asserts on its own: the debug symbols are tried after the binary failed.
     void withoutFileList()
     {
-        Fakes::RecordingBuilder task(root(), m_fs);
+        // The recording builder lends its own file list; a task may have none.
+        struct WithoutFileList : Fakes::RecordingBuilder
+        {
+            using RecordingBuilder::RecordingBuilder;
+            Pr::Private::FileList *registry() const override { return nullptr; }
+        } task(root(), m_fs);
         Pr::Private::TagOsOnlyTask wrapper(task, OsType::Linux);
         Fakes::expectSoftAssertion("registry");
         Fakes::expectSoftAssertion("registry");

@@ -142,7 +142,7 @@ private Q_SLOTS:
 
         const QString runs = Fakes::readFile(logs.filePath("runs"));
         // Packed under a hidden name beside the archive, which takes its place once journaled.
-        const QRegularExpression packed("arg -o\narg " + QRegularExpression::escape(QDir(m_project->path()).filePath("data/.core.brk.quillory-"))
+        const QRegularExpression packed("arg -o\narg " + QRegularExpression::escape(QDir(m_project->path()).filePath("data/.quillory-"))
                                         + "[0-9a-f]{16}\narg core\ncwd "
                                         + QRegularExpression::escape(QFileInfo(m_sdk->filePath("data")).canonicalFilePath())
                                         + "\n");

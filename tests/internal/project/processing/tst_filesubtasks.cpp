@@ -492,7 +492,7 @@ private Q_SLOTS:
     void writesGoThroughOneDoor()
     {
         const QRegularExpression writes(
-            R"((\bfs_?\.copyFile\(|m_fs\.copyFile\(|\bSaveFile\b|::rename\(|QFile::rename\(|WriteOnly|writeFile\(|::open\(|O_CREAT))");
+            R"((\bfs_?\.copyFile(Below)?\(|m_fs\.copyFile(Below)?\(|\bSaveFile\b|::rename\(|QFile::rename\(|WriteOnly|writeFile\(|::open\(|O_CREAT))");
         const QSet<QString> elsewhere = {"PlacedFiles.cpp",      "private/CompressFileTask.cpp",
                                          "private/FolderBackup.cpp",     "ProcessOutputReader.cpp",
                                          "private/SaveProjectTask.cpp", "private/RunJournal.cpp",
@@ -511,7 +511,7 @@ private Q_SLOTS:
         QVERIFY(Fakes::readFile(sources.filePath("private/CompressFileTask.cpp")).contains("placeFile("));
         // The copies of files and folders write only through it.
         const QByteArray operations = Fakes::readFile(sources.filePath("FileOperations.cpp"));
-        QCOMPARE(operations.count("fs.copyFile("), 1);
+        QCOMPARE(operations.count("fs.copyFileBelow("), 1);
         QVERIFY(operations.contains("placeFile("));
     }
 };

@@ -1016,7 +1016,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("failed");
 
-        QTest::newRow("replacement, no room for the save's temporary name") << "replaceInFile" << "long name" << 1;
         QTest::newRow("XML attribute, no room for the save's temporary name") << "setXmlAttribute" << "long name" << 1;
         QTest::newRow("replacement in a read-only folder") << "replaceInFile" << "read-only" << 1;
         QTest::newRow("XML attribute in a read-only folder") << "setXmlAttribute" << "read-only" << 1;

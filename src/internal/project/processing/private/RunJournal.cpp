@@ -31,7 +31,7 @@ const QByteArray PLACED = QByteArrayLiteral("placed");
 const QByteArray UNKNOWN = QByteArrayLiteral("unknown");
 const QByteArray WRITING = QByteArrayLiteral("writing");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
-const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\..+\\.quillory-[0-9a-f]{16}$"));
+const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\.quillory-[0-9a-f]{16}$"));
 // The stamp of a path that an earlier version's journal names without a stamp of its own: no file
 // ever has it, so the file reads as the user's and is never written over.
 const QString NO_FILE_STAMP = QStringLiteral("-");
