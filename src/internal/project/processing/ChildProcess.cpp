@@ -6,6 +6,10 @@
 
 #include <atomic>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace Pr {
 
 namespace {
@@ -25,6 +29,15 @@ void stopSubtaskProcesses()
 }
 
 namespace Private {
+
+void SubtaskProcess::setupChildProcess()
+{
+    // The death signal follows the thread that forked, which waits in runToEnd until the end; a
+    // parent already gone before the call is seen as another parent.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1)
+        ::_exit(127);
+}
 
 ProcessEnd runToEnd(QProcess &process, const QString &program, const QStringList &arguments,
                     int timeLimitMs)

@@ -23,6 +23,15 @@ struct ProcessEnd
     }
 };
 
+// A program of a subtask, which ends with the thread that started it: a Quillory killed while it
+// packs or migrates leaves no program behind that writes into the project after the next run has
+// taken it over.
+class SubtaskProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
 // Starts the program with its arguments, never through a shell, with standard input closed, in
 // the process's working folder, and waits for its end; stopSubtaskProcesses cuts the wait short,
 // and so does a time limit in milliseconds (none when negative), which kills the program. The

@@ -64,7 +64,7 @@ struct MigrationRun
 // with a handler, the error lines.
 bool runMigration(const MigrationRun &migration, MigrationReport &report, bool reportErrors)
 {
-    QProcess process;
+    SubtaskProcess process;
     process.setWorkingDirectory(migration.workingFolder);
     if (log_cat().isInfoEnabled()) {
         qCInfo(log_cat).noquote() << QStringLiteral("Command: %1; Args: %2, Cwd: %3")

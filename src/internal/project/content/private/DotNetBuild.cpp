@@ -48,7 +48,7 @@ QVersionNumber getDotNetSdkVersion(const QString &dotnet, int timeLimitMs)
     const QStringList arguments = {QStringLiteral("--version")};
     qCDebug(log_cat).noquote()
         << QStringLiteral("Command: %1, Args: %2").arg(dotnet, arguments.join(' '));
-    QProcess process;
+    SubtaskProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     const ProcessEnd end = runToEnd(process, dotnet, arguments, timeLimitMs);
     if (!end.started || end.timedOut || end.stopped) {
@@ -81,7 +81,7 @@ void buildCSharpProject(const QString &dotnet, const QString &root, const QStrin
                              configuration};
     if (disableBuildServers)
         arguments << QStringLiteral("--disable-build-servers");
-    QProcess process;
+    SubtaskProcess process;
     process.setWorkingDirectory(root);
     ProcessOutputReader reader(process);
     QObject::connect(&reader, &ProcessOutputReader::lineRead, &reader, &logProcessLine);

@@ -114,7 +114,7 @@ void CompressFileTask::run()
 
 bool CompressFileTask::pack(const QString &archive) const
 {
-    QProcess process;
+    SubtaskProcess process;
     process.setWorkingDirectory(QFileInfo(m_sourceFolder).absolutePath());
     ProcessOutputReader reader(process);
     QObject::connect(&reader, &ProcessOutputReader::lineRead, &reader, &logProcessLine,
