@@ -12,6 +12,7 @@
 
 #include <base/SoftAssert.h>
 #include <config/IConfigFile.h>
+#include <fs/FolderRemovalGuard.h>
 #include <fs/IFileSystem.h>
 #include <fs/Place.h>
 #include <fs/Utils.h>
@@ -364,9 +365,12 @@ void PackageService::queueUninstall(const QByteArray &id, const QString &name, c
 }
 
 // A removal of an earlier session that was cut short goes on, as long as its folder is still the
-// one that was recorded: not a link, the same device and inode.
+// one that was recorded: not a link, the same device and inode. The record is no proof of what
+// the folder is, as it names the place itself: the folder must also still be a package, or lie in
+// a kind's own folder, and be none that a removal never takes (home, the user's own folders).
 void PackageService::restoreUninstalls()
 {
+    const Fs::FolderRemovalGuard guard(fs_);
     const QString group = recordGroup(UNINSTALL_GROUP);
     for (const QString &key : config_.childGroups(group)) {
         const QByteArray id = Private::keyToId(key);
@@ -379,9 +383,12 @@ void PackageService::restoreUninstalls()
         const QString place = config_.getValue(Fs::join(record, RECORD_PLACE)).toString();
         const QFileInfo folder(path);
         if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || place.isEmpty() || place.startsWith('/')
-            || folder.isSymLink() || !folder.isDir() || Fs::placeKey(path) != place) {
+            || folder.isSymLink() || !folder.isDir() || Fs::placeKey(path) != place
+            || !(Fs::getFilename(Fs::getPath(path)) == subdirName()
+                 || fs_.isFile(Fs::join(path, QString::fromLatin1(Private::MANIFEST_FILENAME))))
+            || !guard.allows(path)) {
             if (!path.isEmpty() && folder.exists())
-                qCWarning(log_cat) << "Unfinished removal not resumed, the folder is another one now:" << path;
+                qCWarning(log_cat) << "Unfinished removal not resumed, the folder is not the package's:" << path;
             config_.remove(record);
             continue;
         }

@@ -4,12 +4,14 @@
 
 #include <config/ConfigFile.h>
 #include <fs/FileSystem.h>
+#include <fs/Place.h>
 #include <network/DownloadService.h>
 #include <network/NetworkService.h>
 #include <rest/RestService.h>
 #include <tbb/Queue.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/fs/FileTree.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
 #include <fakes/package/ArchiveWriter.h>
@@ -257,6 +259,41 @@ private Q_SLOTS:
         session.sdks.init();
         QCOMPARE(enqueued.size(), 0);
         QVERIFY(QFileInfo::exists(folder + "/mine"));
+        QVERIFY(session.config.keys("sdk").isEmpty());
+    }
+
+    // A record rewritten to name a folder of the user's, with that folder's own place: the folder
+    // is neither a package nor in a kind's folder, or a folder no removal takes, and stays whole.
+    void anUnfinishedRemovalOfAFolderOfTheUsersIsDropped_data()
+    {
+        QTest::addColumn<QString>("victim");
+        QTest::newRow("a project of the user's") << m_dir.filePath("projects/MyGame");
+        QTest::newRow("documents") << QDir::homePath() + "/Documents";
+        QTest::newRow("home") << QDir::homePath();
+    }
+    void anUnfinishedRemovalOfAFolderOfTheUsersIsDropped()
+    {
+        QFETCH(QString, victim);
+        QVERIFY(killInMidRemoval(m_dir.filePath("hostile/sdks/pkg")));
+        QVERIFY(Fakes::makeTree(victim, {"thesis/chapter1.txt"}));
+        const QStringList before = Fakes::snapshotTree(victim);
+        {
+            Cf::ConfigFile config;
+            for (const QString &key : config.keys("sdk")) {
+                if (key.endsWith("/path"))
+                    config.setValue("sdk/" + key, victim);
+                if (key.endsWith("/place"))
+                    config.setValue("sdk/" + key, Fs::placeKey(victim));
+            }
+            config.sync();
+        }
+
+        Session session(m_service->url(), m_authId, dataLocation());
+        QSignalSpy enqueued(&session.sdks, &Pk::PackageService::enqueued);
+        session.sdks.init();
+        QCOMPARE(enqueued.size(), 0);
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(Fakes::snapshotTree(victim), before);
         QVERIFY(session.config.keys("sdk").isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FolderRemovalGuard.h"
+#include <fs/FolderRemovalGuard.h>
 
 #include <project/FileList.h>
 #include <project/processing/Task.h>
@@ -77,7 +77,7 @@ private:
 
     QString m_folder;
     const Fs::IFileSystem &m_fs;
-    FolderRemovalGuard m_guard;
+    Fs::FolderRemovalGuard m_guard;
     bool m_failed = false;
 };
 
@@ -150,7 +150,7 @@ private:
     QString m_root;
     QString m_relative;
     const Fs::IFileSystem &m_fs;
-    FolderRemovalGuard m_guard;
+    Fs::FolderRemovalGuard m_guard;
     bool m_failed = false;
 };
 

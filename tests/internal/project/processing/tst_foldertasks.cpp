@@ -434,7 +434,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&saved] { qputenv("HOME", saved); });
 
         // Asked only: nothing is removed of the account's real home.
-        const Pr::Private::FolderRemovalGuard guard(m_fs);
+        const Fs::FolderRemovalGuard guard(m_fs);
         QVERIFY(!guard.allows(home));
         QVERIFY(!guard.allows(home + "/"));
         QVERIFY(!guard.allows(home + "/Downloads"));

@@ -26,7 +26,7 @@
 #include <project/SdkRules.h>
 #include <project/models/PluginModel.h>
 #include <project/pipelines/IProjectTaskManager.h>
-#include <project/processing/FolderRemovalGuard.h>
+#include <fs/FolderRemovalGuard.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
@@ -900,7 +900,7 @@ void ProjectPresenter::createRemoveProjectTask(const QString &project_id)
     BASE_ASSERT(folder && project && !folder->isEmpty(), return );
     // A project file imported from such a folder makes it the project folder; the task would
     // refuse it too, after the row had shown a removal.
-    if (!Pr::Private::FolderRemovalGuard(m_fs).allows(*folder)) {
+    if (!Fs::FolderRemovalGuard(m_fs).allows(*folder)) {
         m_notifier.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*folder));
         return;
     }

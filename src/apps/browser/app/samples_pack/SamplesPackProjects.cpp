@@ -23,7 +23,7 @@
 #include <project/NameRules.h>
 #include <project/SdkKeys.h>
 #include <project/pipelines/IProjectTaskManager.h>
-#include <project/processing/FolderRemovalGuard.h>
+#include <fs/FolderRemovalGuard.h>
 #include <project/registry/ProjectManager.h>
 #include <project/runner/ProjectRunner.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
@@ -212,7 +212,7 @@ bool SamplesPackPresenter::uninstall_project(const QByteArray &internal_id)
     const auto path = projects_.findPath(project_id);
     BASE_ASSERT(path, return false);
     // The removal task would refuse such a folder only once it runs.
-    if (!Pr::Private::FolderRemovalGuard(fs_).allows(*path)) {
+    if (!Fs::FolderRemovalGuard(fs_).allows(*path)) {
         notify_.warning(QObject::tr("Project Not Deleted"), Private::protectedFolderRefusal(*path));
         return false;
     }

@@ -55,7 +55,7 @@ tl::optional<Marker> readMarker(const QString &markerPath, const Fs::IFileSystem
 
 } // namespace
 
-CreationFolder::CreationFolder(QString folder, bool made, FolderRemovalGuard guard)
+CreationFolder::CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard)
     : m_folder(std::move(folder))
     , m_made(made)
     , m_guard(std::move(guard))
@@ -85,7 +85,7 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
         }
         made = true;
     }
-    CreationFolder result(folder, made, FolderRemovalGuard(fs));
+    CreationFolder result(folder, made, Fs::FolderRemovalGuard(fs));
     if (!fs.writeFile(marker, projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
         qCCritical(log_cat).noquote() << QStringLiteral("Failed to mark destination path (%1)").arg(folder);
         if (made)

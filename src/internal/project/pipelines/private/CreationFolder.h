@@ -2,7 +2,7 @@
 
 #include <project/Error.h>
 #include <project/FileList.h>
-#include <project/processing/FolderRemovalGuard.h>
+#include <fs/FolderRemovalGuard.h>
 
 #include <fs/IFileSystem.h>
 
@@ -37,13 +37,13 @@ public:
     void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
-    CreationFolder(QString folder, bool made, FolderRemovalGuard guard);
+    CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard);
     // The entry below the folder when it is a file or link, or an empty folder.
     void removeMadeEntry(const QString &relative, const Fs::IFileSystem &fs) const;
 
     QString m_folder;
     bool m_made;
-    FolderRemovalGuard m_guard;
+    Fs::FolderRemovalGuard m_guard;
 };
 
 } // namespace Pr::Private

@@ -1,7 +1,7 @@
 #include "FolderRemovalGuard.h"
 
-#include <fs/Place.h>
-#include <fs/Utils.h>
+#include "Place.h"
+#include "Utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace Pr::Private {
+namespace Fs {
 
 namespace {
 
@@ -140,4 +140,4 @@ bool FolderRemovalGuard::allows(const QString &folder) const
            && !m_protected.contains(Fs::placeKey(folder));
 }
 
-} // namespace Pr::Private
+} // namespace Fs

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <fs/IFileSystem.h>
+#include "IFileSystem.h"
 
 #include <QString>
 #include <QSet>
 
-namespace Pr::Private {
+namespace Fs {
 
-// The folders a project folder removal must never take: "/", the home folder (the account's in the
+// The folders a removal must never take: "/", the home folder (the account's in the
 // password database when HOME is empty), the user's configuration, data and cache folders, the
 // user's own folders (desktop, documents, downloads, pictures, music, videos, templates, public
 // share), the application's data, cache and documents locations, and every ancestor of these,
@@ -29,4 +29,4 @@ private:
     QSet<QString> m_protected;
 };
 
-} // namespace Pr::Private
+} // namespace Fs
