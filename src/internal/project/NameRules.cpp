@@ -64,8 +64,9 @@ bool startsWithDigit(const QString &name)
 bool isShapedForFiles(const QString &name)
 {
     const QChar blank(QLatin1Char(' '));
+    // The make file's rules split the name at its blanks, so no word of it begins with "-".
     return !name.startsWith(blank) && !name.endsWith(blank) && !name.startsWith(QLatin1Char('-'))
-           && name.toUtf8().size() <= MAX_PROJECT_NAME_BYTES;
+           && !name.contains(QLatin1String(" -")) && name.toUtf8().size() <= MAX_PROJECT_NAME_BYTES;
 }
 
 } // namespace

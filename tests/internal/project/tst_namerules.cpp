@@ -47,6 +47,9 @@ private Q_SLOTS:
         QTest::newRow("leading blank") << " a" << std::optional(Error::Invalid);
         QTest::newRow("trailing blank") << "a " << std::optional(Error::Invalid);
         QTest::newRow("leading hyphen") << "-a" << std::optional(Error::Invalid);
+        // The make file's rules split the name at its blanks.
+        QTest::newRow("hyphen after a blank") << "Demo -B tools" << std::optional(Error::Invalid);
+        QTest::newRow("hyphen inside a word") << "Demo-B tools" << valid;
         // "<name>.world.meta" and the temporary name of its save within 255 bytes.
         QTest::newRow("236 bytes") << QString(236, 'a') << valid;
         QTest::newRow("237 bytes") << QString(237, 'a') << std::optional(Error::Invalid);

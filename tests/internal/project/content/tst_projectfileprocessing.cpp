@@ -273,11 +273,12 @@ QString debugCommandWith(const QString &world)
 
 // Whether every build file can list the file: only letters and digits of any script, marks,
 // blanks and "_-.+,/@=", which no tool and no shell of a rule takes for anything but text, and
-// no folder or file whose name a compiler would read as an option.
+// no word of it (split at "/" and at blanks, as a rule's shell may split it) empty or beginning
+// with what a compiler or moc reads as an option or an option file.
 bool isPlainName(const QString &file)
 {
     static const QRegularExpression plain(QStringLiteral(R"(^[\p{L}\p{N}\p{M} _.+,/@=-]+$)"));
-    static const QRegularExpression option(QStringLiteral("(^|/)-"));
+    static const QRegularExpression option(QStringLiteral("(^|[/ ])([-@/ ]|$)"));
     return plain.match(file).hasMatch() && !option.match(file).hasMatch();
 }
 
@@ -288,57 +289,102 @@ QStringList plainNames(QStringList files)
     return files;
 }
 
-// A name of a demo's or sample's files: each is there as a source, a header, a form and a C#
-// source. A hostile one, run by a shell, makes a file holding its marker; globbed by a clean
-// rule, it matches the user's own file.
+// A name of a demo's or sample's files: each is there as a source, a header declaring a class
+// moc reads, a form and a C# source. A hostile one, run by a shell or read as an option file,
+// makes a file holding its marker; globbed by a clean rule, it matches the user's own file.
 struct HostileName
 {
-    const char *tag;
+    QByteArray tag;
     QString name;
     QString marker;
     QString ownFile;
+    QByteArray ownContent;
+    // The names of one group share one qmake project.
+    int group = 0;
 };
 
 const QString FILE_KINDS[] = {QStringLiteral(".cpp"), QStringLiteral(".h"), QStringLiteral(".ui"),
                               QStringLiteral(".cs")};
 
+const QByteArray MOC_HEADER = QByteArrayLiteral("#include <QObject>\nclass Probe : public QObject\n{\n"
+                                                "    Q_OBJECT\n};\n");
+
 QVector<HostileName> hostileNames()
 {
-    return {
-        {"exclamation mark", "b!x", {}, {}},
-        {"double quote", "b\"x", {}, {}},
-        {"hash", "b#x", {}, {}},
-        {"dollar", "b$$x", {}, {}},
-        {"percent", "b%x", {}, {}},
-        {"ampersand", "b&id>PWNED_amp&", "PWNED_amp", {}},
-        {"apostrophe", "b'x", {}, {}},
-        {"opening parenthesis", "b(x", {}, {}},
-        {"closing parenthesis", "b)x", {}, {}},
-        {"asterisk", "own_star*", {}, "own_star_1.o"},
-        {"colon", "b:x", {}, {}},
-        {"semicolon", "b;id>PWNED_semi;", "PWNED_semi", {}},
-        {"less-than sign", "b<x", {}, {}},
-        {"greater-than sign", "b>PWNED_gt", "PWNED_gt", {}},
-        {"question mark", "own_q?", {}, "own_qa.o"},
-        {"opening bracket", "own_br[a]", {}, "own_bra.o"},
-        {"backslash", "b\\x", {}, {}},
-        {"closing bracket", "b]x", {}, {}},
-        {"caret", "b^x", {}, {}},
-        {"backquote", "b`id>PWNED_bq`", "PWNED_bq", {}},
-        {"opening brace", "b{x", {}, {}},
-        {"bar", "b|id>PWNED_bar|", "PWNED_bar", {}},
-        {"closing brace", "b}x", {}, {}},
-        {"tilde", "~x", {}, {}},
-        {"no-break space", QStringLiteral("a\u00A0b"), {}, {}},
-        {"line separator", QStringLiteral("a\u2028b"), {}, {}},
-        {"blank", "keep own", {}, "own.o"},
-        {"combining mark", QStringLiteral("cafe\u0301"), {}, {}},
-        {"right-to-left letters", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645"), {}, {}},
-        {"plain marks", "a_b-c.d+e,f@g=h", {}, {}},
-        {"file name read as an option", "-specs=x", {}, {}},
-        {"folder name read as an option", "-ox/x", {}, {}},
+    // Each character alone, inside a name and at its start; three characters share a qmake
+    // project.
+    const std::pair<const char *, QString> characters[] = {
+        {"exclamation mark", "!"}, {"double quote", "\""}, {"hash", "#"}, {"dollar", "$"}, {"percent", "%"},
+        {"ampersand", "&"}, {"apostrophe", "'"}, {"opening parenthesis", "("}, {"closing parenthesis", ")"},
+        {"asterisk", "*"}, {"colon", ":"}, {"semicolon", ";"}, {"less-than sign", "<"},
+        {"greater-than sign", ">"}, {"question mark", "?"}, {"opening bracket", "["}, {"backslash", "\\"},
+        {"closing bracket", "]"}, {"caret", "^"}, {"backquote", "`"}, {"opening brace", "{"}, {"bar", "|"},
+        {"closing brace", "}"}, {"tilde", "~"}, {"no-break space", QStringLiteral("\u00A0")},
+        {"line separator", QStringLiteral("\u2028")}, {"combining mark", QStringLiteral("\u0301")},
+        {"right-to-left letter", QStringLiteral("\u05E9")}, {"blank", " "}, {"underscore", "_"},
+        {"hyphen", "-"}, {"dot", "."}, {"plus", "+"}, {"comma", ","}, {"at sign", "@"}, {"equals sign", "="},
     };
+    QVector<HostileName> names;
+    int group = 0;
+    for (const auto &[tag, character] : characters) {
+        names.append({QByteArray(tag), "a" + character + "b", {}, {}, {}, group / 3});
+        // The test's own file helpers take a leading colon for a resource; a leading dot hides
+        // the file from every list.
+        if (character != ":" && character != ".")
+            names.append({QByteArray(tag) + " at the start", character + "b", {}, {}, {}, group / 3});
+        ++group;
+    }
+    // Read as moc's option file, the user's "b.h" would have it write its dependencies to the
+    // marker.
+    for (HostileName &name : names) {
+        if (name.name == "@b") {
+            name.marker = "PWNED_at";
+            name.ownFile = "b.h";
+            name.ownContent = "--output-dep-file\n--dep-file-path=PWNED_at\nb.h\n";
+        }
+    }
+    const HostileName more[] = {
+        {"ampersand running a command", "b&touch PWNED_amp&", "PWNED_amp", {}, {}, 0},
+        {"semicolon running a command", "b;touch PWNED_semi;", "PWNED_semi", {}, {}, 0},
+        {"greater-than sign making a file", "b>PWNED_gt", "PWNED_gt", {}, {}, 0},
+        {"backquote running a command", "b`touch PWNED_bq`", "PWNED_bq", {}, {}, 0},
+        {"bar running a command", "b|touch PWNED_bar|", "PWNED_bar", {}, {}, 0},
+        {"asterisk matching an object", "own_star*", {}, "own_star_1.o", {}, 0},
+        {"question mark matching an object", "own_q?", {}, "own_qa.o", {}, 0},
+        {"blank", "keep own", {}, "own.o", {}, 0},
+        {"right-to-left letters", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0633\u0644\u0627\u0645"), {}, {}, {}, 0},
+        {"plain marks", "a_b-c.d+e,f@g=h", {}, {}, {}, 0},
+        {"file name read as an option", "-specs=x", {}, {}, {}, 0},
+        {"folder name read as an option", "-ox/x", {}, {}, {}, 0},
+        {"file name read as an option file", "x/@b", {}, {}, {}, 0},
+        {"blank before a hyphen", "a -b", {}, {}, {}, 0},
+        {"blank before an at sign", "a @b", {}, {}, {}, 0},
+        {"blank and comma before a hyphen", "a ,-b", {}, {}, {}, 0},
+        {"blank and comma", "a ,b", {}, {}, {}, 0},
+        {"comma and blank", "a, b", {}, {}, {}, 0},
+        {"two blanks", "a  b", {}, {}, {}, 0},
+        {"blank ending a folder", "b /x", {}, {}, {}, 0},
+    };
+    group = names.last().group + 1;
+    for (HostileName name : more) {
+        name.group = group++;
+        names.append(name);
+    }
+    return names;
 }
+
+// The arguments a compiler or moc reads as an option or as a file of options, naming a file of
+// a project.
+const QRegularExpression OPTION_NAMING_A_FILE(QStringLiteral(R"(^[-@].*\.(cpp|h|o|ui)$)"));
+
+// A compiler that writes its arguments, one a line, to a file of its own in the folder "args"
+// beside it, and makes the file it is to write ("-o") empty.
+const QByteArray RECORDING_COMPILER = QByteArrayLiteral(
+    "#!/bin/sh\n"
+    "printf '%s\\n' \"$@\" > \"$(mktemp \"$(dirname \"$0\")/args/XXXXXX\")\"\n"
+    "out=; previous=\n"
+    "for argument; do [ \"$previous\" = -o ] && out=$argument; previous=$argument; done\n"
+    "[ -z \"$out\" ] || : > \"$out\"\n");
 
 // The files below the folder whose name holds the marker a hostile name would make.
 QStringList markersBelow(const QString &folder)
@@ -431,6 +477,9 @@ class tst_ProjectFileProcessing : public QObject
         QStringList folders;
         // What kept the projects from being made and filled, if anything.
         QStringList problems;
+        // The compiler the rules run, and every argument it was given.
+        QTemporaryDir tools;
+        QStringList arguments;
         // The tools that could not read their lists, with their output.
         QStringList unread;
     };
@@ -504,37 +553,53 @@ class tst_ProjectFileProcessing : public QObject
                 entries << name.ownFile;
             return entries;
         };
-        const auto filled = [this, &runs](AppApi api, const QString &folder, const QStringList &entries) {
+        const auto filled = [this, &runs, &entriesOf](AppApi api, const QString &folder,
+                                                         const QVector<HostileName> &names) {
             Pr::Config config = requestOf(api);
             config.path = runs.root.filePath(folder);
             const QString buildFile = Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config));
-            runs.folders << Fs::getPath(buildFile);
-            if (!Fakes::makeTree(runs.folders.last(), QStringList{"main.cpp"} + entries))
+            const QString buildFolder = Fs::getPath(buildFile);
+            runs.folders << buildFolder;
+            QStringList entries = {"main.cpp"};
+            for (const HostileName &name : names)
+                entries += entriesOf(name);
+            if (!Fakes::makeTree(buildFolder, entries))
                 runs.problems << "no project " + folder;
+            for (const HostileName &name : names) {
+                if (!Fakes::writeFile(Fs::join(buildFolder, name.name + ".h"), MOC_HEADER)
+                    || (!name.ownContent.isEmpty()
+                        && !Fakes::writeFile(Fs::join(buildFolder, name.ownFile), name.ownContent)))
+                    runs.problems << "no project " + folder;
+            }
             const Run run = fill(config, m_sdk->sdk());
             if (!run.ended || run.failedSteps != 0)
                 runs.problems << "filling failed for " + folder;
             return buildFile;
         };
-        QStringList allEntries;
-        for (const HostileName &name : hostileNames())
-            allEntries += entriesOf(name);
+        const QVector<HostileName> names = hostileNames();
         QHash<AppApi, QString> buildFiles;
         QStringList qmakeProjects;
         {
             const Fakes::LogCapture log;
             for (AppApi api : {AppApi::Cpp_CMake, AppApi::Cpp_GnuMake, AppApi::Cpp_Vs2015, AppApi::Cs_Vs})
-                buildFiles[api] = filled(api, apiKey(api), allEntries);
-            for (const HostileName &name : hostileNames())
-                qmakeProjects << filled(AppApi::Cpp_QMake, QStringLiteral("qmake/%1").arg(qmakeProjects.size()),
-                                        entriesOf(name));
+                buildFiles[api] = filled(api, apiKey(api), names);
+            for (int group = 0; group <= names.last().group; ++group) {
+                QVector<HostileName> grouped;
+                std::copy_if(names.cbegin(), names.cend(), std::back_inserter(grouped),
+                             [group](const HostileName &name) { return name.group == group; });
+                qmakeProjects << filled(AppApi::Cpp_QMake, QStringLiteral("qmake/%1").arg(group), grouped);
+            }
             runs.warnings = log.texts(QtWarningMsg, "Project").filter("Source file left out of");
         }
+        const QString compiler = runs.tools.filePath("c++");
+        if (!QDir(runs.tools.path()).mkpath("args") || !Fakes::writeFile(compiler, RECORDING_COMPILER)
+            || !QFile::setPermissions(compiler, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+            runs.problems << "no compiler";
         runs.before = Fakes::listTree(runs.root.path());
 
         // Each make file is written in the project's own folder, as a user runs qmake; whether
-        // its rules succeed does not matter, only what they run and remove. A compiler's runs
-        // would only cost time: what the rules hand the shell is what counts.
+        // its rules succeed does not matter, only what they run, remove and hand the compiler
+        // and moc.
         QStringList qmakeFolders;
         for (const QString &project : qmakeProjects) {
             qmakeFolders << Fs::getPath(project);
@@ -547,8 +612,8 @@ class tst_ProjectFileProcessing : public QObject
         }
         // Two projects at a time.
         const QString rules =
-            "printf '%s\\0' \"$@\" | xargs -0 -P 2 -I {} make -s -k -C {} all clean dist CXX=: LINK=:";
-        runTool("sh", QStringList{"-c", rules, "sh"} + qmakeFolders, runs.root.path(),
+            "printf '%s\\0' \"$@\" | xargs -0 -P 2 -I {} make -s -k -C {} all clean dist CXX=\"$0\" LINK=\"$0\"";
+        runTool("sh", QStringList{"-c", rules, compiler} + qmakeFolders, runs.root.path(),
                 QProcessEnvironment::systemEnvironment(), TOOL_WAIT_MS * 4);
 
         const QString cmakeFolder = Fs::getPath(buildFiles[AppApi::Cpp_CMake]);
@@ -560,10 +625,9 @@ class tst_ProjectFileProcessing : public QObject
                                   .replaceInStrings(QDir(cmakeFolder).canonicalPath() + '/', QString());
         for (const QString &generator : {QStringLiteral("Unix Makefiles"), QStringLiteral("Ninja")}) {
             const QString probe = runs.root.filePath(generator);
-            // The compiler's runs only cost time: what the rules hand the shell is what counts.
             const ToolRun configured =
                 QDir().mkpath(probe)
-                    ? configureWithCMake(cmakeFolder, probe, {"-G", generator, "-DCMAKE_CXX_COMPILER_LAUNCHER=true"})
+                    ? configureWithCMake(cmakeFolder, probe, {"-G", generator, "-DCMAKE_CXX_COMPILER_LAUNCHER=" + compiler})
                     : ToolRun{false, "no folder"};
             if (!configured.ran)
                 runs.unread << generator + ": " + configured.output;
@@ -577,7 +641,7 @@ class tst_ProjectFileProcessing : public QObject
         if (!make.ran)
             runs.unread << "make: " + make.output;
         runs.lists["make"] = makeWords(linesAfter(make.output, "sources: ").value(0));
-        runTool("make", {"-s", "-k", "run", "CXX=:"}, makeFolder);
+        runTool("make", {"-s", "-k", "run", "CXX=" + compiler}, makeFolder);
 
         for (AppApi api : {AppApi::Cpp_Vs2015, AppApi::Cs_Vs}) {
             pugi::xml_document document;
@@ -587,6 +651,9 @@ class tst_ProjectFileProcessing : public QObject
                 runs.lists[QStringLiteral("MSBuild ") + type] += xmlIncludes(document, type, false);
         }
         runs.after = Fakes::listTree(runs.root.path());
+        const QDir arguments(runs.tools.filePath("args"));
+        for (const QString &file : arguments.entryList(QDir::Files))
+            runs.arguments += QString::fromUtf8(Fakes::readFile(arguments.filePath(file))).split('\n');
         return runs;
     }
 
@@ -1008,7 +1075,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<HostileName>("name");
         for (const HostileName &name : hostileNames())
-            QTest::newRow(name.tag) << name;
+            QTest::newRow(name.tag.constData()) << name;
     }
 
     // A file of a demo or sample reaches a list of a build file only when every character of its
@@ -1071,6 +1138,16 @@ private Q_SLOTS:
         if (plain)
             faults += runs.unread;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // No name reaches the compiler or moc as an option or as a file of options: the rules of
+    // qmake's make file, of the make file and of CMake's builds hand each name as one file.
+    void noToolTakesANameForAnOption()
+    {
+        const NameRuns &runs = nameRuns();
+        QVERIFY2(runs.problems.isEmpty(), qPrintable(runs.problems.join('\n')));
+        QVERIFY(runs.arguments.contains("main.cpp"));
+        QCOMPARE(runs.arguments.filter(OPTION_NAMING_A_FILE), QStringList{});
     }
 
     void buildFilesStayInTheProject_data()

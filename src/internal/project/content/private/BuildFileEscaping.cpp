@@ -6,7 +6,10 @@ namespace Pr::Private {
 namespace {
 
 const QString MSBUILD_SPECIAL = QStringLiteral("%$@';?*");
-const QString LISTABLE_MARKS = QStringLiteral(" _-.+,/@=");
+// The marks a word of a name may begin with; a word begins the name or follows "/" or a blank.
+const QString WORD_START_MARKS = QStringLiteral("_.+,=");
+// The marks that may follow inside a word, and the separators of words.
+const QString WORD_MARKS = QStringLiteral(" -/@");
 
 } // namespace
 
@@ -68,10 +71,14 @@ QString escapeMakeValue(const QString &text)
 
 bool isListableName(QStringView relativePath)
 {
-    const bool plain = std::all_of(relativePath.cbegin(), relativePath.cend(), [](QChar c) {
-        return c.isLetterOrNumber() || c.isMark() || LISTABLE_MARKS.contains(c);
-    });
-    return plain && !relativePath.startsWith(QLatin1Char('-')) && !relativePath.contains(QLatin1String("/-"));
+    bool wordStart = true;
+    for (const QChar c : relativePath) {
+        const bool startsAWord = c.isLetterOrNumber() || c.isMark() || WORD_START_MARKS.contains(c);
+        if (!startsAWord && (wordStart || !WORD_MARKS.contains(c)))
+            return false;
+        wordStart = c == QLatin1Char('/') || c == QLatin1Char(' ');
+    }
+    return !wordStart;
 }
 
 QString escapeMakeWord(const QString &text)
@@ -90,7 +97,7 @@ QString cmakeListDirPath(const QString &relativePath)
 QString escapeQMakeEntry(const QString &entry)
 {
     if (entry.contains(QLatin1Char(' ')))
-        return QStringLiteral("$$quote(%1)").arg(entry);
+        return QLatin1Char('"') + entry + QLatin1Char('"');
     return entry;
 }
 

@@ -32,15 +32,16 @@ QString escapeMakeValue(const QString &text);
 // digits of any script, marks, blanks and "_-.+,/@=". The tools and the shells of their rules
 // take every other character for syntax somewhere (make has no escape for ";", ":", "|" or
 // wildcards in a list, qmake's make file hands names to the shell unquoted), so a name holding
-// one is left out of every list alike. No folder or file of the path begins with "-": the rules
-// hand the compiler and the linker object files named after the file alone, where it would be
-// read as an option.
+// one is left out of every list alike. Each word of the path (split at "/" and at blanks, as the
+// make file's rules split it) begins with a letter, a digit, a mark or one of "_.+,=": the rules
+// hand the compiler, the linker and moc object files named after the file alone, where "-" would
+// begin an option and "@" a file of options, and no tool keeps an empty word.
 bool isListableName(QStringView relativePath);
 // A file of a CMake list below the list's folder, one that isListableName takes, as one
 // argument: in double quotes when it holds a blank.
 QString cmakeListDirPath(const QString &relativePath);
-// A file entry of a qmake list, one that isListableName takes: in $$quote() when it holds a
-// blank.
+// A file entry of a qmake list, one that isListableName takes: in double quotes when it holds
+// a blank, which qmake keeps whole (its quote() splits at commas and trims blanks).
 QString escapeQMakeEntry(const QString &entry);
 // A qmake value, quoted or not: "$" and "#" as qmake's literal variables, backslash and '"'
 // behind a backslash.
