@@ -32,7 +32,8 @@ Ui.Card {
         width: parent.width
         // The picture gives up what the footer needs beyond its one line of buttons.
         height: 252 - (footer.height - footer.oneLine)
-        source: card.cardImage
+        // A downloaded file goes through the picture provider; the service's address as it is.
+        source: Js.Pictures.checked(card.cardImage)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         clip: true

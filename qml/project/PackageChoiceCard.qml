@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // A package in a choice dialog's list, dragged to the other list by the mouse. Title and
@@ -51,7 +52,10 @@ Item {
             width: 138
             height: 104
             fillMode: Image.PreserveAspectCrop
-            source: delegate.thumb
+            objectName: "thumb"
+            // The project file names it: a file only, read and decoded by the picture provider.
+            source: Js.Pictures.fromFile(delegate.thumb)
+            sourceSize: Qt.size(width, height)
             asynchronous: true
         }
         Ui.Body2Text {

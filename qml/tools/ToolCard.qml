@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a tool: picture, title, description and documentation link; its download or
@@ -34,7 +35,8 @@ Ui.Card {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 152
             height: 152
-            source: card.cardImage
+            // A downloaded file goes through the picture provider.
+            source: Js.Pictures.checked(card.cardImage)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

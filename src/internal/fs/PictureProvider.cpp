@@ -31,17 +31,10 @@ PictureProvider::PictureProvider()
     : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
 {}
 
-QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QImage decodePicture(const QByteArray &png, const QSize &requestedSize, QSize *size)
 {
-    const QUrl file(id);
-    if (!file.isLocalFile()) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Not a file, no picture (%1)").arg(id);
-        return {};
-    }
-    tl::optional<QByteArray> bytes = readSmallPng(file.toLocalFile());
-    if (!bytes)
-        return {};
-    QBuffer buffer(&*bytes);
+    QByteArray bytes = png;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // As a PNG only: a reader that picks its decoder by the content could be led to any other.
     QImageReader reader(&buffer, "png");
@@ -49,8 +42,7 @@ QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize
     reader.setDecideFormatFromContent(false);
     QImage picture;
     if (!reader.read(&picture)) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("Picture not decoded, not shown (%1): %2").arg(file.toLocalFile(), reader.errorString());
+        qCWarning(log_cat).noquote() << QStringLiteral("Picture not decoded: %1").arg(reader.errorString());
         return {};
     }
     if (size)
@@ -58,6 +50,17 @@ QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize
     const QSize shown = shownSize(picture.size(), requestedSize);
     return shown == picture.size() ? picture
                                    : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QUrl file(id);
+    if (!file.isLocalFile()) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Not a file, no picture (%1)").arg(id);
+        return {};
+    }
+    const tl::optional<QByteArray> png = readSmallPng(file.toLocalFile());
+    return png ? decodePicture(*png, requestedSize, size) : QImage();
 }
 
 void addPictureProvider(QQmlEngine &engine)

@@ -23,6 +23,11 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
+// The picture that the PNG bytes hold, decoded as PNG and nothing else, no larger than asked (a
+// side of 0 free) and covering the size asked for; its own size goes to `size`. A null image when
+// they do not decode.
+QImage decodePicture(const QByteArray &png, const QSize &requestedSize, QSize *size);
+
 // Gives the engine its PictureProvider, which the engine then owns.
 void addPictureProvider(QQmlEngine &engine);
 

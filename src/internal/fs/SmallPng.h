@@ -19,9 +19,14 @@ constexpr int PNG_SIDES_END = 24;
 // Whether the bytes begin as a PNG whose header gives each side from 1 to MAX_PICTURE_SIDE pixels.
 bool startsAsSmallPng(const QByteArray &bytes);
 
-// The content of the regular file at the path when it begins as a small PNG; none for anything
-// else: a link, a pipe (never waited on), a file over MAX_PICTURE_FILE_SIZE, another format. The
-// bytes returned are the ones checked, read through the one descriptor opened.
+// The PNG rebuilt from the bytes with only the chunks that draw it, each copied whole; none when
+// they do not start as a small PNG, a chunk is cut short or missing its end, a second header
+// comes, or the image data inflates to more than the header allows.
+tl::optional<QByteArray> drawablePng(const QByteArray &bytes);
+
+// The drawable PNG (drawablePng) of the regular file at the path; none for anything else: a link,
+// a pipe (never waited on), a file over MAX_PICTURE_FILE_SIZE, another format. It is built from
+// the bytes read through the one descriptor opened.
 tl::optional<QByteArray> readSmallPng(const QString &path);
 
 } // namespace Fs

@@ -91,6 +91,23 @@ private Q_SLOTS:
         QTest::newRow("named pipe") << file + QStringLiteral(" |") << QByteArray() << NO_PICTURE;
         QTest::newRow("link to a small PNG") << file + QStringLiteral(" -> small.png") << small << NO_PICTURE;
         QTest::newRow("folder") << file + QLatin1Char('/') << QByteArray() << NO_PICTURE;
+        // Cheap to decode: only the header check keeps it off a card.
+        QTest::newRow("decodable PNG 5000 by 1") << file << noisePng(QSize(5000, 1)) << NO_PICTURE;
+        using Fakes::HostilePictures::greyPng;
+        using Fakes::HostilePictures::greyRows;
+        QTest::newRow("grey PNG") << file << greyPng(QSize(4, 4), greyRows(QSize(4, 4))) << QSize(4, 4);
+        // Megabytes of zeros after the only row would keep the picture reader inflating.
+        QTest::newRow("more image data than its rows")
+            << file << greyPng(QSize(1, 1), greyRows(QSize(1, 1)) + QByteArray(8 * 1024 * 1024, '\0'))
+            << NO_PICTURE;
+        QTest::newRow("less image data than its rows")
+            << file << greyPng(QSize(4, 4), greyRows(QSize(4, 3))) << NO_PICTURE;
+        const QByteArray header = small.mid(8, 25);
+        QTest::newRow("a second header")
+            << file << greyPng(QSize(8, 8), greyRows(QSize(8, 8)), header) << NO_PICTURE;
+        QByteArray longChunk = greyPng(QSize(4, 4), greyRows(QSize(4, 4)));
+        longChunk[33] = '\x7f'; // the image data's length, past the end of the file
+        QTest::newRow("a chunk longer than the file") << file << longChunk << NO_PICTURE;
     }
 
     void picturesAreShownOnlyAsSmallPngs()
@@ -105,6 +122,42 @@ private Q_SLOTS:
         if (!plain && !content.isNull())
             QVERIFY(Fakes::writeFile(tmp.filePath(QStringLiteral("small.png")), content));
         QCOMPARE(request(path).size(), shown);
+    }
+
+    // Compressed text in a picture would inflate to megabytes each chunk, kept with the picture:
+    // only what draws it is decoded.
+    void picturesKeepNoText_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        using Fakes::HostilePictures::textBomb;
+        QTest::newRow("zTXt before the data") << textBomb("zTXt") << QByteArray();
+        QTest::newRow("zTXt after the data") << QByteArray() << textBomb("zTXt");
+        QTest::newRow("compressed iTXt") << textBomb("iTXt") << QByteArray();
+        QTest::newRow("tEXt") << Fakes::HostilePictures::pngChunk("tEXt", "Comment\0plain") << QByteArray();
+    }
+
+    void picturesKeepNoText()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("world.png"));
+        const QSize size(4, 4);
+        QVERIFY(Fakes::writeFile(path, Fakes::HostilePictures::greyPng(size, Fakes::HostilePictures::greyRows(size),
+                                                                       before, after)));
+        const QImage picture = request(path);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.textKeys(), QStringList());
+    }
+
+    // What is decoded is the bytes handed over, never a file opened again.
+    void aPictureIsDecodedFromTheBytesGiven()
+    {
+        QSize own;
+        QCOMPARE(Fs::decodePicture(noisePng(QSize(64, 32)), QSize(16, 16), &own).size(), QSize(32, 16));
+        QCOMPARE(own, QSize(64, 32));
+        QVERIFY(Fs::decodePicture(Fakes::HostilePictures::svg(8, 1), QSize(), &own).isNull());
     }
 
     // A picture shown once and then replaced keeps no trust: neither its time nor its size

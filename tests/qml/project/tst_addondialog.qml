@@ -17,6 +17,20 @@ Item {
         AddonDialog {}
     }
 
+    Component {
+        id: cardComponent
+        PackageChoiceCard {
+            width: 400
+            height: 104
+            dialog: QtObject {
+                property string namePrefix: "Test"
+                property string gridName: "Cards"
+                property string dragKey: "test"
+                property Item contentItem: root
+            }
+        }
+    }
+
     TestCase {
         name: "AddonDialog"
         when: windowShown
@@ -100,6 +114,32 @@ Item {
             compare(title.text, "<b>Rain</b>")
             compare(title.textFormat, Text.PlainText)
             compare(findChild(card, "description").textFormat, Text.PlainText)
+        }
+
+        // A project file names the picture of a chosen package: only a file is shown, read and
+        // decoded by the picture provider; an address it names is never fetched.
+        function test_aChosenPackageShowsOnlyAFile_data() {
+            return [
+                { tag: "file", thumb: "file", shown: true },
+                { tag: "address", thumb: "http://127.0.0.1:1/thumb.png", shown: false },
+                { tag: "resource", thumb: "qrc:/no-such-picture.png", shown: false },
+                { tag: "empty", thumb: "", shown: false }
+            ]
+        }
+
+        function test_aChosenPackageShowsOnlyAFile(data) {
+            var thumb = data.thumb
+            if (thumb === "file") {
+                verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+                verify(Bro.Driver.addPicturedProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+                thumb = "file://" + Bro.Driver.path("projects/Game/.thumbnails/world_preview/world.png")
+            }
+            var card = createTemporaryObject(cardComponent, root, { title: "Rain", thumb: thumb })
+            verify(card)
+            var image = findChild(card, "thumb")
+            compare(String(image.source), data.shown ? "image://picture/" + thumb : "")
+            if (data.shown)
+                tryCompare(image, "status", Image.Ready)
         }
 
         function test_keyboardMovesCards_data() {

@@ -46,6 +46,52 @@ inline QByteArray png(const QSize &said)
     return bytes;
 }
 
+// A PNG chunk: its length, type, data and CRC.
+inline QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian(quint32(data.size()), length.data());
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(pngCrc(typed), crc.data());
+    return length + typed + crc;
+}
+
+// A zlib stream of the bytes.
+inline QByteArray zlibStream(const QByteArray &bytes)
+{
+    return qCompress(bytes, 9).mid(4); // qCompress puts the length first
+}
+
+// A grey PNG of `size` whose image data inflates to `raw`, with `before` and `after` chunks
+// around it.
+inline QByteArray greyPng(const QSize &size, const QByteArray &raw, const QByteArray &before = {},
+                          const QByteArray &after = {})
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(size.width()), header.data());
+    qToBigEndian(quint32(size.height()), header.data() + 4);
+    header[8] = 8; // bits a sample; grey, no interlace
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + before
+           + pngChunk("IDAT", zlibStream(raw)) + after + pngChunk("IEND", {});
+}
+
+// The image data of a grey picture of `size`: each row its filter byte and its pixels.
+inline QByteArray greyRows(const QSize &size)
+{
+    QByteArray row = QByteArray(1, '\0') + QByteArray(size.width(), '\x40'); // no filter, mid grey
+    return row.repeated(size.height());
+}
+
+// A compressed text chunk that inflates to megabytes.
+inline QByteArray textBomb(const char *type)
+{
+    const QByteArray text(4 * 1024 * 1024, 'a');
+    if (QByteArray(type) == "iTXt") // keyword, compressed, method, no language, no translated keyword
+        return pngChunk(type, QByteArray("Comment\0\1\0\0\0", 12) + zlibStream(text));
+    return pngChunk(type, QByteArray("Comment\0\0", 9) + zlibStream(text));
+}
+
 inline QByteArray svg(int side, int shapes)
 {
     QByteArray text = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"")

@@ -135,6 +135,43 @@ private Q_SLOTS:
         QCOMPARE(thumbnail(), QUrl("qrc:/icons/project-thumb-default-icon.png"));
     }
 
+    // A folder on the way to the picture that is a link leading out of the project shows nothing
+    // of where it leads, whether it was a link from the start or became one after the picture
+    // was shown.
+    void aFolderLeadingOutIsNoPicture_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("the thumbnails folder") << ".thumbnails" << PREVIEW;
+        QTest::newRow("the preview folder") << ".thumbnails/world_preview" << PREVIEW;
+        QTest::newRow("the data folder") << "data" << DATA;
+    }
+
+    void aFolderLeadingOutIsNoPicture()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, picture);
+        const QString outside = m_dir->filePath(QStringLiteral("outside"));
+        const QString link = m_dir->filePath(QStringLiteral("proj/") + folder);
+        QVERIFY(writePicture(outside + QStringLiteral("/world_preview/world.png"), QSize(8, 8)));
+        QVERIFY(writePicture(outside + QStringLiteral("/.thumbnails/world.png"), QSize(8, 8)));
+        QVERIFY(writePicture(outside + QStringLiteral("/world.png"), QSize(8, 8)));
+        QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+        QVERIFY(QFile::link(outside, link));
+        appendWithWorld(QStringLiteral("world"));
+        QCOMPARE(thumbnail(), DEFAULT_THUMBNAIL);
+
+        // Shown first, then its folder swapped for the link.
+        QVERIFY(QFile::remove(link));
+        QVERIFY(writePicture(m_dir->filePath(picture), QSize(8, 8)));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), QUrl::fromLocalFile(m_dir->filePath(picture)));
+        QVERIFY(QDir(link).removeRecursively());
+        QVERIFY(QFile::link(outside, link));
+        m_timer->fire();
+        QCOMPARE(thumbnail(), DEFAULT_THUMBNAIL);
+    }
+
     // Shown, a picture is decoded whole: 16000 by 16000 pixels took 1 GB and 10 s per card.
     void picturesOverTheSideLimitAreNotShown_data()
     {

@@ -4,6 +4,7 @@
 #include "ProjectModel.h"
 
 #include <browser/AppNamespace.h>
+#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 #include <project/AppApiKeys.h>
 #include <project/Rules.h>
@@ -81,6 +82,14 @@ bool staysInside(const QString &worldName)
         return false;
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     return !worldName.split(separators).contains(QStringLiteral(".."));
+}
+
+// The picture's path as found from the project folder one folder at a time: a link on the way is
+// followed only while it stays in the project, so that a card never shows a file from outside.
+// The picture itself is no link (pictureStamp).
+tl::optional<QString> pictureInProject(const QString &root, const QString &relative)
+{
+    return Fs::resolveInsideRoot(root, relative, Fs::LastLink::Kept);
 }
 
 } // namespace
@@ -217,17 +226,17 @@ void ProjectItem::getThumbnail()
     const QString root = QDir::cleanPath(path);
     if (root.isEmpty() || !staysInside(worldName))
         return;
-    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     const QString file = Fs::appendExtension(worldName, u"png");
     for (const char *folder : PICTURE_FOLDERS) {
-        const QString candidate = Fs::join({path, QString::fromLatin1(folder), file});
-        if (!candidate.startsWith(inside))
+        const tl::optional<QString> candidate
+            = pictureInProject(root, QString::fromLatin1(folder) + QLatin1Char('/') + file);
+        if (!candidate)
             continue;
-        const tl::optional<PictureStamp> stamp = pictureStamp(candidate);
-        if (!stamp || !showable(candidate, *stamp))
+        const tl::optional<PictureStamp> stamp = pictureStamp(*candidate);
+        if (!stamp || !showable(*candidate, *stamp))
             continue;
         thumbnailStamp = *stamp;
-        thumbnailPath = candidate;
+        thumbnailPath = *candidate;
         notify({ProjectModel::ThumbnailRole});
         return;
     }
@@ -235,7 +244,16 @@ void ProjectItem::getThumbnail()
 
 void ProjectItem::updateThumbnail()
 {
-    const tl::optional<PictureStamp> stamp = pictureStamp(*thumbnailPath);
+    // Found again the same way: a folder on the way may have become a link since.
+    const QString root = QDir::cleanPath(path);
+    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    const bool stillInside = thumbnailPath->startsWith(inside)
+                             && pictureInProject(root, thumbnailPath->mid(inside.size())) == thumbnailPath;
+    const tl::optional<PictureStamp> stamp = stillInside ? pictureStamp(*thumbnailPath) : tl::nullopt;
+    if (!stillInside) {
+        thumbnailPath.reset();
+        notify({ProjectModel::ThumbnailRole});
+    }
     if (!stamp) {
         getThumbnail();
         return;
