@@ -66,9 +66,10 @@ void appendFixupCsprojTask(IProjectProcessingTask &task, const Config &config)
     if (config.appApi != AppApi::Cs_Dnc)
         return;
     // The project file may be a link the user made: it is rewritten only while it stays in the project.
-    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), csproj = Fs::appendExtension(config.name, u"csproj")] {
-        const tl::optional<QString> path = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project fix-up");
-        return path && CsProj::escapeApostrophes(*path);
+    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), &list = *task.registry(),
+                                               csproj = Fs::appendExtension(config.name, u"csproj")] {
+        return placeInsideRoot(root, list.writtenPath(csproj), Fs::LastLink::Followed, "C# project fix-up")
+               && CsProj::escapeApostrophes(root, csproj, list);
     }));
 }
 
@@ -76,8 +77,9 @@ void appendCompileProjectTasks(IProjectProcessingTask &task, const Config &confi
 {
     if (config.appApi != AppApi::Cs_Dnc)
         return;
-    task.append(std::make_unique<CheckedStep>(
-        [root = task.rootPath(), name = config.name] { return CsProj::compileProject(root, name); }));
+    task.append(std::make_unique<CheckedStep>([root = task.rootPath(), name = config.name, &list = *task.registry()] {
+        return CsProj::compileProject(root, name, list);
+    }));
 }
 
 } // namespace Pr::Private

@@ -84,12 +84,16 @@ QString worldName(const Config &config)
 void appendScriptLineRemoval(IProjectProcessingTask &builder, const QString &world,
                              const QString &meta)
 {
-    builder.append(std::make_unique<CheckedStep>([root = builder.rootPath(), world, meta] {
-        // Neither read nor written through a link that leads out of the project.
-        const auto removed = [&root](const QString &name, const QString &line) {
-            const tl::optional<QString> path = placeInsideRoot(
-                root, Fs::join("data", name), Fs::LastLink::Followed, "appendScriptLineRemoval");
-            return path && replaceRegExpInFile(*path, line, QString());
+    builder.append(std::make_unique<CheckedStep>([root = builder.rootPath(), world, meta,
+                                                  &list = *builder.registry()] {
+        // Neither read nor written through a link that leads out of the project; a file the user
+        // changed keeps its place, the edited version going beside it.
+        const auto removed = [&root, &list](const QString &name, const QString &line) {
+            const QString relative = Fs::join("data", name);
+            return placeInsideRoot(root, relative, Fs::LastLink::Followed, "appendScriptLineRemoval")
+                   && rewriteProjectFile(root, relative, list, [&line](const QByteArray &content) {
+                          return replacedByRegExp(content, line, QString());
+                      });
         };
         const bool fromWorld = removed(world, WORLD_SCRIPT_LINE);
         return removed(meta, META_SCRIPT_LINE) && fromWorld;

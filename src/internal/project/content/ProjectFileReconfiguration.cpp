@@ -64,11 +64,13 @@ void appendProjFileReconfigureTask(IProjectProcessingTask &task, const Config &c
     const QString proj_filepath = get_proj_rel_filepath(config);
     BASE_ASSERT(!proj_filepath.isEmpty(), return);
     const Fs::IFileSystem &fs = task.fs();
+    FileList *list = task.registry();
+    BASE_ASSERT(list, return);
     task.append(std::make_unique<CheckedStep>(
-        [root = task.rootPath(), proj_filepath, config, sdk, &fs,
+        [root = task.rootPath(), proj_filepath, config, sdk, &fs, list,
          pairs = reconfigureReplacements(config, sdk, project.getSdk())] {
-            return processProjectFile(root, proj_filepath, config, sdk, fs)
-                   && fillFile(root, proj_filepath, pairs);
+            return processProjectFile(root, proj_filepath, *list, config, sdk, fs)
+                   && fillFile(root, proj_filepath, *list, pairs);
         }));
 }
 

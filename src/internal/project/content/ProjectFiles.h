@@ -7,6 +7,7 @@
 
 #include <project/Config.h>
 #include <project/Demo.h>
+#include <project/FileList.h>
 #include <project/Sdk.h>
 #include <project/processing/FileOperations.h>
 
@@ -39,24 +40,25 @@ bool is_build_file(QStringView path);
 // Fills the copied build file, relative to the project root, with the processor of the
 // configuration's API; for .NET also the Visual Studio Code files, the solution and the launch
 // profile beside it. Runs on the worker thread. Every file is rewritten only where it stays in
-// the project (see placeFileToFill): false when one was refused for a link leading out or could
+// the project (see placeFileToFill), through the door that keeps a file the user changed and
+// records the write as the run's (see fillFile): false when one was refused for a link leading out or could
 // not be read or rewritten. A missing file is logged and left.
-bool processProjectFile(const QString &root, const QString &relative, const Config &config,
-                        const Sdk &sdk, const Fs::IFileSystem &fs);
+bool processProjectFile(const QString &root, const QString &relative, FileList &list,
+                        const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs);
 // One processor per build tool; each lists the sources below the build file's folder.
-bool processVcxProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processVcxProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                            const Sdk &sdk);
-bool processMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                             const Sdk &sdk);
-bool processQMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processQMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk);
-bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk, const Fs::IFileSystem &fs);
-bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,
+bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative, FileList &list,
                                     const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs);
-bool processCsDncProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCsDncProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk);
-bool processCsVsProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCsVsProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                             const Sdk &sdk);
 // Queues the filling of the build file as a step of its own, which fails when a rewrite was
 // refused; the values are copied now.

@@ -5,13 +5,11 @@
 #include "PlacedFiles.h"
 #include "private/AfterSourceCheck.h"
 #include "private/Links.h"
-#include "private/OnePassReplacement.h"
 
 #include <project/Logging.h>
 
 #include <fs/RegularFile.h>
 #include <fs/TreeBelow.h>
-#include <fs/SaveFile.h>
 #include <fs/Utils.h>
 
 #include <QDir>
@@ -143,13 +141,6 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
     return complete;
 }
 
-// What a rewrite that could not read the file says: a missing file is left missing.
-bool isMissing(const QString &path)
-{
-    const QFileInfo entry(path);
-    return !entry.exists() && !entry.isSymLink();
-}
-
 } // namespace
 
 CopySource::CopySource(QString path)
@@ -205,16 +196,6 @@ tl::optional<QByteArray> readExistingFile(const QString &path)
     return *content;
 }
 
-bool rewriteFile(const QString &path, const QByteArray &content)
-{
-    Fs::SaveFile file(path);
-    if (!file.open() || file.device().write(content) != content.size() || !file.commit()) {
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    }
-    return true;
-}
-
 void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind)
 {
     QFile file(path);
@@ -266,8 +247,7 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
     if (fs.isFile(source.path()))
         return copyFile(source, root, relative, list, fs);
     return placeFile(root, relative, list, [](const QString &temporary) {
-        QFile file(temporary);
-        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        return QFile(temporary).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     });
 }
 
@@ -347,28 +327,12 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     return (links.isEmpty() || keepLinksInside(links, root, list, tag, fs, os)) && complete;
 }
 
-bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
+QByteArray replacedByRegExp(const QByteArray &content, const QString &pattern, const QString &replacement)
 {
-    return replaceInFile(path, Replacements{{from, to}});
-}
-
-bool replaceInFile(const QString &path, const Replacements &replacements)
-{
-    const tl::optional<QByteArray> content = readExistingFile(path);
-    if (!content)
-        return isMissing(path);
-    return rewriteFile(path, replacedInOnePass(*content, replacements));
-}
-
-bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement)
-{
-    const tl::optional<QByteArray> content = readExistingFile(path);
-    if (!content)
-        return isMissing(path);
     // With its size: from a byte array alone the text would end at the first NUL.
-    QString text = QString::fromUtf8(content->constData(), content->size());
+    QString text = QString::fromUtf8(content.constData(), content.size());
     text.replace(QRegularExpression(pattern), replacement);
-    return rewriteFile(path, text.toUtf8());
+    return text.toUtf8();
 }
 
 } // namespace Pr::Private

@@ -103,18 +103,7 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
 // followed; nothing, with "Can't open file (<path>)" logged, when it is missing, a folder, a pipe
 // or device, larger or unreadable.
 tl::optional<QByteArray> readExistingFile(const QString &path);
-// Replaces the file's content in one step: a failed write keeps the old content and logs
-// "File writing error(<path>)". A file that is a link becomes a regular file; what the link
-// names is never written.
-bool rewriteFile(const QString &path, const QByteArray &content);
-
-// Rewrite an existing file in one step (a failed write keeps the old content). A missing file is
-// never created and is no failure: false when the file is there and could not be read or
-// rewritten. The pairs are replaced in one pass over the file's text: no value put in is searched
-// again. Empty search bytes are skipped.
-bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to);
-bool replaceInFile(const QString &path, const Replacements &replacements);
-// The whole file is read as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.
-bool replaceRegExpInFile(const QString &path, const QString &pattern, const QString &replacement);
+// The whole text taken as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.
+QByteArray replacedByRegExp(const QByteArray &content, const QString &pattern, const QString &replacement);
 
 } // namespace Pr::Private

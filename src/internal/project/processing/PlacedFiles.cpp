@@ -1,5 +1,6 @@
 #include "PlacedFiles.h"
 
+#include "private/OnePassReplacement.h"
 #include "private/UserChanges.h"
 
 #include <project/Logging.h>
@@ -125,6 +126,13 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     list.clearHash(*placed);
     list.noteWritten(*placed);
     return true;
+}
+
+bool replaceInProjectFile(const QString &root, const QString &relative, FileList &list,
+                          const Replacements &pairs)
+{
+    return rewriteProjectFile(root, relative, list,
+                              [&pairs](const QByteArray &content) { return replacedInOnePass(content, pairs); });
 }
 
 } // namespace Pr::Private

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <project/FileList.h>
+#include <project/processing/FileOperations.h>
 #include <utils/OsType.h>
 
 #include <tl/optional.hpp>
@@ -40,5 +41,10 @@ void recordPlacedFile(FileList &list, const QString &relative, const QString &pl
 // left missing and is no failure; a transformation that changes nothing writes nothing.
 bool rewriteProjectFile(const QString &root, const QString &relative, FileList &list,
                         const std::function<QByteArray(const QByteArray &)> &transform);
+
+// The same with the pairs replaced in one pass over the file's text (no value put in is searched
+// again).
+bool replaceInProjectFile(const QString &root, const QString &relative, FileList &list,
+                          const Replacements &pairs);
 
 } // namespace Pr::Private

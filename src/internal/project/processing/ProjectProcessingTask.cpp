@@ -11,7 +11,6 @@
 #include "FolderTasks.h"
 #include "private/JobImpl.h"
 #include "private/SaveProjectTask.h"
-#include "private/OnePassReplacement.h"
 #include "private/XmlAttributeTask.h"
 
 #include <project/Logging.h>
@@ -248,9 +247,7 @@ void ProjectProcessingTask::appendReplaceInFile(const QString &file, Replacement
         return;
     append(std::make_unique<CheckedStep>([root = root_path_, file = QDir::cleanPath(file),
                                           replacements = std::move(replacements), &list = state_->fileList] {
-        return rewriteProjectFile(root, file, list, [&replacements](const QByteArray &content) {
-            return replacedInOnePass(content, replacements);
-        });
+        return replaceInProjectFile(root, file, list, replacements);
     }));
 }
 
@@ -287,8 +284,8 @@ void ProjectProcessingTask::appendSetXmlAttributeTask(QString file, QString attr
 {
     if (!acceptsAbsolutePathBelowRoot(root_path_, file, "appendSetXmlAttributeTask"))
         return;
-    append(std::make_unique<SetXmlAttributeTask>(std::move(file), std::move(attribute),
-                                                 std::move(value)));
+    append(std::make_unique<SetXmlAttributeTask>(root_path_, QDir::cleanPath(file), state_->fileList,
+                                                 std::move(attribute), std::move(value)));
 }
 
 template <class CopyTask>

@@ -1,7 +1,6 @@
 #include "XmlFile.h"
 
 #include <fs/RegularFile.h>
-#include <fs/SaveFile.h>
 
 namespace Pr::Private {
 
@@ -50,18 +49,6 @@ QByteArray xmlBytes(const pugi::xml_document &document, const XmlBytesFilter &fi
     ByteArrayXmlWriter writer;
     document.save(writer, "\t", pugi::format_default, pugi::encoding_auto);
     return filter ? filter(std::move(writer.m_bytes)) : std::move(writer.m_bytes);
-}
-
-bool saveXmlFile(const pugi::xml_document &document, const QString &path,
-                 const XmlBytesFilter &filter)
-{
-    const QByteArray bytes = xmlBytes(document, filter);
-    Fs::SaveFile file(path);
-    if (!file.open())
-        return false;
-    // A failed write leaves the file in an error state, and commit then keeps the old file.
-    file.device().write(bytes);
-    return file.commit();
 }
 
 } // namespace Pr::Private

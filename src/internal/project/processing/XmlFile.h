@@ -9,7 +9,7 @@
 
 // XML files of a project that its user may have written or edited by hand: a rewrite keeps what
 // the user put there beyond the elements (comments, the declaration, processing instructions, the
-// doctype) and never leaves a half-written file behind.
+// doctype). The bytes made here are written through the door (rewriteProjectFile).
 namespace Pr::Private {
 
 // Loads the file with automatic encoding, keeping comments, declaration, processing instructions
@@ -22,13 +22,7 @@ pugi::xml_parse_result loadXmlBytes(pugi::xml_document &document, const QByteArr
 // Turns the bytes of a saved document into the bytes written.
 using XmlBytesFilter = std::function<QByteArray(QByteArray)>;
 
-// The document indented by one tab, in its own encoding, as saveXmlFile writes it.
+// The document indented by one tab, in its own encoding.
 QByteArray xmlBytes(const pugi::xml_document &document, const XmlBytesFilter &filter = {});
-
-// Saves the document indented by one tab, in its own encoding, through a file that replaces the
-// old one only when complete; a file that is a link is replaced, never written through. False
-// when it could not be written; the old file is then unchanged.
-bool saveXmlFile(const pugi::xml_document &document, const QString &path,
-                 const XmlBytesFilter &filter = {});
 
 } // namespace Pr::Private

@@ -1,6 +1,7 @@
 #include "BuilderCalls.h"
 
 #include <project/processing/FileOperations.h>
+#include <project/processing/PlacedFiles.h>
 
 #include <fs/Utils.h>
 
@@ -109,7 +110,7 @@ QStringList replay(const Fakes::RecordingBuilder &builder, Pr::Private::FileList
             done = QDir().mkpath(Fs::join(root, call.destination));
             list.addRecursively(call.destination, call.tag);
         } else if (call.operation == QLatin1String("appendReplaceInFile")) {
-            done = Pr::Private::replaceInFile(Fs::join(root, call.destination), call.replacements);
+            done = Pr::Private::replaceInProjectFile(root, call.destination, list, call.replacements);
         } else {
             done = call.run();
         }

@@ -5,6 +5,7 @@
 // and the ratio.
 
 #include <project/content/ProjectFiles.h>
+#include <project/processing/PlacedFiles.h>
 
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
@@ -130,7 +131,8 @@ int main(int argc, char *argv[])
     const QByteArray listsTemplate = Fakes::readFile(sdk.filePath("utils/project/ide/CMake/CMakeLists.txt"));
     const auto restoreLists = [&] { return Fakes::writeFile(lists, listsTemplate); };
     const auto fill = [&] {
-        Pr::Private::processProjectFile(root.path(), "source/CMakeLists.txt", config, sdk.sdk(), fs);
+        Pr::Private::FileList list;
+        Pr::Private::processProjectFile(root.path(), "source/CMakeLists.txt", list, config, sdk.sdk(), fs);
         return !Fakes::readFile(lists).contains("$(SOURCE_LIST)");
     };
     const auto tools = [&] {
@@ -149,7 +151,8 @@ int main(int argc, char *argv[])
                                        {"$(SOURCE_LIST)", "  <ItemGroup>\n  </ItemGroup>"}};
     pairs += Pr::Private::getGenericProjFileReplacements(config, sdk.sdk());
     const auto restoreProject = [&] { return Fakes::writeFile(vcxproj, project); };
-    const auto replace = [&] { return Pr::Private::replaceInFile(vcxproj, pairs); };
+    Pr::Private::FileList list;
+    const auto replace = [&] { return Pr::Private::replaceInProjectFile(root.path(), "Bench.vcxproj", list, pairs); };
 
     // Both read the folder's metadata from the cache of the warmed file system.
     if (!restoreLists() || !fill() || !tools()) {

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <memory>
+
 using BuilderCalls::binCopies;
 using Fakes::SdkTree;
 using Pr::AppApi;
@@ -62,11 +64,12 @@ private:
         void (*builder)(Pr::Private::IProjectProcessingTask &, const Pr::Config &),
         const Pr::Config &config)
     {
-        Fakes::RecordingBuilder recorder = m_project.recorder();
-        builder(recorder, config);
-        if (recorder.operations() != QStringList{"append"})
+        // Kept with the step: the step writes into the recorder's file list.
+        const auto recorder = std::make_shared<Fakes::RecordingBuilder>(m_project.recorder());
+        builder(*recorder, config);
+        if (recorder->operations() != QStringList{"append"})
             return {};
-        return [call = recorder.calls().first()] { return call.run(); };
+        return [recorder, call = recorder->calls().first()] { return call.run(); };
     }
 
 private Q_SLOTS:

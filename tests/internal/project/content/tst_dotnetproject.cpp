@@ -88,6 +88,8 @@ class tst_DotNetProject : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_tmp;
+    // The record of the run the fix-ups are part of.
+    Pr::Private::FileList m_list;
     Fakes::ConfigFile m_configFile;
     Fakes::FileSystem m_fs{m_configFile};
     // The system's search path, which init replaces by the fake dotnet's folder.
@@ -133,6 +135,7 @@ private Q_SLOTS:
     void init()
     {
         m_tmp = std::make_unique<QTemporaryDir>();
+        m_list = Pr::Private::FileList();
         QVERIFY(!Fakes::installFakeProgram(pathFolder(), "dotnet").isEmpty());
         qputenv("PATH", pathFolder().toLocal8Bit());
         qputenv("FAKE_PROGRAM_LOG", logPath().toLocal8Bit());
@@ -234,7 +237,7 @@ private Q_SLOTS:
         QFETCH(QStringList, droppedFromSolution);
         QVERIFY(makeProject(binaries));
 
-        QVERIFY(CsProj::compileProject(root(), "App"));
+        QVERIFY(CsProj::compileProject(root(), "App", m_list));
 
         pugi::xml_document document;
         QVERIFY(document.load_file(QFile::encodeName(projectFile("App.csproj")).constData()));
@@ -260,7 +263,7 @@ private Q_SLOTS:
     {
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         const QByteArray written = Fakes::readFile(projectFile("App.csproj"));
         QVERIFY2(written.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -288,7 +291,7 @@ private Q_SLOTS:
         content.replace("</Project>", extra + "</Project>");
         QVERIFY(Fakes::writeFile(projectFile("App.csproj"), content));
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         const QByteArray written = Fakes::readFile(projectFile("App.csproj"));
         for (const QByteArray &kept : {QByteArray("<![CDATA[echo 'x' > out]]>"),
@@ -300,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(document.child("Project").attribute("Sdk").value(), "Microsoft.NET.Sdk");
         QCOMPARE(document.child("Project").child("Target").child("Exec").text().get(), "echo 'x' > out");
 
-        CsProj::escapeApostrophes(projectFile("App.csproj"));
+        CsProj::escapeApostrophes(root(), "App.csproj", m_list);
         QCOMPARE(Fakes::readFile(projectFile("App.csproj")), written);
     }
 
@@ -308,7 +311,7 @@ private Q_SLOTS:
     {
         QVERIFY(makeProject({}));
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(Fakes::readFile(projectFile("App.sln")), fixture("App.sln"));
         pugi::xml_document document;
@@ -338,7 +341,7 @@ private Q_SLOTS:
         qputenv("FAKE_DOTNET_VERSION", version);
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(builds(), QVector<QStringList>{buildArguments("Debug", disableBuildServers)});
     }
@@ -349,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
         Fakes::LogCapture log;
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  QStringList(QStringLiteral("The .NET SDK (\"dotnet\") was not found on the search "
@@ -381,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll", "BrakmorSharp_x64.dll"}));
         Fakes::LogCapture log;
 
-        CsProj::compileProject(root(), "App", 200);
+        CsProj::compileProject(root(), "App", m_list, 200);
 
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  QStringList({"The Debug configuration of App.csproj was not built: " + reason,
@@ -398,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(makeProject({"BrakmorSharp_x64d.dll"}));
         Fakes::LogCapture log;
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(log.texts(QtInfoMsg, "default"), QStringList{"Build succeeded."});
         QCOMPARE(log.texts(QtWarningMsg, "default"), QStringList{"warning CS0168: unused"});
@@ -427,7 +430,7 @@ private Q_SLOTS:
             QVERIFY(Fakes::writeFile(projectFile("App.csproj"), content));
         Fakes::LogCapture log;
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  QStringList(QStringLiteral("The C# project %1 could not be read (%2): it was "
@@ -459,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(outside + "/" + file, projectFile(file)));
         const QStringList before = Fakes::snapshotTree(outside);
 
-        CsProj::compileProject(root(), "App");
+        CsProj::compileProject(root(), "App", m_list);
 
         QCOMPARE(Fakes::snapshotTree(outside), before);
         QVERIFY(QFileInfo(projectFile(file)).isSymLink());
@@ -492,16 +495,16 @@ private Q_SLOTS:
         const QString path = m_tmp->filePath("App.csproj");
         QVERIFY(Fakes::writeFile(path, content));
 
-        CsProj::escapeApostrophes(path);
+        CsProj::escapeApostrophes(m_tmp->path(), "App.csproj", m_list);
         QCOMPARE(Fakes::readFile(path), escaped);
-        CsProj::escapeApostrophes(path);
+        CsProj::escapeApostrophes(m_tmp->path(), "App.csproj", m_list);
         QCOMPARE(Fakes::readFile(path), escaped);
     }
 
     void escapingAMissingFileCreatesNothing()
     {
         Fakes::LogCapture log;
-        CsProj::escapeApostrophes(m_tmp->filePath("App.csproj"));
+        CsProj::escapeApostrophes(m_tmp->path(), "App.csproj", m_list);
         QVERIFY(!QFile::exists(m_tmp->filePath("App.csproj")));
         QVERIFY(log.messages().isEmpty());
     }
@@ -523,8 +526,8 @@ private Q_SLOTS:
         const QStringList before = Fakes::snapshotTree(root());
         Fakes::LogCapture log;
 
-        QVERIFY(!CsProj::compileProject(root(), "App"));
-        QVERIFY(!CsProj::escapeApostrophes(projectFile("Quoted.csproj")));
+        QVERIFY(!CsProj::compileProject(root(), "App", m_list));
+        QVERIFY(!CsProj::escapeApostrophes(root(), "Quoted.csproj", m_list));
 
         QCOMPARE(Fakes::snapshotTree(root()), before);
         QVERIFY(log.texts(QtWarningMsg, "Project").contains("File writing error(" + projectFile("App.csproj") + ")"));
@@ -563,7 +566,7 @@ private Q_SLOTS:
                                                          "world_name=\"template\" /></databases></ig_config>"));
         // Built once, the project file is written again as it is: only the solution is left to refuse.
         if (file == QLatin1String("App.sln"))
-            QVERIFY(CsProj::compileProject(root(), "App"));
+            QVERIFY(CsProj::compileProject(root(), "App", m_list));
         const QString path = projectFile(file);
         if (pipe)
             QVERIFY(QFile::remove(path) && Fakes::makeTree(root(), {file + " |"}));

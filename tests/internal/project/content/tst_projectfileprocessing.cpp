@@ -1,8 +1,10 @@
 #include <project/SdkLayout.h>
 #include <project/content/ApplicationSources.h>
+#include <project/content/CSharpProjects.h>
 #include <project/content/ProjectFiles.h>
 #include <project/content/SourceClassifiers.h>
 #include <project/processing/ProjectProcessingTask.h>
+#include <project/processing/private/FileListTasks.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/config/ConfigFile.h>
@@ -700,6 +702,77 @@ private Q_SLOTS:
         QVERIFY(m_projects->isValid());
     }
 
+    // Each writer of the program's files leaves a recorded file that the user changed as they left
+    // it: its version goes beside it, and the run's later steps write there.
+    void writersKeepAFileTheUserChanged_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<AppApi>("api");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("placed");
+
+        QTest::newRow("make file") << "fill" << AppApi::Cpp_GnuMake << "source/Makefile"
+                                   << QByteArray("NAME = $(PROJECT_NAME)\n") << QByteArray("NAME = Door\n");
+        QTest::newRow("CMake list") << "fill" << AppApi::Cpp_CMake << "source/CMakeLists.txt"
+                                    << QByteArray("project($(PROJECT_NAME))\n") << QByteArray("project(Door)\n");
+        QTest::newRow(".NET file beside the project") << "fill" << AppApi::Cs_Dnc << ".vscode/tasks.json"
+                                                      << QByteArray("{\"label\": \"$(PROJECT_NAME)\"}\n")
+                                                      << QByteArray("{\"label\": \"Door\"}\n");
+        QTest::newRow("C# fix-up") << "fix-up" << AppApi::Cs_Dnc << "Door.csproj"
+                                   << QByteArray("<Project><A>it's</A></Project>\n")
+                                   << QByteArray("<A>it&apos;s</A>");
+        QTest::newRow("XML attribute") << "xml" << AppApi::Cpp_CMake << "data/asset.xml"
+                                       << QByteArray("<asset name=\"old\" />\n") << QByteArray("name=\"new\"");
+    }
+
+    void writersKeepAFileTheUserChanged()
+    {
+        QFETCH(QString, writer);
+        QFETCH(AppApi, api);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, placed);
+        Pr::Config config;
+        config.name = "Door";
+        config.appApi = api;
+        config.appTemplates = {Pr::AppTemplate::Empty};
+        config.path = m_projects->filePath("door");
+        const QString path = Fs::join(config.path, file);
+        QVERIFY(Fakes::writeFile(path, content));
+        Pr::Private::ProjectProcessingTask task(config.path, std::make_unique<FileList>(), m_fs,
+                                                Utils::OsType::Linux, false);
+        FileList &list = *task.registry();
+        list.add(file, "project_sources");
+        list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path));
+        const QByteArray edited = content + "<!-- the user's line -->\n";
+        QVERIFY(Fakes::writeFile(path, edited));
+        const QStringList before = Fakes::snapshotTree(config.path);
+
+        if (writer == "fill")
+            Pr::Private::appendProjectFileProcessing(task, Pr::Private::get_proj_rel_filepath(config), config,
+                                                     m_sdk->sdk());
+        else if (writer == "fix-up")
+            Pr::Private::appendFixupCsprojTask(task, config);
+        else
+            task.appendSetXmlAttributeTask(path, "asset/@name", "new");
+        QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+        task.run();
+        QVERIFY(finished.size() == 1 || finished.wait(END_WAIT_MS));
+        QCOMPARE(task.failedSteps(), 0);
+
+        QCOMPARE(Fakes::readFile(path), edited);
+        const QByteArray beside = Fakes::readFile(path + ".new");
+        QVERIFY2(beside.contains(placed) && beside.contains("the user's line"), beside.constData());
+        QCOMPARE(list.writtenPath(file), file + ".new");
+        QVERIFY(QFile::remove(path + ".new"));
+        QStringList after = Fakes::snapshotTree(config.path);
+        after.erase(std::remove_if(after.begin(), after.end(),
+                                   [](const QString &entry) { return entry.contains(".quillory-written"); }),
+                    after.end());
+        QCOMPARE(after, before);
+    }
+
     void filledLikeTheExpectedFiles_data() { rows(); }
 
     // A second filling finds no placeholder left and changes no byte.
@@ -725,7 +798,8 @@ private Q_SLOTS:
                                     .arg(path, expected, QString::fromUtf8(content))));
         }
 
-        QVERIFY(Pr::Private::processProjectFile(config.path, filledFiles(config).first(), config,
+        Pr::Private::FileList list;
+        QVERIFY(Pr::Private::processProjectFile(config.path, filledFiles(config).first(), list, config,
                                                 m_sdk->sdk(), m_fs));
         for (const QString &file : filledFiles(config))
             QCOMPARE(Fakes::readFile(Fs::join(config.path, file)), filled[file]);

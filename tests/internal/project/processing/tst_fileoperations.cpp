@@ -1,4 +1,5 @@
 #include <project/processing/FileOperations.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
@@ -599,21 +600,21 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, expected);
         QVERIFY(Fakes::writeFile(path("f"), content));
-        QVERIFY(Pr::Private::replaceInFile(path("f"), {{QByteArray(), "zzz"}, {"LONGLONG", "L"},
-                                                       {"L", "s"}}));
+        Pr::Private::FileList list;
+        QVERIFY(Pr::Private::replaceInProjectFile(m_tmp->path(), "f", list,
+                                                  {{QByteArray(), "zzz"}, {"LONGLONG", "L"}, {"L", "s"}}));
         QCOMPARE(Fakes::readFile(path("f")), expected);
         QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
     }
 
-    void regExpReplacementWritesEveryUtf8Byte()
+    void regExpReplacementKeepsEveryUtf8Byte()
     {
         // What follows a NUL byte is content too.
-        QVERIFY(Fakes::writeFile(path("f"), QByteArray("name = old;\0tail = more", 23)));
-        QVERIFY(Pr::Private::replaceRegExpInFile(path("f"), R"(=\s*(\w+))", "= «\\1» ü"));
+        const QByteArray replaced = Pr::Private::replacedByRegExp(QByteArray("name = old;\0tail = more", 23),
+                                                                  R"(=\s*(\w+))", "= «\\1» ü");
         const QByteArray expected = QStringLiteral("name = «old» ü;").toUtf8() + '\0'
                                     + QStringLiteral("tail = «more» ü").toUtf8();
-        QCOMPARE(Fakes::readFile(path("f")), expected);
-        QCOMPARE(QFileInfo(path("f")).size(), qint64(expected.size()));
+        QCOMPARE(replaced, expected);
     }
 
     void readExistingFileReadsOnlyRegularFiles()
@@ -628,18 +629,18 @@ private Q_SLOTS:
     void replacingAMissingFileCreatesNothing()
     {
         Fakes::LogCapture log;
-        QVERIFY(Pr::Private::replaceInFile(path("f"), "a", "b"));
-        QVERIFY(Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
+        Pr::Private::FileList list;
+        QVERIFY(Pr::Private::replaceInProjectFile(m_tmp->path(), "f", list, {{"a", "b"}}));
         QVERIFY(!QFile::exists(path("f")));
         const QString line = QStringLiteral("Can't open file (%1)").arg(path("f"));
-        QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line, line}));
+        QCOMPARE(log.texts(QtWarningMsg, "Project"), (QStringList{line}));
     }
 
     void replacingWhatIsNoFileFails()
     {
         QVERIFY(QDir().mkpath(path("f")));
-        QVERIFY(!Pr::Private::replaceInFile(path("f"), "a", "b"));
-        QVERIFY(!Pr::Private::replaceRegExpInFile(path("f"), "a", "b"));
+        Pr::Private::FileList list;
+        QVERIFY(!Pr::Private::replaceInProjectFile(m_tmp->path(), "f", list, {{"a", "b"}}));
         QVERIFY(QFileInfo(path("f")).isDir());
     }
 

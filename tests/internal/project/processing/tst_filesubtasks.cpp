@@ -1,5 +1,6 @@
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileOperations.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/SaveProjectTask.h>
@@ -386,7 +387,8 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         QVERIFY(Fakes::writeFile(path("f.xml"), content));
         Fakes::LogCapture log;
-        Pr::Private::SetXmlAttributeTask(path("f.xml"), query, "new").run();
+        FileList list;
+        Pr::Private::SetXmlAttributeTask(m_tmp->path(), path("f.xml"), list, query, "new").run();
         QCOMPARE(Fakes::readFile(path("f.xml")), expected);
         const QStringList warnings = log.texts(QtWarningMsg, "Project");
         if (warning.isEmpty())
@@ -465,9 +467,9 @@ private Q_SLOTS:
 
         FileList list;
         if (writer == "replace") {
-            QVERIFY(Pr::Private::replaceInFile(path("p/f"), "old", "new"));
+            QVERIFY(Pr::Private::replaceInProjectFile(root(), "f", list, {{"old", "new"}}));
         } else if (writer == "xml") {
-            Pr::Private::SetXmlAttributeTask(path("p/f"), "asset/runtime/@name", "new").run();
+            Pr::Private::SetXmlAttributeTask(root(), path("p/f"), list, "asset/runtime/@name", "new").run();
         } else {
             Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list);
             save.run();
@@ -484,35 +486,52 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
     }
 
-    // Every file the subtasks write into a project goes through placeFile: no other source of the
-    // processing engine calls a primitive that writes a file. The exceptions write elsewhere (the
-    // SDK's archive cache, the backups beside a project, the output log), are the record itself
-    // (the project file, the journal), or are the rewrites of files already in the project that
-    // the content writers call with a path alone.
+    // Every file the program writes into a project goes through placeFile: no source of the
+    // project's write layers (the processing engine, the content builders, the pipelines) calls a
+    // primitive that writes a file, unless it is a writer that placeFile hands its temporary name.
+    // The exceptions write elsewhere (the SDK's archive cache, the backups beside a project, the
+    // output log) or are the record itself: the project file, whose save is the run's last step
+    // and the one after which the journal goes; the journal; the marker of a creation folder,
+    // written before any file of the project.
     void writesGoThroughOneDoor()
     {
         const QRegularExpression writes(
-            R"((\bfs_?\.copyFile(Below)?\(|m_fs\.copyFile(Below)?\(|\bSaveFile\b|::rename\(|QFile::rename\(|WriteOnly|writeFile\(|::open\(|O_CREAT))");
-        const QSet<QString> elsewhere = {"PlacedFiles.cpp",      "private/CompressFileTask.cpp",
-                                         "private/FolderBackup.cpp",     "ProcessOutputReader.cpp",
-                                         "private/SaveProjectTask.cpp", "private/RunJournal.cpp",
-                                         "FileOperations.cpp",           "XmlFile.cpp"};
-        const QDir sources(QStringLiteral(QUILLORY_PROCESSING_SOURCES));
+            R"((\bfs_?\.copyFile\(|m_fs\.copyFile\(|copyFileBelow\(|\bSaveFile\b|::rename\(|QFile::rename\()"
+            R"(|QFile::copy\(|WriteOnly|ReadWrite|writeFile\(|O_CREAT|O_WRONLY|O_RDWR|save_file\(|fopen\()"
+            R"(|\brewriteFile\(|\breplaceInFile\(|saveXmlFile\(|replaceRegExpInFile\())");
+        const QSet<QString> elsewhere = {"processing/PlacedFiles.cpp",
+                                         "processing/private/CompressFileTask.cpp",
+                                         "processing/private/FolderBackup.cpp",
+                                         "processing/ProcessOutputReader.cpp",
+                                         "processing/private/SaveProjectTask.cpp",
+                                         "processing/private/RunJournal.cpp",
+                                         "pipelines/private/CreationFolder.cpp"};
+        const QDir sources(QStringLiteral(QUILLORY_PROJECT_SOURCES));
         QStringList bypassing;
-        QDirIterator it(sources.path(), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = sources.relativeFilePath(it.next());
-            if (writes.match(QString::fromUtf8(Fakes::readFile(it.filePath()))).hasMatch() && !elsewhere.contains(file))
-                bypassing << file;
+        for (const QString &layer : {"processing", "content", "pipelines"}) {
+            QDirIterator it(sources.filePath(layer), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = sources.relativeFilePath(it.next());
+                if (elsewhere.contains(file))
+                    continue;
+                const QString text = QString::fromUtf8(Fakes::readFile(it.filePath()));
+                for (auto matches = writes.globalMatch(text); matches.hasNext();) {
+                    const QRegularExpressionMatch write = matches.next();
+                    // The body of a writer handed to placeFile, a few lines below the call.
+                    const int at = write.capturedStart();
+                    const QString before = text.mid(qMax(0, at - 400), qMin(at, 400));
+                    if (!before.contains("placeFile(") || !before.contains("](const QString &temporary)"))
+                        bypassing << file + ": " + write.captured(0);
+                }
+            }
         }
         QCOMPARE(bypassing, QStringList());
         // The cache and the journal are written outside the project's files: the packer's archive
         // itself goes through the door.
-        QVERIFY(Fakes::readFile(sources.filePath("private/CompressFileTask.cpp")).contains("placeFile("));
+        QVERIFY(Fakes::readFile(sources.filePath("processing/private/CompressFileTask.cpp")).contains("placeFile("));
         // The copies of files and folders write only through it.
-        const QByteArray operations = Fakes::readFile(sources.filePath("FileOperations.cpp"));
+        const QByteArray operations = Fakes::readFile(sources.filePath("processing/FileOperations.cpp"));
         QCOMPARE(operations.count("fs.copyFileBelow("), 1);
-        QVERIFY(operations.contains("placeFile("));
     }
 };
 

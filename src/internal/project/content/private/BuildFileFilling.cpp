@@ -1,6 +1,7 @@
 #include "BuildFileFilling.h"
 
 #include <project/processing/DestinationGuard.h>
+#include <project/processing/PlacedFiles.h>
 
 #include <fs/Utils.h>
 
@@ -11,10 +12,9 @@ tl::optional<QString> placeFileToFill(const QString &root, const QString &relati
     return placeInsideRoot(root, relative, Fs::LastLink::Followed, "Filling a build file");
 }
 
-bool fillFile(const QString &root, const QString &relative, const Replacements &pairs)
+bool fillFile(const QString &root, const QString &relative, FileList &list, const Replacements &pairs)
 {
-    const tl::optional<QString> path = placeFileToFill(root, relative);
-    return path && replaceInFile(*path, pairs);
+    return placeFileToFill(root, relative) && replaceInProjectFile(root, relative, list, pairs);
 }
 
 QString besideFile(const QString &relative, const QString &name)

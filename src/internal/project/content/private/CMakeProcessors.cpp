@@ -70,7 +70,7 @@ QByteArray qtExtraSources(const Config &config, const Sdk &sdk, const QString &l
 }
 
 // Every placeholder, the Qt ones with the others, in one pass over the template's text.
-bool fillCMakeList(const QString &root, const QString &relative, const Config &config,
+bool fillCMakeList(const QString &root, const QString &relative, FileList &list, const Config &config,
                    const Sdk &sdk, const Fs::IFileSystem &fs, bool withQt)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
@@ -96,21 +96,21 @@ bool fillCMakeList(const QString &root, const QString &relative, const Config &c
     } else {
         pairs += Replacements{{EXTRA_SOURCES, {}}, {FIND_QT, {}}, {LINK_QT, {}}};
     }
-    return replaceInFile(*path, pairs);
+    return fillFile(root, relative, list, pairs);
 }
 
 } // namespace
 
-bool processCMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk, const Fs::IFileSystem &fs)
 {
-    return fillCMakeList(root, relative, config, sdk, fs, false);
+    return fillCMakeList(root, relative, list, config, sdk, fs, false);
 }
 
-bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative,
+bool processCMakeQtBasedProjectFile(const QString &root, const QString &relative, FileList &list,
                                     const Config &config, const Sdk &sdk, const Fs::IFileSystem &fs)
 {
-    return fillCMakeList(root, relative, config, sdk, fs, true);
+    return fillCMakeList(root, relative, list, config, sdk, fs, true);
 }
 
 } // namespace Pr::Private

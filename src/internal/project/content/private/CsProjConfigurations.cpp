@@ -1,10 +1,7 @@
 #include "CsProjConfigurations.h"
 
-#include <project/processing/FileOperations.h>
-
 #include <fs/Utils.h>
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <vector>
@@ -121,34 +118,28 @@ void updateAvailableConfigurationsList(pugi::xml_node &project, const QStringLis
     configurations.text().set(kept.join(';').toUtf8().constData());
 }
 
-bool pruneSolutionConfigurations(const QString &path, const QStringList &resolved)
+QByteArray prunedSolution(const QByteArray &content, const QStringList &resolved)
 {
     if (resolved.isEmpty())
-        return true;
-    const tl::optional<QByteArray> content = readExistingFile(path);
-    if (!content)
-        return !QFile::exists(path);
+        return content;
     QByteArray pruned;
     bool inSection = false;
-    bool changed = false;
-    for (int start = 0; start < content->size();) {
-        const int end = content->indexOf('\n', start);
-        const int next = end < 0 ? content->size() : end + 1;
-        const QByteArray line = content->mid(start, next - start);
+    for (int start = 0; start < content.size();) {
+        const int end = content.indexOf('\n', start);
+        const int next = end < 0 ? content.size() : end + 1;
+        const QByteArray line = content.mid(start, next - start);
         start = next;
         const QByteArray trimmed = line.trimmed();
         if (startsSection(trimmed)) {
             inSection = true;
         } else {
             inSection = inSection && !trimmed.startsWith("EndGlobalSection");
-            if (inSection && trimmed.contains('|') && !resolved.contains(configurationOfLine(trimmed))) {
-                changed = true;
+            if (inSection && trimmed.contains('|') && !resolved.contains(configurationOfLine(trimmed)))
                 continue;
-            }
         }
         pruned += line;
     }
-    return !changed || rewriteFile(path, pruned);
+    return pruned;
 }
 
 } // namespace Pr::Private::CsProj

@@ -33,9 +33,9 @@ QStringList findResolvedConfigurations(const QString &root,
 void cleanupUnresolvedConfigurations(pugi::xml_node &project, const QStringList &resolved);
 // Keeps only resolved names in the "Configurations" list of the project's first property group.
 void updateAvailableConfigurationsList(pugi::xml_node &project, const QStringList &resolved);
-// Drops the lines of configurations that are not resolved from the solution's two configuration
-// sections. Nothing resolved leaves the file alone: a solution without configurations would not
-// open at all. False when the solution is there but could not be read or rewritten.
-bool pruneSolutionConfigurations(const QString &path, const QStringList &resolved);
+// The solution's text without the lines of configurations that are not resolved in its two
+// configuration sections. Nothing resolved leaves the text as it is: a solution without
+// configurations would not open at all.
+QByteArray prunedSolution(const QByteArray &content, const QStringList &resolved);
 
 } // namespace Pr::Private::CsProj

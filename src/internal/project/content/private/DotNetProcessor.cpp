@@ -43,24 +43,24 @@ QByteArray jsonName(const Config &config)
 
 } // namespace
 
-bool processCsDncProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCsDncProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk)
 {
-    if (!processCsVsProjectFile(root, relative, config, sdk))
+    if (!processCsVsProjectFile(root, relative, list, config, sdk))
         return false;
     const QByteArray name = QByteArrayLiteral("$(PROJECT_NAME)");
     const QByteArray debugCommand = QByteArrayLiteral("$(DEBUG_COMMAND)");
     const QString command = getDebugCommand(config, sdk, getDebugCommandDefaultPlugins(config));
     // Each file on its own: one refused leaves the others filled.
     const bool filled[] = {
-        fillFile(root, besideFile(relative, QStringLiteral(".vscode/launch.json")),
+        fillFile(root, besideFile(relative, QStringLiteral(".vscode/launch.json")), list,
                  {{name, jsonName(config)},
                   {debugCommand, getLaunchJsonReplacements(config, sdk).toUtf8()}}),
-        fillFile(root, besideFile(relative, QStringLiteral(".vscode/tasks.json")),
+        fillFile(root, besideFile(relative, QStringLiteral(".vscode/tasks.json")), list,
                  {{name, jsonName(config)}}),
-        fillFile(root, besideFile(relative, Fs::appendExtension(config.name, u"sln")),
+        fillFile(root, besideFile(relative, Fs::appendExtension(config.name, u"sln")), list,
                  {{name, config.name.toUtf8()}}),
-        fillFile(root, besideFile(relative, QStringLiteral("Properties/launchSettings.json")),
+        fillFile(root, besideFile(relative, QStringLiteral("Properties/launchSettings.json")), list,
                  {{debugCommand, escapeJsonString(command).toUtf8()}}),
     };
     return std::all_of(std::begin(filled), std::end(filled), [](bool done) { return done; });

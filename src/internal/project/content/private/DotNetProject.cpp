@@ -5,7 +5,7 @@
 
 #include <project/Logging.h>
 #include <project/processing/DestinationGuard.h>
-#include <project/processing/FileOperations.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/XmlFile.h>
 
 #include <fs/Utils.h>
@@ -14,26 +14,24 @@
 
 namespace Pr::Private::CsProj {
 
-bool escapeApostrophes(const QString &path)
+bool escapeApostrophes(const QString &root, const QString &relative, FileList &list)
 {
     // Only the .NET projects have the file, and the user may have removed it.
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(Fs::join(root, list.writtenPath(relative))))
         return true;
-    tl::optional<QByteArray> content = readExistingFile(path);
-    if (!content)
-        return false;
     // A file with nothing to escape, such as one fixed up before, is not written at all.
-    const QByteArray escaped = escapeXmlApostrophes(*content);
-    return escaped == *content || rewriteFile(path, escaped);
+    return rewriteProjectFile(root, relative, list, escapeXmlApostrophes);
 }
 
-bool compileProject(const QString &root, const QString &name, int timeLimitMs)
+bool compileProject(const QString &root, const QString &name, FileList &list, int timeLimitMs)
 {
     const QString csproj = Fs::appendExtension(name, u"csproj");
     const QString csprojPath = Fs::join(root, csproj);
     // The project file and the solution may be links the user made: they are read and rewritten
-    // only while they stay in the project.
-    const tl::optional<QString> placedCsproj = placeInsideRoot(root, csproj, Fs::LastLink::Followed, "C# project build");
+    // only while they stay in the project. Where the run put its version of one the user changed
+    // beside it, that version is the one pruned.
+    const tl::optional<QString> placedCsproj =
+        placeInsideRoot(root, list.writtenPath(csproj), Fs::LastLink::Followed, "C# project build");
     if (!placedCsproj)
         return false;
     pugi::xml_document document;
@@ -49,14 +47,16 @@ bool compileProject(const QString &root, const QString &name, int timeLimitMs)
     const QStringList resolved = findResolvedConfigurations(root, parseConfigurationToDependenciesMap(project));
     cleanupUnresolvedConfigurations(project, resolved);
     updateAvailableConfigurationsList(project, resolved);
-    bool written = saveXmlFile(document, *placedCsproj, escapeXmlApostrophes);
-    if (!written)
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(csprojPath);
+    const QByteArray pruned = xmlBytes(document, escapeXmlApostrophes);
+    bool written = rewriteProjectFile(root, csproj, list, [&pruned](const QByteArray &) { return pruned; });
 
     const QString solution = Fs::appendExtension(name, u"sln");
-    if (QFileInfo::exists(Fs::join(root, solution))) {
-        const tl::optional<QString> placed = placeInsideRoot(root, solution, Fs::LastLink::Followed, "C# solution pruning");
-        written = placed && pruneSolutionConfigurations(*placed, resolved) && written;
+    if (QFileInfo::exists(Fs::join(root, list.writtenPath(solution)))) {
+        written = placeInsideRoot(root, list.writtenPath(solution), Fs::LastLink::Followed, "C# solution pruning")
+                  && rewriteProjectFile(root, solution, list, [&resolved](const QByteArray &content) {
+                         return prunedSolution(content, resolved);
+                     })
+                  && written;
     }
 
     const QString dotnet = findDotNet();

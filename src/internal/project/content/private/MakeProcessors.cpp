@@ -19,7 +19,7 @@ bool isForQMake(QStringView relativePath)
 
 } // namespace
 
-bool processMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                             const Sdk &sdk)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
@@ -39,10 +39,10 @@ bool processMakeProjectFile(const QString &root, const QString &relative, const 
                       {MAKE_NAME_PLACEHOLDER, QByteArrayLiteral("$(WORLD_NAME)")});
     // Its blanks separate the engine's arguments.
     generic = escapedValues(generic, escapeMakeValue, {QByteArrayLiteral("$(DEBUG_COMMAND)")});
-    return replaceInFile(*path, pairs + generic);
+    return fillFile(root, relative, list, pairs + generic);
 }
 
-bool processQMakeProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processQMakeProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                              const Sdk &sdk)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
@@ -77,10 +77,10 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, const
          render(QStringLiteral("FORMS"), escaped(filtered(files, isQtFormFile)))},
     };
     // The values from outside (the world, the debug command's world) may hold "$" or "#".
-    return replaceInFile(*path, pairs + escapedValues(getGenericProjFileReplacements(config, sdk), escapeQMakeValue,
-                                                      {QByteArrayLiteral("$(PROJECT_NAME)"),
-                                                       QByteArrayLiteral("$(WORLD_NAME)"),
-                                                       QByteArrayLiteral("$(DEBUG_COMMAND)")}));
+    return fillFile(root, relative, list,
+                    pairs + escapedValues(getGenericProjFileReplacements(config, sdk), escapeQMakeValue,
+                                          {QByteArrayLiteral("$(PROJECT_NAME)"), QByteArrayLiteral("$(WORLD_NAME)"),
+                                           QByteArrayLiteral("$(DEBUG_COMMAND)")}));
 }
 
 } // namespace Pr::Private

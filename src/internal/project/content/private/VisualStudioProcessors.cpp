@@ -53,7 +53,7 @@ Replacements xmlGenericPairs(const Config &config, const Sdk &sdk)
 
 } // namespace
 
-bool processVcxProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processVcxProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                            const Sdk &sdk)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
@@ -71,10 +71,10 @@ bool processVcxProjectFile(const QString &root, const QString &relative, const C
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("ClCompile"), listableItems(sources, *path))},
     };
-    return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
+    return fillFile(root, relative, list, pairs + xmlGenericPairs(config, sdk));
 }
 
-bool processCsVsProjectFile(const QString &root, const QString &relative, const Config &config,
+bool processCsVsProjectFile(const QString &root, const QString &relative, FileList &list, const Config &config,
                             const Sdk &sdk)
 {
     const tl::optional<QString> path = placeFileToFill(root, relative);
@@ -86,7 +86,7 @@ bool processCsVsProjectFile(const QString &root, const QString &relative, const 
         {QByteArrayLiteral("$(SOURCE_LIST)"),
          toMsProjectIncludeItemGroup(QStringLiteral("Compile"), listableItems(sources, *path, true))},
     };
-    return replaceInFile(*path, pairs + xmlGenericPairs(config, sdk));
+    return fillFile(root, relative, list, pairs + xmlGenericPairs(config, sdk));
 }
 
 } // namespace Pr::Private
