@@ -27,6 +27,10 @@ Item {
     property alias menu: menu
     readonly property string currentId: menu.currentId
     readonly property Item currentPage: pageLoader(currentId) ? pageLoader(currentId).item : null
+    // The samples pack that the current page shows, whichever entry opened it: its entry is the
+    // one highlighted.
+    readonly property string shownPack: currentPage && typeof currentPage.shownPack === "string"
+                                        ? currentPage.shownPack : ""
 
     signal optionsRequested()
     signal aboutRequested()
@@ -275,6 +279,8 @@ Item {
                     width: parent.width
                     rows: view.rows
                     context: view.context
+                    highlightedId: view.shownPack !== "" ? "samplesPacks" : currentId
+                    highlightedKey: view.shownPack !== "" ? view.shownPack : currentKey
                     onActivated: view.onActivated(id, key)
                 }
                 Loader {

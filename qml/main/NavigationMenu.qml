@@ -14,6 +14,10 @@ FocusScope {
     property string currentId
     // The entry of a row's model that is current, "" for the row itself.
     property string currentKey
+    // The entry drawn as current: the current one, unless its page shows another entry's content
+    // (a samples pack opened from the samples overview).
+    property string highlightedId: currentId
+    property string highlightedKey: currentKey
 
     signal activated(string id, string key)
 
@@ -76,7 +80,7 @@ FocusScope {
                     text: menu.shownTitle(rowItem.row,
                                           qsTranslate("Navigation", Rules.titleOf(rowItem.row, menu.context)))
                     iconSource: rowItem.row.icon || ""
-                    current: menu.currentId === rowItem.row.id && menu.currentKey === ""
+                    current: menu.highlightedId === rowItem.row.id && menu.highlightedKey === ""
                     subEntry: !!rowItem.row.parentId
                     onActivated: menu.activate(rowItem.row.id)
                 }
@@ -91,7 +95,7 @@ FocusScope {
                                                         : true
                         text: model[rowItem.row.entryTitleRole]
                         iconSource: rowItem.row.icon || ""
-                        current: menu.currentId === rowItem.row.id && menu.currentKey === key
+                        current: menu.highlightedId === rowItem.row.id && menu.highlightedKey === key
                         subEntry: !!rowItem.row.parentId
                         onActivated: menu.activate(rowItem.row.id, key)
                     }

@@ -90,7 +90,6 @@ Ui.Popup {
     objectName: "importProjectPopup"
     title: qsTr("Import Project")
     implicitWidth: 568
-    implicitHeight: 632
 
     Column {
         width: parent.width
@@ -101,20 +100,25 @@ Ui.Popup {
             width: parent.width
             level: 3
         }
+        // As tall as the fields, so that the buttons follow them; in a low window the fields
+        // scroll.
         Flickable {
+            id: fieldsFlick
+            objectName: "importFieldsFlick"
             width: parent.width
-            height: 632 - 220 - (alert.visible ? alert.height : 0)
-            contentHeight: fields.implicitHeight + 48
+            height: Math.min(contentHeight,
+                             dialog.bodyRoom - (alert.visible ? alert.height + parent.spacing : 0))
+            contentHeight: fields.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            T.ScrollBar.vertical: T.ScrollBar { policy: T.ScrollBar.AsNeeded }
+            T.ScrollBar.vertical: T.ScrollBar { id: fieldsScrollBar; policy: T.ScrollBar.AsNeeded }
             Column {
                 id: fields
-                anchors.left: parent.left
-                anchors.leftMargin: 64 - dialog.leftPadding
-                y: 24
-                // Clear of the scroll bar, which shows once an alert takes room.
-                width: parent.width - anchors.leftMargin - Theme.Metrics.scrollBarWidth - Theme.Metrics.grid
+                objectName: "importFields"
+                // Against the title's side, in either direction of writing.
+                x: LayoutMirroring.enabled ? fieldsFlick.width - width : 0
+                // Clear of the scroll bar when the fields scroll.
+                width: parent.width - (fieldsScrollBar.visible ? Theme.Metrics.scrollBarWidth + Theme.Metrics.grid : 0)
                 spacing: 24
                 Ui.PathSelector {
                     id: pathSelector

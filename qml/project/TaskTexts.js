@@ -18,12 +18,15 @@ function title(row, rightToLeft) {
 }
 
 // What the request waits for, in the queue's words: "Downloading template 21%", led by
-// "Waiting for connection" or "Paused" while that task stands still; empty while none runs.
+// "Waiting for connection" or "Paused" while that task stands still; empty while none runs. The
+// figure keeps to the word before it (a no-break space), so that a narrow card never shows it
+// alone on a line.
 function step(row, rightToLeft) {
     if (!row || !row.taskStep)
         return ""
-    var task = row.taskStepPercent >= 0 ? row.taskStep + " " + Js.Str.formatPercent(row.taskStepPercent, rightToLeft)
-                                        : row.taskStep
+    var task = row.taskStepPercent >= 0
+            ? row.taskStep + "\u00a0" + Js.Str.formatPercent(row.taskStepPercent, rightToLeft)
+            : row.taskStep
     return row.taskHold ? row.taskHold + " · " + task : task
 }
 

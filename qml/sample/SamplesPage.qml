@@ -17,6 +17,9 @@ T.StackView {
     // The samples packs of the default SDK follow the cards; a chosen pack opens on this page.
     readonly property QtObject packs: Bro.SamplesPack || null
     readonly property var defaultSdk: Bro.Sdk ? Bro.Sdk.defaultSdk : null
+    // The key of the samples pack open on this page, "" while none is.
+    readonly property string shownPack: currentItem && typeof currentItem.internalId === "string"
+                                        ? currentItem.internalId : ""
 
     // The demos are a page of their own, in the navigation in every case.
     signal showDemos()

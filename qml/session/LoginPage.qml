@@ -85,6 +85,7 @@ FocusScope {
             id: loginField
             objectName: "loginField"
             Layout.fillWidth: true
+            Layout.bottomMargin: errorTextRoom
             placeholderText: qsTr("Login or email")
             errorText: error ? qsTr("Required field") : ""
             onTextChanged: error = false
@@ -94,6 +95,7 @@ FocusScope {
             id: passwordField
             objectName: "passwordField"
             Layout.fillWidth: true
+            Layout.bottomMargin: errorTextRoom
             placeholderText: qsTr("Password")
             echoMode: TextInput.Password
             errorText: error ? qsTr("Required field") : ""
@@ -101,6 +103,7 @@ FocusScope {
             onAccepted: page.submit()
         }
         Ui.CaptionText {
+            objectName: "mirrorLabel"
             text: qsTr("Download Server")
             visible: mirrorBox.visible
         }

@@ -103,6 +103,8 @@ FocusScope {
         }
         function onVerificationCodeConfirmed() {
             spinner.running = false
+            // This step welcomes the new user; the window's welcome would say it a second time.
+            Bro.Settings.showWelcomeScreen = false
             page.step = 2
         }
         function onErrorOccured(error) {

@@ -390,17 +390,24 @@ Ui.Popup {
                 Row {
                     visible: dialog.featureShown(Pr.Enum.Feature.AiDocs)
                     anchors.left: parent.left
+                    spacing: 0
+                    // Labelled as the other features are; the documentation is one click away beside it.
                     Ui.UCheckBox {
                         id: aiDocsBox
                         objectName: "aiDocsBox"
                         anchors.verticalCenter: parent.verticalCenter
                         checked: true
-                        Accessible.name: qsTr("AI Toolkit")
+                        text: qsTr("AI Toolkit")
                     }
-                    Ui.TextWordWrap {
+                    Ui.IconButton {
                         objectName: "aiDocsLink"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "<a href=\"%1\">%2</a>".arg(Bro.Links.aiToolkit).arg(qsTr("AI Toolkit"))
+                        text: qsTr("AI Toolkit")
+                        icon.source: "qrc:/icons/info-icon.svg"
+                        onClicked: {
+                            if (Js.Str.isWebLink(Bro.Links.aiToolkit))
+                                Qt.openUrlExternally(Bro.Links.aiToolkit)
+                        }
                     }
                 }
                 TemplatePlugin {

@@ -5,6 +5,7 @@
 #include "ImportInfo.h"
 #include "LaunchSettings.h"
 #include "PackageRef.h"
+#include "PluginRules.h"
 #include "Project.h"
 #include "Rules.h"
 #include "Sdk.h"
@@ -435,7 +436,11 @@ tl::expected<Settings, Error> Settings::fromJson(const QJsonObject &object,
 QJsonObject Project::toJson(const Project &project, const Private::FileList &files)
 {
     const bool crossOs = project.isCrossOs() || !fitsSingleOsForm(project);
-    QJsonObject settings = Settings::toJson(project.settings, crossOs);
+    // Names read back lose the maker's prefix; written, each takes the form of the SDK's
+    // generation, as a new project's names do, so that rewriting a project changes none of them.
+    Settings written = project.settings;
+    toBrakmorPluginNames(project.getSdk().internalVersion, written.plugins);
+    QJsonObject settings = Settings::toJson(written, crossOs);
     settings.insert(QLatin1String("files"), Private::FileList::toJson(files));
 
     QJsonObject object{

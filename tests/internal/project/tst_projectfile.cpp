@@ -150,6 +150,38 @@ private Q_SLOTS:
         QCOMPARE(FileList::toJson(*files), FileList::toJson(someFiles()));
     }
 
+    void pluginNamesTakeTheFormOfTheSdksGeneration_data()
+    {
+        QTest::addColumn<int>("internalVersion");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("written");
+
+        QTest::newRow("plugin folders: the maker's prefix")
+            << 57 << QStringList{"Geodetics", "BrakmorOcean"} << QStringList{"BrakmorGeodetics", "BrakmorOcean"};
+        QTest::newRow("shared bin folder: as held") << 53 << QStringList{"Geodetics"} << QStringList{"Geodetics"};
+    }
+
+    // A project read back and written again, as an import or a configure does, keeps the names
+    // that its creation wrote.
+    void pluginNamesTakeTheFormOfTheSdksGeneration()
+    {
+        QFETCH(int, internalVersion);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, written);
+
+        Pr::Project project = linuxProject();
+        project.osConfig(OsType::Linux).sdk.internalVersion = quint16(internalVersion);
+        project.settings.plugins = held;
+        const QJsonObject object = Pr::Project::toJson(project, someFiles());
+        const auto plugins = [](const QJsonObject &file) {
+            return file.value("project_settings").toObject().value("plugins").toVariant().toStringList();
+        };
+        QCOMPARE(plugins(object), written);
+        const auto back = Pr::Project::fromJson(parse(QJsonDocument(object).toJson()));
+        QVERIFY(back);
+        QCOMPARE(plugins(Pr::Project::toJson(*back, someFiles())), written);
+    }
+
     void goldenText()
     {
         // Written from the description of the file, not captured from the writer.

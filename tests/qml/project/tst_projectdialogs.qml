@@ -97,6 +97,42 @@ Item {
         }
 
         // A typed folder stands for the one project file in it; otherwise the popup says what it needs.
+        function test_importFieldsLineUpAndTheButtonsFollowThem_data() {
+            return test_removeDialogsPathsReadInOrder_data()
+        }
+        // The fields start where the title does, and the buttons come right after the last field:
+        // no band is left empty between them. A low window scrolls the fields.
+        function test_importFieldsLineUpAndTheButtonsFollowThem(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.width = data.width
+            stage.height = data.height
+            var file = Bro.Driver.writeProject(Bro.Driver.path("import/Game"), "Game", "gantry-linux", "2.19.0")
+            var dialog = openImport()
+            findChild(dialog.contentItem, "projectPathSelector").text = file
+            waitForRendering(dialog.contentItem)
+            var title = findChild(dialog, "popupTitle")
+            var titleRect = title.mapToItem(null, 0, 0, title.width, title.height)
+            ;["projectPathSelector", "projectNameField"].forEach(function (name) {
+                var field = findChild(dialog.contentItem, name)
+                var rect = field.mapToItem(null, 0, 0, field.width, field.height)
+                if (stage.LayoutMirroring.enabled)
+                    compare(rect.x + rect.width, titleRect.x + titleRect.width, name)
+                else
+                    compare(rect.x, titleRect.x, name)
+            })
+            var flick = findChild(dialog.contentItem, "importFieldsFlick")
+            var fields = findChild(dialog.contentItem, "importFields")
+            verify(flick.height <= fields.height, "an empty band of " + (flick.height - fields.height) + " px")
+            var button = findChild(dialog, "importButton")
+            var buttonRect = button.mapToItem(null, 0, 0, button.width, button.height)
+            var flickBottom = flick.mapToItem(null, 0, flick.height).y
+            verify(buttonRect.y - flickBottom <= 16, (buttonRect.y - flickBottom) + " px between the fields and the buttons")
+            var dialogRect = dialog.contentItem.mapToItem(null, 0, 0, dialog.contentItem.width, dialog.contentItem.height)
+            verify(buttonRect.y + buttonRect.height <= dialogRect.y + dialogRect.height + 1, "the buttons inside the dialog")
+            compare(TextFit.problems(dialog.contentItem), [])
+        }
+
         function test_importTakesAFolderWithOneProjectFile_data() {
             return [
                 { tag: "one project file", files: ["Game"], name: "Game", text: "" },

@@ -183,11 +183,12 @@ Item {
                 Bro.Driver.creationStep("new-1", 2, 0, 21, 0)
                 var percent = data.mirrored ? "%21" : "21%"
                 var downloading = qsTranslate("TaskCardTitle", "Downloading template")
-                compare(step.text, downloading + " " + percent)
+                // The figure keeps to its word: it never stands alone on a line of the card.
+                compare(step.text, downloading + "\u00a0" + percent)
                 verify(findChild(task, "taskTitle").text.endsWith(data.mirrored ? "... %7" : "... 7%"))
                 Bro.Driver.creationStep("new-1", 2, 0, 21, 2)
                 compare(step.text, qsTranslate("TaskCardTitle", "Waiting for connection") + " · " + downloading
-                        + " " + percent)
+                        + "\u00a0" + percent)
                 Bro.Driver.creationStep("new-1", 1, 1, -1, 1)
                 compare(step.text, qsTranslate("TaskCardTitle", "Paused") + " · "
                         + qsTranslate("TaskCardTitle", "Installing SDK"))
@@ -225,7 +226,7 @@ Item {
                 Bro.Driver.creationStep("pack-1", 3, 0, 40, 0)
                 Bro.Driver.creationProgress("pack-1", 13, 100)
                 compare(findChild(task, "taskStep").text, qsTranslate("TaskCardTitle", "Downloading samples pack")
-                        + " " + (data.mirrored ? "%40" : "40%"))
+                        + "\u00a0" + (data.mirrored ? "%40" : "40%"))
                 tryVerify(function () { return !bar.indeterminate })
                 var fill = findChild(bar, "valueBar")
                 tryVerify(function () { return Math.abs(fill.width / bar.width - 0.13) < 0.01 }, 5000,

@@ -77,6 +77,32 @@ Item {
             compare(Bro.Session.calls.length, 0)
         }
 
+        function test_requiredFieldKeepsClearOfWhatFollows_data() {
+            return ["en", "de", "ar"].map(function (code) { return { tag: code, code: code } })
+        }
+        // The reason under an empty field has the room of a line to itself: it touches neither
+        // the next field nor the download server's label.
+        function test_requiredFieldKeepsClearOfWhatFollows(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            stage.LayoutMirroring.childrenInherit = true
+            createPage()
+            click("signInButton")
+            waitForRendering(page)
+            var gaps = [["loginField", "passwordField"], ["passwordField", "mirrorLabel"]].map(function (pair) {
+                var mark = findChild(child(pair[0]), "errorMark")
+                var next = child(pair[1])
+                return { name: pair[0], shown: mark.visible && next.visible,
+                         gap: next.mapToItem(null, 0, 0).y - mark.mapToItem(null, 0, mark.height).y }
+            })
+            stage.LayoutMirroring.enabled = false
+            verify(Translations.use("en"))
+            gaps.forEach(function (each) {
+                verify(each.shown, each.name)
+                verify(each.gap >= 8, each.name + ": " + each.gap + " px to what follows")
+            })
+        }
+
         function test_signInSendsTheFieldsAndClearsTheError() {
             createPage()
             Bro.Session.errorOccured("Login could not be found.")

@@ -231,8 +231,11 @@ Item {
             compare(child("codeAlert").text, "<b>CODE IS INCORRECT</b>")
 
             child("submitCodeButton").clicked()
+            Bro.Settings.showWelcomeScreen = true
             Bro.Session.verificationCodeConfirmed()
             compare(page.step, 2)
+            // The account's welcome is the one welcome: the window's greeting does not follow it.
+            verify(!Bro.Settings.showWelcomeScreen)
             child("getStartedButton").clicked()
             compare(Bro.Session.state, Bro.SessionPresenter.AuthorizedOnline)
         }

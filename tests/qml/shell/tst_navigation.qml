@@ -270,6 +270,23 @@ Item {
             verify(!basics.current)
         }
 
+        // A pack opened from a card of the samples overview is highlighted as if its entry had
+        // been chosen, and going back to the overview gives the highlight back to Samples.
+        function test_packOpenedOnTheSamplesPageHasItsEntryHighlighted() {
+            var view = createTemporaryObject(viewComponent, stage)
+            verify(view.activate("samples"))
+            var samples = entry(view, "samples")
+            var basics = entry(view, "samplesPacks_sdk-1/basics")
+            verify(samples.current)
+            view.currentPage.shownPack = "sdk-1/basics"
+            verify(basics.current)
+            verify(!samples.current)
+            compare(view.currentId, "samples")
+            view.currentPage.shownPack = ""
+            verify(samples.current)
+            verify(!basics.current)
+        }
+
         // Demos moving under Samples or back take the highlight along.
         function test_currentEntryFollowsItsPageAcrossViews_data() {
             return [

@@ -3,6 +3,7 @@ import QtQuick 2.15
 
 QtObject {
     property string language: "en"
+    property bool showWelcomeScreen: true
 
     property Component languages: ListModel {
         ListElement { key: "en"; value: "EN - English" }

@@ -7,6 +7,7 @@ Rectangle {
     property var shownAssets: []
     property var shownProjects: []
     property var openedPacks: []
+    property string shownPack
 
     signal manageInstalledAddons()
     signal manageInstalledAssets()

@@ -9,6 +9,8 @@ T.TextField {
     property bool error: false
     property string errorText
     property string accessibleName: placeholderText
+    // The height that the reason takes below the field while it shows, for a layout to keep free.
+    readonly property real errorTextRoom: errorMark.visible ? errorMark.anchors.topMargin + errorMark.height : 0
 
     implicitHeight: Theme.Metrics.controlHeight
     implicitWidth: 240
@@ -33,6 +35,7 @@ T.TextField {
                                     : control.activeFocus ? Theme.Palette.focus
                                                           : Theme.Palette.silverMetallic
         CaptionText {
+            id: errorMark
             objectName: "errorMark"
             anchors.top: parent.bottom
             anchors.topMargin: 2

@@ -188,6 +188,8 @@ private:
     QString failure_reason(const Pk::TemplateVersion &version, const tl::optional<CreationFailure> &failure) const;
 
     tl::optional<Pk::Sdk> get_sdk(const QByteArray &sdk_id) const;
+    // The SDK only when it is installed, as the project rules read it.
+    tl::optional<Pr::Sdk> get_installed_sdk(const QByteArray &sdk_id) const;
     tl::optional<QByteArray> find_newest_installed_template_id(const QString &name,
                                                                const QString &sdk_version) const;
     tl::optional<QByteArray> find_newest_available_template_id(const QString &name,

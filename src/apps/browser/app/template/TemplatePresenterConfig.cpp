@@ -11,7 +11,9 @@
 #include <package/SdkProvider.h>
 #include <project/AppApiKeys.h>
 #include <project/BuildKeys.h>
+#include <project/PluginRules.h>
 #include <project/models/PluginModel.h>
+#include <project/provider/PackageProvider.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <qtextras/modelview/KeyValueModel.h>
 
@@ -145,14 +147,19 @@ QStringList TemplatePresenter::getTemplatePlugins(const QByteArray &template_id,
         return {};
     const tl::optional<Pk::Sdk> sdk = get_sdk(sdk_ids);
     BASE_ASSERT(sdk, return {});
+    const tl::optional<Pr::Sdk> installed = get_installed_sdk(sdk_ids);
     const QVector<Pr::PluginInfo> offered = Pr::SdkMetaProvider::getPlugins(sdk->internalVersion, sdk->edition);
     QStringList plugins;
     for (const QString &name : find_version(template_id).plugins) {
         const bool known = std::any_of(offered.cbegin(), offered.cend(),
                                        [&name](const Pr::PluginInfo &plugin) { return plugin.name == name; });
-        if (known)
+        // The project dialogs offer what the installed SDK has; an SDK still to be downloaded
+        // is known by its metadata alone.
+        const bool shipped = !installed || Pr::hasBrakmorPlugin(name, *installed, Pr::Precision::Float);
+        if (known && shipped)
             plugins << name;
     }
+    Pr::toBrakmorPluginNames(sdk->internalVersion, plugins);
     return plugins;
 }
 
@@ -164,11 +171,21 @@ QAbstractItemModel *TemplatePresenter::getPluginModel(const QByteArray &template
         return nullptr;
     const tl::optional<Pk::Sdk> sdk = get_sdk(sdk_id);
     BASE_ASSERT(sdk, return nullptr);
-    QStringList checked = find_version(template_id).plugins + selected;
-    checked.removeDuplicates();
+    const tl::optional<Pr::Sdk> installed = get_installed_sdk(sdk_id);
     auto *sorted = new Pr::Models::PluginSortProxyModel;
     // The proxy owns its source: QML, which owns the proxy, never sees the plugin model alone.
-    auto *plugins = new Pr::Models::PluginModel(sdk->internalVersion, sdk->edition, checked, sorted);
+    QtExtras::TreeModel *plugins = nullptr;
+    if (installed) {
+        // The same list as the configure dialog's for this SDK.
+        plugins = Pr::Models::PluginModel::create(*installed, Pr::AppTemplate::Empty,
+                                                  getTemplatePlugins(template_id, sdk_id) + selected)
+                      .release();
+        plugins->setParent(sorted);
+    } else {
+        QStringList checked = find_version(template_id).plugins + selected;
+        checked.removeDuplicates();
+        plugins = new Pr::Models::PluginModel(sdk->internalVersion, sdk->edition, checked, sorted);
+    }
     sorted->setSourceModel(plugins);
     sorted->sort(0, Qt::AscendingOrder);
     return sorted;
@@ -341,6 +358,14 @@ qulonglong TemplatePresenter::getTemplateSize(const QByteArray &id) const
 QString TemplatePresenter::getTemplateVersion(const QByteArray &template_id) const
 {
     return find_version(template_id).version;
+}
+
+tl::optional<Pr::Sdk> TemplatePresenter::get_installed_sdk(const QByteArray &sdk_id) const
+{
+    const auto installed = m_sdkRegistry.find(sdk_id);
+    if (installed == m_sdkRegistry.end())
+        return tl::nullopt;
+    return Pr::PackageProvider::toSdk(*installed);
 }
 
 tl::optional<Pk::Sdk> TemplatePresenter::get_sdk(const QByteArray &sdk_id) const

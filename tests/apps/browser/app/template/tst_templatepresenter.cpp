@@ -17,7 +17,9 @@
 #include <package/TemplateProvider.h>
 #include <project/AppApiKeys.h>
 #include <project/BuildKeys.h>
+#include <project/PluginRules.h>
 #include <project/models/PluginModel.h>
+#include <project/provider/PackageProvider.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <rest/records/CatalogueRecords.h>
@@ -1064,11 +1066,28 @@ private Q_SLOTS:
         QCOMPARE(page.presenter.getFeatures(sdk, Pr::AppApi::Cs_Dnc), expected);
         QCOMPARE(page.presenter.getFeatures({}, Pr::AppApi::Cs_Dnc), 0);
 
-        QCOMPARE(page.presenter.getTemplatePlugins(version.id, sdk), (QStringList{offered.at(1).name, offered.at(0).name}));
+        // The SDK ships one of the two plugins that the template and the metadata name.
+        const QString shipped = offered.at(1).name;
+        const Pr::Sdk installed = Pr::PackageProvider::toSdk(page.sdks.element(sdk));
+        QVERIFY(Fakes::writeFile(
+            page.f.path(QStringLiteral("sdks/a/bin/plugins/Brakmor/%1/libBrakmor%1_plugin_x64.so").arg(shipped)), "so"));
+        QVERIFY(Pr::hasBrakmorPlugin(shipped, installed, Pr::Precision::Float));
+        QVERIFY(!Pr::hasBrakmorPlugin(offered.at(0).name, installed, Pr::Precision::Float));
+        QCOMPARE(page.presenter.getTemplatePlugins(version.id, sdk), QStringList{"Brakmor" + shipped});
         QCOMPARE(page.presenter.getTemplatePlugins(version.id, {}), QStringList{});
 
         std::unique_ptr<QAbstractItemModel> plugins(page.presenter.getPluginModel(version.id, sdk, {"Extra"}));
         QVERIFY(plugins);
+        // The configure dialog's list for the same SDK.
+        Pr::Models::PluginSortProxyModel configure;
+        const std::unique_ptr<Pr::Models::PluginModel> configureSource =
+            Pr::Models::PluginModel::create(installed, Pr::AppTemplate::Empty, {});
+        configure.setSourceModel(configureSource.get());
+        configure.sort(0, Qt::AscendingOrder);
+        QCOMPARE(Page::column(*plugins, Pr::Models::PluginModel::IdRole),
+                 Page::column(configure, Pr::Models::PluginModel::IdRole));
+        QVERIFY(!Page::column(*plugins, Pr::Models::PluginModel::IdRole).contains(offered.at(0).name));
+        QCOMPARE(Page::column(*plugins, Pr::Models::PluginModel::CheckedRole).count("true"), 1);
         QPointer<QAbstractItemModel> source = static_cast<QSortFilterProxyModel *>(plugins.get())->sourceModel();
         QCOMPARE(source->parent(), plugins.get());
         plugins.reset();
