@@ -216,7 +216,8 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
 
 Error sourceOpeningError(int error)
 {
-    return error == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound;
+    // A source that is there but cannot be read (its rights, a link in its place) is no missing one.
+    return error == ENOENT || error == ENOTDIR ? Error::SourceNotFound : Error::SourceOpenFailed;
 }
 
 tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
