@@ -158,6 +158,7 @@ private Q_SLOTS:
 
     void copyFileFailureRecordsNothing()
     {
+        QVERIFY(QDir().mkpath(root()));
         Fakes::LogCapture log;
         FileList list;
         QVERIFY(!copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("missing")), root(), "f", list, m_fs, OsType::Linux));
@@ -514,6 +515,46 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtWarningMsg, "Project"),
                  QStringList{QStringLiteral("Entry of the copied folder can't be read or named (%1)")
                                  .arg(QFile::decodeName(entry))});
+    }
+
+    // The copy writes into the folder of the project that the door found, whatever its path leads
+    // to by then, and never through a link put at its temporary name: nothing outside changes.
+    void aCopyWritesOnlyWhereItsDestinationWasFound_data()
+    {
+        QTest::addColumn<bool>("folderSwapped");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("destination folder swapped for a link leading out")
+            << true << QStringList{"sub.old/t=source/f"};
+        QTest::newRow("link put at the temporary name") << false << QStringList{};
+    }
+
+    void aCopyWritesOnlyWhereItsDestinationWasFound()
+    {
+        QFETCH(bool, folderSwapped);
+        QFETCH(QStringList, expected);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/sub/", "outside/victim"}));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+        FileList list;
+        QString temporary;
+        list.setPlacementJournal([&temporary](const QString &, const QString &written) { temporary = written; });
+        Pr::Private::setAfterDestinationCheck([&] {
+            if (folderSwapped) {
+                QVERIFY(QDir().rename(path("project/sub"), path("project/sub.old")));
+                QVERIFY(QFile::link(path("outside"), path("project/sub")));
+            } else {
+                QVERIFY(QFile::link(path("outside/victim"), temporary));
+            }
+        });
+
+        const bool copied =
+            bool(Pr::Private::copyFile(Pr::Private::CopySource(source(), "f"), root(), "sub/t", list, m_fs));
+        Pr::Private::setAfterDestinationCheck({});
+        if (folderSwapped)
+            QVERIFY(QFile::remove(path("project/sub")));
+
+        QCOMPARE(copied, !expected.isEmpty());
+        QCOMPARE(contentsOf(root()), expected);
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
     }
 
     // A recorded file the user changed stays theirs and its copy goes beside it: to "<file>.new",
