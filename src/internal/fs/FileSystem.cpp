@@ -319,7 +319,8 @@ tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &r
     const Descriptor in = openBelow(folder, relative, Private::SOURCE_OPENING);
     if (in.get() < 0)
         return tl::make_unexpected(Private::sourceOpeningError(errno));
-    return Private::copyOpenedFile(in.get(), destination);
+    return Private::copyOpenedFile(in.get(), destination, Private::copyRange, Private::cloneContent,
+                                   Private::Destination::Created);
 }
 
 QDateTime FileSystem::getFileModificationTime(const QString &path) const

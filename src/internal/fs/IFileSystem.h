@@ -95,7 +95,8 @@ public:
     virtual tl::expected<void, Error> copyFile(const QString &source,
                                                const QString &destination) const = 0;
     // copyFile from `relative` below the open folder, no link followed on the way nor at its end
-    // (see Fs::openBelow): what is copied lies in the folder that was opened.
+    // (see Fs::openBelow): what is copied lies in the folder that was opened. The destination is
+    // created: anything already there, a link too, fails the copy.
     virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative,
                                                     const QString &destination) const = 0;
     // Invalid when nothing exists at the path.

@@ -73,15 +73,16 @@ struct Listed
 };
 
 // The folder's entries that are listed, read through a descriptor of its own: one shared with
-// the caller would share its reading offset too.
-QVector<Listed> entriesOf(int folder)
+// the caller would share its reading offset too. No value when the folder cannot be read whole.
+tl::optional<QVector<Listed>> entriesOf(int folder)
 {
     QVector<Listed> entries;
     Descriptor opened(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     DIR *dir = opened.get() < 0 ? nullptr : ::fdopendir(opened.get());
     if (!dir)
-        return entries;
+        return tl::nullopt;
     opened.release();
+    errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
@@ -100,9 +101,11 @@ QVector<Listed> entriesOf(int folder)
         } else if (S_ISREG(status.st_mode)) {
             entries.append({name, TreeEntry::Kind::File, false});
         }
+        errno = 0;
     }
+    const bool whole = errno == 0;
     ::closedir(dir);
-    return entries;
+    return whole ? tl::make_optional(entries) : tl::nullopt;
 }
 
 QString joined(const QString &folder, const QString &name)
@@ -158,27 +161,37 @@ tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative)
     return target;
 }
 
-QVector<TreeEntry> listTreeBelow(int folder, const QString &shownPath,
-                                 const std::function<bool(QStringView)> &filter)
+TreeListing listTreeBelow(int folder, const QString &shownPath,
+                          const std::function<bool(QStringView)> &filter)
 {
-    QVector<TreeEntry> result;
+    TreeListing result;
     QStringList queue{QString()};
     for (int i = 0; i < queue.size(); ++i) {
         const Descriptor opened = openBelow(folder, queue.at(i), O_PATH | O_DIRECTORY);
-        if (opened.get() < 0)
+        const tl::optional<QVector<Listed>> listed =
+            opened.get() < 0 ? tl::nullopt : entriesOf(opened.get());
+        if (!listed) {
+            result.unread << queue.at(i);
             continue;
+        }
         QVector<TreeEntry> folders;
         QVector<TreeEntry> files;
-        for (const Listed &entry : entriesOf(opened.get())) {
-            const QString relative = joined(queue.at(i), QFile::decodeName(entry.name));
+        for (const Listed &entry : *listed) {
+            const QString name = QFile::decodeName(entry.name);
+            const QString relative = joined(queue.at(i), name);
             if (filter && !filter(joined(shownPath, relative)))
                 continue;
+            // Taken under another name it could be neither opened again nor copied as it is.
+            if (QFile::encodeName(name) != entry.name) {
+                result.unread << relative;
+                continue;
+            }
             (entry.folder ? folders : files).append({relative, entry.kind});
             if (entry.kind == TreeEntry::Kind::Folder)
                 queue.append(relative);
         }
-        result += folders;
-        result += files;
+        result.entries += folders;
+        result.entries += files;
     }
     return result;
 }

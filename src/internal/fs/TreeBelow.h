@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVector>
 
@@ -35,12 +36,21 @@ struct TreeEntry
     Kind kind;
 };
 
+struct TreeListing
+{
+    QVector<TreeEntry> entries;
+    // Below the listed folder: the folders listed that could not be opened or read (unreadable,
+    // swapped meanwhile), whose entries are then missing, and the entries whose names are not
+    // text this system writes back as they are, which are not listed.
+    QStringList unread;
+};
+
 // Breadth first, as IFileSystem::getDirsAndFilesRecursive lists: per folder its subfolders and
 // links to folders, then its files and links to files, hidden ones included, each folder listed
 // through a descriptor opened from the one above. Pipes, devices and links that lead nowhere are
 // left out; links are never entered. The filter gets `shownPath` joined with the entry's path;
 // what it refuses is left out and, if a folder, not entered.
-QVector<TreeEntry> listTreeBelow(int folder, const QString &shownPath,
+TreeListing listTreeBelow(int folder, const QString &shownPath,
                                  const std::function<bool(QStringView)> &filter);
 
 } // namespace Fs

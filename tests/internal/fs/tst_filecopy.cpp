@@ -1,6 +1,8 @@
 #include <fs/FileSystem.h>
+#include <fs/Utils.h>
 #include <fs/platform/FileSystem_nix.h>
 
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileTree.h>
 
@@ -65,6 +67,13 @@ bool sharingClone(int in, int out, dev_t, dev_t)
             return false;
     }
     return true;
+}
+
+// A system copy that reports more than it was asked for, as none should.
+ssize_t overReportingRangeCopy(int in, int out, size_t length)
+{
+    const ssize_t copied = Fs::Private::copyRange(in, out, length);
+    return copied > 0 ? copied + 1 : copied;
 }
 
 bool refusedClone(int, int, dev_t, dev_t)
@@ -303,6 +312,28 @@ private Q_SLOTS:
         QCOMPARE(errorOf(Fs::Private::copyFile(path("src"), path("dst"), rangeCopyThenChange, refusedClone)), -1);
         QCOMPARE(Fakes::readFile(path("dst")), Fakes::readFile(path("src")));
         QCOMPARE(Fakes::snapshotTree(m_tmp->path()).filter(QRegularExpression("^(?!dst )")), before);
+    }
+
+    // A length gone below zero leaves nothing to copy, never a buffer of its size.
+    void aSystemCopyReportingTooMuchEndsTheSpan()
+    {
+        QVERIFY(writeSparse(path("src"), "dd"));
+        QCOMPARE(errorOf(Fs::Private::copyFile(path("src"), path("dst"), overReportingRangeCopy, refusedClone)), -1);
+        QCOMPARE(Fakes::readFile(path("dst")), Fakes::readFile(path("src")));
+    }
+
+    // A file that is there but that this user may not read is no missing one.
+    void anUnreadableSourceIsNoMissingOne()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"src"}));
+        QVERIFY(QFile::setPermissions(path("src"), {}));
+        QCOMPARE(copy("src", "dst"), int(Fs::Error::SourceOpenFailed));
+        QCOMPARE(Fs::mapCopyError(Fs::Error::SourceOpenFailed), QStringLiteral("The source file could not be opened."));
+        QVERIFY(!QFile::exists(path("dst")));
     }
 
     void emptyCopyMarksAnEmptyDestinationChanged()

@@ -425,8 +425,8 @@ private Q_SLOTS:
         QTest::newRow("link at the end") << "in/l" << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("link in the middle, staying inside") << "in/m/f" << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("link in the middle, leading out") << "in/o/f" << int(Fs::Error::SourceOpenFailed);
-        QTest::newRow("'..' past the folder") << "in/../out/f" << int(Fs::Error::SourceNotFound);
-        QTest::newRow("'..' inside") << "in/s/../f" << int(Fs::Error::SourceNotFound);
+        QTest::newRow("'..' past the folder") << "in/../out/f" << int(Fs::Error::SourceOpenFailed);
+        QTest::newRow("'..' inside") << "in/s/../f" << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("pipe") << "in/p" << int(Fs::Error::SourceOpenFailed);
         QTest::newRow("missing") << "in/none" << int(Fs::Error::SourceNotFound);
     }

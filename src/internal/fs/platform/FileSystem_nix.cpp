@@ -216,11 +216,12 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
 
 Error sourceOpeningError(int error)
 {
-    return error == ELOOP ? Error::SourceOpenFailed : Error::SourceNotFound;
+    // A source that is there but cannot be read (its rights, a link in its place) is no missing one.
+    return error == ENOENT || error == ENOTDIR ? Error::SourceNotFound : Error::SourceOpenFailed;
 }
 
 tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
-                                         Clone clone)
+                                         Clone clone, Destination destinationKind)
 {
     struct stat sourceStatus {};
     if (::fstat(in, &sourceStatus) != 0)
@@ -232,7 +233,8 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // and truncating it would lose the content being copied. A pipe without a reader is refused
     // rather than waited on; a device is then written to as usual, waiting.
     // Waiting only matters to what is not a regular file, so only that is switched back to it.
-    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK, sourceStatus.st_mode & 07777));
+    const int only = destinationKind == Destination::Created ? O_EXCL | O_NOFOLLOW : 0;
+    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK | only, sourceStatus.st_mode & 07777));
     if (!out.isOpen())
         return tl::make_unexpected(Error::DestinationOpenFailed);
     struct stat destinationStatus {};

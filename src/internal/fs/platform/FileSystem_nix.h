@@ -35,10 +35,17 @@ tl::expected<void, Error> copyFile(const QString &source, const QString &destina
 // How copyFile opens its source, and what a failure to open it is.
 constexpr int SOURCE_OPENING = O_RDONLY | O_NONBLOCK | O_NOFOLLOW;
 Error sourceOpeningError(int error);
+// What the copy may find at its destination.
+enum class Destination {
+    CreatedOrReplaced,
+    // Only created: anything there, a link too, fails the copy (DestinationOpenFailed).
+    Created,
+};
 // copyFile from a source already opened (without waiting, as SOURCE_OPENING does), which it
 // reads from its start.
 tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
-                                         RangeCopy rangeCopy = copyRange, Clone clone = cloneContent);
+                                         RangeCopy rangeCopy = copyRange, Clone clone = cloneContent,
+                                         Destination destinationKind = Destination::CreatedOrReplaced);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

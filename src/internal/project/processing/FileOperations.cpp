@@ -21,6 +21,8 @@
 
 #include <vector>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -141,6 +143,14 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
     return complete;
 }
 
+// Whether nothing is at the entry found, not even a link.
+bool isMissingBelow(const Fs::FoundEntry &entry)
+{
+    struct stat status {};
+    return ::fstatat(entry.folder.get(), entry.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+           && errno == ENOENT;
+}
+
 } // namespace
 
 CopySource::CopySource(QString path)
@@ -177,13 +187,18 @@ tl::optional<Fs::FoundEntry> CopySource::find(const char *operation) const
     tl::optional<Fs::FoundEntry> found = Fs::findInsideRoot(m_folder, m_relative);
     if (found)
         return found;
-    if (Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed))
+    if (!leadsOut())
         qCWarning(log_cat).noquote() << QStringLiteral("Source isn't found (%1)").arg(m_path);
     else
         qCWarning(log_cat).noquote()
             << QStringLiteral("%1 refused: the source \"%2\" leads out of the folder \"%3\" through a link")
                    .arg(QLatin1String(operation), m_relative, m_folder);
     return tl::nullopt;
+}
+
+bool CopySource::leadsOut() const
+{
+    return !m_folder.isEmpty() && !Fs::resolveInsideRoot(m_folder, m_relative, Fs::LastLink::Followed);
 }
 
 tl::optional<QByteArray> readExistingFile(const QString &path)
@@ -244,8 +259,15 @@ tl::optional<QString> copyFileNoReplace(const CopySource &source, const QString 
     const QFileInfo destination(*placed);
     if (destination.isFile() && !destination.isSymLink())
         return relative;
-    if (fs.isFile(source.path()))
-        return copyFile(source, root, relative, list, fs);
+    // Whether there is a source is decided where the copy reads it, never from its path as text.
+    const tl::optional<Fs::FoundEntry> found = source.find("copyFileNoReplace");
+    if (!found && source.leadsOut())
+        return tl::nullopt;
+    if (found && !isMissingBelow(*found)) {
+        afterSourceCheck();
+        return copyFoundSource({found->folder.get(), QFile::decodeName(found->name), source.path()}, root,
+                               relative, list, fs);
+    }
     return placeFile(root, relative, list, [](const QString &temporary) {
         return QFile(temporary).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     });
@@ -256,10 +278,6 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
                    const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers)
 {
     const QString &folder = source.path();
-    if (!fs.isDir(folder)) {
-        qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
-        return false;
-    }
     const tl::optional<Fs::FoundEntry> found = source.find("copyDirectory");
     if (!found)
         return false;
@@ -296,8 +314,17 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     // Each source folder with the place its copy was given, checked for links once: its files go
     // there, and only their own names are looked at again, as the copy clears a link there.
     QHash<QString, QString> placeOfFolder{{QString(), *destination}};
-    for (const Fs::TreeEntry &entry : Fs::listTreeBelow(tree.get(), folder, filter)) {
+    const Fs::TreeListing listing = Fs::listTreeBelow(tree.get(), folder, filter);
+    // What cannot be read whole is not copied as though it were empty: the copy fails, naming it.
+    for (const QString &unread : listing.unread) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Entry of the copied folder can't be read or named (%1)").arg(Fs::join(folder, unread));
+        complete = false;
+    }
+    for (const Fs::TreeEntry &entry : listing.entries) {
         const QString entryRelative = Fs::join(relative, entry.relative);
+        if (listing.unread.contains(entry.relative))
+            continue;
         if (entry.kind == Fs::TreeEntry::Kind::Link) {
             if (copyLink(tree.get(), entry.relative, folder, root, entryRelative, fs))
                 links << entryRelative;

@@ -47,6 +47,8 @@ public:
     // there. Nothing, with a warning naming the operation, when a link leads out or a folder on
     // the way is missing.
     tl::optional<Fs::FoundEntry> find(const char *operation) const;
+    // Whether a link on its way leads out of the folder it is copied from.
+    bool leadsOut() const;
 
 private:
     QString m_path;

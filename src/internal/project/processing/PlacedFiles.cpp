@@ -1,5 +1,6 @@
 #include "PlacedFiles.h"
 
+#include "private/AfterSourceCheck.h"
 #include "private/OnePassReplacement.h"
 #include "private/UserChanges.h"
 
@@ -8,8 +9,10 @@
 #include <project/processing/FileOperations.h>
 
 #include <fs/ConfinedPath.h>
+#include <fs/TreeBelow.h>
 #include <fs/Utils.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,17 +26,40 @@ namespace Pr::Private {
 
 namespace {
 
-// A hidden name beside the place, unique among the runs and threads writing there. It does not
-// hold the place's own name, which may already be as long as a name can be.
-QString temporaryBeside(const QString &place)
+// A hidden name, unique among the runs and threads writing beside the place. It does not hold the
+// place's own name, which may already be as long as a name can be.
+QString temporaryName()
 {
-    return Fs::join(QFileInfo(place).path(),
-                    QStringLiteral(".quillory-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    return QStringLiteral(".quillory-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
-bool renameInto(const QString &temporary, const QString &place)
+// The folder of the place, opened from the root with no link followed on the way: the place was
+// found with its links resolved, so one there now was put there since, and is refused.
+Fs::Descriptor openFolderOfPlace(const QString &root, const QString &folder)
 {
-    return ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(place).constData()) == 0;
+    const QString base = QDir::cleanPath(root);
+    const Fs::Descriptor rootFolder(::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (rootFolder.get() < 0)
+        return Fs::Descriptor();
+    const QString cleaned = QDir::cleanPath(folder);
+    if (cleaned == base)
+        return Fs::openBelow(rootFolder.get(), QString(), O_PATH | O_DIRECTORY);
+    if (!cleaned.startsWith(base + QLatin1Char('/')))
+        return Fs::Descriptor();
+    return Fs::openBelow(rootFolder.get(), cleaned.mid(base.size() + 1), O_PATH | O_DIRECTORY);
+}
+
+// A path to the name in the open folder that reaches it through the descriptor, whatever the
+// folder's own path leads to by now; it holds for this process and the programs it runs.
+QString throughFolder(int folder, const QString &name)
+{
+    return QStringLiteral("/proc/%1/fd/%2/%3").arg(::getpid()).arg(folder).arg(name);
+}
+
+void markModifiedNowBelow(int folder, const QByteArray &name)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ::utimensat(folder, name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 } // namespace
@@ -53,19 +79,28 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
             return tl::nullopt;
         place = *placed;
     }
-    const QString temporary = temporaryBeside(place);
-    // Named before it is written, so that the next run removes what a kill left half-written.
-    list.journalPlacement(written, temporary);
-    if (!write(temporary)) {
-        QFile::remove(temporary);
+    const Fs::Descriptor folder = openFolderOfPlace(root, QFileInfo(place).path());
+    if (folder.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
         return tl::nullopt;
     }
-    markModifiedNow(temporary);
+    const QString name = temporaryName();
+    const QByteArray encoded = QFile::encodeName(name);
+    const QString temporary = Fs::join(QFileInfo(place).path(), name);
+    // Named before it is written, so that the next run removes what a kill left half-written.
+    list.journalPlacement(written, temporary);
+    afterDestinationCheck();
+    if (!write(throughFolder(folder.get(), name))) {
+        ::unlinkat(folder.get(), encoded.constData(), 0);
+        return tl::nullopt;
+    }
+    markModifiedNowBelow(folder.get(), encoded);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
     list.journalPlacement(written, temporary);
-    if (!renameInto(temporary, place)) {
+    if (::renameat(folder.get(), encoded.constData(), folder.get(),
+                   QFile::encodeName(QFileInfo(place).fileName()).constData()) != 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
-        QFile::remove(temporary);
+        ::unlinkat(folder.get(), encoded.constData(), 0);
         return tl::nullopt;
     }
     return written;

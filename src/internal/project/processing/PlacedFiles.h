@@ -16,10 +16,13 @@
 // writes it under a temporary name beside that place, has the place journaled with what was
 // written, and only then renames it into place: a kill at any moment leaves no file of the run
 // that the next run would take for the user's. A link at the place is replaced, never written
-// through. No other code of the project tasks writes a project file.
+// through, nor is a folder on the way that became one since the place was found. No other code of the project tasks writes a project file.
 namespace Pr::Private {
 
-// Writes the whole content of a new file at the temporary path it is given; false when it failed.
+// Writes the whole content of a new file at the temporary path it is given, creating it there and
+// never opening one that is there (O_EXCL); false when it failed. The path reaches the file through
+// the folder the door opened, so that no link put on the way since leads the write elsewhere; it
+// holds for this process and the programs it runs.
 using FileWriter = std::function<bool(const QString &temporary)>;
 
 // Places the program's version of the relative path. The folder it goes into, when the caller

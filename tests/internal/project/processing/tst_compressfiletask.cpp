@@ -9,6 +9,7 @@
 #include <fakes/fs/FileTree.h>
 #include <fakes/sdktree/SdkTree.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,9 +142,10 @@ private Q_SLOTS:
         qunsetenv("FAKE_PROGRAM_LOG");
 
         const QString runs = Fakes::readFile(logs.filePath("runs"));
-        // Packed under a hidden name beside the archive, which takes its place once journaled.
-        const QRegularExpression packed("arg -o\narg " + QRegularExpression::escape(QDir(m_project->path()).filePath("data/.quillory-"))
-                                        + "[0-9a-f]{16}\narg core\ncwd "
+        // Packed under a hidden name beside the archive, which takes its place once journaled; the
+        // packer reaches it through the archive's folder as this program opened it.
+        const QRegularExpression packed("arg -o\narg /proc/" + QString::number(QCoreApplication::applicationPid())
+                                        + "/fd/[0-9]+/\\.quillory-[0-9a-f]{16}\narg core\ncwd "
                                         + QRegularExpression::escape(QFileInfo(m_sdk->filePath("data")).canonicalFilePath())
                                         + "\n");
         QVERIFY2(packed.match(runs).hasMatch(), qPrintable(runs));

@@ -6,12 +6,15 @@
 #include <project/processing/private/Links.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/config/ConfigFile.h>
 #include <fakes/fs/FileSystem.h>
 #include <fakes/fs/FileTree.h>
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTest>
 
 #include <chrono>
@@ -19,6 +22,8 @@
 #include <future>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Pr::Private::FileList;
@@ -154,6 +159,7 @@ private Q_SLOTS:
 
     void copyFileFailureRecordsNothing()
     {
+        QVERIFY(QDir().mkpath(root()));
         Fakes::LogCapture log;
         FileList list;
         QVERIFY(!copyAndRecord<CopyFileTask>(Pr::Private::CopySource(path("missing")), root(), "f", list, m_fs, OsType::Linux));
@@ -333,6 +339,9 @@ private Q_SLOTS:
         QTest::newRow("pipe") << QStringList{"source/f |"} << "f" << true << false;
         QTest::newRow("link to a pipe elsewhere")
             << QStringList{"outside/p |", "source/f -> ../outside/p"} << "f" << false << false;
+        // ".." climbs from where the link led, not from the link's own name.
+        QTest::newRow("climbing after a link inside")
+            << QStringList{"source/x/y/", "source/a -> ./x/y", "source/x/f"} << "a/../f" << true << true;
     }
 
     void copyFileTakesOnlyWhatStaysInItsFolder()
@@ -356,6 +365,10 @@ private Q_SLOTS:
             QCOMPARE(list.isEmpty(), !copied);
         }
         QCOMPARE(Fakes::listTree(root()), copied ? QStringList({"f", "g"}) : QStringList());
+        if (copied) {
+            QVERIFY(!Fakes::readFile(path("project/f")).isEmpty());
+            QCOMPARE(Fakes::readFile(path("project/g")), Fakes::readFile(path("project/f")));
+        }
     }
 
     // The copy opens what was placed, never a link put there since.
@@ -446,6 +459,99 @@ private Q_SLOTS:
                                                                 OsType::Linux, 1)
                                    : bool(Pr::Private::copyFile(source, root(), "d/f", list, m_fs));
         Pr::Private::setAfterSourceCheck({});
+
+        QCOMPARE(copied, !expected.isEmpty());
+        QCOMPARE(contentsOf(root()), expected);
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+    }
+
+    // A folder the listing cannot read, or whose name the copy could only write as another name,
+    // fails the copy with a warning naming it: it is never copied as an empty folder nor under a
+    // name of its own. The rest is copied.
+    void unreadableFoldersFailTheCopy_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("folder this user cannot read") << QByteArray("locked") << true;
+        QTest::newRow("folder name that is no UTF-8") << QByteArray("d\xff") << false;
+        QTest::newRow("file name that is no UTF-8") << QByteArray("f\xff") << false;
+    }
+
+    void unreadableFoldersFailTheCopy()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, locked);
+        if (locked && Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/open/f", "project/"}));
+        // Names are read as a user's system reads them, where a byte that is no UTF-8 has no text.
+        QTextCodec *const locale = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+        const auto restore = qScopeGuard([locale] { QTextCodec::setCodecForLocale(locale); });
+        const QByteArray entry = QFile::encodeName(source()) + '/' + name;
+        const bool folder = !name.startsWith('f');
+        // Made by its bytes: the name has no text to make it by.
+        if (folder)
+            QCOMPARE(::mkdir(entry.constData(), 0755), 0);
+        const QByteArray file = folder ? entry + "/f" : entry;
+        const int made = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "inside", 6), ssize_t(6));
+        ::close(made);
+        if (locked)
+            QCOMPARE(::chmod(entry.constData(), 0), 0);
+        FileList list;
+        Fakes::LogCapture log;
+
+        const bool copied = Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG,
+                                                       m_fs, {}, false, OsType::Linux, 1);
+        if (locked)
+            QCOMPARE(::chmod(entry.constData(), 0755), 0);
+
+        QVERIFY(!copied);
+        QCOMPARE(contentsOf(root()), QStringList{"d/open/f=source/open/f"});
+        QCOMPARE(Fakes::listTree(root()), (QStringList{"d/", "d/open/", "d/open/f"}));
+        QCOMPARE(log.texts(QtWarningMsg, "Project"),
+                 QStringList{QStringLiteral("Entry of the copied folder can't be read or named (%1)")
+                                 .arg(QFile::decodeName(entry))});
+    }
+
+    // The copy writes into the folder of the project that the door found, whatever its path leads
+    // to by then, and never through a link put at its temporary name: nothing outside changes.
+    void aCopyWritesOnlyWhereItsDestinationWasFound_data()
+    {
+        QTest::addColumn<bool>("folderSwapped");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("destination folder swapped for a link leading out")
+            << true << QStringList{"sub.old/t=source/f"};
+        QTest::newRow("link put at the temporary name") << false << QStringList{};
+    }
+
+    void aCopyWritesOnlyWhereItsDestinationWasFound()
+    {
+        QFETCH(bool, folderSwapped);
+        QFETCH(QStringList, expected);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"source/f", "project/sub/", "outside/victim"}));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+        FileList list;
+        QString temporary;
+        list.setPlacementJournal([&temporary](const QString &, const QString &written) { temporary = written; });
+        Pr::Private::setAfterDestinationCheck([&] {
+            if (folderSwapped) {
+                QVERIFY(QDir().rename(path("project/sub"), path("project/sub.old")));
+                QVERIFY(QFile::link(path("outside"), path("project/sub")));
+            } else {
+                QVERIFY(QFile::link(path("outside/victim"), temporary));
+            }
+        });
+
+        const bool copied =
+            bool(Pr::Private::copyFile(Pr::Private::CopySource(source(), "f"), root(), "sub/t", list, m_fs));
+        Pr::Private::setAfterDestinationCheck({});
+        if (folderSwapped)
+            QVERIFY(QFile::remove(path("project/sub")));
 
         QCOMPARE(copied, !expected.isEmpty());
         QCOMPARE(contentsOf(root()), expected);

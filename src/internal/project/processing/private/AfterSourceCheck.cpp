@@ -12,6 +12,12 @@ std::function<void()> &action()
     return set;
 }
 
+std::function<void()> &destinationAction()
+{
+    static std::function<void()> set;
+    return set;
+}
+
 } // namespace
 
 void setAfterSourceCheck(std::function<void()> action)
@@ -23,6 +29,17 @@ void afterSourceCheck()
 {
     if (action())
         action()();
+}
+
+void setAfterDestinationCheck(std::function<void()> action)
+{
+    destinationAction() = std::move(action);
+}
+
+void afterDestinationCheck()
+{
+    if (destinationAction())
+        destinationAction()();
 }
 
 } // namespace Pr::Private

@@ -2,12 +2,16 @@
 
 #include <functional>
 
-// The moment between the check of a copied source and its first read, where another program may
-// change the tree: tests act there to show that the copy reads what was checked.
+// The moments between the check of a copied source and its first read, and between the check of a
+// written file's place and the write, where another program may change the tree: tests act there
+// to show that the copy reads what was checked and writes where its place was found.
 namespace Pr::Private {
 
 // Runs at that moment from now on; an empty action ends it. Any thread, never during a copy.
 void setAfterSourceCheck(std::function<void()> action);
 void afterSourceCheck();
+// The same for the place a file is written to.
+void setAfterDestinationCheck(std::function<void()> action);
+void afterDestinationCheck();
 
 } // namespace Pr::Private
