@@ -222,7 +222,8 @@ private Q_SLOTS:
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         const QStringList sockets = socketsIn(runtime);
         QCOMPARE(sockets.size(), 1);
-        if (!otherRuntime)
+        const bool socketGone = !otherRuntime && !otherConfiguration;
+        if (socketGone)
             QVERIFY(QFile::remove(QDir(runtime).filePath(sockets.first())));
         QTemporaryDir otherRuntimeFolder;
         QVERIFY(QFile::setPermissions(otherRuntimeFolder.path(),
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QVERIFY2(after == before, qPrintable(after.join('\n') + "\n---\n" + before.join('\n')));
         QCOMPARE(QDir(otherRuntimeFolder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
-        QCOMPARE(socketsIn(runtime), otherRuntime || otherConfiguration ? sockets : QStringList());
+        QCOMPARE(socketsIn(runtime), socketGone ? QStringList() : sockets);
         QVERIFY(!QFileInfo::exists(QDir(otherConfigurationFolder.path()).filePath(QStringLiteral("brakmor/browser/instance.lock"))));
         resume.dismiss();
         QCOMPARE(::kill(primaryPid, SIGCONT), 0);
