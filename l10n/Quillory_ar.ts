@@ -314,24 +314,34 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+248"/>
+        <location line="+263"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-69"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>لا يستطيع Quillory قفل مجلد إعداداته %1، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. تحقق من إمكانية الكتابة في المجلد، ثم شغّل Quillory مرة أخرى.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>لا يستطيع Quillory قفل مجلد بياناته %1، ولذلك لا يمكنه التأكد من أنه يعمل مرة واحدة فقط. تحقق من إمكانية الكتابة في المجلد، ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
+        <translation>ترك تشغيل سابق لـ Quillory ملف القفل %1، ولا يستطيع Quillory إزالته. أزل الملف، ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
         <translation>يعمل Quillory بالفعل لهذا المستخدم، ولا يستطيع هذا التشغيل الوصول إليه. انتقل إلى Quillory قيد التشغيل، أو أغلقه ثم شغّل Quillory مرة أخرى.</translation>
     </message>
@@ -362,7 +372,7 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
         <location line="+66"/>
         <location line="+15"/>
@@ -919,7 +929,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
         <source>Upgrade</source>
         <translation>ترقية</translation>
     </message>
@@ -1717,12 +1727,12 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+17"/>
         <source>Options</source>
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+118"/>
         <source>Storage Path</source>
         <translation>مسار التخزين</translation>
     </message>
@@ -1753,7 +1763,7 @@
         <translation>لغة الواجهة</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Qt Path</source>
         <translation>مسار Qt</translation>
     </message>
@@ -1986,7 +1996,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+153"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -2436,7 +2446,7 @@
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>موقع المشروع المستهدف غير متاح.</translation>
     </message>
@@ -2552,7 +2562,7 @@
         <translation>يوجد بالفعل مكوّن إضافي بالاسم والمورّد اللذين أدخلتهما.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
         <source>invalid format, try updating Quillory</source>
         <translation>تنسيق غير صالح، حاول تحديث Quillory</translation>
     </message>
@@ -2572,13 +2582,13 @@
         <translation>رمز الخطأ %1</translation>
     </message>
     <message>
-        <location line="+458"/>
+        <location line="+475"/>
         <source>new version: %1</source>
         <translation>النسخة الجديدة: %1</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>فشل إنشاء المشروع</translation>
     </message>
@@ -2696,7 +2706,7 @@
         <translation>لا يمكن الاحتفاظ بالبيانات: تعذّرت قراءة قائمة ملفات المشروع.</translation>
     </message>
     <message>
-        <location line="-448"/>
+        <location line="-456"/>
         <source>Project Deletion Incomplete</source>
         <translation>حذف المشروع غير مكتمل</translation>
     </message>
@@ -2711,7 +2721,7 @@
         <translation>و%1 أخرى</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك؛ يبقى المشروع في القائمة.</translation>
     </message>
@@ -2721,7 +2731,7 @@
         <translation>تعذّر حذف بعض الملفات في &lt;b&gt;%1&lt;/b&gt; وهي باقية هناك.</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+442"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>لم يُحذف المشروع</translation>
@@ -2732,7 +2742,7 @@
         <translation>لا يحذف Quillory المجلد &lt;b&gt;%1&lt;/b&gt;: فهو مجلدك الرئيسي، أو أحد مجلداتك الخاصة مثل التنزيلات أو المستندات، أو مجلد يحتوي على أحدها. لم يُحذف أي شيء.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>يجب أن يكون اسم المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
@@ -2742,7 +2752,7 @@
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>You already have project %1 in this location</source>
         <translation>لديك بالفعل المشروع %1 في هذا الموقع</translation>
     </message>
@@ -3104,7 +3114,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+119"/>
         <source>Open Folder</source>
         <translation>فتح المجلد</translation>
     </message>
@@ -3275,7 +3285,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>عرض المصادر على GITHUB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>الأمثلة غير مثبّتة. ثبّت حزمة الأمثلة كمشروع لاستخدامها.</translation>
     </message>

@@ -314,24 +314,34 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+248"/>
+        <location line="+263"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-69"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
+        <translation>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
         <translation>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</translation>
     </message>
@@ -362,7 +372,7 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
         <location line="+66"/>
         <location line="+15"/>
@@ -919,7 +929,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
         <source>Upgrade</source>
         <translation>Upgrade</translation>
     </message>
@@ -1717,12 +1727,12 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+17"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+118"/>
         <source>Storage Path</source>
         <translation>Storage Path</translation>
     </message>
@@ -1753,7 +1763,7 @@
         <translation>Interface Language</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Qt Path</source>
         <translation>Qt Path</translation>
     </message>
@@ -1986,7 +1996,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+153"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
@@ -2428,7 +2438,7 @@
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Target project location is unavailable.</translation>
     </message>
@@ -2544,7 +2554,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2564,13 +2574,13 @@
         <translation>error code %1</translation>
     </message>
     <message>
-        <location line="+458"/>
+        <location line="+475"/>
         <source>new version: %1</source>
         <translation>new version: %1</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Project Creation Failed</translation>
     </message>
@@ -2680,7 +2690,7 @@
         <translation>Keep Data is not possible: the project&apos;s file list cannot be read.</translation>
     </message>
     <message>
-        <location line="-448"/>
+        <location line="-456"/>
         <source>Project Deletion Incomplete</source>
         <translation>Project Deletion Incomplete</translation>
     </message>
@@ -2695,7 +2705,7 @@
         <translation>and %1 more</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</translation>
     </message>
@@ -2705,7 +2715,7 @@
         <translation>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there.</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+442"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Project Not Deleted</translation>
@@ -2716,7 +2726,7 @@
         <translation>Quillory does not delete &lt;b&gt;%1&lt;/b&gt;: it is your home folder, one of your own folders such as Downloads or Documents, or a folder that holds one. Nothing was deleted.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Plugin name should be a valid identifier</translation>
     </message>
@@ -2726,7 +2736,7 @@
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>You already have project %1 in this location</source>
         <translation>You already have project %1 in this location</translation>
     </message>
@@ -3088,7 +3098,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+119"/>
         <source>Open Folder</source>
         <translation>Open Folder</translation>
     </message>
@@ -3259,7 +3269,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>VIEW SOURCES ON GITHUB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>The samples are not installed. Install the samples pack as a project to use them.</translation>
     </message>

@@ -314,24 +314,34 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+248"/>
+        <location line="+263"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-69"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory ne peut pas verrouiller son dossier de configuration %1 et ne peut donc pas s’assurer qu’il ne s’exécute qu’une fois. Vérifiez que le dossier est accessible en écriture, puis relancez Quillory.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory ne peut pas verrouiller son dossier de données %1 et ne peut donc pas s’assurer qu’il ne s’exécute qu’une seule fois. Vérifiez que le dossier est accessible en écriture, puis redémarrez Quillory.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
+        <translation>Une exécution précédente de Quillory a laissé le fichier de verrou %1, et Quillory ne peut pas le supprimer. Supprimez ce fichier, puis redémarrez Quillory.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
         <translation>Quillory est déjà en cours d’exécution pour cet utilisateur, et ce lancement ne peut pas le joindre. Passez au Quillory en cours d’exécution, ou quittez-le et relancez Quillory.</translation>
     </message>
@@ -362,7 +372,7 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
         <location line="+66"/>
         <location line="+15"/>
@@ -919,7 +929,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
         <source>Upgrade</source>
         <translation>Mettre à niveau</translation>
     </message>
@@ -1717,12 +1727,12 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+17"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+118"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -1753,7 +1763,7 @@
         <translation>Langue de l’interface</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Qt Path</source>
         <translation>Chemin de Qt</translation>
     </message>
@@ -1986,7 +1996,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+153"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2428,7 +2438,7 @@
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>L’emplacement cible du projet n’est pas disponible.</translation>
     </message>
@@ -2544,7 +2554,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2564,13 +2574,13 @@
         <translation>code d’erreur %1</translation>
     </message>
     <message>
-        <location line="+458"/>
+        <location line="+475"/>
         <source>new version: %1</source>
         <translation>nouvelle version : %1</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Échec de la création du projet</translation>
     </message>
@@ -2680,7 +2690,7 @@
         <translation>Impossible de conserver les données : la liste des fichiers du projet ne peut pas être lue.</translation>
     </message>
     <message>
-        <location line="-448"/>
+        <location line="-456"/>
         <source>Project Deletion Incomplete</source>
         <translation>Suppression du projet incomplète</translation>
     </message>
@@ -2695,7 +2705,7 @@
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place ; le projet reste dans la liste.</translation>
     </message>
@@ -2705,7 +2715,7 @@
         <translation>Certains fichiers de &lt;b&gt;%1&lt;/b&gt; n’ont pas pu être supprimés et restent en place.</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+442"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Projet non supprimé</translation>
@@ -2716,7 +2726,7 @@
         <translation>Quillory ne supprime pas &lt;b&gt;%1&lt;/b&gt; : c’est votre dossier personnel, l’un de vos dossiers tels que Téléchargements ou Documents, ou un dossier qui en contient un. Rien n’a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Le nom du plugin doit être un identifiant valide</translation>
     </message>
@@ -2726,7 +2736,7 @@
         <translation>Le fournisseur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>You already have project %1 in this location</source>
         <translation>Vous avez déjà le projet %1 à cet emplacement</translation>
     </message>
@@ -3088,7 +3098,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+119"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
@@ -3259,7 +3269,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>VOIR LES SOURCES SUR GITHUB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>Les exemples ne sont pas installés. Installez le pack d&apos;exemples comme projet pour les utiliser.</translation>
     </message>

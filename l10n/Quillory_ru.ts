@@ -314,24 +314,34 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+262"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+248"/>
+        <location line="+263"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-69"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory не может заблокировать папку настроек %1 и поэтому не может убедиться, что запущена только одна копия. Проверьте, что в папку можно записывать, и запустите Quillory снова.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
+        <translation>Quillory не может заблокировать папку данных %1 и поэтому не может убедиться, что запущена только одна копия. Проверьте, что в папку можно записывать, и запустите Quillory снова.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
+        <translation>Предыдущий запуск Quillory оставил файл блокировки %1, и Quillory не может его удалить. Удалите этот файл и запустите Quillory снова.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quillory is already running for this user, and this start cannot reach it. Switch to the running Quillory, or quit it and start Quillory again.</source>
         <translation>Quillory уже запущена для этого пользователя, и этот запуск не может с ней связаться. Перейдите к запущенной Quillory или закройте её и запустите Quillory снова.</translation>
     </message>
@@ -362,7 +372,7 @@
 <context>
     <name>App::SamplesPackPresenter</name>
     <message>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+468"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
         <location line="+66"/>
         <location line="+15"/>
@@ -919,7 +929,7 @@
 <context>
     <name>GridProjectDelegate</name>
     <message>
-        <location filename="../qml/project/GridProjectDelegate.qml" line="+88"/>
+        <location filename="../qml/project/GridProjectDelegate.qml" line="+89"/>
         <source>Upgrade</source>
         <translation>Обновить</translation>
     </message>
@@ -1717,12 +1727,12 @@
 <context>
     <name>OptionsDialog</name>
     <message>
-        <location filename="../qml/settings/OptionsDialog.qml" line="+16"/>
+        <location filename="../qml/settings/OptionsDialog.qml" line="+17"/>
         <source>Options</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+118"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -1753,7 +1763,7 @@
         <translation>Язык интерфейса</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>Qt Path</source>
         <translation>Путь к Qt</translation>
     </message>
@@ -1986,7 +1996,7 @@
 <context>
     <name>Popup</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+148"/>
+        <location filename="../qml/imports/com/brakmor/controls/Popup.qml" line="+153"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -2430,7 +2440,7 @@
     <message>
         <location filename="../src/apps/browser/app/project/CreationFailureText.cpp" line="+14"/>
         <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="+103"/>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Target project location is unavailable.</source>
         <translation>Целевое расположение проекта недоступно.</translation>
     </message>
@@ -2546,7 +2556,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+74"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2566,13 +2576,13 @@
         <translation>код ошибки %1</translation>
     </message>
     <message>
-        <location line="+458"/>
+        <location line="+475"/>
         <source>new version: %1</source>
         <translation>новая версия: %1</translation>
     </message>
     <message>
         <location line="+22"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Project Creation Failed</source>
         <translation>Не удалось создать проект</translation>
     </message>
@@ -2684,7 +2694,7 @@
         <translation>Сохранить данные невозможно: не удаётся прочитать список файлов проекта.</translation>
     </message>
     <message>
-        <location line="-448"/>
+        <location line="-456"/>
         <source>Project Deletion Incomplete</source>
         <translation>Проект удалён не полностью</translation>
     </message>
@@ -2699,7 +2709,7 @@
         <translation>и ещё %1</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+365"/>
         <source>Some files in &lt;b&gt;%1&lt;/b&gt; could not be deleted and are left there; the project stays in the list.</source>
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте; проект остаётся в списке.</translation>
     </message>
@@ -2709,7 +2719,7 @@
         <translation>Некоторые файлы в &lt;b&gt;%1&lt;/b&gt; не удалось удалить, они остались на месте.</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+442"/>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="-185"/>
         <source>Project Not Deleted</source>
         <translation>Проект не удалён</translation>
@@ -2720,7 +2730,7 @@
         <translation>Quillory не удаляет &lt;b&gt;%1&lt;/b&gt;: это ваша домашняя папка, одна из ваших личных папок, например «Загрузки» или «Документы», или папка, которая содержит такую папку. Ничего не удалено.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-150"/>
+        <location filename="../src/apps/browser/app/project/ProjectRequests.cpp" line="-149"/>
         <source>Plugin name should be a valid identifier</source>
         <translation>Имя плагина должно быть допустимым идентификатором</translation>
     </message>
@@ -2730,7 +2740,7 @@
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>You already have project %1 in this location</source>
         <translation>В этом расположении уже есть проект %1</translation>
     </message>
@@ -3092,7 +3102,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SampleListView</name>
     <message>
-        <location filename="../qml/sample/SampleListView.qml" line="+117"/>
+        <location filename="../qml/sample/SampleListView.qml" line="+119"/>
         <source>Open Folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -3263,7 +3273,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>ИСХОДНИКИ НА GITHUB</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The samples are not installed. Install the samples pack as a project to use them.</source>
         <translation>Примеры не установлены. Установите набор примеров как проект, чтобы пользоваться ими.</translation>
     </message>

@@ -28,22 +28,31 @@ namespace {
 
 // Seeds the hash of the block name, so that no other program's block can share it.
 constexpr char BLOCK_NAME_SEED[] = "QuilloryInstanceGuard";
-constexpr char DATA_LOCK_NAME[] = "instance.lock";
+constexpr char LOCK_NAME[] = "instance.lock";
 // sun_path of a local socket address holds 108 bytes with the terminating zero.
 constexpr int MAX_SOCKET_PATH_BYTES = 108;
 
-QString configurationFolder()
+// A folder of the user's data, resolved; empty when it cannot be made.
+QString makeFolder(QStandardPaths::StandardLocation location)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-}
-
-// The user's configuration folder, resolved, so that every start names the same data alike.
-QString makeDataFolder()
-{
-    const QString folder = configurationFolder();
+    const QString folder = QStandardPaths::writableLocation(location);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
     return QFileInfo(folder).canonicalFilePath();
+}
+
+QString lockPathIn(QStandardPaths::StandardLocation location)
+{
+    return QDir(QStandardPaths::writableLocation(location)).filePath(QLatin1String(LOCK_NAME));
+}
+
+// What a folder is, whatever path leads to it (a link, a bind mount); empty when it cannot be told.
+QByteArray folderIdentity(const QString &folder)
+{
+    struct stat status {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
 }
 
 // Only a folder of this user that no one else may enter keeps others from its socket.
@@ -75,14 +84,15 @@ InstanceGuardPrivate::InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Mode
     : q(q)
     , options(options)
     , timeoutMs(timeoutMs)
-    , dataFolder(makeDataFolder())
+    , configFolder(makeFolder(QStandardPaths::AppConfigLocation))
+    , dataFolder(makeFolder(QStandardPaths::AppLocalDataLocation))
     , blockName(computeBlockName())
 {
-    if (dataFolder.isEmpty())
-        return;
-    dataLock = std::make_unique<QLockFile>(QDir(dataFolder).filePath(QLatin1String(DATA_LOCK_NAME)));
-    // The primary holds it for days: only a lock whose process is gone is stale.
-    dataLock->setStaleLockTime(0);
+    if (!configFolder.isEmpty())
+        configLock = std::make_unique<InstanceLock>(QDir(configFolder).filePath(QLatin1String(LOCK_NAME)));
+    // Where both are one folder, its one lock guards them both.
+    if (!dataFolder.isEmpty() && folderIdentity(dataFolder) != folderIdentity(configFolder))
+        dataLock = std::make_unique<InstanceLock>(QDir(dataFolder).filePath(QLatin1String(LOCK_NAME)));
 }
 
 InstanceGuardPrivate::~InstanceGuardPrivate()
@@ -103,8 +113,9 @@ InstanceGuardPrivate::~InstanceGuardPrivate()
         m_memory.unlock();
     }
     m_memory.close();
-    // The lock goes last, so that a start that takes it finds no socket of this instance.
+    // The locks go last, so that a start that takes them finds no socket of this instance.
     dataLock.reset();
+    configLock.reset();
 }
 
 QString InstanceGuardPrivate::userName()
@@ -130,14 +141,10 @@ QString InstanceGuardPrivate::computeBlockName() const
         hash.addData(QCoreApplication::applicationFilePath().toUtf8());
     if (options.testFlag(InstanceGuard::PerUser))
         hash.addData(userName().toUtf8());
-    // Starts on other data (another home or configuration folder) never meet.
-    hash.addData(dataFolder.toUtf8());
+    // Starts on other data (another home or configuration folder) never meet, and every path to
+    // the same folder gives the same name.
+    hash.addData(folderIdentity(configFolder));
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
-}
-
-QString InstanceGuardPrivate::dataLockPath() const
-{
-    return QDir(dataFolder.isEmpty() ? configurationFolder() : dataFolder).filePath(QLatin1String(DATA_LOCK_NAME));
 }
 
 // The socket lies in the user's runtime folder, which no one else can enter; without one (or where
@@ -154,8 +161,16 @@ QString InstanceGuardPrivate::serverName() const
 void InstanceGuardPrivate::start(bool allowSecondary)
 {
     randomSleep();
-    if (!dataLock) {
-        qWarning().noquote() << "InstanceGuard: Cannot make the configuration folder" << configurationFolder();
+    if (!configLock) {
+        refusingLockPath = lockPathIn(QStandardPaths::AppConfigLocation);
+        qWarning().noquote() << "InstanceGuard: Cannot make the configuration folder"
+                             << QFileInfo(refusingLockPath).path();
+        refuse(InstanceGuard::Refusal::ConfigurationNotLockable);
+        return;
+    }
+    if (dataFolder.isEmpty()) {
+        refusingLockPath = lockPathIn(QStandardPaths::AppLocalDataLocation);
+        qWarning().noquote() << "InstanceGuard: Cannot make the data folder" << QFileInfo(refusingLockPath).path();
         refuse(InstanceGuard::Refusal::DataNotLockable);
         return;
     }
@@ -165,19 +180,25 @@ void InstanceGuardPrivate::start(bool allowSecondary)
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (dataLock->tryLock(0)) {
+        switch (takeLocks()) {
+        case InstanceLock::State::Taken:
             startPrimary();
             return;
-        }
-        if (dataLock->error() != QLockFile::LockFailedError) {
-            qWarning().noquote() << "InstanceGuard: Cannot lock" << dataLockPath();
-            refuse(InstanceGuard::Refusal::DataNotLockable);
+        case InstanceLock::State::NotLockable:
+            qWarning().noquote() << "InstanceGuard: Cannot lock" << refusingLockPath;
+            refuse(refusingLockPath == configLock->path() ? InstanceGuard::Refusal::ConfigurationNotLockable
+                                                          : InstanceGuard::Refusal::DataNotLockable);
             return;
+        case InstanceLock::State::LeftOver:
+            refuse(InstanceGuard::Refusal::LockLeftOver);
+            return;
+        case InstanceLock::State::Held:
+            break;
         }
         if (reachPrimaryOnce(int(qMax<qint64>(0, timeoutMs - timer.elapsed()))))
             break;
         if (timer.elapsed() >= timeoutMs) {
-            qWarning().noquote() << "InstanceGuard: Another instance holds" << dataLockPath()
+            qWarning().noquote() << "InstanceGuard: Another instance holds" << refusingLockPath
                                  << "and cannot be reached on" << serverName();
             refuse(InstanceGuard::Refusal::PrimaryOutOfReach);
             return;
@@ -199,6 +220,24 @@ void InstanceGuardPrivate::start(bool allowSecondary)
     q->d = nullptr;
     delete this;
     std::exit(0);
+}
+
+InstanceLock::State InstanceGuardPrivate::takeLocks()
+{
+    for (InstanceLock *lock : {configLock.get(), dataLock.get()}) {
+        if (!lock)
+            continue;
+        const InstanceLock::State state = lock->tryLock();
+        if (state == InstanceLock::State::Taken)
+            continue;
+        configLock->unlock();
+        if (dataLock)
+            dataLock->unlock();
+        refusingLockPath = lock->path();
+        return state;
+    }
+    refusingLockPath.clear();
+    return InstanceLock::State::Taken;
 }
 
 // Returns with the block locked.
@@ -339,12 +378,7 @@ qint64 InstanceGuardPrivate::primaryPid()
         m_memory.unlock();
         return pid;
     }
-    qint64 pid = -1;
-    QString host;
-    QString program;
-    if (dataLock && dataLock->getLockInfo(&pid, &host, &program))
-        return pid;
-    return -1;
+    return configLock ? configLock->ownerPid() : -1;
 }
 
 QByteArray InstanceGuardPrivate::primaryUser()
@@ -476,9 +510,9 @@ QString InstanceGuard::blockName() const
     return d->blockName;
 }
 
-QString InstanceGuard::dataLockPath() const
+QString InstanceGuard::refusingLockPath() const
 {
-    return d->dataLockPath();
+    return d->refusingLockPath;
 }
 
 bool InstanceGuard::sendMessage(const QByteArray &message, int timeoutMs)

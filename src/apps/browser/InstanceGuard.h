@@ -12,11 +12,11 @@ class InstanceGuardPrivate;
 }
 
 // The Qt application that runs once on a user's data. While it is constructed it finds out whether
-// another instance already runs: the one that takes the lock in the user's configuration folder
-// becomes the primary, holds the lock for its whole life and listens on a local socket; later starts
-// become secondary instances that announce themselves to the primary and may send it one message.
-// A start that can neither take the lock nor reach the primary is refused: it is to say so and end.
-// A shared-memory block beside them counts the secondary starts.
+// another instance already runs: the one that takes the locks in the user's configuration folder
+// and in the user's data folder becomes the primary, holds them for its whole life and listens on
+// a local socket; later starts become secondary instances that announce themselves to the primary
+// and may send it one message. A start that can neither take the locks nor reach the primary is
+// refused: it is to say so and end. A shared-memory block beside them counts the secondary starts.
 class InstanceGuard : public QApplication
 {
     Q_OBJECT
@@ -37,7 +37,11 @@ public:
         // Another process holds the user's data, and no primary of it answers here.
         PrimaryOutOfReach,
         // The lock in the user's configuration folder cannot be made.
+        ConfigurationNotLockable,
+        // The lock in the user's data folder cannot be made.
         DataNotLockable,
+        // An ended run left a lock that this user cannot remove.
+        LockLeftOver,
     };
 
     // Ends the process with code 0 when this is not the first instance, secondary instances are
@@ -58,8 +62,8 @@ public:
     // The name of the block and of the local server, from the program's identity and the user's
     // configuration folder.
     QString blockName() const;
-    // The lock that the primary holds on the user's data.
-    QString dataLockPath() const;
+    // The lock that kept this start from running, when it was refused for a lock.
+    QString refusingLockPath() const;
 
     // Sends bytes to the primary and waits up to `timeoutMs` for them to be written; false in the
     // primary. The primary hands them over when this connection ends.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "InstanceGuard.h"
+#include "InstanceLock.h"
 #include "InstanceMemory.h"
 #include "InstanceWire.h"
 
 #include <QHash>
-#include <QLockFile>
 #include <QObject>
 
 #include <memory>
@@ -38,12 +38,12 @@ public:
 
     static QString userName();
     QString serverName() const;
-    QString dataLockPath() const;
 
     InstanceGuard *const q;
     const InstanceGuard::Modes options;
     const int timeoutMs;
-    // The user's configuration folder, resolved; empty when it cannot be made.
+    // The user's configuration and data folders, resolved; empty when they cannot be made.
+    const QString configFolder;
     const QString dataFolder;
     const QString blockName;
     QLocalSocket *socket = nullptr;
@@ -51,13 +51,19 @@ public:
     quint32 instanceNumber = quint32(-1);
     Role role = Role::Undecided;
     InstanceGuard::Refusal refusal = InstanceGuard::Refusal::None;
-    std::unique_ptr<QLockFile> dataLock;
+    // Both held by the primary, so that starts with either folder in common meet; no data lock
+    // where the two folders are one.
+    std::unique_ptr<InstanceLock> configLock;
+    std::unique_ptr<InstanceLock> dataLock;
+    QString refusingLockPath;
 
 private:
     QString computeBlockName() const;
     bool openBlock();
     void startPrimary();
     void startSecondary();
+    // Taken when both locks are; held by another when either is, and then this start holds none.
+    InstanceLock::State takeLocks();
     void refuse(InstanceGuard::Refusal reason);
     void listen();
     bool answers(const QString &name) const;

@@ -455,10 +455,24 @@ void Launcher::connectTemplatePresenter()
 
 QString Launcher::refusalText(const Application &app)
 {
-    if (app.refusal() == InstanceGuard::Refusal::DataNotLockable)
+    const QString lockPath = QDir::toNativeSeparators(app.refusingLockPath());
+    switch (app.refusal()) {
+    case InstanceGuard::Refusal::ConfigurationNotLockable:
         return tr("Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only "
                   "once. Check that the folder can be written, and start Quillory again.")
-            .arg(QDir::toNativeSeparators(QFileInfo(app.dataLockPath()).path()));
+            .arg(QFileInfo(lockPath).path());
+    case InstanceGuard::Refusal::DataNotLockable:
+        return tr("Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check "
+                  "that the folder can be written, and start Quillory again.")
+            .arg(QFileInfo(lockPath).path());
+    case InstanceGuard::Refusal::LockLeftOver:
+        return tr("An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the "
+                  "file, and start Quillory again.")
+            .arg(lockPath);
+    case InstanceGuard::Refusal::None:
+    case InstanceGuard::Refusal::PrimaryOutOfReach:
+        break;
+    }
     return tr("Quillory is already running for this user, and this start cannot reach it. Switch to the "
               "running Quillory, or quit it and start Quillory again.");
 }

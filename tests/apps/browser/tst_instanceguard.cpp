@@ -1,5 +1,7 @@
 #include <browser/InstanceMemory.h>
 #include <browser/InstanceWire.h>
+#include <fakes/base/MountNamespace.h>
+#include <fakes/base/UnprivilegedChild.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
@@ -208,6 +211,16 @@ private:
         socket.disconnectFromServer();
     }
 
+    // A later start hands its link to the running primary.
+    static void aLaterStartForwards(Instance &primary, const QStringList &program, const QByteArray &link)
+    {
+        Instance secondary(program + QStringList{QString::fromUtf8(link)});
+        QCOMPARE(Role::parse(secondary.nextLine()).role, QStringLiteral("secondary"));
+        QCOMPARE(secondary.nextLine(), QStringLiteral("sent"));
+        QCOMPARE(primary.nextLine(), QStringLiteral("started"));
+        QCOMPARE(primary.nextLine(), messageLine(1, link));
+    }
+
 private Q_SLOTS:
     void aSecondStartForwardsItsLink()
     {
@@ -259,25 +272,24 @@ private Q_SLOTS:
         if (!startPrimary(primary, role))
             QSKIP("System V shared memory is refused here");
         QCOMPARE(role.role, QStringLiteral("primary"));
-        const QByteArray link = "brakmorsdk://navigate?asset=long";
-        Instance secondary(program + QStringList{QString::fromUtf8(link)});
-        QCOMPARE(Role::parse(secondary.nextLine()).role, QStringLiteral("secondary"));
-        QCOMPARE(secondary.nextLine(), QStringLiteral("sent"));
-        QCOMPARE(primary.nextLine(), QStringLiteral("started"));
-        QCOMPARE(primary.nextLine(), messageLine(1, link));
+        aLaterStartForwards(primary, program, "brakmorsdk://navigate?asset=long");
         QCOMPARE(primary.stop(), 0);
     }
 
-    // Another copy of the program runs on data of its own, and never on the first one's.
+    // Another copy of the program runs on data of its own, and never on the first one's: the
+    // configuration folder and the data folder each belong to one primary.
     void aCopyElsewhereIsAPrimaryOnlyOnDataOfItsOwn_data()
     {
+        QTest::addColumn<bool>("ownConfiguration");
         QTest::addColumn<bool>("ownData");
-        QTest::newRow("the same configuration folder") << false;
-        QTest::newRow("a configuration folder of its own") << true;
+        QTest::newRow("the same folders") << false << false;
+        QTest::newRow("folders of its own") << true << true;
+        QTest::newRow("another configuration folder, the same data folder") << true << false;
     }
 
     void aCopyElsewhereIsAPrimaryOnlyOnDataOfItsOwn()
     {
+        QFETCH(bool, ownConfiguration);
         QFETCH(bool, ownData);
         const QStringList program = names();
         QTemporaryDir dir;
@@ -289,8 +301,10 @@ private Q_SLOTS:
         if (!startPrimary(first, role))
             QSKIP("System V shared memory is refused here");
         QCOMPARE(role.role, QStringLiteral("primary"));
-        const EnvironmentChange config("XDG_CONFIG_HOME", ownData ? dir.filePath(QStringLiteral("config"))
-                                                                  : qEnvironmentVariable("XDG_CONFIG_HOME"));
+        const EnvironmentChange config("XDG_CONFIG_HOME", ownConfiguration ? dir.filePath(QStringLiteral("config"))
+                                                                           : qEnvironmentVariable("XDG_CONFIG_HOME"));
+        const EnvironmentChange data("XDG_DATA_HOME", ownData ? dir.filePath(QStringLiteral("data"))
+                                                              : qEnvironmentVariable("XDG_DATA_HOME"));
         Instance second(program, copy);
         const Role other = Role::parse(second.nextLine());
         QCOMPARE(other.role, ownData ? QStringLiteral("primary") : QStringLiteral("refused"));
@@ -302,6 +316,119 @@ private Q_SLOTS:
             QCOMPARE(second.exitCode(), 1);
         }
         QCOMPARE(first.stop(), 0);
+    }
+
+    // A lock whose owner cannot be read (a start killed between making it and writing it, or a
+    // damaged file) is what an ended run left, unless a process still holds it.
+    void aLockWithoutAReadableOwnerIsTakenOverOnlyWhenNoOneHoldsIt_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("an empty lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << false;
+        QTest::newRow("a damaged lock") << QStringLiteral("XDG_CONFIG_HOME") << QByteArray("x\0\xff", 3) << false;
+        QTest::newRow("an empty lock in the data folder") << QStringLiteral("XDG_DATA_HOME") << QByteArray() << false;
+        QTest::newRow("an empty lock that a process holds")
+            << QStringLiteral("XDG_CONFIG_HOME") << QByteArray() << true;
+    }
+
+    void aLockWithoutAReadableOwnerIsTakenOverOnlyWhenNoOneHoldsIt()
+    {
+        QFETCH(QString, home);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, held);
+        const QStringList program = names();
+        const QString path = QDir(qEnvironmentVariable(qPrintable(home)))
+                                 .filePath(program[1] + QLatin1Char('/') + program[0] + QStringLiteral("/instance.lock"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile lock(path);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        QCOMPARE(lock.write(content), qint64(content.size()));
+        QVERIFY(lock.flush());
+        if (held)
+            QCOMPARE(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+
+        Instance next(program);
+        Role after;
+        if (!startPrimary(next, after))
+            QSKIP("System V shared memory is refused here");
+        if (held) {
+            QCOMPARE(after.role, QStringLiteral("refused"));
+            QVERIFY(next.waitForExit());
+            QCOMPARE(next.exitCode(), 1);
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+            return;
+        }
+        QCOMPARE(after.role, QStringLiteral("primary"));
+        aLaterStartForwards(next, program, "brakmorsdk://navigate?asset=after");
+        QCOMPARE(next.stop(), 0);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A lock of an ended run that this user cannot remove keeps the program from running: the
+    // start says which file it is, and leaves it.
+    void aLeftOverLockThatCannotBeRemovedIsNamed()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        const QStringList program = names();
+        const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        // The user may not change the folder's entries, as in a folder that another account made.
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        const auto reopen = qScopeGuard([&folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+
+        Instance refused(program);
+        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        const QString errors = refused.errors();
+        QVERIFY2(errors.contains(QLatin1String("InstanceGuard: Cannot remove the lock that an ended run left: ") + path),
+                 qPrintable(errors));
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    // The configuration folder reached by another path is the same folder: a start through it
+    // reaches the primary.
+    void aStartThroughAnotherPathToTheFolderForwardsItsLink_data()
+    {
+        QTest::addColumn<bool>("bindMount");
+        QTest::newRow("a symbolic link") << false;
+        QTest::newRow("a bind mount") << true;
+    }
+
+    void aStartThroughAnotherPathToTheFolderForwardsItsLink()
+    {
+        QFETCH(bool, bindMount);
+        if (bindMount) {
+            QUILLORY_RUN_IN_OWN_MOUNT_NAMESPACE()
+        }
+        const QStringList program = names();
+        Instance primary(program);
+        Role role;
+        if (!startPrimary(primary, role))
+            QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("config"));
+        const QString source = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (bindMount) {
+            QVERIFY(QDir().mkpath(other));
+            QVERIFY(Fakes::bindMount(source, other));
+        } else {
+            QVERIFY(QFile::link(source, other));
+        }
+
+        const EnvironmentChange config("XDG_CONFIG_HOME", other);
+        aLaterStartForwards(primary, program, "brakmorsdk://navigate?asset=spelled");
+        QCOMPARE(primary.stop(), 0);
     }
 
     // A start that cannot take the user's data and reaches no primary of it says so and ends: it

@@ -208,18 +208,22 @@ private Q_SLOTS:
     void aStartThatCannotReachTheRunningProgramSaysSo_data()
     {
         QTest::addColumn<bool>("otherRuntime");
-        QTest::newRow("another runtime folder") << true;
-        QTest::newRow("the socket file gone") << false;
+        QTest::addColumn<bool>("otherConfiguration");
+        QTest::newRow("another runtime folder") << true << false;
+        QTest::newRow("the socket file gone") << false << false;
+        QTest::newRow("another configuration folder, the same data folder") << false << true;
     }
     void aStartThatCannotReachTheRunningProgramSaysSo()
     {
         QFETCH(bool, otherRuntime);
+        QFETCH(bool, otherConfiguration);
         Program primary({QStringLiteral("--config"), m_mirrors});
         QVERIFY2(primary.waitForOutput(QStringLiteral("First frame after")), qPrintable(primary.output()));
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         const QStringList sockets = socketsIn(runtime);
         QCOMPARE(sockets.size(), 1);
-        if (!otherRuntime)
+        const bool socketGone = !otherRuntime && !otherConfiguration;
+        if (socketGone)
             QVERIFY(QFile::remove(QDir(runtime).filePath(sockets.first())));
         QTemporaryDir otherRuntimeFolder;
         QVERIFY(QFile::setPermissions(otherRuntimeFolder.path(),
@@ -227,6 +231,9 @@ private Q_SLOTS:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (otherRuntime)
             environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntimeFolder.path());
+        QTemporaryDir otherConfigurationFolder;
+        if (otherConfiguration)
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), otherConfigurationFolder.path());
         // Held still, so that whatever changes is the second start's doing; it still holds its lock.
         const pid_t primaryPid = pid_t(primary.process().processId());
         QCOMPARE(::kill(primaryPid, SIGSTOP), 0);
@@ -243,7 +250,8 @@ private Q_SLOTS:
         QVERIFY2(after == before, qPrintable(after.join('\n') + "\n---\n" + before.join('\n')));
         QCOMPARE(QDir(otherRuntimeFolder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
-        QCOMPARE(socketsIn(runtime), otherRuntime ? sockets : QStringList());
+        QCOMPARE(socketsIn(runtime), socketGone ? QStringList() : sockets);
+        QVERIFY(!QFileInfo::exists(QDir(otherConfigurationFolder.path()).filePath(QStringLiteral("brakmor/browser/instance.lock"))));
         resume.dismiss();
         QCOMPARE(::kill(primaryPid, SIGCONT), 0);
         QTest::qWait(300);

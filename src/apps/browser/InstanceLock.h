@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+namespace App::Private {
+
+// One lock on a folder of the user's data, held by the primary for its whole life.
+class InstanceLock
+{
+public:
+    enum class State {
+        Taken,
+        // Another process holds it.
+        Held,
+        // It cannot be made: the folder is missing or cannot be written.
+        NotLockable,
+        // An ended run left it, and this user cannot remove it.
+        LeftOver,
+    };
+
+    explicit InstanceLock(const QString &path);
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+    ~InstanceLock();
+
+    State tryLock();
+    void unlock();
+    bool isLocked() const;
+    QString path() const;
+    // The owner written in the lock, -1 when it cannot be read.
+    qint64 ownerPid() const;
+
+private:
+    bool ownsTheFileAtItsPath() const;
+
+    const QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace App::Private
