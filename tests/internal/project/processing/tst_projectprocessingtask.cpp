@@ -1,6 +1,7 @@
 #include <project/SdkLayout.h>
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileListTags.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectProcessingTask.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/RunJournal.h>
@@ -720,6 +721,45 @@ private Q_SLOTS:
         QCOMPARE(task->failedSteps(), 1);
         QCOMPARE(Fakes::snapshotTree(root()), before);
         QCOMPARE(log.texts(QtCriticalMsg, "Project").filter("record of the files written cannot be kept").size(), 1);
+    }
+
+    // Anything at a recorded place that is not the program's file is the user's: a pipe, a link or
+    // a folder stays, and the program's version goes beside it.
+    void anythingButTheProgramsFileAtARecordedPlaceIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void anythingButTheProgramsFileAtARecordedPlaceIsKept()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        const QString place = root() + "/launch.sh";
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(parent() + "/nowhere", place));
+        else
+            QVERIFY(QDir().mkpath(place));
+        const QStringList before = Fakes::snapshotTree(root());
+        auto list = std::make_unique<FileList>();
+        list->add("launch.sh", "t");
+        list->setHash("launch.sh", "16000000000005");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
+        QCOMPARE(Fakes::snapshotTree(root()).filter(QRegularExpression("^launch\\.sh($|/| )")),
+                 before.filter(QRegularExpression("^launch\\.sh($|/| )")));
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
     }
 
     // A run whose project file could not be saved leaves its journal; the user then edits a file
