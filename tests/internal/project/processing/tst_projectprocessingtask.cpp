@@ -762,6 +762,40 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
     }
 
+    // What comes to stand at the place while the program's version is written is the user's: the
+    // rename takes the name beside it instead.
+    void aFileWrittenAtThePlaceDuringTheWriteIsKept_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("where nothing was") << false;
+        QTest::newRow("the program's file") << true;
+    }
+
+    void aFileWrittenAtThePlaceDuringTheWriteIsKept()
+    {
+        QFETCH(bool, recorded);
+        QVERIFY(Fakes::makeTree(parent(), {"p/"}));
+        const QString place = root() + "/launch.sh";
+        FileList list;
+        if (recorded) {
+            QVERIFY(Fakes::writeFile(place, "program"));
+            list.add("launch.sh", "t");
+            list.setHash("launch.sh", Pr::Private::ComputeHashesTask::stampOf(place));
+        }
+        QStringList journaled;
+        list.setPlacementJournal([&](const QString &path, const QString &) { journaled << path; });
+        const auto placed = Pr::Private::placeFile(root(), "launch.sh", list, [&](const QString &temporary) {
+            const bool written = Fakes::writeFile(temporary, "new version");
+            return written && appendTo(place, "the user's line\n");
+        });
+
+        QCOMPARE(placed, tl::optional<QString>(QStringLiteral("launch.sh.new")));
+        QCOMPARE(Fakes::readFile(place), QByteArray(recorded ? "program" : "") + "the user's line\n");
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "new version");
+        QVERIFY(journaled.contains("launch.sh.new"));
+        QCOMPARE(Fakes::snapshotTree(root()).filter("quillory-"), QStringList());
+    }
+
     // A run whose project file could not be saved leaves its journal; the user then edits a file
     // it wrote, and the next run keeps the edit, writing its version beside it.
     void anEditAfterAnIncompleteRunIsKept()
