@@ -14,7 +14,9 @@
 //   FAKE_EXIT                 the exit code (0 without it)
 //
 // Named "brk_x64" it writes the archive of "-o <archive> <folder>": the folder's sorted listing,
-// only its first half when the exit code is not 0; an archive it cannot write makes it exit with 1. Named "dotnet" it prints FAKE_DOTNET_VERSION
+// only its first half when the exit code is not 0; an archive it cannot write makes it exit with 1.
+// With FAKE_PAUSE_MID_ARCHIVE_MS it writes the first half, then pauses that long before the rest,
+// as a packer half-way through its archive. Named "dotnet" it prints FAKE_DOTNET_VERSION
 // (7.0.100 without it) for "--version".
 
 #include <fcntl.h>
@@ -129,8 +131,14 @@ bool writeArchive(int argc, char **argv, int exitCode)
     if (exitCode != 0)
         listing.resize(listing.size() / 2);
     std::ofstream archive(argv[2], std::ios::binary | std::ios::trunc);
-    for (const std::string &entry : listing)
-        archive << entry << "\n";
+    const int pauseMs = number("PAUSE_MID_ARCHIVE_MS", 0);
+    for (size_t i = 0; i < listing.size(); ++i) {
+        if (pauseMs > 0 && i == listing.size() / 2) {
+            archive.flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        }
+        archive << listing[i] << "\n";
+    }
     archive.close();
     if (!archive) {
         const std::string line = std::string("cannot write the archive ") + argv[2] + "\n";

@@ -62,12 +62,57 @@ void markModifiedNowBelow(int folder, const QByteArray &name)
     ::utimensat(folder, name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// What stands at a place, links not followed: enough to tell that something else came there.
+struct Occupant
+{
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    static Occupant of(const QString &place)
+    {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(place).constData(), &status) != 0)
+            return {};
+        return {true, status.st_dev, status.st_ino, status.st_mode, status.st_size, status.st_mtim};
+    }
+
+    bool operator==(const Occupant &other) const
+    {
+        return present == other.present && device == other.device && inode == other.inode && mode == other.mode
+            && size == other.size && modified.tv_sec == other.modified.tv_sec
+            && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// Where the written file goes: the place decided, unless something other than what the decision
+// saw came to stand there while the file was written, which is the user's; then the name beside
+// it, journaled before the rename too. Empty when no such name is free.
+QString placeAfterWrite(const QString &root, const QString &relative, const FileList &list, QString &written,
+                        const QString &place, const Occupant &seen, const QString &temporary)
+{
+    const Occupant now = Occupant::of(place);
+    if (!now.present || now == seen)
+        return place;
+    written = sideFileOf(root, relative, list);
+    if (written.isEmpty()) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
+        return {};
+    }
+    list.journalPlacement(written, temporary);
+    return Fs::join(QFileInfo(place).path(), QFileInfo(written).fileName());
+}
+
 } // namespace
 
 tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
                                 const FileWriter &write, const QString &placedFolder)
 {
-    const QString written = placeOfCopy(root, relative, list);
+    QString written = placeOfCopy(root, relative, list);
     if (written.isEmpty())
         return tl::nullopt;
     QString place;
@@ -84,6 +129,7 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
         qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
         return tl::nullopt;
     }
+    const Occupant seen = Occupant::of(place);
     const QString name = temporaryName();
     const QByteArray encoded = QFile::encodeName(name);
     const QString temporary = Fs::join(QFileInfo(place).path(), name);
@@ -97,9 +143,12 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
     markModifiedNowBelow(folder.get(), encoded);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
     list.journalPlacement(written, temporary);
-    if (::renameat(folder.get(), encoded.constData(), folder.get(),
-                   QFile::encodeName(QFileInfo(place).fileName()).constData()) != 0) {
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
+    const QString landing = placeAfterWrite(root, relative, list, written, place, seen, temporary);
+    if (landing.isEmpty()
+        || ::renameat(folder.get(), encoded.constData(), folder.get(),
+                      QFile::encodeName(QFileInfo(landing).fileName()).constData()) != 0) {
+        if (!landing.isEmpty())
+            qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(landing);
         ::unlinkat(folder.get(), encoded.constData(), 0);
         return tl::nullopt;
     }

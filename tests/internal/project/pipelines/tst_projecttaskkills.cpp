@@ -114,6 +114,35 @@ class tst_ProjectTaskKills : public QObject
         return stopped && process.exitStatus() == QProcess::CrashExit;
     }
 
+    // Starts the task with a packer that stalls half-way through its archive and kills it, with
+    // the packer, once the first half is in the file that the door will rename into place.
+    bool runKilledWhileWriting(const QString &mode, const QString &folder) const
+    {
+        QProcessEnvironment stall;
+        stall.insert("FAKE_BRK_X64_PAUSE_MID_ARCHIVE_MS", "60000");
+        QProcess process;
+        startRunner(process, mode, folder, false, stall);
+        const auto halfWritten = [&] {
+            for (const QFileInfo &entry : QDir(folder + "/data").entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (entry.fileName().startsWith(".quillory-") && entry.size() > 0)
+                    return true;
+            }
+            return false;
+        };
+        const bool began = QTest::qWaitFor(halfWritten, RUN_WAIT_MS);
+        ::kill(-pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(RUN_WAIT_MS);
+        return began && process.exitStatus() == QProcess::CrashExit;
+    }
+
+    // The project and its reference created and configured; the reference configured again, as
+    // the project is about to be.
+    bool configuredWithReference(const QString &root, const QString &reference) const
+    {
+        return run("create", root) == 0 && run("configure", root) == 0 && run("create", reference) == 0
+            && run("configure", reference) == 0 && run("configure", reference) == 0;
+    }
+
     static void workerCounts()
     {
         QTest::addColumn<int>("workers");
@@ -217,6 +246,67 @@ private Q_SLOTS:
         QCOMPARE(run("configure", reference), 0);
 
         QVERIFY(runKilledAt("configure", root, variable, name));
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+    }
+
+    // A file half-written when the run was killed is named in the journal: the next run removes it
+    // and completes the project as an uninterrupted one does.
+    void aKillInTheMiddleOfAWriteLeavesNoTemporary()
+    {
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QVERIFY(configuredWithReference(root, reference));
+
+        QVERIFY(runKilledWhileWriting("configure", root));
+        QVERIFY(!Fakes::snapshotTree(root).filter(QRegularExpression("/\\.quillory-[0-9a-f]{16}")).isEmpty());
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+    }
+
+    // A link at the journal's name is replaced by the journal, never written through: a kill then
+    // still leaves every file the run placed on record.
+    void aLinkAtTheJournalsNameIsReplaced_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("to nowhere") << "nowhere";
+        QTest::newRow("to a file elsewhere") << "elsewhere";
+    }
+
+    void aLinkAtTheJournalsNameIsReplaced()
+    {
+        QFETCH(QString, target);
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QVERIFY(configuredWithReference(root, reference));
+        QVERIFY(Fakes::writeFile(path("elsewhere"), "the user's"));
+        QVERIFY(QFile::link(path(target), root + "/.quillory-written"));
+
+        QVERIFY(runKilledAt("configure", root, "QUILLORY_STOP_AFTER_RENAME", FIRST_REPLACED));
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+        QCOMPARE(Fakes::readFile(path("elsewhere")), "the user's");
+    }
+
+    // A run killed while it takes over the journal of an earlier killed one leaves nothing that
+    // the next run does not clear: it completes the project as an uninterrupted one does.
+    void aKillWhileAJournalIsTakenOverIsCompleted()
+    {
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QVERIFY(configuredWithReference(root, reference));
+
+        QVERIFY(runKilledAt("configure", root, "QUILLORY_STOP_AFTER_RENAME", BATCH_FILE));
+        QVERIFY(runKilledAt("configure", root, "QUILLORY_STOP_BEFORE_RENAME", ".quillory-written"));
         QCOMPARE(run("configure", root), 0);
 
         const QString file = QStringLiteral("demo.project");

@@ -1,6 +1,7 @@
 #include <project/SdkLayout.h>
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileListTags.h>
+#include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectProcessingTask.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/RunJournal.h>
@@ -16,7 +17,9 @@
 #include <fs/Place.h>
 #include <tbb/Queue.h>
 
+#include <QDir>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
@@ -581,11 +584,10 @@ private Q_SLOTS:
         QTest::newRow("changed by the user since") << "this" << true << false << false;
         QTest::newRow("another project's") << "other project" << false << false << true;
         QTest::newRow("another folder's") << "other folder" << false << false << true;
-        QTest::newRow("a link") << "link" << false << false << true;
-        QTest::newRow("a pipe") << "fifo" << false << false << true;
+        QTest::newRow("a link") << "link" << false << false << false;
         QTest::newRow("too big") << "big" << false << false << true;
-        QTest::newRow("paths alone, unchanged") << "paths" << false << false << false;
-        QTest::newRow("paths alone, changed by the user") << "paths" << true << false << false;
+        QTest::newRow("paths alone, unchanged") << "paths" << false << false << true;
+        QTest::newRow("paths alone, changed by the user") << "paths" << true << false << true;
     }
 
     void aJournalLeftBehindTellsTheRunsFilesFromTheUsers()
@@ -606,8 +608,6 @@ private Q_SLOTS:
         else if (journal == "link")
             QVERIFY(Fakes::writeFile(parent() + "/elsewhere/j", "launch.sh\n")
                     && QFile::link(parent() + "/elsewhere/j", record));
-        else if (journal == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
         else if (journal == "big") {
             QFile big(record);
             QVERIFY(big.open(QIODevice::WriteOnly) && big.write("launch.sh\n") > 0 && big.resize(65 * 1024 * 1024));
@@ -641,7 +641,159 @@ private Q_SLOTS:
             QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
         }
         QCOMPARE(log.texts(QtWarningMsg, "Project").filter("not this project's").size(), warned ? 1 : 0);
-        QVERIFY(!QFileInfo::exists(record) || journal == "fifo");
+        QVERIFY(!QFileInfo::exists(record) && !QFileInfo(record).isSymLink());
+        if (journal == "link")
+            QCOMPARE(Fakes::readFile(parent() + "/elsewhere/j"), "launch.sh\n");
+    }
+
+    // A journal that does not say it was made for this project and folder names what may be
+    // anyone's: nothing it names is added to the record, so the untagged removal of the same run
+    // deletes none of the user's links and empty folders.
+    void aJournalOfNoKnownFormAddsNothingToRemove_data()
+    {
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("paths alone") << QByteArray();
+        QTest::newRow("damaged first line") << QByteArray("quillory-journal 2\r\n");
+        QTest::newRow("another form") << QByteArray("quillory-journal 3\n");
+    }
+
+    void aJournalOfNoKnownFormAddsNothingToRemove()
+    {
+        QFETCH(QByteArray, firstLine);
+        QVERIFY(Fakes::makeTree(parent(), {"p/myempty/", "p/notes.txt", "elsewhere/dir/",
+                                           "p/mylink -> elsewhere/dir", "p/mydangling -> nowhere"}));
+        QVERIFY(Fakes::writeFile(root() + "/.quillory-written",
+                                 firstLine + "myempty\nmylink\nmydangling\nnotes.txt\n"));
+        const QStringList before = Fakes::snapshotTree(parent()).filter(QRegularExpression("my|notes|elsewhere"));
+
+        auto list = std::make_unique<FileList>();
+        list->add("other", "t");
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendRmUntaggedTask();
+        task->appendComputeHashesTask();
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000003";
+        task->appendSaveProjectFile(project, root() + "/game.project");
+        Fakes::LogCapture log;
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QVERIFY(!task->hasFailed());
+        QCOMPARE(Fakes::snapshotTree(parent()).filter(QRegularExpression("my|notes|elsewhere")), before);
+        QCOMPARE(log.texts(QtWarningMsg, "Project").filter("not this project's").size(), 1);
+    }
+
+    // Anything but a file or a link at the journal's name leaves the run without a journal, and a
+    // kill would then leave its files for the user's: the run writes nothing and says so.
+    void aJournalNameHeldByAnotherKindStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a pipe") << "fifo";
+    }
+
+    void aJournalNameHeldByAnotherKindStopsTheRun()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/launch.sh"}));
+        const QString record = root() + "/.quillory-written";
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(record));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
+        const QStringList before = Fakes::snapshotTree(root());
+        auto list = std::make_unique<FileList>();
+        list->add("launch.sh", "t");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "new.sh", "t");
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000004";
+        task->appendSaveProjectFile(project, root() + "/game.project");
+        Fakes::LogCapture log;
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QVERIFY(task->hasFailed());
+        QCOMPARE(task->failedSteps(), 1);
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+        QCOMPARE(log.texts(QtCriticalMsg, "Project").filter("record of the files written cannot be kept").size(), 1);
+    }
+
+    // Anything at a recorded place that is not the program's file is the user's: a pipe, a link or
+    // a folder stays, and the program's version goes beside it.
+    void anythingButTheProgramsFileAtARecordedPlaceIsKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void anythingButTheProgramsFileAtARecordedPlaceIsKept()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
+        const QString place = root() + "/launch.sh";
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(parent() + "/nowhere", place));
+        else
+            QVERIFY(QDir().mkpath(place));
+        const QStringList before = Fakes::snapshotTree(root());
+        auto list = std::make_unique<FileList>();
+        list->add("launch.sh", "t");
+        list->setHash("launch.sh", "16000000000005");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
+        QCOMPARE(Fakes::snapshotTree(root()).filter(QRegularExpression("^launch\\.sh($|/| )")),
+                 before.filter(QRegularExpression("^launch\\.sh($|/| )")));
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
+    }
+
+    // What comes to stand at the place while the program's version is written is the user's: the
+    // rename takes the name beside it instead.
+    void aFileWrittenAtThePlaceDuringTheWriteIsKept_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("where nothing was") << false;
+        QTest::newRow("the program's file") << true;
+    }
+
+    void aFileWrittenAtThePlaceDuringTheWriteIsKept()
+    {
+        QFETCH(bool, recorded);
+        QVERIFY(Fakes::makeTree(parent(), {"p/"}));
+        const QString place = root() + "/launch.sh";
+        FileList list;
+        if (recorded) {
+            QVERIFY(Fakes::writeFile(place, "program"));
+            list.add("launch.sh", "t");
+            list.setHash("launch.sh", Pr::Private::ComputeHashesTask::stampOf(place));
+        }
+        QStringList journaled;
+        list.setPlacementJournal([&](const QString &path, const QString &) { journaled << path; });
+        const auto placed = Pr::Private::placeFile(root(), "launch.sh", list, [&](const QString &temporary) {
+            const bool written = Fakes::writeFile(temporary, "new version");
+            return written && appendTo(place, "the user's line\n");
+        });
+
+        QCOMPARE(placed, tl::optional<QString>(QStringLiteral("launch.sh.new")));
+        QCOMPARE(Fakes::readFile(place), QByteArray(recorded ? "program" : "") + "the user's line\n");
+        QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "new version");
+        QVERIFY(journaled.contains("launch.sh.new"));
+        QCOMPARE(Fakes::snapshotTree(root()).filter("quillory-"), QStringList());
     }
 
     // A run whose project file could not be saved leaves its journal; the user then edits a file

@@ -93,11 +93,12 @@ JobImpl::~JobImpl()
 void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
     tl::optional<RunJournal> journal;
+    bool started = true;
     if (!state_->journalRoot.isEmpty()) {
         journal.emplace(state_->journalRoot, savedProjectId());
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
-        journal->takeOver(state_->fileList);
+        started = journal->takeOver(state_->fileList);
         state_->fileList.setPlacementJournal([&journal](const QString &path, const QString &temporary) {
             if (const tl::optional<PlacedState> state = PlacedState::of(temporary))
                 journal->note(path, *state, temporary);
@@ -105,9 +106,15 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
                 journal->noteWriting(path, temporary);
         });
     }
+    if (!started) {
+        // Without its journal a kill would leave the run's files for the user's: nothing is
+        // written, and the project file is not saved either.
+        ++failed_steps_;
+        project_file_failed_ = true;
+    }
     const std::size_t count = tasks_.size();
     uint lastPercent = 0;
-    for (std::size_t done = 0; done < count;) {
+    for (std::size_t done = 0; started && done < count;) {
         const std::size_t ran = runFrom(done);
         for (std::size_t i = done; i < done + ran; ++i) {
             const Task &task = *tasks_[i];

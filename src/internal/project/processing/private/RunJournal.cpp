@@ -7,6 +7,7 @@
 #include <fs/Place.h>
 #include <fs/Utils.h>
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
@@ -28,13 +29,13 @@ namespace {
 constexpr qint64 MAX_JOURNAL_SIZE = 64 * 1024 * 1024;
 const QByteArray FIRST_LINE = QByteArrayLiteral("quillory-journal 2");
 const QByteArray PLACED = QByteArrayLiteral("placed");
-const QByteArray UNKNOWN = QByteArrayLiteral("unknown");
 const QByteArray WRITING = QByteArrayLiteral("writing");
 // The hidden names the door writes under: a kill may leave one, which the next run removes.
 const QRegularExpression TEMPORARY_NAME(QStringLiteral("^\\.quillory-[0-9a-f]{16}$"));
-// The stamp of a path that an earlier version's journal names without a stamp of its own: no file
-// ever has it, so the file reads as the user's and is never written over.
-const QString NO_FILE_STAMP = QStringLiteral("-");
+// The name a journal is written under before it replaces the one taken over: a kill may leave
+// one too.
+const QRegularExpression OWN_TEMPORARY_NAME(QStringLiteral("^%1\\.[0-9a-f]{16}$")
+                                                .arg(QRegularExpression::escape(QLatin1String(RUN_JOURNAL))));
 
 enum class Found { Nothing, Refused, Read };
 
@@ -73,8 +74,7 @@ QString decoded(const QByteArray &text)
 struct JournalEntry
 {
     QString path;
-    // Nothing: a path alone, from an earlier version.
-    tl::optional<PlacedState> placed;
+    PlacedState placed;
     // The name the file was written under beside the path, before it was renamed there.
     QString temporary;
     QByteArray line;
@@ -97,20 +97,58 @@ tl::optional<JournalEntry> parsePlaced(const QByteArray &line)
     return JournalEntry{decoded(fields[6]), state, fields.size() == 8 ? decoded(fields[7]) : QString(), line};
 }
 
+bool isTemporaryName(const QString &name)
+{
+    return TEMPORARY_NAME.match(name).hasMatch() && !name.contains(QLatin1Char('/'));
+}
+
 } // namespace
 
-void RunJournal::removeLeftTemporary(const QByteArray &line) const
+tl::optional<QString> RunJournal::leftTemporary(const QByteArray &line) const
 {
     const QList<QByteArray> fields = line.split(' ');
     if (fields.size() != 3)
-        return;
+        return tl::nullopt;
     const QString path = decoded(fields[1]);
     const QString name = decoded(fields[2]);
-    if (!FileList::isInsideProject(path) || name.contains(QLatin1Char('/')) || !TEMPORARY_NAME.match(name).hasMatch())
-        return;
+    if (!FileList::isInsideProject(path) || !isTemporaryName(name))
+        return tl::nullopt;
     const QString temporary = Fs::join(Fs::getPath(Fs::join(m_root, path)), name);
-    if (PlacedState::of(temporary))
-        QFile::remove(temporary);
+    if (!PlacedState::of(temporary))
+        return tl::nullopt;
+    return temporary;
+}
+
+void RunJournal::removeLeftJournals() const
+{
+    const QStringList names = QDir(m_root).entryList({QLatin1String(RUN_JOURNAL) + QStringLiteral(".*")},
+                                                     QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = Fs::join(m_root, name);
+        if (OWN_TEMPORARY_NAME.match(name).hasMatch() && PlacedState::of(path))
+            QFile::remove(path);
+    }
+}
+
+bool RunJournal::clearName() const
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return true;
+    } else if (S_ISREG(status.st_mode)) {
+        return true;
+    } else if (S_ISLNK(status.st_mode) && ::unlink(name.constData()) == 0) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("A link in place of the record of written files was removed (%1)").arg(m_path);
+        return true;
+    }
+    qCCritical(log_cat).noquote()
+        << QStringLiteral("The record of the files written cannot be kept: its name is held by something that "
+                          "is not a file, and nothing was written (%1)")
+               .arg(m_path);
+    return false;
 }
 
 tl::optional<PlacedState> PlacedState::of(const QString &path)
@@ -145,35 +183,39 @@ QByteArray RunJournal::header() const
     return FIRST_LINE + "\nproject " + encoded(m_projectId) + "\nfolder " + encoded(Fs::placeKey(m_root)) + '\n';
 }
 
-void RunJournal::takeOver(FileList &list)
+bool RunJournal::takeOver(FileList &list)
 {
+    removeLeftJournals();
+    if (!clearName())
+        return false;
     QByteArray content;
     const Found found = readJournal(m_path, content);
     if (found == Found::Nothing)
-        return;
-    QList<QByteArray> lines = content.split('\n');
-    const bool current = !lines.isEmpty() && lines.first() == FIRST_LINE;
-    if (found == Found::Refused
-        || (current && (lines.size() < 3 || lines[1] != "project " + encoded(m_projectId)
-                        || lines[2] != "folder " + encoded(Fs::placeKey(m_root))))) {
+        return true;
+    const QList<QByteArray> lines = content.split('\n');
+    // Only a journal that says it was made for this project and folder tells anything: paths
+    // alone, or a first line of another form, name what may be anyone's.
+    if (found == Found::Refused || lines.size() < 3 || lines[0] != FIRST_LINE
+        || lines[1] != "project " + encoded(m_projectId) || lines[2] != "folder " + encoded(Fs::placeKey(m_root))) {
         warnOnce(QStringLiteral("A record of written files that is not this project's was left alone (%1)").arg(m_path));
-        return;
+        return true;
     }
     QHash<QString, JournalEntry> last;
     QStringList order;
-    for (int i = current ? 3 : 0; i < lines.size(); ++i) {
+    // The temporaries a kill left, named again in the new journal and removed once it stands, so
+    // that a kill of this take-over too leaves each of them named.
+    QStringList leftTemporaries;
+    QByteArray writing;
+    for (int i = 3; i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
-        tl::optional<JournalEntry> entry;
-        if (current && line.startsWith(WRITING + ' ')) {
-            removeLeftTemporary(line);
+        if (line.startsWith(WRITING + ' ')) {
+            if (const tl::optional<QString> temporary = leftTemporary(line)) {
+                leftTemporaries << *temporary;
+                writing += line + '\n';
+            }
             continue;
         }
-        if (current && line.startsWith(PLACED + ' '))
-            entry = parsePlaced(line);
-        else if (current && line.startsWith(UNKNOWN + ' '))
-            entry = JournalEntry{decoded(line.mid(UNKNOWN.size() + 1)), tl::nullopt, QString(), line};
-        else if (!current && !line.isEmpty())
-            entry = JournalEntry{QString::fromUtf8(line), tl::nullopt, QString(), UNKNOWN + ' ' + encoded(QString::fromUtf8(line))};
+        const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') ? parsePlaced(line) : tl::nullopt;
         if (!entry || entry->path.isEmpty() || !FileList::isInsideProject(entry->path))
             continue;
         if (!last.contains(entry->path))
@@ -184,35 +226,41 @@ void RunJournal::takeOver(FileList &list)
     for (const QString &path : qAsConst(order)) {
         const JournalEntry &entry = last[path];
         const QString file = Fs::join(m_root, path);
-        if (!entry.placed) {
-            if (list.getHash(path).value_or(QString()).isEmpty()) {
-                list.add(path);
-                list.setHash(path, NO_FILE_STAMP);
-            }
-        } else if (PlacedState::of(file) == *entry.placed) {
+        const tl::optional<PlacedState> now = PlacedState::of(file);
+        const QString temporary = Fs::join(Fs::getPath(file), entry.temporary);
+        if (now == entry.placed) {
             list.clearHash(path);
-        } else if (TEMPORARY_NAME.match(entry.temporary).hasMatch() && !entry.temporary.contains(QLatin1Char('/'))
-                   && PlacedState::of(Fs::join(Fs::getPath(file), entry.temporary)) == *entry.placed) {
+        } else if (isTemporaryName(entry.temporary) && PlacedState::of(temporary) == entry.placed) {
             // Killed before the rename: what is at the path is as the record says.
-            QFile::remove(Fs::join(Fs::getPath(file), entry.temporary));
+            leftTemporaries << temporary;
+            writing += WRITING + ' ' + encoded(path) + ' ' + encoded(entry.temporary) + '\n';
             continue;
-        } else {
+        } else if (now || list.getHash(path)) {
+            // Only a file there is kept as the user's: an entry added for anything else would
+            // have the untagged removal delete it.
             list.add(path);
-            list.setHash(path, entry.placed->stamp());
+            list.setHash(path, entry.placed.stamp());
         }
         carried += entry.line + '\n';
     }
     // Started again with what it carries: a kill of this run leaves them on record too.
-    const QString temporary = QStringLiteral("%1.%2").arg(m_path).arg(QRandomGenerator::global()->generate64(), 0, 16);
-    QFile fresh(temporary);
-    const QByteArray started = header() + carried;
-    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly) || fresh.write(started) != started.size()
-        || !fresh.flush() || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        QFile::remove(temporary);
-        warnOnce(QStringLiteral("The record of the files written cannot be kept (%1)").arg(m_path));
-        return;
+    const QString started = QStringLiteral("%1.%2").arg(
+        m_path, QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    QFile fresh(started);
+    const QByteArray restarted = header() + carried + writing;
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly) || fresh.write(restarted) != restarted.size()
+        || !fresh.flush() || ::rename(QFile::encodeName(started).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        QFile::remove(started);
+        qCCritical(log_cat).noquote()
+            << QStringLiteral("The record of the files written cannot be kept, and nothing was written (%1)").arg(m_path);
+        return false;
     }
     m_started = true;
+    for (const QString &left : qAsConst(leftTemporaries)) {
+        if (PlacedState::of(left))
+            QFile::remove(left);
+    }
+    return true;
 }
 
 void RunJournal::note(const QString &path, const PlacedState &state, const QString &temporary)

@@ -46,11 +46,13 @@ public:
     // journal with those entries, so that a kill of this run too loses none of them. A file still
     // as that run left it loses its stamp (it is stamped anew at the end); one that differs is
     // the user's change and gets the stamp of what the run left, which it no longer matches. A
-    // journal of an earlier version, paths alone, tells nothing that is safe to act on: a path it
-    // names that has no stamp reads as the user's change. A journal not made for this project and
-    // folder, or one that cannot be read as a regular file of a sane size, changes no stamp, with
-    // a warning.
-    void takeOver(FileList &list);
+    // journal not made for this project and folder (paths alone and a damaged first line
+    // included), or one that cannot be read as a regular file of a sane size, changes no stamp
+    // and adds no entry, with a warning. The temporaries that a kill left, the journal's own
+    // included, are removed; a link at the journal's name is removed, never followed. False, with
+    // a message, when this run can keep no journal: something else holds its name, or it cannot
+    // be written. Then the run must write nothing.
+    bool takeOver(FileList &list);
     // Adds the path and the state of what is there now, or of the file at the temporary path about
     // to be renamed to it; safe on several threads at once. A journal that cannot be written is
     // logged once.
@@ -65,8 +67,12 @@ public:
 
 private:
     bool append(const QByteArray &lines);
-    // Removes the temporary file a "writing" line names, when a kill left it there.
-    void removeLeftTemporary(const QByteArray &line) const;
+    // The temporary file a "writing" line names, when a kill left it there.
+    tl::optional<QString> leftTemporary(const QByteArray &line) const;
+    // Removes the journals that a kill left half-written under their temporary names.
+    void removeLeftJournals() const;
+    // Whether the journal's name is free for a journal: nothing, a file, or a link, which goes.
+    bool clearName() const;
     void warnOnce(const QString &text);
     QByteArray header() const;
 

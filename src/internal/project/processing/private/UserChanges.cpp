@@ -33,7 +33,15 @@ bool isFreeForTheProgram(const QString &root, const QString &relative, const Fil
 bool isChangedByUser(const QString &root, const QString &relative, const FileList &list)
 {
     const auto stamp = list.getHash(relative);
-    return stamp && ComputeHashesTask::changedSince(Fs::join(root, relative), *stamp);
+    if (!stamp)
+        return false;
+    const QString path = Fs::join(root, relative);
+    struct stat status {};
+    // The program records files: a pipe, a link or a folder in the place of one was put there by
+    // someone else.
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return true;
+    return ComputeHashesTask::changedSince(path, *stamp);
 }
 
 QString sideFileOf(const QString &root, const QString &relative, const FileList &list)

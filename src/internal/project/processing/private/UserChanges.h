@@ -9,8 +9,9 @@
 // program's version beside it instead, as package managers do with a changed configuration file.
 namespace Pr::Private {
 
-// Whether the recorded regular file holds a change of the user's: it has a stamp, and what is on
-// disk no longer matches it. A file with no stamp tells nothing and is the program's.
+// Whether the recorded place holds a change of the user's: anything there that is not a regular
+// file, or a file that no longer matches its stamp. A file with no stamp tells nothing and is the
+// program's.
 bool isChangedByUser(const QString &root, const QString &relative, const FileList &list);
 
 // Where the program's version of such a file goes: "<file>.new", or, where that name already holds
