@@ -26,7 +26,24 @@ HttpMethod methodOf(QNetworkAccessManager::Operation operation)
     return HttpMethod::GET;
 }
 
+// What Qt may hold of an answer before the service has read it.
+constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
+
+// An answer is asked for as it is, so that Qt never unpacks one on its own past the limit.
+QNetworkRequest uncompressed(QNetworkRequest request)
+{
+    request.setRawHeader("Accept-Encoding", "identity");
+    return request;
+}
+
 } // namespace
+
+// The body read so far, counted as it arrives.
+struct NetworkService::Body
+{
+    QByteArray bytes;
+    bool tooLong = false;
+};
 
 NetworkService::NetworkService(QNetworkAccessManager &manager,
                                std::chrono::milliseconds transferTimeout, qint64 maxBodySize)
@@ -42,13 +59,13 @@ NetworkService::NetworkService(QNetworkAccessManager &manager,
 
 ResponseFuture NetworkService::get(Request request)
 {
-    QNetworkReply *qreply = m_manager.get(Private::convertRequest(request, m_transferTimeout));
+    QNetworkReply *qreply = m_manager.get(uncompressed(Private::convertRequest(request, m_transferTimeout)));
     return createResponse(request, qreply);
 }
 
 ResponseFuture NetworkService::post(Request request)
 {
-    QNetworkReply *qreply = m_manager.post(Private::convertRequest(request, m_transferTimeout),
+    QNetworkReply *qreply = m_manager.post(uncompressed(Private::convertRequest(request, m_transferTimeout)),
                                            request.body);
     return createResponse(request, qreply);
 }
@@ -67,31 +84,51 @@ ResponseFuture NetworkService::createResponse(const Request &request, QNetworkRe
 
     Q_EMIT started(request, methodOf(qreply->operation()));
 
-    // An answer cut off for its length ends as an error of its own, not as a cancelled one.
-    auto tooLong = std::make_shared<bool>(false);
-    connect(qreply, &QNetworkReply::downloadProgress, this,
-            [qreply, tooLong, limit = m_maxBodySize](qint64 received, qint64 announced) {
-                if (*tooLong || (received <= limit && announced <= limit))
-                    return;
-                *tooLong = true;
-                qreply->abort();
-            });
-    connect(qreply, &QNetworkReply::finished, this, [this, qreply, request, promise = promise, tooLong] {
-        onQReplyFinished(qreply, request, promise, *tooLong);
+    // The body is taken off Qt's bounded buffer as it arrives and counted, so that no more than
+    // the limit is ever held; an answer cut off for its length ends as an error of its own, not
+    // as a cancelled one.
+    qreply->setReadBufferSize(READ_BUFFER_SIZE);
+    auto body = std::make_shared<Body>();
+    connect(qreply, &QNetworkReply::downloadProgress, this, [this, qreply, body](qint64, qint64 announced) {
+        if (announced > m_maxBodySize)
+            cutOff(qreply, *body);
+    });
+    connect(qreply, &QNetworkReply::readyRead, this, [this, qreply, body] { readBody(qreply, *body); });
+    connect(qreply, &QNetworkReply::finished, this, [this, qreply, request, promise = promise, body] {
+        readBody(qreply, *body);
+        onQReplyFinished(qreply, request, promise, *body);
     });
     return future;
 }
 
-void NetworkService::onQReplyFinished(QNetworkReply *qreply, const Request &request,
-                                      const Base::Promise<Response> &promise, bool tooLong)
+void NetworkService::readBody(QNetworkReply *qreply, Body &body) const
 {
+    if (body.tooLong || !qreply->isOpen()) // an aborted reply is closed and has nothing left to read
+        return;
+    body.bytes += qreply->read(m_maxBodySize - body.bytes.size() + 1);
+    if (body.bytes.size() > m_maxBodySize)
+        cutOff(qreply, body);
+}
+
+void NetworkService::cutOff(QNetworkReply *qreply, Body &body)
+{
+    if (body.tooLong)
+        return;
+    body.tooLong = true;
+    body.bytes.clear();
+    qreply->abort();
+}
+
+void NetworkService::onQReplyFinished(QNetworkReply *qreply, const Request &request,
+                                      const Base::Promise<Response> &promise, const Body &body)
+{
+    const bool tooLong = body.tooLong;
     Response response;
     response.requestId = request.id;
     response.errorMessage = tooLong ? QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize)
                                     : qreply->errorString();
     response.errorCode = static_cast<quint16>(tooLong ? QNetworkReply::UnknownContentError : qreply->error());
-    if (qreply->isOpen()) // an aborted reply is closed and has nothing left to read
-        response.body = qreply->readAll();
+    response.body = body.bytes;
     response.httpCode = static_cast<qint16>(
         qreply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     for (const auto &[name, value] : qreply->rawHeaderPairs())

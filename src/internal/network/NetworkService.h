@@ -12,8 +12,8 @@ namespace Net {
 
 // Sends requests through the program's one network access manager, which it neither owns nor
 // deletes. An answer longer than the most it holds is cut off and ends as an error, so that a
-// service that never stops talking cannot fill the memory. Everything runs on the manager's (the
-// GUI) thread.
+// service that never stops talking cannot fill the memory; answers are asked for uncompressed, so
+// that none grows on the way. Everything runs on the manager's (the GUI) thread.
 class NetworkService : public INetworkService
 {
     Q_OBJECT
@@ -27,9 +27,13 @@ public:
     ResponseFuture post(Request request) override;
 
 private:
+    struct Body;
+
     ResponseFuture createResponse(const Request &request, QNetworkReply *qreply);
+    void readBody(QNetworkReply *qreply, Body &body) const;
+    static void cutOff(QNetworkReply *qreply, Body &body);
     void onQReplyFinished(QNetworkReply *qreply, const Request &request,
-                          const Base::Promise<Response> &promise, bool tooLong);
+                          const Base::Promise<Response> &promise, const Body &body);
 
     QNetworkAccessManager &m_manager;
     const std::chrono::milliseconds m_transferTimeout;

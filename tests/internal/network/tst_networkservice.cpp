@@ -3,13 +3,20 @@
 #include <fakes/localservice/LocalServiceRunner.h>
 
 #include <QPointer>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+
+#include <atomic>
+#include <memory>
 
 using LocalService::Switch;
 using Fakes::LocalServiceRunner;
@@ -28,6 +35,99 @@ QString envelopeStatus(const QByteArray &body)
 {
     return QJsonDocument::fromJson(body).object().value("status").toString();
 }
+
+// A service that talks as fast as loopback goes and does not end its answer by itself: HTTP 200,
+// chunked, with the given pieces and then the filler again and again, whatever the request asked
+// for. It stops at a cap so that a client that holds everything still ends, and counts what the
+// client took off the line.
+class TalkingServer : public QThread
+{
+public:
+    TalkingServer(QByteArray headers, QList<QByteArray> pieces, QByteArray filler, qint64 cap)
+        : m_headers(std::move(headers))
+        , m_pieces(std::move(pieces))
+        , m_filler(std::move(filler))
+        , m_cap(cap)
+    {
+        start();
+        m_ready.acquire();
+    }
+    ~TalkingServer() override { wait(); }
+
+    bool isListening() const { return m_port != 0; }
+    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/sdks").arg(m_port)); }
+    qint64 bytesSent() const { return m_sent; }
+
+private:
+    void run() override
+    {
+        constexpr int patience = 30000;
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost))
+            m_port = server.serverPort();
+        m_ready.release();
+        if (!m_port || !server.waitForNewConnection(patience))
+            return;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray head;
+        while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(patience))
+            head += socket->readAll();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                      + m_headers + "\r\n");
+        qint64 written = 0;
+        for (int i = 0; written < m_cap && (i < m_pieces.size() || !m_filler.isEmpty()); ++i) {
+            const QByteArray &piece = i < m_pieces.size() ? m_pieces.at(i) : m_filler;
+            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            written += piece.size();
+            while (socket->bytesToWrite() > 4 * 1024 * 1024)
+                if (!socket->waitForBytesWritten(patience))
+                    break;
+            m_sent = written - socket->bytesToWrite();
+            if (socket->state() != QAbstractSocket::ConnectedState)
+                return;
+        }
+        while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(patience))
+            m_sent = written - socket->bytesToWrite();
+    }
+
+    const QByteArray m_headers;
+    const QList<QByteArray> m_pieces;
+    const QByteArray m_filler;
+    const qint64 m_cap;
+    QSemaphore m_ready;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent{0};
+};
+
+// An answer that unpacks to far more than it weighs: a gzip member of nothing but zeros, without
+// its trailer, cut in pieces.
+QList<QByteArray> gzipBombPieces(int unpackedSize)
+{
+    const QByteArray zlib = qCompress(QByteArray(unpackedSize, '\0'), 9);
+    constexpr int lengthPrefix = 4, zlibHeader = 2, zlibTrailer = 4;
+    QByteArray gzip = QByteArray::fromHex("1f8b0800000000000003");
+    gzip += zlib.mid(lengthPrefix + zlibHeader, zlib.size() - lengthPrefix - zlibHeader - zlibTrailer);
+    QList<QByteArray> pieces;
+    for (int at = 0; at < gzip.size(); at += 16 * 1024)
+        pieces << gzip.mid(at, 16 * 1024);
+    return pieces;
+}
+
+// Counts what each reply of the manager took in, unpacked, however the reply ended.
+class CountingManager : public QNetworkAccessManager
+{
+public:
+    qint64 bytesReceived = 0;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this](qint64 received, qint64) { bytesReceived = std::max(bytesReceived, received); });
+        return reply;
+    }
+};
 
 } // namespace
 
@@ -120,6 +220,48 @@ private Q_SLOTS:
         QCOMPARE(int(response.errorCode), errorCode);
         QVERIFY(!response.errorMessage.isEmpty());
         QCOMPARE(envelopeStatus(response.body), bodyStatus);
+    }
+
+    void answersPastTheLimitAreNotHeld_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("fast answer without end")
+            << QByteArray() << QList<QByteArray>{R"({"status":"ok","data":[)"} << QByteArray(64 * 1024, ' ')
+            << Net::DEFAULT_MAX_BODY_SIZE;
+        QTest::newRow("compressed answer that unpacks past the limit")
+            << QByteArray("Content-Encoding: gzip\r\n") << gzipBombPieces(32 * 1024 * 1024)
+            << QByteArray() << qint64(16 * 1024);
+    }
+
+    void answersPastTheLimitAreNotHeld()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QByteArray, filler);
+        QFETCH(qint64, limit);
+        const qint64 cap = qint64(256) * 1024 * 1024;
+        // What the client may hold past the limit: one read of Qt's buffer, with room to spare.
+        const qint64 heldBound = limit + 4 * 1024 * 1024;
+        // What loopback and the two socket buffers may take in on top of what the client held.
+        const qint64 sentBound = limit + 48 * 1024 * 1024;
+        TalkingServer server(headers, pieces, filler, cap);
+        QVERIFY(server.isListening());
+        CountingManager manager;
+        Net::NetworkService network(manager, Net::DEFAULT_TRANSFER_TIMEOUT, limit);
+
+        const Net::Response response = Base::waitResult(network.get(protocolRequest(server.url())));
+        server.wait();
+
+        QCOMPARE(int(response.errorCode), int(QNetworkReply::UnknownContentError));
+        QCOMPARE(response.errorMessage, QString("The answer is longer than %1 bytes").arg(limit));
+        const QString counts = QString("held %1, sent %2").arg(manager.bytesReceived).arg(server.bytesSent());
+        QVERIFY2(manager.bytesReceived <= heldBound, qPrintable(counts));
+        // Nothing was unpacked on the way.
+        QVERIFY2(manager.bytesReceived <= server.bytesSent(), qPrintable(counts));
+        QVERIFY2(server.bytesSent() <= sentBound, qPrintable(counts));
     }
 
     void postSendsBody()
