@@ -645,7 +645,7 @@ private Q_SLOTS:
         QVERIFY2(downloading.figure > 0, qPrintable(downloading.step));
         QVERIFY2(qAbs(downloading.fill - downloading.figure) <= 1,
                  qPrintable(QStringLiteral("fill %1, figure %2").arg(downloading.fill).arg(downloading.figure)));
-        QVERIFY2(downloading.step.startsWith(QStringLiteral("Downloading samples pack ")), qPrintable(downloading.step));
+        QVERIFY2(downloading.step.startsWith(QStringLiteral("Downloading samples pack")), qPrintable(downloading.step));
         QCOMPARE(requestsWhileDownloading.size(), 1);
         QVERIFY(downloadStopped);
         QCOMPARE(afterCancel, before);

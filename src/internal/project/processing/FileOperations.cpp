@@ -243,6 +243,13 @@ tl::optional<QString> copyFile(const CopySource &source, const QString &root, co
     const tl::optional<Fs::FoundEntry> found = source.find("copyFile");
     if (!found)
         return tl::nullopt;
+    // A source that is not there is named as such, before anything is placed for it.
+    if (isMissingBelow(*found)) {
+        qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                    .arg(Fs::mapCopyError(Fs::Error::SourceNotFound), source.path(),
+                                         Fs::join(root, relative));
+        return tl::nullopt;
+    }
     afterSourceCheck();
     return copyFoundSource({found->folder.get(), QFile::decodeName(found->name), source.path()}, root,
                            relative, list, fs);

@@ -317,8 +317,7 @@ private Q_SLOTS:
         // Packed under a hidden name beside the archive, which takes its place once journaled.
         QCOMPARE(runs.last().arguments.size(), 3);
         QCOMPARE(runs.last().arguments.at(0), QString("-o"));
-        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(QDir(project).filePath("data/.quillory-"))
-                                    + "[0-9a-f]{16}$")
+        QVERIFY2(QRegularExpression("^/proc/[0-9]+/fd/[0-9]+/\\.quillory-[0-9a-f]{16}$")
                      .match(runs.last().arguments.at(1))
                      .hasMatch(),
                  qPrintable(runs.last().arguments.at(1)));

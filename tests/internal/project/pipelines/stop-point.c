@@ -39,6 +39,19 @@ int rename(const char *from, const char *to)
     return result;
 }
 
+// The door renames within the folder it opened.
+int renameat(int fromFolder, const char *from, int toFolder, const char *to)
+{
+    int (*next)(int, const char *, int, const char *) =
+        (int (*)(int, const char *, int, const char *))dlsym(RTLD_NEXT, "renameat");
+    if (names("QUILLORY_STOP_BEFORE_RENAME", to))
+        stopHere();
+    const int result = next(fromFolder, from, toFolder, to);
+    if (names("QUILLORY_STOP_AFTER_RENAME", to))
+        stopHere();
+    return result;
+}
+
 int unlink(const char *path)
 {
     int (*next)(const char *) = (int (*)(const char *))dlsym(RTLD_NEXT, "unlink");

@@ -231,8 +231,9 @@ private Q_SLOTS:
         verifyNothingBesideTheProject();
     }
 
-    // A move from 52 to 53 takes the .NET project to the next framework; the user's lines and
-    // the plugin's sources stay.
+    // A move from 52 to 53 takes the .NET project to the next framework. The user changed the
+    // project file: it stays as they left it, and the version beside it holds their lines on the
+    // next framework. The plugin's sources stay.
     void dotNetProjectToTheNextGeneration()
     {
         Fakes::SdkTree::Description older;
@@ -253,14 +254,16 @@ private Q_SLOTS:
 
         QVERIFY(configure(config, "next-sdk"));
 
-        const QByteArray after = Fakes::readFile(file("demo.csproj"));
+        QCOMPARE(Fakes::readFile(file("demo.csproj")), build);
+        const QByteArray after = Fakes::readFile(file("demo.csproj.new"));
         QVERIFY2(after.contains("<TargetFramework>net6.0</TargetFramework>") && after.contains("<!-- mine -->"),
                  after.constData());
         QCOMPARE(Fakes::readFile(file("source/plugins/Acme/Tools/Tools.cpp")), QByteArray("// my plugin\n"));
         verifyNothingBesideTheProject();
     }
 
-    // Another SDK path: both its forms are rewritten, the user's lines stay.
+    // Another SDK path: both its forms are rewritten in the version beside the build file the user
+    // changed, which stays as they left it; the user's lines are in both.
     void cmakeProjectToAnotherSdk()
     {
         const Fakes::SdkTree other;
@@ -275,7 +278,8 @@ private Q_SLOTS:
 
         QVERIFY(configure(config, "other-sdk"));
 
-        const QByteArray after = Fakes::readFile(file("source/CMakeLists.txt"));
+        QCOMPARE(Fakes::readFile(file("source/CMakeLists.txt")), build);
+        const QByteArray after = Fakes::readFile(file("source/CMakeLists.txt.new"));
         QVERIFY2(after.contains("# mine\nset(MY_SDK " + other.path().toUtf8() + "/include)\nset(MY_SDK_WINDOWS "
                                 + other.path().toUtf8() + "\\lib)\n"),
                  after.constData());

@@ -74,6 +74,15 @@ class tst_ProjectTaskKills : public QObject
         return process.exitCode();
     }
 
+    // Kills the runner with what it started, its own process group; a runner that already ended
+    // has no group, and a process id of 0 would name the test's own.
+    static void killGroupOf(const QProcess &process)
+    {
+        const pid_t runner = pid_t(process.processId());
+        if (runner > 0)
+            ::kill(-runner, SIGKILL);
+    }
+
     // Starts the task with a packer that stalls and kills it, with the packer, once packing began.
     bool runKilledWhilePacking(const QString &mode, const QString &folder) const
     {
@@ -88,7 +97,7 @@ class tst_ProjectTaskKills : public QObject
             return false;
         };
         const bool began = QTest::qWaitFor(packing, RUN_WAIT_MS);
-        ::kill(-pid_t(process.processId()), SIGKILL);
+        killGroupOf(process);
         process.waitForFinished(RUN_WAIT_MS);
         return began && process.exitStatus() == QProcess::CrashExit;
     }
@@ -109,7 +118,7 @@ class tst_ProjectTaskKills : public QObject
         QProcess process;
         startRunner(process, mode, folder, false, stop);
         const bool stopped = QTest::qWaitFor([&] { return QFileInfo::exists(marker); }, RUN_WAIT_MS);
-        ::kill(-pid_t(process.processId()), SIGKILL);
+        killGroupOf(process);
         process.waitForFinished(RUN_WAIT_MS);
         return stopped && process.exitStatus() == QProcess::CrashExit;
     }
@@ -130,7 +139,7 @@ class tst_ProjectTaskKills : public QObject
             return false;
         };
         const bool began = QTest::qWaitFor(halfWritten, RUN_WAIT_MS);
-        ::kill(-pid_t(process.processId()), SIGKILL);
+        killGroupOf(process);
         process.waitForFinished(RUN_WAIT_MS);
         return began && process.exitStatus() == QProcess::CrashExit;
     }

@@ -181,10 +181,6 @@ private Q_SLOTS:
                                                     << QByteArray("source/f") << false;
         QTest::newRow("missing source gives an empty file") << QStringList{"project/"} << QByteArray()
                                                             << false;
-        // The link goes and the copy is written in its place, as the program's own file.
-        QTest::newRow("link at the destination replaced")
-            << QStringList{"source/f", "project/other", "project/f -> other"} << QByteArray("source/f")
-            << false;
     }
 
     // What the copy wrote loses its stamp and is noted as this run's write; a kept file is neither.

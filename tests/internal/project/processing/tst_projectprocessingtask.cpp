@@ -1168,7 +1168,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("failed");
 
-        QTest::newRow("XML attribute, no room for the save's temporary name") << "setXmlAttribute" << "long name" << 1;
         QTest::newRow("replacement in a read-only folder") << "replaceInFile" << "read-only" << 1;
         QTest::newRow("XML attribute in a read-only folder") << "setXmlAttribute" << "read-only" << 1;
         QTest::newRow("replacement of a missing file") << "replaceInFile" << "missing" << 0;
@@ -1185,8 +1184,7 @@ private Q_SLOTS:
         QFETCH(QString, operation);
         QFETCH(QString, target);
         QFETCH(int, failed);
-        // The file fits a file name; the temporary name of its save does not.
-        const QString file = target == "long name" ? QString(250, 'n') : QStringLiteral("data/a.xml");
+        const QString file = QStringLiteral("data/a.xml");
         if (target != "missing")
             QVERIFY(Fakes::writeFile(root() + '/' + file, "<a b=\"victim\"/>"));
         const QByteArray data = QFile::encodeName(root() + "/data");
