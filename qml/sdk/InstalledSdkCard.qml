@@ -3,13 +3,15 @@ import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
 // The card of an installed SDK. While an upgrade replaces it, it shows the upgrade's progress and
-// offers nothing.
+// offers nothing. Its captions start where the card's texts start, which also leaves UPGRADE, OPEN
+// FOLDER and UNINSTALL room for one row in English.
 SdkCard {
     id: card
 
     property bool isDefaultSdk: false
     property bool isUpgradable: false
     property bool isBlocked: false
+    readonly property real buttonPadding: Theme.Metrics.grid
 
     signal upgradeRequested()
     signal openFolderRequested()
@@ -37,6 +39,8 @@ SdkCard {
     buttons: [
         Ui.CardButton {
             objectName: "upgradeButton"
+            leftPadding: card.buttonPadding
+            rightPadding: card.buttonPadding
             visible: card.isUpgradable
             enabled: !card.isBlocked
             text: qsTr("UPGRADE")
@@ -44,12 +48,16 @@ SdkCard {
         },
         Ui.CardButton {
             objectName: "openFolderButton"
+            leftPadding: card.buttonPadding
+            rightPadding: card.buttonPadding
             enabled: !card.isBlocked
             text: qsTr("OPEN FOLDER")
             onClicked: card.openFolderRequested()
         },
         Ui.CardButton {
             objectName: "uninstallButton"
+            leftPadding: card.buttonPadding
+            rightPadding: card.buttonPadding
             enabled: !card.isBlocked
             text: qsTr("UNINSTALL")
             onClicked: card.uninstallRequested()

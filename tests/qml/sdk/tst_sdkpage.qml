@@ -73,10 +73,13 @@ Item {
         }
 
         function test_cardTextsFit_data() {
-            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) { return { tag: code, code: code } })
+            return ["en", "ru", "de", "fr", "ar", "zh_cn"].map(function (code) {
+                return { tag: code, code: code, oneRow: code === "en" || code === "ar" }
+            })
         }
         // Every caption shows whole inside its card, every card inside the page, and titles start
-        // where the layout's direction starts, Latin ones in Arabic too.
+        // where the layout's direction starts, Latin ones in Arabic too. Where the language's
+        // captions are short enough, an upgradable card's three buttons share one row.
         function test_cardTextsFit(data) {
             verify(Translations.use(data.code))
             root.LayoutMirroring.enabled = data.code === "ar"
@@ -100,6 +103,8 @@ Item {
                     var inCard = button.mapToItem(shown, 0, 0)
                     verify(inCard.x >= 0 && inCard.x + button.width <= shown.width, button.text + " in the card")
                     verify(inCard.y >= 0 && inCard.y + button.height <= shown.height, button.text + " in the card")
+                    if (data.oneRow)
+                        compare(button.y, 0, button.text + " on the first row")
                 }
                 compare(findChild(shown, "cardName").effectiveHorizontalAlignment,
                         data.code === "ar" ? Text.AlignRight : Text.AlignLeft)
