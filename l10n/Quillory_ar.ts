@@ -2849,8 +2849,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>خطأ في الخدمة، إعادة المحاولة كل 10 ث</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>خطأ في الخدمة، إعادة المحاولة خلال دقيقة</translation>
     </message>
 </context>
 <context>
@@ -3612,8 +3612,8 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>خطأ في الخدمة، إعادة المحاولة كل 10 ث</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>خطأ في الخدمة، إعادة المحاولة خلال دقيقة</translation>
     </message>
 </context>
 <context>

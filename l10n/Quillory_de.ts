@@ -2833,8 +2833,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Dienstfehler, neuer Versuch alle 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Dienstfehler, neuer Versuch binnen einer Minute</translation>
     </message>
 </context>
 <context>
@@ -3596,8 +3596,8 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Dienstfehler, neuer Versuch alle 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Dienstfehler, neuer Versuch binnen einer Minute</translation>
     </message>
 </context>
 <context>

@@ -2833,8 +2833,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Service error, retrying every 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Service error, retrying within a minute</translation>
     </message>
 </context>
 <context>
@@ -3596,8 +3596,8 @@ $(File) — IDE project file path (e.g., %2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Service error, retrying every 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Service error, retrying within a minute</translation>
     </message>
 </context>
 <context>

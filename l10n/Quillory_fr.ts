@@ -2833,8 +2833,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Erreur du service, nouvel essai toutes les 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Erreur du service, nouvel essai d&apos;ici une minute</translation>
     </message>
 </context>
 <context>
@@ -3596,8 +3596,8 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Erreur du service, nouvel essai toutes les 10 s</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Erreur du service, nouvel essai d&apos;ici une minute</translation>
     </message>
 </context>
 <context>

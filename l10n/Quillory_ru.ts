@@ -2837,8 +2837,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Ошибка сервиса, повтор каждые 10 с</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Ошибка сервиса, повтор в течение минуты</translation>
     </message>
 </context>
 <context>
@@ -3600,8 +3600,8 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>Ошибка сервиса, повтор каждые 10 с</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>Ошибка сервиса, повтор в течение минуты</translation>
     </message>
 </context>
 <context>

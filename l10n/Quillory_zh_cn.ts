@@ -2829,8 +2829,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>服务出错，每 10 秒重试</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>服务出错，一分钟内重试</translation>
     </message>
 </context>
 <context>
@@ -3592,8 +3592,8 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Service error, retrying every 10 s</source>
-        <translation>服务出错，每 10 秒重试</translation>
+        <source>Service error, retrying within a minute</source>
+        <translation>服务出错，一分钟内重试</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ function stateText(state) {
     case Bro.TaskAdapter.Waiting:
         return qsTr("Waiting for connection")
     case Bro.TaskAdapter.ServiceError:
-        return qsTr("Service error, retrying every 10 s")
+        return qsTr("Service error, retrying within a minute")
     }
     return ""
 }

@@ -33,6 +33,8 @@ SdkCard {
     buttons: [
         Ui.CardButton {
             objectName: "cancelButton"
+            leftPadding: card.buttonPadding
+            rightPadding: card.buttonPadding
             text: qsTr("CANCEL")
             onClicked: card.cancelRequested()
         }

@@ -3,15 +3,13 @@ import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
 // The card of an installed SDK. While an upgrade replaces it, it shows the upgrade's progress and
-// offers nothing. Its captions start where the card's texts start, which also leaves UPGRADE, OPEN
-// FOLDER and UNINSTALL room for one row in English.
+// offers nothing.
 SdkCard {
     id: card
 
     property bool isDefaultSdk: false
     property bool isUpgradable: false
     property bool isBlocked: false
-    readonly property real buttonPadding: Theme.Metrics.grid
 
     signal upgradeRequested()
     signal openFolderRequested()

@@ -22,6 +22,9 @@ Ui.Card {
     property real barPercent: totalProgress > 0 ? 100 * currentProgress / totalProgress : 0
 
     readonly property string shortName: Bro.Sdk.toShortName(name)
+    // The side padding of the buttons: their captions start where the card's texts start, which
+    // also leaves UPGRADE, OPEN FOLDER and UNINSTALL room for one row in English.
+    readonly property real buttonPadding: Theme.Metrics.grid
 
     overlayType: Ui.Card.OverlayNone
     activeFocusOnTab: false

@@ -94,7 +94,6 @@ void DownloadTask::resume()
                                              State::Suspended};
     BASE_ASSERT(StdLib::contains(VALID_STATES, state()), return);
     setError(Error::None);
-    setAnsweredWithError(false);
     dropResource();
     m_totalBeforeRun = total();
     m_resource = startDownload(m_offset);
@@ -201,7 +200,9 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
         setState(State::Failed);
         return;
     }
-    if (m_resource)
+    // A try that no host could take says nothing new: after an error answer the host is out of
+    // service for a while, and the service's error stays what the task shows meanwhile.
+    if (m_resource && m_resource->wasSent())
         setAnsweredWithError(m_resource->answeredStatus() > 0);
     retry();
     dropResource();

@@ -48,8 +48,8 @@ public:
     Error error() const { return m_error; }
     // The service's word when it refused the task's download for good; empty otherwise.
     const QString &errorMessage() const { return m_errorMessage; }
-    // While waiting for the retry: the service answered the last try with an error rather than
-    // not at all.
+    // While waiting for the retry: the service answered the last try that reached it with an
+    // error rather than not at all.
     bool answeredWithError() const { return m_answeredWithError; }
     // -1 until the task reports.
     qint64 current() const { return m_current; }

@@ -46,4 +46,9 @@ int Resource::answeredStatus() const
     return 0;
 }
 
+bool Resource::wasSent() const
+{
+    return true;
+}
+
 } // namespace Rest

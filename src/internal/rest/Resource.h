@@ -25,6 +25,9 @@ public:
     // Once finishedNetworkError came: the HTTP error status the service answered with; 0 when
     // no such answer came or the handle cannot tell.
     virtual int answeredStatus() const;
+    // Whether the request went out to a host; a download that no host could take tells nothing
+    // about the service.
+    virtual bool wasSent() const;
 
     const QString dstPath;
 

@@ -415,7 +415,20 @@ void tst_PkDownload::errorAnswerShowsWhatArrived()
     QCOMPARE(task->current(), qint64(partBytes));
     QCOMPARE(task->total(), total);
     QCOMPARE(task->answeredWithError(), status > 0);
-    fixture.start(*task);
+
+    // The host is out of service after the error: a retry that no host takes keeps the
+    // service's word; the next one that reaches the service and gets no answer replaces it.
+    const Handle unsent = fixture.start(*task);
+    unsent.lock()->sent = false;
+    unsent.lock()->finishNetworkError(Rest::Error(Rest::Error::ApiConnection, {}));
+    releaseDroppedHandles();
+    QCOMPARE(task->state(), State::WaitingForRetry);
+    QCOMPARE(task->answeredWithError(), status > 0);
+
+    const Handle unanswered = fixture.start(*task);
+    unanswered.lock()->finishNetworkError(Rest::Error(Rest::Error::NetworkError, {}));
+    releaseDroppedHandles();
+    QCOMPARE(task->state(), State::WaitingForRetry);
     QVERIFY(!task->answeredWithError());
 }
 

@@ -82,7 +82,7 @@ Item {
                 { tag: "paused", current: 13, total: 100, state: Bro.TaskAdapter.Paused, caption: "Paused 13%" },
                 { tag: "no disk space", current: 13, total: 100, state: Bro.TaskAdapter.Suspended, caption: "Paused 13%" },
                 { tag: "waiting", current: 0, total: -1, state: Bro.TaskAdapter.Waiting, caption: "Waiting for connection" },
-                { tag: "service error", current: 0, total: 900, state: Bro.TaskAdapter.ServiceError, caption: "Service error, retrying every 10 s 0%" },
+                { tag: "service error", current: 0, total: 900, state: Bro.TaskAdapter.ServiceError, caption: "Service error, retrying within a minute 0%" },
             ]
         }
         function test_caption(data) {
@@ -232,7 +232,7 @@ Item {
                 { tag: "running", state: Bro.TaskAdapter.Running, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "1.0 Kb of 2.0 Kb" },
                 { tag: "paused", state: Bro.TaskAdapter.Paused, current: 1024, total: 2048, error: Bro.TaskAdapter.None, text: "Paused · 1.0 Kb of 2.0 Kb" },
                 { tag: "waiting, nothing received", state: Bro.TaskAdapter.Waiting, current: 0, total: -1, error: Bro.TaskAdapter.None, text: "Waiting for connection" },
-                { tag: "service error, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None, text: "Service error, retrying every 10 s" },
+                { tag: "service error, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None, text: "Service error, retrying within a minute" },
                 { tag: "out of disk space", state: Bro.TaskAdapter.Suspended, current: 1024, total: 2048, error: Bro.TaskAdapter.NoDiskSpace, text: "Paused · Downloaded 1.0 Kb of 2.0 Kb" },
             ]
         }

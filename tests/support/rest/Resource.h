@@ -15,6 +15,7 @@ public:
 
     qint64 size() const override;
     int answeredStatus() const override { return status; }
+    bool wasSent() const override { return sent; }
 
     void progress(qint64 received, qint64 total);
     void restart();
@@ -26,6 +27,8 @@ public:
     qint64 written = -1;
     // What answeredStatus() answers.
     int status = 0;
+    // What wasSent() answers.
+    bool sent = true;
 };
 
 } // namespace Fakes

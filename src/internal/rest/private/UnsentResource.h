@@ -13,6 +13,8 @@ class UnsentResource : public Resource
 
 public:
     UnsentResource(QString dstPath, Error error, QObject *parent = nullptr);
+
+    bool wasSent() const override { return false; }
 };
 
 } // namespace Rest::Private

@@ -377,7 +377,7 @@ private Q_SLOTS:
             << "Downloading template" << -1 << "Waiting for connection";
         QTest::newRow("template download, service error")
             << Step{Step::Package::Template, Step::Phase::Download, 0, Step::Hold::ServiceError}
-            << "Downloading template" << 0 << "Service error, retrying every 10 s";
+            << "Downloading template" << 0 << "Service error, retrying within a minute";
         QTest::newRow("template unpacking") << Step{Step::Package::Template, Step::Phase::Install, 0, Step::Hold::None}
                                             << "Installing template" << 0 << "";
         QTest::newRow("samples pack download")

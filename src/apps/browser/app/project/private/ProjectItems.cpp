@@ -68,7 +68,7 @@ QString holdTitle(const CreationStep &step)
     case CreationStep::Hold::Waiting:
         return QCoreApplication::translate("TaskCardTitle", "Waiting for connection");
     case CreationStep::Hold::ServiceError:
-        return QCoreApplication::translate("TaskCardTitle", "Service error, retrying every 10 s");
+        return QCoreApplication::translate("TaskCardTitle", "Service error, retrying within a minute");
     case CreationStep::Hold::None:
         break;
     }
