@@ -12,7 +12,7 @@ namespace Rest {
 constexpr std::chrono::milliseconds DEFAULT_HOST_PAUSE{30000};
 
 // The hosts of the active mirror in priority order, and which of them failed recently. A failed
-// host is out of service for everybody for a fixed pause.
+// host is out of service for everybody for a fixed pause, or until it answers a request.
 class IHostProvider : public QObject
 {
     Q_OBJECT
@@ -27,9 +27,15 @@ public:
     virtual void addHost(QUrl url, int priority) = 0;
     virtual void clearHosts() = 0;
     virtual QVector<QUrl> getAliveHosts() = 0;
+    // Every known host, in service or not, in priority order: what a check of whether the service
+    // is back asks.
+    virtual QVector<QUrl> getHosts() = 0;
 
 public Q_SLOTS:
     virtual void onHostFailed(const QUrl &url) = 0;
+    // A host that gave a final reply is back in service at once, at its priority. An unknown host
+    // changes nothing.
+    virtual void onHostAnswered(const QUrl &url) = 0;
 
 Q_SIGNALS:
     void hostFailed(QUrl url);

@@ -26,7 +26,13 @@ RequestExecutor::~RequestExecutor()
 void RequestExecutor::execute(std::unique_ptr<IRequestTask> task)
 {
     BASE_ASSERT(task, return);
-    doExecute(initTask(std::move(task)));
+    doExecute(initTask(std::move(task), m_provider.getAliveHosts()));
+}
+
+void RequestExecutor::probe(std::unique_ptr<IRequestTask> task)
+{
+    BASE_ASSERT(task, return);
+    doExecute(initTask(std::move(task), m_provider.getHosts()));
 }
 
 void RequestExecutor::abortAll()
@@ -48,7 +54,7 @@ void RequestExecutor::removeHost(const QUrl &url)
         removeHost(url, slot);
 }
 
-int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task)
+int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts)
 {
     int slot = 0;
     while (slot < static_cast<int>(m_states.size()) && !isReady(slot))
@@ -61,6 +67,12 @@ int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task)
         if (holds(slot, serial))
             m_provider.onHostFailed(getHost(slot));
     });
+    // Before the caller learns of the reply, so that a request its continuation starts finds the
+    // host in service.
+    connect(task.get(), &IRequestTask::answered, this, [this, slot, serial] {
+        if (holds(slot, serial))
+            m_provider.onHostAnswered(getHost(slot));
+    });
     connect(task.get(), &IRequestTask::done, this, [this, slot, serial] {
         if (holds(slot, serial))
             finish(slot);
@@ -70,7 +82,7 @@ int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task)
     state.task = std::move(task);
     state.serial = serial;
     state.current = -1;
-    state.hosts = m_provider.getAliveHosts();
+    state.hosts = std::move(hosts);
     state.alive = QVector<bool>(state.hosts.size(), true);
     shrink();
     return slot;

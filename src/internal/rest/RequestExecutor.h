@@ -14,7 +14,8 @@ namespace Rest {
 
 // Runs REST requests on the hosts that are alive when they start, in priority order. A host whose
 // reply is retryable is reported to the host provider, which takes it out of service for
-// everybody; every request still running on it then moves on at once. GUI thread only.
+// everybody; every request still running on it then moves on at once. A host that gives a final
+// reply is reported too, so that a probe brings it back into service. GUI thread only.
 class RequestExecutor : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     ~RequestExecutor() override;
 
     void execute(std::unique_ptr<IRequestTask> task);
+    // As `execute`, on every host, in service or not: finds out whether hosts out of service are
+    // back, which no other request would ask until their pause is over.
+    void probe(std::unique_ptr<IRequestTask> task);
     // Drops every pending request: their callers' futures never receive a value.
     void abortAll();
 
@@ -41,7 +45,7 @@ private:
         quint64 serial = 0;
     };
 
-    int initTask(std::unique_ptr<IRequestTask> task);
+    int initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts);
     void doExecute(int slot);
     void selectNextHost(int slot);
     void fail(int slot);

@@ -72,6 +72,7 @@ void RequestTask::processResponse()
         return;
     }
     cancel();
+    Q_EMIT answered();
     // The caller's continuations run inside setValue and may abort every request, this one too.
     const QPointer<RequestTask> self(this);
     m_promise.setValue(response);

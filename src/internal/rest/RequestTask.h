@@ -16,8 +16,9 @@ namespace Rest {
 using ReplyFuture = std::shared_ptr<Base::Future<tl::expected<Net::Response, Error>>>;
 
 // One REST request that the executor tries on one host after the other. It emits `retry` when a
-// host's reply calls for the next host and `done` when the caller has its reply; the executor may
-// delete it inside either emission, so nothing of the task is touched after them.
+// host's reply calls for the next host, `answered` when a host gave a final reply, just before the
+// caller gets it, and `done` when the caller has its reply; the executor may delete it inside
+// `retry` or `done`, so nothing of the task is touched after them.
 class IRequestTask : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void retry();
+    void answered();
     void done();
 };
 

@@ -238,7 +238,8 @@ ResultFuture<Browser> RestService::getLatestBrowser()
 
 ResultFuture<void> RestService::healthCheck()
 {
-    return send<void>({HttpMethod::GET, QStringLiteral("/healthCheck"), ContentType::Form, true});
+    return send<void>({HttpMethod::GET, QStringLiteral("/healthCheck"), ContentType::Form, true}, {}, {},
+                      Hosts::All);
 }
 
 ResultFuture<void> RestService::sendStatistics(QByteArray json)
@@ -276,13 +277,17 @@ void RestService::setRequestContentTypeJson(Net::Request &request) const
 }
 
 template <class T>
-ResultFuture<T> RestService::send(const Endpoint &endpoint, const QUrlQuery &query, const QByteArray &body)
+ResultFuture<T> RestService::send(const Endpoint &endpoint, const QUrlQuery &query, const QByteArray &body,
+                                  Hosts hosts)
 {
     auto task = RequestTask::create([this, endpoint, query, body](const QUrl &host) {
         return sendTo(host, endpoint, query, body);
     });
     ReplyFuture reply = task->getFuture();
-    m_executor.execute(std::move(task));
+    if (hosts == Hosts::All)
+        m_executor.probe(std::move(task));
+    else
+        m_executor.execute(std::move(task));
     return createRegisteredResponse<T>(std::move(reply));
 }
 

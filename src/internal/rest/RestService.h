@@ -14,10 +14,10 @@
 
 namespace Rest {
 
-// The online client: every endpoint request runs on the alive hosts of the active mirror, with
-// failover, and carries the protocol's common headers. Emits `requestFinished` after every
-// request that completes: false when no host answered, true otherwise; and true once a package
-// download has written its first bytes or completed.
+// The online client: every endpoint request runs on the alive hosts of the active mirror (the
+// health check on all of them), with failover, and carries the protocol's common headers. Emits
+// `requestFinished` after every request that completes: false when no host answered, true
+// otherwise; and true once a package download has written its first bytes or completed.
 class RestService : public IRestService
 {
     Q_OBJECT
@@ -79,6 +79,8 @@ public:
     // Only http and https pictures are fetched; any other URL gives an empty handle.
     std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
 
+    // Asks the hosts out of service too, in priority order: the one that answers is back in
+    // service for every request at once, rather than when its pause is over.
     ResultFuture<void> healthCheck() override;
     ResultFuture<void> sendStatistics(QByteArray json) override;
 
@@ -115,10 +117,18 @@ private:
         bool withAuthId;
     };
 
-    // Sends the request to the alive hosts in turn; the future completes with the first final
-    // reply read as T.
+    // Which hosts a request asks.
+    enum class Hosts {
+        Alive,
+        // Those out of service too: the request finds out whether they are back.
+        All,
+    };
+
+    // Sends the request to the hosts in turn; the future completes with the first final reply read
+    // as T.
     template <class T>
-    ResultFuture<T> send(const Endpoint &endpoint, const QUrlQuery &query = {}, const QByteArray &body = {});
+    ResultFuture<T> send(const Endpoint &endpoint, const QUrlQuery &query = {}, const QByteArray &body = {},
+                         Hosts hosts = Hosts::Alive);
     template <class T>
     ResultFuture<T> createRegisteredResponse(ReplyFuture reply);
 

@@ -78,6 +78,44 @@ private Q_SLOTS:
         QCOMPARE(provider->getAliveHosts(), (QVector<QUrl>{hostB, hostA, hostC}));
     }
 
+    void answeringHostIsBackAtOnceAtItsPriority_data()
+    {
+        QTest::addColumn<QUrl>("answering");
+        QTest::addColumn<QVector<QUrl>>("alive");
+        QTest::newRow("paused host") << hostB << QVector<QUrl>{hostB, hostC};
+        QTest::newRow("host in service") << hostC << QVector<QUrl>{hostC};
+        QTest::newRow("unknown host") << QUrl("https://d.example") << QVector<QUrl>{hostC};
+    }
+
+    void answeringHostIsBackAtOnceAtItsPriority()
+    {
+        QFETCH(QUrl, answering);
+        QFETCH(QVector<QUrl>, alive);
+        auto provider = makeProvider();
+        provider->onHostFailed(hostA);
+        provider->onHostFailed(hostB);
+        QSignalSpy failed(provider.get(), &Rest::IHostProvider::hostFailed);
+
+        provider->onHostAnswered(answering);
+
+        QCOMPARE(provider->getAliveHosts(), alive);
+        QCOMPARE(provider->getHosts(), (QVector<QUrl>{hostA, hostB, hostC}));
+        QCOMPARE(failed.size(), 0);
+        provider->onHostFailed(answering);
+        QVERIFY(!provider->getAliveHosts().contains(answering));
+    }
+
+    void allHostsAreListedInPriorityOrderWhetherInServiceOrNot()
+    {
+        auto provider = makeProvider();
+        provider->addHost(hostC, -1);
+        for (const QUrl &host : {hostA, hostB, hostC})
+            provider->onHostFailed(host);
+        QCOMPARE(provider->getHosts(), (QVector<QUrl>{hostC, hostA, hostB}));
+        provider->clearHosts();
+        QVERIFY(provider->getHosts().isEmpty());
+    }
+
     void noHostAliveWhenAllFailed()
     {
         auto provider = makeProvider();

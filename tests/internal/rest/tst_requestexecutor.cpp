@@ -44,7 +44,8 @@ class tst_RequestExecutor : public QObject
     std::unique_ptr<Rest::Private::HostProvider> m_provider;
     std::unique_ptr<Rest::RequestExecutor> m_executor;
 
-    Run run(const QString &path, Rest::RequestExecutor *executor = nullptr)
+    // A request through the executor; a probe also asks the hosts that are out of service.
+    Run run(const QString &path, Rest::RequestExecutor *executor = nullptr, bool probe = false)
     {
         auto sentTo = std::make_shared<QVector<QUrl>>();
         auto task = Rest::RequestTask::create([this, path, sentTo](const QUrl &host) {
@@ -57,7 +58,11 @@ class tst_RequestExecutor : public QObject
             return m_network.get(request);
         });
         Run started{task->getFuture(), sentTo, task.get()};
-        (executor ? executor : m_executor.get())->execute(std::move(task));
+        Rest::RequestExecutor *target = executor ? executor : m_executor.get();
+        if (probe)
+            target->probe(std::move(task));
+        else
+            target->execute(std::move(task));
         return started;
     }
 
@@ -169,6 +174,58 @@ private Q_SLOTS:
         QVERIFY(!allPaused.future->value());
         QVERIFY(withoutHosts.sentTo->isEmpty() && allPaused.sentTo->isEmpty());
         QVERIFY(!withoutHosts.task && !allPaused.task);
+    }
+
+    void probeAsksPausedHostsAndBringsBackTheOneThatAnswers_data()
+    {
+        QTest::addColumn<bool>("aBack");
+        QTest::addColumn<bool>("bBack");
+        QTest::addColumn<QVector<int>>("probed"); // indexes of the hosts asked, in order
+        QTest::addColumn<QVector<int>>("alive");
+        QTest::addColumn<QVector<int>>("aliveOnceFirstPauseIsOver");
+        QTest::newRow("both back") << true << true << QVector<int>{0} << QVector<int>{0} << QVector<int>{0, 1};
+        QTest::newRow("second back") << false << true << QVector<int>{0, 1} << QVector<int>{1} << QVector<int>{1};
+        QTest::newRow("still down") << false << false << QVector<int>{0, 1} << QVector<int>{} << QVector<int>{};
+    }
+
+    void probeAsksPausedHostsAndBringsBackTheOneThatAnswers()
+    {
+        QFETCH(bool, aBack);
+        QFETCH(bool, bBack);
+        QFETCH(QVector<int>, probed);
+        QFETCH(QVector<int>, alive);
+        QFETCH(QVector<int>, aliveOnceFirstPauseIsOver);
+        LocalServiceRunner a;
+        LocalServiceRunner b;
+        QVERIFY(a.isRunning() && b.isRunning());
+        // A host that is back failed only the request that took it out of service.
+        a.addSwitch(aBack ? Switch::status(503).times(1) : Switch::status(503));
+        b.addSwitch(bBack ? Switch::status(503).times(1) : Switch::status(503));
+        const QVector<QUrl> hosts{a.url(), b.url()};
+        useHosts(hosts);
+        const auto urls = [&hosts](const QVector<int> &indexes) {
+            QVector<QUrl> result;
+            for (const int index : indexes)
+                result.append(hosts.at(index));
+            return result;
+        };
+        QVERIFY(!Base::waitResult(run("/healthCheck").future));
+        QVERIFY(m_provider->getAliveHosts().isEmpty());
+
+        m_now += 20000ms;
+        const Run probe = run("/healthCheck", nullptr, true);
+        const Reply reply = Base::waitResult(probe.future);
+
+        QCOMPARE(reply.has_value(), !alive.isEmpty());
+        QCOMPARE(*probe.sentTo, urls(probed));
+        QCOMPARE(m_provider->getAliveHosts(), urls(alive));
+        const Run next = run("/healthCheck");
+        QCOMPARE(Base::waitResult(next.future).has_value(), !alive.isEmpty());
+        QCOMPARE(*next.sentTo, urls(alive).mid(0, 1));
+
+        // A host that failed the probe was taken out of service again then.
+        m_now += 10001ms;
+        QCOMPARE(m_provider->getAliveHosts(), urls(aliveOnceFirstPauseIsOver));
     }
 
     void failureOnAHostMovesEveryRequestRunningThereAtOnce()

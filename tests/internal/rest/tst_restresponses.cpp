@@ -41,6 +41,7 @@ class tst_RestResponses : public QObject
     std::unique_ptr<Fakes::NetworkService> m_network;
     QNetworkAccessManager m_manager;
     Net::DownloadService m_downloads{m_manager};
+    std::chrono::steady_clock::time_point m_now;
     std::unique_ptr<Rest::Private::HostProvider> m_hosts;
     std::unique_ptr<RestService> m_rest;
 
@@ -50,7 +51,8 @@ private Q_SLOTS:
     void init()
     {
         m_network = std::make_unique<Fakes::NetworkService>();
-        m_hosts = std::make_unique<Rest::Private::HostProvider>();
+        m_now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+        m_hosts = std::make_unique<Rest::Private::HostProvider>(Rest::DEFAULT_HOST_PAUSE, [this] { return m_now; });
         m_hosts->addHost(firstHost, 0);
         m_rest = std::make_unique<RestService>(*m_network, m_downloads, *m_hosts, "MACHINE",
                                                Base::Version::text);
@@ -135,6 +137,47 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(errors.count(), 0);
         QVERIFY(m_network->sent().isEmpty());
+    }
+
+    void healthCheckFindsOutWhetherAPausedHostIsBack_data()
+    {
+        QTest::addColumn<Net::Response>("answer");
+        QTest::addColumn<bool>("healthy");
+        QTest::addColumn<bool>("back");
+        using Fakes::NetworkService;
+        QTest::newRow("service back") << NetworkService::reply(okEnvelope("{}")) << true << true;
+        QTest::newRow("service back with a page it does not know") << NetworkService::failedReply(203, 404)
+                                                                   << false << true;
+        QTest::newRow("service still down") << NetworkService::failedReply(1, 0) << false << false;
+    }
+
+    void healthCheckFindsOutWhetherAPausedHostIsBack()
+    {
+        QFETCH(Net::Response, answer);
+        QFETCH(bool, healthy);
+        QFETCH(bool, back);
+        m_network->setHostReply(firstHost, Fakes::NetworkService::failedReply(1, 0));
+        QVERIFY(!Base::waitResult(m_rest->fetchSdks()));
+        QVERIFY(m_hosts->getAliveHosts().isEmpty());
+        m_network->setHostReply(firstHost, answer);
+        QSignalSpy finished(m_rest.get(), &RestService::requestFinished);
+        QVector<QVector<QUrl>> aliveWhenFinished;
+        QObject context;
+        connect(m_rest.get(), &RestService::requestFinished, &context,
+                [&] { aliveWhenFinished.append(m_hosts->getAliveHosts()); });
+
+        QCOMPARE(Base::waitResult(m_rest->healthCheck()).has_value(), healthy);
+
+        QCOMPARE(m_network->sent().size(), 2);
+        QCOMPARE(m_network->sent().last().request.url.path(), QString("/healthCheck"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), back);
+        // Whoever reacts to the signal finds the host in service already.
+        QCOMPARE(aliveWhenFinished.first(), back ? QVector<QUrl>{firstHost} : QVector<QUrl>{});
+        // Any other request asks only the hosts in service.
+        Base::waitResult(m_rest->fetchSdks());
+        QCOMPARE(m_network->sent().size(), back ? 3 : 2);
+        QCOMPARE(finished.last().first().toBool(), back);
     }
 
     void effectsComeInOrder_data()

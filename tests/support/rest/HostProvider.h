@@ -23,7 +23,8 @@ public:
         ++clears;
         hosts.clear();
     }
-    QVector<QUrl> getAliveHosts() override
+    QVector<QUrl> getAliveHosts() override { return getHosts(); }
+    QVector<QUrl> getHosts() override
     {
         QVector<QUrl> urls;
         for (const auto &host : hosts)
@@ -31,6 +32,7 @@ public:
         return urls;
     }
     void onHostFailed(const QUrl &) override {}
+    void onHostAnswered(const QUrl &) override {}
 
     QVector<QPair<QUrl, int>> added; // every addHost call, in order
     QVector<QPair<QUrl, int>> hosts; // what it holds now

@@ -35,9 +35,7 @@ void HostProvider::addHost(QUrl url, int priority)
                                         "are given credentials";
         return;
     }
-    const auto known = std::find_if(m_hosts.begin(), m_hosts.end(),
-                                    [&url](const HostEntry &entry) { return entry.url == url; });
-    if (known != m_hosts.end()) {
+    if (HostEntry *known = findHost(url)) {
         known->priority = priority;
         known->disabledUntil.reset();
     } else {
@@ -63,10 +61,24 @@ QVector<QUrl> HostProvider::getAliveHosts()
     return alive;
 }
 
+QVector<QUrl> HostProvider::getHosts()
+{
+    QVector<QUrl> hosts;
+    for (const HostEntry &entry : m_hosts)
+        hosts.append(entry.url);
+    return hosts;
+}
+
 void HostProvider::onHostFailed(const QUrl &url)
 {
     disableHost(url);
     Q_EMIT hostFailed(url);
+}
+
+void HostProvider::onHostAnswered(const QUrl &url)
+{
+    if (HostEntry *known = findHost(url))
+        known->disabledUntil.reset();
 }
 
 bool HostProvider::isHostAlive(const HostEntry &entry) const
@@ -76,10 +88,15 @@ bool HostProvider::isHostAlive(const HostEntry &entry) const
 
 void HostProvider::disableHost(const QUrl &url)
 {
-    for (HostEntry &entry : m_hosts) {
-        if (entry.url == url)
-            entry.disabledUntil = m_clock() + m_pause;
-    }
+    if (HostEntry *known = findHost(url))
+        known->disabledUntil = m_clock() + m_pause;
+}
+
+HostProvider::HostEntry *HostProvider::findHost(const QUrl &url)
+{
+    const auto known = std::find_if(m_hosts.begin(), m_hosts.end(),
+                                    [&url](const HostEntry &entry) { return entry.url == url; });
+    return known != m_hosts.end() ? &*known : nullptr;
 }
 
 } // namespace Rest::Private

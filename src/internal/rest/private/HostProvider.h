@@ -24,19 +24,24 @@ public:
     void addHost(QUrl url, int priority) override;
     void clearHosts() override;
     QVector<QUrl> getAliveHosts() override;
+    QVector<QUrl> getHosts() override;
     void onHostFailed(const QUrl &url) override;
+    void onHostAnswered(const QUrl &url) override;
 
 private:
     struct HostEntry
     {
         QUrl url;
         int priority = 0;
-        // Out of service until this instant; nothing while it never failed.
+        // Out of service until this instant; nothing while it has not failed since it was added
+        // or last answered.
         tl::optional<std::chrono::steady_clock::time_point> disabledUntil;
     };
 
     bool isHostAlive(const HostEntry &entry) const;
     void disableHost(const QUrl &url);
+    // Null for a host that is not known.
+    HostEntry *findHost(const QUrl &url);
 
     std::vector<HostEntry> m_hosts;
     const std::chrono::milliseconds m_pause;
