@@ -137,26 +137,32 @@ Ui.Popup {
                     label: qsTr("Name")
                     text: dialog.summary ? dialog.summary.name : ""
                 }
+                // A column leaves its items at its left edge in either direction of writing; an
+                // anchored left edge turns with the direction, as the title's side does.
                 SummaryField {
                     objectName: "sdkField"
+                    anchors.left: parent.left
                     width: 312
                     label: qsTr("SDK")
                     text: dialog.summary ? dialog.summary.sdkName + " " + dialog.summary.sdkVersion : ""
                 }
                 SummaryField {
                     objectName: "editionField"
+                    anchors.left: parent.left
                     width: 312
                     label: qsTr("Edition")
                     text: dialog.summary ? dialog.capitalized(dialog.summary.sdkEdition) : ""
                 }
                 SummaryField {
                     objectName: "typeField"
+                    anchors.left: parent.left
                     width: 312
                     label: qsTr("Type")
                     text: dialog.summary ? dialog.typeText(dialog.summary.sdkType) : ""
                 }
                 SummaryField {
                     objectName: "precisionField"
+                    anchors.left: parent.left
                     width: 312
                     label: qsTr("Precision")
                     text: dialog.summary ? dialog.precisionText(dialog.summary.precision) : ""

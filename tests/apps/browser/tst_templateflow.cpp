@@ -807,9 +807,10 @@ private Q_SLOTS:
     }
 
     // Signed out and in again while the version downloads, the creation has its card in the new
-    // session. There the service fails the download's resumption: the card says that it waits for
-    // the connection, under its own figure. Once the service answers again the project is made.
-    void aCreationWaitingForConnectionKeepsItsCardInTheNextSession()
+    // session. There the service fails the download's resumption: the card says that the service
+    // answered with an error, under its own figure. Once the service answers again the project is
+    // made.
+    void aCreationHeldByAServiceErrorKeepsItsCardInTheNextSession()
     {
         m_service.addSwitch(LocalService::Switch::throttle(64, 200ms).onPath("/downloadTemplate"));
         ProgramLauncher launcher(m_commandLine.argc(), m_commandLine.argv());
@@ -840,7 +841,7 @@ private Q_SLOTS:
             titleInNextSession = title->property("text").toString();
             QQuickItem *step = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((step = windowItem("taskStep"))
-                                         && step->property("text").toString().startsWith("Waiting for connection"),
+                                         && step->property("text").toString().startsWith("Service error"),
                                      DOWNLOAD_MS);
             waitingStep = step->property("text").toString();
 
@@ -851,8 +852,9 @@ private Q_SLOTS:
         };
         QCOMPARE(launcher.exec(), 0);
         QVERIFY2(titleInNextSession.startsWith(QStringLiteral("Creating Project...")), qPrintable(titleInNextSession));
-        QVERIFY2(waitingStep.startsWith(QStringLiteral("Waiting for connection · Downloading template")),
-                 qPrintable(waitingStep));
+        QVERIFY2(waitingStep.startsWith(
+                 QStringLiteral("Service error, retrying within a minute · Downloading template")),
+             qPrintable(waitingStep));
         QCOMPARE(projects, QStringList{QStringLiteral("Runner")});
         QVERIFY(QFileInfo(location + QStringLiteral("/Runner/data/first_person/player.node")).isFile());
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

@@ -100,8 +100,8 @@ Item {
         function test_importFieldsLineUpAndTheButtonsFollowThem_data() {
             return test_removeDialogsPathsReadInOrder_data()
         }
-        // The fields start where the title does, and the buttons come right after the last field:
-        // no band is left empty between them. A low window scrolls the fields.
+        // The fields, narrow ones too, start where the title does, and the buttons come right after
+        // the last field: no band is left empty between them. A low window scrolls the fields.
         function test_importFieldsLineUpAndTheButtonsFollowThem(data) {
             verify(Translations.use(data.code))
             stage.LayoutMirroring.enabled = data.code === "ar"
@@ -113,7 +113,8 @@ Item {
             waitForRendering(dialog.contentItem)
             var title = findChild(dialog, "popupTitle")
             var titleRect = title.mapToItem(null, 0, 0, title.width, title.height)
-            ;["projectPathSelector", "projectNameField"].forEach(function (name) {
+            ;["projectPathSelector", "projectNameField", "sdkField", "editionField", "typeField",
+              "precisionField"].forEach(function (name) {
                 var field = findChild(dialog.contentItem, name)
                 var rect = field.mapToItem(null, 0, 0, field.width, field.height)
                 if (stage.LayoutMirroring.enabled)
