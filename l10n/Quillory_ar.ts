@@ -1029,7 +1029,7 @@
         <translation>استيراد مشروع</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>مسار المشروع</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>ملف المشروع (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>النسخة</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>النوع</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>الدقة</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>استيراد المشروع</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>لا يحتوي هذا المجلد على ملف مشروع (*%1). اختر مجلد المشروع أو ملف المشروع الخاص به.</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>اختر ملف مشروع (*%1) أو المجلد الذي يحتويه.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>جارٍ تنزيل %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>SDK الافتراضي</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>ترقية</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>فتح المجلد</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>إلغاء التثبيت</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>اسم المستخدم أو البريد الإلكتروني</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>حقل مطلوب</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>كلمة المرور</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>خادم التنزيل</translation>
@@ -1732,7 +1732,7 @@
         <translation>الخيارات</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>مسار التخزين</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>تثبيت</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed ووضع بلا واجهة</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>مكوّن محرّر من قالب</translation>
     </message>
@@ -2838,7 +2838,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>متوقف مؤقتًا</translation>
     </message>
@@ -2851,6 +2851,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>خطأ في الخدمة، إعادة المحاولة خلال دقيقة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>خطأ في الخدمة</translation>
     </message>
 </context>
 <context>
@@ -3293,7 +3298,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>العروض التوضيحية</translation>
     </message>
@@ -3321,7 +3326,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
@@ -3429,7 +3434,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب الموافقة على اتفاقية الترخيص وسياسة الخصوصية! حدّد الخيار المقابل لإكمال التسجيل.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>إنشاء حساب</translation>
     </message>
@@ -3546,7 +3551,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>جارٍ إنشاء المشروع</translation>
     </message>
@@ -3700,13 +3705,13 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>سيتم تنزيل %1 (تنزيل %2) إلى مسار &lt;b&gt;التخزين&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>أدوات الذكاء الاصطناعي</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3717,7 +3722,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إعدادات متقدمة</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3727,7 +3732,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>إنشاء مشروع جديد</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>أداة البناء من سطر الأوامر</translation>
     </message>
@@ -3779,12 +3784,12 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>يجب أن يكون مورّد المكوّن الإضافي معرّفًا صالحًا</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>الإضافات البرمجية (%1)</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>الدقة</translation>
@@ -3812,7 +3817,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>اختر مجلد تثبيت القالب</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>مكوّن محرّر من قالب</translation>
     </message>
@@ -3822,7 +3827,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
         <translation>مكوّن محرك من قالب</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>مسار تثبيت القوالب</translation>
@@ -4033,7 +4038,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>الوثائق</translation>
     </message>

@@ -1029,7 +1029,7 @@
         <translation>Projekt importieren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>Projektpfad</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>Projektdatei (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>PROJEKT IMPORTIEREN</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Dieser Ordner enthält keine Projektdatei (*%1). Wählen Sie den Projektordner oder seine Projektdatei.</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>Wählen Sie eine Projektdatei (*%1) oder den Ordner, der sie enthält.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>Standard-SDK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>AKTUALISIEREN</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>ORDNER ÖFFNEN</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>DEINSTALLIEREN</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>Anmelden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>Login oder E-Mail</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>Pflichtfeld</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>Download-Server</translation>
@@ -1732,7 +1732,7 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Speicherpfad</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed und Headless-Modus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>KI-Toolkit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>Editor-Plugin aus Vorlage</translation>
     </message>
@@ -2822,7 +2822,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>Angehalten</translation>
     </message>
@@ -2835,6 +2835,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>Dienstfehler, neuer Versuch binnen einer Minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>Dienstfehler</translation>
     </message>
 </context>
 <context>
@@ -3277,7 +3282,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3305,7 +3310,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3413,7 +3418,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Sie müssen die EULA und die Datenschutzerklärung akzeptieren! Aktivieren Sie die entsprechende Option, um die Registrierung abzuschließen.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>Konto erstellen</translation>
     </message>
@@ -3530,7 +3535,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>Projekt wird erstellt</translation>
     </message>
@@ -3684,13 +3689,13 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>%1 (%2 Download) wird in den Pfad &lt;b&gt;Speicher&lt;/b&gt; heruntergeladen.</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>KI-Toolkit</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3701,7 +3706,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3711,7 +3716,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>NEUES PROJEKT ERSTELLEN</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>Build-Werkzeug für die Kommandozeile</translation>
     </message>
@@ -3763,12 +3768,12 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Der Plugin-Anbieter muss ein gültiger Bezeichner sein</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Genauigkeit</translation>
@@ -3796,7 +3801,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Installationsordner für die Vorlage auswählen</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>Editor-Plugin aus Vorlage</translation>
     </message>
@@ -3806,7 +3811,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
         <translation>Engine-Plugin aus Vorlage</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>Installationspfad für Vorlagen</translation>
@@ -4017,7 +4022,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>Dokumentation</translation>
     </message>

@@ -1029,7 +1029,7 @@
         <translation>Import Project</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>Project path</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>Project File (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>Edition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>Precision</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>IMPORT PROJECT</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>Choose a project file (*%1) or the folder that holds it.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>Downloading %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>Default SDK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>UPGRADE</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>OPEN FOLDER</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>UNINSTALL</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>Sign In</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>Login or email</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>Required field</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>Password</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>Download Server</translation>
@@ -1732,7 +1732,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Storage Path</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>Install</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed &amp; Headless Mode</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI Toolkit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>Template Editor Plugin</translation>
     </message>
@@ -2822,7 +2822,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>Paused</translation>
     </message>
@@ -2835,6 +2835,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>Service error, retrying within a minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>Service error</translation>
     </message>
 </context>
 <context>
@@ -3277,7 +3282,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>Demos</translation>
     </message>
@@ -3305,7 +3310,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3413,7 +3418,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>You are required to confirm acceptance of the EULA and Privacy Policy terms! Check the corresponding option to complete registration.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>Create an account</translation>
     </message>
@@ -3530,7 +3535,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>Creating Project</translation>
     </message>
@@ -3684,13 +3689,13 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>%1 (%2 download) will be downloaded to the &lt;b&gt;Storage&lt;/b&gt; path.</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI Toolkit</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3701,7 +3706,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Advanced Settings</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3711,7 +3716,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>CREATE NEW PROJECT</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>Command-line Build Tool</translation>
     </message>
@@ -3763,12 +3768,12 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Plugin vendor should be a valid identifier</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Precision</translation>
@@ -3796,7 +3801,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Select template installation folder</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>Template Editor Plugin</translation>
     </message>
@@ -3806,7 +3811,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
         <translation>Template Engine Plugin</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>Template Installation Path</translation>
@@ -4017,7 +4022,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

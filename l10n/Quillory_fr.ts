@@ -1029,7 +1029,7 @@
         <translation>Importer un projet</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>Chemin du projet</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>Fichier de projet (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>Précision</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>IMPORTER LE PROJET</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>Ce dossier ne contient aucun fichier de projet (*%1). Choisissez le dossier du projet ou son fichier de projet.</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>Choisissez un fichier de projet (*%1) ou le dossier qui le contient.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>Téléchargement de %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>SDK par défaut</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>METTRE À NIVEAU</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>OUVRIR LE DOSSIER</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>DÉSINSTALLER</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>Identifiant ou e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>Champ obligatoire</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>Serveur de téléchargement</translation>
@@ -1732,7 +1732,7 @@
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Dossier de stockage</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>Installer</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed et mode sans interface</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Boîte à outils IA</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>Plugin d&apos;éditeur modèle</translation>
     </message>
@@ -2822,7 +2822,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
@@ -2835,6 +2835,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>Erreur du service, nouvel essai d&apos;ici une minute</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>Erreur du service</translation>
     </message>
 </context>
 <context>
@@ -3277,7 +3282,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>Démos</translation>
     </message>
@@ -3305,7 +3310,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3413,7 +3418,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Vous devez accepter le CLUF et la politique de confidentialité ! Cochez l’option correspondante pour terminer l’inscription.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>Créer un compte</translation>
     </message>
@@ -3530,7 +3535,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>Création du projet</translation>
     </message>
@@ -3684,13 +3689,13 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>%1 (%2 à télécharger) sera téléchargé dans le chemin &lt;b&gt;Stockage&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Boîte à outils IA</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3701,7 +3706,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Paramètres avancés</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3711,7 +3716,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>CRÉER UN PROJET</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>Outil de compilation en ligne de commande</translation>
     </message>
@@ -3763,12 +3768,12 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>L&apos;éditeur du plugin doit être un identifiant valide</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>Plugins (%1)</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Précision</translation>
@@ -3796,7 +3801,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Choisir le dossier d’installation du modèle</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>Plugin d&apos;éditeur modèle</translation>
     </message>
@@ -3806,7 +3811,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
         <translation>Plugin de moteur modèle</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>Chemin d’installation des modèles</translation>
@@ -4017,7 +4022,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>Documentation</translation>
     </message>

@@ -1029,7 +1029,7 @@
         <translation>Импорт проекта</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>Путь к проекту</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>Файл проекта (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>Редакция</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>Точность</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>ИМПОРТИРОВАТЬ</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>В этой папке нет файла проекта (*%1). Выберите папку проекта или его файл проекта.</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>Выберите файл проекта (*%1) или папку, в которой он находится.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>Загрузка %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>SDK по умолчанию</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>ОБНОВИТЬ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>ОТКРЫТЬ ПАПКУ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>УДАЛИТЬ</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>Вход</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>Логин или e-mail</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>Обязательное поле</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>Сервер загрузки</translation>
@@ -1732,7 +1732,7 @@
         <translation>Настройки</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>Папка хранения</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>Установить</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed и режим без интерфейса</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>Плагин редактора из шаблона</translation>
     </message>
@@ -2826,7 +2826,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>Приостановлено</translation>
     </message>
@@ -2839,6 +2839,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>Ошибка сервиса, повтор в течение минуты</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>Ошибка сервиса</translation>
     </message>
 </context>
 <context>
@@ -3281,7 +3286,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>Демо</translation>
     </message>
@@ -3309,7 +3314,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
@@ -3417,7 +3422,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Необходимо принять лицензионное соглашение и политику конфиденциальности! Отметьте соответствующий пункт, чтобы завершить регистрацию.</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>Создать учётную запись</translation>
     </message>
@@ -3534,7 +3539,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>Создание проекта</translation>
     </message>
@@ -3688,13 +3693,13 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>%1 (загрузка %2) будет загружен в папку &lt;b&gt;Хранилище&lt;/b&gt;.</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>Инструменты ИИ</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3705,7 +3710,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Дополнительные настройки</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>ОТМЕНА</translation>
     </message>
@@ -3715,7 +3720,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>СОЗДАТЬ ПРОЕКТ</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>Сборка из командной строки</translation>
     </message>
@@ -3767,12 +3772,12 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Поставщик плагина должен быть допустимым идентификатором</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>Плагины (%1)</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>Точность</translation>
@@ -3800,7 +3805,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Выберите папку установки шаблона</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>Плагин редактора из шаблона</translation>
     </message>
@@ -3810,7 +3815,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
         <translation>Плагин движка из шаблона</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>Папка установки шаблонов</translation>
@@ -4021,7 +4026,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>Документация</translation>
     </message>

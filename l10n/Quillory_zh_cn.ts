@@ -1029,7 +1029,7 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Project path</source>
         <translation>项目路径</translation>
     </message>
@@ -1044,22 +1044,22 @@
         <translation>项目文件 (*%1)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>SDK</source>
         <translation>SDK</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Precision</source>
         <translation>精度</translation>
     </message>
@@ -1074,7 +1074,7 @@
         <translation>导入项目</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-128"/>
         <source>This folder holds no project file (*%1). Choose the project&apos;s folder or its project file.</source>
         <translation>此文件夹中没有项目文件 (*%1)。请选择项目文件夹或其项目文件。</translation>
     </message>
@@ -1119,7 +1119,7 @@
         <translation>请选择项目文件 (*%1) 或包含它的文件夹。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+65"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -1137,7 +1137,7 @@
         <translation>正在下载 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -1150,17 +1150,17 @@
         <translation>默认 SDK</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>UPGRADE</source>
         <translation>升级</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>OPEN FOLDER</source>
         <translation>打开文件夹</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>UNINSTALL</source>
         <translation>卸载</translation>
     </message>
@@ -1310,13 +1310,13 @@
         <translation>登录</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Login or email</source>
         <translation>用户名或邮箱</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Required field</source>
         <translation>必填字段</translation>
     </message>
@@ -1326,7 +1326,7 @@
         <translation>密码</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+7"/>
         <source>Download Server</source>
         <translation>下载服务器</translation>
@@ -1732,7 +1732,7 @@
         <translation>选项</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Storage Path</source>
         <translation>存储路径</translation>
     </message>
@@ -1856,7 +1856,7 @@
 <context>
     <name>PackageCard</name>
     <message>
-        <location filename="../qml/package/PackageCard.qml" line="+89"/>
+        <location filename="../qml/package/PackageCard.qml" line="+90"/>
         <source>Install</source>
         <translation>安装</translation>
     </message>
@@ -2116,13 +2116,13 @@
         <translation>Ferrow Distributed 与无界面模式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+15"/>
         <source>Template Editor Plugin</source>
         <translation>模板编辑器插件</translation>
     </message>
@@ -2818,7 +2818,7 @@
 <context>
     <name>Queue</name>
     <message>
-        <location filename="../qml/queue/Queue.js" line="+17"/>
+        <location filename="../qml/queue/Queue.js" line="+18"/>
         <source>Paused</source>
         <translation>已暂停</translation>
     </message>
@@ -2831,6 +2831,11 @@
         <location line="+2"/>
         <source>Service error, retrying within a minute</source>
         <translation>服务出错，一分钟内重试</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Service error</source>
+        <translation>服务出错</translation>
     </message>
 </context>
 <context>
@@ -3273,7 +3278,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SamplesPage</name>
     <message>
-        <location filename="../qml/sample/SamplesPage.qml" line="+76"/>
+        <location filename="../qml/sample/SamplesPage.qml" line="+79"/>
         <source>Demos</source>
         <translation>演示</translation>
     </message>
@@ -3301,7 +3306,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+70"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -3409,7 +3414,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>您必须接受最终用户许可协议和隐私政策！请勾选相应选项以完成注册。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Create an account</source>
         <translation>创建账户</translation>
     </message>
@@ -3526,7 +3531,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TaskCardTitle</name>
     <message>
-        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+29"/>
+        <location filename="../src/apps/browser/app/project/private/ProjectItems.cpp" line="+30"/>
         <source>Creating Project</source>
         <translation>正在创建项目</translation>
     </message>
@@ -3680,13 +3685,13 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>%1（下载 %2）将下载到&lt;b&gt;存储&lt;/b&gt;路径。</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+319"/>
         <location line="+5"/>
         <source>AI Toolkit</source>
         <translation>AI 工具包</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-90"/>
         <location line="+6"/>
         <source>API + IDE</source>
         <translation>API + IDE</translation>
@@ -3697,7 +3702,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>高级设置</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+104"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3707,7 +3712,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>创建新项目</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-84"/>
         <source>Command-line Build Tool</source>
         <translation>命令行构建工具</translation>
     </message>
@@ -3759,12 +3764,12 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>插件供应商必须是有效的标识符</translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+295"/>
         <source>Plugins (%1)</source>
         <translation>插件（%1）</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-107"/>
         <location line="+6"/>
         <source>Precision</source>
         <translation>精度</translation>
@@ -3792,7 +3797,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>选择模板安装文件夹</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+127"/>
         <source>Template Editor Plugin</source>
         <translation>模板编辑器插件</translation>
     </message>
@@ -3802,7 +3807,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
         <translation>模板引擎插件</translation>
     </message>
     <message>
-        <location line="-134"/>
+        <location line="-141"/>
         <location line="+7"/>
         <source>Template Installation Path</source>
         <translation>模板安装路径</translation>
@@ -4013,7 +4018,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>ToolCard</name>
     <message>
-        <location filename="../qml/tools/ToolCard.qml" line="+65"/>
+        <location filename="../qml/tools/ToolCard.qml" line="+67"/>
         <source>Documentation</source>
         <translation>文档</translation>
     </message>

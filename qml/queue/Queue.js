@@ -9,8 +9,9 @@ function percent(current, total) {
     return Math.max(0, Math.min(100, Math.floor(current * 100 / total)))
 }
 
-// What a task that does not move is doing; empty for any other state.
-function stateText(state) {
+// What a task that does not move is doing; empty for any other state. The narrow sidebar takes the
+// brief form, and its popup tells the rest.
+function stateText(state, brief) {
     switch (state) {
     case Bro.TaskAdapter.Paused:
     case Bro.TaskAdapter.Suspended:
@@ -18,7 +19,7 @@ function stateText(state) {
     case Bro.TaskAdapter.Waiting:
         return qsTr("Waiting for connection")
     case Bro.TaskAdapter.ServiceError:
-        return qsTr("Service error, retrying within a minute")
+        return brief ? qsTr("Service error") : qsTr("Service error, retrying within a minute")
     }
     return ""
 }

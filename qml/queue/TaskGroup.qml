@@ -26,7 +26,7 @@ T.AbstractButton {
         ? "" : Js.Str.formatPercent(Queue.percent(current, total), rightToLeft)
     readonly property int taskState: activeItem ? activeItem.state : Bro.TaskAdapter.New
     // A task that does not move says so instead of the group's verb.
-    readonly property string heading: Queue.stateText(taskState) || title + "..."
+    readonly property string heading: Queue.stateText(taskState, true) || title + "..."
     readonly property string caption: heading + (percentText === "" ? "" : " " + percentText)
     readonly property alias popup: popup
 

@@ -116,6 +116,9 @@ Item {
         color: Theme.Palette.secondaryText
         visible: !row.indeterminate || text !== ""
         opacity: row.failed ? 0.4 : 1
+        // A longer state, as after a service error, takes the line that the error text would.
+        wrapMode: Text.Wrap
+        maximumLineCount: row.failed ? 1 : 2
         text: [Queue.stateText(row.taskState), row.indeterminate ? "" : row.progressText]
               .filter(function (part) { return part !== "" }).join(" · ")
     }

@@ -54,12 +54,15 @@ Item {
             var rows = []
             ;["en", "ru", "de", "fr", "ar", "zh_cn"].forEach(function (code) {
                 rows.push({ tag: code + ", waiting", code: code, state: Bro.TaskAdapter.Waiting, error: Bro.TaskAdapter.None })
+                rows.push({ tag: code + ", service error", code: code, state: Bro.TaskAdapter.ServiceError,
+                            error: Bro.TaskAdapter.None })
                 rows.push({ tag: code + ", no disk space", code: code, state: Bro.TaskAdapter.Suspended,
                             error: Bro.TaskAdapter.NoDiskSpace })
             })
             return rows
         }
-        // The group and a row in the popup show their captions whole in every language.
+        // The group and a row in the popup show their captions whole in every language, the row's
+        // lines within the row.
         function test_textsFit(data) {
             verify(Translations.use(data.code))
             var task = createTemporaryObject(taskComponent, stage, { current: 13 * 1048576, total: 100 * 1048576,
@@ -69,8 +72,14 @@ Item {
                                   taskState: data.state, error: data.error, diskSpaceUsage: 300 * 1048576,
                                   actions: Bro.TaskAdapter.Resume | Bro.TaskAdapter.Stop })
             var problems = TextFit.problems(group).concat(TextFit.problems(row))
+            var progress = findChild(row, "progressText")
+            var bottom = progress.y + progress.height
+            var error = findChild(row, "errorText")
             verify(Translations.use("en"))
             compare(problems, [])
+            verify(bottom <= row.height, "the progress text ends at " + bottom)
+            if (error.visible)
+                verify(bottom <= error.y, "the progress text runs into the error text")
         }
 
         function test_caption_data() {
@@ -82,7 +91,7 @@ Item {
                 { tag: "paused", current: 13, total: 100, state: Bro.TaskAdapter.Paused, caption: "Paused 13%" },
                 { tag: "no disk space", current: 13, total: 100, state: Bro.TaskAdapter.Suspended, caption: "Paused 13%" },
                 { tag: "waiting", current: 0, total: -1, state: Bro.TaskAdapter.Waiting, caption: "Waiting for connection" },
-                { tag: "service error", current: 0, total: 900, state: Bro.TaskAdapter.ServiceError, caption: "Service error, retrying within a minute 0%" },
+                { tag: "service error", current: 0, total: 900, state: Bro.TaskAdapter.ServiceError, caption: "Service error 0%" },
             ]
         }
         function test_caption(data) {
