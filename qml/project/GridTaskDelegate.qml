@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 import "TaskTexts.js" as TaskTexts
 
@@ -22,7 +23,7 @@ Ui.Card {
         id: thumbnail
         width: parent.width
         height: 144
-        source: card.row ? card.row.thumbnail : ""
+        source: card.row ? Js.Pictures.checked(card.row.thumbnail) : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: false

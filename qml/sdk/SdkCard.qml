@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // What both SDK cards show: the edition's picture on its colour, the short name, the version, a
@@ -51,7 +52,7 @@ Ui.Card {
             height: 96
             sourceSize: Qt.size(96, 96)
             fillMode: Image.PreserveAspectFit
-            source: card.cardImage
+            source: Js.Pictures.checked(card.cardImage)
             Accessible.ignored: true
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import com.brakmor.browser 1.0 as Bro
 import com.brakmor.controls 1.0 as Ui
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The card of a template: its picture with the edition labels, the title, the SDK versions that
@@ -59,7 +60,7 @@ Ui.Card {
         objectName: "thumbnail"
         width: parent.width
         height: 252
-        source: card.templateRow ? card.templateRow.thumbnail : ""
+        source: card.templateRow ? Js.Pictures.checked(card.templateRow.thumbnail) : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         clip: true

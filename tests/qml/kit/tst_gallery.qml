@@ -32,6 +32,18 @@ TestCase {
         ]
     }
 
+    // A downloaded picture is a file: it goes through the picture provider, which decodes only
+    // what it checked; the program's own pictures go as they are.
+    function test_aFileGoesThroughThePictureProvider() {
+        var file = String(Qt.resolvedUrl("../../../qml/icons/doc-card-icon.png"))
+        var gallery = createTemporaryObject(galleryComponent, stage, { model: [file, "qrc:/icons/addon-store.png"] })
+        var picture = findChild(gallery, "picture")
+        compare(String(picture.source), "image://picture/" + file)
+        tryCompare(picture, "status", Image.Ready)
+        gallery.next()
+        compare(String(picture.source), "qrc:/icons/addon-store.png")
+    }
+
     function test_keys(data) {
         var gallery = createTemporaryObject(galleryComponent, stage)
         gallery.forceActiveFocus()

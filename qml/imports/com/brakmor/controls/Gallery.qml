@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // Pictures shown one at a time, with the previous and next buttons and the arrow keys.
@@ -38,7 +39,7 @@ FocusScope {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         asynchronous: true
-        source: gallery.count > 0 ? gallery.model[gallery.currentIndex] : ""
+        source: gallery.count > 0 ? Js.Pictures.checked(gallery.model[gallery.currentIndex]) : ""
     }
     IconButton {
         anchors.left: parent.left
