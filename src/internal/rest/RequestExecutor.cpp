@@ -26,13 +26,13 @@ RequestExecutor::~RequestExecutor()
 void RequestExecutor::execute(std::unique_ptr<IRequestTask> task)
 {
     BASE_ASSERT(task, return);
-    doExecute(initTask(std::move(task), m_provider.getAliveHosts()));
+    doExecute(initTask(std::move(task), m_provider.getAliveHosts(), false));
 }
 
 void RequestExecutor::probe(std::unique_ptr<IRequestTask> task)
 {
     BASE_ASSERT(task, return);
-    doExecute(initTask(std::move(task), m_provider.getHosts()));
+    doExecute(initTask(std::move(task), m_provider.getHosts(), true));
 }
 
 void RequestExecutor::abortAll()
@@ -54,7 +54,7 @@ void RequestExecutor::removeHost(const QUrl &url)
         removeHost(url, slot);
 }
 
-int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts)
+int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts, bool probe)
 {
     int slot = 0;
     while (slot < static_cast<int>(m_states.size()) && !isReady(slot))
@@ -65,7 +65,7 @@ int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> 
     const quint64 serial = ++m_lastSerial;
     connect(task.get(), &IRequestTask::retry, this, [this, slot, serial] {
         if (holds(slot, serial))
-            m_provider.onHostFailed(getHost(slot));
+            onRetry(slot);
     });
     // Before the caller learns of the reply, so that a request its continuation starts finds the
     // host in service.
@@ -84,8 +84,19 @@ int RequestExecutor::initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> 
     state.current = -1;
     state.hosts = std::move(hosts);
     state.alive = QVector<bool>(state.hosts.size(), true);
+    state.probe = probe;
     shrink();
     return slot;
+}
+
+void RequestExecutor::onRetry(int slot)
+{
+    const QUrl host = getHost(slot);
+    if (getData(slot).probe && !m_provider.getAliveHosts().contains(host)) {
+        removeHost(host, slot);
+        return;
+    }
+    m_provider.onHostFailed(host);
 }
 
 void RequestExecutor::doExecute(int slot)

@@ -26,7 +26,9 @@ public:
 
     void execute(std::unique_ptr<IRequestTask> task);
     // As `execute`, on every host, in service or not: finds out whether hosts out of service are
-    // back, which no other request would ask until their pause is over.
+    // back, which no other request would ask until their pause is over. A host that fails it while
+    // out of service keeps the pause it had: probes come as often as a pause lasts, and renewing it
+    // each time would keep the host out of every other request for good.
     void probe(std::unique_ptr<IRequestTask> task);
     // Drops every pending request: their callers' futures never receive a value.
     void abortAll();
@@ -43,9 +45,11 @@ private:
         int current = -1;
         // Tells this request apart from later ones in the same slot.
         quint64 serial = 0;
+        bool probe = false;
     };
 
-    int initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts);
+    int initTask(std::unique_ptr<IRequestTask> task, QVector<QUrl> hosts, bool probe);
+    void onRetry(int slot);
     void doExecute(int slot);
     void selectNextHost(int slot);
     void fail(int slot);

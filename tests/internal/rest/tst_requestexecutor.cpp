@@ -182,10 +182,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bBack");
         QTest::addColumn<QVector<int>>("probed"); // indexes of the hosts asked, in order
         QTest::addColumn<QVector<int>>("alive");
-        QTest::addColumn<QVector<int>>("aliveOnceFirstPauseIsOver");
-        QTest::newRow("both back") << true << true << QVector<int>{0} << QVector<int>{0} << QVector<int>{0, 1};
-        QTest::newRow("second back") << false << true << QVector<int>{0, 1} << QVector<int>{1} << QVector<int>{1};
-        QTest::newRow("still down") << false << false << QVector<int>{0, 1} << QVector<int>{} << QVector<int>{};
+        QTest::newRow("both back") << true << true << QVector<int>{0} << QVector<int>{0};
+        QTest::newRow("second back") << false << true << QVector<int>{0, 1} << QVector<int>{1};
+        QTest::newRow("still down") << false << false << QVector<int>{0, 1} << QVector<int>{};
     }
 
     void probeAsksPausedHostsAndBringsBackTheOneThatAnswers()
@@ -194,7 +193,6 @@ private Q_SLOTS:
         QFETCH(bool, bBack);
         QFETCH(QVector<int>, probed);
         QFETCH(QVector<int>, alive);
-        QFETCH(QVector<int>, aliveOnceFirstPauseIsOver);
         LocalServiceRunner a;
         LocalServiceRunner b;
         QVERIFY(a.isRunning() && b.isRunning());
@@ -223,9 +221,10 @@ private Q_SLOTS:
         QCOMPARE(Base::waitResult(next.future).has_value(), !alive.isEmpty());
         QCOMPARE(*next.sentTo, urls(alive).mid(0, 1));
 
-        // A host that failed the probe was taken out of service again then.
+        // A host that failed the probe while out of service keeps the pause it had: probes come as
+        // often as pauses last, and renewing it would keep the host out of every request for good.
         m_now += 10001ms;
-        QCOMPARE(m_provider->getAliveHosts(), urls(aliveOnceFirstPauseIsOver));
+        QCOMPARE(m_provider->getAliveHosts(), hosts);
     }
 
     void failureOnAHostMovesEveryRequestRunningThereAtOnce()

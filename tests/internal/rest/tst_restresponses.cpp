@@ -8,6 +8,7 @@
 #include <fakes/network/NetworkService.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <QNetworkAccessManager>
@@ -178,6 +179,45 @@ private Q_SLOTS:
         Base::waitResult(m_rest->fetchSdks());
         QCOMPARE(m_network->sent().size(), back ? 3 : 2);
         QCOMPARE(finished.last().first().toBool(), back);
+    }
+
+    // The program checks health every 30 s and a failed host is out of service for 30 s; other
+    // requests and a waiting download's tries come in between. A failing health check leaves the
+    // service within their reach for half of the time, whether it fails alone or the service is
+    // down: a download that no host took is not sent.
+    void aFailingHealthCheckLeavesTheServiceInReach_data()
+    {
+        QTest::addColumn<bool>("serviceDown");
+        QTest::newRow("only the health check fails") << false;
+        QTest::newRow("the service is down") << true;
+    }
+
+    void aFailingHealthCheckLeavesTheServiceInReach()
+    {
+        QFETCH(bool, serviceDown);
+        using Fakes::NetworkService;
+        QTemporaryDir dir;
+        if (serviceDown) {
+            m_network->setHostReply(firstHost, NetworkService::failedReply(1, 0));
+        } else {
+            m_network->setReply(QStringLiteral("/healthCheck"), NetworkService::failedReply(403, 503));
+            m_network->setReply(QStringLiteral("/sdks"), NetworkService::reply(okEnvelope("[]")));
+        }
+        int reached = 0;
+        int tries = 0;
+        for (int second = 0; second < 600; ++second) {
+            if (second % 30 == 0)
+                QVERIFY(!Base::waitResult(m_rest->healthCheck()));
+            if (second % 10 == 5) {
+                ++tries;
+                if (serviceDown)
+                    reached += m_rest->downloadTemplate("t", dir.filePath("t.zip"), 0)->wasSent() ? 1 : 0;
+                else
+                    reached += Base::waitResult(m_rest->fetchSdks()).has_value() ? 1 : 0;
+            }
+            m_now += std::chrono::seconds(1);
+        }
+        QCOMPARE(reached, tries / 2);
     }
 
     void effectsComeInOrder_data()
