@@ -2,6 +2,8 @@
 
 #include <base/SoftAssert.h>
 
+#include <QPointer>
+
 #include <memory>
 
 namespace Net {
@@ -45,6 +47,16 @@ struct NetworkService::Body
     bool tooLong = false;
 };
 
+// One request across its redirects: the hop under way and what is left of the bound.
+struct NetworkService::Transfer
+{
+    Request request;
+    QNetworkAccessManager::Operation operation;
+    QPointer<QNetworkReply> reply;
+    Body body;
+    int redirectsLeft = MAX_REDIRECTS;
+};
+
 NetworkService::NetworkService(QNetworkAccessManager &manager,
                                std::chrono::milliseconds transferTimeout, qint64 maxBodySize)
     : m_manager(manager)
@@ -59,46 +71,61 @@ NetworkService::NetworkService(QNetworkAccessManager &manager,
 
 ResponseFuture NetworkService::get(Request request)
 {
-    QNetworkReply *qreply = m_manager.get(uncompressed(Private::convertRequest(request, m_transferTimeout)));
-    return createResponse(request, qreply);
+    return start(std::move(request), QNetworkAccessManager::GetOperation);
 }
 
 ResponseFuture NetworkService::post(Request request)
 {
-    QNetworkReply *qreply = m_manager.post(uncompressed(Private::convertRequest(request, m_transferTimeout)),
-                                           request.body);
-    return createResponse(request, qreply);
+    return start(std::move(request), QNetworkAccessManager::PostOperation);
 }
 
-ResponseFuture NetworkService::createResponse(const Request &request, QNetworkReply *qreply)
+ResponseFuture NetworkService::start(Request request, QNetworkAccessManager::Operation operation)
 {
-    BASE_ASSERT(qreply, return {});
     auto [future, promise] = Base::makeFuture<Response>();
+    auto transfer = std::make_shared<Transfer>(Transfer{std::move(request), operation, {}, {}});
 
-    // The reply lives as long as its future: releasing the future cancels the transfer.
-    connect(future.get(), &QObject::destroyed, qreply, [qreply] {
-        if (!qreply->isFinished())
-            qreply->abort();
-        qreply->deleteLater();
+    // The transfer lives as long as its future: releasing the future cancels whichever hop is
+    // under way.
+    connect(future.get(), &QObject::destroyed, &m_manager, [transfer] {
+        if (!transfer->reply)
+            return;
+        if (!transfer->reply->isFinished())
+            transfer->reply->abort();
+        transfer->reply->deleteLater();
     });
 
-    Q_EMIT started(request, methodOf(qreply->operation()));
+    Q_EMIT started(transfer->request, methodOf(operation));
+    send(transfer, promise);
+    return future;
+}
+
+void NetworkService::send(const TransferPtr &transfer, const Base::Promise<Response> &promise)
+{
+    QNetworkRequest converted = uncompressed(Private::convertRequest(transfer->request, m_transferTimeout));
+    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *qreply = transfer->operation == QNetworkAccessManager::PostOperation
+                                ? m_manager.post(converted, transfer->request.body)
+                                : m_manager.get(converted);
+    BASE_ASSERT(qreply, return);
+    transfer->reply = qreply;
+    transfer->body = {};
 
     // The body is taken off Qt's bounded buffer as it arrives and counted, so that no more than
     // the limit is ever held; an answer cut off for its length ends as an error of its own, not
     // as a cancelled one.
     qreply->setReadBufferSize(READ_BUFFER_SIZE);
-    auto body = std::make_shared<Body>();
-    connect(qreply, &QNetworkReply::downloadProgress, this, [this, qreply, body](qint64, qint64 announced) {
-        if (announced > m_maxBodySize)
-            cutOff(qreply, *body);
+    connect(qreply, &QNetworkReply::downloadProgress, this,
+            [this, qreply, transfer](qint64, qint64 announced) {
+                if (announced > m_maxBodySize)
+                    cutOff(qreply, transfer->body);
+            });
+    connect(qreply, &QNetworkReply::readyRead, this,
+            [this, qreply, transfer] { readBody(qreply, transfer->body); });
+    connect(qreply, &QNetworkReply::finished, this, [this, qreply, transfer, promise] {
+        readBody(qreply, transfer->body);
+        if (!followRedirect(transfer, promise))
+            onQReplyFinished(qreply, transfer->request, promise, transfer->body);
     });
-    connect(qreply, &QNetworkReply::readyRead, this, [this, qreply, body] { readBody(qreply, *body); });
-    connect(qreply, &QNetworkReply::finished, this, [this, qreply, request, promise = promise, body] {
-        readBody(qreply, *body);
-        onQReplyFinished(qreply, request, promise, *body);
-    });
-    return future;
 }
 
 void NetworkService::readBody(QNetworkReply *qreply, Body &body) const
@@ -119,16 +146,65 @@ void NetworkService::cutOff(QNetworkReply *qreply, Body &body)
     qreply->abort();
 }
 
+// Sends the next hop of a redirect that the finished reply asked for, or refuses it as Qt would
+// have: with InsecureRedirectError on leaving the origin and TooManyRedirectsError past the bound.
+// False for an answer that is not a redirect.
+bool NetworkService::followRedirect(const TransferPtr &transfer, const Base::Promise<Response> &promise)
+{
+    QNetworkReply *qreply = transfer->reply;
+    const int httpCode = qreply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = qreply->rawHeader("Location");
+    if (qreply->error() != QNetworkReply::NoError || transfer->body.tooLong || location.isEmpty()
+        || !Private::isRedirectStatus(httpCode))
+        return false;
+
+    const tl::optional<Request> next =
+        Private::redirectedRequest(transfer->request, QUrl::fromEncoded(location));
+    if (!next || !Private::isSameOrigin(transfer->request.url, next->url)) {
+        const QString target = QString::fromLatin1(location);
+        respond(qreply, transfer->request, promise, QNetworkReply::InsecureRedirectError,
+                QStringLiteral("The redirect to %1 leaves the service").arg(target), {});
+        return true;
+    }
+    if (transfer->redirectsLeft == 0) {
+        respond(qreply, transfer->request, promise, QNetworkReply::TooManyRedirectsError,
+                QStringLiteral("More than %1 redirects").arg(MAX_REDIRECTS), {});
+        return true;
+    }
+    --transfer->redirectsLeft;
+    qreply->disconnect(this);
+    qreply->deleteLater();
+    // Only these two keep the method and its body; the others go on as GET.
+    const bool keepsMethod = httpCode == 307 || httpCode == 308;
+    transfer->request = *next;
+    if (!keepsMethod) {
+        transfer->operation = QNetworkAccessManager::GetOperation;
+        transfer->request.body.clear();
+    }
+    send(transfer, promise);
+    return true;
+}
+
 void NetworkService::onQReplyFinished(QNetworkReply *qreply, const Request &request,
                                       const Base::Promise<Response> &promise, const Body &body)
 {
-    const bool tooLong = body.tooLong;
+    if (body.tooLong) {
+        respond(qreply, request, promise, QNetworkReply::UnknownContentError,
+                QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize), {});
+        return;
+    }
+    respond(qreply, request, promise, qreply->error(), qreply->errorString(), body.bytes);
+}
+
+void NetworkService::respond(QNetworkReply *qreply, const Request &request,
+                             const Base::Promise<Response> &promise, QNetworkReply::NetworkError error,
+                             const QString &errorMessage, const QByteArray &body)
+{
     Response response;
     response.requestId = request.id;
-    response.errorMessage = tooLong ? QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize)
-                                    : qreply->errorString();
-    response.errorCode = static_cast<quint16>(tooLong ? QNetworkReply::UnknownContentError : qreply->error());
-    response.body = body.bytes;
+    response.errorMessage = errorMessage;
+    response.errorCode = static_cast<quint16>(error);
+    response.body = body;
     response.httpCode = static_cast<qint16>(
         qreply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
     for (const auto &[name, value] : qreply->rawHeaderPairs())

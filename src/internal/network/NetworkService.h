@@ -7,18 +7,23 @@
 #include <QNetworkReply>
 
 #include <chrono>
+#include <memory>
 
 namespace Net {
 
 // Sends requests through the program's one network access manager, which it neither owns nor
 // deletes. An answer longer than the most it holds is cut off and ends as an error, so that a
 // service that never stops talking cannot fill the memory; answers are asked for uncompressed, so
-// that none grows on the way. Everything runs on the manager's (the GUI) thread.
+// that none grows on the way. Redirects are followed here, hop by hop, each answer read under the
+// same bound: Qt's own following drops it. Only redirects within the request's origin are
+// followed, at most MAX_REDIRECTS of them. Everything runs on the manager's (the GUI) thread.
 class NetworkService : public INetworkService
 {
     Q_OBJECT
 
 public:
+    static constexpr int MAX_REDIRECTS = 5;
+
     explicit NetworkService(QNetworkAccessManager &manager,
                             std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
                             qint64 maxBodySize = DEFAULT_MAX_BODY_SIZE);
@@ -28,12 +33,18 @@ public:
 
 private:
     struct Body;
+    struct Transfer;
+    using TransferPtr = std::shared_ptr<Transfer>;
 
-    ResponseFuture createResponse(const Request &request, QNetworkReply *qreply);
+    ResponseFuture start(Request request, QNetworkAccessManager::Operation operation);
+    void send(const TransferPtr &transfer, const Base::Promise<Response> &promise);
     void readBody(QNetworkReply *qreply, Body &body) const;
     static void cutOff(QNetworkReply *qreply, Body &body);
+    bool followRedirect(const TransferPtr &transfer, const Base::Promise<Response> &promise);
     void onQReplyFinished(QNetworkReply *qreply, const Request &request,
                           const Base::Promise<Response> &promise, const Body &body);
+    void respond(QNetworkReply *qreply, const Request &request, const Base::Promise<Response> &promise,
+                 QNetworkReply::NetworkError error, const QString &errorMessage, const QByteArray &body);
 
     QNetworkAccessManager &m_manager;
     const std::chrono::milliseconds m_transferTimeout;

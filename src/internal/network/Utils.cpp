@@ -2,6 +2,9 @@
 
 #include <base/SoftAssert.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Net::Private {
 
 QByteArray knownHeaderToByteArray(KnownHeader header)
@@ -45,6 +48,12 @@ bool isSameOrigin(const QUrl &lhs, const QUrl &rhs)
     return lhs.scheme().compare(rhs.scheme(), Qt::CaseInsensitive) == 0
            && lhs.host().compare(rhs.host(), Qt::CaseInsensitive) == 0
            && defaultPort(lhs) == defaultPort(rhs);
+}
+
+bool isRedirectStatus(int httpCode)
+{
+    static constexpr int redirectCodes[] = {301, 302, 303, 307, 308};
+    return std::find(std::begin(redirectCodes), std::end(redirectCodes), httpCode) != std::end(redirectCodes);
 }
 
 namespace {

@@ -29,6 +29,9 @@ QNetworkRequest convertRequest(const Request &request,
 
 bool isSameOrigin(const QUrl &lhs, const QUrl &rhs);
 
+// Whether an answer with this HTTP status sends the client on to its "Location".
+bool isRedirectStatus(int httpCode);
+
 // For transfers that follow redirects themselves: the request to send to `location` (which may be
 // relative) after `original` was redirected there. It keeps the id, headers and body, except that
 // on leaving the origin it leaves "Auth-Id" and "X-RequestCode" behind. Nothing for a redirect

@@ -39,15 +39,18 @@ QString envelopeStatus(const QByteArray &body)
 // A service that talks as fast as loopback goes and does not end its answer by itself: HTTP 200,
 // chunked, with the given pieces and then the filler again and again, whatever the request asked
 // for. It stops at a cap so that a client that holds everything still ends, and counts what the
-// client took off the line.
+// client took off the line. Before that it may send the client on to itself a few times, each
+// redirect on a connection of its own.
 class TalkingServer : public QThread
 {
 public:
-    TalkingServer(QByteArray headers, QList<QByteArray> pieces, QByteArray filler, qint64 cap)
+    TalkingServer(QByteArray headers, QList<QByteArray> pieces, QByteArray filler, qint64 cap,
+                  int redirects = 0)
         : m_headers(std::move(headers))
         , m_pieces(std::move(pieces))
         , m_filler(std::move(filler))
         , m_cap(cap)
+        , m_redirects(redirects)
     {
         start();
         m_ready.acquire();
@@ -59,19 +62,31 @@ public:
     qint64 bytesSent() const { return m_sent; }
 
 private:
+    static constexpr int patience = 30000;
+
     void run() override
     {
-        constexpr int patience = 30000;
         QTcpServer server;
         if (server.listen(QHostAddress::LocalHost))
             m_port = server.serverPort();
         m_ready.release();
-        if (!m_port || !server.waitForNewConnection(patience))
+        if (!m_port)
             return;
-        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
-        QByteArray head;
-        while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(patience))
-            head += socket->readAll();
+        for (int hop = 0; hop < m_redirects; ++hop) {
+            std::unique_ptr<QTcpSocket> socket = nextRequest(server);
+            if (!socket)
+                return;
+            socket->write(QString("HTTP/1.1 302 Found\r\nLocation: /sdks/%1\r\nContent-Length: 0\r\n"
+                                  "Connection: close\r\n\r\n")
+                              .arg(hop + 1)
+                              .toLatin1());
+            socket->disconnectFromHost();
+            if (socket->state() != QAbstractSocket::UnconnectedState)
+                socket->waitForDisconnected(patience);
+        }
+        std::unique_ptr<QTcpSocket> socket = nextRequest(server);
+        if (!socket)
+            return;
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
                       + m_headers + "\r\n");
         qint64 written = 0;
@@ -90,10 +105,23 @@ private:
             m_sent = written - socket->bytesToWrite();
     }
 
+    // A new connection with the head of its request read.
+    static std::unique_ptr<QTcpSocket> nextRequest(QTcpServer &server)
+    {
+        if (!server.waitForNewConnection(patience))
+            return nullptr;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        QByteArray head;
+        while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(patience))
+            head += socket->readAll();
+        return socket;
+    }
+
     const QByteArray m_headers;
     const QList<QByteArray> m_pieces;
     const QByteArray m_filler;
     const qint64 m_cap;
+    const int m_redirects;
     QSemaphore m_ready;
     quint16 m_port = 0;
     std::atomic<qint64> m_sent{0};
@@ -129,9 +157,26 @@ protected:
     }
 };
 
+// Sends each of `hops` paths on to the next with that status, the last to `target`; the paths,
+// the first asked for first, followed by `target`.
+QList<QByteArray> redirectChain(LocalServiceRunner &service, int hops, const QByteArray &target,
+                                int status = 302)
+{
+    QList<QByteArray> paths;
+    for (int i = 0; i < hops; ++i)
+        paths << "/hop" + QByteArray::number(i);
+    paths << target;
+    for (int i = 0; i < hops; ++i)
+        service.addSwitch(Switch::redirect(paths.at(i + 1), status).onPath(paths.at(i)));
+    return paths;
+}
+
+using TwoServices = std::function<QUrl(LocalServiceRunner &, LocalServiceRunner &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<QUrl(LocalServiceRunner &)>)
+Q_DECLARE_METATYPE(TwoServices)
 
 class tst_NetworkService : public QObject
 {
@@ -228,12 +273,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("pieces");
         QTest::addColumn<QByteArray>("filler");
         QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("redirects");
+        const QList<QByteArray> envelopeStart{R"({"status":"ok","data":[)"};
         QTest::newRow("fast answer without end")
-            << QByteArray() << QList<QByteArray>{R"({"status":"ok","data":[)"} << QByteArray(64 * 1024, ' ')
-            << Net::DEFAULT_MAX_BODY_SIZE;
+            << QByteArray() << envelopeStart << QByteArray(64 * 1024, ' ') << Net::DEFAULT_MAX_BODY_SIZE << 0;
         QTest::newRow("compressed answer that unpacks past the limit")
             << QByteArray("Content-Encoding: gzip\r\n") << gzipBombPieces(32 * 1024 * 1024)
-            << QByteArray() << qint64(16 * 1024);
+            << QByteArray() << qint64(16 * 1024) << 0;
+        QTest::newRow("fast answer without end behind a redirect")
+            << QByteArray() << envelopeStart << QByteArray(64 * 1024, ' ') << Net::DEFAULT_MAX_BODY_SIZE << 1;
+        QTest::newRow("compressed answer behind redirects")
+            << QByteArray("Content-Encoding: gzip\r\n") << gzipBombPieces(32 * 1024 * 1024)
+            << QByteArray() << qint64(16 * 1024) << 3;
     }
 
     void answersPastTheLimitAreNotHeld()
@@ -242,12 +293,13 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, pieces);
         QFETCH(QByteArray, filler);
         QFETCH(qint64, limit);
+        QFETCH(int, redirects);
         const qint64 cap = qint64(256) * 1024 * 1024;
         // What the client may hold past the limit: one read of Qt's buffer, with room to spare.
         const qint64 heldBound = limit + 4 * 1024 * 1024;
         // What loopback and the two socket buffers may take in on top of what the client held.
         const qint64 sentBound = limit + 48 * 1024 * 1024;
-        TalkingServer server(headers, pieces, filler, cap);
+        TalkingServer server(headers, pieces, filler, cap, redirects);
         QVERIFY(server.isListening());
         CountingManager manager;
         Net::NetworkService network(manager, Net::DEFAULT_TRANSFER_TIMEOUT, limit);
@@ -339,39 +391,131 @@ private Q_SLOTS:
         QCOMPARE(response.httpCode, qint16(0));
     }
 
-    void redirectWithinOriginIsFollowedWithItsHeaders()
+    void redirectsWithinOriginAreFollowedWithTheirHeaders_data()
     {
-        LocalServiceRunner service;
-        QVERIFY(service.isRunning());
-        service.addSwitch(Switch::redirect("/healthCheck").onPath("/old"));
-        QNetworkAccessManager manager;
-        Net::NetworkService network(manager);
-
-        const Net::Response response =
-            Base::waitResult(network.get(protocolRequest(service.url("/old"), service.signIn())));
-
-        QCOMPARE(response.httpCode, qint16(200));
-        QCOMPARE(envelopeStatus(response.body), QString("ok"));
-        const auto logged = service.requests();
-        QCOMPARE(logged.size(), 2);
-        QCOMPARE(logged.at(1).path, QByteArray("/healthCheck"));
-        QVERIFY(logged.at(1).hasHeader("Auth-Id"));
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<int>("status");
+        QTest::newRow("one hop") << 1 << 302;
+        QTest::newRow("as many hops as allowed") << Net::NetworkService::MAX_REDIRECTS << 302;
+        QTest::newRow("permanent") << 2 << 308;
     }
 
-    void redirectToAnotherOriginIsRefused()
+    void redirectsWithinOriginAreFollowedWithTheirHeaders()
     {
+        QFETCH(int, hops);
+        QFETCH(int, status);
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        const QList<QByteArray> paths = redirectChain(service, hops, "/healthCheck", status);
+        QNetworkAccessManager manager;
+        Net::NetworkService network(manager);
+        QSignalSpy started(&network, &Net::INetworkService::started);
+        QSignalSpy finished(&network, &Net::INetworkService::finished);
+        const Net::Request request = protocolRequest(service.url(paths.first()), service.signIn());
+
+        const Net::Response response = Base::waitResult(network.get(request));
+
+        QCOMPARE(response.errorCode, quint16(QNetworkReply::NoError));
+        QCOMPARE(response.httpCode, qint16(200));
+        QCOMPARE(response.requestId, request.id);
+        QCOMPARE(envelopeStatus(response.body), QString("ok"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(finished.size(), 1);
+        const auto logged = service.requests();
+        QCOMPARE(logged.size(), paths.size());
+        for (int i = 0; i < logged.size(); ++i) {
+            QCOMPARE(logged.at(i).path, paths.at(i));
+            QVERIFY(logged.at(i).hasHeader("Auth-Id"));
+        }
+    }
+
+    void redirectedPostKeepsItsMethodOnlyWhereTheStatusSaysSo_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("keepsBody");
+        QTest::newRow("307 keeps the method") << 307 << QByteArray("/statistics") << QByteArray("POST") << true;
+        QTest::newRow("303 goes on as GET") << 303 << QByteArray("/healthCheck") << QByteArray("GET") << false;
+    }
+
+    void redirectedPostKeepsItsMethodOnlyWhereTheStatusSaysSo()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, method);
+        QFETCH(bool, keepsBody);
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        service.addSwitch(Switch::redirect(target, status).onPath("/old"));
+        QNetworkAccessManager manager;
+        Net::NetworkService network(manager);
+        Net::Request request = protocolRequest(service.url("/old"));
+        request.headers.setHeader(Net::KnownHeader::ContentType, "application/json");
+        request.body = R"({"events":[1,2]})";
+
+        const Net::Response response = Base::waitResult(network.post(request));
+
+        QCOMPARE(response.errorCode, quint16(QNetworkReply::NoError));
+        const auto logged = service.requests();
+        QCOMPARE(logged.size(), 2);
+        QCOMPARE(logged.at(1).path, target);
+        QCOMPARE(logged.at(1).method, method);
+        QCOMPARE(logged.at(1).body, keepsBody ? request.body : QByteArray());
+    }
+
+    void refusedRedirectsEndAsErrors_data()
+    {
+        QTest::addColumn<TwoServices>("setup");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<int>("requestsToService");
+        const int maxRedirects = Net::NetworkService::MAX_REDIRECTS;
+        QTest::newRow("to another origin")
+            << TwoServices([](LocalServiceRunner &s, LocalServiceRunner &elsewhere) {
+                   s.addSwitch(Switch::redirect(elsewhere.url("/healthCheck").toEncoded()));
+                   return s.url("/healthCheck");
+               })
+            << int(QNetworkReply::InsecureRedirectError) << 1;
+        QTest::newRow("to another origin after hops")
+            << TwoServices([](LocalServiceRunner &s, LocalServiceRunner &elsewhere) {
+                   return s.url(redirectChain(s, 2, elsewhere.url("/healthCheck").toEncoded()).first());
+               })
+            << int(QNetworkReply::InsecureRedirectError) << 2;
+        QTest::newRow("to a local file") << TwoServices([](LocalServiceRunner &s, LocalServiceRunner &) {
+            s.addSwitch(Switch::redirect("file:///etc/passwd"));
+            return s.url("/healthCheck");
+        }) << int(QNetworkReply::InsecureRedirectError) << 1;
+        QTest::newRow("one hop more than allowed")
+            << TwoServices([](LocalServiceRunner &s, LocalServiceRunner &) {
+                   return s.url(redirectChain(s, maxRedirects + 1, "/healthCheck").first());
+               })
+            << int(QNetworkReply::TooManyRedirectsError) << maxRedirects + 1;
+        QTest::newRow("redirect to itself") << TwoServices([](LocalServiceRunner &s, LocalServiceRunner &) {
+            s.addSwitch(Switch::redirect("/healthCheck"));
+            return s.url("/healthCheck");
+        }) << int(QNetworkReply::TooManyRedirectsError) << maxRedirects + 1;
+    }
+
+    void refusedRedirectsEndAsErrors()
+    {
+        QFETCH(TwoServices, setup);
+        QFETCH(int, errorCode);
+        QFETCH(int, requestsToService);
         LocalServiceRunner service;
         LocalServiceRunner elsewhere;
         QVERIFY(service.isRunning() && elsewhere.isRunning());
-        service.addSwitch(Switch::redirect(elsewhere.url("/healthCheck").toEncoded()));
+        const QUrl url = setup(service, elsewhere);
         QNetworkAccessManager manager;
         Net::NetworkService network(manager);
+        QSignalSpy finished(&network, &Net::INetworkService::finished);
 
-        const Net::Response response =
-            Base::waitResult(network.get(protocolRequest(service.url("/healthCheck"), "secret-auth-id")));
+        const Net::Response response = Base::waitResult(network.get(protocolRequest(url, "secret-auth-id")));
 
-        QCOMPARE(response.errorCode, quint16(QNetworkReply::InsecureRedirectError));
-        QCOMPARE(service.requests().size(), 1);
+        QCOMPARE(int(response.errorCode), errorCode);
+        QVERIFY(!response.errorMessage.isEmpty());
+        QVERIFY(response.body.isEmpty());
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(service.requests().size(), requestsToService);
         QCOMPARE(elsewhere.requests().size(), 0);
     }
 };

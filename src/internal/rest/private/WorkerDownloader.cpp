@@ -6,9 +6,6 @@
 
 #include <QThread>
 
-#include <algorithm>
-#include <iterator>
-
 namespace Rest::Private {
 
 WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
@@ -71,9 +68,7 @@ void WorkerDownloader::send(const Net::Request &current)
 
 bool WorkerDownloader::follow_redirect()
 {
-    const int httpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    static constexpr int redirectCodes[] = {301, 302, 303, 307, 308};
-    if (std::find(std::begin(redirectCodes), std::end(redirectCodes), httpCode) == std::end(redirectCodes))
+    if (!Net::Private::isRedirectStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
         return false;
     const QUrl location = QUrl::fromEncoded(reply->rawHeader("Location"));
     tl::optional<Net::Request> next;
