@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QQmlEngine>
 #include <QSystemTrayIcon>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace App {
@@ -136,6 +137,12 @@ void Application::onUpdateRequested(const QString &updatePath)
 
 void Application::switchToLanguage(const QString &code)
 {
+    // The code comes from the configuration file and names a resource: letters and one "_".
+    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2}(_[a-z]{2})?$"));
+    if (!languageCode.match(code).hasMatch()) {
+        qWarning().noquote() << "Not a language code:" << code;
+        return;
+    }
     const QString path = QStringLiteral(":/l10n/Quillory_%1.qm").arg(code);
     auto *translator = new QTranslator(this);
     if (!translator->load(path)) {

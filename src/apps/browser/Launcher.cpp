@@ -197,6 +197,9 @@ int Launcher::exec()
 
     if (app.isSecondary()) {
         if (app.refusal() != InstanceGuard::Refusal::None) {
+            // In the user's language; the configuration is only read, as this start changes nothing.
+            Cf::ConfigFile config;
+            app.switchToLanguage(Sttgs::Settings(config).getLanguage());
             const QString text = refusalText(app);
             qCCritical(log_cat).noquote() << text;
             showCriticalMessage(tr("BRAKMOR Quillory"), text);

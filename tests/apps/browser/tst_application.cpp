@@ -192,6 +192,10 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Failed loading localization file! (:/l10n/Quillory_xx.qm)");
         app()->switchToLanguage(QStringLiteral("xx"));
         QCOMPARE(changed.count(), 1);
+        // A stored code is a name, never a path to another resource.
+        QTest::ignoreMessage(QtWarningMsg, "Not a language code: x/../../l10n/Quillory_de");
+        app()->switchToLanguage(QStringLiteral("x/../../l10n/Quillory_de"));
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(app()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(item->property("label").toString(), QStringLiteral("إنهاء Quillory"));
         QCOMPARE(app()->getCurrentLocale().language(), QLocale::Arabic);

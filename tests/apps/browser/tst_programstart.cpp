@@ -203,20 +203,26 @@ private Q_SLOTS:
     }
 
     // A start on the data of a running program that cannot reach it, from another session or with
-    // the running one's socket gone, says so and goes no further: the user's files stay as they
-    // were, and the running program keeps its socket.
+    // the running one's socket gone, says so in the language its configuration holds and goes no
+    // further: the user's files stay as they were, and the running program keeps its socket.
     void aStartThatCannotReachTheRunningProgramSaysSo_data()
     {
         QTest::addColumn<bool>("otherRuntime");
         QTest::addColumn<bool>("otherConfiguration");
-        QTest::newRow("another runtime folder") << true << false;
-        QTest::newRow("the socket file gone") << false << false;
-        QTest::newRow("another configuration folder, the same data folder") << false << true;
+        QTest::addColumn<QString>("refusal");
+        const QString german = QStringLiteral("Quillory läuft für diesen Benutzer bereits");
+        QTest::newRow("another runtime folder") << true << false << german;
+        QTest::newRow("the socket file gone") << false << false << german;
+        QTest::newRow("another configuration folder, the same data folder")
+            << false << true << QStringLiteral("Quillory is already running for this user");
     }
     void aStartThatCannotReachTheRunningProgramSaysSo()
     {
         QFETCH(bool, otherRuntime);
         QFETCH(bool, otherConfiguration);
+        QFETCH(QString, refusal);
+        writeConfig(QJsonObject{{QStringLiteral("browser-settings"),
+                                 QJsonObject{{QStringLiteral("language"), QStringLiteral("de")}}}});
         Program primary({QStringLiteral("--config"), m_mirrors});
         QVERIFY2(primary.waitForOutput(QStringLiteral("First frame after")), qPrintable(primary.output()));
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -242,8 +248,7 @@ private Q_SLOTS:
 
         Program second({QStringLiteral("--config"), m_mirrors, QStringLiteral("brakmorsdk://navigate?asset=a")},
                        QStringLiteral(QUILLORY_PROGRAM), environment);
-        QVERIFY2(second.waitForOutput(QStringLiteral("Quillory is already running for this user")),
-                 qPrintable(second.output()));
+        QVERIFY2(second.waitForOutput(refusal), qPrintable(second.output()));
         QVERIFY2(!second.output().contains(QStringLiteral("Application state")), qPrintable(second.output()));
         QVERIFY2(!second.output().contains(QStringLiteral("migration")), qPrintable(second.output()));
         const QStringList after = userFiles();
