@@ -3,6 +3,7 @@
 #include <base/SoftAssert.h>
 
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -47,7 +48,8 @@ struct NetworkService::Body
     bool tooLong = false;
 };
 
-// One request across its redirects: the hop under way and what is left of the bound.
+// One request across its redirects: the hop under way, what is left of the bound and the time
+// limit of them all.
 struct NetworkService::Transfer
 {
     Request request;
@@ -55,13 +57,17 @@ struct NetworkService::Transfer
     QPointer<QNetworkReply> reply;
     Body body;
     int redirectsLeft = MAX_REDIRECTS;
+    QPointer<QTimer> deadline{};
+    bool timedOut = false;
 };
 
 NetworkService::NetworkService(QNetworkAccessManager &manager,
-                               std::chrono::milliseconds transferTimeout, qint64 maxBodySize)
+                               std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
+                               std::chrono::milliseconds requestTimeout)
     : m_manager(manager)
     , m_transferTimeout(transferTimeout)
     , m_maxBodySize(maxBodySize)
+    , m_requestTimeout(requestTimeout)
 {
     // Listeners in other threads and in QML receive these by value.
     qRegisterMetaType<Request>();
@@ -87,6 +93,7 @@ ResponseFuture NetworkService::start(Request request, QNetworkAccessManager::Ope
     // The transfer lives as long as its future: releasing the future cancels whichever hop is
     // under way.
     connect(future.get(), &QObject::destroyed, &m_manager, [transfer] {
+        end(*transfer);
         if (!transfer->reply)
             return;
         if (!transfer->reply->isFinished())
@@ -95,8 +102,35 @@ ResponseFuture NetworkService::start(Request request, QNetworkAccessManager::Ope
     });
 
     Q_EMIT started(transfer->request, methodOf(operation));
+    startDeadline(transfer);
     send(transfer, promise);
     return future;
+}
+
+// The timer is the service's child, not the transfer's, so that it holds the transfer without a
+// cycle; it goes when the transfer ends.
+void NetworkService::startDeadline(const TransferPtr &transfer)
+{
+    auto *deadline = new QTimer(this);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [transfer] {
+        if (!transfer->reply || transfer->reply->isFinished())
+            return;
+        transfer->timedOut = true;
+        transfer->reply->abort();
+    });
+    deadline->start(m_requestTimeout);
+    transfer->deadline = deadline;
+}
+
+void NetworkService::end(Transfer &transfer)
+{
+    if (!transfer.deadline)
+        return;
+    transfer.deadline->stop();
+    // Later: the transfer may end within the timer's own signal.
+    transfer.deadline->deleteLater();
+    transfer.deadline = nullptr;
 }
 
 void NetworkService::send(const TransferPtr &transfer, const Base::Promise<Response> &promise)
@@ -124,7 +158,7 @@ void NetworkService::send(const TransferPtr &transfer, const Base::Promise<Respo
     connect(qreply, &QNetworkReply::finished, this, [this, qreply, transfer, promise] {
         readBody(qreply, transfer->body);
         if (!followRedirect(transfer, promise))
-            onQReplyFinished(qreply, transfer->request, promise, transfer->body);
+            onQReplyFinished(*transfer, promise);
     });
 }
 
@@ -162,12 +196,12 @@ bool NetworkService::followRedirect(const TransferPtr &transfer, const Base::Pro
         Private::redirectedRequest(transfer->request, QUrl::fromEncoded(location));
     if (!next || !Private::isSameOrigin(transfer->request.url, next->url)) {
         const QString target = QString::fromLatin1(location);
-        respond(qreply, transfer->request, promise, QNetworkReply::InsecureRedirectError,
+        respond(*transfer, promise, QNetworkReply::InsecureRedirectError,
                 QStringLiteral("The redirect to %1 leaves the service").arg(target), {});
         return true;
     }
     if (transfer->redirectsLeft == 0) {
-        respond(qreply, transfer->request, promise, QNetworkReply::TooManyRedirectsError,
+        respond(*transfer, promise, QNetworkReply::TooManyRedirectsError,
                 QStringLiteral("More than %1 redirects").arg(MAX_REDIRECTS), {});
         return true;
     }
@@ -185,23 +219,30 @@ bool NetworkService::followRedirect(const TransferPtr &transfer, const Base::Pro
     return true;
 }
 
-void NetworkService::onQReplyFinished(QNetworkReply *qreply, const Request &request,
-                                      const Base::Promise<Response> &promise, const Body &body)
+void NetworkService::onQReplyFinished(Transfer &transfer, const Base::Promise<Response> &promise)
 {
-    if (body.tooLong) {
-        respond(qreply, request, promise, QNetworkReply::UnknownContentError,
+    if (transfer.body.tooLong) {
+        respond(transfer, promise, QNetworkReply::UnknownContentError,
                 QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize), {});
         return;
     }
-    respond(qreply, request, promise, qreply->error(), qreply->errorString(), body.bytes);
+    // The same error as Qt's own transfer time-out, so that the layers above take it alike.
+    if (transfer.timedOut) {
+        respond(transfer, promise, QNetworkReply::OperationCanceledError,
+                QStringLiteral("No complete answer within %1 ms").arg(m_requestTimeout.count()), {});
+        return;
+    }
+    respond(transfer, promise, transfer.reply->error(), transfer.reply->errorString(), transfer.body.bytes);
 }
 
-void NetworkService::respond(QNetworkReply *qreply, const Request &request,
-                             const Base::Promise<Response> &promise, QNetworkReply::NetworkError error,
-                             const QString &errorMessage, const QByteArray &body)
+void NetworkService::respond(Transfer &transfer, const Base::Promise<Response> &promise,
+                             QNetworkReply::NetworkError error, const QString &errorMessage,
+                             const QByteArray &body)
 {
+    end(transfer);
+    QNetworkReply *qreply = transfer.reply;
     Response response;
-    response.requestId = request.id;
+    response.requestId = transfer.request.id;
     response.errorMessage = errorMessage;
     response.errorCode = static_cast<quint16>(error);
     response.body = body;

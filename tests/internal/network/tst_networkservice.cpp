@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 using LocalService::Switch;
@@ -40,17 +41,19 @@ QString envelopeStatus(const QByteArray &body)
 // chunked, with the given pieces and then the filler again and again, whatever the request asked
 // for. It stops at a cap so that a client that holds everything still ends, and counts what the
 // client took off the line. Before that it may send the client on to itself a few times, each
-// redirect on a connection of its own.
+// redirect on a connection of its own. With a pause it drips instead: a piece, then the pause, for
+// as long as the client stays.
 class TalkingServer : public QThread
 {
 public:
     TalkingServer(QByteArray headers, QList<QByteArray> pieces, QByteArray filler, qint64 cap,
-                  int redirects = 0)
+                  int redirects = 0, std::chrono::milliseconds pause = {})
         : m_headers(std::move(headers))
         , m_pieces(std::move(pieces))
         , m_filler(std::move(filler))
         , m_cap(cap)
         , m_redirects(redirects)
+        , m_pause(pause)
     {
         start();
         m_ready.acquire();
@@ -100,6 +103,9 @@ private:
             m_sent = written - socket->bytesToWrite();
             if (socket->state() != QAbstractSocket::ConnectedState)
                 return;
+            if (m_pause.count() > 0 && socket->waitForBytesWritten(patience)
+                && socket->waitForDisconnected(int(m_pause.count())))
+                return;
         }
         while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(patience))
             m_sent = written - socket->bytesToWrite();
@@ -122,6 +128,7 @@ private:
     const QByteArray m_filler;
     const qint64 m_cap;
     const int m_redirects;
+    const std::chrono::milliseconds m_pause;
     QSemaphore m_ready;
     quint16 m_port = 0;
     std::atomic<qint64> m_sent{0};
@@ -389,6 +396,73 @@ private Q_SLOTS:
 
         QCOMPARE(response.errorCode, quint16(QNetworkReply::OperationCanceledError));
         QCOMPARE(response.httpCode, qint16(0));
+    }
+
+    // Each byte restarts Qt's transfer time-out: only the request's own limit ends a drip.
+    void dripIsCutOffAtTheTimeLimit_data()
+    {
+        QTest::addColumn<int>("redirects");
+        QTest::newRow("drip") << 0;
+        QTest::newRow("drip behind a redirect") << 1;
+    }
+
+    void dripIsCutOffAtTheTimeLimit()
+    {
+        QFETCH(int, redirects);
+        // Ten seconds of drip at most, so that a client without a limit still ends.
+        TalkingServer server({}, {}, "x", 50, redirects, std::chrono::milliseconds(200));
+        QVERIFY(server.isListening());
+        QNetworkAccessManager manager;
+        Net::NetworkService network(manager, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE,
+                                    std::chrono::seconds(1));
+
+        auto future = network.get(protocolRequest(server.url()));
+        const Net::Response response = Base::waitResult(future);
+
+        QCOMPARE(response.errorCode, quint16(QNetworkReply::OperationCanceledError));
+        QCOMPARE(response.errorMessage, QString("No complete answer within 1000 ms"));
+        QVERIFY(response.body.isEmpty());
+        future.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(network.findChildren<QObject *>().isEmpty());
+        QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    // One limit for the whole request: hops that each come in time may still add up past it.
+    void timeLimitCoversAllHops_data()
+    {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("fast answer") << 0 << 0 << int(QNetworkReply::NoError);
+        QTest::newRow("fast hops") << 3 << 0 << int(QNetworkReply::NoError);
+        QTest::newRow("slow hops past the limit")
+            << 3 << 400 << int(QNetworkReply::OperationCanceledError);
+    }
+
+    void timeLimitCoversAllHops()
+    {
+        QFETCH(int, hops);
+        QFETCH(int, waitMs);
+        QFETCH(int, errorCode);
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        const QList<QByteArray> paths = redirectChain(service, hops, "/healthCheck");
+        if (waitMs > 0)
+            service.addSwitch(Switch::delay(std::chrono::milliseconds(waitMs)));
+        QNetworkAccessManager manager;
+        Net::NetworkService network(manager, Net::DEFAULT_TRANSFER_TIMEOUT, Net::DEFAULT_MAX_BODY_SIZE,
+                                    std::chrono::seconds(1));
+        QSignalSpy finished(&network, &Net::INetworkService::finished);
+
+        auto future = network.get(protocolRequest(service.url(paths.first())));
+        const Net::Response response = Base::waitResult(future);
+
+        QCOMPARE(int(response.errorCode), errorCode);
+        QCOMPARE(finished.size(), 1);
+        // Its limit ends with the request: nothing of it is left to fire later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(network.findChildren<QObject *>().isEmpty());
     }
 
     void redirectsWithinOriginAreFollowedWithTheirHeaders_data()
