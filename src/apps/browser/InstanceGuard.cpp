@@ -55,12 +55,42 @@ QByteArray folderIdentity(const QString &folder)
     return QByteArray::number(quint64(status.st_dev)) + ':' + QByteArray::number(quint64(status.st_ino));
 }
 
+// A folder of this user on which none of the given permission bits is set.
+bool isOwnFolder(const struct stat &status, mode_t closedBits)
+{
+    return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & closedBits) == 0;
+}
+
 // Only a folder of this user that no one else may enter keeps others from its socket.
 bool isPrivateFolder(const QString &path)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == ::geteuid() && (status.st_mode & 0077) == 0;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && isOwnFolder(status, 0077);
+}
+
+// Others can neither put a file at a name in the resolved folder nor put another folder in its place:
+// it is this user's and no one else may write to it, and each folder above it is this user's or the
+// system's and either closed to others' writing or one where only an entry's owner may move it.
+bool isClosedToOthers(const QString &folder)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !isOwnFolder(status, 0022))
+        return false;
+    for (QString above = QFileInfo(folder).path();; above = QFileInfo(above).path()) {
+        if (::lstat(QFile::encodeName(above).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+            || (status.st_uid != ::geteuid() && status.st_uid != 0)
+            || ((status.st_mode & 0022) != 0 && (status.st_mode & S_ISVTX) == 0))
+            return false;
+        if (above == QLatin1String("/"))
+            return true;
+    }
+}
+
+// The socket's path in the folder, or an empty text where it would not fit a socket address.
+QString socketPathIn(const QString &folder, const QString &name)
+{
+    const QString path = QDir(folder).filePath(name);
+    return QFile::encodeName(path).size() < MAX_SOCKET_PATH_BYTES ? path : QString();
 }
 
 } // namespace
@@ -86,6 +116,7 @@ InstanceGuardPrivate::InstanceGuardPrivate(InstanceGuard *q, InstanceGuard::Mode
     , timeoutMs(timeoutMs)
     , configFolder(makeFolder(QStandardPaths::AppConfigLocation))
     , dataFolder(makeFolder(QStandardPaths::AppLocalDataLocation))
+    , configIdentity(folderIdentity(configFolder))
     , blockName(computeBlockName())
 {
     if (!configFolder.isEmpty())
@@ -143,19 +174,28 @@ QString InstanceGuardPrivate::computeBlockName() const
         hash.addData(userName().toUtf8());
     // Starts on other data (another home or configuration folder) never meet, and every path to
     // the same folder gives the same name.
-    hash.addData(folderIdentity(configFolder));
+    hash.addData(configIdentity);
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
-// The socket lies in the user's runtime folder, which no one else can enter; without one (or where
-// its path would not fit a socket address), Qt's own place with user-only access.
+// The socket lies in the user's runtime folder, which no one else can enter. Without one, it lies
+// beside the lock in the configuration folder, while that is still the folder the name was made
+// for and closed to others: in the shared temporary folder, where Qt would put it, another user
+// could take the name first and keep later starts from this one. Where neither folder will do (or
+// the path would not fit a socket address), Qt's own place with user-only access.
 QString InstanceGuardPrivate::serverName() const
 {
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (runtime.isEmpty() || !isPrivateFolder(runtime))
-        return blockName;
-    const QString path = QDir(runtime).filePath(blockName);
-    return QFile::encodeName(path).size() < MAX_SOCKET_PATH_BYTES ? path : blockName;
+    if (!runtime.isEmpty() && isPrivateFolder(runtime)) {
+        if (const QString path = socketPathIn(runtime, blockName); !path.isEmpty())
+            return path;
+    }
+    if (!configFolder.isEmpty() && folderIdentity(configFolder) == configIdentity
+        && isClosedToOthers(configFolder)) {
+        if (const QString path = socketPathIn(configFolder, blockName); !path.isEmpty())
+            return path;
+    }
+    return blockName;
 }
 
 void InstanceGuardPrivate::start(bool allowSecondary)
@@ -337,8 +377,8 @@ bool InstanceGuardPrivate::reachPrimary(int timeoutMs)
     }
 }
 
-// A process of another user may listen at the name where no runtime folder keeps others out: it
-// hears nothing from this one.
+// A process of another user may listen at the name where no folder of this user's keeps others
+// out: it hears nothing from this one.
 bool InstanceGuardPrivate::reachPrimaryOnce(int timeoutMs)
 {
     if (!socket)

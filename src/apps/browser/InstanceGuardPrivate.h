@@ -45,6 +45,8 @@ public:
     // The user's configuration and data folders, resolved; empty when they cannot be made.
     const QString configFolder;
     const QString dataFolder;
+    // What the configuration folder is (device and inode); the name is made for it.
+    const QByteArray configIdentity;
     const QString blockName;
     QLocalSocket *socket = nullptr;
     QLocalServer *server = nullptr;

@@ -705,22 +705,51 @@ private Q_SLOTS:
         }
     }
 
-    // Without a runtime folder the socket lies in the shared temporary folder, where another user
-    // may listen first: the primary leaves that socket alone, and a later start greets no one.
+    // Without a runtime folder another user may listen first at the socket's name in the shared
+    // temporary folder. The primary leaves that socket alone and greets no one there: a
+    // configuration folder closed to others holds the socket instead, and a later start reaches the
+    // primary; where that folder will not do, the socket stays in the temporary folder, and a later
+    // start is refused.
+    void aListenerOfAnotherUserAtTheSocketsNameIsNeitherTakenNorGreeted_data()
+    {
+        QTest::addColumn<QString>("configurationHome"); // below a short folder of the test's own
+        QTest::addColumn<int>("folderMode"); // of the program's configuration folder; 0: as made
+        QTest::addColumn<int>("homeMode"); // of the configuration home; 0: as made
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("a configuration folder closed to others") << QString() << 0 << 0 << true;
+        QTest::newRow("a configuration folder open to others") << QString() << 0777 << 0 << false;
+        QTest::newRow("a folder above it open to others") << QString() << 0 << 0777 << false;
+        QTest::newRow("a configuration folder too long for a socket")
+            << QString(60, QLatin1Char('c')) << 0 << 0 << false;
+    }
+
     void aListenerOfAnotherUserAtTheSocketsNameIsNeitherTakenNorGreeted()
     {
+        QFETCH(QString, configurationHome);
+        QFETCH(int, folderMode);
+        QFETCH(int, homeMode);
+        QFETCH(bool, reached);
         if (::geteuid() != 0)
             QSKIP("needs root, to listen as another user");
         // Where the other user can reach: the test's own temporary folder is closed to them.
         QTemporaryDir shared(QStringLiteral("/tmp/quillory-shared-XXXXXX"));
         QVERIFY(shared.isValid());
         QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        // The test's home lies too deep for a socket path.
+        QTemporaryDir configuration(QStringLiteral("/tmp/quillory-config-XXXXXX"));
+        QVERIFY(configuration.isValid());
+        const QString home = QDir(configuration.path()).filePath(configurationHome);
+        const EnvironmentChange config("XDG_CONFIG_HOME", home);
         const EnvironmentChange temp("TMPDIR", shared.path());
         const EnvironmentChange runtime("XDG_RUNTIME_DIR", QString());
         const QStringList program = names();
         Role role;
         if (!learnNames(program, role))
             QSKIP("System V shared memory is refused here");
+        if (folderMode != 0)
+            QVERIFY(::chmod(QFile::encodeName(QFileInfo(dataLockPath(program)).path()).constData(), mode_t(folderMode)) == 0);
+        if (homeMode != 0)
+            QVERIFY(::chmod(QFile::encodeName(home).constData(), mode_t(homeMode)) == 0);
         const QString path = QDir(shared.path()).filePath(role.blockName);
         QVERIFY(!QFileInfo::exists(path));
 
@@ -785,10 +814,14 @@ private Q_SLOTS:
 
         Instance primary(program);
         QCOMPARE(Role::parse(primary.nextLine()).role, QStringLiteral("primary"));
-        Instance refused(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=stolen")});
-        QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
-        QVERIFY(refused.waitForExit());
-        QCOMPARE(refused.exitCode(), 1);
+        if (reached) {
+            aLaterStartForwards(primary, program, "brakmorsdk://navigate?asset=kept");
+        } else {
+            Instance refused(program + QStringList{QStringLiteral("brakmorsdk://navigate?asset=stolen")});
+            QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
+            QVERIFY(refused.waitForExit());
+            QCOMPARE(refused.exitCode(), 1);
+        }
         QCOMPARE(primary.stop(), 0);
 
         struct stat after {};
