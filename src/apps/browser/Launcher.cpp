@@ -33,9 +33,11 @@
 #include <base/Future.h>
 #include <base/QmlModules.h>
 #include <config/ConfigFile.h>
+#include <config/JsonFormat.h>
 #include <config/Settings.h>
 #include <fs/FileSystem.h>
 #include <fs/PictureProvider.h>
+#include <fs/RegularFile.h>
 #include <fs/QmlRegistration.h>
 #include <fs/Utils.h>
 #include <navigation/NavigationService.h>
@@ -87,6 +89,7 @@
 #include <utils/notify/MessageNotifyService.h>
 #include <updater/Program.h>
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -130,11 +133,30 @@ const QUrl MAIN_QML(QStringLiteral("qrc:///qml/main.qml"));
 // type in the engine.
 const QUrl MAIN_VIEW_QML = MAIN_QML.resolved(QUrl(QStringLiteral("main/MainView.qml")));
 const QString UPDATE_BACKUP_FOLDER = QStringLiteral("update-backup");
+// Far above any configuration the program writes.
+constexpr qint64 MAX_CONFIGURATION_BYTES = 4 * 1024 * 1024;
 
 template <class T>
 void registerInstance(const char *name, T *instance, const Base::QmlModules::Module &module = Base::QmlModules::browser)
 {
     qmlRegisterSingletonInstance(module.uri, module.versionMajor, module.versionMinor, name, instance);
+}
+
+// The language of the configuration file, read without changing or waiting on anything: a start
+// that is refused touches none of the user's files, and a file that is no regular one is not read.
+QString storedLanguage()
+{
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                             .filePath(QCoreApplication::organizationName() + QLatin1Char('/')
+                                       + QCoreApplication::applicationName() + QStringLiteral(".json"));
+    auto bytes = Fs::readRegularFile(path, MAX_CONFIGURATION_BYTES);
+    QMap<QString, QVariant> values;
+    if (bytes) {
+        QBuffer buffer(&*bytes);
+        if (buffer.open(QIODevice::ReadOnly))
+            Cf::Private::readSettings(buffer, values);
+    }
+    return values.value(Sttgs::LANGUAGE_KEY, QStringLiteral("en")).toString();
 }
 
 // The folder that holds "browser2", as Updater knows it.
@@ -197,9 +219,7 @@ int Launcher::exec()
 
     if (app.isSecondary()) {
         if (app.refusal() != InstanceGuard::Refusal::None) {
-            // In the user's language; the configuration is only read, as this start changes nothing.
-            Cf::ConfigFile config;
-            app.switchToLanguage(Sttgs::Settings(config).getLanguage());
+            app.switchToLanguage(storedLanguage());
             const QString text = refusalText(app);
             qCCritical(log_cat).noquote() << text;
             showCriticalMessage(tr("BRAKMOR Quillory"), text);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -204,22 +205,26 @@ private Q_SLOTS:
 
     // A start on the data of a running program that cannot reach it, from another session or with
     // the running one's socket gone, says so in the language its configuration holds and goes no
-    // further: the user's files stay as they were, and the running program keeps its socket.
+    // further: the user's files stay as they were, its own configuration folder too, and the
+    // running program keeps its socket. A configuration file that is a pipe is not waited on.
     void aStartThatCannotReachTheRunningProgramSaysSo_data()
     {
         QTest::addColumn<bool>("otherRuntime");
         QTest::addColumn<bool>("otherConfiguration");
+        QTest::addColumn<bool>("pipeForConfiguration");
         QTest::addColumn<QString>("refusal");
         const QString german = QStringLiteral("Quillory läuft für diesen Benutzer bereits");
-        QTest::newRow("another runtime folder") << true << false << german;
-        QTest::newRow("the socket file gone") << false << false << german;
-        QTest::newRow("another configuration folder, the same data folder")
-            << false << true << QStringLiteral("Quillory is already running for this user");
+        const QString english = QStringLiteral("Quillory is already running for this user");
+        QTest::newRow("another runtime folder") << true << false << false << german;
+        QTest::newRow("the socket file gone") << false << false << false << german;
+        QTest::newRow("another configuration folder, the same data folder") << false << true << false << english;
+        QTest::newRow("another configuration folder whose file is a pipe") << false << true << true << english;
     }
     void aStartThatCannotReachTheRunningProgramSaysSo()
     {
         QFETCH(bool, otherRuntime);
         QFETCH(bool, otherConfiguration);
+        QFETCH(bool, pipeForConfiguration);
         QFETCH(QString, refusal);
         writeConfig(QJsonObject{{QStringLiteral("browser-settings"),
                                  QJsonObject{{QStringLiteral("language"), QStringLiteral("de")}}}});
@@ -240,6 +245,23 @@ private Q_SLOTS:
         QTemporaryDir otherConfigurationFolder;
         if (otherConfiguration)
             environment.insert(QStringLiteral("XDG_CONFIG_HOME"), otherConfigurationFolder.path());
+        const QString pipe = QDir(otherConfigurationFolder.path()).filePath(QStringLiteral("brakmor/browser.json"));
+        if (pipeForConfiguration) {
+            QVERIFY(QDir().mkpath(QFileInfo(pipe).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+        }
+        // The guard makes the folders of its lock before it knows whether it may take it; all else
+        // of that configuration stays as it was.
+        const QStringList otherConfigurationBefore = Fakes::snapshotTree(otherConfigurationFolder.path());
+        const auto withoutNewLockFolders = [&otherConfigurationFolder, &otherConfigurationBefore] {
+            QStringList entries = Fakes::snapshotTree(otherConfigurationFolder.path());
+            for (const QString &folder : {QStringLiteral("brakmor folder "), QStringLiteral("brakmor/browser folder ")}) {
+                const auto isFolder = [&folder](const QString &entry) { return entry.startsWith(folder); };
+                if (std::none_of(otherConfigurationBefore.cbegin(), otherConfigurationBefore.cend(), isFolder))
+                    entries.erase(std::remove_if(entries.begin(), entries.end(), isFolder), entries.end());
+            }
+            return entries;
+        };
         // Held still, so that whatever changes is the second start's doing; it still holds its lock.
         const pid_t primaryPid = pid_t(primary.process().processId());
         QCOMPARE(::kill(primaryPid, SIGSTOP), 0);
@@ -256,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(otherRuntimeFolder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
         QCOMPARE(socketsIn(runtime), socketGone ? QStringList() : sockets);
-        QVERIFY(!QFileInfo::exists(QDir(otherConfigurationFolder.path()).filePath(QStringLiteral("brakmor/browser/instance.lock"))));
+        QCOMPARE(withoutNewLockFolders(), otherConfigurationBefore);
         resume.dismiss();
         QCOMPARE(::kill(primaryPid, SIGCONT), 0);
         QTest::qWait(300);
