@@ -688,20 +688,15 @@ private Q_SLOTS:
     // kill would then leave its files for the user's: the run writes nothing and says so.
     void aJournalNameHeldByAnotherKindStopsTheRun_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a pipe") << "fifo";
+        QTest::addColumn<QString>("journal");
+        QTest::newRow("a folder") << "p/.quillory-written/";
+        QTest::newRow("a pipe") << "p/.quillory-written |";
     }
 
     void aJournalNameHeldByAnotherKindStopsTheRun()
     {
-        QFETCH(QString, kind);
-        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/launch.sh"}));
-        const QString record = root() + "/.quillory-written";
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(record));
-        else
-            QCOMPARE(::mkfifo(QFile::encodeName(record).constData(), 0644), 0);
+        QFETCH(QString, journal);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/launch.sh", journal}));
         const QStringList before = Fakes::snapshotTree(root());
         auto list = std::make_unique<FileList>();
         list->add("launch.sh", "t");
@@ -727,23 +722,16 @@ private Q_SLOTS:
     // a folder stays, and the program's version goes beside it.
     void anythingButTheProgramsFileAtARecordedPlaceIsKept_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("a pipe") << "fifo";
-        QTest::newRow("a link to nowhere") << "dangling";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<QString>("place");
+        QTest::newRow("a pipe") << "p/launch.sh |";
+        QTest::newRow("a link to nowhere") << "p/launch.sh -> nowhere";
+        QTest::newRow("a folder") << "p/launch.sh/";
     }
 
     void anythingButTheProgramsFileAtARecordedPlaceIsKept()
     {
-        QFETCH(QString, kind);
-        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/"}));
-        const QString place = root() + "/launch.sh";
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
-        else if (kind == "dangling")
-            QVERIFY(QFile::link(parent() + "/nowhere", place));
-        else
-            QVERIFY(QDir().mkpath(place));
+        QFETCH(QString, place);
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/", place}));
         const QStringList before = Fakes::snapshotTree(root());
         auto list = std::make_unique<FileList>();
         list->add("launch.sh", "t");
