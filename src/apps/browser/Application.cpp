@@ -138,7 +138,8 @@ void Application::onUpdateRequested(const QString &updatePath)
 void Application::switchToLanguage(const QString &code)
 {
     // The code comes from the configuration file and names a resource: letters and one "_".
-    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2}(_[a-z]{2})?$"));
+    static const QRegularExpression languageCode(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-z]{2}(_[a-z]{2})?")));
     if (!languageCode.match(code).hasMatch()) {
         qWarning().noquote() << "Not a language code:" << code;
         return;

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <tl/optional.hpp>
+
 namespace Cf::Private {
 
 namespace {
@@ -42,6 +44,23 @@ QVariant jsonLeafToVariant(const QJsonValue &value)
     }
 }
 
+// Every leaf's key holds the keys of all its parents, so that a long key over many leaves would
+// take memory far beyond the file's size: the keys may hold this many characters per byte of it.
+constexpr qint64 KEY_CHARACTERS_PER_BYTE = 16;
+constexpr qint64 KEY_CHARACTERS_AT_LEAST = 64 * 1024;
+
+// The keys of the object, or nothing when they would not fit the room that its text allows.
+tl::optional<QMap<QString, QVariant>> keysOf(const QJsonObject &root, qint64 textSize)
+{
+    QMap<QString, QVariant> map;
+    qint64 keyRoom = KEY_CHARACTERS_AT_LEAST + KEY_CHARACTERS_PER_BYTE * textSize;
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        if (!readFromJson({}, it.key(), it.value(), map, keyRoom))
+            return tl::nullopt;
+    }
+    return map;
+}
+
 QString deviceName(const QIODevice &device)
 {
     const auto *file = qobject_cast<const QFileDevice *>(&device);
@@ -52,7 +71,10 @@ QString deviceName(const QIODevice &device)
 
 bool isBrokenConfiguration(const QByteArray &bytes)
 {
-    return !bytes.trimmed().isEmpty() && !QJsonDocument::fromJson(bytes).isObject();
+    if (bytes.trimmed().isEmpty())
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return !document.isObject() || !keysOf(document.object(), bytes.size());
 }
 
 bool readSettings(QIODevice &device, QMap<QString, QVariant> &map)
@@ -66,9 +88,13 @@ bool readSettings(QIODevice &device, QMap<QString, QVariant> &map)
             << (error.error == QJsonParseError::NoError ? QStringLiteral("not an object")
                                                         : error.errorString());
     }
-    const QJsonObject root = document.object();
-    for (auto it = root.constBegin(); it != root.constEnd(); ++it)
-        readFromJson({}, it.key(), it.value(), map);
+    auto keys = keysOf(document.object(), bytes.size());
+    if (!keys) {
+        qCWarning(log_cat).noquote() << "Configuration" << deviceName(device)
+                                     << "has keys far longer than its text and reads as empty";
+        return true;
+    }
+    map = std::move(*keys);
     return true;
 }
 
@@ -81,17 +107,26 @@ bool writeSettings(QIODevice &device, const QMap<QString, QVariant> &map)
     return device.write(bytes) == bytes.size();
 }
 
-void readFromJson(const QStringList &path, const QString &key, const QJsonValue &value,
-                  QMap<QString, QVariant> &map)
+bool readFromJson(const QStringList &path, const QString &key, const QJsonValue &value,
+                  QMap<QString, QVariant> &map, qint64 &keyRoom)
 {
     const QStringList extended = path + QStringList{key};
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            readFromJson(extended, it.key(), it.value(), map);
-        return;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!readFromJson(extended, it.key(), it.value(), map, keyRoom))
+                return false;
+        }
+        return true;
     }
+    qint64 length = extended.size() - 1;
+    for (const QString &part : extended)
+        length += part.size();
+    keyRoom -= length;
+    if (keyRoom < 0)
+        return false;
     map.insert(extended.join(QLatin1Char('/')), jsonLeafToVariant(value));
+    return true;
 }
 
 void writeToJson(QJsonObject &object, const QString &key, const QVariant &value)

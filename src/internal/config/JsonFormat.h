@@ -19,11 +19,13 @@ bool readSettings(QIODevice &device, QMap<QString, QVariant> &map);
 // Writes all keys as one indented JSON object; false when the device did not take every byte.
 bool writeSettings(QIODevice &device, const QMap<QString, QVariant> &map);
 
-void readFromJson(const QStringList &path, const QString &key, const QJsonValue &value,
-                  QMap<QString, QVariant> &map);
+// False, leaving the keys read so far, once the keys would hold more characters than `keyRoom`.
+bool readFromJson(const QStringList &path, const QString &key, const QJsonValue &value,
+                  QMap<QString, QVariant> &map, qint64 &keyRoom);
 void writeToJson(QJsonObject &object, const QString &key, const QVariant &value);
 
-// True for text that holds something other than a JSON object (blank text is not broken).
+// True for text that holds something other than a JSON object, or one whose keys would take far
+// more memory than its text (blank text is not broken).
 bool isBrokenConfiguration(const QByteArray &bytes);
 
 } // namespace Cf::Private

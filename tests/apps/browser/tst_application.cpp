@@ -195,6 +195,8 @@ private Q_SLOTS:
         // A stored code is a name, never a path to another resource.
         QTest::ignoreMessage(QtWarningMsg, "Not a language code: x/../../l10n/Quillory_de");
         app()->switchToLanguage(QStringLiteral("x/../../l10n/Quillory_de"));
+        QTest::ignoreMessage(QtWarningMsg, "Not a language code: de\n");
+        app()->switchToLanguage(QStringLiteral("de\n"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(app()->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(item->property("label").toString(), QStringLiteral("إنهاء Quillory"));

@@ -248,6 +248,13 @@ private Q_SLOTS:
         QTest::newRow("malformed") << QByteArray(R"({"session": {"authid": )");
         QTest::newRow("array at top level") << QByteArray("[1, 2]");
         QTest::newRow("bare value") << QByteArray("\"text\"");
+        // Every leaf's key holds its parents' keys: a long key over many leaves would take memory
+        // far beyond the file's size.
+        QByteArray leaves;
+        for (int leaf = 0; leaf < 3000; ++leaf)
+            leaves += (leaf > 0 ? "," : "") + QByteArray("\"a") + QByteArray::number(leaf) + "\":1";
+        QTest::newRow("keys far longer than the file")
+            << QByteArray("{\"" + QByteArray(4096, 'k') + "\":{" + leaves + "}}");
     }
 
     void brokenFileIsKeptAside()
