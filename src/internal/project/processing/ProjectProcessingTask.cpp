@@ -210,6 +210,7 @@ void ProjectProcessingTask::appendCompressFileTask(QString packer, QString sourc
 {
     if (!acceptsDestination(root_path_, archive, "appendCompressFileTask"))
         return;
+    state_->fileList.keepUntilPlaced(archive);
     append(std::make_unique<CompressFileTask>(std::move(packer), std::move(sourceFolder), root_path_,
                                               std::move(archive), state_->fileList, std::move(tag),
                                               fs_, os_, std::move(cachePath)));

@@ -646,6 +646,29 @@ private Q_SLOTS:
             QCOMPARE(Fakes::readFile(parent() + "/elsewhere/j"), "launch.sh\n");
     }
 
+    // A configuration whose packer fails keeps the archive on record until a new one lands: the
+    // removal of what has no reason left does not take it first.
+    void aFailedPackKeepsTheRecordedArchive()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"src/core/a", "p/data/core.brk"}));
+        const QByteArray before = Fakes::readFile(root() + "/data/core.brk");
+        auto list = std::make_unique<FileList>();
+        list->addRecursively("data/core.brk", "t");
+        list->setHash("data/core.brk", Pr::Private::ComputeHashesTask::stampOf(root() + "/data/core.brk"));
+        list->removeTags("data/core.brk");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendRmUntaggedTask();
+        task->appendCompressFileTask("/no/packer", source("core"), "data/core.brk", "t", {});
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 1);
+        QCOMPARE(Fakes::readFile(root() + "/data/core.brk"), before);
+        QCOMPARE(task->registry()->getTags("data/core.brk").value_or(QSet<QString>()), QSet<QString>{"t"});
+    }
+
     // A journal that does not say it was made for this project and folder names what may be
     // anyone's: nothing it names is added to the record, so the untagged removal of the same run
     // deletes none of the user's links and empty folders.
