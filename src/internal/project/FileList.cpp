@@ -162,6 +162,11 @@ QString FileList::writtenPath(const QString &path) const
     return diverted_.value(path, path);
 }
 
+void FileList::keepUntilPlaced(const QString &path)
+{
+    kept_until_placed_.insert(path);
+}
+
 void FileList::noteWritten(const QString &path)
 {
     written_.append(path);

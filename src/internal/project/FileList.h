@@ -81,6 +81,10 @@ public:
     QString writtenPath(const QString &path) const;
     // Each diverted path with its side file, sorted by path.
     QVector<QPair<QString, QString>> diversions() const;
+    // A path that a later step of this run places anew: the untagged removal leaves it, so that
+    // what stands there stays until its new version lands. Known to this run only; never saved.
+    void keepUntilPlaced(const QString &path);
+    const QSet<QString> &keptUntilPlaced() const { return kept_until_placed_; }
     // Notes that this run wrote the path; takeWritten hands the paths noted since it was last
     // called to the run's journal. Never saved.
     void noteWritten(const QString &path);
@@ -113,6 +117,7 @@ public:
 private:
     Data data_;
     QHash<QString, QString> diverted_;
+    QSet<QString> kept_until_placed_;
     QStringList written_;
     PlacementJournal placement_journal_;
 };

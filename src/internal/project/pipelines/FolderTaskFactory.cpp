@@ -31,7 +31,7 @@ TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const Fs::I
     return std::make_unique<RmDirAsyncTask>(folder, fs);
 }
 
-TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder,
+TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder, const QString &projectId,
                                                         FileList fileList, const Fs::IFileSystem &fs)
 {
     if (!isAbsoluteFolder(projectFolder))
@@ -40,7 +40,7 @@ TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFo
     tags.remove(QStringLiteral("project_data"));
     tags.remove(QLatin1String(PROJECT_SOURCES_TAG));
     fileList.purgeTags(tags.values());
-    return std::make_unique<RmUntaggedAsyncTask>(projectFolder, std::move(fileList), fs);
+    return std::make_unique<RmUntaggedAsyncTask>(projectFolder, std::move(fileList), fs, projectId);
 }
 
 } // namespace Pr::Factory

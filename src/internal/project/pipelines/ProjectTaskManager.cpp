@@ -125,7 +125,7 @@ tl::expected<void, Error> ProjectTaskManager::createRemoveProjectExceptDataTask(
 {
     if (contains_task(project_id))
         return refuse("createRemoveProjectExceptDataTask", project_id, Error::AlreadyExists);
-    auto task = Factory::createRemoveProjectExceptDataTask(folder, std::move(fileList), fs_);
+    auto task = Factory::createRemoveProjectExceptDataTask(folder, project_id, std::move(fileList), fs_);
     if (!task)
         return refuse("createRemoveProjectExceptDataTask", project_id, task.error());
     const ProjectTaskData data{project.settings.name, tl::nullopt, false, TaskType::Remove, {}};

@@ -72,9 +72,9 @@ TaskResult<AsyncTask> createBackupProjectTask(const QString &projectFolder, cons
                                               const Fs::IFileSystem &fs);
 // Invalid for an empty or relative folder.
 TaskResult<AsyncTask> createRemoveProjectTask(const QString &folder, const Fs::IFileSystem &fs);
-// Deletes every recorded file except project data and sources. Invalid for an empty or relative
-// folder.
-TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder,
+// Deletes every recorded file except project data and sources, after taking over the journal
+// that a killed run of the project left. Invalid for an empty or relative folder.
+TaskResult<AsyncTask> createRemoveProjectExceptDataTask(const QString &projectFolder, const QString &projectId,
                                                         Private::FileList fileList,
                                                         const Fs::IFileSystem &fs);
 // What a new-project task queues, the builders in their order, then the change stamps and the

@@ -2,6 +2,7 @@
 
 #include "private/FolderBackup.h"
 #include "private/FolderSize.h"
+#include "private/RunJournal.h"
 #include "private/UntaggedRemoval.h"
 
 #include <project/Logging.h>
@@ -141,18 +142,28 @@ void RmDirAsyncTask::onDone(const Tbb::JobPtr &job)
     emit finished();
 }
 
-RmUntaggedJob::RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs)
+RmUntaggedJob::RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs, QString projectId)
     : m_root(std::move(root))
     , m_fileList(std::move(fileList))
     , m_fs(fs)
+    , m_projectId(std::move(projectId))
 {
 }
 
 void RmUntaggedJob::run(Tbb::JobPtr, Tbb::Thread *)
 {
+    tl::optional<RunJournal> journal;
+    // A file a killed run replaced no longer matches its stamp: without that run's journal it
+    // would stay as the user's change. The removal goes on without a journal of its own too, as
+    // it writes nothing.
+    if (!m_projectId.isEmpty() && !journal.emplace(m_root, m_projectId).takeOver(m_fileList))
+        journal.reset();
     m_undeleted = removeUntagged(m_root, m_fileList, m_fs, [this](int done, int total) {
         emit progressChanged(uint(100 * done / total));
     });
+    // What the journal named is gone or stays as the user's: it tells nothing any more.
+    if (journal)
+        journal->close();
 }
 
 const QStringList &RmUntaggedJob::undeletedPaths() const
@@ -160,10 +171,12 @@ const QStringList &RmUntaggedJob::undeletedPaths() const
     return m_undeleted;
 }
 
-RmUntaggedAsyncTask::RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs)
+RmUntaggedAsyncTask::RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs,
+                                         QString projectId)
     : m_root(std::move(root))
     , m_fileList(std::move(fileList))
     , m_fs(fs)
+    , m_projectId(std::move(projectId))
 {
 }
 
@@ -171,7 +184,7 @@ RmUntaggedAsyncTask::~RmUntaggedAsyncTask() = default;
 
 void RmUntaggedAsyncTask::run()
 {
-    auto job = std::make_shared<RmUntaggedJob>(std::move(m_root), std::move(m_fileList), m_fs);
+    auto job = std::make_shared<RmUntaggedJob>(std::move(m_root), std::move(m_fileList), m_fs, std::move(m_projectId));
     connect(job.get(), &Tbb::QJob::done, this, &RmUntaggedAsyncTask::onDone);
     connect(job.get(), &RmUntaggedJob::progressChanged, this, &RmUntaggedAsyncTask::onProgress);
     Tbb::Queue::instance()->enqueue(job);

@@ -86,7 +86,9 @@ class RmUntaggedJob : public Tbb::QJob
     Q_OBJECT
 
 public:
-    RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs);
+    // With the project's id, the journal that a killed run of the project left is taken over
+    // first: what that run placed is the program's, not the user's.
+    RmUntaggedJob(QString root, FileList fileList, const Fs::IFileSystem &fs, QString projectId = QString());
 
     void run(Tbb::JobPtr self, Tbb::Thread *thread) override;
     // Once the job is done: the recorded paths that could not be deleted.
@@ -100,18 +102,20 @@ private:
     QString m_root;
     FileList m_fileList;
     const Fs::IFileSystem &m_fs;
+    QString m_projectId;
     QStringList m_undeleted;
 };
 
 // Deletes the generated files that the list no longer claims, leaving the user's own files and
 // the folders that hold them; progress in percent of the paths. Fails when a recorded path could
-// not be deleted, and names those paths. Runs once.
+// not be deleted, and names those paths. Given the project's id, it takes over the journal of a
+// killed run of the project first (RmUntaggedJob). Runs once.
 class RmUntaggedAsyncTask : public AsyncTask
 {
     Q_OBJECT
 
 public:
-    RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs);
+    RmUntaggedAsyncTask(QString root, FileList fileList, const Fs::IFileSystem &fs, QString projectId = QString());
     ~RmUntaggedAsyncTask() override;
 
     void run() override;
@@ -127,6 +131,7 @@ private:
     QString m_root;
     FileList m_fileList;
     const Fs::IFileSystem &m_fs;
+    QString m_projectId;
     quint8 m_progress = 0;
     QStringList m_undeleted;
 };

@@ -4,7 +4,14 @@
 
 #include <base/SoftAssert.h>
 
+#include <fs/ConfinedPath.h>
+
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pr::Private {
 
@@ -32,15 +39,33 @@ ProcessOutputReader::~ProcessOutputReader()
 bool ProcessOutputReader::setOutputFile(const QString &path)
 {
     m_log.close();
+    const QByteArray name = QFile::encodeName(path);
     // Opening through a link would write wherever it points; the log belongs at the path itself.
     if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    m_log.setFileName(path);
-    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCWarning(log_cat).noquote() << "Can't open process output file" << path << ":"
-                                     << m_log.errorString();
+        ::unlink(name.constData());
+    // Never waits on a pipe or a device at the log's name, nor writes one: a regular file only.
+    // One with a second name elsewhere is made anew, so that the other keeps its content.
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Fs::Descriptor fd(::open(name.constData(), flags, 0644));
+    struct stat status {};
+    if (fd.get() >= 0 && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1
+        && ::unlink(name.constData()) == 0) {
+        fd.reset(::open(name.constData(), flags | O_EXCL, 0644));
+    }
+    QString error;
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0)
+        error = qt_error_string(errno);
+    else if (!S_ISREG(status.st_mode))
+        error = QStringLiteral("not a regular file");
+    else if (::ftruncate(fd.get(), 0) != 0)
+        error = qt_error_string(errno);
+    else if (!m_log.open(fd.get(), QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        error = m_log.errorString();
+    if (!error.isNull()) {
+        qCWarning(log_cat).noquote() << "Can't open process output file" << path << ":" << error;
         return false;
     }
+    fd.release();
     return true;
 }
 

@@ -69,7 +69,7 @@ ProjectProcessingTask::~ProjectProcessingTask() = default;
 void ProjectProcessingTask::run()
 {
     BASE_ASSERT(!job_, return);
-    state_->journalRoot = state_->fileList.isEmpty() ? QString() : root_path_;
+    state_->journalRoot = root_path_;
     job_ = std::make_shared<JobImpl>(std::move(tasks_), state_, rollback_, copy_workers_);
     tasks_.clear();
     connect(job_.get(), &JobImpl::progressChanged, this, [this](uint progress) {
@@ -210,6 +210,7 @@ void ProjectProcessingTask::appendCompressFileTask(QString packer, QString sourc
 {
     if (!acceptsDestination(root_path_, archive, "appendCompressFileTask"))
         return;
+    state_->fileList.keepUntilPlaced(archive);
     append(std::make_unique<CompressFileTask>(std::move(packer), std::move(sourceFolder), root_path_,
                                               std::move(archive), state_->fileList, std::move(tag),
                                               fs_, os_, std::move(cachePath)));
@@ -309,6 +310,8 @@ void ProjectProcessingTask::on_job_done()
     if (job_->isCancelled() && rollback_ && !job_->rolledBack()) {
         std::vector<std::unique_ptr<Task>> undo;
         undo.push_back(std::make_unique<ActionTask>(rollback_));
+        // The run's journal went with its end; the rollback writes nothing to keep one of.
+        state_->journalRoot.clear();
         late_rollback_ = std::make_shared<JobImpl>(std::move(undo), state_);
         connect(late_rollback_.get(), &Tbb::QJob::done, this, &ProjectProcessingTask::emit_end);
         Tbb::Queue::instance()->enqueue(late_rollback_);

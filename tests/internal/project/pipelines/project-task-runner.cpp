@@ -1,10 +1,11 @@
 // Runs one project task to its end in a process of its own, so that a test can kill it half-way:
 //
-//   project-task-runner create|configure <project folder> <project id> <SDK folder> <SDK id>
+//   project-task-runner create|configure|upgrade|keepdata <project folder> <project id> <SDK folder> <SDK id>
 //                       <SDK name> <SDK version> <internal version> <edition> <copy workers>
 //
 // "configure" reads the project and its file list from "<project folder>/demo.project" and
-// configures it with the same SDK. The process leads a process group of its own, so that a kill
+// configures it with the same SDK; "upgrade" does so with the migrations of an upgrade (sources
+// and content); "keepdata" removes the project's generated files, keeping its data and sources. The process leads a process group of its own, so that a kill
 // of the group also takes the programs the task started. Exit codes: 0 task finished, 1 task
 // incomplete or cancelled, 2 request refused, 3 bad arguments.
 
@@ -45,7 +46,8 @@ int main(int argc, char **argv)
     const Pr::Config request = Fakes::projectRequest(folder, args.at(2), sdk.id);
 
     tl::expected<void, Pr::Error> started;
-    if (args.at(0) == QLatin1String("create")) {
+    const QString mode = args.at(0);
+    if (mode == QLatin1String("create")) {
         started = manager.createNewProjectTask(request, file, tl::nullopt);
     } else {
         QFile saved(file);
@@ -56,8 +58,14 @@ int main(int argc, char **argv)
         const auto fileList = Pr::Project::extractFileList(json);
         if (!project || !fileList)
             return 3;
-        started = manager.createConfigureProjectTask(request, file, *project, *fileList,
-                                                     Pr::MigrationFlags::None, false);
+        const auto upgrade = Pr::MigrationFlags(int(Pr::MigrationFlags::Source) | int(Pr::MigrationFlags::Content));
+        if (mode == QLatin1String("keepdata"))
+            started = manager.createRemoveProjectExceptDataTask(request.id, folder, *project, *fileList);
+        else
+            started = manager.createConfigureProjectTask(request, file, *project, *fileList,
+                                                         mode == QLatin1String("upgrade") ? upgrade
+                                                                                          : Pr::MigrationFlags::None,
+                                                         false);
     }
     if (!started) {
         QTextStream(stdout) << "refused " << int(started.error()) << Qt::endl;

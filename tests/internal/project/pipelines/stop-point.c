@@ -3,6 +3,7 @@
 //   QUILLORY_STOP_BEFORE_RENAME=<name>  before a file is renamed to a path whose last part is <name>
 //   QUILLORY_STOP_AFTER_RENAME=<name>   right after that rename
 //   QUILLORY_STOP_BEFORE_UNLINK=<name>  before a path whose last part is <name> is removed
+//   QUILLORY_STOP_OCCURRENCE=<n>        at the n-th such call instead of the first
 // On the stop it creates the file QUILLORY_STOP_MARKER and sleeps until killed.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -12,11 +13,22 @@
 #include <string.h>
 #include <unistd.h>
 
-static int names(const char *variable, const char *path)
+static int namesOnce(const char *variable, const char *path)
 {
     const char *name = getenv(variable);
     const char *slash = strrchr(path, '/');
     return name && *name && strcmp(slash ? slash + 1 : path, name) == 0;
+}
+
+// Counts the calls that match, so that the stop comes at the occurrence asked for.
+static int names(const char *variable, const char *path)
+{
+    static int seen;
+    if (!namesOnce(variable, path))
+        return 0;
+    const char *occurrence = getenv("QUILLORY_STOP_OCCURRENCE");
+    const int wanted = occurrence && *occurrence ? atoi(occurrence) : 1;
+    return __atomic_add_fetch(&seen, 1, __ATOMIC_SEQ_CST) == wanted;
 }
 
 static void stopHere(void)

@@ -25,6 +25,8 @@ const int RUN_WAIT_MS = 120000;
 const QString FOLDER_FILE = QStringLiteral("gcs.csv");
 const QString BATCH_FILE = QStringLiteral("libQt5Gui.so.5");
 const QString FIRST_REPLACED = QStringLiteral("libBrakmor_x64.so");
+// A file that a configuration writes twice: its copy, then its fill.
+const QString LAUNCH_SCRIPT = QStringLiteral("launch_release.sh");
 
 } // namespace
 
@@ -102,9 +104,10 @@ class tst_ProjectTaskKills : public QObject
         return began && process.exitStatus() == QProcess::CrashExit;
     }
 
-    // Starts the task held at the stop point that the variable names, and kills it there.
+    // Starts the task held at the stop point that the variable names, at its occurrence-th call,
+    // and kills it there.
     bool runKilledAt(const QString &mode, const QString &folder, const QString &variable,
-                     const QString &name) const
+                     const QString &name, int occurrence = 1) const
     {
         const QString marker = path("stopped");
         QFile::remove(marker);
@@ -114,6 +117,7 @@ class tst_ProjectTaskKills : public QObject
         const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
         stop.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
         stop.insert(variable, name);
+        stop.insert("QUILLORY_STOP_OCCURRENCE", QString::number(occurrence));
         stop.insert("QUILLORY_STOP_MARKER", marker);
         QProcess process;
         startRunner(process, mode, folder, false, stop);
@@ -157,6 +161,27 @@ class tst_ProjectTaskKills : public QObject
         QTest::addColumn<int>("workers");
         QTest::newRow("1 worker") << 1;
         QTest::newRow("4 workers") << 4;
+    }
+
+    // The kills of a run at one moment; the occurrence counts the calls that name the file.
+    static void killMoments()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("workers");
+        for (int workers : {1, 4}) {
+            const QByteArray suffix = workers == 1 ? "" : ", 4 workers";
+            QTest::newRow("in a folder copy" + suffix) << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << workers;
+            QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1 << workers;
+            QTest::newRow("at the first replaced file" + suffix)
+                << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers;
+            // A launch script is copied, then filled: the raw copy is still the program's.
+            QTest::newRow("at the second rename of a launch script" + suffix)
+                << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers;
+            QTest::newRow("after the save, before the journal goes" + suffix)
+                << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers;
+        }
     }
 
 private Q_SLOTS:
@@ -226,26 +251,13 @@ private Q_SLOTS:
     // A configuration killed at any moment of its writing leaves every file it placed on record:
     // the next one completes the project as an uninterrupted one does, and takes none of the
     // program's files for the user's.
-    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data()
-    {
-        QTest::addColumn<QString>("variable");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("workers");
-        for (int workers : {1, 4}) {
-            const QByteArray suffix = workers == 1 ? "" : ", 4 workers";
-            QTest::newRow("in a folder copy" + suffix) << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << workers;
-            QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << workers;
-            QTest::newRow("at the first replaced file" + suffix)
-                << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << workers;
-            QTest::newRow("after the save, before the journal goes" + suffix)
-                << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << workers;
-        }
-    }
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data() { killMoments(); }
 
     void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
     {
         QFETCH(QString, variable);
         QFETCH(QString, name);
+        QFETCH(int, occurrence);
         QFETCH(int, workers);
         m_workers = workers;
         const QString root = path("projects/demo");
@@ -254,8 +266,95 @@ private Q_SLOTS:
             QCOMPARE(run("create", folder), 0);
         QCOMPARE(run("configure", reference), 0);
 
-        QVERIFY(runKilledAt("configure", root, variable, name));
+        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
         QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+    }
+
+    // A creation killed while it copies leaves files under their temporary names: the same
+    // request completing it removes them, and the project is as an uninterrupted creation makes it.
+    void aCreationKilledWhileItCopiesLeavesNoTemporary_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("workers");
+        QTest::newRow("in a folder copy") << FOLDER_FILE << 1;
+        QTest::newRow("in a batch, 4 workers") << BATCH_FILE << 4;
+    }
+
+    void aCreationKilledWhileItCopiesLeavesNoTemporary()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, workers);
+        m_workers = workers;
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QCOMPARE(run("create", reference), 0);
+
+        QVERIFY(runKilledAt("create", root, "QUILLORY_STOP_BEFORE_RENAME", name));
+        QVERIFY(!Fakes::snapshotTree(root).filter(QRegularExpression("(^|/)\\.quillory-[0-9a-f]{16} ")).isEmpty());
+        QCOMPARE(run("create", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+    }
+
+    // A run killed once it placed the program's version beside a file the user changed leaves
+    // that side file on record: the next run writes the same one, and the user's file stays.
+    void aKillBesideAFileTheUserChangedLeavesOneSideFile_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("configuration") << "configure";
+        QTest::newRow("upgrade") << "upgrade";
+    }
+
+    void aKillBesideAFileTheUserChangedLeavesOneSideFile()
+    {
+        QFETCH(QString, mode);
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        for (const QString &folder : {root, reference}) {
+            QCOMPARE(run("create", folder), 0);
+            QFile script(folder + "/" + LAUNCH_SCRIPT);
+            QVERIFY(script.open(QIODevice::Append) && script.write("echo the user's line\n") > 0);
+        }
+        QCOMPARE(run(mode, reference), 0);
+
+        QVERIFY(runKilledAt(mode, root, "QUILLORY_STOP_AFTER_RENAME", LAUNCH_SCRIPT + ".new"));
+        QCOMPARE(run(mode, root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QVERIFY(Fakes::readFile(root + "/" + LAUNCH_SCRIPT).endsWith("echo the user's line\n"));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new\\.|\\.quillory-")), QStringList());
+    }
+
+    // Keep Data after a killed configuration takes that run's journal over: what it placed is the
+    // program's and goes, as after an uninterrupted one.
+    void keepDataAfterAKillRemovesWhatTheKilledRunPlaced_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("occurrence");
+        QTest::newRow("in a batch") << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1;
+        QTest::newRow("at the second rename of a launch script") << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2;
+    }
+
+    void keepDataAfterAKillRemovesWhatTheKilledRunPlaced()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
+        QFETCH(int, occurrence);
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QVERIFY(configuredWithReference(root, reference));
+
+        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
+        QCOMPARE(run("keepdata", root), 0);
+        QCOMPARE(run("keepdata", reference), 0);
 
         const QString file = QStringLiteral("demo.project");
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Pr::Private;
 using Pr::MigrationFlags;
 using Pr::MigrationLog;
@@ -288,6 +291,46 @@ private Q_SLOTS:
         const QString log = QDir(root()).filePath("content_migration.log");
         QVERIFY(!QFileInfo(log).isSymLink());
         QCOMPARE(Fakes::readFile(log), "overwrite\n");
+    }
+
+    // A log's name that is a second name of a file elsewhere gets a log of its own: the other
+    // file keeps its content.
+    void hardLinkedLogLeavesTheOtherFileAlone()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(Fakes::writeFile(elsewhere.filePath("precious.txt"), "keep me\n"));
+        const QString log = QDir(root()).filePath("content_migration.log");
+        QCOMPARE(::link(QFile::encodeName(elsewhere.filePath("precious.txt")).constData(),
+                        QFile::encodeName(log).constData()),
+                 0);
+        setInterpreter("STDOUT", "overwrite\n");
+        makeTask("content")->run();
+
+        QCOMPARE(Fakes::readFile(elsewhere.filePath("precious.txt")), "keep me\n");
+        QCOMPARE(Fakes::readFile(log), "overwrite\n");
+    }
+
+    // A pipe at the log's name is no log: the migration runs without one and never waits for a
+    // reader of it.
+    void aPipeAtTheLogsNameIsNoLog()
+    {
+        QVERIFY(Fakes::makeTree(root(), {"content_migration.log |"}));
+        setInterpreter("STDOUT", "line\n");
+        auto task = makeTask("content");
+        std::unique_ptr<QThread> worker(QThread::create([&task] { task->run(); }));
+        worker->start();
+        const bool ended = worker->wait(30000);
+        if (!ended) {
+            // A reader ends the wait of a run that opened the pipe, and takes what it writes.
+            const int reader = ::open(QFile::encodeName(QDir(root()).filePath("content_migration.log")).constData(),
+                                      O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            worker->wait();
+            ::close(reader);
+        }
+        QVERIFY(ended);
+        QVERIFY(m_report.logs.isEmpty());
+        QVERIFY(!m_report.failed);
+        QCOMPARE(Fakes::readProgramRuns(runLog()).size(), 1);
     }
 
     void stopEndsASleepingScript()

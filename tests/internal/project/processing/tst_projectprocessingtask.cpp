@@ -31,6 +31,8 @@
 #include <atomic>
 #include <memory>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 using Pr::Private::FileList;
@@ -585,6 +587,7 @@ private Q_SLOTS:
         QTest::newRow("another project's") << "other project" << false << false << true;
         QTest::newRow("another folder's") << "other folder" << false << false << true;
         QTest::newRow("a link") << "link" << false << false << false;
+        QTest::newRow("another project's, a second name of a file elsewhere") << "hard link" << false << false << true;
         QTest::newRow("too big") << "big" << false << false << true;
         QTest::newRow("paths alone, unchanged") << "paths" << false << false << true;
         QTest::newRow("paths alone, changed by the user") << "paths" << true << false << true;
@@ -608,6 +611,11 @@ private Q_SLOTS:
         else if (journal == "link")
             QVERIFY(Fakes::writeFile(parent() + "/elsewhere/j", "launch.sh\n")
                     && QFile::link(parent() + "/elsewhere/j", record));
+        else if (journal == "hard link")
+            QVERIFY(Fakes::writeFile(parent() + "/elsewhere/j", journalOf("another", root(), "launch.sh"))
+                    && ::link(QFile::encodeName(parent() + "/elsewhere/j").constData(),
+                              QFile::encodeName(record).constData())
+                           == 0);
         else if (journal == "big") {
             QFile big(record);
             QVERIFY(big.open(QIODevice::WriteOnly) && big.write("launch.sh\n") > 0 && big.resize(65 * 1024 * 1024));
@@ -616,6 +624,7 @@ private Q_SLOTS:
         if (edited)
             QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
         const QByteArray before = Fakes::readFile(root() + "/launch.sh");
+        const QByteArray elsewhere = Fakes::readFile(parent() + "/elsewhere/j");
         auto list = std::make_unique<FileList>();
         list->add("launch.sh", "t");
         list->setHash("launch.sh", "stale");
@@ -644,6 +653,97 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record) && !QFileInfo(record).isSymLink());
         if (journal == "link")
             QCOMPARE(Fakes::readFile(parent() + "/elsewhere/j"), "launch.sh\n");
+        QCOMPARE(Fakes::readFile(parent() + "/elsewhere/j"), elsewhere);
+    }
+
+    // The line that journals the file at the state path as placed at the path, written under the
+    // temporary name.
+    static QByteArray placedLine(const QString &path, const QString &stateOf, const QString &temporary)
+    {
+        const auto state = Pr::Private::PlacedState::of(stateOf);
+        if (!state)
+            return {};
+        return "placed " + QByteArray::number(state->device) + ' ' + QByteArray::number(state->inode) + ' '
+            + QByteArray::number(state->size) + ' ' + QByteArray::number(state->modifiedSeconds) + ' '
+            + QByteArray::number(state->modifiedNanoseconds) + ' ' + path.toUtf8() + ' ' + temporary.toUtf8() + '\n';
+    }
+
+    // A journal tells each path by the last write of it that landed: a second one killed before
+    // its rename leaves the first, still the program's; a side file beside the user's change is
+    // the program's too, and the next run writes the same one.
+    void aJournalTellsWhatLandedAndWhatWentBeside_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a second write killed before its rename") << false;
+        QTest::newRow("a side file beside the user's change") << true;
+    }
+
+    void aJournalTellsWhatLandedAndWhatWentBeside()
+    {
+        QFETCH(bool, beside);
+        const QString id = "d1e0a6f0-0000-4000-8000-000000000005";
+        const QString unlanded = ".quillory-00000000000000aa";
+        QVERIFY(Fakes::makeTree(parent(), {"src/f", "p/launch.sh"}));
+        QByteArray journal = "quillory-journal 2\nproject " + id.toUtf8().toPercentEncoding() + "\nfolder "
+            + Fs::placeKey(root()).toUtf8().toPercentEncoding() + '\n';
+        if (beside) {
+            QVERIFY(appendTo(root() + "/launch.sh", "echo the user's line\n"));
+            QVERIFY(Fakes::writeFile(root() + "/launch.sh.new", "the program's, earlier"));
+            journal += placedLine("launch.sh.new", root() + "/launch.sh.new", ".quillory-00000000000000bb");
+        } else {
+            QVERIFY(Fakes::writeFile(root() + "/" + unlanded, "filled"));
+            journal += placedLine("launch.sh", root() + "/launch.sh", ".quillory-00000000000000bb")
+                + placedLine("launch.sh", root() + "/" + unlanded, unlanded);
+        }
+        QVERIFY(Fakes::writeFile(root() + "/.quillory-written", journal));
+        const QByteArray before = Fakes::readFile(root() + "/launch.sh");
+        auto list = std::make_unique<FileList>();
+        list->add("launch.sh", "t");
+        list->setHash("launch.sh", "stale");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendCopyFile(Pr::Private::CopySource(source("f")), "launch.sh", "t");
+        task->appendComputeHashesTask();
+        Pr::Project project;
+        project.id = id;
+        task->appendSaveProjectFile(project, root() + "/game.project");
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QVERIFY(!task->hasFailed());
+        if (beside) {
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh"), before);
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
+            QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{{"launch.sh", "launch.sh.new"}}));
+        } else {
+            QCOMPARE(Fakes::readFile(root() + "/launch.sh"), "src/f");
+            QCOMPARE(task->keptChanges(), (QVector<QPair<QString, QString>>{}));
+        }
+        QCOMPARE(Fakes::listTree(root()).filter(QRegularExpression("\\.new\\.|quillory-")), QStringList());
+    }
+
+    // A configuration whose packer fails keeps the archive on record until a new one lands: the
+    // removal of what has no reason left does not take it first.
+    void aFailedPackKeepsTheRecordedArchive()
+    {
+        QVERIFY(Fakes::makeTree(parent(), {"src/core/a", "p/data/core.brk"}));
+        const QByteArray before = Fakes::readFile(root() + "/data/core.brk");
+        auto list = std::make_unique<FileList>();
+        list->addRecursively("data/core.brk", "t");
+        list->setHash("data/core.brk", Pr::Private::ComputeHashesTask::stampOf(root() + "/data/core.brk"));
+        list->removeTags("data/core.brk");
+
+        auto task = makeTask(m_fs, std::move(list));
+        task->appendRmUntaggedTask();
+        task->appendCompressFileTask("/no/packer", source("core"), "data/core.brk", "t", {});
+        Observer observer(*task);
+        task->run();
+        QVERIFY(observer.waitForEnd());
+
+        QCOMPARE(task->failedSteps(), 1);
+        QCOMPARE(Fakes::readFile(root() + "/data/core.brk"), before);
+        QCOMPARE(task->registry()->getTags("data/core.brk").value_or(QSet<QString>()), QSet<QString>{"t"});
     }
 
     // A journal that does not say it was made for this project and folder names what may be

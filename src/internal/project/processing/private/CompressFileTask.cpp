@@ -104,6 +104,13 @@ void CompressFileTask::run()
     });
     if (!placed) {
         m_failed = true;
+        // The archive recorded before, left by the removal of this run until the new one
+        // lands, stays on record with it.
+        const QFileInfo before(Fs::join(m_root, m_archive));
+        if (m_fileList.getTags(m_archive) && before.isFile() && !before.isSymLink()) {
+            m_fileList.addRecursively(m_archive, m_tag);
+            m_fileList.addOsRecursively(m_archive, m_os);
+        }
         return;
     }
     m_fileList.addRecursively(m_archive, m_tag);

@@ -94,7 +94,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
 {
     tl::optional<RunJournal> journal;
     bool started = true;
-    if (!state_->journalRoot.isEmpty()) {
+    // A run that changes a project's record, or saves a new one, keeps a journal; a creation too,
+    // so that one completing it after a kill knows the temporaries that the kill left.
+    if (!state_->journalRoot.isEmpty() && (!state_->fileList.isEmpty() || savesProjectFile())) {
         journal.emplace(state_->journalRoot, savedProjectId());
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
@@ -140,21 +142,36 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         }
     }
     state_->fileList.setPlacementJournal({});
-    if (journal && !cancelled_.load() && !project_file_failed_.load())
+    const bool ended = !cancelled_.load() && !project_file_failed_.load();
+    const bool rollsBack = rollback_ && !ended;
+    // A rollback takes back what the run made: its journal goes first, as nothing it names is
+    // left for a later run to judge.
+    if (journal && started && (ended || rollsBack))
         journal->close();
-    if (rollback_ && (cancelled_.load() || project_file_failed_.load())) {
+    if (rollsBack) {
         rollback_();
         rolled_back_ = true;
     }
 }
 
-QString JobImpl::savedProjectId() const
+const SaveProjectTask *JobImpl::projectSave() const
 {
     for (const auto &task : tasks_) {
         if (const auto *save = qobject_cast<const SaveProjectTask *>(task.get()))
-            return save->projectId();
+            return save;
     }
-    return QString();
+    return nullptr;
+}
+
+bool JobImpl::savesProjectFile() const
+{
+    return projectSave() != nullptr;
+}
+
+QString JobImpl::savedProjectId() const
+{
+    const SaveProjectTask *save = projectSave();
+    return save ? save->projectId() : QString();
 }
 
 std::size_t JobImpl::runFrom(std::size_t first)

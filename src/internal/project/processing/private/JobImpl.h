@@ -14,14 +14,16 @@
 
 namespace Pr::Private {
 
+class SaveProjectTask;
+
 // What a processing task and its job share. The subtasks record into the file list and write the
 // report through references, so both live as long as the longer-lived of the two.
 struct ProcessingState
 {
     FileList fileList;
     MigrationReport report;
-    // Where the run keeps its journal (RunJournal): the project folder of a project that exists;
-    // empty for one being made, which has no stamps to keep right.
+    // Where the run keeps its journal (RunJournal): the project folder; empty for a run that
+    // keeps none, such as a late rollback.
     QString journalRoot;
 };
 
@@ -61,6 +63,9 @@ Q_SIGNALS:
     void progressChanged(uint progress);
 
 private:
+    // The step that saves the project file, when the run has one.
+    const SaveProjectTask *projectSave() const;
+    bool savesProjectFile() const;
     // The id of the project whose file the run saves: its journal is made for that project.
     QString savedProjectId() const;
     // Runs the subtask at the index, or the copies from it that go together; how many ran.

@@ -130,25 +130,25 @@ void RunJournal::removeLeftJournals() const
     }
 }
 
-bool RunJournal::clearName() const
+RunJournal::Holder RunJournal::holderOfName() const
 {
     const QByteArray name = QFile::encodeName(m_path);
     struct stat status {};
     if (::lstat(name.constData(), &status) != 0) {
         if (errno == ENOENT)
-            return true;
+            return Holder::Nothing;
     } else if (S_ISREG(status.st_mode)) {
-        return true;
-    } else if (S_ISLNK(status.st_mode) && ::unlink(name.constData()) == 0) {
+        return Holder::File;
+    } else if (S_ISLNK(status.st_mode)) {
         qCWarning(log_cat).noquote()
-            << QStringLiteral("A link in place of the record of written files was removed (%1)").arg(m_path);
-        return true;
+            << QStringLiteral("A link in place of the record of written files is replaced (%1)").arg(m_path);
+        return Holder::Nothing;
     }
     qCCritical(log_cat).noquote()
         << QStringLiteral("The record of the files written cannot be kept: its name is held by something that "
                           "is not a file, and nothing was written (%1)")
                .arg(m_path);
-    return false;
+    return Holder::Other;
 }
 
 tl::optional<PlacedState> PlacedState::of(const QString &path)
@@ -186,27 +186,27 @@ QByteArray RunJournal::header() const
 bool RunJournal::takeOver(FileList &list)
 {
     removeLeftJournals();
-    if (!clearName())
+    const Holder holder = holderOfName();
+    if (holder == Holder::Other)
         return false;
     QByteArray content;
-    const Found found = readJournal(m_path, content);
-    if (found == Found::Nothing)
-        return true;
+    const Found found = holder == Holder::File ? readJournal(m_path, content) : Found::Nothing;
     const QList<QByteArray> lines = content.split('\n');
     // Only a journal that says it was made for this project and folder tells anything: paths
-    // alone, or a first line of another form, name what may be anyone's.
-    if (found == Found::Refused || lines.size() < 3 || lines[0] != FIRST_LINE
-        || lines[1] != "project " + encoded(m_projectId) || lines[2] != "folder " + encoded(Fs::placeKey(m_root))) {
-        warnOnce(QStringLiteral("A record of written files that is not this project's was left alone (%1)").arg(m_path));
-        return true;
-    }
-    QHash<QString, JournalEntry> last;
+    // alone, or a first line of another form, name what may be anyone's. Such a one is replaced
+    // by this run's, never written into: its name may be a second name of a file elsewhere.
+    const bool ours = found == Found::Read && lines.size() >= 3 && lines[0] == FIRST_LINE
+        && lines[1] == "project " + encoded(m_projectId) && lines[2] == "folder " + encoded(Fs::placeKey(m_root));
+    if (found != Found::Nothing && !ours)
+        warnOnce(QStringLiteral("A record of written files that is not this project's was removed (%1)").arg(m_path));
+    // Each path with its entries in the order they were written.
+    QHash<QString, QVector<JournalEntry>> entries;
     QStringList order;
     // The temporaries a kill left, named again in the new journal and removed once it stands, so
     // that a kill of this take-over too leaves each of them named.
     QStringList leftTemporaries;
     QByteArray writing;
-    for (int i = 3; i < lines.size(); ++i) {
+    for (int i = 3; ours && i < lines.size(); ++i) {
         const QByteArray &line = lines[i];
         if (line.startsWith(WRITING + ' ')) {
             if (const tl::optional<QString> temporary = leftTemporary(line)) {
@@ -218,44 +218,65 @@ bool RunJournal::takeOver(FileList &list)
         const tl::optional<JournalEntry> entry = line.startsWith(PLACED + ' ') ? parsePlaced(line) : tl::nullopt;
         if (!entry || entry->path.isEmpty() || !FileList::isInsideProject(entry->path))
             continue;
-        if (!last.contains(entry->path))
+        QVector<JournalEntry> &ofPath = entries[entry->path];
+        if (ofPath.isEmpty())
             order << entry->path;
-        last.insert(entry->path, *entry);
+        ofPath.append(*entry);
     }
     QByteArray carried;
     for (const QString &path : qAsConst(order)) {
-        const JournalEntry &entry = last[path];
         const QString file = Fs::join(m_root, path);
-        const tl::optional<PlacedState> now = PlacedState::of(file);
-        const QString temporary = Fs::join(Fs::getPath(file), entry.temporary);
-        if (now == entry.placed) {
-            list.clearHash(path);
-        } else if (isTemporaryName(entry.temporary) && PlacedState::of(temporary) == entry.placed) {
-            // Killed before the rename: what is at the path is as the record says.
-            leftTemporaries << temporary;
-            writing += WRITING + ' ' + encoded(path) + ' ' + encoded(entry.temporary) + '\n';
+        // A path written twice in the run (a copy, then its fill) is as the last write that
+        // landed left it: one still under its temporary name was killed before its rename.
+        const JournalEntry *landed = nullptr;
+        const QVector<JournalEntry> &ofPath = entries[path];
+        for (auto entry = ofPath.crbegin(); entry != ofPath.crend() && !landed; ++entry) {
+            const QString temporary = Fs::join(Fs::getPath(file), entry->temporary);
+            if (isTemporaryName(entry->temporary) && PlacedState::of(temporary) == entry->placed) {
+                leftTemporaries << temporary;
+                writing += WRITING + ' ' + encoded(path) + ' ' + encoded(entry->temporary) + '\n';
+            } else {
+                landed = &*entry;
+            }
+        }
+        // None landed: what is at the path is as the record says.
+        if (!landed)
             continue;
+        const tl::optional<PlacedState> now = PlacedState::of(file);
+        if (now == landed->placed) {
+            // The program's: stamped anew at the end. One the record does not know yet, a side
+            // file beside the user's change among them, is recorded so that this run writes the
+            // same one again and a removal by the record takes it.
+            if (list.getHash(path))
+                list.clearHash(path);
+            else
+                list.add(path);
         } else if (now || list.getHash(path)) {
             // Only a file there is kept as the user's: an entry added for anything else would
             // have the untagged removal delete it.
             list.add(path);
-            list.setHash(path, entry.placed.stamp());
+            list.setHash(path, landed->placed.stamp());
         }
-        carried += entry.line + '\n';
+        carried += landed->line + '\n';
     }
-    // Started again with what it carries: a kill of this run leaves them on record too.
+    // Started again with what it carries, under a name of its own and renamed into place, so
+    // that nothing standing at the journal's name is ever written through: a kill of this run
+    // leaves them on record too.
     const QString started = QStringLiteral("%1.%2").arg(
         m_path, QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
-    QFile fresh(started);
+    const QByteArray startedName = QFile::encodeName(started);
+    Fs::Descriptor fresh(::open(startedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     const QByteArray restarted = header() + carried + writing;
-    if (!fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly) || fresh.write(restarted) != restarted.size()
-        || !fresh.flush() || ::rename(QFile::encodeName(started).constData(), QFile::encodeName(m_path).constData()) != 0) {
-        QFile::remove(started);
+    if (fresh.get() < 0
+        || ::write(fresh.get(), restarted.constData(), size_t(restarted.size())) != restarted.size()
+        || ::rename(startedName.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        if (fresh.get() >= 0)
+            ::unlink(startedName.constData());
         qCCritical(log_cat).noquote()
             << QStringLiteral("The record of the files written cannot be kept, and nothing was written (%1)").arg(m_path);
         return false;
     }
-    m_started = true;
+    m_file = std::move(fresh);
     for (const QString &left : qAsConst(leftTemporaries)) {
         if (PlacedState::of(left))
             QFile::remove(left);
@@ -287,19 +308,12 @@ void RunJournal::note(const QStringList &paths)
 bool RunJournal::append(const QByteArray &lines)
 {
     QMutexLocker lock(&m_mutex);
-    // Written without following a link, so that nothing outside the project is written; the
-    // first write of a run that found no journal starts it.
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (m_started ? O_APPEND : O_TRUNC);
-    const Fs::Descriptor fd(::open(QFile::encodeName(m_path).constData(), flags, 0644));
-    const QByteArray written = m_started ? lines : header() + lines;
-    struct stat status {};
-    const bool done = fd.get() >= 0 && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode)
-        && ::write(fd.get(), written.constData(), size_t(written.size())) == written.size();
-    if (!done) {
+    // Through the descriptor of the journal this run made: whatever came to stand at its name
+    // since is never written.
+    if (m_file.get() < 0 || ::write(m_file.get(), lines.constData(), size_t(lines.size())) != lines.size()) {
         warnOnce(QStringLiteral("The record of the files written cannot be kept (%1)").arg(m_path));
         return false;
     }
-    m_started = true;
     return true;
 }
 
@@ -313,6 +327,8 @@ void RunJournal::warnOnce(const QString &text)
 
 void RunJournal::close()
 {
+    QMutexLocker lock(&m_mutex);
+    m_file = Fs::Descriptor();
     QFile::remove(m_path);
 }
 

@@ -2,6 +2,8 @@
 
 #include <project/FileList.h>
 
+#include <fs/ConfinedPath.h>
+
 #include <tl/optional.hpp>
 
 #include <QMutex>
@@ -43,19 +45,22 @@ public:
     RunJournal(QString root, QString projectId);
 
     // Applies what an earlier run that did not end placed to the file list, and starts this run's
-    // journal with those entries, so that a kill of this run too loses none of them. A file still
-    // as that run left it loses its stamp (it is stamped anew at the end); one that differs is
-    // the user's change and gets the stamp of what the run left, which it no longer matches. A
-    // journal not made for this project and folder (paths alone and a damaged first line
-    // included), or one that cannot be read as a regular file of a sane size, changes no stamp
-    // and adds no entry, with a warning. The temporaries that a kill left, the journal's own
-    // included, are removed; a link at the journal's name is removed, never followed. False, with
-    // a message, when this run can keep no journal: something else holds its name, or it cannot
-    // be written. Then the run must write nothing.
+    // journal with those entries, so that a kill of this run too loses none of them. A path is
+    // judged by the last of its entries that landed (one still under its temporary name did
+    // not). A file still as that run left it is the program's: it loses its stamp (it is stamped
+    // anew at the end), and one the list does not hold, such as a side file, is added to it
+    // untagged. One that differs is the user's change and gets the stamp of what the run left,
+    // which it no longer matches. A journal not made for this project and folder (paths alone
+    // and a damaged first line included), or one that cannot be read as a regular file of a sane
+    // size, changes no stamp and adds no entry, with a warning. The new journal is made under a
+    // name of its own (O_EXCL, no link followed) and renamed over whatever file or link held the
+    // name, which is never written through. The temporaries that a kill left, the journal's own
+    // included, are removed. False, with a message, when this run can keep no journal: something
+    // else holds its name, or it cannot be written. Then the run must write nothing.
     bool takeOver(FileList &list);
     // Adds the path and the state of what is there now, or of the file at the temporary path about
-    // to be renamed to it; safe on several threads at once. A journal that cannot be written is
-    // logged once.
+    // to be renamed to it; safe on several threads at once. Only after takeOver; a journal that
+    // cannot be written is logged once.
     void note(const QString &path, const PlacedState &state, const QString &temporary = QString());
     // Adds that a file for the path is about to be written under the temporary name beside it: the
     // next run removes one that a kill left there.
@@ -71,8 +76,10 @@ private:
     tl::optional<QString> leftTemporary(const QByteArray &line) const;
     // Removes the journals that a kill left half-written under their temporary names.
     void removeLeftJournals() const;
-    // Whether the journal's name is free for a journal: nothing, a file, or a link, which goes.
-    bool clearName() const;
+    // What holds the journal's name: nothing (or a link, which the new journal replaces), a
+    // file, or anything else, which leaves the run without a journal.
+    enum class Holder { Nothing, File, Other };
+    Holder holderOfName() const;
     void warnOnce(const QString &text);
     QByteArray header() const;
 
@@ -80,7 +87,8 @@ private:
     QString m_path;
     QString m_projectId;
     QMutex m_mutex;
-    bool m_started = false;
+    // The journal this run made, written through this descriptor only.
+    Fs::Descriptor m_file;
     bool m_warned = false;
 };
 
