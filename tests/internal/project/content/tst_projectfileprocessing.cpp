@@ -174,14 +174,6 @@ QStringList linesAfter(const QString &output, const QString &prefix)
     return values;
 }
 
-QStringList withPrefix(const QString &prefix, const QStringList &paths)
-{
-    QStringList prefixed;
-    for (const QString &path : paths)
-        prefixed << prefix + path;
-    return prefixed;
-}
-
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -248,8 +240,8 @@ ToolRun configureWithCMake(const QString &listFolder, const QString &probe, cons
         "file(WRITE \"${CMAKE_SOURCE_DIR}/command.txt\" \"${command}\")\n"
         "get_target_property(sources brakmor_app SOURCES)\n"
         "file(WRITE \"${CMAKE_SOURCE_DIR}/sources.txt\" \"\")\n"
-        // As the target holds them: a name with ";" would be two entries of a loop.
-        "string(REPLACE \";" + folder + "/\" \"\\n" + folder + "/\" sources \"${sources}\")\n"
+        // As the target holds them, relative to the list's folder.
+        "string(REPLACE \";\" \"\\n\" sources \"${sources}\")\n"
         "file(APPEND \"${CMAKE_SOURCE_DIR}/sources.txt\" \"${sources}\\n\")\n";
     if (!Fakes::writeFile(Fs::join(probe, "CMakeLists.txt"), lists))
         return {false, "no probe project"};
@@ -379,11 +371,11 @@ QVector<HostileName> hostileNames()
 // a project.
 const QRegularExpression OPTION_NAMING_A_FILE(QStringLiteral(R"(^[-@].*\.(cpp|h|o|ui)$)"));
 
-// A compiler that writes its arguments, one a line, to a file of its own in the folder "args"
-// beside it, and makes the file it is to write ("-o") empty.
+// A compiler that writes the folder it runs in and its arguments, one a line, to a file of its
+// own in the folder "args" beside it, and makes the file it is to write ("-o") empty.
 const QByteArray RECORDING_COMPILER = QByteArrayLiteral(
     "#!/bin/sh\n"
-    "printf '%s\\n' \"$@\" > \"$(mktemp \"$(dirname \"$0\")/args/XXXXXX\")\"\n"
+    "printf '%s\\n' \"$PWD\" \"$@\" > \"$(mktemp \"$(dirname \"$0\")/args/XXXXXX\")\"\n"
     "out=; previous=\n"
     "for argument; do [ \"$previous\" = -o ] && out=$argument; previous=$argument; done\n"
     "[ -z \"$out\" ] || : > \"$out\"\n");
@@ -853,8 +845,7 @@ private Q_SLOTS:
             expected += extra;
         }
         // A function's arguments keep a list's escaped separators.
-        QCOMPARE(linesAfter(run.output, "source: ").replaceInStrings("\\;", ";"),
-                 withPrefix(QDir(folder).canonicalPath() + '/', expected));
+        QCOMPARE(linesAfter(run.output, "source: ").replaceInStrings("\\;", ";"), expected);
         if (config.appApi != AppApi::Cpp_CMake)
             return;
 
@@ -864,8 +855,6 @@ private Q_SLOTS:
         QVERIFY2(configured.ran, qPrintable(configured.output));
         QStringList sources = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
         sources.removeLast();
-        for (QString &source : sources)
-            source = source.mid(source.lastIndexOf("/source/") + 8);
         QCOMPARE(sources, expected);
     }
 
@@ -902,7 +891,8 @@ private Q_SLOTS:
         QVERIFY2(run.ran, qPrintable(run.output));
         QStringList includes = linesAfter(run.output, "MESSAGE: include: ");
         std::transform(includes.begin(), includes.end(), includes.begin(), QDir::cleanPath);
-        QCOMPARE(includes, QStringList({"AppQt", QDir::cleanPath(Fs::join(folder, "../include"))}));
+        // Relative to the project file, wherever it lies and the build is made.
+        QCOMPARE(includes, QStringList({"AppQt", "../include"}));
         const QRegularExpression notDirect3D("^((?!D3D11).)*$");
         const QStringList headers = plainNames(filesOfKind(folder, Pr::Private::isCppHeaderFile)).filter(notDirect3D);
         const QStringList sources = plainNames(filesOfKind(folder, Pr::Private::isCppSourceFile)).filter(notDirect3D);
@@ -1127,8 +1117,6 @@ private Q_SLOTS:
             QVERIFY2(run.ran, qPrintable(run.output));
             listed = QString::fromUtf8(Fakes::readFile(probe.filePath("sources.txt"))).split('\n');
             listed.removeLast();
-            for (QString &entry : listed)
-                entry = entry.mid(entry.lastIndexOf("/source/") + 8);
         } else if (api == AppApi::Cpp_GnuMake) {
             const ToolRun run = runTool("make", {"-s", "print-sources"}, folder);
             QVERIFY2(run.ran, qPrintable(run.output));
@@ -1222,6 +1210,112 @@ private Q_SLOTS:
         QVERIFY2(runs.problems.isEmpty(), qPrintable(runs.problems.join('\n')));
         QVERIFY(runs.arguments.contains("main.cpp"));
         QCOMPARE(runs.arguments.filter(OPTION_NAMING_A_FILE), QStringList{});
+    }
+
+    void buildsInAnyFolder_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("folder");
+
+        const struct
+        {
+            const char *tag;
+            QString folder;
+        } folders[] = {
+            {"ampersand", "R&D"},
+            {"semicolons running a command", "R&D;touch PWNED_semi;x"},
+            {"apostrophe", "it's"},
+            {"double quotes", "say \"hi\""},
+            {"blanks", "my  projects"},
+            {"dollar", "a$(touch PWNED_dollar)$HOME"},
+            {"variable reference", "a${HOME}b"},
+            {"backquotes running a command", "a`touch PWNED_bq`b"},
+            {"backslash", "a\\b"},
+            {"hash", "no#1"},
+        };
+        for (const auto &folder : folders) {
+            for (const char *tool : {"qmake", "make", "CMake with make", "CMake with Ninja"}) {
+                // CMake takes a backslash in a path for a separator and keeps folders in lists,
+                // where a ";" separates, whatever names them; the rules of its own make files
+                // cannot name a folder holding "#".
+                const bool withCMake = QByteArray(tool).startsWith("CMake");
+                if ((withCMake && (folder.folder.contains('\\') || folder.folder.contains(';')))
+                    || (withCMake && !QByteArray(tool).endsWith("Ninja") && folder.folder.contains('#')))
+                    continue;
+                QTest::addRow("%s/%s", folder.tag, tool) << tool << folder.folder;
+            }
+        }
+    }
+
+    // A project builds wherever it lies, as a user builds it: qmake and make in the build file's
+    // folder, the make file, CMake with make and with Ninja in a build folder of their own. The
+    // build ends well, nothing runs, and the compiler gets the project's include and library
+    // folders.
+    void buildsInAnyFolder()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, folder);
+        const AppApi api = tool == "qmake" ? AppApi::Cpp_QMake
+                           : tool == "make" ? AppApi::Cpp_GnuMake
+                                            : AppApi::Cpp_CMake;
+        if (QStandardPaths::findExecutable(tool == "qmake" ? "qmake" : tool.endsWith("Ninja") ? "ninja" : "make")
+                .isEmpty())
+            QSKIP("the build tool is not installed");
+        Pr::Config config = requestOf(api);
+        // Without the SDK's folders in the project, which qmake would name relative to the build
+        // folder on its own.
+        QVERIFY(makeProject(config, folder, {"main.cpp", "main.h"}, "Demo1"));
+        const Run filled = fill(config, m_sdk->sdk());
+        QVERIFY(filled.ended && filled.failedSteps == 0);
+        const QString buildFolder = Fs::getPath(Fs::join(config.path, Pr::Private::get_proj_rel_filepath(config)));
+        const QTemporaryDir tools;
+        const QString compiler = tools.filePath("c++");
+        QVERIFY(QDir(tools.path()).mkpath("args") && Fakes::writeFile(compiler, RECORDING_COMPILER)
+                && QFile::setPermissions(compiler, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+        QStringList outputs;
+        bool built = false;
+        if (api == AppApi::Cpp_CMake) {
+            const QString out = m_projects->filePath("out");
+            const QString generator = tool.endsWith("Ninja") ? "Ninja" : "Unix Makefiles";
+            const ToolRun configured = QDir().mkpath(out)
+                                           ? runTool("cmake", {"-S", buildFolder, "-B", out, "-G", generator,
+                                                               "-DCMAKE_CXX_COMPILER=" + compiler,
+                                                               "-DCMAKE_CXX_COMPILER_FORCED=ON"},
+                                                     out)
+                                           : ToolRun{false, "no build folder"};
+            const ToolRun build = runTool("cmake", {"--build", out}, out);
+            built = configured.ran && build.ran;
+            outputs << configured.output << build.output;
+        } else {
+            const ToolRun qmake = api == AppApi::Cpp_QMake ? runTool("qmake", {"Demo1.pro"}, buildFolder)
+                                                           : ToolRun{true, {}};
+            const ToolRun make = runTool("make", {"CXX=" + compiler, "LINK=" + compiler}, buildFolder);
+            built = qmake.ran && make.ran;
+            outputs << qmake.output << make.output;
+        }
+
+        QVERIFY2(built, qPrintable(outputs.join('\n')));
+        // The folder's own name holds the marker's.
+        QStringList made = Fakes::listTree(m_projects->path());
+        made.erase(std::remove_if(made.begin(), made.end(),
+                                  [](const QString &entry) { return !Fs::getFilename(entry).startsWith("PWNED"); }),
+                   made.end());
+        QCOMPARE(made, QStringList{});
+        // Each run's folder, then its arguments.
+        QStringList folders;
+        const QDir arguments(tools.filePath("args"));
+        for (const QString &file : arguments.entryList(QDir::Files)) {
+            const QStringList lines = QString::fromUtf8(Fakes::readFile(arguments.filePath(file))).split('\n');
+            const QDir ranIn(lines.first());
+            for (const QString &argument : lines.mid(1)) {
+                if (argument.startsWith("-I") || argument.startsWith("-L"))
+                    folders << argument.left(2) + QDir::cleanPath(ranIn.absoluteFilePath(argument.mid(2)));
+            }
+        }
+        const QString project = QDir(config.path).canonicalPath();
+        QVERIFY2(folders.contains("-I" + Fs::join(project, "include")), qPrintable(folders.join('\n')));
+        QVERIFY2(folders.contains("-L" + Fs::join(project, "bin")), qPrintable(folders.join('\n')));
     }
 
     void buildFilesStayInTheProject_data()

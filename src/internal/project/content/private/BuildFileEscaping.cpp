@@ -86,12 +86,11 @@ QString escapeMakeWord(const QString &text)
     return escapeMakeValue(text).replace(QLatin1Char(' '), QLatin1String("\\ "));
 }
 
-QString cmakeListDirPath(const QString &relativePath)
+QString cmakeListEntry(const QString &relativePath)
 {
-    const QString path = QStringLiteral("${CMAKE_CURRENT_LIST_DIR}/") + relativePath;
     if (relativePath.contains(QLatin1Char(' ')))
-        return QLatin1Char('"') + path + QLatin1Char('"');
-    return path;
+        return QLatin1Char('"') + relativePath + QLatin1Char('"');
+    return relativePath;
 }
 
 QString escapeQMakeEntry(const QString &entry)

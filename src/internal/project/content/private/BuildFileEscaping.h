@@ -38,8 +38,10 @@ QString escapeMakeValue(const QString &text);
 // begin an option and "@" a file of options, and no tool keeps an empty word.
 bool isListableName(QStringView relativePath);
 // A file of a CMake list below the list's folder, one that isListableName takes, as one
-// argument: in double quotes when it holds a blank.
-QString cmakeListDirPath(const QString &relativePath);
+// argument relative to that folder, in double quotes when it holds a blank. CMake takes the
+// folder from where the list lies; written out, a ";" in it would split the entry and a "${"
+// would be expanded again.
+QString cmakeListEntry(const QString &relativePath);
 // A file entry of a qmake list, one that isListableName takes: in double quotes when it holds
 // a blank, which qmake keeps whole (its quote() splits at commas and trims blanks).
 QString escapeQMakeEntry(const QString &entry);

@@ -51,7 +51,7 @@ QByteArray cmakeSourceList(const QStringList &relativePaths, const QString &list
 {
     QString list;
     for (const QString &path : listableFiles(relativePaths, listFile, QStringLiteral("CMake")))
-        list += QLatin1String("\t\t") + cmakeListDirPath(path) + QLatin1Char('\n');
+        list += QLatin1String("\t\t") + cmakeListEntry(path) + QLatin1Char('\n');
     return list.toUtf8();
 }
 

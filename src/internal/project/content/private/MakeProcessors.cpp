@@ -61,8 +61,11 @@ bool processQMakeProjectFile(const QString &root, const QString &relative, FileL
             entry = escapeQMakeEntry(entry);
         return entries;
     };
+    // qmake writes an entry into its rules as it reads it, escaping blanks only: an absolute one
+    // would hand the shell the project's folder, whatever it holds. An entry relative to this
+    // file names only what lies between it and the SDK, and qmake moves it to any build folder.
     const QStringList includes = {QStringLiteral("AppQt"),
-                                  QStringLiteral("$$BRAKMR_SDK_PATH/include")};
+                                  QStringLiteral("$$relative_path($$BRAKMR_SDK_PATH/include, $$PWD)")};
     const QStringList headers = filtered(files, [](QStringView file) {
         return isCppHeaderFile(file) && isForQMake(file);
     });
