@@ -314,19 +314,19 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>تتعذّر الكتابة في مجلد التثبيت %1. أعد تثبيت Quillory في موقع قابل للكتابة.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+263"/>
+        <location line="+267"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-73"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>لا يستطيع Quillory قفل مجلد إعداداته %1، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. تحقق من إمكانية الكتابة في المجلد، ثم شغّل Quillory مرة أخرى.</translation>
     </message>
@@ -339,6 +339,11 @@
         <location line="+4"/>
         <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
         <translation>ترك تشغيل سابق لـ Quillory ملف القفل %1، ولا يستطيع Quillory إزالته. أزل الملف، ثم شغّل Quillory مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
+        <translation>لا يستطيع Quillory استخدام ملف القفل %1، لأن في مكانه شيئًا غير ملف، ولذلك لا يستطيع التأكد من أنه يعمل مرة واحدة فقط. أزله، ثم شغّل Quillory مرة أخرى.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -911,7 +916,7 @@
 <context>
     <name>Gallery</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+25"/>
+        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+26"/>
         <source>Picture %1 of %2</source>
         <translation>الصورة %1 من %2</translation>
     </message>
@@ -967,7 +972,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
         <source>CANCEL</source>
         <translation>إلغاء</translation>
     </message>
@@ -3326,7 +3331,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
         <source>Version %1</source>
         <translation>الإصدار %1</translation>
     </message>
@@ -3677,7 +3682,7 @@ $(File) — مسار ملف مشروع بيئة التطوير (مثلًا %2)</
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
         <source>Create project</source>
         <translation>إنشاء مشروع</translation>
     </message>

@@ -314,19 +314,19 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>In das Installationsverzeichnis %1 kann nicht geschrieben werden. Installieren Sie Quillory erneut an einem beschreibbaren Ort.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+263"/>
+        <location line="+267"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-73"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory kann seinen Konfigurationsordner %1 nicht sperren und daher nicht sicherstellen, dass es nur einmal läuft. Prüfen Sie, ob in den Ordner geschrieben werden kann, und starten Sie Quillory erneut.</translation>
     </message>
@@ -339,6 +339,11 @@
         <location line="+4"/>
         <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
         <translation>Ein früherer Lauf von Quillory hat die Sperrdatei %1 hinterlassen, und Quillory kann sie nicht entfernen. Entfernen Sie die Datei, und starten Sie Quillory erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
+        <translation>Quillory kann seine Sperrdatei %1 nicht verwenden, da dort etwas anderes als eine Datei liegt, und kann daher nicht sicherstellen, dass es nur einmal läuft. Entfernen Sie es, und starten Sie Quillory erneut.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -911,7 +916,7 @@
 <context>
     <name>Gallery</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+25"/>
+        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+26"/>
         <source>Picture %1 of %2</source>
         <translation>Bild %1 von %2</translation>
     </message>
@@ -967,7 +972,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
         <source>CANCEL</source>
         <translation>ABBRECHEN</translation>
     </message>
@@ -3310,7 +3315,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3661,7 +3666,7 @@ $(File) — Pfad der IDE-Projektdatei (z. B. %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
         <source>Create project</source>
         <translation>Projekt erstellen</translation>
     </message>

@@ -314,19 +314,19 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+263"/>
+        <location line="+267"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-73"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</translation>
     </message>
@@ -339,6 +339,11 @@
         <location line="+4"/>
         <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
         <translation>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
+        <translation>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -911,7 +916,7 @@
 <context>
     <name>Gallery</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+25"/>
+        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+26"/>
         <source>Picture %1 of %2</source>
         <translation>Picture %1 of %2</translation>
     </message>
@@ -967,7 +972,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
         <source>CANCEL</source>
         <translation>CANCEL</translation>
     </message>
@@ -3310,7 +3315,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3661,7 +3666,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
         <source>Create project</source>
         <translation>Create project</translation>
     </message>

@@ -314,19 +314,19 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+263"/>
+        <location line="+267"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-73"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory ne peut pas verrouiller son dossier de configuration %1 et ne peut donc pas s’assurer qu’il ne s’exécute qu’une fois. Vérifiez que le dossier est accessible en écriture, puis relancez Quillory.</translation>
     </message>
@@ -339,6 +339,11 @@
         <location line="+4"/>
         <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
         <translation>Une exécution précédente de Quillory a laissé le fichier de verrou %1, et Quillory ne peut pas le supprimer. Supprimez ce fichier, puis redémarrez Quillory.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
+        <translation>Quillory ne peut pas utiliser son fichier de verrou %1, car autre chose qu’un fichier s’y trouve, et ne peut donc pas s’assurer qu’il ne s’exécute qu’une seule fois. Supprimez-le, puis redémarrez Quillory.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -911,7 +916,7 @@
 <context>
     <name>Gallery</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+25"/>
+        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+26"/>
         <source>Picture %1 of %2</source>
         <translation>Image %1 sur %2</translation>
     </message>
@@ -967,7 +972,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
         <source>CANCEL</source>
         <translation>ANNULER</translation>
     </message>
@@ -3310,7 +3315,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -3661,7 +3666,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
         <source>Create project</source>
         <translation>Créer un projet</translation>
     </message>

@@ -314,19 +314,19 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+263"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+263"/>
+        <location line="+267"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-73"/>
         <source>Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only once. Check that the folder can be written, and start Quillory again.</source>
         <translation>Quillory 无法锁定其配置文件夹 %1，因此无法确保只运行一个实例。请检查该文件夹是否可写，然后重新启动 Quillory。</translation>
     </message>
@@ -339,6 +339,11 @@
         <location line="+4"/>
         <source>An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the file, and start Quillory again.</source>
         <translation>之前运行的 Quillory 留下了锁文件 %1，Quillory 无法将其删除。请删除该文件，然后重新启动 Quillory。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make sure that it runs only once. Remove it, and start Quillory again.</source>
+        <translation>Quillory 无法使用其锁文件 %1，因为该位置上的不是文件，因此无法确保只运行一次。请将其删除，然后重新启动 Quillory。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -911,7 +916,7 @@
 <context>
     <name>Gallery</name>
     <message>
-        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+25"/>
+        <location filename="../qml/imports/com/brakmor/controls/Gallery.qml" line="+26"/>
         <source>Picture %1 of %2</source>
         <translation>第 %1 张，共 %2 张</translation>
     </message>
@@ -967,7 +972,7 @@
 <context>
     <name>GridTaskDelegate</name>
     <message>
-        <location filename="../qml/project/GridTaskDelegate.qml" line="+113"/>
+        <location filename="../qml/project/GridTaskDelegate.qml" line="+114"/>
         <source>CANCEL</source>
         <translation>取消</translation>
     </message>
@@ -3306,7 +3311,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>SdkCard</name>
     <message>
-        <location filename="../qml/sdk/SdkCard.qml" line="+73"/>
+        <location filename="../qml/sdk/SdkCard.qml" line="+74"/>
         <source>Version %1</source>
         <translation>版本 %1</translation>
     </message>
@@ -3657,7 +3662,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TemplateCard</name>
     <message>
-        <location filename="../qml/template/TemplateCard.qml" line="+146"/>
+        <location filename="../qml/template/TemplateCard.qml" line="+147"/>
         <source>Create project</source>
         <translation>创建项目</translation>
     </message>

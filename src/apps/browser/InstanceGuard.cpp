@@ -232,6 +232,10 @@ void InstanceGuardPrivate::start(bool allowSecondary)
         case InstanceLock::State::LeftOver:
             refuse(InstanceGuard::Refusal::LockLeftOver);
             return;
+        case InstanceLock::State::NotAFile:
+            qWarning().noquote() << "InstanceGuard: The lock is not a file:" << refusingLockPath;
+            refuse(InstanceGuard::Refusal::LockNotAFile);
+            return;
         case InstanceLock::State::Held:
             break;
         }

@@ -42,6 +42,8 @@ public:
         DataNotLockable,
         // An ended run left a lock that this user cannot remove.
         LockLeftOver,
+        // Something else than a file stands where a lock belongs.
+        LockNotAFile,
     };
 
     // Ends the process with code 0 when this is not the first instance, secondary instances are

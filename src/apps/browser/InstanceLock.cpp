@@ -67,6 +67,14 @@ LeftOver removeLeftOver(const QString &path)
     return result;
 }
 
+// Qt reads a lock it cannot make to judge it: at a pipe that read waits for ever, through a link
+// it judges another file, and a folder it can never make nor remove.
+bool isSomethingElseThanAFile(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 std::unique_ptr<QLockFile> makeLock(const QString &path)
 {
     auto lock = std::make_unique<QLockFile>(path);
@@ -88,6 +96,8 @@ InstanceLock::~InstanceLock() = default;
 InstanceLock::State InstanceLock::tryLock()
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
+        if (isSomethingElseThanAFile(m_path))
+            return State::NotAFile;
         if (m_lock->tryLock(0)) {
             // A start that judged this file, still empty, an ended run's, may have removed it in
             // the moment before Qt locked it: the lock is this start's only while its file is.
@@ -134,7 +144,7 @@ qint64 InstanceLock::ownerPid() const
     qint64 pid = -1;
     QString host;
     QString program;
-    return m_lock->getLockInfo(&pid, &host, &program) ? pid : -1;
+    return !isSomethingElseThanAFile(m_path) && m_lock->getLockInfo(&pid, &host, &program) ? pid : -1;
 }
 
 bool InstanceLock::ownsTheFileAtItsPath() const

@@ -20,6 +20,8 @@ public:
         NotLockable,
         // An ended run left it, and this user cannot remove it.
         LeftOver,
+        // Something else than a file stands at its path: a pipe, a link, a folder.
+        NotAFile,
     };
 
     explicit InstanceLock(const QString &path);

@@ -492,6 +492,10 @@ QString Launcher::refusalText(const Application &app)
         return tr("An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the "
                   "file, and start Quillory again.")
             .arg(lockPath);
+    case InstanceGuard::Refusal::LockNotAFile:
+        return tr("Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make "
+                  "sure that it runs only once. Remove it, and start Quillory again.")
+            .arg(lockPath);
     case InstanceGuard::Refusal::None:
     case InstanceGuard::Refusal::PrimaryOutOfReach:
         break;

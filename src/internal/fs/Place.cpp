@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace Fs {
@@ -35,6 +36,22 @@ QString placeKey(const QString &path)
     if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &status) == 0)
         return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
     return resolvedPath(path);
+}
+
+QString identityKey(const QString &path)
+{
+    struct statx status {};
+    if (path.isEmpty()
+        || ::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
+                   STATX_INO | STATX_BTIME, &status) != 0
+        || (status.stx_mask & (STATX_INO | STATX_BTIME)) != (STATX_INO | STATX_BTIME))
+        return {};
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(status.stx_dev_major)
+        .arg(status.stx_dev_minor)
+        .arg(quint64(status.stx_ino))
+        .arg(qint64(status.stx_btime.tv_sec))
+        .arg(status.stx_btime.tv_nsec, 9, 10, QLatin1Char('0'));
 }
 
 bool isSamePlace(const QString &first, const QString &second)

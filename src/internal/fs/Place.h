@@ -14,6 +14,11 @@ QString resolvedPath(const QString &path);
 // The key of an existing place never starts with "/", so the two kinds never meet.
 QString placeKey(const QString &path);
 
+// What stands at the path, taken as itself when it is a link, for as long as it exists: its device,
+// inode and birth time. A folder made again at the path may get the inode of the one that went,
+// never its birth time. Empty when nothing is there or the file system keeps no birth time.
+QString identityKey(const QString &path);
+
 // Whether the two paths name one place.
 bool isSamePlace(const QString &first, const QString &second);
 

@@ -35,7 +35,7 @@ constexpr char UNZIP_GROUP[] = "unzip";
 constexpr char UNINSTALL_GROUP[] = "uninstall";
 const QString RECORD_NAME = QStringLiteral("name");
 const QString RECORD_PATH = QStringLiteral("path");
-const QString RECORD_PLACE = QStringLiteral("place");
+const QString RECORD_IDENTITY = QStringLiteral("identity");
 
 // Where a download resumes: the part file tells where its transfer stopped, as a count saved
 // before a crash may not. A part file that reaches the saved total cannot be continued.
@@ -351,7 +351,7 @@ void PackageService::queueUninstall(const QByteArray &id, const QString &name, c
     const QString record = Fs::join(recordGroup(UNINSTALL_GROUP), Private::idToKey(id));
     config_.setValue(Fs::join(record, RECORD_NAME), name);
     config_.setValue(Fs::join(record, RECORD_PATH), path);
-    config_.setValue(Fs::join(record, RECORD_PLACE), Fs::placeKey(path));
+    config_.setValue(Fs::join(record, RECORD_IDENTITY), Fs::identityKey(path));
     config_.sync();
     auto task = std::make_unique<Private::UninstallTask>(id, name, path, fs_);
     Task *raw = task.get();
@@ -364,10 +364,11 @@ void PackageService::queueUninstall(const QByteArray &id, const QString &name, c
     enqueue(std::move(task), true);
 }
 
-// A removal of an earlier session that was cut short goes on, as long as its folder is still the
-// one that was recorded: not a link, the same device and inode. The record is no proof of what
-// the folder is, as it names the place itself: the folder must also still be a package, or lie in
-// a kind's own folder, and be none that a removal never takes (home, the user's own folders).
+// A removal of an earlier session that was cut short goes on only where the program made the
+// folder: directly in the kind's folder of the data location, whatever path leads there, and still
+// the very folder the removal began on. The record proves neither: it may name any path, with the
+// device and inode found there, and the system gives a freed inode to the next folder made; nor
+// does a file named like a manifest, which anyone's folder may hold.
 void PackageService::restoreUninstalls()
 {
     const Fs::FolderRemovalGuard guard(fs_);
@@ -380,14 +381,12 @@ void PackageService::restoreUninstalls()
             continue;
         const QString name = config_.getValue(Fs::join(record, RECORD_NAME)).toString();
         const QString path = config_.getValue(Fs::join(record, RECORD_PATH)).toString();
-        const QString place = config_.getValue(Fs::join(record, RECORD_PLACE)).toString();
+        const QString identity = config_.getValue(Fs::join(record, RECORD_IDENTITY)).toString();
         const QFileInfo folder(path);
-        if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || place.isEmpty() || place.startsWith('/')
-            || folder.isSymLink() || !folder.isDir() || Fs::placeKey(path) != place
-            || !(Fs::getFilename(Fs::getPath(path)) == subdirName()
-                 || fs_.isFile(Fs::join(path, QString::fromLatin1(Private::MANIFEST_FILENAME))))
-            || !guard.allows(path)) {
-            if (!path.isEmpty() && folder.exists())
+        if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || identity.isEmpty()
+            || folder.isSymLink() || !folder.isDir() || Fs::identityKey(path) != identity
+            || !liesInOwnKindFolder(path) || !guard.allows(path)) {
+            if (!path.isEmpty() && (folder.exists() || folder.isSymLink()))
                 qCWarning(log_cat) << "Unfinished removal not resumed, the folder is not the package's:" << path;
             config_.remove(record);
             continue;
@@ -395,6 +394,13 @@ void PackageService::restoreUninstalls()
         qCInfo(log_cat) << "Resuming the removal of" << path;
         queueUninstall(id, name, path);
     }
+}
+
+bool PackageService::liesInOwnKindFolder(const QString &path) const
+{
+    const QString own = Fs::placeKey(Fs::join(defaultRoot(), subdirName()));
+    // The parent that the folder itself has: through a link on the way, its target's.
+    return !own.startsWith(QLatin1Char('/')) && Fs::placeKey(path + QStringLiteral("/..")) == own;
 }
 
 void PackageService::unzipPackage(const QByteArray &id, const QString &name,

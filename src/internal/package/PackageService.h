@@ -97,7 +97,7 @@ protected:
                                 const QString &folder);
     // Queues the removal of an installed package folder; false when a task of the package is
     // queued or the path is not an installed package (not absolute, or without a manifest). A
-    // removal cut short is finished by the next init.
+    // removal cut short in the kind's folder of the data location is finished by the next init.
     bool uninstallPackage(QByteArray id, QString name, QString path);
     // Replaces the card image file unless it already is a picture of the card's size.
     void replaceImage(QUrl url, const QString &path);
@@ -141,6 +141,8 @@ private:
     void restoreUnzips();
     void queueUninstall(const QByteArray &id, const QString &name, const QString &path);
     void restoreUninstalls();
+    // Whether the folder's own parent is the kind's folder of the data location, by what it is.
+    bool liesInOwnKindFolder(const QString &path) const;
 
     Fs::IFileSystem &fs_;
     Cf::IConfigFile &config_;

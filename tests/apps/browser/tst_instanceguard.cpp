@@ -2,6 +2,7 @@
 #include <browser/InstanceWire.h>
 #include <fakes/base/MountNamespace.h>
 #include <fakes/base/UnprivilegedChild.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -392,6 +393,45 @@ private Q_SLOTS:
         QVERIFY2(errors.contains(QLatin1String("InstanceGuard: Cannot remove the lock that an ended run left: ") + path),
                  qPrintable(errors));
         QVERIFY(QFileInfo::exists(path));
+    }
+
+    // Something else than a file where a lock belongs keeps the program from running: the start
+    // does not wait on it, says which it is, and leaves it and what it leads to as they were.
+    void aLockThatIsNotAFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a pipe") << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("instance.lock |");
+        QTest::newRow("a link to a file of the user's")
+            << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("instance.lock -> ../notes.txt");
+        QTest::newRow("a link to nothing") << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("instance.lock -> gone");
+        QTest::newRow("a folder") << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("instance.lock/kept.txt");
+        QTest::newRow("a pipe in the data folder") << QStringLiteral("XDG_DATA_HOME") << QStringLiteral("instance.lock |");
+    }
+
+    void aLockThatIsNotAFileIsNamed()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, entry);
+        const QStringList program = names();
+        const QString organisation = QDir(qEnvironmentVariable(qPrintable(home))).filePath(program[1]);
+        const QString path = organisation + QLatin1Char('/') + program[0] + QStringLiteral("/instance.lock");
+        QVERIFY(Fakes::makeTree(organisation, {program[0] + QLatin1Char('/') + entry, QStringLiteral("notes.txt")}));
+        const QStringList before = Fakes::snapshotTree(organisation);
+        const auto clear = qScopeGuard([&organisation, &program] {
+            Fakes::releasePipes(organisation);
+            QDir(organisation + QLatin1Char('/') + program[0]).removeRecursively();
+        });
+
+        Instance refused(program);
+        const QString line = refused.nextLine();
+        Fakes::releasePipes(organisation);
+        QCOMPARE(Role::parse(line).role, QStringLiteral("refused"));
+        QVERIFY(refused.waitForExit());
+        QCOMPARE(refused.exitCode(), 1);
+        const QString errors = refused.errors();
+        QVERIFY2(errors.contains(QLatin1String("InstanceGuard: The lock is not a file: ") + path), qPrintable(errors));
+        QCOMPARE(Fakes::snapshotTree(organisation), before);
     }
 
     // The configuration folder reached by another path is the same folder: a start through it

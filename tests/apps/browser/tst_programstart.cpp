@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -284,6 +285,43 @@ private Q_SLOTS:
         QTest::qWait(300);
         QVERIFY2(!primary.output().contains(QStringLiteral("Link from instance")), qPrintable(primary.output()));
         QVERIFY(primary.process().state() == QProcess::Running);
+    }
+
+    // Something else than a file where the lock belongs: the start is not held by it and says which
+    // it is, in the language its configuration holds; what the user has stays as it was.
+    void aLockThatIsNotAFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a pipe") << QStringLiteral("instance.lock |");
+        QTest::newRow("a folder") << QStringLiteral("instance.lock/");
+    }
+    void aLockThatIsNotAFileIsNamed()
+    {
+        QFETCH(QString, entry);
+        writeConfig(QJsonObject{{QStringLiteral("browser-settings"),
+                                 QJsonObject{{QStringLiteral("language"), QStringLiteral("de")}}}});
+        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                   .filePath(QStringLiteral("brakmor/browser"));
+        const QString lock = QDir(folder).filePath(QStringLiteral("instance.lock"));
+        // A start killed before this one may have left its lock.
+        QFile::remove(lock);
+        QVERIFY(Fakes::makeTree(folder, {entry}));
+        const auto clear = qScopeGuard([&folder, &lock] {
+            Fakes::releasePipes(folder);
+            ::unlink(QFile::encodeName(lock).constData());
+            QDir(lock).removeRecursively();
+        });
+        // The guard makes the folders of its locks before it looks at them.
+        QVERIFY(QDir().mkpath(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                  .filePath(QStringLiteral("brakmor/browser"))));
+        const QStringList before = userFiles();
+
+        Program refused({QStringLiteral("--config"), m_mirrors});
+        const bool said = refused.waitForOutput(QStringLiteral("Quillory kann seine Sperrdatei %1 nicht verwenden").arg(lock));
+        Fakes::releasePipes(folder);
+        QVERIFY2(said, qPrintable(refused.output()));
+        QVERIFY2(!refused.output().contains(QStringLiteral("Application state")), qPrintable(refused.output()));
+        QCOMPARE(userFiles(), before);
     }
 
     // Updater, cut short, left its journal in the installation: the program brings the

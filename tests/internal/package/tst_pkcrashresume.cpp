@@ -231,7 +231,7 @@ private Q_SLOTS:
     // still there: the next session finishes the removal.
     void killedInMidRemovalIsFinishedAtTheNextStart()
     {
-        const QString folder = m_dir.filePath("removed/sdks/pkg");
+        const QString folder = dataLocation() + "/sdks/removed";
         QVERIFY(killInMidRemoval(folder));
         QVERIFY2(QFileInfo::exists(folder + "/data"), "the removal ended before the kill");
 
@@ -248,10 +248,10 @@ private Q_SLOTS:
     // The recorded folder was replaced by another one of that name since: it stays.
     void anUnfinishedRemovalOfAReplacedFolderIsDropped()
     {
-        const QString folder = m_dir.filePath("replaced/sdks/pkg");
+        const QString folder = dataLocation() + "/sdks/replaced";
         QVERIFY(killInMidRemoval(folder));
         // Made while the old one still exists, so that it cannot get the old one's inode.
-        const QString away = m_dir.filePath("replaced/away");
+        const QString away = dataLocation() + "/away";
         QVERIFY(QDir().rename(folder, away) && QDir().mkpath(folder + "/mine") && QDir(away).removeRecursively());
 
         Session session(m_service->url(), m_authId, dataLocation());
@@ -262,8 +262,8 @@ private Q_SLOTS:
         QVERIFY(session.config.keys("sdk").isEmpty());
     }
 
-    // A record rewritten to name a folder of the user's, with that folder's own place: the folder
-    // is neither a package nor in a kind's folder, or a folder no removal takes, and stays whole.
+    // A record rewritten to name a folder of the user's, as that folder is now: the folder is not in
+    // the kind's folder of the data location, or is one no removal takes, and stays whole.
     void anUnfinishedRemovalOfAFolderOfTheUsersIsDropped_data()
     {
         QTest::addColumn<QString>("victim");
@@ -282,8 +282,8 @@ private Q_SLOTS:
             for (const QString &key : config.keys("sdk")) {
                 if (key.endsWith("/path"))
                     config.setValue("sdk/" + key, victim);
-                if (key.endsWith("/place"))
-                    config.setValue("sdk/" + key, Fs::placeKey(victim));
+                if (key.endsWith("/identity"))
+                    config.setValue("sdk/" + key, Fs::identityKey(victim));
             }
             config.sync();
         }

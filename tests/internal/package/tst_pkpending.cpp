@@ -2,10 +2,15 @@
 
 #include <package/InternalName.h>
 #include <package/Sdk.h>
+#include <package/Services/AssetService.h>
+#include <package/Services/DocService.h>
+#include <package/Services/SamplesPackService.h>
 #include <package/Services/SdkService.h>
+#include <package/Services/TemplateService.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
+#include <fs/Place.h>
 #include <tbb/Queue.h>
 
 #include <QDirIterator>
@@ -14,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using Pk::Task;
@@ -46,7 +53,39 @@ int fileCount(const QString &folder)
     return count;
 }
 
+enum class Kind { Sdk, Asset, Doc, Template, SamplesPack };
+
+std::unique_ptr<Pk::PackageService> makeService(Kind kind, Fakes::ServiceFixture &f)
+{
+    switch (kind) {
+    case Kind::Sdk:
+        return std::make_unique<Pk::SdkService>(f.fs, f.config, f.rest, nullptr, 10ms);
+    case Kind::Asset:
+        return std::make_unique<Pk::AssetService>(f.fs, f.config, f.rest, nullptr, 10ms);
+    case Kind::Doc:
+        return std::make_unique<Pk::DocService>(f.fs, f.config, f.rest, nullptr, 10ms);
+    case Kind::Template:
+        return std::make_unique<Pk::TemplateService>(f.fs, f.config, f.rest, nullptr, 10ms);
+    case Kind::SamplesPack:
+        return std::make_unique<Pk::SamplesPackService>(f.fs, f.config, f.rest, nullptr, 10ms);
+    }
+    return {};
+}
+
+// The record that a removal leaves in the configuration as it starts, naming the folder as it is.
+void writeRemovalRecord(Cf::IConfigFile &config, const Pk::PackageService &service, const QString &folder,
+                        const QString &identity, const QString &place)
+{
+    const QString record = service.configKey() + QStringLiteral("/uninstall/pkg-x/");
+    config.setValue(record + QStringLiteral("name"), QStringLiteral("X"));
+    config.setValue(record + QStringLiteral("path"), folder);
+    config.setValue(record + QStringLiteral("identity"), identity);
+    config.setValue(record + QStringLiteral("place"), place);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Kind)
 
 // Unfinished package tasks from one session to the next: what deinit writes into the
 // configuration file and what init makes of it.
@@ -408,6 +447,77 @@ private Q_SLOTS:
         service->init();
         QCOMPARE(int(service->tasks().size()), 0);
         QVERIFY(f->config.keys("sdk").isEmpty());
+    }
+
+    // A removal cut short is finished at the next start only on a folder of the kind's folder in the
+    // data location that is still the one it began on. Records naming anything else, each with the
+    // device and inode found there, are dropped with one warning and the folders stay whole.
+    void anUnfinishedRemovalGoesOnOnlyOnWhatTheProgramMade_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("madeAgain");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("a project's textures") << Kind::Asset << "projects/Game/assets/textures"
+                                              << QStringList{"wood.png", "stone.png"} << false << false;
+        QTest::newRow("a project's documentation") << Kind::Doc << "projects/Game/docs/api"
+                                                   << QStringList{"index.html"} << false << false;
+        QTest::newRow("a user's letters") << Kind::Template << "work/templates/letters"
+                                          << QStringList{"june.txt"} << false << false;
+        QTest::newRow("a fork of an SDK") << Kind::Sdk << "src/sdks/my-fork"
+                                          << QStringList{"manifest", "bin/engine"} << false << false;
+        QTest::newRow("a project holding a file named manifest")
+            << Kind::Sdk << "projects/Tool" << QStringList{"manifest", "src/main.cpp"} << false << false;
+        QTest::newRow("a folder made again at a pack's path")
+            << Kind::SamplesPack << "data/samples_packs/pack" << QStringList{"mine.txt"} << true << false;
+        QTest::newRow("the package's own folder") << Kind::Sdk << "data/sdks/pkg"
+                                                  << QStringList{"bin/a", "bin/b", "lib/"} << false << true;
+    }
+    void anUnfinishedRemovalGoesOnOnlyOnWhatTheProgramMade()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, madeAgain);
+        QFETCH(bool, finished);
+        const std::unique_ptr<Pk::PackageService> kindService = makeService(kind, *f);
+        const QString path = f->path(folder);
+        QVERIFY(QDir().mkpath(path));
+        // The record is of the folder there now, or of the package folder that was there before.
+        const QString identity = Fs::identityKey(path);
+        const QString place = Fs::placeKey(path);
+        QVERIFY(!identity.isEmpty());
+        if (madeAgain)
+            QVERIFY(QDir().rmdir(path) && QDir().mkdir(path));
+        QVERIFY(Fakes::makeTree(path, entries));
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"projects/Game/Game.project", "work/notes.txt"}));
+        writeRemovalRecord(f->config, *kindService, path, identity, place);
+        const QStringList before = Fakes::snapshotTree(f->dir.path());
+
+        Fakes::LogCapture log;
+        QSignalSpy uninstalled(kindService.get(), &Pk::PackageService::uninstalled);
+        kindService->init();
+        QTRY_VERIFY(kindService->tasks().isEmpty());
+        QTRY_VERIFY(Tbb::Queue::instance()->isIdle());
+        QCOMPARE(f->config.childGroups(kindService->configKey()), QStringList());
+        const QStringList warnings = log.texts(QtWarningMsg, QStringLiteral("Pk"));
+        if (finished) {
+            QCOMPARE(uninstalled.count(), 1);
+            QCOMPARE(uninstalled.at(0).at(1).toString(), path);
+            QStringList expected = before;
+            const QString kindFolder = folder.section('/', 0, 1);
+            expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                          [&](const QString &line) { return line.startsWith(kindFolder); }),
+                           expected.end());
+            QCOMPARE(Fakes::snapshotTree(f->dir.path()), expected);
+            QCOMPARE(warnings, QStringList());
+            return;
+        }
+        QCOMPARE(uninstalled.count(), 0);
+        QCOMPARE(Fakes::snapshotTree(f->dir.path()), before);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(path), qPrintable(warnings.first()));
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.
