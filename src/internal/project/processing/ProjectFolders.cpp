@@ -37,7 +37,7 @@ tl::optional<QString> belowRoot(const QString &base, const QString &placed)
     return cleaned.mid(base.endsWith(QLatin1Char('/')) ? base.size() : base.size() + 1);
 }
 
-bool isMissingBelow(int folder, const QString &name)
+bool isGoneBelow(int folder, const QString &name)
 {
     struct stat status {};
     return ::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
@@ -117,7 +117,7 @@ bool removeProjectTree(const QString &root, const QString &relative, const Fs::I
                                          .arg(tree.files)
                                          .arg(timer.elapsed());
     }
-    return tree.removed || isMissingBelow(folder.get(), name);
+    return tree.removed || isGoneBelow(folder.get(), name);
 }
 
 bool addProjectFilePermissions(const QString &root, const QString &relative, const Fs::IFileSystem &fs,

@@ -2,13 +2,11 @@
 
 #include "FolderSize.h"
 
-#include <project/processing/DestinationGuard.h>
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectFolders.h>
 
 #include <fs/Utils.h>
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace Pr::Private {
