@@ -17,9 +17,23 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Fs {
 
 namespace {
+
+// Where the entry of the open folder is now, for the logs.
+QString shownPathBelow(int folder, const QString &name)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    return opened + QLatin1Char('/') + name;
+}
 
 // Every entry of one folder, links and special files included, none of them resolved.
 QFileInfoList entriesOf(const QString &folder)
@@ -306,6 +320,51 @@ bool FileSystem::removeFile(const QString &path) const
     if (!Private::countForTree())
         qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(path);
     return true;
+}
+
+bool FileSystem::removeFileBelow(int folder, const QString &name) const
+{
+    if (::unlinkat(folder, QFile::encodeName(name).constData(), 0) != 0) {
+        const int error = errno;
+        qCWarning(log_cat).noquote() << QStringLiteral("File deleting failed: %1 (%2)")
+                                            .arg(shownPathBelow(folder, name), QString::fromLocal8Bit(::strerror(error)));
+        return false;
+    }
+    if (!Private::countForTree())
+        qCInfo(log_cat).noquote() << QStringLiteral("File deleted (%1)").arg(shownPathBelow(folder, name));
+    return true;
+}
+
+bool FileSystem::removeDirBelow(int folder, const QString &name) const
+{
+    if (::unlinkat(folder, QFile::encodeName(name).constData(), AT_REMOVEDIR) != 0) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Directory deleting failed (%1)").arg(shownPathBelow(folder, name));
+        return false;
+    }
+    if (!Private::removingTree())
+        qCInfo(log_cat).noquote() << QStringLiteral("Directory deleted (%1)").arg(shownPathBelow(folder, name));
+    return true;
+}
+
+bool FileSystem::mkDirBelow(int folder, const QString &name) const
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    if (::mkdirat(folder, encoded.constData(), 0777) == 0)
+        return true;
+    struct stat status {};
+    return errno == EEXIST && ::fstatat(folder, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISDIR(status.st_mode);
+}
+
+bool FileSystem::setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const
+{
+    // Opened as it is, so that the change reaches the file that was looked at.
+    const Descriptor file(::openat(folder, QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    return QFile::setPermissions(QStringLiteral("/proc/self/fd/%1").arg(file.get()), permissions);
 }
 
 tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QString &destination) const

@@ -57,6 +57,10 @@ public:
                                std::function<void(int, int)> progress) const override;
     bool removeDir(const QString &folder) const override;
     bool removeFile(const QString &path) const override;
+    bool removeFileBelow(int folder, const QString &name) const override;
+    bool removeDirBelow(int folder, const QString &name) const override;
+    bool mkDirBelow(int folder, const QString &name) const override;
+    bool setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const override;
     tl::expected<void, Error> copyFile(const QString &source,
                                        const QString &destination) const override;
     tl::expected<void, Error> copyFileBelow(int folder, const QString &relative,

@@ -88,6 +88,17 @@ public:
     // Removes an empty folder.
     virtual bool removeDir(const QString &folder) const = 0;
     virtual bool removeFile(const QString &path) const = 0;
+    // The same four acting on the entry `name` of the open folder, so that whatever its path leads
+    // to by now, what changes is in that folder; a link there is never followed. A file or link
+    // removed as removeFile removes it, logged as it logs.
+    virtual bool removeFileBelow(int folder, const QString &name) const = 0;
+    // An empty folder, as removeDir.
+    virtual bool removeDirBelow(int folder, const QString &name) const = 0;
+    // True also when a folder (no link) is there already.
+    virtual bool mkDirBelow(int folder, const QString &name) const = 0;
+    // Only a regular file: a link there is refused.
+    virtual bool setPermissionsBelow(int folder, const QString &name,
+                                     QFileDevice::Permissions permissions) const = 0;
     // Creates or truncates the destination with the source's permissions and copies the content.
     // A source that is not a regular file, a link included (it is not followed), is refused
     // without waiting on it; the holes of a sparse source stay holes. A source changed while it

@@ -16,13 +16,9 @@ namespace {
 
 constexpr qint64 READ_CHUNK_SIZE = 1 << 20;
 
-} // namespace
-
-tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize, LinkAtEnd linkAtEnd)
+// The file opened as fd, which it closes, shown in the logs as path.
+tl::expected<QByteArray, Error> readOpened(int fd, qint64 maxSize, const QString &path, uint *permissions)
 {
-    // Without blocking: opening a pipe for reading would wait for a writer.
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (linkAtEnd == LinkAtEnd::Refuse ? O_NOFOLLOW : 0);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0)
         return tl::make_unexpected(errno == ENOENT ? Error::SourceNotFound : Error::SourceOpenFailed);
     QFile file;
@@ -35,6 +31,8 @@ tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxS
         qCWarning(log_cat).noquote() << QStringLiteral("Not a regular file, not read (%1)").arg(path);
         return tl::make_unexpected(Error::SourceOpenFailed);
     }
+    if (permissions)
+        *permissions = uint(status.st_mode & 07777);
     // The size may change while the file is read: one byte more than allowed tells.
     QByteArray content;
     if (status.st_size <= maxSize) {
@@ -54,6 +52,22 @@ tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxS
     if (file.error() != QFileDevice::NoError)
         return tl::make_unexpected(Error::ReadFailed);
     return content;
+}
+
+} // namespace
+
+tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize, LinkAtEnd linkAtEnd)
+{
+    // Without blocking: opening a pipe for reading would wait for a writer.
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (linkAtEnd == LinkAtEnd::Refuse ? O_NOFOLLOW : 0);
+    return readOpened(::open(QFile::encodeName(path).constData(), flags), maxSize, path, nullptr);
+}
+
+tl::expected<QByteArray, Error> readRegularFileBelow(int folder, const QString &name, qint64 maxSize,
+                                                     uint *permissions)
+{
+    const int fd = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    return readOpened(fd, maxSize, name, permissions);
 }
 
 } // namespace Fs

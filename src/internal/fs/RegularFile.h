@@ -18,5 +18,9 @@ enum class LinkAtEnd : quint8 { Follow, Refuse };
 // read in full.
 tl::expected<QByteArray, Error> readRegularFile(const QString &path, qint64 maxSize,
                                                 LinkAtEnd linkAtEnd = LinkAtEnd::Follow);
+// The same for the entry `name` of the open folder, a link there refused: what is read is in that
+// folder whatever its path leads to by now. `permissions`, when given, gets its permission bits.
+tl::expected<QByteArray, Error> readRegularFileBelow(int folder, const QString &name, qint64 maxSize,
+                                                     uint *permissions = nullptr);
 
 } // namespace Fs

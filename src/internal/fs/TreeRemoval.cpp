@@ -143,6 +143,64 @@ RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
     return RemovedTree{fs.removeDir(folder), files.load()};
 }
 
+namespace {
+
+// What the folder holds; a folder among them when the listing tells so or a status call does.
+bool listBelow(int folder, QStringList &files, QStringList &folders)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status = {};
+            isFolder = ::fstatat(::dirfd(dir), name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+        }
+        (isFolder ? folders : files).append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool removeWholeTreeBelow(const IFileSystem &fs, int folder, const QString &name)
+{
+    const int fd = ::openat(folder, QFile::encodeName(name).constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        QStringList files;
+        QStringList folders;
+        listBelow(fd, files, folders);
+        for (const QString &file : qAsConst(files))
+            fs.removeFileBelow(fd, file);
+        for (const QString &sub : qAsConst(folders))
+            removeWholeTreeBelow(fs, fd, sub);
+        ::close(fd);
+    }
+    return fs.removeDirBelow(folder, name);
+}
+
+} // namespace
+
+RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &name)
+{
+    std::atomic<int> files{0};
+    const TreeRemovalScope counting(files);
+    struct stat status {};
+    if (::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    const bool removed =
+        S_ISDIR(status.st_mode) ? removeWholeTreeBelow(fs, folder, name) : fs.removeFileBelow(folder, name);
+    return RemovedTree{removed, files.load()};
+}
+
 bool countForTree()
 {
     if (!t_removedFiles)

@@ -41,6 +41,13 @@ struct RemovedTree
 // Goes on past failures, which the service logs one by one.
 RemovedTree removeTree(const IFileSystem &fs, const QString &folder);
 
+// Removes the entry `name` of the open folder and, when it is a folder, everything below it,
+// through descriptors: each folder opened from the one that holds it without following a link,
+// each entry removed from its folder through the service (removeFileBelow, removeDirBelow), so
+// that a folder renamed or swapped for a link meanwhile takes nothing outside with it. A link goes
+// as the link. Goes on past failures, which the service logs one by one.
+RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &name);
+
 // Counts a removed file for the tree removal under way on this thread; false when there is none,
 // and the removal should then be logged on its own.
 bool countForTree();

@@ -181,6 +181,30 @@ bool FileSystem::removeFile(const QString &path) const
     return !isReadOnly(path) && Fs::FileSystem::removeFile(path);
 }
 
+bool FileSystem::removeFileBelow(int folder, const QString &name) const
+{
+    return !isReadOnly(pathBelow(folder, name)) && Fs::FileSystem::removeFileBelow(folder, name);
+}
+
+bool FileSystem::removeDirBelow(int folder, const QString &name) const
+{
+    return !isReadOnly(pathBelow(folder, name)) && Fs::FileSystem::removeDirBelow(folder, name);
+}
+
+bool FileSystem::mkDirBelow(int folder, const QString &name) const
+{
+    const QString path = pathBelow(folder, name);
+    if (isReadOnly(path) && !isDir(path))
+        return false;
+    return Fs::FileSystem::mkDirBelow(folder, name);
+}
+
+bool FileSystem::setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const
+{
+    return !m_permissionChangesFail && !isReadOnly(pathBelow(folder, name))
+           && Fs::FileSystem::setPermissionsBelow(folder, name, permissions);
+}
+
 tl::optional<Fs::Error> FileSystem::copyFailure(const QString &source, const QString &destination) const
 {
     if (m_copyError)

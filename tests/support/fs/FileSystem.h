@@ -57,6 +57,11 @@ public:
     bool mkDir(const QString &folder) const override;
     bool removeDir(const QString &folder) const override;
     bool removeFile(const QString &path) const override;
+    // Fail as their path forms do on the path that the folder has now.
+    bool removeFileBelow(int folder, const QString &name) const override;
+    bool removeDirBelow(int folder, const QString &name) const override;
+    bool mkDirBelow(int folder, const QString &name) const override;
+    bool setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const override;
     tl::expected<void, Fs::Error> copyFile(const QString &source,
                                            const QString &destination) const override;
     // Fails as copyFile from the path that the folder has now.

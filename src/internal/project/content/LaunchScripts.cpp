@@ -5,18 +5,16 @@
 #include <project/PluginRules.h>
 #include <project/SdkLayout.h>
 #include <project/processing/CheckedStep.h>
-#include <project/processing/DestinationGuard.h>
+#include <project/processing/ProjectFolders.h>
 #include <project/processing/FileListTags.h>
 #include <project/processing/IProjectProcessingTask.h>
 #include <project/runner/CommandLine.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <project/sdkmeta/VideoRules.h>
 
-#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include <QFileDevice>
 #include <QStringList>
 
 namespace Pr::Private {
@@ -53,24 +51,24 @@ QByteArray commandLine(RunOpts opts, const Config &config, const Sdk &sdk)
 }
 
 // Copying keeps the template's mode, which need not let anyone run the script: the owner may,
-// and so may whoever may read it. False when the script is there and stays unrunnable; a script
-// that is missing failed its copy already.
+// and so may whoever may read it.
+QFileDevice::Permissions runnableBy(QFileDevice::Permissions present)
+{
+    QFileDevice::Permissions added = QFileDevice::ExeOwner;
+    if (present & QFileDevice::ReadGroup)
+        added |= QFileDevice::ExeGroup;
+    if (present & QFileDevice::ReadOther)
+        added |= QFileDevice::ExeOther;
+    return added;
+}
+
+// False when the script is there and stays unrunnable; a script that is missing failed its copy
+// already.
 bool makeExecutable(const Fs::IFileSystem &fs, const QString &root, const QString &file)
 {
-    const tl::optional<QString> path =
-        placeInsideRoot(root, file, Fs::LastLink::Kept, "Making a launch script executable");
-    if (!path)
-        return false;
-    if (!QFileInfo(*path).isFile() || QFileInfo(*path).isSymLink())
+    if (addProjectFilePermissions(root, file, fs, runnableBy, "Making a launch script executable"))
         return true;
-    QFileDevice::Permissions permissions = QFile::permissions(*path) | QFileDevice::ExeOwner;
-    if (permissions & QFileDevice::ReadGroup)
-        permissions |= QFileDevice::ExeGroup;
-    if (permissions & QFileDevice::ReadOther)
-        permissions |= QFileDevice::ExeOther;
-    if (fs.setPermissions(*path, permissions))
-        return true;
-    qCWarning(log_cat) << "Can't make the launch script executable:" << *path;
+    qCWarning(log_cat) << "Can't make the launch script executable:" << Fs::join(root, file);
     return false;
 }
 

@@ -122,10 +122,7 @@ Prepared prepareNewProjectTask(Config config, QString projectFilePath, const Pac
         appendNewProjectTasks(*task, config, projectFilePath, sdk, demo, packages);
         // The marker goes once the project file is there; without one, the rollback takes back
         // what the task made. The file list outlives the rollback: the job that runs it shares it.
-        task->append([fs, projectFilePath, marker = folder.markerPath()] {
-            if (fs->isFile(projectFilePath))
-                fs->removeFile(marker);
-        });
+        task->append([fs, projectFilePath, folder] { folder.completeWith(projectFilePath, *fs); });
         task->setRollback([fs, folder, recorded = task->registry(), projectFilePath] {
             folder.undo(*recorded, projectFilePath, *fs);
         });

@@ -3,8 +3,10 @@
 #include "CopyWorkers.h"
 #include "DestinationGuard.h"
 #include "PlacedFiles.h"
+#include "ProjectFolders.h"
 #include "private/AfterSourceCheck.h"
 #include "private/Links.h"
+#include "private/UserChanges.h"
 
 #include <project/Logging.h>
 
@@ -33,57 +35,71 @@ namespace {
 // Build, project and asset files are small; a larger one is not rewritten.
 constexpr qint64 MAX_REWRITTEN_FILE_SIZE = 64 * 1024 * 1024;
 
-// A link of the copied tree, read through the tree's own folder: recreated when it stays inside
-// that folder. False when it is left out.
-bool copyLink(int tree, const QString &entry, const QString &shownPath, const QString &root,
-              const QString &relative, const Fs::IFileSystem &fs)
+// A link of the copied tree, read through the tree's own folder: placed through the door, as a
+// file is, when it stays inside that folder. The path placed, relative to the root; nothing when
+// it is left out or could not be placed.
+tl::optional<QString> copyLink(int tree, const QString &entry, const QString &shownPath, const QString &root,
+                               const QString &relative, const FileList &list, const QString &placedFolder)
 {
     const QString path = Fs::join(shownPath, entry);
     const tl::optional<QByteArray> target = Fs::readLinkBelow(tree, entry);
     if (!target || target->isEmpty() || target->startsWith('/') || !Fs::staysInsideFolder(tree, entry)) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link leading out of the copied folder left out (%1)").arg(path);
-        return false;
+        return tl::nullopt;
     }
-    const tl::optional<QString> placed = placeInsideRoot(root, relative, Fs::LastLink::Kept, "copyDirectory");
+    const tl::optional<QString> placed = placeLink(root, relative, list, *target, placedFolder);
     if (!placed)
-        return false;
-    const QString &destination = *placed;
-    if (QFileInfo(destination).isSymLink() || QFileInfo(destination).isFile())
-        fs.removeFile(destination);
-    if (!makeLink(QFile::decodeName(*target), destination)) {
         qCWarning(log_cat).noquote()
-            << QStringLiteral("Link creation failed (%1 => %2)").arg(path, destination);
-        return false;
-    }
-    return true;
+            << QStringLiteral("Link creation failed (%1 => %2)").arg(path, Fs::join(root, relative));
+    return placed;
 }
+
+// A link placed by this copy: where it was asked for and where it went.
+struct PlacedLink
+{
+    QString relative;
+    QString placed;
+};
 
 // Links that stay in their source folder may still lead out where they land, through what the
 // project holds: the new ones and those recorded before are looked at again on disk, and those
-// leading out removed. The new ones kept are recorded; false when one was removed.
-bool keepLinksInside(const QStringList &made, const QString &root, FileList &list,
+// leading out removed through their folder, unless they are the user's: a recorded link that the
+// user changed or put at a recorded place stays, never followed. The new ones kept are recorded;
+// false when one was removed.
+bool keepLinksInside(const QVector<PlacedLink> &made, const QString &root, FileList &list,
                      const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os)
 {
-    QStringList links = made;
+    QSet<QString> madeHere;
+    for (const PlacedLink &link : made)
+        madeHere.insert(link.placed);
+    QStringList links(madeHere.begin(), madeHere.end());
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (readLink(Fs::join(root, it.key())))
+        if (!madeHere.contains(it.key()) && readLink(Fs::join(root, it.key())))
             links << it.key();
     }
-    bool kept = true;
+    QSet<QString> removed;
     for (const QString &relative : qAsConst(links)) {
-        if (linkStaysInside(root, relative)) {
-            if (made.contains(relative))
-                recordCopy(list, relative, tag, os);
+        if (linkStaysInside(root, relative))
             continue;
-        }
+        const int separator = relative.lastIndexOf(QLatin1Char('/'));
+        const Fs::Descriptor folder =
+            openProjectFolder(root, separator < 0 ? QString() : relative.left(separator), "copyDirectory");
+        if (folder.get() >= 0 && !madeHere.contains(relative) && isChangedByUser(folder.get(), relative, list))
+            continue;
         qCWarning(log_cat).noquote()
             << QStringLiteral("Link leading out of the project removed (%1)").arg(Fs::join(root, relative));
-        fs.removeFile(Fs::join(root, relative));
+        const QString name = QFileInfo(relative).fileName();
+        if (folder.get() >= 0 && Fs::readLinkBelow(folder.get(), name))
+            removeFileIn(folder.get(), name, fs);
         list.removeTags(relative);
-        kept = false;
+        removed.insert(relative);
     }
-    return kept;
+    for (const PlacedLink &link : made) {
+        if (!removed.contains(link.placed))
+            recordPlacedFile(list, link.relative, link.placed, tag, os);
+    }
+    return removed.isEmpty();
 }
 
 // A file to copy, to be opened below a folder opened where its check found it.
@@ -211,17 +227,14 @@ tl::optional<QByteArray> readExistingFile(const QString &path)
     return *content;
 }
 
-void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind)
+tl::expected<QByteArray, Fs::Error> readFileToRewrite(int folder, const QString &name, const QString &shownPath,
+                                                      uint *permissions)
 {
-    QFile file(path);
-    file.open(QIODevice::Append);
-    file.setFileTime(time, kind);
-}
-
-void markModifiedNow(const QString &path)
-{
-    const timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+    tl::expected<QByteArray, Fs::Error> content =
+        Fs::readRegularFileBelow(folder, name, MAX_REWRITTEN_FILE_SIZE, permissions);
+    if (!content)
+        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(shownPath);
+    return content;
 }
 
 void recordCopy(FileList &list, const QString &relative, const QString &tag, Utils::OsType os)
@@ -296,14 +309,10 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         qCWarning(log_cat).noquote() << QStringLiteral("Source directory isn't found (%1)").arg(folder);
         return false;
     }
-    const tl::optional<QString> destination =
-        placeInsideRoot(root, relative, Fs::LastLink::Followed, "copyDirectory");
-    if (!destination)
-        return false;
-    if (!fs.mkDir(*destination)) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("Destination directory isn't available (%1)")
-                   .arg(QFileInfo(*destination).absoluteFilePath());
+    const tl::optional<QString> destination = makeProjectFolder(root, relative, fs, "copyDirectory");
+    if (!destination) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Destination directory isn't available (%1)")
+                                            .arg(QFileInfo(Fs::join(root, relative)).absoluteFilePath());
         return false;
     }
     if (!contentOnly) {
@@ -312,7 +321,7 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
     }
     bool complete = true;
     bool foldersMade = true;
-    QStringList links;
+    QVector<PlacedLink> links;
     QVector<FileToCopy> files;
     // Where each folder landed: two folders in one place take the files of both, whose copies
     // must then keep their order.
@@ -332,15 +341,17 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
         const QString entryRelative = Fs::join(relative, entry.relative);
         if (listing.unread.contains(entry.relative))
             continue;
+        const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
+        const QString placedFolder = placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator));
         if (entry.kind == Fs::TreeEntry::Kind::Link) {
-            if (copyLink(tree.get(), entry.relative, folder, root, entryRelative, fs))
-                links << entryRelative;
+            if (const tl::optional<QString> placed =
+                    copyLink(tree.get(), entry.relative, folder, root, entryRelative, list, placedFolder))
+                links.append({entryRelative, *placed});
             else
                 complete = false;
         } else if (entry.kind == Fs::TreeEntry::Kind::Folder) {
-            const tl::optional<QString> created =
-                placeInsideRoot(root, entryRelative, Fs::LastLink::Followed, "copyDirectory");
-            if (!created || !fs.mkDir(*created)) {
+            const tl::optional<QString> created = makeProjectFolder(root, entryRelative, fs, "copyDirectory");
+            if (!created) {
                 foldersMade = false;
                 break;
             }
@@ -349,9 +360,7 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
             placedFolders.insert(*created);
             placeOfFolder.insert(entry.relative, *created);
         } else {
-            const int separator = entry.relative.lastIndexOf(QLatin1Char('/'));
-            files.append({entry.relative, entryRelative,
-                          placeOfFolder.value(separator < 0 ? QString() : entry.relative.left(separator))});
+            files.append({entry.relative, entryRelative, placedFolder});
         }
     }
     complete = copyFiles(tree.get(), folder, files, root, list, tag, fs, os, foldersAliased ? 1 : workers)

@@ -6,11 +6,10 @@
 #include <fs/IFileSystem.h>
 #include <utils/OsType.h>
 
+#include <tl/expected.hpp>
 #include <tl/optional.hpp>
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QFileDevice>
 #include <QPair>
 #include <QString>
 #include <QStringView>
@@ -62,12 +61,6 @@ using PathFilter = std::function<bool(QStringView)>;
 // first pair wins.
 using Replacements = QVector<QPair<QByteArray, QByteArray>>;
 
-// Creates the file, empty, when it is missing (never truncates) and sets one of its times.
-void touchFile(const QString &path, const QDateTime &time, QFileDevice::FileTime kind);
-// Marks an existing file changed now: one call, with no local time on the way, which would read
-// the time zone file again for every file of a big copy.
-void markModifiedNow(const QString &path);
-
 // Copies one file into the project through the door (placeFile): over what is at the destination,
 // or to the side file of one the user changed. A source that is a link gives the file it points
 // to, as placed: a link put there since is refused, and so is a source that is no regular file (a
@@ -96,7 +89,9 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 // on but fails; a folder that cannot be created ends it, once the files listed before it are
 // copied. Links never lead out: one whose relative target, resolved in the source folder link by
 // link, stays inside it is recreated with the same target, any other is left out; once the tree is
-// copied, every link the list records that leads out of the project on disk is removed.
+// copied, every link the list records that leads out of the project on disk is removed, unless it
+// is the user's change. Links go through the door as files do (placeLink); folders are made
+// through it (makeProjectFolder).
 bool copyDirectory(const CopySource &source, const QString &root, const QString &relative,
                    FileList &list, const QString &tag, const Fs::IFileSystem &fs,
                    const PathFilter &filter, bool contentOnly, Utils::OsType os, int workers);
@@ -105,6 +100,10 @@ bool copyDirectory(const CopySource &source, const QString &root, const QString 
 // followed; nothing, with "Can't open file (<path>)" logged, when it is missing, a folder, a pipe
 // or device, larger or unreadable.
 tl::optional<QByteArray> readExistingFile(const QString &path);
+// The same for the file to rewrite, the entry `name` of a folder the door opened, never a link;
+// `permissions` gets its permission bits.
+tl::expected<QByteArray, Fs::Error> readFileToRewrite(int folder, const QString &name, const QString &shownPath,
+                                                      uint *permissions);
 // The whole text taken as UTF-8, NUL bytes included; the pattern is Perl-compatible, without options.
 QByteArray replacedByRegExp(const QByteArray &content, const QString &pattern, const QString &replacement);
 

@@ -6,7 +6,7 @@
 #include "private/UntaggedRemoval.h"
 
 #include <project/Logging.h>
-#include <project/processing/DestinationGuard.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <base/SoftAssert.h>
 #include <fs/Utils.h>
@@ -240,9 +240,7 @@ void RmDirTask::run()
         m_failed = true;
         return;
     }
-    const tl::optional<QString> folder =
-        placeInsideRoot(m_root, m_relative, Fs::LastLink::Kept, "removeDir");
-    m_failed = !folder || (!m_fs.removeDirRecursively(*folder) && m_fs.isFile(*folder));
+    m_failed = !removeProjectTree(m_root, m_relative, m_fs, "removeDir");
 }
 
 bool RmDirTask::hasFailed() const

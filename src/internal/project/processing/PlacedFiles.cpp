@@ -7,6 +7,7 @@
 #include <project/Logging.h>
 #include <project/processing/DestinationGuard.h>
 #include <project/processing/FileOperations.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <fs/ConfinedPath.h>
 #include <fs/TreeBelow.h>
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -33,22 +36,6 @@ QString temporaryName()
     return QStringLiteral(".quillory-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
-// The folder of the place, opened from the root with no link followed on the way: the place was
-// found with its links resolved, so one there now was put there since, and is refused.
-Fs::Descriptor openFolderOfPlace(const QString &root, const QString &folder)
-{
-    const QString base = QDir::cleanPath(root);
-    const Fs::Descriptor rootFolder(::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (rootFolder.get() < 0)
-        return Fs::Descriptor();
-    const QString cleaned = QDir::cleanPath(folder);
-    if (cleaned == base)
-        return Fs::openBelow(rootFolder.get(), QString(), O_PATH | O_DIRECTORY);
-    if (!cleaned.startsWith(base + QLatin1Char('/')))
-        return Fs::Descriptor();
-    return Fs::openBelow(rootFolder.get(), cleaned.mid(base.size() + 1), O_PATH | O_DIRECTORY);
-}
-
 // A path to the name in the open folder that reaches it through the descriptor, whatever the
 // folder's own path leads to by now; it holds for this process and the programs it runs.
 QString throughFolder(int folder, const QString &name)
@@ -62,6 +49,11 @@ void markModifiedNowBelow(int folder, const QByteArray &name)
     ::utimensat(folder, name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+QByteArray lastNameOf(const QString &relative)
+{
+    return QFile::encodeName(QFileInfo(relative).fileName());
+}
+
 // What stands at a place, links not followed: enough to tell that something else came there.
 struct Occupant
 {
@@ -72,10 +64,10 @@ struct Occupant
     off_t size = 0;
     timespec modified{};
 
-    static Occupant of(const QString &place)
+    static Occupant of(int folder, const QByteArray &name)
     {
         struct stat status {};
-        if (::lstat(QFile::encodeName(place).constData(), &status) != 0)
+        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return {};
         return {true, status.st_dev, status.st_ino, status.st_mode, status.st_size, status.st_mtim};
     }
@@ -88,23 +80,89 @@ struct Occupant
     }
 };
 
-// Where the written file goes: the place decided, unless something other than what the decision
-// saw came to stand there while the file was written, which is the user's; then the name beside
-// it, journaled before the rename too. Empty when no such name is free.
-QString placeAfterWrite(const QString &root, const QString &relative, const FileList &list, QString &written,
-                        const QString &place, const Occupant &seen, const QString &temporary)
+// Writes the entry under the temporary name in the open folder, creating it there.
+using EntryWriter = std::function<bool(int folder, const QByteArray &name)>;
+
+// The place of the relative path (Kept: a link there is the place) found inside the root.
+tl::optional<QString> placeOf(const QString &root, const QString &relative, const QString &placedFolder)
 {
-    const Occupant now = Occupant::of(place);
+    if (!placedFolder.isEmpty())
+        return Fs::join(placedFolder, QFileInfo(relative).fileName());
+    return placeInsideRoot(root, relative, Fs::LastLink::Kept, "placeFile");
+}
+
+// Where the written entry goes: the name decided, unless something other than what the decision
+// saw came to stand there while it was written, which is the user's; then the name beside it,
+// journaled before the rename too. Empty when no such name is free.
+QString placeAfterWrite(int folder, const QString &relative, const FileList &list, QString &written,
+                        const Occupant &seen, const QString &temporary)
+{
+    const Occupant now = Occupant::of(folder, lastNameOf(written));
     if (!now.present || now == seen)
-        return place;
-    written = sideFileOf(root, relative, list);
+        return QFileInfo(written).fileName();
+    written = sideFileOf(folder, relative, list);
     if (written.isEmpty()) {
         qCWarning(log_cat).noquote()
             << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
         return {};
     }
     list.journalPlacement(written, temporary);
-    return Fs::join(QFileInfo(place).path(), QFileInfo(written).fileName());
+    return QFileInfo(written).fileName();
+}
+
+// The placement in the folder of the place, opened by the door (`shownFolder` its path): decided,
+// written under a temporary name, journaled and renamed, all through the folder's descriptor. A
+// link holding `sameLink` at the place is the program's whatever the record says.
+tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QString &relative,
+                              const FileList &list, const EntryWriter &write,
+                              const QByteArray &sameLink = QByteArray())
+{
+    QString written = !sameLink.isEmpty() && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink
+                          ? relative
+                          : placeOfCopy(folder, relative, list);
+    if (written.isEmpty())
+        return tl::nullopt;
+    const Occupant seen = Occupant::of(folder, lastNameOf(written));
+    const QString name = temporaryName();
+    const QByteArray encoded = QFile::encodeName(name);
+    const QString temporary = Fs::join(shownFolder, name);
+    // Named before it is written, so that the next run removes what a kill left half-written.
+    list.journalPlacement(written, temporary);
+    afterDestinationCheck();
+    if (!write(folder, encoded)) {
+        ::unlinkat(folder, encoded.constData(), 0);
+        return tl::nullopt;
+    }
+    markModifiedNowBelow(folder, encoded);
+    // On record before it lands: a kill after the rename leaves a file the next run knows.
+    list.journalPlacement(written, temporary);
+    const QString landing = placeAfterWrite(folder, relative, list, written, seen, temporary);
+    if (landing.isEmpty()
+        || ::renameat(folder, encoded.constData(), folder, QFile::encodeName(landing).constData()) != 0) {
+        if (!landing.isEmpty())
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("File writing error(%1)").arg(Fs::join(shownFolder, landing));
+        ::unlinkat(folder, encoded.constData(), 0);
+        return tl::nullopt;
+    }
+    return written;
+}
+
+// The placement at the relative path, its folder opened from the root by the door.
+tl::optional<QString> placeEntry(const QString &root, const QString &relative, const FileList &list,
+                                 const EntryWriter &write, const QString &placedFolder,
+                                 const QByteArray &sameLink = QByteArray())
+{
+    const tl::optional<QString> place = placeOf(root, relative, placedFolder);
+    if (!place)
+        return tl::nullopt;
+    const QString shownFolder = QFileInfo(*place).path();
+    const Fs::Descriptor folder = openPlacedFolder(root, shownFolder);
+    if (folder.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(*place);
+        return tl::nullopt;
+    }
+    return placeIn(folder.get(), shownFolder, relative, list, write, sameLink);
 }
 
 } // namespace
@@ -112,47 +170,21 @@ QString placeAfterWrite(const QString &root, const QString &relative, const File
 tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
                                 const FileWriter &write, const QString &placedFolder)
 {
-    QString written = placeOfCopy(root, relative, list);
-    if (written.isEmpty())
-        return tl::nullopt;
-    QString place;
-    if (!placedFolder.isEmpty()) {
-        place = Fs::join(placedFolder, QFileInfo(written).fileName());
-    } else {
-        const tl::optional<QString> placed = placeInsideRoot(root, written, Fs::LastLink::Kept, "placeFile");
-        if (!placed)
-            return tl::nullopt;
-        place = *placed;
-    }
-    const Fs::Descriptor folder = openFolderOfPlace(root, QFileInfo(place).path());
-    if (folder.get() < 0) {
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(place);
-        return tl::nullopt;
-    }
-    const Occupant seen = Occupant::of(place);
-    const QString name = temporaryName();
-    const QByteArray encoded = QFile::encodeName(name);
-    const QString temporary = Fs::join(QFileInfo(place).path(), name);
-    // Named before it is written, so that the next run removes what a kill left half-written.
-    list.journalPlacement(written, temporary);
-    afterDestinationCheck();
-    if (!write(throughFolder(folder.get(), name))) {
-        ::unlinkat(folder.get(), encoded.constData(), 0);
-        return tl::nullopt;
-    }
-    markModifiedNowBelow(folder.get(), encoded);
-    // On record before it lands: a kill after the rename leaves a file the next run knows.
-    list.journalPlacement(written, temporary);
-    const QString landing = placeAfterWrite(root, relative, list, written, place, seen, temporary);
-    if (landing.isEmpty()
-        || ::renameat(folder.get(), encoded.constData(), folder.get(),
-                      QFile::encodeName(QFileInfo(landing).fileName()).constData()) != 0) {
-        if (!landing.isEmpty())
-            qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(landing);
-        ::unlinkat(folder.get(), encoded.constData(), 0);
-        return tl::nullopt;
-    }
-    return written;
+    return placeEntry(
+        root, relative, list,
+        [&write](int folder, const QByteArray &name) { return write(throughFolder(folder, QFile::decodeName(name))); },
+        placedFolder);
+}
+
+tl::optional<QString> placeLink(const QString &root, const QString &relative, const FileList &list,
+                                const QByteArray &target, const QString &placedFolder)
+{
+    return placeEntry(
+        root, relative, list,
+        [&target](int folder, const QByteArray &name) {
+            return ::symlinkat(target.constData(), folder, name.constData()) == 0;
+        },
+        placedFolder, target);
 }
 
 void recordPlacedFile(FileList &list, const QString &relative, const QString &placed,
@@ -167,33 +199,41 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
                         const std::function<QByteArray(const QByteArray &)> &transform)
 {
     const QString written = list.writtenPath(relative);
-    // A link that is the file itself is followed while it leads to a file of the project; one
-    // leading out is replaced by the rewrite.
+    // A link that is the file itself is followed while it leads to a file of the project.
     QString target = written;
     if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
         target = followed->mid(root.size() + 1);
     const QString path = Fs::join(root, target);
-    const tl::optional<QByteArray> content = readExistingFile(path);
-    if (!content) {
-        const QFileInfo entry(path);
-        return !entry.exists() && !entry.isSymLink();
+    const QString shownFolder = QFileInfo(path).path();
+    errno = 0;
+    const Fs::Descriptor folder = openProjectFolder(root, QFileInfo(target).path(), "rewriteProjectFile");
+    if (folder.get() < 0) {
+        const bool missing = errno == ENOENT;
+        qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
+        return missing;
     }
+    afterDestinationCheck();
+    // Read where it is written, as it is: a link put there is not followed.
+    uint mode = 0644;
+    const tl::expected<QByteArray, Fs::Error> content =
+        readFileToRewrite(folder.get(), QFileInfo(target).fileName(), path, &mode);
+    if (!content)
+        return content.error() == Fs::Error::SourceNotFound;
     const QByteArray transformed = transform(*content);
     if (transformed == *content)
         return true;
-    struct stat original {};
-    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &original) == 0 ? original.st_mode & 07777 : 0644;
-    const tl::optional<QString> placed = placeFile(root, target, list, [&](const QString &temporary) {
-        // The new version keeps the rights of the file it is made from: a filled script stays runnable.
-        const Fs::Descriptor fd(::open(QFile::encodeName(temporary).constData(),
-                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (fd.get() >= 0 && ::fchmod(fd.get(), mode) == 0
-            && ::write(fd.get(), transformed.constData(), size_t(transformed.size())) == transformed.size()) {
-            return true;
-        }
-        qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
-        return false;
-    });
+    const tl::optional<QString> placed =
+        placeIn(folder.get(), shownFolder, target, list, [&](int at, const QByteArray &name) {
+            // The new version keeps the rights of the file it is made from: a filled script stays runnable.
+            const Fs::Descriptor fd(
+                ::openat(at, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            if (fd.get() >= 0 && ::fchmod(fd.get(), mode) == 0
+                && ::write(fd.get(), transformed.constData(), size_t(transformed.size())) == transformed.size()) {
+                return true;
+            }
+            qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(path);
+            return false;
+        });
     if (!placed)
         return false;
     if (*placed != target) {

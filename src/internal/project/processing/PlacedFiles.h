@@ -16,7 +16,8 @@
 // writes it under a temporary name beside that place, has the place journaled with what was
 // written, and only then renames it into place: a kill at any moment leaves no file of the run
 // that the next run would take for the user's. A link at the place is replaced, never written
-// through, nor is a folder on the way that became one since the place was found. No other code of the project tasks writes a project file.
+// through, nor is a folder on the way that became one since the place was found. No other code of
+// the project tasks writes a project file or places a link.
 namespace Pr::Private {
 
 // Writes the whole content of a new file at the temporary path it is given, creating it there and
@@ -32,6 +33,12 @@ using FileWriter = std::function<bool(const QString &temporary)>;
 tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
                                 const FileWriter &write, const QString &placedFolder = QString());
 
+// Places a link holding the target text at the relative path, through the same decision as a
+// file: over the program's own entry, or beside a change of the user's, the side file then being
+// the link. A link of that same text at the place stays the program's whatever its stamp says.
+tl::optional<QString> placeLink(const QString &root, const QString &relative, const FileList &list,
+                                const QByteArray &target, const QString &placedFolder = QString());
+
 // Records what placeFile placed for the relative path, on the file list's thread: the run's own
 // write, stamped at the end of the run; where it went to a side file, the user's file stays
 // recorded with its stamp and the run's later steps write the side file.
@@ -40,8 +47,10 @@ void recordPlacedFile(FileList &list, const QString &relative, const QString &pl
 
 // Rewrites a file of the project with what the transformation makes of its content, through the
 // door: a file the user changed keeps its content, and the transformed text of it goes to its
-// side file. A file the run already diverted is rewritten at its side file. A missing file is
-// left missing and is no failure; a transformation that changes nothing writes nothing.
+// side file. A file the run already diverted is rewritten at its side file. The file is read
+// through its folder, opened by the door, and never through a link: a link at the file that leads
+// to a file of the project is resolved first, any other fails the rewrite and stays. A missing
+// file is left missing and is no failure; a transformation that changes nothing writes nothing.
 bool rewriteProjectFile(const QString &root, const QString &relative, FileList &list,
                         const std::function<QByteArray(const QByteArray &)> &transform);
 

@@ -175,7 +175,7 @@ void ProjectProcessingTask::appendCreateDir(QString folder, QString tag)
     if (!acceptsDestination(root_path_, folder, "appendCreateDir"))
         return;
     append(std::make_unique<CreateDirTask>(root_path_, std::move(folder), std::move(tag),
-                                           state_->fileList, os_));
+                                           state_->fileList, os_, fs_));
 }
 
 void ProjectProcessingTask::appendCopyFile(CopySource source, QString destination, QString tag)

@@ -1,4 +1,6 @@
+#include <project/processing/CopyWorkers.h>
 #include <project/processing/FileOperations.h>
+#include <project/processing/FileTimes.h>
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
@@ -17,12 +19,15 @@
 #include <QTextCodec>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -552,6 +557,104 @@ private Q_SLOTS:
         QCOMPARE(copied, !expected.isEmpty());
         QCOMPARE(contentsOf(root()), expected);
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+    }
+
+    // Every entry a step makes, removes or reads to rewrite is reached through the folder opened
+    // from the project root, no link followed: a folder swapped for a link leading out between the
+    // check and the use (the hook), or exchanged with one all along by another thread, fails the
+    // step or leaves it in the project, and nothing outside is touched or read into the project.
+    void everyEntryActsThroughItsFolder_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("exchanging");
+        for (const char *operation : {"link copy", "folder creation", "removal", "fill"}) {
+            QTest::addRow("%s, swapped between check and use", operation) << operation << false;
+            QTest::addRow("%s, exchanged all along", operation) << operation << true;
+        }
+    }
+
+    void everyEntryActsThroughItsFolder()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, exchanging);
+        const int runs = exchanging ? 10 : 1;
+        const int entries = 100;
+        QStringList tree{"source/x", "project/dl -> ../outside", "project/d/f"};
+        for (int i = 0; i < entries; ++i)
+            tree << QStringLiteral("source/f%1 -> ./x").arg(i) << QStringLiteral("outside/f%1").arg(i);
+        for (int run = 0; run < runs; ++run) {
+            for (int i = 0; i < entries; ++i)
+                tree << QStringLiteral("project/d/r%1_%2").arg(run).arg(i) << QStringLiteral("outside/r%1_%2").arg(run).arg(i);
+        }
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        QVERIFY(Fakes::writeFile(path("project/d/f"), "v0"));
+        QVERIFY(Fakes::writeFile(path("outside/f"), "secret v0 v1 v2 v3 v4 v5 v6 v7 v8 v9 v10"));
+        const QStringList outside = Fakes::snapshotTree(path("outside"));
+        FileList list;
+        for (int run = 0; run < runs; ++run) {
+            for (int i = 0; i < entries; ++i)
+                list.add(QStringLiteral("d/r%1_%2").arg(run).arg(i));
+        }
+        Pr::Private::setCopyWorkers(1);
+        const auto restore = qScopeGuard([] {
+            Pr::Private::setCopyWorkers(0);
+            Pr::Private::setAfterDestinationCheck({});
+        });
+        std::atomic<bool> swapped{false};
+        if (!exchanging) {
+            // The fill's own file goes: the folder it is in stays.
+            Pr::Private::setAfterDestinationCheck([&] {
+                if (swapped.exchange(true))
+                    return;
+                if (operation == "fill") {
+                    QVERIFY(QFile::remove(path("project/d/f")));
+                    QVERIFY(QFile::link(path("outside/f"), path("project/d/f")));
+                } else {
+                    QVERIFY(QDir().rename(path("project/d"), path("project/d.old")));
+                    QVERIFY(QFile::link(path("outside"), path("project/d")));
+                }
+            });
+        }
+        std::atomic<bool> stop{false};
+        std::thread exchanger;
+        if (exchanging) {
+            exchanger = std::thread([&] {
+                const QByteArray d = QFile::encodeName(path("project/d"));
+                const QByteArray dl = QFile::encodeName(path("project/dl"));
+                while (!stop.load())
+                    ::renameat2(AT_FDCWD, d.constData(), AT_FDCWD, dl.constData(), RENAME_EXCHANGE);
+            });
+        }
+
+        for (int run = 0; run < runs; ++run) {
+            if (operation == "link copy") {
+                Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false,
+                                           OsType::Linux, 1);
+            } else if (operation == "folder creation") {
+                Pr::Private::CreateDirTask(root(), QStringLiteral("d/new%1/deep").arg(run), TAG, list, OsType::Linux, m_fs)
+                    .run();
+            } else if (operation == "removal") {
+                FileList one;
+                for (int i = 0; i < entries; ++i)
+                    one.add(QStringLiteral("d/r%1_%2").arg(run).arg(i));
+                Pr::Private::RmUntaggedTask(root(), one, m_fs).run();
+            } else {
+                Pr::Private::replaceInProjectFile(root(), "d/f", list,
+                                                  {{QStringLiteral("v%1").arg(run).toUtf8(),
+                                                    QStringLiteral("v%1").arg(run + 1).toUtf8()}});
+            }
+        }
+        stop = true;
+        if (exchanger.joinable())
+            exchanger.join();
+
+        QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
+        QStringList readFromOutside;
+        for (const QString &entry : Fakes::listTree(root())) {
+            if (Fakes::readFile(QDir(root()).filePath(entry)).contains("secret") && !QFileInfo(QDir(root()).filePath(entry)).isSymLink())
+                readFromOutside << entry;
+        }
+        QCOMPARE(readFromOutside, QStringList());
     }
 
     // A recorded file the user changed stays theirs and its copy goes beside it: to "<file>.new",

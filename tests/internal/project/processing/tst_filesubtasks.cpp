@@ -1,5 +1,6 @@
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileOperations.h>
+#include <project/processing/FileTimes.h>
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
@@ -64,8 +65,8 @@ private Q_SLOTS:
         Pr::Private::CopyFileTask copied(Pr::Private::CopySource(path("s/f")), root(), "f", list, "t", m_fs, OsType::Linux);
         Pr::Private::CopyFileTask missing(Pr::Private::CopySource(path("s/none")), root(), "g", list, "t", m_fs, OsType::Linux);
         Pr::Private::CopyDirTask dir(Pr::Private::CopySource(path("none")), root(), "d", list, "t", m_fs, {}, false, OsType::Linux, 1);
-        Pr::Private::CreateDirTask created(root(), "a/b", "t", list, OsType::Linux);
-        Pr::Private::CreateDirTask blocked(root(), "file/x", "t", list, OsType::Linux);
+        Pr::Private::CreateDirTask created(root(), "a/b", "t", list, OsType::Linux, m_fs);
+        Pr::Private::CreateDirTask blocked(root(), "file/x", "t", list, OsType::Linux, m_fs);
         for (Pr::Task *task : std::initializer_list<Pr::Task *>{&copied, &missing, &dir, &created, &blocked})
             task->run();
         QVERIFY(!copied.hasFailed());
@@ -446,8 +447,9 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtCriticalMsg, "Project"), QStringList{message.arg(path(file))});
     }
 
-    // A project file that is a link to a file elsewhere is replaced by a file of the project; the
-    // file it named stays as it was.
+    // A project file that is a link to a file elsewhere is never followed: a rewrite, which reads
+    // the file, fails and leaves the link as it is; the project file, written anew, replaces it by
+    // a file of the project. The file it named stays as it was.
     void writersReplaceALinkLeadingOut_data()
     {
         QTest::addColumn<QString>("writer");
@@ -467,9 +469,11 @@ private Q_SLOTS:
 
         FileList list;
         if (writer == "replace") {
-            QVERIFY(Pr::Private::replaceInProjectFile(root(), "f", list, {{"old", "new"}}));
+            QVERIFY(!Pr::Private::replaceInProjectFile(root(), "f", list, {{"old", "new"}}));
         } else if (writer == "xml") {
-            Pr::Private::SetXmlAttributeTask(root(), path("p/f"), list, "asset/runtime/@name", "new").run();
+            Pr::Private::SetXmlAttributeTask xml(root(), path("p/f"), list, "asset/runtime/@name", "new");
+            xml.run();
+            QVERIFY(xml.hasFailed());
         } else {
             Pr::Private::SaveProjectTask save(Pr::Project(), path("p/f"), list);
             save.run();
@@ -478,28 +482,41 @@ private Q_SLOTS:
 
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
         const QFileInfo written(path("p/f"));
-        QVERIFY(written.isFile() && !written.isSymLink());
-        if (writer == "project")
+        if (writer == "project") {
+            QVERIFY(written.isFile() && !written.isSymLink());
             QVERIFY(QJsonDocument::fromJson(Fakes::readFile(path("p/f"))).isObject());
-        else
-            QVERIFY2(Fakes::readFile(path("p/f")).contains("\"new\""), Fakes::readFile(path("p/f")).constData());
+        } else {
+            QCOMPARE(written.symLinkTarget(), path("outside/f"));
+        }
         QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
     }
 
-    // Every file the program writes into a project goes through placeFile: no source of the
-    // project's write layers (the processing engine, the content builders, the pipelines) calls a
-    // primitive that writes a file, unless it is a writer that placeFile hands its temporary name.
-    // The exceptions write elsewhere (the SDK's archive cache, the backups beside a project, the
-    // output log) or are the record itself: the project file, whose save is the run's last step
-    // and the one after which the journal goes; the journal; the marker of a creation folder,
-    // written before any file of the project.
+    // Every file the program writes into a project goes through placeFile, every link through
+    // placeLink, and every folder made, entry removed or permission changed through the folders the
+    // door opens (ProjectFolders): no source of the project's write layers (the processing engine,
+    // the content builders, the pipelines) calls a primitive that writes, appends, links, makes
+    // or removes an entry, or changes its permissions or times, unless it is a writer that
+    // placeFile hands its temporary name. The exceptions write elsewhere (the SDK's archive cache,
+    // the backups beside a project and their times, the output log, the removal of a whole project
+    // the user asked for) or are the record itself: the project file, whose save is the run's last
+    // step and the one after which the journal goes; the journal; the marker of a creation folder,
+    // written before any file of the project and removed after its project file.
     void writesGoThroughOneDoor()
     {
         const QRegularExpression writes(
             R"((\bfs_?\.copyFile\(|m_fs\.copyFile\(|copyFileBelow\(|\bSaveFile\b|::rename\(|QFile::rename\()"
             R"(|QFile::copy\(|WriteOnly|ReadWrite|writeFile\(|O_CREAT|O_WRONLY|O_RDWR|save_file\(|fopen\()"
-            R"(|\brewriteFile\(|\breplaceInFile\(|saveXmlFile\(|replaceRegExpInFile\())");
+            R"(|\brewriteFile\(|\breplaceInFile\(|saveXmlFile\(|replaceRegExpInFile\()"
+            // Removals, links, folders, permissions, times and appends.
+            R"(|(\.|->)remove(File|Dir|DirRecursively|DirWithProgress|Recursively)(Below)?\(|QFile::remove\(|\brmdir\()"
+            R"(|\bunlink(at)?\(|::remove\(|\bsymlink(at)?\(|QFile::link\(|\blink(at)?\(|makeLink\()"
+            R"(|\bmkpath\(|\bmkdir(at)?\(|\bmkDir(Below)?\(|\bf?chmod(at)?\(|setPermissions(Below)?\()"
+            R"(|\butimensat\(|\bfutimens\(|setFileTime\(|setFileModificationTime\(|\btouch(File)?\()"
+            R"(|markModifiedNow\(|\bAppend\b|O_APPEND))");
         const QSet<QString> elsewhere = {"processing/PlacedFiles.cpp",
+                                         "processing/ProjectFolders.cpp",
+                                         "processing/FileTimes.cpp",
+                                         "processing/FolderTasks.cpp",
                                          "processing/private/CompressFileTask.cpp",
                                          "processing/private/FolderBackup.cpp",
                                          "processing/ProcessOutputReader.cpp",
@@ -525,7 +542,7 @@ private Q_SLOTS:
                 }
             }
         }
-        QCOMPARE(bypassing, QStringList());
+        QVERIFY2(bypassing.isEmpty(), qPrintable(bypassing.join("\n")));
         // The cache and the journal are written outside the project's files: the packer's archive
         // itself goes through the door.
         QVERIFY(Fakes::readFile(sources.filePath("processing/private/CompressFileTask.cpp")).contains("placeFile("));

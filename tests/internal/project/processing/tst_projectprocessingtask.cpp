@@ -4,6 +4,7 @@
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectProcessingTask.h>
 #include <project/processing/private/FileListTasks.h>
+#include <project/processing/private/Links.h>
 #include <project/processing/private/RunJournal.h>
 
 #include <fakes/base/LogCapture.h>
@@ -848,6 +849,97 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root()).filter(QRegularExpression("^launch\\.sh($|/| )")),
                  before.filter(QRegularExpression("^launch\\.sh($|/| )")));
         QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "src/f");
+    }
+
+    // A link is placed through the same decision as a file. At a recorded place that holds the
+    // user's change (an edited file where the SDK now ships a link, a file where the program had a
+    // link, a link where it had a file) the user's entry stays as they left it, the program's
+    // version goes beside it (a link for a link) and the change is named; a link of the program's
+    // own is placed again, whatever its target now. Two runs as a configure makes them: the tag
+    // dropped, the untagged removal, the copy, the stamps.
+    void aLinkIsPlacedThroughTheSameDecisionAsAFile_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("kept");
+
+        QTest::newRow("an edited header the next SDK ships as a link")
+            << QStringList{"src1/zz_tools.h"} << "append"
+            << QStringList{"src2/zz_tools_v2.h", "src2/zz_tools.h -> ./zz_tools_v2.h"}
+            << QStringList{"zz_tools.h=src1/zz_tools.h and the user's line", "zz_tools.h.new -> ./zz_tools_v2.h",
+                           "zz_tools_v2.h=src2/zz_tools_v2.h"}
+            << QStringList{"zz_tools.h"};
+        QTest::newRow("a copied link the user replaced by a header")
+            << QStringList{"src1/zz_a.h", "src1/zz_l.h -> ./zz_a.h"} << "file"
+            << QStringList{"src2/zz_a.h", "src2/zz_l.h -> ./zz_a.h"}
+            << QStringList{"zz_a.h=src2/zz_a.h", "zz_l.h=the user's header", "zz_l.h.new -> ./zz_a.h"}
+            << QStringList{"zz_l.h"};
+        QTest::newRow("a link the user put where the program had a file")
+            << QStringList{"src1/zz_u.h"} << "link"
+            << QStringList{"src2/zz_u.h", "src2/zz_b.h", "src2/zz_bl.h -> ./zz_b.h"}
+            << QStringList{"zz_b.h=src2/zz_b.h", "zz_bl.h -> ./zz_b.h", "zz_u.h -> ../../mine/zz_u.h",
+                           "zz_u.h.new=src2/zz_u.h"}
+            << QStringList{"zz_u.h"};
+        QTest::newRow("the program's link placed again")
+            << QStringList{"src1/libX.so.1", "src1/libX.so -> ./libX.so.1"} << ""
+            << QStringList{"src2/libX.so.1", "src2/libX.so -> ./libX.so.1"}
+            << QStringList{"libX.so -> ./libX.so.1", "libX.so.1=src2/libX.so.1"} << QStringList{};
+        QTest::newRow("the program's link leading elsewhere now")
+            << QStringList{"src1/libX.so.1", "src1/libX.so -> ./libX.so.1"} << ""
+            << QStringList{"src2/libX.so.2", "src2/libX.so -> ./libX.so.2"}
+            << QStringList{"libX.so -> ./libX.so.2", "libX.so.2=src2/libX.so.2"} << QStringList{};
+    }
+
+    void aLinkIsPlacedThroughTheSameDecisionAsAFile()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QString, change);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, kept);
+        QVERIFY(Fakes::makeTree(parent(), first + second + QStringList{"p/", "mine/zz_u.h"}));
+        const QStringList mine = Fakes::snapshotTree(parent() + "/mine");
+        const auto configure = [&](std::unique_ptr<FileList> list, const QString &from) {
+            list->purgeTag("t");
+            auto task = makeTask(m_fs, std::move(list));
+            task->appendRmUntaggedTask();
+            task->appendCopyDir(Pr::Private::CopySource(parent() + "/" + from), "include", "t", nullptr, false);
+            task->appendComputeHashesTask();
+            Observer observer(*task);
+            task->run();
+            return observer.waitForEnd() ? std::move(task) : nullptr;
+        };
+        const auto created = configure(std::make_unique<FileList>(), "src1");
+        QVERIFY(created);
+        const QString placed = root() + "/include/" + kept.value(0);
+        if (change == "append") {
+            QVERIFY(appendTo(placed, " and the user's line"));
+        } else if (change == "file") {
+            QVERIFY(QFile::remove(placed));
+            QVERIFY(Fakes::writeFile(placed, "the user's header"));
+        } else if (change == "link") {
+            QVERIFY(QFile::remove(placed));
+            QVERIFY(Fakes::makeTree(root(), {"include/zz_u.h -> ../../mine/zz_u.h"}));
+        }
+
+        const auto task = configure(std::make_unique<FileList>(*created->registry()), "src2");
+
+        QVERIFY(task);
+        QCOMPARE(task->failedSteps(), 0);
+        QStringList shown;
+        for (const QString &entry : Fakes::listTree(root() + "/include")) {
+            const QString path = root() + "/include/" + entry;
+            const tl::optional<QString> target = Pr::Private::readLink(path);
+            shown << (target ? entry + " -> " + *target : entry + "=" + Fakes::readFile(path));
+        }
+        QCOMPARE(shown, expected);
+        QVector<QPair<QString, QString>> named;
+        for (const QString &file : kept)
+            named.append({"include/" + file, "include/" + file + ".new"});
+        QCOMPARE(task->keptChanges(), named);
+        QCOMPARE(Fakes::snapshotTree(parent() + "/mine"), mine);
     }
 
     // What comes to stand at the place while the program's version is written is the user's: the

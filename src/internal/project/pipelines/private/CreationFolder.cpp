@@ -100,6 +100,12 @@ QString CreationFolder::markerPath() const
     return Fs::join(m_folder, QLatin1String(CREATION_MARKER));
 }
 
+void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSystem &fs) const
+{
+    if (fs.isFile(projectFile))
+        fs.removeFile(markerPath());
+}
+
 void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
                           const Fs::IFileSystem &fs) const
 {

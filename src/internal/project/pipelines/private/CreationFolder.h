@@ -29,6 +29,8 @@ public:
                                                        const Fs::IFileSystem &fs);
 
     QString markerPath() const;
+    // Removes the marker once the project file is there: the project is complete.
+    void completeWith(const QString &projectFile, const Fs::IFileSystem &fs) const;
     // Removes what the task made: the entries its file list records, the project file and the
     // marker, then the folders that held only those, the folder itself when it was made here.
     // Whatever else is there by then is the user's and stays, with the folders that hold it; a

@@ -2,12 +2,11 @@
 
 #include "FolderSize.h"
 
-#include <project/processing/DestinationGuard.h>
 #include <project/processing/PlacedFiles.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <fs/Utils.h>
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace Pr::Private {
@@ -117,12 +116,13 @@ bool CopyDirTask::hasFailed() const
 }
 
 CreateDirTask::CreateDirTask(QString root, QString relative, QString tag, FileList &fileList,
-                             Utils::OsType os)
+                             Utils::OsType os, const Fs::IFileSystem &fs)
     : m_root(std::move(root))
     , m_relative(std::move(relative))
     , m_tag(std::move(tag))
     , m_fileList(fileList)
     , m_os(os)
+    , m_fs(fs)
 {
 }
 
@@ -130,9 +130,7 @@ CreateDirTask::~CreateDirTask() = default;
 
 void CreateDirTask::run()
 {
-    const tl::optional<QString> folder =
-        placeInsideRoot(m_root, m_relative, Fs::LastLink::Followed, "createDir");
-    if (!folder || !QDir().mkpath(*folder)) {
+    if (!makeProjectFolder(m_root, m_relative, m_fs, "createDir")) {
         m_failed = true;
         return;
     }

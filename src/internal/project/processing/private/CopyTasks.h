@@ -111,13 +111,14 @@ private:
     bool m_failed = false;
 };
 
-// Creates the folder with its missing parents and records it.
+// Creates the folder with its missing parents through the door (makeProjectFolder) and records it.
 class CreateDirTask : public Task
 {
     Q_OBJECT
 
 public:
-    CreateDirTask(QString root, QString relative, QString tag, FileList &fileList, Utils::OsType os);
+    CreateDirTask(QString root, QString relative, QString tag, FileList &fileList, Utils::OsType os,
+                  const Fs::IFileSystem &fs);
     ~CreateDirTask() override;
 
     void run() override;
@@ -129,6 +130,7 @@ private:
     QString m_tag;
     FileList &m_fileList;
     Utils::OsType m_os;
+    const Fs::IFileSystem &m_fs;
     bool m_failed = false;
 };
 

@@ -4,8 +4,6 @@
 
 #include <project/processing/CopyWorkers.h>
 
-#include <tl/optional.hpp>
-
 #include <QFile>
 #include <QVector>
 
@@ -63,27 +61,10 @@ ComputeHashesTask::~ComputeHashesTask() = default;
 
 namespace {
 
-struct FileState
+// Files and links are stamped; folders and anything else are not.
+bool isStamped(const struct stat &status)
 {
-    bool isFile = false;
-    QString stamp;
-};
-
-// One stat for the type and the stamp, with no local time on the way: converting to it reads the
-// time zone file again for every file, many times the cost of the stat on a big project.
-FileState stateOf(const struct stat &status)
-{
-    // Milliseconds rounded down, as the file's modification time reads in them.
-    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-    return FileState{S_ISREG(status.st_mode), QString::number(modified) + QString::number(qint64(status.st_size))};
-}
-
-tl::optional<FileState> stateOf(const QString &path)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return tl::nullopt;
-    return stateOf(status);
+    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
 } // namespace
@@ -104,37 +85,36 @@ void ComputeHashesTask::run()
     Entry *const all = entries.data();
     shareInRuns(copyWorkers(), int(entries.size()), [&](int index) {
         Entry &entry = all[index];
-        const tl::optional<FileState> file = stateOf(m_root + QLatin1Char('/') + entry.path);
-        if (file && file->isFile)
-            entry.stamp = file->stamp;
+        entry.stamp = stampOf(m_root + QLatin1Char('/') + entry.path);
     });
     for (const Entry &entry : qAsConst(entries)) {
-        if (!entry.stamp.isNull())
+        if (!entry.stamp.isEmpty())
             m_fileList.setHash(entry.path, entry.stamp);
     }
 }
 
 QString ComputeHashesTask::stampOf(const QString &path)
 {
-    const tl::optional<FileState> file = stateOf(path);
-    return file ? file->stamp : QString();
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return stampOf(status);
 }
 
-bool ComputeHashesTask::changedSince(const QString &path, const QString &stamp)
+QString ComputeHashesTask::stampOf(const struct stat &entry)
 {
-    if (stamp.isEmpty())
-        return false;
-    const tl::optional<FileState> file = stateOf(path);
-    return file && file->isFile && file->stamp != stamp;
+    if (!isStamped(entry))
+        return QString();
+    // One stat for the type and the stamp, with no local time on the way: converting to it reads
+    // the time zone file again for every file, many times the cost of the stat on a big project.
+    // Milliseconds rounded down, as the file's modification time reads in them.
+    const qint64 modified = qint64(entry.st_mtim.tv_sec) * 1000 + entry.st_mtim.tv_nsec / 1000000;
+    return QString::number(modified) + QString::number(qint64(entry.st_size));
 }
 
-bool ComputeHashesTask::changedSince(const QString &path, const struct stat &entry, const QString &stamp)
+bool ComputeHashesTask::changedSince(const struct stat &entry, const QString &stamp)
 {
-    if (S_ISLNK(entry.st_mode))
-        return changedSince(path, stamp);
-    if (stamp.isEmpty() || !S_ISREG(entry.st_mode))
-        return false;
-    return stateOf(entry).stamp != stamp;
+    return !stamp.isEmpty() && isStamped(entry) && stampOf(entry) != stamp;
 }
 
 } // namespace Pr::Private

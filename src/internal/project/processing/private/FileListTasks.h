@@ -59,13 +59,16 @@ public:
 
     void run() override;
 
-    // The file's modification time in milliseconds since the epoch, directly followed by its size.
+    // The file's modification time in milliseconds since the epoch, directly followed by its size;
+    // a link's own, never what it leads to, so that a link put in the place of another or of a
+    // file tells. Empty for anything else.
     static QString stampOf(const QString &path);
-    // Whether the file on disk differs from the state its stamp was taken of. Without a stamp (the
-    // lists of earlier versions, paths recorded in this run) nothing tells a change.
-    static bool changedSince(const QString &path, const QString &stamp);
-    // The same for the path whose entry lstat gave: only a link is looked at again.
-    static bool changedSince(const QString &path, const struct stat &entry, const QString &stamp);
+    // The same for the entry whose status lstat gave.
+    static QString stampOf(const struct stat &entry);
+    // Whether the file or link whose status lstat gave differs from the state its stamp was taken
+    // of. Without a stamp (the lists of earlier versions, paths recorded in this run) nothing
+    // tells a change.
+    static bool changedSince(const struct stat &entry, const QString &stamp);
 
 private:
     QString m_root;

@@ -3,7 +3,7 @@
 #include "Links.h"
 
 #include <project/Logging.h>
-#include <project/processing/FileOperations.h>
+#include <project/processing/FileTimes.h>
 #include <project/processing/FolderTasks.h>
 
 #include <fs/Utils.h>
@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 
@@ -173,7 +174,8 @@ bool copyEntry(const Entry &entry, const QString &source, const QString &partial
         return fs.mkDir(to);
     case Kind::Link: {
         const tl::optional<QString> target = readLink(from);
-        return target && makeLink(*target, to);
+        return target
+               && ::symlink(QFile::encodeName(*target).constData(), QFile::encodeName(to).constData()) == 0;
     }
     case Kind::File: {
         const auto copied = fs.copyFile(from, to);

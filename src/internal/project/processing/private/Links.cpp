@@ -24,11 +24,6 @@ tl::optional<QString> readLink(const QString &path)
     return QFile::decodeName(target);
 }
 
-bool makeLink(const QString &target, const QString &path)
-{
-    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
-}
-
 bool linkStaysInside(const QString &folder, const QString &relative)
 {
     const tl::optional<QString> target = readLink(QDir(folder).filePath(relative));

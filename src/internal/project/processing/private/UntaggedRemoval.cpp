@@ -1,8 +1,10 @@
 #include "UntaggedRemoval.h"
 
+#include "AfterSourceCheck.h"
 #include "FileListTasks.h"
 
 #include <project/processing/CopyWorkers.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <project/Logging.h>
 
@@ -22,7 +24,13 @@
 #include <mutex>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Pr::Private {
 
@@ -43,20 +51,58 @@ bool isInside(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
-// Hidden ones included.
-bool holdsEntries(const QString &folder)
+// The folder below the root that holds the recorded path, "" for the root itself.
+QString folderOf(const QString &relative)
 {
-    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const int separator = relative.lastIndexOf(QLatin1Char('/'));
+    return separator < 0 ? QString() : relative.left(separator);
+}
+
+// The folder that holds a recorded path, opened by the door; invalid when it is missing or no
+// longer a folder of the project.
+struct HoldingFolder
+{
+    Fs::Descriptor descriptor;
+    bool missing = false;
+
+    static HoldingFolder of(const QString &root, const QString &relative)
+    {
+        errno = 0;
+        HoldingFolder folder{openProjectFolder(root, folderOf(relative), "removeUntagged")};
+        folder.missing = folder.descriptor.get() < 0 && errno == ENOENT;
+        return folder;
+    }
+};
+
+// Whether the folder `name` of the open folder holds entries, hidden ones included.
+bool holdsEntries(int folder, const QString &name)
+{
+    const int fd = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    bool holds = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return holds;
 }
 
 // Whether the entry is still there though its removal was asked for. A folder that holds entries
 // was kept for them: the user's own files, or recorded ones that could not go and are named.
-bool stayedAfterRemoval(const QString &path)
+bool stayedAfterRemoval(int folder, const QString &name)
 {
-    const QFileInfo entry(path);
-    if (!entry.exists() && !entry.isSymLink())
+    struct stat status {};
+    if (::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    return entry.isSymLink() || !entry.isDir() || !holdsEntries(path);
+    return !S_ISDIR(status.st_mode) || !holdsEntries(folder, name);
 }
 
 // The folder tree whose line tells of the entry's removal: its outermost recorded folder that goes
@@ -121,25 +167,37 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
     const int total = int(paths.size());
     std::vector<EntryRemoval> entries(static_cast<size_t>(total));
     QHash<QString, bool> parents;
+    // The entries by the folder that holds them, each folder opened once for its files.
+    QMap<QString, QVector<int>> byFolder;
     for (int i = 0; i < total; ++i) {
         if (!isDeletableRecord(canonicalRoot, paths.at(i), parents))
             entries[size_t(i)].outcome = Outcome::Refused;
+        byFolder[folderOf(paths.at(i))].append(i);
     }
+    const QVector<QVector<int>> folders = byFolder.values().toVector();
 
     QElapsedTimer timer;
     timer.start();
-    // One entry; a folder or link only once the files have gone, as a folder's removal looks at
-    // what it holds and a link leads to files recorded through it.
-    const auto remove = [&](int i, bool inOrder) {
+    // One entry of the folder opened by the door; a folder or link only once the files have gone,
+    // as a folder's removal looks at what it holds and a link leads to files recorded through it.
+    const auto remove = [&](const HoldingFolder &folder, int i, bool inOrder) {
         EntryRemoval &entry = entries[size_t(i)];
         const QString &relative = paths.at(i);
-        const QString path = Fs::join(canonicalRoot, relative);
+        const QString name = QFileInfo(relative).fileName();
         struct stat status {};
-        if (entry.outcome == Outcome::Refused || ::lstat(QFile::encodeName(path).constData(), &status) != 0) {
-            entry.outcome = entry.outcome == Outcome::Refused ? Outcome::Refused : Outcome::Missing;
+        if (entry.outcome == Outcome::Refused) {
+            return;
+        } else if (folder.descriptor.get() < 0) {
+            // Missing, or swapped for a link since the record was found inside the root.
+            entry.outcome = folder.missing ? Outcome::Missing : Outcome::Stayed;
+            return;
+        } else if (::fstatat(folder.descriptor.get(), QFile::encodeName(name).constData(), &status,
+                             AT_SYMLINK_NOFOLLOW)
+                   != 0) {
+            entry.outcome = Outcome::Missing;
             return;
         }
-        if (ComputeHashesTask::changedSince(path, status, list.getHash(relative).value_or(QString()))) {
+        if (ComputeHashesTask::changedSince(status, list.getHash(relative).value_or(QString()))) {
             entry.outcome = Outcome::Changed;
             return;
         }
@@ -153,27 +211,37 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
         std::atomic<int> removedFiles{0};
         const Fs::TreeRemovalScope quiet(removedFiles);
         const qint64 started = timer.nsecsElapsed();
+        afterDestinationCheck();
         // A folder that still holds entries stays for them, and that is no failure.
-        const bool removed =
-            isFile ? fs.removeFile(path) : (entry.isFolder && holdsEntries(path)) || fs.removeDir(path);
-        entry.outcome = !removed && stayedAfterRemoval(path) ? Outcome::Stayed : Outcome::Removed;
+        const int at = folder.descriptor.get();
+        const bool removed = isFile ? removeFileIn(at, name, fs)
+                                    : (entry.isFolder && holdsEntries(at, name)) || removeEmptyFolderIn(at, name, fs);
+        entry.outcome = !removed && stayedAfterRemoval(at, name) ? Outcome::Stayed : Outcome::Removed;
         entry.files = removedFiles.load();
         entry.nanoseconds = timer.nsecsElapsed() - started;
     };
-    // The files on the copy workers, twenty thousand of them being as many calls. The
-    // progress is told one call at a time, in the order the entries are done.
+    // The files on the copy workers, twenty thousand of them being as many calls, each folder's
+    // by one worker through its descriptor. The progress is told one call at a time, in the order
+    // the entries are done.
     std::mutex progressGuard;
     int handled = 0;
-    shareInRuns(copyWorkers(), total, [&](int i) {
-        remove(i, false);
-        if (progress) {
-            const std::lock_guard<std::mutex> lock(progressGuard);
-            progress(handled++, total);
+    shareInRuns(copyWorkers(), int(folders.size()), [&](int f) {
+        const QVector<int> &held = folders.at(f);
+        const bool refused = std::all_of(held.begin(), held.end(), [&](int i) {
+            return entries[size_t(i)].outcome == Outcome::Refused;
+        });
+        const HoldingFolder folder = refused ? HoldingFolder() : HoldingFolder::of(root, paths.at(held.first()));
+        for (int i : held) {
+            remove(folder, i, false);
+            if (progress) {
+                const std::lock_guard<std::mutex> lock(progressGuard);
+                progress(handled++, total);
+            }
         }
     });
     for (int i = 0; i < total; ++i) {
         if (entries[size_t(i)].outcome == Outcome::Later)
-            remove(i, true);
+            remove(HoldingFolder::of(root, paths.at(i)), i, true);
     }
 
     QStringList undeleted;

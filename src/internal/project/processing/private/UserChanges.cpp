@@ -5,10 +5,10 @@
 #include <project/Logging.h>
 #include <project/processing/FileOperations.h>
 
-#include <fs/Utils.h>
-
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace Pr::Private {
@@ -18,47 +18,60 @@ namespace {
 // Side files beyond this many mean something keeps making them: the copy fails instead.
 constexpr int MAX_SIDE_FILES = 100;
 
-bool isFreeForTheProgram(const QString &root, const QString &relative, const FileList &list)
+// The entry's status, links not followed; false when nothing is there.
+bool statusOf(int folder, const QString &relative, struct stat &status)
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(Fs::join(root, relative)).constData(), &status) != 0)
-        return true;
-    // Only a file of the program's own is written again: recorded, regular and unchanged.
-    return list.getHash(relative).has_value() && S_ISREG(status.st_mode)
-        && !isChangedByUser(root, relative, list);
+    return ::fstatat(folder, QFile::encodeName(QFileInfo(relative).fileName()).constData(), &status,
+                     AT_SYMLINK_NOFOLLOW)
+           == 0;
 }
 
-} // namespace
-
-bool isChangedByUser(const QString &root, const QString &relative, const FileList &list)
+bool isChangedByUser(const struct stat &status, const QString &relative, const FileList &list)
 {
     const auto stamp = list.getHash(relative);
     if (!stamp)
         return false;
-    const QString path = Fs::join(root, relative);
-    struct stat status {};
-    // The program records files: a pipe, a link or a folder in the place of one was put there by
-    // someone else.
-    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+    // The program records files and links: a pipe or a folder in the place of one was put there
+    // by someone else.
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
         return true;
-    return ComputeHashesTask::changedSince(path, *stamp);
+    return ComputeHashesTask::changedSince(status, *stamp);
 }
 
-QString sideFileOf(const QString &root, const QString &relative, const FileList &list)
+bool isFreeForTheProgram(int folder, const QString &relative, const FileList &list)
+{
+    struct stat status {};
+    if (!statusOf(folder, relative, status))
+        return true;
+    // Only an entry of the program's own is written again: recorded, a file or link, unchanged.
+    return list.getHash(relative).has_value() && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
+        && !isChangedByUser(status, relative, list);
+}
+
+} // namespace
+
+bool isChangedByUser(int folder, const QString &relative, const FileList &list)
+{
+    struct stat status {};
+    return list.getHash(relative).has_value() && statusOf(folder, relative, status)
+           && isChangedByUser(status, relative, list);
+}
+
+QString sideFileOf(int folder, const QString &relative, const FileList &list)
 {
     for (int n = 1; n <= MAX_SIDE_FILES; ++n) {
         const QString side = relative + QStringLiteral(".new") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
-        if (isFreeForTheProgram(root, side, list))
+        if (isFreeForTheProgram(folder, side, list))
             return side;
     }
     return {};
 }
 
-QString placeOfCopy(const QString &root, const QString &relative, const FileList &list)
+QString placeOfCopy(int folder, const QString &relative, const FileList &list)
 {
-    if (!isChangedByUser(root, relative, list))
+    if (!isChangedByUser(folder, relative, list))
         return relative;
-    const QString side = sideFileOf(root, relative, list);
+    const QString side = sideFileOf(folder, relative, list);
     if (side.isEmpty())
         qCWarning(log_cat).noquote()
             << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);

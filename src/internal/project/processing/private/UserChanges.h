@@ -5,23 +5,26 @@
 
 #include <QString>
 
-// A recorded file that the user changed stays theirs: a step that would write over it writes the
-// program's version beside it instead, as package managers do with a changed configuration file.
+// A recorded file or link that the user changed stays theirs: a step that would write over it
+// writes the program's version beside it instead, as package managers do with a changed
+// configuration file. The place is looked at in its folder, opened by the door (`folder`), under
+// the last name of its path relative to the root.
 namespace Pr::Private {
 
-// Whether the recorded place holds a change of the user's: anything there that is not a regular
-// file, or a file that no longer matches its stamp. A file with no stamp tells nothing and is the
+// Whether the recorded place holds a change of the user's: a file or link that no longer matches
+// its stamp (a link where the program had a file, a file where it had a link, another link), or
+// anything else there (a folder, a pipe). A file or link with no stamp tells nothing and is the
 // program's.
-bool isChangedByUser(const QString &root, const QString &relative, const FileList &list);
+bool isChangedByUser(int folder, const QString &relative, const FileList &list);
 
-// Where the program's version of such a file goes: "<file>.new", or, where that name already holds
-// something that is not the program's own, "<file>.new.2", "<file>.new.3" and so on. Empty when
-// no such name is free.
-QString sideFileOf(const QString &root, const QString &relative, const FileList &list);
+// Where the program's version of such an entry goes: "<file>.new", or, where that name already
+// holds something that is not the program's own, "<file>.new.2", "<file>.new.3" and so on. Empty
+// when no such name is free.
+QString sideFileOf(int folder, const QString &relative, const FileList &list);
 
-// Where a copy to the relative destination writes: the destination, or the side file of one the
-// user changed. Empty, with a warning, when no side file is free.
-QString placeOfCopy(const QString &root, const QString &relative, const FileList &list);
+// Where a placement at the relative path writes: the path, or the side file of one the user
+// changed. Empty, with a warning, when no side file is free.
+QString placeOfCopy(int folder, const QString &relative, const FileList &list);
 
 // Records a copy that went to the side file: the user's file stays recorded with the stamp it
 // had, so that it reads as theirs later, and the run's later steps write the side file.

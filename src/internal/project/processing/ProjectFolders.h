@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fs/ConfinedPath.h>
+#include <fs/IFileSystem.h>
+
+#include <tl/optional.hpp>
+
+#include <QFileDevice>
+#include <QString>
+
+// The folders of a project as the door reaches them: found from the root with every link on the
+// way followed while it stays in the project, then opened from the root with no link followed, so
+// that what a step makes, removes or changes through one stays in that folder whatever its path
+// leads to by then. A folder swapped for a link since it was found is refused, and the step fails.
+namespace Pr::Private {
+
+// The folder at the absolute path that placeInsideRoot gave below the root; invalid when it cannot
+// be opened so.
+Fs::Descriptor openPlacedFolder(const QString &root, const QString &placed);
+
+// The folder of the project at the relative path ("" for the root); invalid, with a warning
+// naming the operation when a link leads out.
+Fs::Descriptor openProjectFolder(const QString &root, const QString &relative, const char *operation);
+
+// Makes the folder with its missing parents, each made in the one above it (the root itself too
+// when missing); the path it was made at, as placeInsideRoot finds it. Nothing when it could not
+// be made or reached so.
+tl::optional<QString> makeProjectFolder(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
+                                 const char *operation);
+
+// Removes the file or link `name` of a folder opened as above, never following it.
+bool removeFileIn(int folder, const QString &name, const Fs::IFileSystem &fs);
+// Removes the empty folder `name` of a folder opened as above.
+bool removeEmptyFolderIn(int folder, const QString &name, const Fs::IFileSystem &fs);
+
+// Removes the entry at the relative path and, when it is a folder, everything below it; a link
+// goes as the link. False when it is still there.
+bool removeProjectTree(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
+                       const char *operation);
+
+// Adds the permission bits that the function gives for the present ones to the regular file at the
+// relative path. A missing file, or anything else there (a link, a folder), is left as it is and
+// is no failure: the step that placed the file failed already, or the place is the user's.
+bool addProjectFilePermissions(const QString &root, const QString &relative, const Fs::IFileSystem &fs,
+                               QFileDevice::Permissions (*added)(QFileDevice::Permissions present),
+                               const char *operation);
+
+} // namespace Pr::Private
