@@ -1,6 +1,7 @@
 #include "ProjectFiles.h"
 
 #include <project/Logging.h>
+#include <project/NameRules.h>
 #include <project/SdkLayout.h>
 #include <project/runner/CommandLine.h>
 
@@ -88,6 +89,15 @@ QStringList getDebugCommandDefaultPlugins(const Config &config)
 {
     if (!config.enginePlugin)
         return {};
+    // From a project file or a saved request they come unchecked, and the debug command stands
+    // in double quotes where a make file's shell still expands "$" and "`".
+    if (!isIdentifier(config.enginePluginVendor) || !isIdentifier(config.enginePluginName)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Engine plugin \"%1\" of the vendor \"%2\" left out of the debug command line: "
+                              "both must be identifiers")
+                   .arg(config.enginePluginName, config.enginePluginVendor);
+        return {};
+    }
     return {config.enginePluginVendor + config.enginePluginName};
 }
 

@@ -72,7 +72,8 @@ void appendProjectFileProcessing(IProjectProcessingTask &task, const QString &re
 Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk,
                                             const QStringList &plugins);
 Replacements getGenericProjFileReplacements(const Config &config, const Sdk &sdk);
-// The engine plugin, vendor and name run together, when the project has one.
+// The engine plugin, vendor and name run together, when the project has one and both are
+// identifiers; otherwise none, with a warning.
 QStringList getDebugCommandDefaultPlugins(const Config &config);
 // The engine arguments for debugging the project's application, as one text.
 QString getDebugCommand(const Config &config, const Sdk &sdk, const QStringList &plugins);

@@ -1023,6 +1023,77 @@ private Q_SLOTS:
         QCOMPARE(replaced.size(), kept ? 0 : 1);
     }
 
+    void hostilePluginNamesStayText_data()
+    {
+        QTest::addColumn<bool>("reconfigured");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        const struct
+        {
+            const char *tag;
+            const char *vendor;
+            const char *name;
+            bool kept;
+        } plugins[] = {
+            {"identifiers", "Acme", "Tools", true},
+            {"command substitution in the vendor", "Vx$$(touch PWNED_MR)`touch PWNED_BT`", "Tools", false},
+            {"quote in the name", "Acme", "T\" ; touch PWNED; \"", false},
+            {"blank and option in the name", "Acme", "T -console_command quit", false},
+        };
+        for (const auto &plugin : plugins) {
+            for (bool reconfigured : {false, true}) {
+                QTest::addRow("%s%s", plugin.tag, reconfigured ? "/reconfigured" : "")
+                    << reconfigured << QString::fromUtf8(plugin.vendor) << QString::fromUtf8(plugin.name)
+                    << plugin.kept;
+            }
+        }
+    }
+
+    // The engine plugin's vendor and name of a stored project reach the make file's run rule, whose
+    // shell runs what stands in the debug command's double quotes. One that is not an identifier
+    // is left out of the command, with one warning; the application gets the rest as it is.
+    void hostilePluginNamesStayText()
+    {
+        QFETCH(bool, reconfigured);
+        QFETCH(QString, vendor);
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        Pr::Config config = requestOf(AppApi::Cpp_GnuMake);
+        config.enginePlugin = true;
+        config.enginePluginVendor = vendor;
+        config.enginePluginName = name;
+        // The make template's run rule names the application by its unquoted path.
+        QVERIFY(makeProject(config, "projects", {"main.cpp"}, "plugin"));
+        const QString relative = Pr::Private::get_proj_rel_filepath(config);
+        const QString buildFile = Fs::join(config.path, relative);
+        if (reconfigured)
+            QVERIFY(QFile::copy(templateOf(*m_sdk, config, relative), buildFile));
+        const Fakes::LogCapture log;
+
+        const Run run = fill(config, m_sdk->sdk(), reconfigured);
+
+        QVERIFY(run.ended);
+        QCOMPARE(run.failedSteps, 0);
+        // The application is taken as built: only its run is wanted.
+        const QTemporaryDir probe;
+        QVERIFY(!Fakes::installFakeProgram(Fs::getPath(buildFile), config.name).isEmpty());
+        QVERIFY(QDir().mkpath(Fs::join(config.path, "bin")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("FAKE_PROGRAM_LOG", probe.filePath("runs.log"));
+        const ToolRun started = runTool("make", {"-s", "-o", config.name, "run"}, Fs::getPath(buildFile), environment);
+        QVERIFY2(started.ran, qPrintable(started.output));
+        QCOMPARE(markersBelow(m_projects->path()), QStringList{});
+        const QVector<Fakes::ProgramRun> runs = Fakes::readProgramRuns(probe.filePath("runs.log"));
+        QCOMPARE(runs.size(), 1);
+        QStringList expected = {"-data_path", "../", "-console_command", "world_load \"Demo1\""};
+        if (kept)
+            expected << "-extern_plugin" << vendor + name;
+        QCOMPARE(runs.first().arguments, expected);
+        const QStringList leftOut = log.texts(QtWarningMsg, "Project").filter("left out of the debug command");
+        QCOMPARE(leftOut.size(), kept ? 0 : 1);
+    }
+
     void hostileSourceNamesStayText_data()
     {
         QTest::addColumn<AppApi>("api");

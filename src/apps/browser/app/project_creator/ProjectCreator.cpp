@@ -68,7 +68,7 @@ ProjectCreator::~ProjectCreator() = default;
 bool ProjectCreator::create(CreateRequest request)
 {
     const QString project_id = request.configuration.id;
-    if (!admit(project_id, request.configuration.name))
+    if (!admit(project_id, request.configuration.name, Kind::Create))
         return false;
     auto entry = new_entry(Kind::Create, std::move(request.configuration), std::move(request.projectFilePath));
     entry->demo = std::move(request.demo);
@@ -82,7 +82,7 @@ bool ProjectCreator::create(CreateRequest request)
 bool ProjectCreator::configure(ConfigureRequest request)
 {
     const QString project_id = request.configuration.id;
-    if (!admit(project_id, request.configuration.name))
+    if (!admit(project_id, request.configuration.name, Kind::Configure))
         return false;
     auto entry =
         new_entry(Kind::Configure, std::move(request.configuration), std::move(request.projectFilePath));
@@ -110,7 +110,7 @@ bool ProjectCreator::configure(ConfigureRequest request)
 bool ProjectCreator::crossOsUpgrade(CrossOsUpgradeRequest request)
 {
     const QString project_id = request.configuration.id;
-    if (!admit(project_id, request.configuration.name))
+    if (!admit(project_id, request.configuration.name, Kind::CrossOsUpgrade))
         return false;
     request.configuration.templateId = request.project.settings.templateId;
     auto entry =
@@ -245,17 +245,24 @@ QVector<ProjectCreator::CrossOsUpgradeRequest> ProjectCreator::pendingCrossOsUpg
     return pending;
 }
 
-bool ProjectCreator::admit(const QString &project_id, const QString &name) const
+bool ProjectCreator::admit(const QString &project_id, const QString &name, Kind kind) const
 {
     // A restore within one run meets the requests that are still queued.
     if (isBeingCreated(project_id)) {
         qCInfo(log_cat) << "Project" << project_id << "is already queued; the new request is ignored";
         return false;
     }
-    // Only a saved request or an older registered project gets here: the pages check new names.
+    // Only a saved request or an older registered project gets here: the pages check typed names.
     if (!Pr::isWritableProjectName(name)) {
         qCWarning(log_cat) << "Project" << project_id << "not queued: its name" << name
                            << "cannot become file names";
+        return false;
+    }
+    // Names made from a samples pack, a demo, a template or a saved request come here unchecked
+    // by the dialogs; the build files split a name at its blanks.
+    if (kind == Kind::Create && !Pr::isValidFileName(name)) {
+        qCWarning(log_cat) << "Project" << project_id << "not queued: its name" << name
+                           << "is one a new project may not have";
         return false;
     }
     return true;

@@ -229,8 +229,9 @@ private:
     static const PackageSide SDK_SIDE;
     static const PackageSide TEMPLATE_SIDE;
 
-    // False, with its log line, for a request that must not be queued.
-    bool admit(const QString &project_id, const QString &name) const;
+    // False, with its log line, for a request that must not be queued. A new project's name,
+    // wherever it was made, meets the rule of typed names; one that exists keeps the name it has.
+    bool admit(const QString &project_id, const QString &name, Kind kind) const;
     Entry *find_entry(const QString &project_id) const;
     static std::unique_ptr<Entry> new_entry(Kind kind, Pr::Config configuration, QString projectFilePath);
     // Keeps the entry under the id and gives back its configuration.

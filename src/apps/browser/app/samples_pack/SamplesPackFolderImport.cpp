@@ -13,6 +13,7 @@
 #include <fs/Utils.h>
 #include <package/Registries.h>
 #include <package/private/Names.h>
+#include <project/NameRules.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 
@@ -83,6 +84,13 @@ void SamplesPackPresenter::import(const QString &folder)
         if (known)
             return;
     } else {
+        // The mapping brings every character within the rule, not a name too long for a file.
+        if (!Pr::isValidFileName(name)) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Couldn't import a sample (%1): \"%2\" cannot be the name of a new project")
+                       .arg(folder, name);
+            return;
+        }
         Pr::Config config = make_config(pack, sdk->value, name, folder);
         Pr::Project project;
         project.settings.updateFrom(config);

@@ -89,8 +89,9 @@ QVector<WaitingInstallation> checked(const QVector<StoredInstallation> &stored)
         const QString projectName = record.projectName.toString();
         packsAndSdks.insert({packId, sdkId});
         projectIds.insert(projectId);
+        // One a new project may not have (stored before the rule held for packs) is made again.
         installations.append({packId, sdkId, record.installationPath.toString(), projectId,
-                              Pr::isWritableProjectName(projectName) ? projectName : QString()});
+                              Pr::isValidFileName(projectName) ? projectName : QString()});
     }
     if (beyond > 0)
         qCWarning(log_cat).noquote() << QStringLiteral("%1 waiting samples pack installations past the first %2 dropped")

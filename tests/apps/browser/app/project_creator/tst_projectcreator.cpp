@@ -530,6 +530,18 @@ void tst_ProjectCreator::order_data()
            })
         << QStringList{"create returned 0", "queued 0"};
 
+    // A samples pack's name made it: the make file's link rule would hand "-Bt_2-19-1" to the
+    // compiler as an option.
+    QTest::newRow("a new name with a word that reads as an option: nothing queued, nothing blocked")
+        << Package::Installed << Package::Installed
+        << Steps([](Creator &c) {
+               QTest::ignoreMessage(QtWarningMsg,
+                                    QRegularExpression(QStringLiteral("p1.*x -Bt_2-19-1.*a new project may not have")));
+               c.create(TEMPLATE_ID, QStringLiteral("x -Bt_2-19-1"));
+               c.noteQueued();
+           })
+        << QStringList{"create returned 0", "queued 0"};
+
     QTest::newRow("an incomplete backup: failed, no configure, its finished ignored")
         << Package::Installed << Package::None
         << Steps([](Creator &c) {

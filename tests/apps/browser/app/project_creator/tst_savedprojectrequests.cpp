@@ -252,6 +252,9 @@ private Q_SLOTS:
     {
         ProjectCreator::CreateRequest upward = creation("h-upward", INSTALLED_SDK);
         upward.configuration.name = QStringLiteral("../x");
+        // The make file's link rule splits the name at its blanks: "-Bt" would be an option.
+        ProjectCreator::CreateRequest option = creation("h-option", INSTALLED_SDK);
+        option.configuration.name = QStringLiteral("h -Bt");
         ProjectCreator::CreateRequest relative = creation("h-relative", INSTALLED_SDK);
         relative.configuration.path = QStringLiteral("projects/h-relative");
         ProjectCreator::CreateRequest plugin = creation("h-plugin", INSTALLED_SDK);
@@ -259,11 +262,12 @@ private Q_SLOTS:
         ProjectCreator::CreateRequest noSdk = creation("h-nosdk", {});
         ProjectCreator::CreateRequest outside = creation("h-outside", INSTALLED_SDK);
         outside.projectFilePath = m_files.filePath(QStringLiteral("outside.project"));
-        QVERIFY(writeRequests(Data{{upward, relative, creation("h-good", INSTALLED_SDK), plugin, noSdk, outside}, {}, {}}));
+        QVERIFY(writeRequests(
+            Data{{upward, option, relative, creation("h-good", INSTALLED_SDK), plugin, noSdk, outside}, {}, {}}));
         const QStringList before = Fakes::listTree(m_files.path());
         const ProgramRun run = runSignedIn("h-good");
         QCOMPARE(run.record.started, (QMap<QString, int>{{"h-good", 1}}));
-        for (const char *id : {"h-upward", "h-relative", "h-plugin", "h-nosdk", "h-outside"})
+        for (const char *id : {"h-upward", "h-option", "h-relative", "h-plugin", "h-nosdk", "h-outside"})
             QVERIFY2(run.warnings.filter(QLatin1String(id)).size() == 1, id);
         QStringList after = Fakes::listTree(m_files.path());
         after.removeAll(QStringLiteral("projects/"));

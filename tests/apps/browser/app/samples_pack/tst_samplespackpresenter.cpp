@@ -151,6 +151,7 @@ private slots:
     void storedInstallationsAreChecked_data();
     void storedInstallationsAreChecked();
     void aRepeatedProjectIdGetsANewOne();
+    void aStoredNameNoNewProjectMayHaveIsMadeAgain();
     void storedInstallationsAreBoundedWithOneWarning();
     void theRestoreWritesTheInstallationsOnce();
     void installOfALinkedPackDoesNothing();
@@ -195,6 +196,8 @@ private slots:
     void folderImportWarnings_data();
     void folderImportWarnings();
     void folderImportLinksUnderBothNames();
+    void folderImportNamesTheProjectAsNewProjectsAreNamed_data();
+    void folderImportNamesTheProjectAsNewProjectsAreNamed();
 };
 
 namespace {
@@ -403,6 +406,24 @@ void tst_SamplesPackPresenter::aRepeatedProjectIdGetsANewOne()
     // Kept over the next restart.
     t.restart();
     QCOMPARE(storedProjectIds(t.packages.config), ids);
+}
+
+// Kept by a version that let a pack's name through whole: its make file would have handed
+// "-Bt_2-19-1_tessel_pro" to the compiler as an option.
+void tst_SamplesPackPresenter::aStoredNameNoNewProjectMayHaveIsMadeAgain()
+{
+    PackPresenterFixture t;
+    const QByteArray sdk = t.installSdk("a", "2.19.1");
+    t.presenter->deinit();
+    QJsonObject record = installationRecord(QString::fromLatin1(PackSpec().id()), QString::fromLatin1(sdk),
+                                            t.path("projects"));
+    record.insert("project_name", "x -Bt_2-19-1_tessel_pro");
+    storeInstallations(t.packages.config, {record});
+    t.packages.config.reopen();
+    t.installPackFolder(PackSpec());
+    t.presenter->init(std::make_unique<Pk::SamplesPackProvider>(t.rest));
+    QTRY_COMPARE(t.creations().size(), 1);
+    QCOMPARE(t.creations().first().config->name, QStringLiteral("basic_2-19-1_tessel_pro"));
 }
 
 void tst_SamplesPackPresenter::storedInstallationsAreBoundedWithOneWarning()
@@ -1067,6 +1088,12 @@ void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses_data()
     QTest::newRow("signs") << "C++ basics" << "C-- basics_2-19-1_tessel_pro";
     QTest::newRow("letters of any script") << QString::fromUtf8("Grundl\xc3\xa4gen/\xe2\x82\xac")
                                            << QString::fromUtf8("Grundl\xc3\xa4gen--_2-19-1_tessel_pro");
+    // The make file's link rule splits the name at its blanks: no word may read as an option.
+    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x _Bt_2-19-1_tessel_pro";
+    QTest::newRow("hyphen first") << "-x" << "_x_2-19-1_tessel_pro";
+    QTest::newRow("sign beginning a word") << "a +b" << "a _b_2-19-1_tessel_pro";
+    QTest::newRow("blank first") << " x" << "_x_2-19-1_tessel_pro";
+    QTest::newRow("digit first") << "3D" << "_3D_2-19-1_tessel_pro";
 }
 
 void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses()
@@ -1239,4 +1266,38 @@ void tst_SamplesPackPresenter::folderImportLinksUnderBothNames()
 }
 
 QTEST_GUILESS_MAIN(tst_SamplesPackPresenter)
+void tst_SamplesPackPresenter::folderImportNamesTheProjectAsNewProjectsAreNamed_data()
+{
+    QTest::addColumn<QString>("packName");
+    QTest::addColumn<QString>("projectName");
+    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x _Bt_2-19-1_tessel_pro";
+    // No mapping shortens it to fit a file name: nothing is written.
+    QTest::newRow("too long") << QString(240, 'a') << QString();
+}
+
+// The project's own files are renamed after it, and its build files get it at a reconfiguration.
+void tst_SamplesPackPresenter::folderImportNamesTheProjectAsNewProjectsAreNamed()
+{
+    QFETCH(QString, packName);
+    QFETCH(QString, projectName);
+    PackPresenterFixture t;
+    PackSpec pack;
+    pack.name = packName;
+    t.installSdk("a", "2.19.1", "tessel", "bin_pro", {pack});
+    const QString folder = writeShippedPack(t, pack);
+    if (projectName.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be the name of a new project"));
+    t.presenter->import(folder);
+    const auto project = t.projects->findByPath(folder);
+    if (projectName.isEmpty()) {
+        QVERIFY(!project);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"basic_app_2_19_1.sh", "manifest"}));
+        return;
+    }
+    QVERIFY(project);
+    QCOMPARE(project->settings.name, projectName);
+    QVERIFY(QFileInfo::exists(folder + "/" + projectName + ".project"));
+    QVERIFY(QFileInfo::exists(folder + "/bin/" + projectName + "_x64"));
+}
+
 #include "tst_samplespackpresenter.moc"
