@@ -102,9 +102,11 @@ Prepared prepareNewProjectTask(Config config, QString projectFilePath, const Pac
     // Issued again after a kill that came once the project was made: nothing is left to do but
     // the end, which has the project added.
     if (isFinishedCreation(config.path, projectFilePath, config.id, fs)) {
-        return PreparedTask{[root = config.path, fs = &fs] {
-                                return std::make_unique<ProjectProcessingTask>(
+        return PreparedTask{[root = config.path, id = config.id, fs = &fs] {
+                                auto task = std::make_unique<ProjectProcessingTask>(
                                     root, std::make_unique<FileList>(), *fs, Utils::Host::osType(), true);
+                                task->completesCreationOf(id);
+                                return task;
                             },
                             {}};
     }

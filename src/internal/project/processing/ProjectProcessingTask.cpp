@@ -143,6 +143,12 @@ void ProjectProcessingTask::setRollback(std::function<void()> rollback)
     rollback_ = std::move(rollback);
 }
 
+void ProjectProcessingTask::completesCreationOf(const QString &projectId)
+{
+    BASE_ASSERT(!job_, return);
+    state_->completedProjectId = projectId;
+}
+
 QString ProjectProcessingTask::rootPath() const
 {
     return root_path_;

@@ -50,6 +50,9 @@ public:
     // Undoes the task's work when it is cancelled or its project file is not written: runs on the
     // worker thread, after the last subtask that ran and before the end signal. Set before run.
     void setRollback(std::function<void()> rollback);
+    // The task completes the creation of the project, whose file a run that a kill ended saved:
+    // the journal that run left goes with this one. Set before run.
+    void completesCreationOf(const QString &projectId);
 
     QString rootPath() const override;
     const Fs::IFileSystem &fs() const override;

@@ -274,18 +274,24 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
     }
 
-    // A creation killed while it copies leaves files under their temporary names: the same
-    // request completing it removes them, and the project is as an uninterrupted creation makes it.
-    void aCreationKilledWhileItCopiesLeavesNoTemporary_data()
+    // A creation killed while it copies leaves files under their temporary names, and one killed
+    // after its save its journal: the same request completing it removes them, and the project is
+    // as an uninterrupted creation makes it.
+    void aKilledCreationCompletedLeavesNoFileOfTheRun_data()
     {
+        QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("workers");
-        QTest::newRow("in a folder copy") << FOLDER_FILE << 1;
-        QTest::newRow("in a batch, 4 workers") << BATCH_FILE << 4;
+        QTest::newRow("in a folder copy") << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1;
+        QTest::newRow("in a batch, 4 workers") << "QUILLORY_STOP_BEFORE_RENAME" << BATCH_FILE << 4;
+        // Saved and its marker gone: the next start only completes it.
+        QTest::newRow("after the save, before the journal goes")
+            << "QUILLORY_STOP_BEFORE_UNLINK" << QStringLiteral(".quillory-written") << 1;
     }
 
-    void aCreationKilledWhileItCopiesLeavesNoTemporary()
+    void aKilledCreationCompletedLeavesNoFileOfTheRun()
     {
+        QFETCH(QString, variable);
         QFETCH(QString, name);
         QFETCH(int, workers);
         m_workers = workers;
@@ -293,8 +299,8 @@ private Q_SLOTS:
         const QString reference = path("reference/demo");
         QCOMPARE(run("create", reference), 0);
 
-        QVERIFY(runKilledAt("create", root, "QUILLORY_STOP_BEFORE_RENAME", name));
-        QVERIFY(!Fakes::snapshotTree(root).filter(QRegularExpression("(^|/)\\.quillory-[0-9a-f]{16} ")).isEmpty());
+        QVERIFY(runKilledAt("create", root, variable, name));
+        QVERIFY(!Fakes::snapshotTree(root).filter(QRegularExpression("(^|/)\\.quillory-")).isEmpty());
         QCOMPARE(run("create", root), 0);
 
         const QString file = QStringLiteral("demo.project");

@@ -96,8 +96,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
     bool started = true;
     // A run that changes a project's record, or saves a new one, keeps a journal; a creation too,
     // so that one completing it after a kill knows the temporaries that the kill left.
-    if (!state_->journalRoot.isEmpty() && (!state_->fileList.isEmpty() || savesProjectFile())) {
-        journal.emplace(state_->journalRoot, savedProjectId());
+    if (!state_->journalRoot.isEmpty()
+        && (!state_->fileList.isEmpty() || savesProjectFile() || !state_->completedProjectId.isEmpty())) {
+        journal.emplace(state_->journalRoot, savesProjectFile() ? savedProjectId() : state_->completedProjectId);
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
         started = journal->takeOver(state_->fileList);

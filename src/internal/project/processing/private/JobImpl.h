@@ -25,6 +25,9 @@ struct ProcessingState
     // Where the run keeps its journal (RunJournal): the project folder; empty for a run that
     // keeps none, such as a late rollback.
     QString journalRoot;
+    // The project whose creation the run completes, its file saved by the run a kill ended: the
+    // journal that run left is taken over and ended with this one.
+    QString completedProjectId;
 };
 
 // Runs the subtasks of one processing task in queue order on one worker thread, with whole
