@@ -26,32 +26,6 @@
 
 namespace Fs {
 
-namespace {
-
-// Where the entry of the open folder is now, for the logs.
-QString shownPathBelow(int folder, const QString &name)
-{
-    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
-    return opened + QLatin1Char('/') + name;
-}
-
-// Every entry of one folder, links and special files included, none of them resolved.
-QFileInfoList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                          | QDir::NoDotAndDotDot,
-                                      QDir::Unsorted);
-}
-
-// A folder that a removal enters: a link to a folder is removed as a file, so that nothing
-// outside the tree is touched and link cycles end the walk.
-bool isRealFolder(const QFileInfo &entry)
-{
-    return entry.isDir() && !entry.isSymLink();
-}
-
-} // namespace
-
 FileSystem::FileSystem(Cf::IConfigFile &config)
     : m_config(config)
 {
@@ -270,32 +244,16 @@ bool FileSystem::removeDirWithProgress(const QString &given,
 {
     BASE_ASSERT(progress, return false);
     // "link/" names the folder the link points to: the link itself is what goes.
-    const QString folder = QDir::cleanPath(given);
-    QStringList files;
-    QStringList folders;
-    if (QFileInfo(folder).isSymLink())
-        files.append(folder);
-    else
-        folders.append(folder);
-    // The folder list is walked while it grows: breadth first.
-    for (int i = 0; i < folders.size(); ++i) {
-        for (const QFileInfo &entry : entriesOf(folders[i]))
-            (isRealFolder(entry) ? folders : files).append(entry.absoluteFilePath());
+    const QFileInfo folder(QDir::cleanPath(given));
+    // Below its parent, each folder is reached through the one that holds it, so that one renamed
+    // or swapped for a link meanwhile takes nothing outside the tree with it.
+    const Descriptor parent(::open(QFile::encodeName(folder.path()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder.filePath());
+        return false;
     }
-    const int total = int(files.size() + folders.size());
-    int removed = 0;
-    for (const QString &file : qAsConst(files)) {
-        if (!removeFile(file))
-            return false;
-        progress(++removed, total);
-    }
-    std::reverse(folders.begin(), folders.end());
-    for (const QString &dir : qAsConst(folders)) {
-        if (!removeDir(dir))
-            return false;
-        progress(++removed, total);
-    }
-    return true;
+    return Private::removeTreeBelowWithProgress(*this, parent.get(), folder.fileName(), progress);
 }
 
 bool FileSystem::removeDir(const QString &folder) const

@@ -144,6 +144,12 @@ Descriptor openBelowEachComponent(int folder, const QString &relative, int flags
     return openBelowBy(Way::EachComponent, folder, relative, flags);
 }
 
+QString shownPathBelow(int folder, const QString &relative)
+{
+    const QString opened = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(folder));
+    return relative.isEmpty() ? opened : opened + QLatin1Char('/') + relative;
+}
+
 tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative)
 {
     QList<QByteArray> parts = componentsOf(relative);

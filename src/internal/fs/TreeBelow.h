@@ -25,6 +25,9 @@ Descriptor openBelow(int folder, const QString &relative, int flags);
 // What openBelow does where the kernel has no openat2; tests hold both to the same cases.
 Descriptor openBelowEachComponent(int folder, const QString &relative, int flags);
 
+// Where the entry `relative` of the open folder is now, for the logs.
+QString shownPathBelow(int folder, const QString &relative);
+
 // The text of the link at `relative` below the open folder; no value when that is no link.
 tl::optional<QByteArray> readLinkBelow(int folder, const QString &relative);
 

@@ -1,9 +1,12 @@
 #include "TreeRemoval.h"
 
 #include "IFileSystem.h"
+#include "Logging.h"
+#include "TreeBelow.h"
 
 #include <QFile>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 #include <atomic>
@@ -199,6 +202,90 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
     const bool removed =
         S_ISDIR(status.st_mode) ? removeWholeTreeBelow(fs, folder, name) : fs.removeFileBelow(folder, name);
     return RemovedTree{removed, files.load()};
+}
+
+namespace {
+
+// A folder of the tree, below its top, with the names of the files and links it holds.
+struct FolderToEmpty
+{
+    QString relative;
+    QStringList files;
+};
+
+QString belowFolder(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// Each folder opened from the top through its folders, no link followed: a folder that became a
+// link since it was listed cannot be opened.
+Descriptor openFolderBelow(int top, const QString &relative)
+{
+    Descriptor opened = openBelow(top, relative, O_RDONLY | O_DIRECTORY);
+    if (opened.get() < 0) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)")
+                                            .arg(shownPathBelow(top, relative));
+    }
+    return opened;
+}
+
+} // namespace
+
+bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
+                                 const std::function<void(int, int)> &progress)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat status {};
+    if (::fstatat(folder, encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode)) {
+        if (!fs.removeFileBelow(folder, name))
+            return false;
+        progress(1, 1);
+        return true;
+    }
+    // Listed breadth first; a folder that cannot be listed stays in the list, and its removal fails.
+    const Descriptor top(::openat(folder, encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    QVector<FolderToEmpty> folders{{QString(), {}}};
+    int total = 1;
+    for (int i = 0; i < folders.size() && top.get() >= 0; ++i) {
+        const QString relative = folders[i].relative;
+        const Descriptor opened = openBelow(top.get(), relative, O_RDONLY | O_DIRECTORY);
+        QStringList files;
+        QStringList subfolders;
+        if (opened.get() >= 0)
+            listBelow(opened.get(), files, subfolders);
+        total += int(files.size() + subfolders.size());
+        folders[i].files = files;
+        for (const QString &sub : qAsConst(subfolders))
+            folders.append({belowFolder(relative, sub), {}});
+    }
+    int removed = 0;
+    for (const FolderToEmpty &listed : qAsConst(folders)) {
+        if (listed.files.isEmpty())
+            continue;
+        const Descriptor opened = openFolderBelow(top.get(), listed.relative);
+        if (opened.get() < 0)
+            return false;
+        for (const QString &file : listed.files) {
+            if (!fs.removeFileBelow(opened.get(), file))
+                return false;
+            progress(++removed, total);
+        }
+    }
+    for (int i = int(folders.size()) - 1; i > 0; --i) {
+        const QString &relative = folders[i].relative;
+        const int slash = relative.lastIndexOf(QLatin1Char('/'));
+        const Descriptor parent = openFolderBelow(top.get(), slash < 0 ? QString() : relative.left(slash));
+        if (parent.get() < 0 || !fs.removeDirBelow(parent.get(), relative.mid(slash + 1)))
+            return false;
+        progress(++removed, total);
+    }
+    if (!fs.removeDirBelow(folder, name))
+        return false;
+    progress(++removed, total);
+    return true;
 }
 
 bool countForTree()

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 namespace Fs {
 
@@ -47,6 +48,13 @@ RemovedTree removeTree(const IFileSystem &fs, const QString &folder);
 // that a folder renamed or swapped for a link meanwhile takes nothing outside with it. A link goes
 // as the link. Goes on past failures, which the service logs one by one.
 RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &name);
+
+// Removes the entry `name` of the open folder as removeTreeBelow does, but first every file and
+// link, folder after folder from the top, then the folders deepest first, calling
+// progress(removed, total) after each entry. Stops at the first failure, and at a folder that
+// cannot be opened below the one that held it (made a link meanwhile, or unreadable).
+bool removeTreeBelowWithProgress(const IFileSystem &fs, int folder, const QString &name,
+                                 const std::function<void(int, int)> &progress);
 
 // Counts a removed file for the tree removal under way on this thread; false when there is none,
 // and the removal should then be logged on its own.

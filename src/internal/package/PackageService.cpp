@@ -340,20 +340,21 @@ bool PackageService::uninstallPackage(QByteArray id, QString name, QString path)
         qCWarning(log_cat) << "Uninstall refused, not a package folder:" << path;
         return false;
     }
-    queueUninstall(id, name, path);
+    queueUninstall(id, name, path, path);
     return true;
 }
 
 // The folder is recorded, by what it is, before anything in it goes: a removal cut short by a kill
 // has already taken the manifest that would let the package be told from any other folder.
-void PackageService::queueUninstall(const QByteArray &id, const QString &name, const QString &path)
+void PackageService::queueUninstall(const QByteArray &id, const QString &name, const QString &path,
+                                    const QString &folder)
 {
     const QString record = Fs::join(recordGroup(UNINSTALL_GROUP), Private::idToKey(id));
     config_.setValue(Fs::join(record, RECORD_NAME), name);
     config_.setValue(Fs::join(record, RECORD_PATH), path);
-    config_.setValue(Fs::join(record, RECORD_IDENTITY), Fs::identityKey(path));
+    config_.setValue(Fs::join(record, RECORD_IDENTITY), Fs::identityKey(folder));
     config_.sync();
-    auto task = std::make_unique<Private::UninstallTask>(id, name, path, fs_);
+    auto task = std::make_unique<Private::UninstallTask>(id, name, folder, fs_);
     Task *raw = task.get();
     connect(raw, &Task::stateChanged, this, [this, raw, path] {
         if (raw->state() == Task::State::Completed || raw->state() == Task::State::Failed)
@@ -382,17 +383,24 @@ void PackageService::restoreUninstalls()
         const QString name = config_.getValue(Fs::join(record, RECORD_NAME)).toString();
         const QString path = config_.getValue(Fs::join(record, RECORD_PATH)).toString();
         const QString identity = config_.getValue(Fs::join(record, RECORD_IDENTITY)).toString();
-        const QFileInfo folder(path);
-        if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || identity.isEmpty()
-            || folder.isSymLink() || !folder.isDir() || Fs::identityKey(path) != identity
-            || !liesInOwnKindFolder(path) || !guard.allows(path)) {
-            if (!path.isEmpty() && (folder.exists() || folder.isSymLink()))
+        const QFileInfo given(path);
+        // Checked and removed alike: the folder that the system reaches by the path. The program
+        // records clean paths only; in another, a link followed by ".." leads the system to one
+        // folder and the text to another.
+        const QString resolved = Fs::resolvedPath(path);
+        const QFileInfo folder(resolved);
+        if (!isSafePathComponent(id) || !QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path
+            || identity.isEmpty()
+            || given.isSymLink() || folder.isSymLink() || !folder.isDir()
+            || Fs::identityKey(resolved) != identity || !liesInOwnKindFolder(resolved)
+            || !guard.allows(resolved)) {
+            if (!path.isEmpty() && (given.exists() || given.isSymLink()))
                 qCWarning(log_cat) << "Unfinished removal not resumed, the folder is not the package's:" << path;
             config_.remove(record);
             continue;
         }
         qCInfo(log_cat) << "Resuming the removal of" << path;
-        queueUninstall(id, name, path);
+        queueUninstall(id, name, path, resolved);
     }
 }
 

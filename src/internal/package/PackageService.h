@@ -139,7 +139,9 @@ private:
     void followRecord(Task &task);
     void restoreDownloads();
     void restoreUnzips();
-    void queueUninstall(const QByteArray &id, const QString &name, const QString &path);
+    // Removes `folder`; the record and the report name the package by `path`, as its callers know it.
+    void queueUninstall(const QByteArray &id, const QString &name, const QString &path,
+                        const QString &folder);
     void restoreUninstalls();
     // Whether the folder's own parent is the kind's folder of the data location, by what it is.
     bool liesInOwnKindFolder(const QString &path) const;

@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +106,46 @@ private Q_SLOTS:
                                          : m_fs.removeDirRecursively(path(given));
         QCOMPARE(result, removed);
         QCOMPARE(Fakes::listTree(m_tmp->path()), left);
+    }
+
+    // A folder of the tree exchanged again and again with a link to a folder outside while the
+    // removal goes: whatever the moment, nothing outside is touched. A few rounds, since one
+    // exchange may miss the moment that matters.
+    void removalNeverEntersAFolderSwappedForALink_data()
+    {
+        QTest::addColumn<bool>("withProgress");
+        QTest::newRow("with progress") << true;
+    }
+
+    void removalNeverEntersAFolderSwappedForALink()
+    {
+        QFETCH(bool, withProgress);
+        QStringList tree{"link -> out"};
+        for (int i = 0; i < 1000; ++i)
+            tree << QStringLiteral("t/sub/f%1").arg(i) << QStringLiteral("out/f%1").arg(i);
+        for (int round = 0; round < 5; ++round) {
+            m_tmp = std::make_unique<QTemporaryDir>();
+            QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+            const QStringList outside = Fakes::snapshotTree(path("out"));
+            // Without progress reports the exchanges start at once.
+            std::atomic<bool> started{!withProgress};
+            std::atomic<bool> stop{false};
+            std::thread swapper([&] {
+                const QByteArray sub = QFile::encodeName(path("t/sub"));
+                const QByteArray link = QFile::encodeName(path("link"));
+                while (!started && !stop)
+                    std::this_thread::yield();
+                while (!stop)
+                    ::renameat2(AT_FDCWD, sub.constData(), AT_FDCWD, link.constData(), RENAME_EXCHANGE);
+            });
+            if (withProgress)
+                m_fs.removeDirWithProgress(path("t"), [&](int, int) { started = true; });
+            else
+                m_fs.removeDirRecursively(path("t"));
+            stop = true;
+            swapper.join();
+            QCOMPARE(Fakes::snapshotTree(path("out")), outside);
+        }
     }
 
     void progressCountsFilesThenFoldersDeepestFirst()

@@ -459,20 +459,33 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<bool>("madeAgain");
         QTest::addColumn<bool>("finished");
+        // A link made at `link` to the folder, and the path that the record names when not the folder's.
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("recorded");
         QTest::newRow("a project's textures") << Kind::Asset << "projects/Game/assets/textures"
-                                              << QStringList{"wood.png", "stone.png"} << false << false;
+                                              << QStringList{"wood.png", "stone.png"} << false << false
+                                              << QString() << QString();
         QTest::newRow("a project's documentation") << Kind::Doc << "projects/Game/docs/api"
-                                                   << QStringList{"index.html"} << false << false;
+                                                   << QStringList{"index.html"} << false << false
+                                                   << QString() << QString();
         QTest::newRow("a user's letters") << Kind::Template << "work/templates/letters"
-                                          << QStringList{"june.txt"} << false << false;
+                                          << QStringList{"june.txt"} << false << false
+                                          << QString() << QString();
         QTest::newRow("a fork of an SDK") << Kind::Sdk << "src/sdks/my-fork"
-                                          << QStringList{"manifest", "bin/engine"} << false << false;
+                                          << QStringList{"manifest", "bin/engine"} << false << false
+                                          << QString() << QString();
         QTest::newRow("a project holding a file named manifest")
-            << Kind::Sdk << "projects/Tool" << QStringList{"manifest", "src/main.cpp"} << false << false;
+            << Kind::Sdk << "projects/Tool" << QStringList{"manifest", "src/main.cpp"} << false << false
+            << QString() << QString();
         QTest::newRow("a folder made again at a pack's path")
-            << Kind::SamplesPack << "data/samples_packs/pack" << QStringList{"mine.txt"} << true << false;
+            << Kind::SamplesPack << "data/samples_packs/pack" << QStringList{"mine.txt"} << true << false
+            << QString() << QString();
         QTest::newRow("the package's own folder") << Kind::Sdk << "data/sdks/pkg"
-                                                  << QStringList{"bin/a", "bin/b", "lib/"} << false << true;
+                                                  << QStringList{"bin/a", "bin/b", "lib/"} << false << true
+                                                  << QString() << QString();
+        QTest::newRow("a package named through a link and \"..\"")
+            << Kind::Sdk << "data/sdks/engine-2.19" << QStringList{"bin/engine"} << false << false
+            << "work/lnk" << "work/lnk/../engine-2.19";
     }
     void anUnfinishedRemovalGoesOnOnlyOnWhatTheProgramMade()
     {
@@ -481,6 +494,8 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(bool, madeAgain);
         QFETCH(bool, finished);
+        QFETCH(QString, link);
+        QFETCH(QString, recorded);
         const std::unique_ptr<Pk::PackageService> kindService = makeService(kind, *f);
         const QString path = f->path(folder);
         QVERIFY(QDir().mkpath(path));
@@ -491,8 +506,12 @@ private Q_SLOTS:
         if (madeAgain)
             QVERIFY(QDir().rmdir(path) && QDir().mkdir(path));
         QVERIFY(Fakes::makeTree(path, entries));
-        QVERIFY(Fakes::makeTree(f->dir.path(), {"projects/Game/Game.project", "work/notes.txt"}));
-        writeRemovalRecord(f->config, *kindService, path, identity, place);
+        QVERIFY(Fakes::makeTree(f->dir.path(), {"projects/Game/Game.project", "work/notes.txt",
+                                                "work/engine-2.19/my-notes.txt"}));
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(path, f->path(link)));
+        const QString recordPath = recorded.isEmpty() ? path : f->path(recorded);
+        writeRemovalRecord(f->config, *kindService, recordPath, identity, place);
         const QStringList before = Fakes::snapshotTree(f->dir.path());
 
         Fakes::LogCapture log;
@@ -517,7 +536,7 @@ private Q_SLOTS:
         QCOMPARE(uninstalled.count(), 0);
         QCOMPARE(Fakes::snapshotTree(f->dir.path()), before);
         QCOMPARE(warnings.size(), 1);
-        QVERIFY2(warnings.first().contains(path), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(recordPath), qPrintable(warnings.first()));
     }
 
     // A second deinit without an init between finds nothing to save and keeps the first records.
