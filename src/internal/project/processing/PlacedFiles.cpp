@@ -199,10 +199,14 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
                         const std::function<QByteArray(const QByteArray &)> &transform)
 {
     const QString written = list.writtenPath(relative);
-    // A link that is the file itself is followed while it leads to a file of the project.
+    // A link of the program's that is the file itself is followed while it leads to a file of the
+    // project; one the user put there is theirs, and what it leads to as well.
     QString target = written;
-    if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
-        target = followed->mid(root.size() + 1);
+    const Fs::Descriptor placeFolder = openProjectFolder(root, QFileInfo(written).path(), "rewriteProjectFile");
+    if (placeFolder.get() >= 0 && !isChangedByUser(placeFolder.get(), written, list)) {
+        if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
+            target = followed->mid(root.size() + 1);
+    }
     const QString path = Fs::join(root, target);
     const QString shownFolder = QFileInfo(path).path();
     errno = 0;

@@ -491,6 +491,25 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(root()), QStringList{"f"});
     }
 
+    // A recorded file the user replaced with a link to a file of their own is theirs, and so is
+    // the file it leads to: a fill neither follows the link nor writes over that file.
+    void aFillNeverFollowsALinkTheUserMade()
+    {
+        QVERIFY(Fakes::makeTree(root(), {"data/x.meta"}));
+        QVERIFY(Fakes::writeFile(path("p/data/x.meta"), "old"));
+        FileList list;
+        list.add("data/x.meta", "sdk");
+        list.setHash("data/x.meta", Pr::Private::ComputeHashesTask::stampOf(path("p/data/x.meta")));
+        QVERIFY(QFile::remove(path("p/data/x.meta")));
+        QVERIFY(Fakes::writeFile(path("p/data/mine/x.meta"), "the user's old"));
+        QVERIFY(Fakes::makeTree(root(), {"data/x.meta -> ./mine/x.meta"}));
+        const QStringList before = Fakes::snapshotTree(root());
+
+        Pr::Private::replaceInProjectFile(root(), "data/x.meta", list, {{"old", "new"}});
+
+        QCOMPARE(Fakes::snapshotTree(root()), before);
+    }
+
     // Every file the program writes into a project goes through placeFile, every link through
     // placeLink, and every folder made, entry removed or permission changed through the folders the
     // door opens (ProjectFolders): no source of the project's write layers (the processing engine,
