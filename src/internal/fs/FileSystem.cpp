@@ -330,14 +330,14 @@ tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QStr
     return Private::copyFile(source, destination);
 }
 
-tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &relative,
-                                                    const QString &destination) const
+tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                    const QString &name) const
 {
     const Descriptor in = openBelow(folder, relative, Private::SOURCE_OPENING);
     if (in.get() < 0)
         return tl::make_unexpected(Private::sourceOpeningError(errno));
-    return Private::copyOpenedFile(in.get(), destination, Private::copyRange, Private::cloneContent,
-                                   Private::Destination::Created);
+    return Private::copyOpenedFile(in.get(), name, Private::copyRange, Private::cloneContent,
+                                   Private::Destination::Created, destinationFolder);
 }
 
 QDateTime FileSystem::getFileModificationTime(const QString &path) const

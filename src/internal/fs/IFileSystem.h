@@ -107,9 +107,10 @@ public:
                                                const QString &destination) const = 0;
     // copyFile from `relative` below the open folder, no link followed on the way nor at its end
     // (see Fs::openBelow): what is copied lies in the folder that was opened. The destination is
-    // created: anything already there, a link too, fails the copy.
-    virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative,
-                                                    const QString &destination) const = 0;
+    // the entry `name` of the open destination folder, created there: anything already there, a
+    // link too, fails the copy.
+    virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                    const QString &name) const = 0;
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;

@@ -198,6 +198,23 @@ void FileList::journalPlacement(const QString &path, const QString &temporary) c
         placement_journal_(path, temporary);
 }
 
+void FileList::setPlacementsJournal(PlacementsJournal journal)
+{
+    placements_journal_ = std::move(journal);
+}
+
+void FileList::journalPlacements(const QVector<QPair<QString, QString>> &placements) const
+{
+    if (placements.isEmpty())
+        return;
+    if (placements_journal_) {
+        placements_journal_(placements);
+        return;
+    }
+    for (const auto &placement : placements)
+        journalPlacement(placement.first, placement.second);
+}
+
 tl::expected<QString, Error> FileList::getHash(const QString &path) const
 {
     const auto it = data_.constFind(path);

@@ -95,6 +95,11 @@ public:
     using PlacementJournal = std::function<void(const QString &path, const QString &temporary)>;
     void setPlacementJournal(PlacementJournal journal);
     void journalPlacement(const QString &path, const QString &temporary) const;
+    // The same for several paths, each with its temporary name, in one write of the journal; where
+    // the run gives none, each path goes to the placement journal in turn.
+    using PlacementsJournal = std::function<void(const QVector<QPair<QString, QString>> &placements)>;
+    void setPlacementsJournal(PlacementsJournal journal);
+    void journalPlacements(const QVector<QPair<QString, QString>> &placements) const;
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -120,6 +125,7 @@ private:
     QSet<QString> kept_until_placed_;
     QStringList written_;
     PlacementJournal placement_journal_;
+    PlacementsJournal placements_journal_;
 };
 
 } // namespace Pr::Private

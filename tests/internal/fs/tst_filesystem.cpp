@@ -440,9 +440,10 @@ private Q_SLOTS:
         QCOMPARE(::link(QFile::encodeName(path("out/f")).constData(), QFile::encodeName(path("in/hard")).constData()), 0);
         const QStringList before = Fakes::snapshotTree(path("in"));
         const Fs::Descriptor folder(::open(QFile::encodeName(path("in")).constData(), O_PATH | O_DIRECTORY));
+        const Fs::Descriptor destination(::open(QFile::encodeName(path("dst")).constData(), O_PATH | O_DIRECTORY));
         const QString below = relative.mid(3);
 
-        const auto copied = m_fs.copyFileBelow(folder.get(), below, path("dst/f"));
+        const auto copied = m_fs.copyFileBelow(folder.get(), below, destination.get(), "f");
 
         QCOMPARE(copied ? -1 : int(copied.error()), error);
         QCOMPARE(Fakes::readFile(path("dst/f")), copied ? Fakes::readFile(path(relative)) : QByteArray());

@@ -121,6 +121,13 @@ void FileSystem::failCopiesOf(const QString &source, Fs::Error error)
     m_sourceCopyErrors.insert(absolute(source), error);
 }
 
+bool FileSystem::isReadOnlyBelow(int folder, const QString &name) const
+{
+    // Where the entry is, asked of the kernel only when a path is read-only: the copies and
+    // removals of a large tree ask for many.
+    return !m_readOnly.isEmpty() && isReadOnly(pathBelow(folder, name));
+}
+
 bool FileSystem::isReadOnly(const QString &path) const
 {
     const QString target = absolute(path);
@@ -183,25 +190,24 @@ bool FileSystem::removeFile(const QString &path) const
 
 bool FileSystem::removeFileBelow(int folder, const QString &name) const
 {
-    return !isReadOnly(pathBelow(folder, name)) && Fs::FileSystem::removeFileBelow(folder, name);
+    return !isReadOnlyBelow(folder, name) && Fs::FileSystem::removeFileBelow(folder, name);
 }
 
 bool FileSystem::removeDirBelow(int folder, const QString &name) const
 {
-    return !isReadOnly(pathBelow(folder, name)) && Fs::FileSystem::removeDirBelow(folder, name);
+    return !isReadOnlyBelow(folder, name) && Fs::FileSystem::removeDirBelow(folder, name);
 }
 
 bool FileSystem::mkDirBelow(int folder, const QString &name) const
 {
-    const QString path = pathBelow(folder, name);
-    if (isReadOnly(path) && !isDir(path))
+    if (isReadOnlyBelow(folder, name) && !isDir(pathBelow(folder, name)))
         return false;
     return Fs::FileSystem::mkDirBelow(folder, name);
 }
 
 bool FileSystem::setPermissionsBelow(int folder, const QString &name, QFileDevice::Permissions permissions) const
 {
-    return !m_permissionChangesFail && !isReadOnly(pathBelow(folder, name))
+    return !m_permissionChangesFail && !isReadOnlyBelow(folder, name)
            && Fs::FileSystem::setPermissionsBelow(folder, name, permissions);
 }
 
@@ -224,12 +230,14 @@ tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
     return Fs::FileSystem::copyFile(source, destination);
 }
 
-tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QString &relative,
-                                                        const QString &destination) const
+tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                        const QString &name) const
 {
-    if (const tl::optional<Fs::Error> failure = copyFailure(pathBelow(folder, relative), destination))
+    const bool failing = m_copyError || !m_sourceCopyErrors.isEmpty() || !m_readOnly.isEmpty();
+    if (const tl::optional<Fs::Error> failure =
+            failing ? copyFailure(pathBelow(folder, relative), pathBelow(destinationFolder, name)) : tl::nullopt)
         return tl::make_unexpected(*failure);
-    return Fs::FileSystem::copyFileBelow(folder, relative, destination);
+    return Fs::FileSystem::copyFileBelow(folder, relative, destinationFolder, name);
 }
 
 QString FileSystem::pathBelow(int folder, const QString &relative)

@@ -65,8 +65,8 @@ public:
     tl::expected<void, Fs::Error> copyFile(const QString &source,
                                            const QString &destination) const override;
     // Fails as copyFile from the path that the folder has now.
-    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
-                                                const QString &destination) const override;
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                const QString &name) const override;
     bool setFileModificationTime(const QString &path, const QDateTime &time) const override;
     bool setPermissions(const QString &path, QFileDevice::Permissions permissions) const override;
     bool touch(const QString &path) override;
@@ -78,6 +78,7 @@ public:
 private:
     tl::optional<Fs::Error> copyFailure(const QString &source, const QString &destination) const;
     bool isReadOnly(const QString &path) const;
+    bool isReadOnlyBelow(int folder, const QString &name) const;
     void waitWhileHeld() const;
 
     QStringList m_readOnly;

@@ -48,12 +48,12 @@ private:
     int m_fd;
 };
 
-int openFile(const QString &path, int flags, mode_t mode = 0)
+int openFile(const QString &path, int flags, mode_t mode = 0, int folder = AT_FDCWD)
 {
     const QByteArray name = QFile::encodeName(path);
     int fd = -1;
     do {
-        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+        fd = ::openat(folder, name.constData(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -221,7 +221,7 @@ Error sourceOpeningError(int error)
 }
 
 tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
-                                         Clone clone, Destination destinationKind)
+                                         Clone clone, Destination destinationKind, int destinationFolder)
 {
     struct stat sourceStatus {};
     if (::fstat(in, &sourceStatus) != 0)
@@ -234,7 +234,8 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // rather than waited on; a device is then written to as usual, waiting.
     // Waiting only matters to what is not a regular file, so only that is switched back to it.
     const int only = destinationKind == Destination::Created ? O_EXCL | O_NOFOLLOW : 0;
-    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK | only, sourceStatus.st_mode & 07777));
+    Descriptor out(openFile(destination, O_WRONLY | O_CREAT | O_NONBLOCK | only, sourceStatus.st_mode & 07777,
+                            destinationFolder));
     if (!out.isOpen())
         return tl::make_unexpected(Error::DestinationOpenFailed);
     struct stat destinationStatus {};

@@ -42,10 +42,11 @@ enum class Destination {
     Created,
 };
 // copyFile from a source already opened (without waiting, as SOURCE_OPENING does), which it
-// reads from its start.
+// reads from its start. A relative destination is taken in the open destination folder.
 tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
                                          RangeCopy rangeCopy = copyRange, Clone clone = cloneContent,
-                                         Destination destinationKind = Destination::CreatedOrReplaced);
+                                         Destination destinationKind = Destination::CreatedOrReplaced,
+                                         int destinationFolder = AT_FDCWD);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

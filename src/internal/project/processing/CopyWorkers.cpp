@@ -30,7 +30,7 @@ namespace {
 
 // Up to `workers` threads, the calling one among them, each taking the next `run` indices at a
 // time until stop() or the end.
-int share(int workers, int count, int run, const std::function<void(int index)> &work,
+int share(int workers, int count, int run, const std::function<void(int first, int end)> &work,
           const std::function<bool()> &stop)
 {
     std::atomic_int next{0};
@@ -42,8 +42,7 @@ int share(int workers, int count, int run, const std::function<void(int index)> 
                 return;
             const int end = std::min(first + run, count);
             taken += end - first;
-            for (int index = first; index < end; ++index)
-                work(index);
+            work(first, end);
         }
     };
     std::vector<std::thread> helpers;
@@ -55,15 +54,29 @@ int share(int workers, int count, int run, const std::function<void(int index)> 
     return taken.load();
 }
 
+// Each index of the run in turn.
+std::function<void(int first, int end)> eachIndexOf(const std::function<void(int index)> &work)
+{
+    return [&work](int first, int end) {
+        for (int index = first; index < end; ++index)
+            work(index);
+    };
+}
+
 } // namespace
 
 int shareAmongWorkers(int workers, int count, const std::function<void(int index)> &work,
                       const std::function<bool()> &stop)
 {
-    return share(workers, count, 1, work, stop);
+    return share(workers, count, 1, eachIndexOf(work), stop);
 }
 
 void shareInRuns(int workers, int count, const std::function<void(int index)> &work)
+{
+    shareRuns(workers, count, eachIndexOf(work));
+}
+
+void shareRuns(int workers, int count, const std::function<void(int first, int end)> &work)
 {
     // Short enough that the threads end together, long enough that they seldom meet.
     constexpr int LONGEST_RUN = 256;

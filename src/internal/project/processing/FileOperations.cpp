@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 #include <cerrno>
@@ -111,22 +112,28 @@ struct OpenedSource
     QString path;
 };
 
+// The copies of sources already found, through the door as one batch: the path written for each,
+// relative to the root.
+std::vector<tl::optional<QString>> copyFoundSources(const QVector<OpenedSource> &from,
+                                                   const QVector<FileToPlace> &to, const QString &root,
+                                                   const FileList &list, const Fs::IFileSystem &fs)
+{
+    return placeFiles(root, to, list, [&](int index, int folder, const QByteArray &temporary) {
+        const OpenedSource &source = from[index];
+        const auto copied = fs.copyFileBelow(source.folder, source.relative, folder, QFile::decodeName(temporary));
+        if (!copied)
+            qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
+                                        .arg(Fs::mapCopyError(copied.error()), source.path,
+                                             Fs::join(root, to[index].relative));
+        return bool(copied);
+    });
+}
+
 // The copy of a source already found, through the door: the path written, relative to the root.
 tl::optional<QString> copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
-                                      const FileList &list, const Fs::IFileSystem &fs,
-                                      const QString &placedFolder = QString())
+                                      const FileList &list, const Fs::IFileSystem &fs)
 {
-    return placeFile(
-        root, relative, list,
-        [&](const QString &temporary) {
-            const auto copied = fs.copyFileBelow(from.folder, from.relative, temporary);
-            if (!copied)
-                qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
-                                            .arg(Fs::mapCopyError(copied.error()), from.path,
-                                                 Fs::join(root, relative));
-            return bool(copied);
-        },
-        placedFolder);
+    return copyFoundSources({from}, {{relative, QString()}}, root, list, fs).front();
 }
 
 struct FileToCopy
@@ -144,10 +151,17 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
                FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
     std::vector<tl::optional<QString>> placed(size_t(files.size()));
-    shareInRuns(workers, int(files.size()), [&](int index) {
-        const FileToCopy &file = files[index];
-        const OpenedSource from{tree, file.source, Fs::join(shownPath, file.source)};
-        placed[size_t(index)] = copyFoundSource(from, root, file.relative, list, fs, file.folder);
+    // A run of files is placed as one batch of the door.
+    shareRuns(workers, int(files.size()), [&](int first, int end) {
+        QVector<OpenedSource> from;
+        QVector<FileToPlace> to;
+        for (int index = first; index < end; ++index) {
+            const FileToCopy &file = files[index];
+            from.append({tree, file.source, Fs::join(shownPath, file.source)});
+            to.append({file.relative, file.folder});
+        }
+        std::vector<tl::optional<QString>> run = copyFoundSources(from, to, root, list, fs);
+        std::move(run.begin(), run.end(), placed.begin() + first);
     });
     bool complete = true;
     for (int i = 0; i < files.size(); ++i) {

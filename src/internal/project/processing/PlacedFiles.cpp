@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 
@@ -28,6 +29,10 @@
 namespace Pr::Private {
 
 namespace {
+
+// The folders a batch holds open at most, each thread of a copy holding one batch: files spread
+// over many folders are placed a few folders at a time, within the process's descriptors.
+constexpr size_t MAX_FOLDERS_OPEN = 8;
 
 // A hidden name, unique among the runs and threads writing beside the place. It does not hold the
 // place's own name, which may already be as long as a name can be.
@@ -110,12 +115,25 @@ QString placeAfterWrite(int folder, const QString &relative, const FileList &lis
     return QFileInfo(written).fileName();
 }
 
-// The placement in the folder of the place, opened by the door (`shownFolder` its path): decided,
-// written under a temporary name, journaled and renamed, all through the folder's descriptor. A
-// link holding `sameLink` at the place is the program's whatever the record says.
-tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QString &relative,
-                              const FileList &list, const EntryWriter &write,
-                              const QByteArray &sameLink = QByteArray())
+// A placement under way in the folder of its place, opened by the door (`shownFolder` its path).
+struct Placement
+{
+    int folder;
+    QString shownFolder;
+    QString relative;
+    // Where it goes, relative to the root: the place, or the name beside it.
+    QString written;
+    Occupant seen;
+    // The temporary name it is written under, and its path as the journal names it.
+    QByteArray name;
+    QString temporary;
+};
+
+// Where the placement goes, decided from the record, and the temporary name it is written under;
+// nothing when no name is free. A link holding `sameLink` at the place is the program's whatever
+// the record says.
+tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, const QString &relative,
+                               const FileList &list, const QByteArray &sameLink = QByteArray())
 {
     QString written = !sameLink.isEmpty() && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink
                           ? relative
@@ -124,28 +142,80 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
         return tl::nullopt;
     const Occupant seen = Occupant::of(folder, lastNameOf(written));
     const QString name = temporaryName();
-    const QByteArray encoded = QFile::encodeName(name);
-    const QString temporary = Fs::join(shownFolder, name);
-    // Named before it is written, so that the next run removes what a kill left half-written.
-    list.journalPlacement(written, temporary);
-    afterDestinationCheck();
-    if (!write(folder, encoded)) {
-        ::unlinkat(folder, encoded.constData(), 0);
-        return tl::nullopt;
-    }
-    markModifiedNowBelow(folder, encoded);
-    // On record before it lands: a kill after the rename leaves a file the next run knows.
-    list.journalPlacement(written, temporary);
-    const QString landing = placeAfterWrite(folder, relative, list, written, seen, temporary);
+    return Placement{folder, shownFolder, relative, written, seen, QFile::encodeName(name), Fs::join(shownFolder, name)};
+}
+
+// Renames the written entry into its place, journaled already; false, with it removed, when it
+// could not land.
+bool landPlacement(Placement &placement, const FileList &list)
+{
+    const QString landing = placeAfterWrite(placement.folder, placement.relative, list, placement.written,
+                                            placement.seen, placement.temporary);
     if (landing.isEmpty()
-        || ::renameat(folder, encoded.constData(), folder, QFile::encodeName(landing).constData()) != 0) {
+        || ::renameat(placement.folder, placement.name.constData(), placement.folder,
+                      QFile::encodeName(landing).constData()) != 0) {
         if (!landing.isEmpty())
             qCWarning(log_cat).noquote()
-                << QStringLiteral("File writing error(%1)").arg(Fs::join(shownFolder, landing));
-        ::unlinkat(folder, encoded.constData(), 0);
+                << QStringLiteral("File writing error(%1)").arg(Fs::join(placement.shownFolder, landing));
+        ::unlinkat(placement.folder, placement.name.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+// The placement in the folder of the place, opened by the door: decided, written under a
+// temporary name, journaled and renamed, all through the folder's descriptor.
+tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QString &relative,
+                              const FileList &list, const EntryWriter &write,
+                              const QByteArray &sameLink = QByteArray())
+{
+    tl::optional<Placement> placement = decidePlacement(folder, shownFolder, relative, list, sameLink);
+    if (!placement)
+        return tl::nullopt;
+    // Named before it is written, so that the next run removes what a kill left half-written.
+    list.journalPlacement(placement->written, placement->temporary);
+    afterDestinationCheck();
+    if (!write(folder, placement->name)) {
+        ::unlinkat(folder, placement->name.constData(), 0);
         return tl::nullopt;
     }
-    return written;
+    markModifiedNowBelow(folder, placement->name);
+    // On record before it lands: a kill after the rename leaves a file the next run knows.
+    list.journalPlacement(placement->written, placement->temporary);
+    if (!landPlacement(*placement, list))
+        return tl::nullopt;
+    return placement->written;
+}
+
+// The placements of a batch, decided: each written under its temporary name, with the journal
+// naming them all before the first is written and holding what they are before the first lands.
+void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileList &list,
+                   const BatchFileWriter &write, std::vector<tl::optional<QString>> &placed)
+{
+    QVector<QPair<QString, QString>> journaled;
+    journaled.reserve(int(decided.size()));
+    for (const auto &[index, placement] : decided)
+        journaled.append({placement.written, placement.temporary});
+    // Named before they are written, so that the next run removes what a kill left half-written.
+    list.journalPlacements(journaled);
+    journaled.clear();
+    std::vector<bool> written(decided.size());
+    for (size_t i = 0; i < decided.size(); ++i) {
+        const auto &[index, placement] = decided[i];
+        afterDestinationCheck();
+        written[i] = write(index, placement.folder, placement.name);
+        if (written[i])
+            journaled.append({placement.written, placement.temporary});
+        else
+            ::unlinkat(placement.folder, placement.name.constData(), 0);
+    }
+    // On record before they land: a kill after a rename leaves a file the next run knows.
+    list.journalPlacements(journaled);
+    for (size_t i = 0; i < decided.size(); ++i) {
+        auto &[index, placement] = decided[i];
+        if (written[i] && landPlacement(placement, list))
+            placed[size_t(index)] = placement.written;
+    }
 }
 
 // The placement at the relative path, its folder opened from the root by the door.
@@ -174,6 +244,46 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
         root, relative, list,
         [&write](int folder, const QByteArray &name) { return write(throughFolder(folder, QFile::decodeName(name))); },
         placedFolder);
+}
+
+std::vector<tl::optional<QString>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
+                                              const FileList &list, const BatchFileWriter &write)
+{
+    std::vector<tl::optional<QString>> placed(size_t(files.size()));
+    for (int next = 0; next < files.size();) {
+        std::vector<std::pair<int, Placement>> decided;
+        // The folders these files go into, each opened once for the files it takes in a row and
+        // kept open until they landed.
+        std::vector<Fs::Descriptor> folders;
+        QString openedFolder;
+        // A place met twice takes its files in turn, the second once the first landed, as one at
+        // a time would.
+        QSet<QString> places;
+        for (; next < files.size(); ++next) {
+            const FileToPlace &file = files[next];
+            const tl::optional<QString> place = placeOf(root, file.relative, file.placedFolder);
+            if (!place)
+                continue;
+            const QString shownFolder = QFileInfo(*place).path();
+            const bool anotherFolder = folders.empty() || shownFolder != openedFolder;
+            if (places.contains(*place) || (anotherFolder && folders.size() == MAX_FOLDERS_OPEN))
+                break;
+            places.insert(*place);
+            if (anotherFolder) {
+                folders.push_back(openPlacedFolder(root, shownFolder));
+                openedFolder = shownFolder;
+            }
+            const int folder = folders.back().get();
+            if (folder < 0) {
+                qCWarning(log_cat).noquote() << QStringLiteral("File writing error(%1)").arg(*place);
+                continue;
+            }
+            if (tl::optional<Placement> placement = decidePlacement(folder, shownFolder, file.relative, list))
+                decided.emplace_back(next, std::move(*placement));
+        }
+        placeTogether(decided, list, write, placed);
+    }
+    return placed;
 }
 
 tl::optional<QString> placeLink(const QString &root, const QString &relative, const FileList &list,

@@ -8,8 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <functional>
+#include <vector>
 
 // The one door through which the program writes a file into a project. It decides from the record
 // where the program's version goes (the file itself, or the side file of one the user changed),
@@ -32,6 +34,29 @@ using FileWriter = std::function<bool(const QString &temporary)>;
 // list is only read.
 tl::optional<QString> placeFile(const QString &root, const QString &relative, const FileList &list,
                                 const FileWriter &write, const QString &placedFolder = QString());
+
+// A file that placeFiles places with others: the relative path, and the folder it goes into when
+// the caller already placed it inside the root, as placeFile takes them.
+struct FileToPlace
+{
+    QString relative;
+    QString placedFolder;
+};
+
+// Writes the whole content of the batch's file `index` as the new entry `temporary` of the open
+// folder, creating it there and never opening one that is there (O_EXCL, no link followed); false
+// when it failed.
+using BatchFileWriter = std::function<bool(int index, int folder, const QByteArray &temporary)>;
+
+// placeFile for the files of a batch, such as a worker's run of a folder copy, each decided,
+// written, journaled and renamed as placeFile does it, phase by phase for the batch: the folder of
+// a place is opened once for the files that go there one after the other, the journal names all
+// their temporary names in one write before the first is written and what they hold in one write
+// before the first is renamed. A file keeps the time of its writing. Files whose places meet are
+// placed one after the other. The path written for each file, relative to the root, or nothing
+// where nothing was placed (logged). Safe on several threads at once; the file list is only read.
+std::vector<tl::optional<QString>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
+                                              const FileList &list, const BatchFileWriter &write);
 
 // Places a link holding the target text at the relative path, through the same decision as a
 // file: over the program's own entry, or beside a change of the user's, the side file then being

@@ -24,6 +24,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -106,13 +107,13 @@ public:
     {
     }
 
-    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
-                                                const QString &destination) const override
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                const QString &name) const override
     {
         const QString source = pathBelow(folder, relative);
         if (source == m_swapped && (!QFile::remove(source) || !QFile::link(m_target, source)))
             return tl::make_unexpected(Fs::Error::SourceNotFound);
-        return Fakes::FileSystem::copyFileBelow(folder, relative, destination);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name);
     }
 
 private:
@@ -768,6 +769,59 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path("project/a/b")).isDir());
         QVERIFY(!QFile::exists(path("project/a/b/sub")));
         QCOMPARE(records(list), recorded);
+    }
+
+    // A folder copy journals its files a run at a time, each file named with its temporary name
+    // before any file of its run is written, and named again, written, before any of them lands.
+    void aFolderCopyJournalsEachRunInTwoWrites_data()
+    {
+        QTest::addColumn<int>("workers");
+        QTest::newRow("1 worker") << 1;
+        QTest::newRow("4 workers") << 4;
+    }
+
+    void aFolderCopyJournalsEachRunInTwoWrites()
+    {
+        QFETCH(int, workers);
+        const int files = 300;
+        QStringList tree;
+        for (int i = 0; i < files; ++i)
+            tree << QStringLiteral("source/d%1/f%2").arg(i % 3).arg(i);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
+        FileList list;
+        int singles = 0;
+        list.setPlacementJournal([&singles](const QString &, const QString &) { ++singles; });
+        std::mutex guard;
+        int writes = 0;
+        // Each path with the times it was named before its file was written, and while its file
+        // was written but not yet in place.
+        QHash<QString, int> beforeWriting;
+        QHash<QString, int> beforeLanding;
+        list.setPlacementsJournal([&](const QVector<QPair<QString, QString>> &placements) {
+            const std::lock_guard<std::mutex> lock(guard);
+            ++writes;
+            for (const auto &[relative, temporary] : placements) {
+                if (!QFileInfo::exists(temporary))
+                    ++beforeWriting[relative];
+                else if (Fakes::readFile(temporary) == "source/" + relative.mid(2).toUtf8()
+                         && !QFileInfo::exists(path("project/" + relative)))
+                    ++beforeLanding[relative];
+            }
+        });
+
+        QVERIFY(Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "a", list, TAG, m_fs, {},
+                                           true, OsType::Linux, workers));
+
+        QCOMPARE(singles, 0);
+        QCOMPARE(beforeWriting.size(), files);
+        QCOMPARE(beforeLanding.size(), files);
+        for (const QString &relative : beforeWriting.keys()) {
+            QCOMPARE(beforeWriting.value(relative), 1);
+            QCOMPARE(beforeLanding.value(relative), 1);
+            QCOMPARE(Fakes::readFile(path("project/" + relative)), "source/" + relative.mid(2).toUtf8());
+        }
+        // Two writes a run, of several files each.
+        QVERIFY2(writes <= files / 2, qPrintable(QString::number(writes)));
     }
 
     void copyDirectoryFailures()

@@ -510,16 +510,17 @@ private Q_SLOTS:
         QCOMPARE(Fakes::snapshotTree(root()), before);
     }
 
-    // Every file the program writes into a project goes through placeFile, every link through
-    // placeLink, and every folder made, entry removed or permission changed through the folders the
-    // door opens (ProjectFolders): no source of the project's write layers (the processing engine,
-    // the content builders, the pipelines) calls a primitive that writes, appends, links, makes
-    // or removes an entry, or changes its permissions or times, unless it is a writer that
-    // placeFile hands its temporary name. The exceptions write elsewhere (the SDK's archive cache,
-    // the backups beside a project and their times, the output log, the removal of a whole project
-    // the user asked for) or are the record itself: the project file, whose save is the run's last
-    // step and the one after which the journal goes; the journal; the marker of a creation folder,
-    // written before any file of the project and removed after its project file.
+    // Every file the program writes into a project goes through placeFile (or placeFiles, its
+    // batch), every link through placeLink, and every folder made, entry removed or permission
+    // changed through the folders the door opens (ProjectFolders): no source of the project's
+    // write layers (the processing engine, the content builders, the pipelines) calls a primitive
+    // that writes, appends, links, makes or removes an entry, or changes its permissions or
+    // times, unless it is a writer that placeFile or placeFiles hands its temporary name. The
+    // exceptions write elsewhere (the SDK's archive cache, the backups beside a project and their
+    // times, the output log, the removal of a whole project the user asked for) or are the record
+    // itself: the project file, whose save is the run's last step and the one after which the
+    // journal goes; the journal; the marker of a creation folder, written before any file of the
+    // project and removed after its project file.
     void writesGoThroughOneDoor()
     {
         const QRegularExpression writes(
@@ -553,10 +554,13 @@ private Q_SLOTS:
                 const QString text = QString::fromUtf8(Fakes::readFile(it.filePath()));
                 for (auto matches = writes.globalMatch(text); matches.hasNext();) {
                     const QRegularExpressionMatch write = matches.next();
-                    // The body of a writer handed to placeFile, a few lines below the call.
+                    // The body of a writer handed to placeFile or placeFiles, a few lines below the call.
                     const int at = write.capturedStart();
                     const QString before = text.mid(qMax(0, at - 400), qMin(at, 400));
-                    if (!before.contains("placeFile(") || !before.contains("](const QString &temporary)"))
+                    const bool toPlaceFile = before.contains("placeFile(") && before.contains("](const QString &temporary)");
+                    const bool toPlaceFiles = before.contains("placeFiles(")
+                        && before.contains("](int index, int folder, const QByteArray &temporary)");
+                    if (!toPlaceFile && !toPlaceFiles)
                         bypassing << file + ": " + write.captured(0);
                 }
             }

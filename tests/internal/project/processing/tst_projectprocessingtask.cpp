@@ -127,8 +127,8 @@ public:
     {
     }
 
-    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative,
-                                                const QString &destination) const override
+    tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
+                                                const QString &name) const override
     {
         const QString source = pathBelow(folder, relative);
         if (source == m_gated) {
@@ -140,7 +140,7 @@ public:
             m_begun.release();
             passGate();
         }
-        return Fakes::FileSystem::copyFileBelow(folder, relative, destination);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name);
     }
 
 private:

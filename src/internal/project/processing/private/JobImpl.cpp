@@ -108,6 +108,9 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             else
                 journal->noteWriting(path, temporary);
         });
+        state_->fileList.setPlacementsJournal([&journal](const QVector<QPair<QString, QString>> &placements) {
+            journal->notePlacements(placements);
+        });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -142,6 +145,7 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             Q_EMIT progressChanged(percent);
         }
     }
+    state_->fileList.setPlacementsJournal({});
     state_->fileList.setPlacementJournal({});
     const bool ended = !cancelled_.load() && !project_file_failed_.load();
     const bool rollsBack = rollback_ && !ended;

@@ -102,6 +102,19 @@ bool isTemporaryName(const QString &name)
     return TEMPORARY_NAME.match(name).hasMatch() && !name.contains(QLatin1Char('/'));
 }
 
+QByteArray placedLine(const QString &path, const PlacedState &state, const QString &temporary = QString())
+{
+    return PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
+        + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
+        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
+        + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n';
+}
+
+QByteArray writingLine(const QString &path, const QString &temporary)
+{
+    return WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n';
+}
+
 } // namespace
 
 tl::optional<QString> RunJournal::leftTemporary(const QByteArray &line) const
@@ -286,23 +299,34 @@ bool RunJournal::takeOver(FileList &list)
 
 void RunJournal::note(const QString &path, const PlacedState &state, const QString &temporary)
 {
-    append(PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
-           + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
-           + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
-           + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n');
+    append(placedLine(path, state, temporary));
 }
 
 void RunJournal::noteWriting(const QString &path, const QString &temporary)
 {
-    append(WRITING + ' ' + encoded(path) + ' ' + encoded(Fs::getFilename(temporary)) + '\n');
+    append(writingLine(path, temporary));
 }
 
 void RunJournal::note(const QStringList &paths)
 {
+    QByteArray lines;
     for (const QString &path : paths) {
         if (const tl::optional<PlacedState> state = PlacedState::of(Fs::join(m_root, path)))
-            note(path, *state);
+            lines += placedLine(path, *state);
     }
+    if (!lines.isEmpty())
+        append(lines);
+}
+
+void RunJournal::notePlacements(const QVector<QPair<QString, QString>> &placements)
+{
+    QByteArray lines;
+    for (const auto &[path, temporary] : placements) {
+        const tl::optional<PlacedState> state = PlacedState::of(temporary);
+        lines += state ? placedLine(path, *state, temporary) : writingLine(path, temporary);
+    }
+    if (!lines.isEmpty())
+        append(lines);
 }
 
 bool RunJournal::append(const QByteArray &lines)

@@ -7,6 +7,7 @@
 #include <tl/optional.hpp>
 
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -65,8 +66,11 @@ public:
     // Adds that a file for the path is about to be written under the temporary name beside it: the
     // next run removes one that a kill left there.
     void noteWriting(const QString &path, const QString &temporary);
-    // Adds each path with its state on disk now.
+    // Adds each path with its state on disk now, in one write.
     void note(const QStringList &paths);
+    // Adds each path with the temporary name beside it in one write, as note does for a file there
+    // and noteWriting while none is there yet.
+    void notePlacements(const QVector<QPair<QString, QString>> &placements);
     // The run ended with its project file saved: its writes are on record there.
     void close();
 
