@@ -83,6 +83,15 @@ QList<QByteArray> redirectChain(LocalServiceRunner &service, int hops, const QBy
 
 using TwoServices = std::function<QUrl(LocalServiceRunner &, LocalServiceRunner &)>;
 
+// A disk cache for the manager's replies, in the folder.
+QNetworkDiskCache *cacheIn(QNetworkAccessManager &manager, const QTemporaryDir &folder)
+{
+    auto *cache = new QNetworkDiskCache(&manager);
+    cache->setCacheDirectory(folder.path());
+    manager.setCache(cache);
+    return cache;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<QUrl(LocalServiceRunner &)>)
@@ -523,9 +532,7 @@ private Q_SLOTS:
         QVERIFY(server.isListening());
         QTemporaryDir cacheDir;
         CountingManager manager;
-        auto *cache = new QNetworkDiskCache(&manager);
-        cache->setCacheDirectory(cacheDir.path());
-        manager.setCache(cache);
+        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
         Net::CacheWarmer warmer(manager, limit, std::chrono::seconds(1));
 
         warmer.warm(server.url());
@@ -548,9 +555,7 @@ private Q_SLOTS:
         QVERIFY(service.isRunning());
         QTemporaryDir cacheDir;
         QNetworkAccessManager manager;
-        auto *cache = new QNetworkDiskCache(&manager);
-        cache->setCacheDirectory(cacheDir.path());
-        manager.setCache(cache);
+        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
         Net::CacheWarmer warmer(manager, Net::MAX_PICTURE_SIZE);
 
         warmer.warm(service.url("/static/images/oil_rig-card.png"));
