@@ -64,7 +64,10 @@ void StreamImpl::dropReply()
 
 qint64 StreamImpl::bytesAvailable() const
 {
-    const qint64 unread = m_reply ? std::min(m_reply->bytesAvailable(), m_limits.maxBodySize - m_bodyRead) : 0;
+    // Past the limit nothing more is read.
+    const qint64 unread = m_reply && !m_tooLong
+                              ? std::min(m_reply->bytesAvailable(), m_limits.maxBodySize - m_bodyRead)
+                              : 0;
     return std::max<qint64>(unread, 0) + Stream::bytesAvailable();
 }
 
