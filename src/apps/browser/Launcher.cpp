@@ -41,6 +41,7 @@
 #include <fs/QmlRegistration.h>
 #include <fs/Utils.h>
 #include <navigation/NavigationService.h>
+#include <network/CacheWarmer.h>
 #include <network/DownloadService.h>
 #include <network/HttpMethod.h>
 #include <network/NetworkService.h>
@@ -98,8 +99,6 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -417,6 +416,7 @@ int Launcher::exec()
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
+    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(*m_engine->networkAccessManager(), Net::MAX_PICTURE_SIZE);
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImportPath(QStringLiteral(":/qml/imports"));
     m_engine->addImportPath(QStringLiteral(":/log"));
@@ -432,6 +432,7 @@ int Launcher::exec()
     if (app.updateRequested())
         launch_updater(app.updatePath());
     m_mainViewAhead.reset();
+    m_thumbnailWarmer.reset();
     m_engine.reset();
     m_sessionPresenter->deinit();
     // The session's end hands its SDK presenter to a later turn of a loop that has ended.
@@ -909,18 +910,12 @@ void Launcher::onMirrorActivated(QByteArray mirror_id)
 
 void Launcher::precache_thumbnails_for_default_sdk()
 {
-    if (!m_engine || !m_sdkPresenter)
+    if (!m_thumbnailWarmer || !m_sdkPresenter)
         return;
     const QString version = QString::fromLatin1(m_sdkPresenter->getDefaultSdkVersion());
     if (version.isEmpty())
         return;
-    QNetworkAccessManager *cached = m_engine->networkAccessManager();
-    const auto load = [cached](const QUrl &url) {
-        if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
-            return;
-        QNetworkReply *reply = cached->get(QNetworkRequest(url));
-        connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    };
+    const auto load = [warmer = m_thumbnailWarmer.get()](const QUrl &url) { warmer->warm(url); };
     m_demoPresenter->precacheThumbnails(version, load);
     m_templatePresenter->precacheThumbnails(version, load);
 }

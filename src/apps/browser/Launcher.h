@@ -30,6 +30,7 @@ namespace Nav {
 class NavigationService;
 }
 namespace Net {
+class CacheWarmer;
 class DownloadService;
 class NetworkService;
 } // namespace Net
@@ -243,6 +244,8 @@ private:
     std::unique_ptr<Cf::Settings> m_projectListSettings;
     std::unique_ptr<Utils::Cacher> m_thumbnailCache;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // Warms the engine's cache; goes before the engine.
+    std::unique_ptr<Net::CacheWarmer> m_thumbnailWarmer;
     std::unique_ptr<QtExtras::Timer> m_healthCheckTimer;
     std::unique_ptr<QNetworkAccessManager> m_networkManager;
     std::unique_ptr<Net::NetworkService> m_network;

@@ -2,14 +2,15 @@
 
 #include "private/StreamImpl.h"
 
-#include <QNetworkReply>
-
 namespace Net {
 
 DownloadService::DownloadService(QNetworkAccessManager &manager,
-                                 std::chrono::milliseconds transferTimeout)
+                                 std::chrono::milliseconds transferTimeout, qint64 maxBodySize,
+                                 std::chrono::milliseconds requestTimeout)
     : m_manager(manager)
     , m_transferTimeout(transferTimeout)
+    , m_maxBodySize(maxBodySize)
+    , m_requestTimeout(requestTimeout)
 {
     qRegisterMetaType<Request>();
     qRegisterMetaType<HttpMethod>();
@@ -18,19 +19,20 @@ DownloadService::DownloadService(QNetworkAccessManager &manager,
 
 std::unique_ptr<Stream> DownloadService::get(Request request)
 {
-    QNetworkReply *reply = m_manager.get(Private::convertRequest(request, m_transferTimeout));
-    connect(reply, &QNetworkReply::redirected, this,
+    auto stream = std::make_unique<Private::StreamImpl>(
+        m_manager, request, QNetworkAccessManager::GetOperation,
+        Private::StreamImpl::Limits{m_transferTimeout, m_maxBodySize, m_requestTimeout});
+    connect(stream.get(), &Private::StreamImpl::redirected, this,
             [this, id = request.id](const QUrl &location) { Q_EMIT redirected(id, location); });
-    auto stream = std::make_unique<Private::StreamImpl>(reply, request.id, nullptr);
     Q_EMIT queued(request, stream.get(), HttpMethod::GET);
     return stream;
 }
 
 std::unique_ptr<Stream> DownloadService::post(Request request)
 {
-    QNetworkReply *reply = m_manager.post(Private::convertRequest(request, m_transferTimeout),
-                                          request.body);
-    auto stream = std::make_unique<Private::StreamImpl>(reply, request.id, nullptr);
+    auto stream = std::make_unique<Private::StreamImpl>(
+        m_manager, request, QNetworkAccessManager::PostOperation,
+        Private::StreamImpl::Limits{m_transferTimeout, m_maxBodySize, m_requestTimeout});
     Q_EMIT queued(request, stream.get(), HttpMethod::POST);
     return stream;
 }

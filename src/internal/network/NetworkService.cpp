@@ -29,16 +29,6 @@ HttpMethod methodOf(QNetworkAccessManager::Operation operation)
     return HttpMethod::GET;
 }
 
-// What Qt may hold of an answer before the service has read it.
-constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
-
-// An answer is asked for as it is, so that Qt never unpacks one on its own past the limit.
-QNetworkRequest uncompressed(QNetworkRequest request)
-{
-    request.setRawHeader("Accept-Encoding", "identity");
-    return request;
-}
-
 } // namespace
 
 // The body read so far, counted as it arrives.
@@ -135,11 +125,8 @@ void NetworkService::end(Transfer &transfer)
 
 void NetworkService::send(const TransferPtr &transfer, const Base::Promise<Response> &promise)
 {
-    QNetworkRequest converted = uncompressed(Private::convertRequest(transfer->request, m_transferTimeout));
-    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *qreply = transfer->operation == QNetworkAccessManager::PostOperation
-                                ? m_manager.post(converted, transfer->request.body)
-                                : m_manager.get(converted);
+    QNetworkReply *qreply =
+        Private::sendHop(m_manager, transfer->request, transfer->operation, m_transferTimeout);
     BASE_ASSERT(qreply, return);
     transfer->reply = qreply;
     transfer->body = {};
@@ -147,7 +134,6 @@ void NetworkService::send(const TransferPtr &transfer, const Base::Promise<Respo
     // The body is taken off Qt's bounded buffer as it arrives and counted, so that no more than
     // the limit is ever held; an answer cut off for its length ends as an error of its own, not
     // as a cancelled one.
-    qreply->setReadBufferSize(READ_BUFFER_SIZE);
     connect(qreply, &QNetworkReply::downloadProgress, this,
             [this, qreply, transfer](qint64, qint64 announced) {
                 if (announced > m_maxBodySize)
@@ -180,41 +166,26 @@ void NetworkService::cutOff(QNetworkReply *qreply, Body &body)
     qreply->abort();
 }
 
-// Sends the next hop of a redirect that the finished reply asked for, or refuses it as Qt would
-// have: with InsecureRedirectError on leaving the origin and TooManyRedirectsError past the bound.
-// False for an answer that is not a redirect.
+// Sends the next hop of a redirect that the finished reply asked for, or ends the request with its
+// refusal. False for an answer that is not a redirect.
 bool NetworkService::followRedirect(const TransferPtr &transfer, const Base::Promise<Response> &promise)
 {
     QNetworkReply *qreply = transfer->reply;
-    const int httpCode = qreply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray location = qreply->rawHeader("Location");
-    if (qreply->error() != QNetworkReply::NoError || transfer->body.tooLong || location.isEmpty()
-        || !Private::isRedirectStatus(httpCode))
+    if (qreply->error() != QNetworkReply::NoError || transfer->body.tooLong)
         return false;
-
-    const tl::optional<Request> next =
-        Private::redirectedRequest(transfer->request, QUrl::fromEncoded(location));
-    if (!next || !Private::isSameOrigin(transfer->request.url, next->url)) {
-        const QString target = QString::fromLatin1(location);
-        respond(*transfer, promise, QNetworkReply::InsecureRedirectError,
-                QStringLiteral("The redirect to %1 leaves the service").arg(target), {});
-        return true;
-    }
-    if (transfer->redirectsLeft == 0) {
-        respond(*transfer, promise, QNetworkReply::TooManyRedirectsError,
-                QStringLiteral("More than %1 redirects").arg(MAX_REDIRECTS), {});
+    const tl::optional<Private::Redirect> redirect =
+        Private::redirectOf(*qreply, transfer->request, transfer->operation, transfer->redirectsLeft);
+    if (!redirect)
+        return false;
+    if (!redirect->next) {
+        respond(*transfer, promise, redirect->refusal, redirect->message, {});
         return true;
     }
     --transfer->redirectsLeft;
     qreply->disconnect(this);
     qreply->deleteLater();
-    // Only these two keep the method and its body; the others go on as GET.
-    const bool keepsMethod = httpCode == 307 || httpCode == 308;
-    transfer->request = *next;
-    if (!keepsMethod) {
-        transfer->operation = QNetworkAccessManager::GetOperation;
-        transfer->request.body.clear();
-    }
+    transfer->request = *redirect->next;
+    transfer->operation = redirect->operation;
     send(transfer, promise);
     return true;
 }
@@ -223,13 +194,13 @@ void NetworkService::onQReplyFinished(Transfer &transfer, const Base::Promise<Re
 {
     if (transfer.body.tooLong) {
         respond(transfer, promise, QNetworkReply::UnknownContentError,
-                QStringLiteral("The answer is longer than %1 bytes").arg(m_maxBodySize), {});
+                Private::answerTooLongMessage(m_maxBodySize), {});
         return;
     }
     // The same error as Qt's own transfer time-out, so that the layers above take it alike.
     if (transfer.timedOut) {
         respond(transfer, promise, QNetworkReply::OperationCanceledError,
-                QStringLiteral("No complete answer within %1 ms").arg(m_requestTimeout.count()), {});
+                Private::timedOutMessage(m_requestTimeout), {});
         return;
     }
     respond(transfer, promise, transfer.reply->error(), transfer.reply->errorString(), transfer.body.bytes);

@@ -25,13 +25,12 @@ class NetworkService : public INetworkService
     Q_OBJECT
 
 public:
-    static constexpr int MAX_REDIRECTS = 5;
-    static constexpr std::chrono::milliseconds DEFAULT_REQUEST_TIMEOUT{120000};
+    static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
 
     explicit NetworkService(QNetworkAccessManager &manager,
                             std::chrono::milliseconds transferTimeout = DEFAULT_TRANSFER_TIMEOUT,
                             qint64 maxBodySize = DEFAULT_MAX_BODY_SIZE,
-                            std::chrono::milliseconds requestTimeout = DEFAULT_REQUEST_TIMEOUT);
+                            std::chrono::milliseconds requestTimeout = Net::DEFAULT_REQUEST_TIMEOUT);
 
     ResponseFuture get(Request request) override;
     ResponseFuture post(Request request) override;

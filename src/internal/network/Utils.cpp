@@ -91,4 +91,57 @@ tl::optional<Request> redirectedRequest(const Request &original, const QUrl &loc
     return redirected;
 }
 
+QNetworkReply *sendHop(QNetworkAccessManager &manager, const Request &request,
+                       QNetworkAccessManager::Operation operation,
+                       std::chrono::milliseconds transferTimeout)
+{
+    QNetworkRequest converted = convertRequest(request, transferTimeout);
+    converted.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    converted.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = operation == QNetworkAccessManager::PostOperation
+                               ? manager.post(converted, request.body)
+                               : manager.get(converted);
+    if (reply)
+        reply->setReadBufferSize(READ_BUFFER_SIZE);
+    return reply;
+}
+
+tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
+                                  QNetworkAccessManager::Operation operation, int redirectsLeft)
+{
+    const int httpCode = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply.rawHeader("Location");
+    if (location.isEmpty() || !isRedirectStatus(httpCode))
+        return tl::nullopt;
+
+    Redirect redirect;
+    const tl::optional<Request> next = redirectedRequest(current, QUrl::fromEncoded(location));
+    if (!next || !isSameOrigin(current.url, next->url)) {
+        redirect.refusal = QNetworkReply::InsecureRedirectError;
+        redirect.message = QStringLiteral("The redirect to %1 leaves the service").arg(QString::fromLatin1(location));
+        return redirect;
+    }
+    if (redirectsLeft <= 0) {
+        redirect.refusal = QNetworkReply::TooManyRedirectsError;
+        redirect.message = QStringLiteral("More than %1 redirects").arg(MAX_REDIRECTS);
+        return redirect;
+    }
+    redirect.next = next;
+    const bool keepsMethod = httpCode == 307 || httpCode == 308;
+    redirect.operation = keepsMethod ? operation : QNetworkAccessManager::GetOperation;
+    if (!keepsMethod)
+        redirect.next->body.clear();
+    return redirect;
+}
+
+QString answerTooLongMessage(qint64 maxBodySize)
+{
+    return QStringLiteral("The answer is longer than %1 bytes").arg(maxBodySize);
+}
+
+QString timedOutMessage(std::chrono::milliseconds requestTimeout)
+{
+    return QStringLiteral("No complete answer within %1 ms").arg(requestTimeout.count());
+}
+
 } // namespace Net::Private

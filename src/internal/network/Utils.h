@@ -5,7 +5,10 @@
 
 #include <tl/optional.hpp>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QString>
 
 #include <chrono>
 
@@ -15,6 +18,15 @@ constexpr std::chrono::milliseconds DEFAULT_TRANSFER_TIMEOUT{30000};
 // The most of an answer that is held in memory: the largest catalogue is a small part of it, and
 // packages and pictures stream to files instead.
 constexpr qint64 DEFAULT_MAX_BODY_SIZE = 8 * 1024 * 1024;
+// The time limit of a request across all its hops: Qt's transfer time-out starts again with every
+// byte, so a service that drips its answer would otherwise hold it for ever.
+constexpr std::chrono::milliseconds DEFAULT_REQUEST_TIMEOUT{120000};
+// The most a card picture may take: far more than any card needs.
+constexpr qint64 MAX_PICTURE_SIZE = 16 * 1024 * 1024;
+// Redirects followed within one request.
+constexpr int MAX_REDIRECTS = 5;
+// What Qt may hold of an answer before its reader has taken it.
+constexpr qint64 READ_BUFFER_SIZE = 1024 * 1024;
 
 namespace Private {
 
@@ -37,6 +49,33 @@ bool isRedirectStatus(int httpCode);
 // on leaving the origin it leaves "Auth-Id" and "X-RequestCode" behind. Nothing for a redirect
 // from https to http, nor for one to a scheme other than http and https.
 tl::optional<Request> redirectedRequest(const Request &original, const QUrl &location);
+
+// Sends one hop of a request whose redirects the sender follows itself: Qt's own following drops
+// the bound on the read buffer of the reply it makes. The answer is asked for as it is, so that
+// Qt never unpacks one on its own past a limit.
+QNetworkReply *sendHop(QNetworkAccessManager &manager, const Request &request,
+                       QNetworkAccessManager::Operation operation,
+                       std::chrono::milliseconds transferTimeout);
+
+// What a redirect answer asks for: the next hop, or a refusal with the error Qt itself would have
+// ended the reply with.
+struct Redirect
+{
+    tl::optional<Request> next;
+    QNetworkAccessManager::Operation operation = QNetworkAccessManager::GetOperation;
+    QNetworkReply::NetworkError refusal = QNetworkReply::NoError;
+    QString message;
+};
+
+// Nothing when the reply's status and headers are no redirect. Only a hop within the request's
+// origin is followed (InsecureRedirectError otherwise), none once `redirectsLeft` is 0
+// (TooManyRedirectsError). 307 and 308 keep the method and its body; the others go on as GET.
+tl::optional<Redirect> redirectOf(const QNetworkReply &reply, const Request &current,
+                                  QNetworkAccessManager::Operation operation, int redirectsLeft);
+
+// The messages of answers ended for their length and for their time limit.
+QString answerTooLongMessage(qint64 maxBodySize);
+QString timedOutMessage(std::chrono::milliseconds requestTimeout);
 
 } // namespace Private
 } // namespace Net

@@ -54,12 +54,13 @@ bool isRefusal(const Rest::Error &error)
 
 DownloadTask::DownloadTask(QByteArray id, QString name, QString archivePath,
                            Rest::IRestService &rest, const Fs::IFileSystem &, qint64 current,
-                           qint64 total, QObject *parent)
+                           qint64 total, qint64 declaredSize, QObject *parent)
     : Task(std::move(id), std::move(name), parent)
     , m_archivePath(std::move(archivePath))
     , part_fpath_(Fs::appendExtension(m_archivePath, u"part"))
     , m_rest(rest)
     , m_offset(std::max<qint64>(current, 0))
+    , m_declaredSize(declaredSize)
 {
     setProgress(current, total);
 }
@@ -190,7 +191,9 @@ void DownloadTask::onFinishedIOError(Rest::IOError error)
 void DownloadTask::onFinishedNetworkError(Rest::Error error)
 {
     BASE_ASSERT(error.code != Rest::Error::IOError, dropResource(); return);
-    if (isRefusal(error)) {
+    // A file larger than its catalogue record declares is not the package offered: asking again
+    // would bring the same file.
+    if (isRefusal(error) || (m_resource && m_resource->isPastDeclaredSize())) {
         dropResource();
         qCCritical(log_cat).noquote()
             << QStringLiteral("Download refused by the service (%1): %2").arg(m_archivePath, error.message);

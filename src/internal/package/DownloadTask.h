@@ -37,12 +37,16 @@ public:
     const QString &archivePath() const { return m_archivePath; }
     // The bytes of the archive held so far: the resume point to save.
     qint64 processedBytes() const;
+    qint64 declaredSize() const { return m_declaredSize; }
 
 protected:
     // A negative `current` starts from the first byte; `current` and `total` are shown as given.
-    // The file system service is not needed: the download works on its paths directly.
+    // `declaredSize` is the archive's size as its catalogue record declares it, negative when
+    // unknown: the part file never grows past it, and a download that would fails. The file
+    // system service is not needed: the download works on its paths directly.
     DownloadTask(QByteArray id, QString name, QString archivePath, Rest::IRestService &rest,
-                 const Fs::IFileSystem &fs, qint64 current, qint64 total, QObject *parent);
+                 const Fs::IFileSystem &fs, qint64 current, qint64 total, qint64 declaredSize,
+                 QObject *parent);
 
     // Starts the transfer of the package from `offset` into the part file.
     virtual std::shared_ptr<Rest::Resource> startDownload(qint64 offset) = 0;
@@ -69,6 +73,7 @@ private:
     Rest::IRestService &m_rest;
     std::shared_ptr<Rest::Resource> m_resource;
     qint64 m_offset;
+    const qint64 m_declaredSize;
     qint64 m_totalBeforeRun = -1;
 };
 

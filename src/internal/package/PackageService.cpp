@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace Pk {
 
@@ -46,6 +47,11 @@ qint64 resumeOffset(const QString &archivePath, qint64 total)
         return -1;
     const qint64 size = part.size();
     return total > 0 && size >= total ? -1 : size;
+}
+
+qint64 declaredByteCount(quint64 size)
+{
+    return static_cast<qint64>(std::min<quint64>(size, std::numeric_limits<qint64>::max()));
 }
 
 bool isFinished(const Task &task)
@@ -162,6 +168,7 @@ void PackageService::writeRecord(const Task &task, Task::State state)
         data.name = download.name();
         data.archPath = download.archivePath();
         data.archTotalBytes = download.total();
+        data.archDeclaredBytes = download.declaredSize();
         data.dstPath = install_paths_.value(download.id());
         // A download that was restored paused and never resumed is still New: it stays paused.
         data.state = static_cast<qint32>(state == Task::State::New ? Task::State::Paused : state);
@@ -234,9 +241,12 @@ void PackageService::restoreDownloads()
         if (!data || !isSafePathComponent(id) || contains(id)
             || config_.contains(Fs::join(recordGroup(UNZIP_GROUP), key)))
             continue;
+        // A record of an older version keeps no declared size: the total it saw stands in for it.
+        const qint64 declaredSize = data->archDeclaredBytes >= 0 ? data->archDeclaredBytes : data->archTotalBytes;
         std::unique_ptr<Task> task =
             createDownloadTask(id, data->name, data->archPath,
-                               resumeOffset(data->archPath, data->archTotalBytes), data->archTotalBytes);
+                               resumeOffset(data->archPath, data->archTotalBytes), data->archTotalBytes,
+                               declaredSize);
         task->setDiskSpaceUsage(static_cast<qint64>(data->diskSpaceUsage));
         watchDownload(*task);
         install_paths_.insert(id, data->dstPath);
@@ -288,7 +298,8 @@ QVector<Task *> PackageService::tasks() const
 }
 
 Result<void> PackageService::installPackage(QByteArray id, QString folderName, QString title,
-                                            quint64 size, const QString &folder)
+                                            quint64 archiveSize, quint64 uncompressedSize,
+                                            const QString &folder)
 {
     // The id becomes a configuration key and the folder name a path component: anything that
     // could reach outside of them is refused before either is used.
@@ -298,7 +309,7 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
         return tl::make_unexpected(Error::AlreadyQueued);
 
     const QString root = folder.isEmpty() ? defaultRoot() : folder;
-    const quint64 diskSpaceUsage = roundUpPackageSize(size);
+    const quint64 diskSpaceUsage = roundUpPackageSize(addPackageSizes(archiveSize, uncompressedSize));
     const bool rootMissing = !fs_.isDir(root);
     if (auto prepared = prepareStorageRoot(root, diskSpaceUsage); !prepared)
         return prepared;
@@ -309,7 +320,7 @@ Result<void> PackageService::installPackage(QByteArray id, QString folderName, Q
     const QString zipPath =
         Fs::join({root, QString::fromLatin1(TMP_DIRNAME),
                   Fs::appendExtension(folderName, ARCHIVE_EXTENSION)});
-    std::unique_ptr<Task> task = createDownloadTask(id, title, zipPath, -1, -1);
+    std::unique_ptr<Task> task = createDownloadTask(id, title, zipPath, -1, -1, declaredByteCount(archiveSize));
     task->setDiskSpaceUsage(static_cast<qint64>(diskSpaceUsage));
     watchDownload(*task);
     install_paths_.insert(id, Fs::join({root, subdirName(), folderName}));

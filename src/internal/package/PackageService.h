@@ -87,14 +87,17 @@ Q_SIGNALS:
 
 protected:
     // A new download of the kind; `current` is the bytes already in the part file (negative for
-    // none), `total` the archive's size (-1 when unknown).
+    // none), `total` the archive's size (-1 when unknown), `declaredSize` the size its catalogue
+    // record declares, past which the download fails (-1 when unknown).
     virtual std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
-                                                     qint64 current, qint64 total) = 0;
+                                                     qint64 current, qint64 total,
+                                                     qint64 declaredSize) = 0;
 
     // Queues a download into `folder` (the data location when empty) for the package folder
-    // `folderName` under subdirName(). `size` is the archive and its unpacked files together.
-    Result<void> installPackage(QByteArray id, QString folderName, QString title, quint64 size,
-                                const QString &folder);
+    // `folderName` under subdirName(). The sizes are those of the catalogue record: the archive,
+    // which the download never writes past, and its unpacked files.
+    Result<void> installPackage(QByteArray id, QString folderName, QString title, quint64 archiveSize,
+                                quint64 uncompressedSize, const QString &folder);
     // Queues the removal of an installed package folder; false when a task of the package is
     // queued or the path is not an installed package (not absolute, or without a manifest). A
     // removal cut short in the kind's folder of the data location is finished by the next init.

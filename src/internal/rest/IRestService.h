@@ -68,21 +68,29 @@ public:
 
     // Package downloads: the archive of the package `id` into `destination`, on a thread of its
     // own. With an offset above 0 the destination must hold exactly that many bytes already, and
-    // the download continues it. The handle is the caller's alone; releasing it cancels the
-    // download.
-    virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) = 0;
-    virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) = 0;
-    virtual std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) = 0;
-    virtual std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) = 0;
+    // the download continues it. `size` is the archive's size as its catalogue record declares it:
+    // the file never grows past it, and a download that would ends with FormatError, its handle
+    // telling isPastDeclaredSize(); negative when none is known. The handle is the caller's alone;
+    // releasing it cancels the download.
+    virtual std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
+                                                  qint64 offset, qint64 size) = 0;
+    virtual std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
+                                                   qint64 offset, qint64 size) = 0;
+    virtual std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
+                                                    qint64 offset, qint64 size) = 0;
+    virtual std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
+                                                  qint64 offset, qint64 size) = 0;
     // A new version of the application itself.
     virtual std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                                      qint64 offset) = 0;
-    virtual std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) = 0;
+                                                      qint64 offset, qint64 size) = 0;
+    virtual std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
+                                                    qint64 offset, qint64 size) = 0;
     virtual std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                          qint64 offset) = 0;
+                                                          qint64 offset, qint64 size) = 0;
     virtual std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                                       qint64 offset) = 0;
-    virtual std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) = 0;
+                                                       qint64 offset, qint64 size) = 0;
+    virtual std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
+                                                   qint64 offset, qint64 size) = 0;
     // A picture from anywhere into `destination`, on the GUI thread, without the protocol's
     // headers. An empty handle when nothing was started.
     virtual std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) = 0;

@@ -46,6 +46,11 @@ int Resource::answeredStatus() const
     return 0;
 }
 
+bool Resource::isPastDeclaredSize() const
+{
+    return false;
+}
+
 bool Resource::wasSent() const
 {
     return true;

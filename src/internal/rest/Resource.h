@@ -28,6 +28,9 @@ public:
     // Whether the request went out to a host; a download that no host could take tells nothing
     // about the service.
     virtual bool wasSent() const;
+    // Once finishedNetworkError came: whether the file would have grown past the size its
+    // catalogue record declares, so that the service does not send the file it offers.
+    virtual bool isPastDeclaredSize() const;
 
     const QString dstPath;
 

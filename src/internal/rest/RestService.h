@@ -66,16 +66,24 @@ public:
     // Each goes to the first alive host, without failover. A failure of the transfer or an error
     // of the service reports that host failed and emits `error`; a failure of the local file
     // emits `error` with IOError only: it says nothing about the host.
-    std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
+                                          qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
+                                           qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
+                                            qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
+                                          qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
+                                              qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
+                                            qint64 offset, qint64 size) override;
     std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                  qint64 offset) override;
-    std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) override;
+                                                  qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
+                                               qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
+                                           qint64 offset, qint64 size) override;
     // Only http and https pictures are fetched; any other URL gives an empty handle.
     std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
 
@@ -137,9 +145,9 @@ private:
                                const QByteArray &body) const;
 
     std::shared_ptr<Resource> downloadPackage(const QString &path, const QByteArray &id,
-                                              const QString &destination, qint64 offset);
+                                              const QString &destination, qint64 offset, qint64 size);
     std::shared_ptr<Resource> createWorkerResource(const Net::Request &request, const QString &destination,
-                                                   qint64 offset);
+                                                   qint64 offset, qint64 size);
 
     Net::INetworkService &m_network;
     Net::IDownloadService &m_downloads;

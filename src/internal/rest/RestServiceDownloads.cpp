@@ -23,50 +23,58 @@ bool isWebUrl(const QUrl &url)
 
 } // namespace
 
-std::shared_ptr<Resource> RestService::downloadSdk(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadSdk(QByteArray id, const QString &destination,
+                                                   qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadSdk"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadSdk"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadDemo(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadDemo(QByteArray id, const QString &destination,
+                                                    qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadDemo"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadDemo"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadAddon(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadAddon(QByteArray id, const QString &destination,
+                                                     qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadAddon"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadAddon"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadDoc(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadDoc(QByteArray id, const QString &destination,
+                                                   qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadDoc"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadDoc"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadBrowser(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadBrowser(QByteArray id, const QString &destination,
+                                                       qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadBrowser"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadBrowser"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadAsset(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadAsset(QByteArray id, const QString &destination,
+                                                     qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadAsset"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadAsset"), id, destination, offset, size);
 }
 
 std::shared_ptr<Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
-                                                           qint64 offset)
+                                                           qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadSample"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadSample"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadTemplate(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadTemplate(QByteArray id, const QString &destination,
+                                                        qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadTemplate"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadTemplate"), id, destination, offset, size);
 }
 
-std::shared_ptr<Resource> RestService::downloadTool(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Resource> RestService::downloadTool(QByteArray id, const QString &destination,
+                                                    qint64 offset, qint64 size)
 {
-    return downloadPackage(QStringLiteral("/downloadTool"), id, destination, offset);
+    return downloadPackage(QStringLiteral("/downloadTool"), id, destination, offset, size);
 }
 
 std::shared_ptr<Resource> RestService::downloadImage(QUrl url, const QString &destination)
@@ -93,7 +101,7 @@ QUrl RestService::activeUrl() const
 }
 
 std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, const QByteArray &id,
-                                                       const QString &destination, qint64 offset)
+                                                       const QString &destination, qint64 offset, qint64 size)
 {
     QUrl url = activeUrl();
     if (url.isEmpty()) {
@@ -116,18 +124,19 @@ std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, cons
     setRequestAuthIdHeader(request);
     setRequestContentUrlEncodedHeader(request);
     setRange(request, offset);
-    return createWorkerResource(request, destination, offset);
+    return createWorkerResource(request, destination, offset, size);
 }
 
 std::shared_ptr<Resource> RestService::createWorkerResource(const Net::Request &request,
-                                                            const QString &destination, qint64 offset)
+                                                            const QString &destination, qint64 offset,
+                                                            qint64 size)
 {
     const QString displayUrl = request.url.toDisplayString();
     QUrl host = request.url;
     host.setPath(QString());
     host.setQuery(QString());
 
-    auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, offset);
+    auto resource = std::make_shared<Private::WorkerResourceImpl>(request, destination, offset, size);
     // The connection ends with the handle, which emits the signal itself.
     const Resource *handle = resource.get();
     connect(resource.get(), &Resource::finishedNetworkError, this, [this, host, handle](const Error &failure) {

@@ -53,16 +53,24 @@ public:
     ResultFuture<Browser> getLatestBrowser() override;
 
     // Every download gives an empty handle: nothing is started and no file is touched.
-    std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Resource> downloadSdk(QByteArray id, const QString &destination,
+                                          qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadDemo(QByteArray id, const QString &destination,
+                                           qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadAddon(QByteArray id, const QString &destination,
+                                            qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadDoc(QByteArray id, const QString &destination,
+                                          qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadBrowser(QByteArray id, const QString &destination,
+                                              qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadAsset(QByteArray id, const QString &destination,
+                                            qint64 offset, qint64 size) override;
     std::shared_ptr<Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                  qint64 offset) override;
-    std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) override;
+                                                  qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadTemplate(QByteArray id, const QString &destination,
+                                               qint64 offset, qint64 size) override;
+    std::shared_ptr<Resource> downloadTool(QByteArray id, const QString &destination,
+                                           qint64 offset, qint64 size) override;
     std::shared_ptr<Resource> downloadImage(QUrl url, const QString &destination) override;
 
     ResultFuture<void> healthCheck() override;

@@ -2,6 +2,7 @@
 
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/localservice/PackageFolder.h>
+#include <fakes/network/TalkingServer.h>
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -11,11 +12,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <chrono>
 #include <memory>
 
 using LocalService::Switch;
 using Fakes::LocalServiceRunner;
 using Fakes::PackageFolder;
+using Fakes::TalkingServer;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -192,6 +196,122 @@ private Q_SLOTS:
             QCOMPARE(stream->getHttpCode(), short(200));
             QCOMPARE(stream->getHeaders().getHeader("Content-Type"), QByteArray("application/zip"));
         }
+    }
+
+    // Every hop is read under the same bounds: Qt, following a redirect itself, drops the one on
+    // its read buffer. A reader that keeps up gets no more than the limit; one that reads nothing
+    // leaves no more than the buffer waiting, until the time limit ends the stream.
+    void answersWithoutEndStopAtTheLimits_data()
+    {
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("errorCode");
+        const qint64 small = 256 * 1024;
+        const qint64 large = 8 * 1024 * 1024;
+        const int tooLong = QNetworkReply::UnknownContentError;
+        const int timedOut = QNetworkReply::OperationCanceledError;
+        QTest::newRow("read") << 0 << true << small << tooLong;
+        QTest::newRow("read behind redirects") << 3 << true << small << tooLong;
+        QTest::newRow("unread") << 0 << false << large << timedOut;
+        QTest::newRow("unread behind a redirect") << 1 << false << large << timedOut;
+    }
+
+    void answersWithoutEndStopAtTheLimits()
+    {
+        QFETCH(int, redirects);
+        QFETCH(bool, reading);
+        QFETCH(qint64, limit);
+        QFETCH(int, errorCode);
+        const qint64 cap = qint64(64) * 1024 * 1024;
+        // What loopback and the two socket buffers may take in on top of what the reply held.
+        const qint64 sentBound = 2 * Net::READ_BUFFER_SIZE + 48 * 1024 * 1024;
+        TalkingServer server("Content-Type: image/png\r\n", {}, QByteArray(64 * 1024, 'p'), cap, redirects);
+        QVERIFY(server.isListening());
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager, Net::DEFAULT_TRANSFER_TIMEOUT, limit, 1s);
+
+        const std::unique_ptr<Net::Stream> stream = downloads.get(Net::Request(server.url()));
+        Observed observed;
+        observe(stream.get(), observed, reading);
+        QTRY_COMPARE_WITH_TIMEOUT(observed.finishedCount, 1, 30000);
+        const qint64 unread = stream->bytesAvailable();
+        const QByteArray leftOver = stream->readAll();
+        stream->close();
+        server.wait();
+
+        QCOMPARE(int(stream->getErrorCode()), errorCode);
+        QCOMPARE(observed.events.first(), QStringLiteral("headers 200"));
+        const QString counts = QString("read %1, unread %2, received %3, sent %4")
+                                   .arg(observed.body.size()).arg(unread).arg(observed.lastReceived)
+                                   .arg(server.bytesSent());
+        QVERIFY2(observed.body.size() + leftOver.size() <= limit, qPrintable(counts));
+        QVERIFY2(observed.lastReceived <= (reading ? limit : 0) + 2 * Net::READ_BUFFER_SIZE, qPrintable(counts));
+        QVERIFY2(server.bytesSent() <= sentBound, qPrintable(counts));
+    }
+
+    // Each byte restarts Qt's transfer time-out: only the stream's own limit ends a drip.
+    void dripIsCutOffAtTheTimeLimit_data()
+    {
+        QTest::addColumn<int>("redirects");
+        QTest::newRow("drip") << 0;
+        QTest::newRow("drip behind a redirect") << 1;
+    }
+
+    void dripIsCutOffAtTheTimeLimit()
+    {
+        QFETCH(int, redirects);
+        // Ten seconds of drip at most, so that a stream without a limit still ends.
+        TalkingServer server("Content-Type: image/png\r\n", {}, "x", 50, redirects, 200ms);
+        QVERIFY(server.isListening());
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager, Net::DEFAULT_TRANSFER_TIMEOUT, Net::MAX_PICTURE_SIZE, 1s);
+
+        auto stream = downloads.get(Net::Request(server.url()));
+        Observed observed;
+        observe(stream.get(), observed, true);
+        QTRY_COMPARE_WITH_TIMEOUT(observed.finishedCount, 1, 30000);
+
+        QCOMPARE(stream->getErrorCode(), ushort(QNetworkReply::OperationCanceledError));
+        QCOMPARE(stream->getErrorMessage(), QString("No complete answer within 1000 ms"));
+        stream.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void refusedRedirectsEndTheStream_data()
+    {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("to another origin") << QByteArray("http://127.0.0.2:1/downloadSdk?id=pkg")
+                                           << int(QNetworkReply::InsecureRedirectError) << 1;
+        QTest::newRow("to a local file") << QByteArray("file:///etc/passwd")
+                                         << int(QNetworkReply::InsecureRedirectError) << 1;
+        QTest::newRow("to itself for ever") << QByteArray("/old?id=pkg")
+                                            << int(QNetworkReply::TooManyRedirectsError)
+                                            << 1 + Net::MAX_REDIRECTS;
+    }
+
+    void refusedRedirectsEndTheStream()
+    {
+        QFETCH(QByteArray, location);
+        QFETCH(int, errorCode);
+        QFETCH(int, requests);
+        m_service->addSwitch(Switch::redirect(location).onPath("/old"));
+        m_service->server().log().clear();
+        QNetworkAccessManager manager;
+        Net::DownloadService downloads(manager);
+
+        const std::unique_ptr<Net::Stream> stream = downloads.get(packageRequest(*m_service, m_authId, "/old"));
+        Observed observed;
+        observe(stream.get(), observed, true);
+        QTRY_COMPARE(observed.finishedCount, 1);
+
+        QCOMPARE(int(stream->getErrorCode()), errorCode);
+        QVERIFY(!stream->getErrorMessage().isEmpty());
+        QVERIFY(observed.body.isEmpty());
+        QCOMPARE(m_service->requests().size(), requests);
     }
 
     void droppingTheStreamAbortsTheTransfer()

@@ -1,26 +1,26 @@
+#include <network/CacheWarmer.h>
 #include <network/NetworkService.h>
 
 #include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/network/TalkingServer.h>
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 
 using LocalService::Switch;
 using Fakes::LocalServiceRunner;
+using Fakes::TalkingServer;
 
 namespace {
 
@@ -36,103 +36,6 @@ QString envelopeStatus(const QByteArray &body)
 {
     return QJsonDocument::fromJson(body).object().value("status").toString();
 }
-
-// A service that talks as fast as loopback goes and does not end its answer by itself: HTTP 200,
-// chunked, with the given pieces and then the filler again and again, whatever the request asked
-// for. It stops at a cap so that a client that holds everything still ends, and counts what the
-// client took off the line. Before that it may send the client on to itself a few times, each
-// redirect on a connection of its own. With a pause it drips instead: a piece, then the pause, for
-// as long as the client stays.
-class TalkingServer : public QThread
-{
-public:
-    TalkingServer(QByteArray headers, QList<QByteArray> pieces, QByteArray filler, qint64 cap,
-                  int redirects = 0, std::chrono::milliseconds pause = {})
-        : m_headers(std::move(headers))
-        , m_pieces(std::move(pieces))
-        , m_filler(std::move(filler))
-        , m_cap(cap)
-        , m_redirects(redirects)
-        , m_pause(pause)
-    {
-        start();
-        m_ready.acquire();
-    }
-    ~TalkingServer() override { wait(); }
-
-    bool isListening() const { return m_port != 0; }
-    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/sdks").arg(m_port)); }
-    qint64 bytesSent() const { return m_sent; }
-
-private:
-    static constexpr int patience = 30000;
-
-    void run() override
-    {
-        QTcpServer server;
-        if (server.listen(QHostAddress::LocalHost))
-            m_port = server.serverPort();
-        m_ready.release();
-        if (!m_port)
-            return;
-        for (int hop = 0; hop < m_redirects; ++hop) {
-            std::unique_ptr<QTcpSocket> socket = nextRequest(server);
-            if (!socket)
-                return;
-            socket->write(QString("HTTP/1.1 302 Found\r\nLocation: /sdks/%1\r\nContent-Length: 0\r\n"
-                                  "Connection: close\r\n\r\n")
-                              .arg(hop + 1)
-                              .toLatin1());
-            socket->disconnectFromHost();
-            if (socket->state() != QAbstractSocket::UnconnectedState)
-                socket->waitForDisconnected(patience);
-        }
-        std::unique_ptr<QTcpSocket> socket = nextRequest(server);
-        if (!socket)
-            return;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
-                      + m_headers + "\r\n");
-        qint64 written = 0;
-        for (int i = 0; written < m_cap && (i < m_pieces.size() || !m_filler.isEmpty()); ++i) {
-            const QByteArray &piece = i < m_pieces.size() ? m_pieces.at(i) : m_filler;
-            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
-            written += piece.size();
-            while (socket->bytesToWrite() > 4 * 1024 * 1024)
-                if (!socket->waitForBytesWritten(patience))
-                    break;
-            m_sent = written - socket->bytesToWrite();
-            if (socket->state() != QAbstractSocket::ConnectedState)
-                return;
-            if (m_pause.count() > 0 && socket->waitForBytesWritten(patience)
-                && socket->waitForDisconnected(int(m_pause.count())))
-                return;
-        }
-        while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(patience))
-            m_sent = written - socket->bytesToWrite();
-    }
-
-    // A new connection with the head of its request read.
-    static std::unique_ptr<QTcpSocket> nextRequest(QTcpServer &server)
-    {
-        if (!server.waitForNewConnection(patience))
-            return nullptr;
-        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
-        QByteArray head;
-        while (!head.contains("\r\n\r\n") && socket->waitForReadyRead(patience))
-            head += socket->readAll();
-        return socket;
-    }
-
-    const QByteArray m_headers;
-    const QList<QByteArray> m_pieces;
-    const QByteArray m_filler;
-    const qint64 m_cap;
-    const int m_redirects;
-    const std::chrono::milliseconds m_pause;
-    QSemaphore m_ready;
-    quint16 m_port = 0;
-    std::atomic<qint64> m_sent{0};
-};
 
 // An answer that unpacks to far more than it weighs: a gzip member of nothing but zeros, without
 // its trailer, cut in pieces.
@@ -179,6 +82,15 @@ QList<QByteArray> redirectChain(LocalServiceRunner &service, int hops, const QBy
 }
 
 using TwoServices = std::function<QUrl(LocalServiceRunner &, LocalServiceRunner &)>;
+
+// A disk cache for the manager's replies, in the folder.
+QNetworkDiskCache *cacheIn(QNetworkAccessManager &manager, const QTemporaryDir &folder)
+{
+    auto *cache = new QNetworkDiskCache(&manager);
+    cache->setCacheDirectory(folder.path());
+    manager.setCache(cache);
+    return cache;
+}
 
 } // namespace
 
@@ -591,6 +503,68 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(service.requests().size(), requestsToService);
         QCOMPARE(elsewhere.requests().size(), 0);
+    }
+
+    // The warm-up keeps nothing of an answer but what the cache takes, and every answer ends,
+    // however long it would go on and whatever redirect leads there.
+    void cacheWarmingEndsEveryAnswer_data()
+    {
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<int>("pauseMs");
+        const qint64 endless = qint64(128) * 1024 * 1024;
+        QTest::newRow("answer without end") << 0 << endless << 0;
+        QTest::newRow("answer without end behind a redirect") << 1 << endless << 0;
+        // Ten seconds of drip at most, so that a warm-up without a limit still ends.
+        QTest::newRow("drip") << 0 << qint64(50) << 200;
+        QTest::newRow("drip behind a redirect") << 1 << qint64(50) << 200;
+    }
+
+    void cacheWarmingEndsEveryAnswer()
+    {
+        QFETCH(int, redirects);
+        QFETCH(qint64, cap);
+        QFETCH(int, pauseMs);
+        const qint64 limit = 256 * 1024;
+        const QByteArray filler = pauseMs > 0 ? QByteArray("p") : QByteArray(64 * 1024, 'p');
+        TalkingServer server("Content-Type: image/png\r\n", {}, filler, cap, redirects,
+                             std::chrono::milliseconds(pauseMs));
+        QVERIFY(server.isListening());
+        QTemporaryDir cacheDir;
+        CountingManager manager;
+        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
+        Net::CacheWarmer warmer(manager, limit, std::chrono::seconds(1));
+
+        warmer.warm(server.url());
+        QCOMPARE(warmer.pending(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(warmer.pending(), 0, 30000);
+        server.wait();
+
+        const QString counts = QString("received %1, sent %2").arg(manager.bytesReceived).arg(server.bytesSent());
+        QVERIFY2(manager.bytesReceived <= limit + 4 * 1024 * 1024, qPrintable(counts));
+        // Well before the service was done.
+        QVERIFY2(server.bytesSent() <= cap / 2, qPrintable(counts));
+        QVERIFY(!cache->metaData(server.url()).isValid());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void cacheWarmingKeepsAnAnswerThatEnds()
+    {
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        QTemporaryDir cacheDir;
+        QNetworkAccessManager manager;
+        QNetworkDiskCache *cache = cacheIn(manager, cacheDir);
+        Net::CacheWarmer warmer(manager, Net::MAX_PICTURE_SIZE);
+
+        warmer.warm(service.url("/static/images/oil_rig-card.png"));
+        warmer.warm(QUrl("file:///etc/hostname"));
+        QCOMPARE(warmer.pending(), 1);
+        QTRY_COMPARE(warmer.pending(), 0);
+
+        QVERIFY(cache->metaData(service.url("/static/images/oil_rig-card.png")).isValid());
+        QCOMPARE(service.requests().size(), 1);
     }
 };
 

@@ -39,6 +39,8 @@ constexpr char SDK_ID[] = "sdk-crash";
 constexpr int FILE_COUNT = 6000;
 constexpr int FILE_SIZE = 512;
 constexpr int WAIT_LIMIT_MS = 60000;
+// The archive's size, which the record declares: the test sets it for its sessions.
+constexpr char ARCHIVE_SIZE_VARIABLE[] = "QUILLORY_CRASH_ARCHIVE_SIZE";
 
 Pk::Sdk crashSdk()
 {
@@ -48,7 +50,7 @@ Pk::Sdk crashSdk()
     sdk.edition = Pr::Edition::Tessel;
     sdk.osType = Utils::OsType::Linux;
     sdk.version = "1.0";
-    sdk.size = 4000000;
+    sdk.size = qEnvironmentVariable(ARCHIVE_SIZE_VARIABLE).toULongLong();
     sdk.uncompressed_size = 4000000;
     return sdk;
 }
@@ -184,6 +186,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid() && m_packages.isValid());
         m_archive = writePackage(m_packages.archivePath("sdk", SDK_ID));
         QVERIFY(!m_archive.isEmpty());
+        qputenv(ARCHIVE_SIZE_VARIABLE, QByteArray::number(m_archive.size()));
         m_service = std::make_unique<LocalServiceRunner>(m_packages.path());
         QVERIFY2(m_service->isRunning(), qPrintable(m_service->errorString()));
         m_authId = m_service->signIn();

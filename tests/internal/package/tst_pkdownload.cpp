@@ -41,9 +41,9 @@ public:
     {}
 
     template <class Kind = Pk::Private::SdkDownloadTask>
-    std::unique_ptr<DownloadTask> makeTask(qint64 current = -1, qint64 total = -1)
+    std::unique_ptr<DownloadTask> makeTask(qint64 current = -1, qint64 total = -1, qint64 declared = -1)
     {
-        return std::make_unique<Kind>("pkg-7", "Package", archive, rest, fs, current, total);
+        return std::make_unique<Kind>("pkg-7", "Package", archive, rest, fs, current, total, declared);
     }
 
     // Runs `call` with a fresh handle for the download it starts; the task keeps the only strong
@@ -95,7 +95,7 @@ void releaseDroppedHandles()
 template <class Kind>
 std::unique_ptr<DownloadTask> makeKind(Fixture &fixture)
 {
-    return fixture.makeTask<Kind>(5000, 9000);
+    return fixture.makeTask<Kind>(5000, 9000, 9500);
 }
 
 using KindFactory = std::unique_ptr<DownloadTask> (*)(Fixture &);
@@ -160,6 +160,7 @@ private Q_SLOTS:
     void networkErrorWaitsForRetry();
     void refusalOfTheServiceFails_data();
     void refusalOfTheServiceFails();
+    void fileLargerThanDeclaredFails();
     void errorAnswerShowsWhatArrived_data();
     void errorAnswerShowsWhatArrived();
     void networkErrorKeepsState_data();
@@ -203,6 +204,7 @@ void tst_PkDownload::kinds()
     QCOMPARE(call.id, QByteArray("pkg-7"));
     QCOMPARE(call.destination, fixture.archive + ".part");
     QCOMPARE(call.offset, 5000);
+    QCOMPARE(call.size, 9500);
 }
 
 void tst_PkDownload::startsFromCurrent_data()
@@ -364,6 +366,25 @@ void tst_PkDownload::refusalOfTheServiceFails()
     QVERIFY(!QFileInfo::exists(fixture.part));
     QCOMPARE(log.texts(QtCriticalMsg, "Pk"),
              QStringList{QString("Download refused by the service (%1): Package not found").arg(fixture.archive)});
+}
+
+// A file larger than its catalogue record declares is not the package: fetching it again would
+// bring the same file, and what arrived of it goes.
+void tst_PkDownload::fileLargerThanDeclaredFails()
+{
+    Fixture fixture;
+    const auto task = fixture.makeTask(-1, -1, 300);
+    const Handle handle = fixture.start(*task);
+    QCOMPARE(fixture.rest.downloadCalls.last().size, 300);
+    QVERIFY(fixture.writePart(300));
+
+    handle.lock()->pastDeclaredSize = true;
+    handle.lock()->finishNetworkError(Rest::Error(Rest::Error::FormatError, {}));
+    releaseDroppedHandles();
+
+    QCOMPARE(task->state(), State::Failed);
+    QVERIFY(handle.expired());
+    QVERIFY(!QFileInfo::exists(fixture.part));
 }
 
 void tst_PkDownload::networkErrorWaitsForRetry()

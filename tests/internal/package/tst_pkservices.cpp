@@ -80,11 +80,15 @@ std::pair<Install, Uninstall> kindCalls(Record record)
     return {install, uninstall};
 }
 
+// The archive's size in every record: the downloads never write past it.
+constexpr quint64 DECLARED_ARCHIVE_SIZE = 777;
+
 QVector<Kind> kinds()
 {
     QVector<Kind> result;
 
     Pk::Sdk sdk;
+    sdk.size = DECLARED_ARCHIVE_SIZE;
     sdk.id = "sdk-2.22";
     sdk.name = QStringLiteral("BRAKMOR 2 Tessel");
     sdk.edition = Pr::Edition::Tessel;
@@ -102,6 +106,7 @@ QVector<Kind> kinds()
                    }});
 
     Pk::Addon addon;
+    addon.size = DECLARED_ARCHIVE_SIZE;
     addon.id = "addon-vehicles";
     addon.name = QStringLiteral("vehicles");
     addon.title = QStringLiteral("Vehicles");
@@ -112,6 +117,7 @@ QVector<Kind> kinds()
                    addonCalls.second});
 
     Pk::Demo demo;
+    demo.size = DECLARED_ARCHIVE_SIZE;
     demo.id = "demo-oil-rig";
     demo.name = QStringLiteral("oil_rig");
     demo.title = QStringLiteral("Oil Rig");
@@ -121,6 +127,7 @@ QVector<Kind> kinds()
                    demo.name, true, maker<Pk::DemoService>(), demoCalls.first, demoCalls.second});
 
     Pk::Doc doc;
+    doc.size = DECLARED_ARCHIVE_SIZE;
     doc.id = "doc-2.19";
     doc.version = "2.19.0";
     auto docCalls = kindCalls<Pk::DocService>(doc);
@@ -129,6 +136,7 @@ QVector<Kind> kinds()
                    maker<Pk::DocService>(), docCalls.first, docCalls.second});
 
     Pk::Browser browser;
+    browser.size = DECLARED_ARCHIVE_SIZE;
     browser.id = "browser-2.1.5-linux";
     browser.name = QStringLiteral("Quillory 2.1.5");
     auto browserCalls = kindCalls<Pk::BrowserService>(browser);
@@ -137,6 +145,7 @@ QVector<Kind> kinds()
                    maker<Pk::BrowserService>(), browserCalls.first, browserCalls.second});
 
     Pk::Asset asset;
+    asset.size = DECLARED_ARCHIVE_SIZE;
     asset.id = "asset-rocks";
     asset.name = QStringLiteral("rocks");
     asset.title = QStringLiteral("Rocks");
@@ -147,6 +156,7 @@ QVector<Kind> kinds()
                    assetCalls.second});
 
     Pk::SamplesPack pack;
+    pack.size = DECLARED_ARCHIVE_SIZE;
     pack.id = "samples-cpp";
     pack.name = QStringLiteral("cpp");
     pack.title = QStringLiteral("C++ Samples");
@@ -162,6 +172,7 @@ QVector<Kind> kinds()
                    }});
 
     Pk::TemplateVersion version;
+    version.size = DECLARED_ARCHIVE_SIZE;
     version.id = "first-person-1.2.0";
     version.name = QStringLiteral("first-person");
     version.version = QStringLiteral("1.2.0");
@@ -177,6 +188,7 @@ QVector<Kind> kinds()
                    }});
 
     Pk::Tool tool;
+    tool.size = DECLARED_ARCHIVE_SIZE;
     tool.id = "tool-profiler";
     tool.name = QStringLiteral("profiler");
     tool.title = QStringLiteral("Profiler");
@@ -249,6 +261,7 @@ private Q_SLOTS:
         QCOMPARE(f.rest.downloadCalls[0].operation, kind.operation);
         const QString zip = root + "/.tmp/" + kind.folderName + ".zip";
         QCOMPARE(f.rest.downloadCalls[0].destination, zip + ".part");
+        QCOMPARE(f.rest.downloadCalls[0].size, qint64(DECLARED_ARCHIVE_SIZE));
         QTRY_COMPARE(download->current(), qint64(10));
 
         service->deinit();
@@ -262,6 +275,7 @@ private Q_SLOTS:
         const Task *restored = service->tasks().at(0);
         QCOMPARE(restored->total(), kind.keepsTotal ? f.rest.archives[kind.id].size() : -1);
         QCOMPARE(f.rest.downloadCalls.last().offset, qint64(10));
+        QCOMPARE(f.rest.downloadCalls.last().size, qint64(DECLARED_ARCHIVE_SIZE));
 
         const QString folder = root + '/' + kind.subdir + '/' + kind.folderName;
         QTRY_COMPARE(installed.count(), 1);

@@ -29,6 +29,7 @@ private Q_SLOTS:
         data.archPath = QStringLiteral("/data/.tmp/a.zip");
         data.archCurrBytes = 5000;
         data.archTotalBytes = 9000;
+        data.archDeclaredBytes = 8800;
         data.dstPath = QStringLiteral("/data/sdks/a");
         data.state = 3;
         data.diskSpaceUsage = 123456789012ULL;
@@ -43,6 +44,7 @@ private Q_SLOTS:
         QCOMPARE(read->archPath, data.archPath);
         QCOMPARE(read->archCurrBytes, data.archCurrBytes);
         QCOMPARE(read->archTotalBytes, data.archTotalBytes);
+        QCOMPARE(read->archDeclaredBytes, data.archDeclaredBytes);
         QCOMPARE(read->dstPath, data.dstPath);
         QCOMPARE(read->state, data.state);
         QCOMPARE(read->diskSpaceUsage, data.diskSpaceUsage);
@@ -134,6 +136,8 @@ private Q_SLOTS:
         QVERIFY(asserts.isEmpty());
         QCOMPARE(read->archCurrBytes, current);
         QCOMPARE(read->archTotalBytes, total);
+        // Records of older versions declare no archive size.
+        QCOMPARE(read->archDeclaredBytes, qint64(-1));
         QCOMPARE(read->state, state);
         QCOMPARE(read->diskSpaceUsage, usage);
     }

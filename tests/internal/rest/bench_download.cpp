@@ -93,7 +93,7 @@ Figures downloadWithHandle(const QUrl &url, const QString &destination)
     QElapsedTimer clock;
     clock.start();
     {
-        Rest::Private::WorkerResourceImpl resource(request, destination, 0);
+        Rest::Private::WorkerResourceImpl resource(request, destination, 0, -1);
         QEventLoop loop;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&highest] { highest = std::max(highest, statusBytes("VmRSS")); });

@@ -21,7 +21,7 @@ using Rest::Resource;
 using Fakes::LocalServiceRunner;
 using Fakes::PackageFolder;
 
-using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, qint64);
+using Operation = std::shared_ptr<Resource> (Rest::IRestService::*)(QByteArray, const QString &, qint64, qint64);
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Switch)
@@ -158,7 +158,8 @@ private Q_SLOTS:
                 });
         Ending ending;
 
-        const std::shared_ptr<Resource> resource = (m_rest.get()->*operation)("pkg", destination, offset);
+        const std::shared_ptr<Resource> resource =
+            (m_rest.get()->*operation)("pkg", destination, offset, m_archive.size());
 
         QVERIFY(resource);
         QCOMPARE(startedHandles, QList<const Resource *>{resource.get()});
@@ -187,7 +188,7 @@ private Q_SLOTS:
 
     void packageIdIsOneQueryItem()
     {
-        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("a&b=c d#e", workPath("pkg.zip.part"), 0);
+        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("a&b=c d#e", workPath("pkg.zip.part"), 0, -1);
         Ending ending;
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
@@ -245,7 +246,7 @@ private Q_SLOTS:
         QSignalSpy errors(m_rest.get(), &Rest::IRestService::error);
         Ending ending;
 
-        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("pkg", destination, 0);
+        const std::shared_ptr<Resource> resource = m_rest->downloadSdk("pkg", destination, 0, -1);
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
 
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QSignalSpy requests(m_rest.get(), &Rest::RestService::requestFinished);
         Ending ending;
 
-        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0, -1);
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
 
@@ -297,10 +298,10 @@ private Q_SLOTS:
         Ending first;
         Ending second;
 
-        const auto failing = m_rest->downloadSdk("pkg", workPath("first.part"), 0);
+        const auto failing = m_rest->downloadSdk("pkg", workPath("first.part"), 0, -1);
         first.watch(*failing, this);
         QTRY_COMPARE(first.ends, 1);
-        const auto succeeding = m_rest->downloadSdk("pkg", workPath("second.part"), 0);
+        const auto succeeding = m_rest->downloadSdk("pkg", workPath("second.part"), 0, -1);
         second.watch(*succeeding, this);
         QTRY_COMPARE(second.ends, 1);
 
@@ -320,7 +321,7 @@ private Q_SLOTS:
 
         QSignalSpy started(m_rest.get(), &Rest::RestService::startedDownload);
 
-        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0);
+        const auto resource = m_rest->downloadSdk("pkg", workPath("pkg.zip.part"), 0, -1);
         ending.watch(*resource, this);
         QTRY_COMPARE(ending.ends, 1);
 
@@ -395,7 +396,7 @@ private Q_SLOTS:
               &Rest::IRestService::downloadDoc, &Rest::IRestService::downloadBrowser,
               &Rest::IRestService::downloadAsset, &Rest::IRestService::downloadSamplesPack,
               &Rest::IRestService::downloadTemplate, &Rest::IRestService::downloadTool}) {
-            QVERIFY(!(offline.*operation)("pkg", destination, 0));
+            QVERIFY(!(offline.*operation)("pkg", destination, 0, -1));
         }
         QVERIFY(!offline.downloadImage(m_service->url("/picture.png"), destination));
         QVERIFY(!QFile::exists(destination));

@@ -211,7 +211,7 @@ private Q_SLOTS:
             if (second % 10 == 5) {
                 ++tries;
                 if (serviceDown)
-                    reached += m_rest->downloadTemplate("t", dir.filePath("t.zip"), 0)->wasSent() ? 1 : 0;
+                    reached += m_rest->downloadTemplate("t", dir.filePath("t.zip"), 0, -1)->wasSent() ? 1 : 0;
                 else
                     reached += Base::waitResult(m_rest->fetchSdks()).has_value() ? 1 : 0;
             }

@@ -4,11 +4,13 @@
 #include <rest/private/WorkerResourceImpl.h>
 
 #include <fakes/base/LogCapture.h>
+#include <fakes/network/TalkingServer.h>
 
 #include <QTest>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -124,7 +126,7 @@ private Q_SLOTS:
         Outcome outcome;
 
         {
-            WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset);
+            WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset, -1);
             outcome.watch(resource, this);
             QTRY_COMPARE(outcome.ends, 1);
             // A second end would have to pass the event loop as well.
@@ -170,7 +172,7 @@ private Q_SLOTS:
         const QString path = row.prepare(fixture);
         Outcome outcome;
 
-        WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset);
+        WorkerResourceImpl resource(fixture.packageRequest(row.offset, row.id), path, row.offset, -1);
         outcome.watch(resource, this);
         QTRY_COMPARE(outcome.ends, 1);
 
@@ -204,7 +206,7 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         Outcome outcome;
 
-        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset);
+        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset, -1);
         outcome.watch(resource, this);
         QTRY_COMPARE(outcome.ends, 1);
 
@@ -239,7 +241,7 @@ private Q_SLOTS:
         fixture.prepare(path, offset > 0 ? DownloadFixture::Initial::Prefix : DownloadFixture::Initial::Missing);
         Outcome outcome;
 
-        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset);
+        WorkerResourceImpl resource(fixture.packageRequest(offset), path, offset, -1);
         outcome.watch(resource, this);
         QTRY_COMPARE(outcome.ends, 1);
 
@@ -270,11 +272,75 @@ private Q_SLOTS:
         Fakes::LogCapture log;
         Outcome outcome;
 
-        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0);
+        WorkerResourceImpl resource(fixture.packageRequest(0), path, 0, -1);
         outcome.watch(resource, this);
         QTRY_COMPARE(outcome.ends, 1);
         QCOMPARE(outcome.end, End::NetworkError);
         QCOMPARE(fixture.service().requests().size(), 1 + Rest::Private::WorkerDownloader::MAX_REDIRECTS);
+    }
+
+    // The file never grows past the size that the package's catalogue record declares, however
+    // much the service sends and whatever redirect leads there: the download ends as refused.
+    void bodiesPastTheDeclaredSizeAreRefused_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<bool>("refused");
+        const qint64 whole = DownloadFixture::archiveSize;
+        const qint64 resume = DownloadFixture::resumeOffset;
+        const qint64 mebibyte = 1024 * 1024;
+        QTest::newRow("archive of the declared size") << false << 0 << 0 << qint64(0) << whole << false;
+        QTest::newRow("archive larger than declared") << false << 0 << 0 << qint64(0) << whole - 1 << true;
+        QTest::newRow("resumed archive larger than declared") << false << 0 << 0 << resume << whole - 1 << true;
+        QTest::newRow("body without end") << true << 0 << 0 << qint64(0) << mebibyte << true;
+        QTest::newRow("body without end behind redirects") << true << 2 << 0 << qint64(0) << mebibyte << true;
+        QTest::newRow("body without end for a resume") << true << 0 << 0 << resume << mebibyte << true;
+        QTest::newRow("drip past the declared size") << true << 1 << 10 << qint64(0) << qint64(3000) << true;
+    }
+
+    void bodiesPastTheDeclaredSizeAreRefused()
+    {
+        QFETCH(bool, endless);
+        QFETCH(int, redirects);
+        QFETCH(int, pauseMs);
+        QFETCH(qint64, offset);
+        QFETCH(qint64, declared);
+        QFETCH(bool, refused);
+        DownloadFixture fixture;
+        QVERIFY2(fixture.isReady(), qPrintable(fixture.errorString()));
+        const qint64 cap = qint64(256) * 1024 * 1024;
+        const QByteArray filler(pauseMs > 0 ? 1000 : 64 * 1024, 'z');
+        std::unique_ptr<Fakes::TalkingServer> server;
+        Net::Request request = fixture.packageRequest(offset);
+        if (endless) {
+            server = std::make_unique<Fakes::TalkingServer>("Content-Type: application/zip\r\n", QList<QByteArray>{},
+                                                            filler, cap, redirects,
+                                                            std::chrono::milliseconds(pauseMs));
+            QVERIFY(server->isListening());
+            request.url = server->url();
+        }
+        const QString path = fixture.workPath("pkg.zip.part");
+        fixture.prepare(path, offset > 0 ? Initial::Prefix : Initial::Missing);
+        Outcome outcome;
+
+        {
+            WorkerResourceImpl resource(request, path, offset, declared);
+            outcome.watch(resource, this);
+            QTRY_COMPARE_WITH_TIMEOUT(outcome.ends, 1, 60000);
+        }
+        if (server)
+            server->wait();
+
+        QCOMPARE(outcome.end, refused ? End::NetworkError : End::Ok);
+        if (refused)
+            QCOMPARE(outcome.networkError.code, quint16(Rest::Error::FormatError));
+        const qint64 held = QFileInfo(path).size();
+        QVERIFY2(held <= declared, qPrintable(QString("%1 bytes of %2 declared").arg(held).arg(declared)));
+        if (server)
+            QVERIFY2(server->bytesSent() < cap / 2, qPrintable(QString("sent %1").arg(server->bytesSent())));
     }
 
     void releaseInMidTransferEndsNothing()
@@ -285,7 +351,7 @@ private Q_SLOTS:
         const QString path = fixture.workPath("pkg.zip.part");
         Outcome outcome;
 
-        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), path, 0);
+        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), path, 0, -1);
         outcome.watch(*resource, this);
         QTRY_VERIFY(outcome.lastReceived > 0);
         resource.reset();
@@ -308,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         Outcome outcome;
 
-        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), pipe, 0, nullptr,
+        auto resource = std::make_unique<WorkerResourceImpl>(fixture.packageRequest(0), pipe, 0, -1, nullptr,
                                                              std::chrono::milliseconds(50));
         outcome.watch(*resource, this);
         QTRY_COMPARE(downloadThreads(), 1);

@@ -38,9 +38,10 @@ std::shared_ptr<Rest::Resource> ScriptedDownloads::downloadImage(QUrl url,
 
 std::shared_ptr<Rest::Resource> ScriptedDownloads::start(const char *operation,
                                                          const QByteArray &id,
-                                                         const QString &destination, qint64 offset)
+                                                         const QString &destination, qint64 offset,
+                                                         qint64 size)
 {
-    downloadCalls.append({operation, id, destination, offset});
+    downloadCalls.append({operation, id, destination, offset, size});
     // The real client refuses to continue a part file that does not end where the resume begins.
     const QFileInfo part(destination);
     if (offset > 0 && !(part.isFile() && part.size() == offset)) {

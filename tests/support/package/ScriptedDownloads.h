@@ -72,9 +72,9 @@ public:
 // Each package operation of the client starts a scripted transfer under its own name.
 #define SCRIPTED_DOWNLOAD(operation)                                                               \
     std::shared_ptr<Rest::Resource> operation(QByteArray id, const QString &destination,          \
-                                              qint64 offset) override                              \
+                                              qint64 offset, qint64 size) override                 \
     {                                                                                              \
-        return start(#operation, id, destination, offset);                                        \
+        return start(#operation, id, destination, offset, size);                                  \
     }
     SCRIPTED_DOWNLOAD(downloadSdk)
     SCRIPTED_DOWNLOAD(downloadDemo)
@@ -90,7 +90,7 @@ public:
 
 private:
     std::shared_ptr<Rest::Resource> start(const char *operation, const QByteArray &id,
-                                          const QString &destination, qint64 offset);
+                                          const QString &destination, qint64 offset, qint64 size);
     std::shared_ptr<ScriptedResource> play(const QString &destination, QByteArray data,
                                            Script script);
 

@@ -16,6 +16,7 @@ public:
     qint64 size() const override;
     int answeredStatus() const override { return status; }
     bool wasSent() const override { return sent; }
+    bool isPastDeclaredSize() const override { return pastDeclaredSize; }
 
     void progress(qint64 received, qint64 total);
     void restart();
@@ -29,6 +30,8 @@ public:
     int status = 0;
     // What wasSent() answers.
     bool sent = true;
+    // What isPastDeclaredSize() answers.
+    bool pastDeclaredSize = false;
 };
 
 } // namespace Fakes

@@ -122,63 +122,69 @@ Rest::ResultFuture<Rest::Browser> RestService::getLatestBrowser()
     return latestBrowsers.add();
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadSdk(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadSdk(QByteArray id, const QString &destination,
+                                                         qint64 offset, qint64 size)
 {
-    return download("downloadSdk", id, destination, offset);
+    return download("downloadSdk", id, destination, offset, size);
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadDemo(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadDemo(QByteArray id, const QString &destination,
+                                                          qint64 offset, qint64 size)
 {
-    return download("downloadDemo", id, destination, offset);
+    return download("downloadDemo", id, destination, offset, size);
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadAddon(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadAddon(QByteArray id, const QString &destination,
+                                                           qint64 offset, qint64 size)
 {
-    return download("downloadAddon", id, destination, offset);
+    return download("downloadAddon", id, destination, offset, size);
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadDoc(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadDoc(QByteArray id, const QString &destination,
+                                                         qint64 offset, qint64 size)
 {
-    return download("downloadDoc", id, destination, offset);
+    return download("downloadDoc", id, destination, offset, size);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadBrowser(QByteArray id, const QString &destination,
-                                                             qint64 offset)
+                                                             qint64 offset, qint64 size)
 {
-    return download("downloadBrowser", id, destination, offset);
+    return download("downloadBrowser", id, destination, offset, size);
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadAsset(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadAsset(QByteArray id, const QString &destination,
+                                                           qint64 offset, qint64 size)
 {
-    return download("downloadAsset", id, destination, offset);
+    return download("downloadAsset", id, destination, offset, size);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadSamplesPack(QByteArray id, const QString &destination,
-                                                                 qint64 offset)
+                                                                 qint64 offset, qint64 size)
 {
-    return download("downloadSamplesPack", id, destination, offset);
+    return download("downloadSamplesPack", id, destination, offset, size);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadTemplate(QByteArray id, const QString &destination,
-                                                              qint64 offset)
+                                                              qint64 offset, qint64 size)
 {
-    return download("downloadTemplate", id, destination, offset);
+    return download("downloadTemplate", id, destination, offset, size);
 }
 
-std::shared_ptr<Rest::Resource> RestService::downloadTool(QByteArray id, const QString &destination, qint64 offset)
+std::shared_ptr<Rest::Resource> RestService::downloadTool(QByteArray id, const QString &destination,
+                                                          qint64 offset, qint64 size)
 {
-    return download("downloadTool", id, destination, offset);
+    return download("downloadTool", id, destination, offset, size);
 }
 
 std::shared_ptr<Rest::Resource> RestService::downloadImage(QUrl url, const QString &destination)
 {
-    return download("downloadImage", url.toEncoded(), destination, 0);
+    return download("downloadImage", url.toEncoded(), destination, 0, -1);
 }
 
 std::shared_ptr<Rest::Resource> RestService::download(const char *operation, QByteArray id,
-                                                      const QString &destination, qint64 offset)
+                                                      const QString &destination, qint64 offset, qint64 size)
 {
-    downloadCalls.append({operation, std::move(id), destination, offset});
+    downloadCalls.append({operation, std::move(id), destination, offset, size});
     return downloadHandle;
 }
 

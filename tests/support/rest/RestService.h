@@ -54,18 +54,24 @@ public:
                                                                              int limit) override;
     Rest::ResultFuture<Rest::Browser> getLatestBrowser() override;
 
-    std::shared_ptr<Rest::Resource> downloadSdk(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Rest::Resource> downloadDemo(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Rest::Resource> downloadAddon(QByteArray id, const QString &destination, qint64 offset) override;
-    std::shared_ptr<Rest::Resource> downloadDoc(QByteArray id, const QString &destination, qint64 offset) override;
+    std::shared_ptr<Rest::Resource> downloadSdk(QByteArray id, const QString &destination,
+                                                qint64 offset, qint64 size) override;
+    std::shared_ptr<Rest::Resource> downloadDemo(QByteArray id, const QString &destination,
+                                                 qint64 offset, qint64 size) override;
+    std::shared_ptr<Rest::Resource> downloadAddon(QByteArray id, const QString &destination,
+                                                  qint64 offset, qint64 size) override;
+    std::shared_ptr<Rest::Resource> downloadDoc(QByteArray id, const QString &destination,
+                                                qint64 offset, qint64 size) override;
     std::shared_ptr<Rest::Resource> downloadBrowser(QByteArray id, const QString &destination,
-                                                    qint64 offset) override;
-    std::shared_ptr<Rest::Resource> downloadAsset(QByteArray id, const QString &destination, qint64 offset) override;
+                                                    qint64 offset, qint64 size) override;
+    std::shared_ptr<Rest::Resource> downloadAsset(QByteArray id, const QString &destination,
+                                                  qint64 offset, qint64 size) override;
     std::shared_ptr<Rest::Resource> downloadSamplesPack(QByteArray id, const QString &destination,
-                                                        qint64 offset) override;
+                                                        qint64 offset, qint64 size) override;
     std::shared_ptr<Rest::Resource> downloadTemplate(QByteArray id, const QString &destination,
-                                                     qint64 offset) override;
-    std::shared_ptr<Rest::Resource> downloadTool(QByteArray id, const QString &destination, qint64 offset) override;
+                                                     qint64 offset, qint64 size) override;
+    std::shared_ptr<Rest::Resource> downloadTool(QByteArray id, const QString &destination,
+                                                 qint64 offset, qint64 size) override;
     std::shared_ptr<Rest::Resource> downloadImage(QUrl url, const QString &destination) override;
 
     Rest::ResultFuture<void> healthCheck() override;
@@ -85,6 +91,8 @@ public:
         QByteArray id;
         QString destination;
         qint64 offset = 0;
+        // The declared size; -1 for a picture.
+        qint64 size = -1;
     };
     QVector<DownloadCall> downloadCalls;
     std::shared_ptr<Rest::Resource> downloadHandle;
@@ -117,7 +125,7 @@ public:
 
 private:
     std::shared_ptr<Rest::Resource> download(const char *operation, QByteArray id, const QString &destination,
-                                             qint64 offset);
+                                             qint64 offset, qint64 size);
 };
 
 } // namespace Fakes

@@ -2,14 +2,13 @@
 
 #include <package/Addon.h>
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 
 namespace Pk {
 
 Result<void> AddonService::install(const Addon &addon)
 {
     return installPackage(addon.id, internalName(addon), addon.title,
-                          addPackageSizes(addon.size, addon.uncompressedSize), {});
+                          addon.size, addon.uncompressedSize, {});
 }
 
 void AddonService::uninstall(const Addon &addon, QString path)

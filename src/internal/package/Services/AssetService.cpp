@@ -2,14 +2,13 @@
 
 #include <package/Addon.h>
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 
 namespace Pk {
 
 Result<void> AssetService::install(const Asset &asset)
 {
     return installPackage(asset.id, internalName(asset), asset.title,
-                          addPackageSizes(asset.size, asset.uncompressedSize), {});
+                          asset.size, asset.uncompressedSize, {});
 }
 
 void AssetService::uninstall(const Asset &asset, QString path)
@@ -28,11 +27,12 @@ QString AssetService::subdirName() const
 }
 
 std::unique_ptr<Task> AssetService::createDownloadTask(QByteArray id, QString name, QString zipPath,
-                                                      qint64 current, qint64 total)
+                                                      qint64 current, qint64 total,
+                                                      qint64 declaredSize)
 {
     Q_UNUSED(total)
     return KindService::createDownloadTask(std::move(id), std::move(name), std::move(zipPath),
-                                           current, -1);
+                                           current, -1, declaredSize);
 }
 
 } // namespace Pk

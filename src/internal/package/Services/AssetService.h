@@ -25,7 +25,8 @@ public:
 
 protected:
     std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
-                                             qint64 current, qint64 total) override;
+                                             qint64 current, qint64 total,
+                                             qint64 declaredSize) override;
 };
 
 } // namespace Pk

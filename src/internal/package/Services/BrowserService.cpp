@@ -1,14 +1,13 @@
 #include "BrowserService.h"
 
 #include <package/Browser.h>
-#include <package/PackageSize.h>
 
 namespace Pk {
 
 Result<void> BrowserService::install(const Browser &browser)
 {
     return installPackage(browser.id, QString::fromUtf8(browser.id), browser.name,
-                          addPackageSizes(browser.size, browser.uncompressedSize), {});
+                          browser.size, browser.uncompressedSize, {});
 }
 
 void BrowserService::uninstall(const Browser &browser, QString path)

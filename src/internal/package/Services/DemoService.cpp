@@ -2,14 +2,13 @@
 
 #include <package/Demo.h>
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 
 namespace Pk {
 
 Result<void> DemoService::install(const Demo &demo)
 {
     return installPackage(demo.id, internalName(demo), demo.title,
-                          addPackageSizes(demo.size, demo.uncompressedSize), {});
+                          demo.size, demo.uncompressedSize, {});
 }
 
 void DemoService::uninstall(const Demo &demo, QString path)

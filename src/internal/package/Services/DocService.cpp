@@ -1,7 +1,6 @@
 #include "DocService.h"
 
 #include <package/Doc.h>
-#include <package/PackageSize.h>
 
 namespace Pk {
 
@@ -17,7 +16,7 @@ QString docTitle(const Doc &doc)
 Result<void> DocService::install(const Doc &doc)
 {
     return installPackage(doc.id, QStringLiteral("docs_") + QString::fromUtf8(doc.version),
-                          docTitle(doc), addPackageSizes(doc.size, doc.uncompressedSize), {});
+                          docTitle(doc), doc.size, doc.uncompressedSize, {});
 }
 
 void DocService::uninstall(const Doc &doc, QString path)

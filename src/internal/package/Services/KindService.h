@@ -15,10 +15,11 @@ public:
 
 protected:
     std::unique_ptr<Task> createDownloadTask(QByteArray id, QString name, QString zipPath,
-                                             qint64 current, qint64 total) override
+                                             qint64 current, qint64 total,
+                                             qint64 declaredSize) override
     {
         return std::make_unique<Download>(std::move(id), std::move(name), std::move(zipPath),
-                                          rest(), fs(), current, total);
+                                          rest(), fs(), current, total, declaredSize);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "SamplesPackService.h"
 
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 #include <package/SamplesPack.h>
 
 namespace Pk {
@@ -9,7 +8,7 @@ namespace Pk {
 Result<void> SamplesPackService::install(const SamplesPack &pack, const QString &folder)
 {
     return installPackage(pack.id, internalName(pack), pack.title,
-                          addPackageSizes(pack.size, pack.uncompressedSize), folder);
+                          pack.size, pack.uncompressedSize, folder);
 }
 
 void SamplesPackService::uninstall(const SamplesPack &pack, QString path)

@@ -2,7 +2,6 @@
 
 #include <package/InternalName.h>
 #include <package/Logging.h>
-#include <package/PackageSize.h>
 #include <package/PathComponent.h>
 #include <package/Sdk.h>
 #include <package/private/Names.h>
@@ -76,7 +75,7 @@ void SdkService::deinit()
 Result<void> SdkService::install(const Sdk &sdk, const QString &folder)
 {
     return installPackage(sdk.id, internalName(sdk), sdkTaskName(sdk),
-                          addPackageSizes(sdk.size, sdk.uncompressed_size), folder);
+                          sdk.size, sdk.uncompressed_size, folder);
 }
 
 bool SdkService::uninstall(const Sdk &sdk, QString path)
@@ -91,7 +90,7 @@ Result<void> SdkService::upgrade(QByteArray id, const Sdk &target)
         return tl::make_unexpected(Error::InvalidPackage);
     // The new SDK goes to the data location wherever the old one lies.
     auto installing = installPackage(target.id, internalName(target), sdkTaskName(target),
-                                     addPackageSizes(target.size, target.uncompressed_size), {});
+                                     target.size, target.uncompressed_size, {});
     if (!installing)
         return installing;
     enqueue(std::make_unique<Private::UpgradeTask>(std::move(id), target.id), false);

@@ -1,7 +1,6 @@
 #include "TemplateService.h"
 
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 #include <package/Template.h>
 
 namespace Pk {
@@ -10,7 +9,7 @@ Result<void> TemplateService::install(const TemplateVersion &version, const QStr
                                        const QString &folder)
 {
     return installPackage(version.id, internalName(version), title,
-                          addPackageSizes(version.size, version.uncompressedSize), folder);
+                          version.size, version.uncompressedSize, folder);
 }
 
 void TemplateService::uninstall(const TemplateVersion &version, QString path)

@@ -1,7 +1,6 @@
 #include "ToolService.h"
 
 #include <package/InternalName.h>
-#include <package/PackageSize.h>
 #include <package/Tool.h>
 
 namespace Pk {
@@ -9,7 +8,7 @@ namespace Pk {
 Result<void> ToolService::install(const Tool &tool)
 {
     return installPackage(tool.id, internalName(tool), tool.title,
-                          addPackageSizes(tool.size, tool.uncompressedSize), {});
+                          tool.size, tool.uncompressedSize, {});
 }
 
 void ToolService::uninstall(const Tool &tool, QString path)

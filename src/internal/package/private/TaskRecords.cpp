@@ -16,6 +16,7 @@ constexpr char NAME[] = "name";
 constexpr char ARCH_PATH[] = "arch_path";
 constexpr char ARCH_CURR_BYTES[] = "arch_curr_bytes";
 constexpr char ARCH_TOTAL_BYTES[] = "arch_total_bytes";
+constexpr char ARCH_DECLARED_BYTES[] = "arch_declared_bytes";
 constexpr char DST_PATH[] = "dst_path";
 constexpr char STATE[] = "state";
 constexpr char DISK_SPACE_USAGE[] = "disk_space_usage";
@@ -66,6 +67,7 @@ QByteArray writeInstallData(const InstallData &data)
     obj[ARCH_PATH] = data.archPath;
     obj[ARCH_CURR_BYTES] = data.archCurrBytes;
     obj[ARCH_TOTAL_BYTES] = data.archTotalBytes;
+    obj[ARCH_DECLARED_BYTES] = data.archDeclaredBytes;
     obj[DST_PATH] = data.dstPath;
     obj[STATE] = data.state;
     obj[DISK_SPACE_USAGE] = toJsonCount(data.diskSpaceUsage);
@@ -85,6 +87,8 @@ Result<InstallData> readInstallData(const QByteArray &bytes)
     data.archPath = arch_fpath;
     data.archCurrBytes = readInt64(obj[ARCH_CURR_BYTES]);
     data.archTotalBytes = readInt64(obj[ARCH_TOTAL_BYTES]);
+    // Records of older versions lack it.
+    data.archDeclaredBytes = obj.contains(ARCH_DECLARED_BYTES) ? readInt64(obj[ARCH_DECLARED_BYTES]) : -1;
     const QString dst_path = obj[DST_PATH].toString();
     BASE_ASSERT(!dst_path.isEmpty(), return tl::make_unexpected(Error::InvalidTaskRecord));
     data.dstPath = dst_path;

@@ -18,6 +18,8 @@ struct InstallData
     qint64 archCurrBytes = -1;
     // -1 when unknown.
     qint64 archTotalBytes = -1;
+    // The archive's size as its catalogue record declares it; -1 when unknown.
+    qint64 archDeclaredBytes = -1;
     QString dstPath;
     // The task's state when it was saved.
     qint32 state = 0;

@@ -8,11 +8,12 @@
 
 namespace Rest::Private {
 
-WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
+WorkerDownloader::WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                                    std::shared_ptr<DownloadShared> shared)
     : current(std::move(request))
     , dstPath(dstPath)
     , offset(offset)
+    , maxBytes(maxBytes)
     , shared(std::move(shared))
     , file(dstPath)
 {}
@@ -104,6 +105,9 @@ void WorkerDownloader::on_meta_data_changed()
     const int httpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     verdict = judgeBody(offset, httpCode, reply->rawHeader("Content-Range"));
     expectedBytes = announcedLength(reply->rawHeader("Content-Length"), reply->rawHeader("Content-Encoding"));
+    if ((verdict == BodyVerdict::Write || verdict == BodyVerdict::Restart) && expectedBytes > 0
+        && endIfPastBound(expectedBytes))
+        return;
     switch (verdict) {
     case BodyVerdict::Wait:
     case BodyVerdict::Write:
@@ -157,6 +161,8 @@ void WorkerDownloader::on_finished()
         endWithIOError(written.error());
         return;
     }
+    if (shared->pastDeclaredSize)
+        return;
     if (expectedBytes >= 0 && shared->bytesWritten != expectedBytes) {
         qCWarning(log_cat, "Download of %s ended early: %lld of %lld bytes", qUtf8Printable(dstPath),
                   static_cast<long long>(shared->bytesWritten), static_cast<long long>(expectedBytes));
@@ -176,7 +182,7 @@ void WorkerDownloader::on_finished()
 tl::expected<void, IOError> WorkerDownloader::read_reply_to_file()
 {
     const QByteArray data = reply->readAll();
-    if (data.isEmpty())
+    if (data.isEmpty() || endIfPastBound(data.size()))
         return {};
     if (const auto written = file.write(data); !written) {
         qCCritical(log_cat, "File write error (%s)", qUtf8Printable(dstPath));
@@ -184,6 +190,19 @@ tl::expected<void, IOError> WorkerDownloader::read_reply_to_file()
     }
     shared->bytesWritten.fetch_add(data.size());
     return {};
+}
+
+bool WorkerDownloader::endIfPastBound(qint64 more)
+{
+    // A restarted file begins again at its first byte.
+    const qint64 inFile = (verdict == BodyVerdict::Restart ? 0 : offset) + shared->bytesWritten;
+    if (maxBytes < 0 || inFile + more <= maxBytes)
+        return false;
+    shared->pastDeclaredSize = true;
+    qCWarning(log_cat, "Download of %s refused: larger than the %lld bytes declared", qUtf8Printable(dstPath),
+              static_cast<long long>(maxBytes));
+    endWithNetworkError(Error(Error::FormatError, {}), false);
+    return true;
 }
 
 void WorkerDownloader::endWithIOError(IOError error)

@@ -6,6 +6,7 @@
 #include <rest/Types.h>
 
 #include <network/Request.h>
+#include <network/Utils.h>
 
 #include <tl/expected.hpp>
 
@@ -28,20 +29,23 @@ struct DownloadShared
     std::atomic<bool> hostFailure{true};
     // Set with hostFailure: the HTTP error status that ended the download, 0 for none.
     std::atomic<int> answeredStatus{0};
+    // Set before finishedNetworkError: the reply would have taken the file past its bound.
+    std::atomic<bool> pastDeclaredSize{false};
 };
 
 // Writes one reply into its file on a thread of its own, with a network access manager of its
-// own. Unless cancelled, it emits exactly one of the three end signals.
+// own. Unless cancelled, it emits exactly one of the three end signals. The file never grows past
+// `maxBytes` (negative: no bound); a reply that would ends the download with FormatError.
 class WorkerDownloader : public QObject
 {
     Q_OBJECT
 
 public:
     // The reply may hold at most this much unread data.
-    static constexpr qint64 READ_BUFFER_SIZE = 1 << 20;
-    static constexpr int MAX_REDIRECTS = 5;
+    static constexpr qint64 READ_BUFFER_SIZE = Net::READ_BUFFER_SIZE;
+    static constexpr int MAX_REDIRECTS = Net::MAX_REDIRECTS;
 
-    WorkerDownloader(Net::Request request, QString dstPath, qint64 offset,
+    WorkerDownloader(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
                      std::shared_ptr<DownloadShared> shared);
     ~WorkerDownloader() override;
 
@@ -66,6 +70,8 @@ private:
     void on_ready_read();
     void on_finished();
     tl::expected<void, IOError> read_reply_to_file();
+    // Whether `more` bytes would take the file past its bound: the download then ends.
+    bool endIfPastBound(qint64 more);
     // The end after the file was opened: closes it, reports and schedules the close.
     void endWithIOError(IOError error);
     // `hostFailure`: whether the host is to blame rather than its answer.
@@ -76,6 +82,7 @@ private:
     int redirectsLeft = MAX_REDIRECTS;
     const QString dstPath;
     const qint64 offset;
+    const qint64 maxBytes;
     const std::shared_ptr<DownloadShared> shared;
     std::unique_ptr<QNetworkAccessManager> manager;
     QNetworkReply *reply = nullptr;

@@ -7,7 +7,8 @@
 namespace Rest::Private {
 
 WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset,
-                                       QObject *parent, std::chrono::milliseconds releaseWait)
+                                       qint64 maxBytes, QObject *parent,
+                                       std::chrono::milliseconds releaseWait)
     : Resource(dstPath, parent)
     , thread(std::make_unique<QThread>())
     , shared(std::make_shared<DownloadShared>())
@@ -18,7 +19,7 @@ WorkerResourceImpl::WorkerResourceImpl(Net::Request request, QString dstPath, qi
     qRegisterMetaType<Error>("Rest::Error");
 
     thread->setObjectName(QStringLiteral("WorkerDownloader"));
-    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, shared);
+    downloader = std::make_unique<WorkerDownloader>(std::move(request), dstPath, offset, maxBytes, shared);
     downloader->moveToThread(thread.get());
 
     connect(thread.get(), &QThread::started, downloader.get(), &WorkerDownloader::start);
@@ -74,6 +75,11 @@ bool WorkerResourceImpl::isHostFailure() const
 int WorkerResourceImpl::answeredStatus() const
 {
     return shared->answeredStatus;
+}
+
+bool WorkerResourceImpl::isPastDeclaredSize() const
+{
+    return shared->pastDeclaredSize;
 }
 
 void WorkerResourceImpl::on_finished_ok(QString path)

@@ -16,7 +16,8 @@ namespace Rest::Private {
 
 // A package download on a thread of its own ("WorkerDownloader"), so that writing gigabytes never
 // blocks the GUI thread. With an offset above 0 the file must already hold exactly that many
-// bytes and the download continues it.
+// bytes and the download continues it. The file never grows past `maxBytes` (negative: no bound):
+// a download that would ends with FormatError, past its declared size.
 class WorkerResourceImpl : public Resource
 {
     Q_OBJECT
@@ -24,7 +25,8 @@ class WorkerResourceImpl : public Resource
 public:
     static constexpr std::chrono::milliseconds DEFAULT_RELEASE_WAIT{5000};
 
-    WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, QObject *parent = nullptr,
+    WorkerResourceImpl(Net::Request request, QString dstPath, qint64 offset, qint64 maxBytes,
+                       QObject *parent = nullptr,
                        std::chrono::milliseconds releaseWait = DEFAULT_RELEASE_WAIT);
     // Cancels a running download and waits up to `releaseWait` for its thread. A thread that takes
     // longer is left to finish; it then disposes of itself and its worker.
@@ -34,6 +36,7 @@ public:
     qint64 size() const override;
     bool isHostFailure() const override;
     int answeredStatus() const override;
+    bool isPastDeclaredSize() const override;
 
 private Q_SLOTS:
     void on_finished_ok(QString path);

@@ -95,7 +95,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<Pk::Task> createDownloadTask(QByteArray, QString, QString, qint64,
+    std::unique_ptr<Pk::Task> createDownloadTask(QByteArray, QString, QString, qint64, qint64,
                                                  qint64) override
     {
         return {};
