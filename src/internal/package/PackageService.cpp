@@ -49,8 +49,12 @@ qint64 resumeOffset(const QString &archivePath, qint64 total)
     return total > 0 && size >= total ? -1 : size;
 }
 
+// A record that declares no size (its reader gives 0 for one missing or unreadable) sets no bound:
+// refusing the first byte would fail every download of the package.
 qint64 declaredByteCount(quint64 size)
 {
+    if (size == 0)
+        return -1;
     return static_cast<qint64>(std::min<quint64>(size, std::numeric_limits<qint64>::max()));
 }
 

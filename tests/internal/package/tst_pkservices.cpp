@@ -387,6 +387,19 @@ private Q_SLOTS:
         QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
     }
 
+    // A record without a declared size (read as 0) downloads with no bound rather than none at all.
+    void aRecordWithoutADeclaredSizeSetsNoBound()
+    {
+        Fakes::ServiceFixture f;
+        f.rest.script = Fakes::ScriptedDownloads::Script::Hold;
+        Pk::SdkService service(f.fs, f.config, f.rest);
+        Pk::Sdk sdk = makeSdk("sdk-a", "1.0");
+        sdk.size = 0;
+        QVERIFY(service.install(sdk, {}));
+        QCOMPARE(f.rest.downloadCalls.size(), 1);
+        QCOMPARE(f.rest.downloadCalls[0].size, qint64(-1));
+    }
+
     // A stopped download leaves no folder that it made while that folder is empty: the folder it
     // made to install into goes; one that was there, or that another download still uses, stays.
     void aStoppedDownloadLeavesNoEmptyFolderItMade_data()
