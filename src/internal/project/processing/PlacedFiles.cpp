@@ -312,17 +312,23 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
     // A link of the program's that is the file itself is followed while it leads to a file of the
     // project; one the user put there is theirs, and what it leads to as well.
     QString target = written;
-    const Fs::Descriptor placeFolder = openProjectFolder(root, QFileInfo(written).path(), "rewriteProjectFile");
-    if (placeFolder.get() >= 0 && !isChangedByUser(placeFolder.get(), written, list)) {
+    errno = 0;
+    Fs::Descriptor folder = openProjectFolder(root, QFileInfo(written).path(), "rewriteProjectFile");
+    int openError = errno;
+    if (folder.get() >= 0 && !isChangedByUser(folder.get(), written, list)) {
         if (const tl::optional<QString> followed = Fs::resolveInsideRoot(root, written, Fs::LastLink::Followed))
             target = followed->mid(root.size() + 1);
     }
     const QString path = Fs::join(root, target);
     const QString shownFolder = QFileInfo(path).path();
-    errno = 0;
-    const Fs::Descriptor folder = openProjectFolder(root, QFileInfo(target).path(), "rewriteProjectFile");
+    // Opened again only when the link led into another folder: a refusal is logged once.
+    if (QFileInfo(target).path() != QFileInfo(written).path()) {
+        errno = 0;
+        folder = openProjectFolder(root, QFileInfo(target).path(), "rewriteProjectFile");
+        openError = errno;
+    }
     if (folder.get() < 0) {
-        const bool missing = errno == ENOENT;
+        const bool missing = openError == ENOENT;
         qCWarning(log_cat).noquote() << QStringLiteral("Can't open file (%1)").arg(path);
         return missing;
     }

@@ -724,6 +724,83 @@ private Q_SLOTS:
         QCOMPARE(Fakes::listTree(root()).filter(QRegularExpression("\\.new\\.|quillory-")), QStringList());
     }
 
+    // A link the run placed is on its journal as a file is, so that a run killed before its save
+    // leaves it the program's: the next run writes the same side link beside the user's change, and
+    // a removal by the record takes the link that the killed run placed, not one the user put there
+    // since. Each ends as the same steps without the killed run; the kill is a save that fails.
+    void aJournalKnowsTheLinksTheRunPlaced_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        // The placed header the user edits before the killed run, and the link they replace after it.
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("relinked");
+        QTest::addColumn<bool>("removes");
+
+        const QStringList library{"src1/libX.so.1", "src1/libX.so -> ./libX.so.1", "src2/libX.so.2",
+                                  "src2/libX.so -> ./libX.so.2"};
+        QTest::newRow("a side link beside the user's change, placed again")
+            << QStringList{"src1/zz_tools.h", "src2/zz_tools_v2.h", "src2/zz_tools.h -> ./zz_tools_v2.h"}
+            << "zz_tools.h" << "" << false;
+        QTest::newRow("the program's link, then removed by the record") << library << "" << "" << true;
+        QTest::newRow("a link the user put there since, then removed by the record")
+            << library << "" << "libX.so" << true;
+    }
+
+    void aJournalKnowsTheLinksTheRunPlaced()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QString, edited);
+        QFETCH(QString, relinked);
+        QFETCH(bool, removes);
+        QVERIFY(Fakes::makeTree(parent(), sources + QStringList{"p/", "reference/"}));
+        Pr::Project project;
+        project.id = "d1e0a6f0-0000-4000-8000-000000000006";
+        const auto runIn = [&](const QString &folder, const FileList &record, const QString &from) {
+            auto list = std::make_unique<FileList>(record);
+            list->purgeTag("t");
+            auto task = std::make_unique<ProjectProcessingTask>(folder, std::move(list), m_fs, OsType::Linux, true);
+            task->appendRmUntaggedTask();
+            if (!from.isEmpty())
+                task->appendCopyDir(Pr::Private::CopySource(parent() + "/" + from), "include", "t", nullptr, false);
+            task->appendComputeHashesTask();
+            task->appendSaveProjectFile(project, folder + "/game.project");
+            Observer observer(*task);
+            task->run();
+            return observer.waitForEnd() ? std::move(task) : nullptr;
+        };
+        const auto steps = [&](const QString &folder, bool killed) -> std::unique_ptr<ProjectProcessingTask> {
+            const auto created = runIn(folder, FileList(), "src1");
+            if (!created || created->hasFailed())
+                return nullptr;
+            const FileList record = *created->registry();
+            if (!edited.isEmpty() && !appendTo(folder + "/include/" + edited, " and the user's line"))
+                return nullptr;
+            if (killed) {
+                // Its project file cannot be saved: the run ends as a kill before the save leaves it.
+                if (!QFile::remove(folder + "/game.project") || !QDir().mkdir(folder + "/game.project"))
+                    return nullptr;
+                const auto interrupted = runIn(folder, record, "src2");
+                if (!interrupted || !interrupted->hasFailed() || !QFileInfo(folder + "/.quillory-written").isFile()
+                    || !QDir(folder + "/game.project").removeRecursively())
+                    return nullptr;
+            }
+            if (!relinked.isEmpty()
+                && (!QFile::remove(folder + "/include/" + relinked)
+                    || !Fakes::makeTree(folder, {"include/" + relinked + " -> ./mine/libX.so"})))
+                return nullptr;
+            return runIn(folder, record, removes ? QString() : "src2");
+        };
+
+        const auto reference = steps(parent() + "/reference", false);
+        const auto task = steps(root(), true);
+
+        QVERIFY(reference && task);
+        QCOMPARE(task->failedSteps(), 0);
+        QCOMPARE(Fakes::snapshotTree(root()).filter(QRegularExpression("^include/|quillory-")),
+                 Fakes::snapshotTree(parent() + "/reference").filter(QRegularExpression("^include/|quillory-")));
+        QCOMPARE(task->keptChanges(), reference->keptChanges());
+    }
+
     // A configuration whose packer fails keeps the archive on record until a new one lands: the
     // removal of what has no reason left does not take it first.
     void aFailedPackKeepsTheRecordedArchive()

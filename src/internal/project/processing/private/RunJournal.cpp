@@ -167,7 +167,10 @@ RunJournal::Holder RunJournal::holderOfName() const
 tl::optional<PlacedState> PlacedState::of(const QString &path)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    // A link is the program's as much as a file: its own state tells it from one put in its place,
+    // which is a new link, and its stamp is the link's own too.
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0
+        || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
         return tl::nullopt;
     return PlacedState{quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size),
                        qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec)};
@@ -265,8 +268,8 @@ bool RunJournal::takeOver(FileList &list)
             else
                 list.add(path);
         } else if (now || list.getHash(path)) {
-            // Only a file there is kept as the user's: an entry added for anything else would
-            // have the untagged removal delete it.
+            // Only a file or a link there is kept as the user's: an entry added for anything
+            // else would have the untagged removal delete it.
             list.add(path);
             list.setHash(path, landed->placed.stamp());
         }

@@ -15,9 +15,9 @@
 // What a run of a project task placed, kept in the project folder until its project file is saved.
 // A run killed before that leaves it behind with the stamps of the files it wrote unsaved; the
 // next run of the project takes it over. Each entry names a path and what the run left there, so
-// that a file still as the run left it is known as the program's, and one that differs as the
-// user's change. The journal names the project and the folder it was made for: one that came with
-// a copied or unpacked folder changes nothing.
+// that a file or link still as the run left it is known as the program's, and one that differs as
+// the user's change. The journal names the project and the folder it was made for: one that came
+// with a copied or unpacked folder changes nothing.
 namespace Pr::Private {
 
 extern const char RUN_JOURNAL[];
@@ -31,9 +31,10 @@ struct PlacedState
     qint64 modifiedSeconds = 0;
     qint64 modifiedNanoseconds = 0;
 
-    // The state of the regular file at the path, links not followed; nothing for anything else.
+    // The state of the regular file or the link at the path, links not followed; nothing for
+    // anything else.
     static tl::optional<PlacedState> of(const QString &path);
-    // The change stamp a file in this state has.
+    // The change stamp a file or a link in this state has.
     QString stamp() const;
 
     friend bool operator==(const PlacedState &lhs, const PlacedState &rhs);
@@ -48,8 +49,8 @@ public:
     // Applies what an earlier run that did not end placed to the file list, and starts this run's
     // journal with those entries, so that a kill of this run too loses none of them. A path is
     // judged by the last of its entries that landed (one still under its temporary name did
-    // not). A file still as that run left it is the program's: it loses its stamp (it is stamped
-    // anew at the end), and one the list does not hold, such as a side file, is added to it
+    // not). A file or link still as that run left it is the program's: it loses its stamp (it is
+    // stamped anew at the end), and one the list does not hold, such as a side file, is added to it
     // untagged. One that differs is the user's change and gets the stamp of what the run left,
     // which it no longer matches. A journal not made for this project and folder (paths alone
     // and a damaged first line included), or one that cannot be read as a regular file of a sane
@@ -76,7 +77,7 @@ public:
 
 private:
     bool append(const QByteArray &lines);
-    // The temporary file a "writing" line names, when a kill left it there.
+    // The temporary file or link a "writing" line names, when a kill left it there.
     tl::optional<QString> leftTemporary(const QByteArray &line) const;
     // Removes the journals that a kill left half-written under their temporary names.
     void removeLeftJournals() const;
