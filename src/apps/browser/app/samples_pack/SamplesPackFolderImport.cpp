@@ -5,7 +5,6 @@
 
 #include "private/PackManifest.h"
 
-
 #include <browser/AppNamespace.h>
 
 #include <base/SoftAssert.h>
@@ -13,7 +12,6 @@
 #include <fs/Utils.h>
 #include <package/Registries.h>
 #include <package/private/Names.h>
-#include <project/NameRules.h>
 #include <project/provider/PackageProvider.h>
 #include <project/registry/ProjectManager.h>
 
@@ -21,8 +19,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include <tl/optional.hpp>
+
 namespace App {
 namespace {
+
+// As the registry reads project files.
+constexpr qint64 PACK_PROJECT_FILE_READ_LIMIT = 64 * 1024 * 1024;
 
 // The first installed SDK that carries the pack, in the registry's order.
 const Pk::SdkRegistry::Element *findCompatibleSdk(const Pk::SdkRegistry &sdks, const QByteArray &version)
@@ -54,6 +57,19 @@ void rename_files_by_prefix(const QString &folder, const QString &old_prefix, co
     }
 }
 
+// The name a project file holds; none when it is no project file.
+tl::optional<QString> readProjectName(const Fs::IFileSystem &fs, const QString &path)
+{
+    const auto bytes = fs.readFile(path, PACK_PROJECT_FILE_READ_LIMIT);
+    if (!bytes)
+        return tl::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+    const auto project = Pr::Project::fromJson(document.object());
+    if (!document.isObject() || !project)
+        return tl::nullopt;
+    return project->settings.name;
+}
+
 } // namespace
 
 void SamplesPackPresenter::import(const QStringList &folders)
@@ -76,21 +92,23 @@ void SamplesPackPresenter::import(const QString &folder)
         return;
     }
 
+    // Known under the name an older version's mapping gave, its project file may bear another.
+    if (projects_.findByPath(folder))
+        return;
     const QString name = make_project_name(pack, make_edition(sdk->value), folder, NamePlace::InPlace);
     const QString project_file = Fs::join(folder, name + QStringLiteral(".project"));
-    if (fs_.isFile(project_file)) {
-        // Imported before; a kill between writing and registering leaves it unknown.
-        const auto known = projects_.findByPath(folder);
-        if (known)
-            return;
-    } else {
-        // The mapping brings every character within the rule, not a name too long for a file.
-        if (!Pr::isValidFileName(name)) {
-            qCWarning(log_cat).noquote()
-                << QStringLiteral("Couldn't import a sample (%1): \"%2\" cannot be the name of a new project")
-                       .arg(folder, name);
-            return;
-        }
+    // Imported before, with a kill between writing and registering, or shipped with the pack: the
+    // name the file holds becomes the project's. One that cannot be read is the registry's to refuse.
+    // A mapped name has every character within the rule, but may be too long for a file.
+    const bool held = fs_.isFile(project_file);
+    const QString held_name = held ? readProjectName(fs_, project_file).value_or(name) : name;
+    if (!isPackProjectName(held_name)) {
+        qCWarning(log_cat).noquote()
+            << QStringLiteral("Couldn't import a sample (%1): \"%2\" cannot be the name of a new project")
+                   .arg(folder, held_name);
+        return;
+    }
+    if (!held) {
         Pr::Config config = make_config(pack, sdk->value, name, folder);
         Pr::Project project;
         project.settings.updateFrom(config);

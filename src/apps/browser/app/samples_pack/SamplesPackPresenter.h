@@ -203,9 +203,10 @@ private:
                            const QString &name, const QString &folder) const;
     // Where the project goes: into a new folder below the given one, or into the given one.
     enum class NamePlace { Below, InPlace };
-    // "<name>_<version>_<edition>" with "-" for every character that the project name rule refuses
-    // ("." among them), then "_2", "_3", ... until no entry of the folder and no creation in flight
-    // has it. In place, a name whose project file the folder holds already is the project's own.
+    // "<name>_<version>_<edition>" with "_" for a blank and "-" for every other character that the
+    // project name rule refuses ("." among them), then "_2", "_3", ... until no entry of the folder
+    // and no creation in flight has it. In place, a name whose project file the folder holds
+    // already is the project's own.
     QString make_project_name(const Pk::SamplesPack &pack, const QString &edition,
                               const QString &folder, NamePlace place) const;
     static QString make_edition(const Pk::Sdk &sdk);

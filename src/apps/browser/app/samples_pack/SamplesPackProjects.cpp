@@ -54,20 +54,21 @@ QVector<Pr::AppTemplate> toAppTemplates(const QString &text)
     return templates;
 }
 
-// Each character that the project name rule refuses becomes "-", and "_" where it begins a word
-// (a blank first, or a "-" after a blank, which the make file's rules would read as an option);
-// a digit first gets a "_" in front. The name becomes file names and words of build files.
+// Each blank becomes "_", as in a typed name, so that the name is one word for every build tool;
+// each other character that the project name rule refuses becomes "-", and "_" first, where a
+// make rule would read it as an option. A digit first gets a "_" in front.
 QString toProjectName(const QString &text)
 {
     QString name;
     const QVector<uint> codePoints = text.toUcs4();
     for (const uint codePoint : codePoints) {
         QString character = QString::fromUcs4(&codePoint, 1);
-        if (!Pr::isWritableProjectName(character))
+        if (character == QLatin1String(" "))
+            character = QStringLiteral("_");
+        else if (!Pr::isWritableProjectName(character))
             character = QStringLiteral("-");
         const bool first = name.isEmpty();
-        const bool startsWord = first || name.endsWith(QLatin1Char(' '));
-        if ((startsWord && character == QLatin1String("-")) || (first && character == QLatin1String(" ")))
+        if (first && character == QLatin1String("-"))
             character = QStringLiteral("_");
         else if (first && QChar::category(codePoint) == QChar::Number_DecimalDigit)
             character.prepend(QLatin1Char('_'));

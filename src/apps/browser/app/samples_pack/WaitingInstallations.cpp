@@ -91,7 +91,7 @@ QVector<WaitingInstallation> checked(const QVector<StoredInstallation> &stored)
         projectIds.insert(projectId);
         // One a new project may not have (stored before the rule held for packs) is made again.
         installations.append({packId, sdkId, record.installationPath.toString(), projectId,
-                              Pr::isValidFileName(projectName) ? projectName : QString()});
+                              isPackProjectName(projectName) ? projectName : QString()});
     }
     if (beyond > 0)
         qCWarning(log_cat).noquote() << QStringLiteral("%1 waiting samples pack installations past the first %2 dropped")
@@ -133,6 +133,11 @@ bool operator==(const WaitingInstallation &lhs, const WaitingInstallation &rhs)
     return lhs.packId == rhs.packId && lhs.sdkId == rhs.sdkId
            && lhs.installationPath == rhs.installationPath && lhs.projectId == rhs.projectId
            && lhs.projectName == rhs.projectName;
+}
+
+bool isPackProjectName(const QString &name)
+{
+    return Pr::isValidFileName(name) && !name.contains(QLatin1Char(' '));
 }
 
 QVector<WaitingInstallation> readWaitingInstallations(const Cf::IConfigFile &config)

@@ -7,6 +7,8 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/fs/FileTree.h>
+#include <fakes/sdktree/SdkTree.h>
+#include <fakes/standins/FakeProgram.h>
 #include <fakes/package/ServiceFixture.h>
 #include <fs/Utils.h>
 #include <package/ErrorText.h>
@@ -14,13 +16,20 @@
 #include <package/PackageSize.h>
 #include <package/Registries.h>
 #include <package/Task.h>
+#include <project/FileList.h>
+#include <project/content/ProjectFiles.h>
+#include <project/processing/ProjectProcessingTask.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QJsonObject>
 #include <QUuid>
@@ -151,6 +160,7 @@ private slots:
     void storedInstallationsAreChecked_data();
     void storedInstallationsAreChecked();
     void aRepeatedProjectIdGetsANewOne();
+    void aStoredNameNoNewProjectMayHaveIsMadeAgain_data();
     void aStoredNameNoNewProjectMayHaveIsMadeAgain();
     void storedInstallationsAreBoundedWithOneWarning();
     void theRestoreWritesTheInstallationsOnce();
@@ -192,12 +202,15 @@ private slots:
     void runFailureIsShown();
     void folderImportMakesAProjectInPlace();
     void folderImportOfAKnownFolderAddsNothing();
+    void folderImportOfAFolderKnownUnderAnOlderNameAddsNothing();
     void folderImportRegistersAnUnknownProjectFile();
     void folderImportWarnings_data();
     void folderImportWarnings();
     void folderImportLinksUnderBothNames();
     void folderImportNamesTheProjectAsNewProjectsAreNamed_data();
     void folderImportNamesTheProjectAsNewProjectsAreNamed();
+    void folderImportRefusesAShippedProjectFileOfAnotherName_data();
+    void folderImportRefusesAShippedProjectFileOfAnotherName();
 };
 
 namespace {
@@ -219,6 +232,39 @@ QString writeShippedPack(const PackPresenterFixture &t, const PackSpec &pack)
     }
     manifest.write(Fakes::packManifest(pack));
     return folder;
+}
+
+// The arguments of the link that the real make runs, with a stand-in compiler, from the make file
+// that a project of the configuration gets in the folder; empty when it could not be run.
+QStringList makeLinkArguments(Pr::Config config, Fs::IFileSystem &fs, const QString &folder)
+{
+    config.appApi = Pr::AppApi::Cpp_GnuMake;
+    config.appTemplates = {Pr::AppTemplate::Empty};
+    config.path = folder;
+    const QString source = Fs::join(folder, "source");
+    Fakes::SdkTree::Description description;
+    description.parts = Fakes::SdkTree::Part::Templates;
+    const Fakes::SdkTree tree(description);
+    if (!Fakes::makeTree(source, {"main.cpp"}))
+        return {};
+    Pr::Private::ProjectProcessingTask task(folder, std::make_unique<Pr::Private::FileList>(), fs,
+                                            Utils::OsType::Linux, false);
+    Pr::Private::appendProjFileTask(task, config, tree.sdk());
+    QSignalSpy finished(&task, &Pr::AsyncTask::finished);
+    task.run();
+    if ((finished.isEmpty() && !finished.wait()) || task.failedSteps() != 0)
+        return {};
+    const QString log = Fs::join(folder, "runs.log");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FAKE_PROGRAM_LOG", log);
+    QProcess make;
+    make.setWorkingDirectory(source);
+    make.setProcessEnvironment(environment);
+    make.start("make", {"CXX=" + Fakes::installFakeProgram(Fs::join(folder, "tools"), "c++")});
+    if (!make.waitForFinished() || make.exitStatus() != QProcess::NormalExit || make.exitCode() != 0)
+        return {};
+    const QVector<Fakes::ProgramRun> runs = Fakes::readProgramRuns(log);
+    return runs.size() == 2 ? runs.last().arguments : QStringList();
 }
 
 } // namespace
@@ -408,16 +454,25 @@ void tst_SamplesPackPresenter::aRepeatedProjectIdGetsANewOne()
     QCOMPARE(storedProjectIds(t.packages.config), ids);
 }
 
-// Kept by a version that let a pack's name through whole: its make file would have handed
-// "-Bt_2-19-1_tessel_pro" to the compiler as an option.
+void tst_SamplesPackPresenter::aStoredNameNoNewProjectMayHaveIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("stored");
+    // Its make file would have handed "-Bt_2-19-1_tessel_pro" to the compiler as an option.
+    QTest::newRow("word beginning with a hyphen") << "x -Bt_2-19-1_tessel_pro";
+    // The link rule would have handed the compiler "basics_2-19-1_tessel_pro" as a file to link.
+    QTest::newRow("blank") << "C-- basics_2-19-1_tessel_pro";
+}
+
+// Kept by a version that let a pack's name through with its blanks.
 void tst_SamplesPackPresenter::aStoredNameNoNewProjectMayHaveIsMadeAgain()
 {
+    QFETCH(QString, stored);
     PackPresenterFixture t;
     const QByteArray sdk = t.installSdk("a", "2.19.1");
     t.presenter->deinit();
     QJsonObject record = installationRecord(QString::fromLatin1(PackSpec().id()), QString::fromLatin1(sdk),
                                             t.path("projects"));
-    record.insert("project_name", "x -Bt_2-19-1_tessel_pro");
+    record.insert("project_name", stored);
     storeInstallations(t.packages.config, {record});
     t.packages.config.reopen();
     t.installPackFolder(PackSpec());
@@ -1085,13 +1140,14 @@ void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses_data()
     QTest::addColumn<QString>("packName");
     QTest::addColumn<QString>("projectName");
     QTest::newRow("dots") << "basic" << "basic_2-19-1_tessel_pro";
-    QTest::newRow("signs") << "C++ basics" << "C-- basics_2-19-1_tessel_pro";
+    QTest::newRow("signs") << "C++ basics" << "C--_basics_2-19-1_tessel_pro";
     QTest::newRow("letters of any script") << QString::fromUtf8("Grundl\xc3\xa4gen/\xe2\x82\xac")
                                            << QString::fromUtf8("Grundl\xc3\xa4gen--_2-19-1_tessel_pro");
-    // The make file's link rule splits the name at its blanks: no word may read as an option.
-    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x _Bt_2-19-1_tessel_pro";
+    // The make file's link rule splits the name at its blanks, which become "_" as in a typed
+    // name; no name may begin with what reads as an option.
+    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x_-Bt_2-19-1_tessel_pro";
     QTest::newRow("hyphen first") << "-x" << "_x_2-19-1_tessel_pro";
-    QTest::newRow("sign beginning a word") << "a +b" << "a _b_2-19-1_tessel_pro";
+    QTest::newRow("sign beginning a word") << "a +b" << "a_-b_2-19-1_tessel_pro";
     QTest::newRow("blank first") << " x" << "_x_2-19-1_tessel_pro";
     QTest::newRow("digit first") << "3D" << "_3D_2-19-1_tessel_pro";
 }
@@ -1107,7 +1163,12 @@ void tst_SamplesPackPresenter::projectNameMapsWhatTheNameRuleRefuses()
     QVERIFY(!t.installPackFolder(pack).isEmpty());
     t.presenter->install(pack.id(), sdk, t.path("one"));
     QTRY_COMPARE(t.creations().size(), 1);
-    QCOMPARE(t.creations().first().config->name, projectName);
+    const Pr::Config config = *t.creations().first().config;
+    // The make file's link rule splits the name at blanks: a second word would be a file to link.
+    const QTemporaryDir made;
+    const QStringList link = makeLinkArguments(config, t.packages.fs, made.path());
+    QVERIFY2(link.mid(0, 3) == (QStringList{"-o", config.name, "main.o"}), qPrintable(link.join('|')));
+    QCOMPARE(config.name, projectName);
     QVERIFY(t.notes.messages.isEmpty());
 }
 
@@ -1202,6 +1263,23 @@ void tst_SamplesPackPresenter::folderImportOfAKnownFolderAddsNothing()
     QCOMPARE(QDir(folder).entryList({"*.project"}).size(), 1);
 }
 
+// Imported by a version that kept the pack name's blanks: the name mapped now is another.
+void tst_SamplesPackPresenter::folderImportOfAFolderKnownUnderAnOlderNameAddsNothing()
+{
+    PackPresenterFixture t;
+    PackSpec pack;
+    pack.name = "C++ basics";
+    const QByteArray sdk = t.installSdk("a", "2.19.1", "tessel", "bin_pro", {pack});
+    const QString folder = writeShippedPack(t, pack);
+    QVERIFY(!t.addProject(folder, "C-- basics_2-19-1_tessel_pro", sdk, pack.id()).isEmpty());
+    const QStringList before = Fakes::snapshotTree(folder);
+    const Fakes::LogCapture log;
+    t.presenter->import(folder);
+    QCOMPARE(t.projects->projects()->size(), 1);
+    QCOMPARE(Fakes::snapshotTree(folder), before);
+    QCOMPARE(log.texts(QtWarningMsg, "Browser"), QStringList());
+}
+
 void tst_SamplesPackPresenter::folderImportRegistersAnUnknownProjectFile()
 {
     PackPresenterFixture t;
@@ -1265,12 +1343,11 @@ void tst_SamplesPackPresenter::folderImportLinksUnderBothNames()
     QCOMPARE(storedProjects(t.packages.config), QStringList());
 }
 
-QTEST_GUILESS_MAIN(tst_SamplesPackPresenter)
 void tst_SamplesPackPresenter::folderImportNamesTheProjectAsNewProjectsAreNamed_data()
 {
     QTest::addColumn<QString>("packName");
     QTest::addColumn<QString>("projectName");
-    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x _Bt_2-19-1_tessel_pro";
+    QTest::newRow("word beginning with a hyphen") << "x -Bt" << "x_-Bt_2-19-1_tessel_pro";
     // No mapping shortens it to fit a file name: nothing is written.
     QTest::newRow("too long") << QString(240, 'a') << QString();
 }
@@ -1299,5 +1376,39 @@ void tst_SamplesPackPresenter::folderImportNamesTheProjectAsNewProjectsAreNamed(
     QVERIFY(QFileInfo::exists(folder + "/" + projectName + ".project"));
     QVERIFY(QFileInfo::exists(folder + "/bin/" + projectName + "_x64"));
 }
+
+void tst_SamplesPackPresenter::folderImportRefusesAShippedProjectFileOfAnotherName_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::newRow("word beginning with a hyphen") << "x -Bt_2-19-1_tessel_pro";
+    QTest::newRow("blank") << "x Bt_2-19-1_tessel_pro";
+}
+
+// The pack ships a project file under the name the mapping gives, as an earlier import leaves it;
+// the name it holds would reach the make file's link rule.
+void tst_SamplesPackPresenter::folderImportRefusesAShippedProjectFileOfAnotherName()
+{
+    QFETCH(QString, held);
+    PackPresenterFixture t;
+    PackSpec pack;
+    pack.name = "basicpack";
+    t.installSdk("a", "2.19.1", "tessel", "bin_pro", {pack});
+    const QString folder = writeShippedPack(t, pack);
+    Pr::Project shipped;
+    shipped.id = QStringLiteral("shipped-id");
+    shipped.settings.name = held;
+    QVERIFY(Fakes::writeFile(folder + "/basicpack_2-19-1_tessel_pro.project",
+                             QJsonDocument(Pr::Project::toJson(shipped, {})).toJson()));
+    const QStringList before = Fakes::snapshotTree(t.path(""));
+    const Fakes::LogCapture log;
+
+    t.presenter->import(folder);
+
+    QVERIFY(!t.projects->findByPath(folder));
+    QCOMPARE(log.texts(QtWarningMsg, "Browser").filter("cannot be the name of a new project").size(), 1);
+    QCOMPARE(Fakes::snapshotTree(t.path("")), before);
+}
+
+QTEST_GUILESS_MAIN(tst_SamplesPackPresenter)
 
 #include "tst_samplespackpresenter.moc"
