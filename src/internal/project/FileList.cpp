@@ -167,16 +167,6 @@ void FileList::keepUntilPlaced(const QString &path)
     kept_until_placed_.insert(path);
 }
 
-void FileList::noteWritten(const QString &path)
-{
-    written_.append(path);
-}
-
-QStringList FileList::takeWritten()
-{
-    return std::exchange(written_, QStringList());
-}
-
 QVector<QPair<QString, QString>> FileList::diversions() const
 {
     QVector<QPair<QString, QString>> all;
@@ -192,10 +182,10 @@ void FileList::setPlacementJournal(PlacementJournal journal)
     placement_journal_ = std::move(journal);
 }
 
-void FileList::journalPlacement(const QString &path, const QString &temporary) const
+void FileList::journalPlacement(PlacementStage stage, const QString &path, const QString &temporary) const
 {
     if (placement_journal_)
-        placement_journal_(path, temporary);
+        placement_journal_(stage, path, temporary);
 }
 
 void FileList::setPlacementsJournal(PlacementsJournal journal)
@@ -203,16 +193,16 @@ void FileList::setPlacementsJournal(PlacementsJournal journal)
     placements_journal_ = std::move(journal);
 }
 
-void FileList::journalPlacements(const QVector<QPair<QString, QString>> &placements) const
+void FileList::journalPlacements(PlacementStage stage, const QVector<QPair<QString, QString>> &placements) const
 {
     if (placements.isEmpty())
         return;
     if (placements_journal_) {
-        placements_journal_(placements);
+        placements_journal_(stage, placements);
         return;
     }
     for (const auto &placement : placements)
-        journalPlacement(placement.first, placement.second);
+        journalPlacement(stage, placement.first, placement.second);
 }
 
 tl::expected<QString, Error> FileList::getHash(const QString &path) const

@@ -85,21 +85,19 @@ public:
     // what stands there stays until its new version lands. Known to this run only; never saved.
     void keepUntilPlaced(const QString &path);
     const QSet<QString> &keptUntilPlaced() const { return kept_until_placed_; }
-    // Notes that this run wrote the path; takeWritten hands the paths noted since it was last
-    // called to the run's journal. Never saved.
-    void noteWritten(const QString &path);
-    QStringList takeWritten();
     // Journals a path with the temporary name beside it that its file is written under: before
-    // the file is written there, and again before it is renamed to the path. Given by the run
-    // that keeps a journal, called on any thread. Never saved.
-    using PlacementJournal = std::function<void(const QString &path, const QString &temporary)>;
+    // the file is written there (Writing), and again before it is renamed to the path (Written).
+    // Given by the run that keeps a journal, called on any thread. Never saved.
+    enum class PlacementStage { Writing, Written };
+    using PlacementJournal = std::function<void(PlacementStage stage, const QString &path, const QString &temporary)>;
     void setPlacementJournal(PlacementJournal journal);
-    void journalPlacement(const QString &path, const QString &temporary) const;
+    void journalPlacement(PlacementStage stage, const QString &path, const QString &temporary) const;
     // The same for several paths, each with its temporary name, in one write of the journal; where
     // the run gives none, each path goes to the placement journal in turn.
-    using PlacementsJournal = std::function<void(const QVector<QPair<QString, QString>> &placements)>;
+    using PlacementsJournal =
+        std::function<void(PlacementStage stage, const QVector<QPair<QString, QString>> &placements)>;
     void setPlacementsJournal(PlacementsJournal journal);
-    void journalPlacements(const QVector<QPair<QString, QString>> &placements) const;
+    void journalPlacements(PlacementStage stage, const QVector<QPair<QString, QString>> &placements) const;
 
     QStringList findUntagged() const;
     QStringList findByTag(const QString &tag) const;
@@ -123,7 +121,6 @@ private:
     Data data_;
     QHash<QString, QString> diverted_;
     QSet<QString> kept_until_placed_;
-    QStringList written_;
     PlacementJournal placement_journal_;
     PlacementsJournal placements_journal_;
 };

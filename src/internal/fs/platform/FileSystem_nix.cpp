@@ -259,7 +259,11 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
         if (!copied)
             return copied;
     } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        const auto copied = copyKeepingHoles(in, out.get(), size, rangeCopy);
+        // Only a file with fewer blocks than its size can hold a hole: looking for them in every
+        // other one costs four calls a file, a good part of a copy of many small files.
+        const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size;
+        const auto copied = mayHoldHoles ? copyKeepingHoles(in, out.get(), size, rangeCopy)
+                                         : copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
     }

@@ -261,7 +261,6 @@ void recordWrittenFile(FileList &list, const QString &relative, const QString &t
 {
     recordCopy(list, relative, tag, os);
     list.clearHash(relative);
-    list.noteWritten(relative);
 }
 
 tl::optional<QString> copyFile(const CopySource &source, const QString &root, const QString &relative,

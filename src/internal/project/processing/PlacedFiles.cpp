@@ -111,7 +111,7 @@ QString placeAfterWrite(int folder, const QString &relative, const FileList &lis
             << QStringLiteral("No free name beside the file changed by the user (%1)").arg(relative);
         return {};
     }
-    list.journalPlacement(written, temporary);
+    list.journalPlacement(FileList::PlacementStage::Written, written, temporary);
     return QFileInfo(written).fileName();
 }
 
@@ -149,6 +149,23 @@ tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, 
 // could not land.
 bool landPlacement(Placement &placement, const FileList &list)
 {
+    // Where nothing stood when the place was decided, the rename itself refuses what came there
+    // since: no second look for each of many thousand new files.
+    if (!placement.seen.present) {
+        const QByteArray decided = lastNameOf(placement.written);
+        if (::renameat2(placement.folder, placement.name.constData(), placement.folder, decided.constData(),
+                        RENAME_NOREPLACE)
+            == 0) {
+            return true;
+        }
+        // A file system without the flag gets the second look.
+        if (errno != EEXIST && errno != EINVAL) {
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("File writing error(%1)").arg(Fs::join(placement.shownFolder, QFile::decodeName(decided)));
+            ::unlinkat(placement.folder, placement.name.constData(), 0);
+            return false;
+        }
+    }
     const QString landing = placeAfterWrite(placement.folder, placement.relative, list, placement.written,
                                             placement.seen, placement.temporary);
     if (landing.isEmpty()
@@ -173,7 +190,7 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
     if (!placement)
         return tl::nullopt;
     // Named before it is written, so that the next run removes what a kill left half-written.
-    list.journalPlacement(placement->written, placement->temporary);
+    list.journalPlacement(FileList::PlacementStage::Writing, placement->written, placement->temporary);
     afterDestinationCheck();
     if (!write(folder, placement->name)) {
         ::unlinkat(folder, placement->name.constData(), 0);
@@ -181,7 +198,7 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
     }
     markModifiedNowBelow(folder, placement->name);
     // On record before it lands: a kill after the rename leaves a file the next run knows.
-    list.journalPlacement(placement->written, placement->temporary);
+    list.journalPlacement(FileList::PlacementStage::Written, placement->written, placement->temporary);
     if (!landPlacement(*placement, list))
         return tl::nullopt;
     return placement->written;
@@ -197,7 +214,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     for (const auto &[index, placement] : decided)
         journaled.append({placement.written, placement.temporary});
     // Named before they are written, so that the next run removes what a kill left half-written.
-    list.journalPlacements(journaled);
+    list.journalPlacements(FileList::PlacementStage::Writing, journaled);
     journaled.clear();
     std::vector<bool> written(decided.size());
     for (size_t i = 0; i < decided.size(); ++i) {
@@ -210,7 +227,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
             ::unlinkat(placement.folder, placement.name.constData(), 0);
     }
     // On record before they land: a kill after a rename leaves a file the next run knows.
-    list.journalPlacements(journaled);
+    list.journalPlacements(FileList::PlacementStage::Written, journaled);
     for (size_t i = 0; i < decided.size(); ++i) {
         auto &[index, placement] = decided[i];
         if (written[i] && landPlacement(placement, list))
@@ -368,7 +385,6 @@ bool rewriteProjectFile(const QString &root, const QString &relative, FileList &
         list.divert(target, *placed);
     }
     list.clearHash(*placed);
-    list.noteWritten(*placed);
     return true;
 }
 

@@ -64,6 +64,19 @@ int renameat(int fromFolder, const char *from, int toFolder, const char *to)
     return result;
 }
 
+// A new file lands without replacing anything.
+int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
+{
+    int (*next)(int, const char *, int, const char *, unsigned int) =
+        (int (*)(int, const char *, int, const char *, unsigned int))dlsym(RTLD_NEXT, "renameat2");
+    if (names("QUILLORY_STOP_BEFORE_RENAME", to))
+        stopHere();
+    const int result = next(fromFolder, from, toFolder, to, flags);
+    if (names("QUILLORY_STOP_AFTER_RENAME", to))
+        stopHere();
+    return result;
+}
+
 int unlink(const char *path)
 {
     int (*next)(const char *) = (int (*)(const char *))dlsym(RTLD_NEXT, "unlink");

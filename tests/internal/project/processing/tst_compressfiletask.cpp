@@ -107,12 +107,17 @@ private Q_SLOTS:
         QVERIFY(Fakes::writeFile(archive(), "packed before"));
         m_fileList.add(ARCHIVE, TAG);
         m_fileList.setHash(ARCHIVE, Pr::Private::ComputeHashesTask::stampOf(archive()));
+        QStringList landing;
+        m_fileList.setPlacementJournal([&landing](FileList::PlacementStage stage, const QString &path, const QString &) {
+            if (stage == FileList::PlacementStage::Written)
+                landing << path;
+        });
         Fakes::FileSystem fs(m_config);
         makeTask(fs, {})->run();
 
         QCOMPARE(Fakes::readFile(archive()), "materials\nmaterials/base.mat\nshaders\nshaders/common.h\n");
         QCOMPARE(m_fileList.getHash(ARCHIVE).value(), QString());
-        QCOMPARE(m_fileList.takeWritten(), QStringList{ARCHIVE});
+        QCOMPARE(landing, QStringList{ARCHIVE});
         QCOMPARE(Fakes::listTree(QDir(m_project->path()).filePath("data")), QStringList{"core.brk"});
     }
 

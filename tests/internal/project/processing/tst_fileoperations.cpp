@@ -189,7 +189,7 @@ private Q_SLOTS:
                                                             << false;
     }
 
-    // What the copy wrote loses its stamp and is noted as this run's write; a kept file is neither.
+    // What the copy wrote loses its stamp and is journaled as this run's write; a kept file is neither.
     void copyFileNoReplace()
     {
         QFETCH(QStringList, tree);
@@ -202,6 +202,11 @@ private Q_SLOTS:
         FileList list;
         list.add("f", "earlier");
         list.setHash("f", "before");
+        QStringList landing;
+        list.setPlacementJournal([&landing](FileList::PlacementStage stage, const QString &path, const QString &) {
+            if (stage == FileList::PlacementStage::Written)
+                landing << path;
+        });
         QVERIFY(copyAndRecord<CopyFileNoReplaceTask>(Pr::Private::CopySource(path("source/f")), root(), "f", list, m_fs,
                                                      OsType::Win));
 
@@ -211,7 +216,7 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(path("project/f")).lastModified(), OLD_TIME);
         QCOMPARE(records(list), QStringList{"f earlier,t W"});
         QCOMPARE(list.getHash("f").value(), kept ? QStringLiteral("before") : QString());
-        QCOMPARE(list.takeWritten(), kept ? QStringList() : QStringList{"f"});
+        QCOMPARE(landing, kept ? QStringList() : QStringList{"f"});
     }
 
     // Links never let a copy reach or write outside the folders it was given, and nothing waits
@@ -539,7 +544,8 @@ private Q_SLOTS:
         const QStringList outside = Fakes::snapshotTree(path("outside"));
         FileList list;
         QString temporary;
-        list.setPlacementJournal([&temporary](const QString &, const QString &written) { temporary = written; });
+        list.setPlacementJournal(
+            [&temporary](FileList::PlacementStage, const QString &, const QString &written) { temporary = written; });
         Pr::Private::setAfterDestinationCheck([&] {
             if (folderSwapped) {
                 QVERIFY(QDir().rename(path("project/sub"), path("project/sub.old")));
@@ -790,20 +796,21 @@ private Q_SLOTS:
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         FileList list;
         int singles = 0;
-        list.setPlacementJournal([&singles](const QString &, const QString &) { ++singles; });
+        list.setPlacementJournal([&singles](FileList::PlacementStage, const QString &, const QString &) { ++singles; });
         std::mutex guard;
         int writes = 0;
         // Each path with the times it was named before its file was written, and while its file
         // was written but not yet in place.
         QHash<QString, int> beforeWriting;
         QHash<QString, int> beforeLanding;
-        list.setPlacementsJournal([&](const QVector<QPair<QString, QString>> &placements) {
+        list.setPlacementsJournal([&](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
             const std::lock_guard<std::mutex> lock(guard);
             ++writes;
             for (const auto &[relative, temporary] : placements) {
-                if (!QFileInfo::exists(temporary))
+                if (stage == FileList::PlacementStage::Writing && !QFileInfo::exists(temporary))
                     ++beforeWriting[relative];
-                else if (Fakes::readFile(temporary) == "source/" + relative.mid(2).toUtf8()
+                else if (stage == FileList::PlacementStage::Written
+                         && Fakes::readFile(temporary) == "source/" + relative.mid(2).toUtf8()
                          && !QFileInfo::exists(path("project/" + relative)))
                     ++beforeLanding[relative];
             }

@@ -1040,7 +1040,7 @@ private Q_SLOTS:
             list.setHash("launch.sh", Pr::Private::ComputeHashesTask::stampOf(place));
         }
         QStringList journaled;
-        list.setPlacementJournal([&](const QString &path, const QString &) { journaled << path; });
+        list.setPlacementJournal([&](FileList::PlacementStage, const QString &path, const QString &) { journaled << path; });
         const auto placed = Pr::Private::placeFile(root(), "launch.sh", list, [&](const QString &temporary) {
             const bool written = Fakes::writeFile(temporary, "new version");
             return written && appendTo(place, "the user's line\n");

@@ -102,15 +102,14 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
         // What an earlier run killed before its save placed gets the stamps that run could not
         // save; what the user changed since stays theirs.
         started = journal->takeOver(state_->fileList);
-        state_->fileList.setPlacementJournal([&journal](const QString &path, const QString &temporary) {
-            if (const tl::optional<PlacedState> state = PlacedState::of(temporary))
-                journal->note(path, *state, temporary);
-            else
-                journal->noteWriting(path, temporary);
-        });
-        state_->fileList.setPlacementsJournal([&journal](const QVector<QPair<QString, QString>> &placements) {
-            journal->notePlacements(placements);
-        });
+        state_->fileList.setPlacementJournal(
+            [&journal](FileList::PlacementStage stage, const QString &path, const QString &temporary) {
+                journal->notePlacements(stage, {{path, temporary}});
+            });
+        state_->fileList.setPlacementsJournal(
+            [&journal](FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements) {
+                journal->notePlacements(stage, placements);
+            });
     }
     if (!started) {
         // Without its journal a kill would leave the run's files for the user's: nothing is
@@ -131,9 +130,6 @@ void JobImpl::run(Tbb::JobPtr, Tbb::Thread *)
             }
         }
         done += ran;
-        const QStringList written = state_->fileList.takeWritten();
-        if (journal)
-            journal->note(written);
         if (cancelled_.load())
             break;
         // Single precision on purpose: the percents users have always seen, 52 after 53 of 100.

@@ -300,32 +300,13 @@ bool RunJournal::takeOver(FileList &list)
     return true;
 }
 
-void RunJournal::note(const QString &path, const PlacedState &state, const QString &temporary)
-{
-    append(placedLine(path, state, temporary));
-}
-
-void RunJournal::noteWriting(const QString &path, const QString &temporary)
-{
-    append(writingLine(path, temporary));
-}
-
-void RunJournal::note(const QStringList &paths)
-{
-    QByteArray lines;
-    for (const QString &path : paths) {
-        if (const tl::optional<PlacedState> state = PlacedState::of(Fs::join(m_root, path)))
-            lines += placedLine(path, *state);
-    }
-    if (!lines.isEmpty())
-        append(lines);
-}
-
-void RunJournal::notePlacements(const QVector<QPair<QString, QString>> &placements)
+void RunJournal::notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements)
 {
     QByteArray lines;
     for (const auto &[path, temporary] : placements) {
-        const tl::optional<PlacedState> state = PlacedState::of(temporary);
+        // Nothing is there yet to be looked at before it is written.
+        const tl::optional<PlacedState> state =
+            stage == FileList::PlacementStage::Written ? PlacedState::of(temporary) : tl::nullopt;
         lines += state ? placedLine(path, *state, temporary) : writingLine(path, temporary);
     }
     if (!lines.isEmpty())

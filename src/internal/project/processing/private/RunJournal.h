@@ -60,18 +60,11 @@ public:
     // included, are removed. False, with a message, when this run can keep no journal: something
     // else holds its name, or it cannot be written. Then the run must write nothing.
     bool takeOver(FileList &list);
-    // Adds the path and the state of what is there now, or of the file at the temporary path about
-    // to be renamed to it; safe on several threads at once. Only after takeOver; a journal that
-    // cannot be written is logged once.
-    void note(const QString &path, const PlacedState &state, const QString &temporary = QString());
-    // Adds that a file for the path is about to be written under the temporary name beside it: the
-    // next run removes one that a kill left there.
-    void noteWriting(const QString &path, const QString &temporary);
-    // Adds each path with its state on disk now, in one write.
-    void note(const QStringList &paths);
-    // Adds each path with the temporary name beside it in one write, as note does for a file there
-    // and noteWriting while none is there yet.
-    void notePlacements(const QVector<QPair<QString, QString>> &placements);
+    // Adds each path with the temporary name beside it in one write: that its file is about to
+    // be written there, so that the next run removes one a kill left (Writing); or, once written
+    // and about to be renamed to the path, the state of the file or link there (Written). Safe on
+    // several threads at once. Only after takeOver; a journal that cannot be written is logged once.
+    void notePlacements(FileList::PlacementStage stage, const QVector<QPair<QString, QString>> &placements);
     // The run ended with its project file saved: its writes are on record there.
     void close();
 
