@@ -336,13 +336,19 @@ void appendString(QByteArray &json, const QString &text)
         return u >= 0x20 && u < 0x80 && u != '"' && u != '\\';
     });
     if (plain) {
-        json += '"';
-        json += text.toLatin1();
-        json += '"';
+        // Straight into the text, with no copy of its own on the way: a list is tens of
+        // thousands of them.
+        const int at = json.size();
+        json.resize(at + text.size() + 2);
+        char *out = json.data() + at;
+        *out++ = '"';
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+        *out = '"';
         return;
     }
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    json += array.mid(1, array.size() - 2);
+    json.append(array.constData() + 1, array.size() - 2);
 }
 
 // The members of an indented array of strings, each on a line of its own.
@@ -372,36 +378,46 @@ QJsonArray FileList::toJson(const FileList &list)
     return array;
 }
 
-QByteArray FileList::toIndentedJson(const FileList &list, int level)
+void FileList::appendIndentedJson(QByteArray &json, const FileList &list, int level)
 {
     const auto tagged = taggedInOrder(list);
     const QByteArray close(4 * level, ' ');
     const QByteArray element(4 * (level + 1), ' ');
     const QByteArray member(4 * (level + 2), ' ');
     const QByteArray item(4 * (level + 3), ' ');
-    QByteArray json;
-    json.reserve(int(tagged.size()) * 192 + 16);
+    // Pieces appended one by one, never joined into a copy first: the text of a big project is
+    // megabytes, grown in place.
+    json.reserve(json.size() + int(tagged.size()) * (256 + 4 * level) + 16);
     json += "[\n";
     for (int i = 0; i < tagged.size(); ++i) {
         const Data::const_iterator &it = tagged.at(i);
-        json += element + "{\n";
-        json += member + "\"file\": ";
+        json += element;
+        json += "{\n";
+        json += member;
+        json += "\"file\": ";
         appendString(json, it.key());
-        json += ",\n" + member + "\"hash\": ";
+        json += ",\n";
+        json += member;
+        json += "\"hash\": ";
         appendString(json, it->hash);
         json += ",\n";
         if (it->os.any()) {
-            json += member + "\"os\": [\n";
+            json += member;
+            json += "\"os\": [\n";
             appendStrings(json, systemsOf(*it), item);
-            json += member + "],\n";
+            json += member;
+            json += "],\n";
         }
-        json += member + "\"tags\": [\n";
+        json += member;
+        json += "\"tags\": [\n";
         appendStrings(json, tagsInOrder(*it), item);
-        json += member + "]\n";
-        json += element + (i + 1 < tagged.size() ? "},\n" : "}\n");
+        json += member;
+        json += "]\n";
+        json += element;
+        json += i + 1 < tagged.size() ? "},\n" : "}\n";
     }
-    json += close + ']';
-    return json;
+    json += close;
+    json += ']';
 }
 
 } // namespace Pr::Private

@@ -112,10 +112,10 @@ public:
     static tl::expected<FileList, Error> fromJson(const QJsonArray &array);
     // The tagged entries, sorted by path.
     static QJsonArray toJson(const FileList &list);
-    // The text of toJson's array in an indented document, the array's own line indented `level`
-    // times, written straight: the document's writer takes most of a second over a list of some
-    // ten thousand entries.
-    static QByteArray toIndentedJson(const FileList &list, int level);
+    // Appends the text of toJson's array in an indented document, the array's own line indented
+    // `level` times, written straight: the document's writer takes most of a second over a list
+    // of some ten thousand entries.
+    static void appendIndentedJson(QByteArray &json, const FileList &list, int level);
 
 private:
     Data data_;

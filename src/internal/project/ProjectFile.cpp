@@ -482,8 +482,11 @@ QByteArray Project::toText(const Project &project, const Private::FileList &file
     const int at = empty.indexOf(emptyList);
     if (at < 0 || empty.indexOf(emptyList, at + 1) >= 0)
         return QJsonDocument(toJson(project, files)).toJson(QJsonDocument::Indented);
-    return empty.left(at) + member + Private::FileList::toIndentedJson(files, 2)
-        + empty.mid(at + emptyList.size());
+    QByteArray text = empty.left(at);
+    text += member;
+    Private::FileList::appendIndentedJson(text, files, 2);
+    text.append(empty.constData() + at + emptyList.size(), empty.size() - at - emptyList.size());
+    return text;
 }
 
 tl::expected<Project, Error> Project::fromJson(const QJsonObject &object)
