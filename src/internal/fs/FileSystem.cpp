@@ -26,6 +26,18 @@
 
 namespace Fs {
 
+namespace {
+
+// The folder that holds the entry, opened by its path. Below it, each folder of a removed tree is
+// reached through the one that holds it, so that one renamed or swapped for a link meanwhile takes
+// nothing outside the tree with it.
+Descriptor openHolder(const QFileInfo &entry)
+{
+    return Descriptor(::open(QFile::encodeName(entry.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+} // namespace
+
 FileSystem::FileSystem(Cf::IConfigFile &config)
     : m_config(config)
 {
@@ -224,15 +236,23 @@ bool FileSystem::mkDir(const QString &folder) const
 bool FileSystem::removeDirRecursively(const QString &given) const
 {
     // "link/" names the folder the link points to: the link itself is what goes.
-    const QString folder = QDir::cleanPath(given);
-    if (QFileInfo(folder).isSymLink())
-        return removeFile(folder);
+    const QFileInfo folder(QDir::cleanPath(given));
+    const Descriptor parent = openHolder(folder);
+    const QByteArray name = QFile::encodeName(folder.fileName());
+    struct stat status {};
+    if (parent.get() < 0 || ::fstatat(parent.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !(S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode))) {
+        qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder.filePath());
+        return false;
+    }
+    if (S_ISLNK(status.st_mode))
+        return removeFileBelow(parent.get(), folder.fileName());
     QElapsedTimer timer;
     timer.start();
-    const Private::RemovedTree tree = Private::removeTree(*this, folder);
+    const Private::RemovedTree tree = Private::removeTreeBelow(*this, parent.get(), folder.fileName());
     if (tree.removed) {
         qCInfo(log_cat).noquote() << QStringLiteral("Directory tree deleted (%1): %2 files in %3 ms")
-                                         .arg(folder)
+                                         .arg(folder.filePath())
                                          .arg(tree.files)
                                          .arg(timer.elapsed());
     }
@@ -245,10 +265,7 @@ bool FileSystem::removeDirWithProgress(const QString &given,
     BASE_ASSERT(progress, return false);
     // "link/" names the folder the link points to: the link itself is what goes.
     const QFileInfo folder(QDir::cleanPath(given));
-    // Below its parent, each folder is reached through the one that holds it, so that one renamed
-    // or swapped for a link meanwhile takes nothing outside the tree with it.
-    const Descriptor parent(::open(QFile::encodeName(folder.path()).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor parent = openHolder(folder);
     if (parent.get() < 0) {
         qCWarning(log_cat).noquote() << QStringLiteral("Directory deleting failed (%1)").arg(folder.filePath());
         return false;

@@ -48,106 +48,6 @@ constexpr int REMOVAL_THREADS = 4;
 constexpr int SUBTREES_WANTED = 4 * REMOVAL_THREADS;
 constexpr int TOP_LEVELS = 3;
 
-struct FolderEntries
-{
-    QStringList files;
-    QStringList folders;
-};
-
-// One folder's entries from its listing alone, without a status call for each where the file
-// system tells the types. The folder is opened without following a link: one that became a link
-// since it was listed is left alone, and its removal then fails.
-FolderEntries entriesForRemoval(const QString &folder)
-{
-    FolderEntries entries;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return entries;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return entries;
-    }
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat status = {};
-            isFolder = ::fstatat(fd, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
-        }
-        (isFolder ? entries.folders : entries.files).append(prefix + QFile::decodeName(name));
-    }
-    ::closedir(dir);
-    return entries;
-}
-
-bool removeWholeTree(const IFileSystem &fs, const QString &folder)
-{
-    const FolderEntries entries = entriesForRemoval(folder);
-    for (const QString &file : entries.files)
-        fs.removeFile(file);
-    for (const QString &sub : entries.folders)
-        removeWholeTree(fs, sub);
-    return fs.removeDir(folder);
-}
-
-} // namespace
-
-RemovedTree removeTree(const IFileSystem &fs, const QString &folder)
-{
-    std::atomic<int> files{0};
-    const TreeRemovalScope counting(files);
-    // Breadth first from the top: each level's files and, at the last level listed, its folders
-    // are shared; the folders listed wait until everything below them has gone.
-    QStringList above{folder};
-    QStringList level{folder};
-    QStringList looseFiles;
-    QStringList subtrees;
-    for (int depth = 0; depth < TOP_LEVELS && !level.isEmpty(); ++depth) {
-        QStringList next;
-        for (const QString &current : qAsConst(level)) {
-            FolderEntries entries = entriesForRemoval(current);
-            looseFiles += entries.files;
-            next += entries.folders;
-        }
-        if (next.size() >= SUBTREES_WANTED || depth + 1 == TOP_LEVELS) {
-            subtrees = next;
-            break;
-        }
-        above += next;
-        level = next;
-    }
-    const int shares = int(looseFiles.size() + subtrees.size());
-    std::atomic<int> taken{0};
-    const auto share = [&] {
-        for (int i = taken++; i < shares; i = taken++) {
-            if (i < looseFiles.size())
-                fs.removeFile(looseFiles[i]);
-            else
-                removeWholeTree(fs, subtrees[i - int(looseFiles.size())]);
-        }
-    };
-    std::vector<std::thread> helpers;
-    const int helperCount = std::min(REMOVAL_THREADS, shares) - 1;
-    for (int i = 0; i < helperCount; ++i) {
-        helpers.emplace_back([&] {
-            const TreeRemovalScope mine(files);
-            share();
-        });
-    }
-    share();
-    for (std::thread &helper : helpers)
-        helper.join();
-    for (int i = int(above.size()) - 1; i > 0; --i)
-        fs.removeDir(above[i]);
-    return RemovedTree{fs.removeDir(folder), files.load()};
-}
-
-namespace {
-
 // What the folder holds; a folder among them when the listing tells so or a status call does.
 bool listBelow(int folder, QStringList &files, QStringList &folders)
 {
@@ -173,22 +73,44 @@ bool listBelow(int folder, QStringList &files, QStringList &folders)
     return true;
 }
 
+// Opened from the folder that holds it without following a link: one that became a link since it
+// was listed cannot be opened, and its removal then fails.
+Descriptor openListedFolder(int folder, const QString &name)
+{
+    return Descriptor(::openat(folder, QFile::encodeName(name).constData(),
+                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 bool removeWholeTreeBelow(const IFileSystem &fs, int folder, const QString &name)
 {
-    const int fd = ::openat(folder, QFile::encodeName(name).constData(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
+    const Descriptor opened = openListedFolder(folder, name);
+    if (opened.get() >= 0) {
         QStringList files;
         QStringList folders;
-        listBelow(fd, files, folders);
+        listBelow(opened.get(), files, folders);
         for (const QString &file : qAsConst(files))
-            fs.removeFileBelow(fd, file);
+            fs.removeFileBelow(opened.get(), file);
         for (const QString &sub : qAsConst(folders))
-            removeWholeTreeBelow(fs, fd, sub);
-        ::close(fd);
+            removeWholeTreeBelow(fs, opened.get(), sub);
     }
     return fs.removeDirBelow(folder, name);
 }
+
+// A folder near the top, held open until everything below it has gone.
+struct HeldFolder
+{
+    Descriptor descriptor;
+    // The held folder that holds it; -1 for the top, held by the caller.
+    int holder;
+    QString name;
+};
+
+// An entry of a held folder: a file or link, or a subtree removed whole.
+struct HeldEntry
+{
+    int folder;
+    QString name;
+};
 
 } // namespace
 
@@ -199,9 +121,65 @@ RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &na
     struct stat status {};
     if (::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
-    const bool removed =
-        S_ISDIR(status.st_mode) ? removeWholeTreeBelow(fs, folder, name) : fs.removeFileBelow(folder, name);
-    return RemovedTree{removed, files.load()};
+    if (!S_ISDIR(status.st_mode))
+        return RemovedTree{fs.removeFileBelow(folder, name), files.load()};
+    // Breadth first from the top: each level's files and, at the last level listed, its folders
+    // are shared; the folders listed wait, held open, until everything below them has gone.
+    std::vector<HeldFolder> held;
+    held.push_back({openListedFolder(folder, name), -1, name});
+    std::vector<int> level{0};
+    std::vector<HeldEntry> looseFiles;
+    std::vector<HeldEntry> subtrees;
+    for (int depth = 0; depth < TOP_LEVELS && !level.empty(); ++depth) {
+        std::vector<HeldEntry> next;
+        for (const int at : level) {
+            QStringList filesHere;
+            QStringList foldersHere;
+            if (held[size_t(at)].descriptor.get() >= 0)
+                listBelow(held[size_t(at)].descriptor.get(), filesHere, foldersHere);
+            for (const QString &file : qAsConst(filesHere))
+                looseFiles.push_back({at, file});
+            for (const QString &sub : qAsConst(foldersHere))
+                next.push_back({at, sub});
+        }
+        if (next.size() >= size_t(SUBTREES_WANTED) || depth + 1 == TOP_LEVELS) {
+            subtrees = std::move(next);
+            break;
+        }
+        level.clear();
+        for (const HeldEntry &sub : next) {
+            Descriptor opened = openListedFolder(held[size_t(sub.folder)].descriptor.get(), sub.name);
+            level.push_back(int(held.size()));
+            held.push_back({std::move(opened), sub.folder, sub.name});
+        }
+    }
+    const int loose = int(looseFiles.size());
+    const int shares = loose + int(subtrees.size());
+    std::atomic<int> taken{0};
+    const auto share = [&] {
+        for (int i = taken++; i < shares; i = taken++) {
+            const HeldEntry &entry = i < loose ? looseFiles[size_t(i)] : subtrees[size_t(i - loose)];
+            const int at = held[size_t(entry.folder)].descriptor.get();
+            if (i < loose)
+                fs.removeFileBelow(at, entry.name);
+            else
+                removeWholeTreeBelow(fs, at, entry.name);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int helperCount = std::min(REMOVAL_THREADS, shares) - 1;
+    for (int i = 0; i < helperCount; ++i) {
+        helpers.emplace_back([&] {
+            const TreeRemovalScope mine(files);
+            share();
+        });
+    }
+    share();
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (size_t i = held.size() - 1; i > 0; --i)
+        fs.removeDirBelow(held[size_t(held[i].holder)].descriptor.get(), held[i].name);
+    return RemovedTree{fs.removeDirBelow(folder, name), files.load()};
 }
 
 namespace {

@@ -34,19 +34,14 @@ struct RemovedTree
     int files = 0;
 };
 
-// Removes a folder and everything below it through the service's removeFile and removeDir, so
-// that a subclass's take part. A link, to a folder or not, is removed as a file: nothing outside
-// the tree is entered. Near the top the folders are listed until there are enough subtrees to
-// share; several threads then remove the files found on the way and the subtrees whole, and the
-// folders above them go last, deepest first.
-// Goes on past failures, which the service logs one by one.
-RemovedTree removeTree(const IFileSystem &fs, const QString &folder);
-
 // Removes the entry `name` of the open folder and, when it is a folder, everything below it,
 // through descriptors: each folder opened from the one that holds it without following a link,
 // each entry removed from its folder through the service (removeFileBelow, removeDirBelow), so
-// that a folder renamed or swapped for a link meanwhile takes nothing outside with it. A link goes
-// as the link. Goes on past failures, which the service logs one by one.
+// that a subclass's take part and a folder renamed or swapped for a link meanwhile takes nothing
+// outside with it. A link goes as the link. Near the top the folders are listed, and held open,
+// until there are enough subtrees to share; several threads then remove the files found on the
+// way and the subtrees whole, and the folders above them go last, deepest first. Goes on past
+// failures, which the service logs one by one.
 RemovedTree removeTreeBelow(const IFileSystem &fs, int folder, const QString &name);
 
 // Removes the entry `name` of the open folder as removeTreeBelow does, but first every file and

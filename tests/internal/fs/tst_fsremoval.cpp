@@ -115,6 +115,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("withProgress");
         QTest::newRow("with progress") << true;
+        QTest::newRow("without progress") << false;
     }
 
     void removalNeverEntersAFolderSwappedForALink()

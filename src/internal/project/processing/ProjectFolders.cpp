@@ -12,7 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +48,20 @@ bool isGoneBelow(int folder, const QString &name)
     struct stat status {};
     return ::fstatat(folder, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
            && errno == ENOENT;
+}
+
+// The folder of a relative path ("" for an entry of the root) and the entry's name in it.
+std::pair<QString, QString> folderAndName(const QString &relative)
+{
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    return {slash < 0 ? QString() : relative.left(slash), relative.mid(slash + 1)};
+}
+
+// "." and ".." name no entry that a step made or left.
+bool isEntryName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/'));
 }
 
 } // namespace
@@ -95,6 +115,93 @@ bool removeFileIn(int folder, const QString &name, const Fs::IFileSystem &fs)
 bool removeEmptyFolderIn(int folder, const QString &name, const Fs::IFileSystem &fs)
 {
     return fs.removeDirBelow(folder, name);
+}
+
+bool holdsEntries(int folder, const QString &name)
+{
+    const int fd = ::openat(folder, QFile::encodeName(name).constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    bool holds = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return holds;
+}
+
+void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
+                       const Fs::IFileSystem &fs, const char *operation)
+{
+    const Fs::Descriptor opened = openProjectFolder(root, folder, operation);
+    if (opened.get() < 0)
+        return;
+    afterDestinationCheck();
+    for (const QString &name : names) {
+        struct stat status {};
+        if (!isEntryName(name)
+            || ::fstatat(opened.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(status.st_mode))
+            removeFileIn(opened.get(), name, fs);
+        else if (!holdsEntries(opened.get(), name))
+            removeEmptyFolderIn(opened.get(), name, fs);
+    }
+}
+
+void removeLeftFile(const QString &root, const QString &relative, const char *operation)
+{
+    const auto [folder, name] = folderAndName(relative);
+    if (!isEntryName(name))
+        return;
+    const Fs::Descriptor opened = openProjectFolder(root, folder, operation);
+    if (opened.get() < 0)
+        return;
+    afterDestinationCheck();
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat status {};
+    if (::fstatat(opened.get(), encoded.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)))
+        ::unlinkat(opened.get(), encoded.constData(), 0);
+}
+
+void removeEmptyRoot(const QString &root, const Fs::IFileSystem &fs)
+{
+    const QFileInfo folder(QDir::cleanPath(root));
+    const Fs::Descriptor holder(::open(QFile::encodeName(folder.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat status {};
+    if (holder.get() < 0
+        || ::fstatat(holder.get(), QFile::encodeName(folder.fileName()).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISDIR(status.st_mode) || holdsEntries(holder.get(), folder.fileName()))
+        return;
+    removeEmptyFolderIn(holder.get(), folder.fileName(), fs);
+}
+
+bool writeRecordInRoot(const QString &root, const QString &name, const QByteArray &content)
+{
+    const Fs::Descriptor folder = openRoot(QDir::cleanPath(root));
+    if (folder.get() < 0 || !isEntryName(name))
+        return false;
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray written = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const Fs::Descriptor file(::openat(folder.get(), written.constData(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return false;
+    if (::write(file.get(), content.constData(), size_t(content.size())) == ssize_t(content.size())
+        && ::fsync(file.get()) == 0
+        && ::renameat(folder.get(), written.constData(), folder.get(), target.constData()) == 0)
+        return true;
+    ::unlinkat(folder.get(), written.constData(), 0);
+    return false;
 }
 
 bool removeProjectTree(const QString &root, const QString &relative, const Fs::IFileSystem &fs,

@@ -5,8 +5,10 @@
 
 #include <tl/optional.hpp>
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 // The folders of a project as the door reaches them: found from the root with every link on the
 // way followed while it stays in the project, then opened from the root with no link followed, so
@@ -32,6 +34,28 @@ tl::optional<QString> makeProjectFolder(const QString &root, const QString &rela
 bool removeFileIn(int folder, const QString &name, const Fs::IFileSystem &fs);
 // Removes the empty folder `name` of a folder opened as above.
 bool removeEmptyFolderIn(int folder, const QString &name, const Fs::IFileSystem &fs);
+
+// Whether the folder `name` of a folder opened as above holds entries, hidden ones included.
+bool holdsEntries(int folder, const QString &name);
+
+// Removes, of the entries `names` of the folder at the relative path ("" for the root), those that
+// are files, links or empty folders, each from the folder opened as above and never followed; a
+// folder that holds anything stays. Nothing goes when the folder leads out or cannot be opened so.
+void removeMadeEntries(const QString &root, const QString &folder, const QStringList &names,
+                       const Fs::IFileSystem &fs, const char *operation);
+
+// Removes, without a log line, the file or link at the relative path that a killed run left, from
+// its folder opened as above; anything else there stays.
+void removeLeftFile(const QString &root, const QString &relative, const char *operation);
+
+// Removes the root folder itself when it holds nothing, from the folder that holds it: a link put
+// in its place stays.
+void removeEmptyRoot(const QString &root, const Fs::IFileSystem &fs);
+
+// Writes the file `name` of the root whole, for the program's records that are no file of the
+// project: under a name of its own made in the root (O_EXCL, no link followed), then renamed over
+// whatever file or link holds the name, which is never written through. False when it failed.
+bool writeRecordInRoot(const QString &root, const QString &name, const QByteArray &content);
 
 // Removes the entry at the relative path and, when it is a folder, everything below it; a link
 // goes as the link. False when it is still there.

@@ -1,11 +1,16 @@
+#include <project/pipelines/private/CreationFolder.h>
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/FileOperations.h>
 #include <project/processing/FileTimes.h>
+#include <project/processing/FolderTasks.h>
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/Links.h>
+#include <project/processing/private/RunJournal.h>
+
+#include <fs/Place.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/UnprivilegedChild.h>
@@ -119,6 +124,33 @@ public:
 private:
     QString m_swapped;
     QString m_target;
+};
+
+// Tells the action of each removal asked of it, by the path of what goes, before it goes: for the
+// steps that ask the service to remove, the moment between an entry's check and its removal.
+class WatchedRemovals : public Fakes::FileSystem
+{
+public:
+    using Fakes::FileSystem::FileSystem;
+
+    void setBeforeRemoval(std::function<void(const QString &path)> action) { m_beforeRemoval = std::move(action); }
+
+    bool removeFile(const QString &path) const override
+    {
+        if (m_beforeRemoval)
+            m_beforeRemoval(path);
+        return Fakes::FileSystem::removeFile(path);
+    }
+
+    bool removeFileBelow(int folder, const QString &name) const override
+    {
+        if (m_beforeRemoval)
+            m_beforeRemoval(pathBelow(folder, name));
+        return Fakes::FileSystem::removeFileBelow(folder, name);
+    }
+
+private:
+    std::function<void(const QString &path)> m_beforeRemoval;
 };
 
 } // namespace
@@ -568,13 +600,16 @@ private Q_SLOTS:
 
     // Every entry a step makes, removes or reads to rewrite is reached through the folder opened
     // from the project root, no link followed: a folder swapped for a link leading out between the
-    // check and the use (the hook), or exchanged with one all along by another thread, fails the
-    // step or leaves it in the project, and nothing outside is touched or read into the project.
+    // check and the use (the hook, or the first removal in it asked of the service), or exchanged
+    // with one all along by another thread, fails the step or leaves it in the project, and nothing
+    // outside is touched or read into the project. The removals: of what the list no longer tags,
+    // of what a failed creation made, of the temporaries a killed run left, of a whole project.
     void everyEntryActsThroughItsFolder_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("exchanging");
-        for (const char *operation : {"link copy", "folder creation", "removal", "fill"}) {
+        for (const char *operation : {"link copy", "folder creation", "removal", "fill", "creation rollback",
+                                      "temporaries take-over", "project removal"}) {
             QTest::addRow("%s, swapped between check and use", operation) << operation << false;
             QTest::addRow("%s, exchanged all along", operation) << operation << true;
         }
@@ -584,14 +619,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, operation);
         QFETCH(bool, exchanging);
+        const QString id = QStringLiteral("d1e0a6f0-0000-4000-8000-000000000088");
         const int runs = exchanging ? 10 : 1;
         const int entries = 100;
+        // What a killed run left in the folder, and a file of that name outside.
+        const auto temporary = [entries](int run, int i) {
+            return QStringLiteral(".quillory-%1").arg(run * entries + i + 1, 16, 16, QLatin1Char('0'));
+        };
         QStringList tree{"source/x", "project/dl -> ../outside", "project/d/f"};
         for (int i = 0; i < entries; ++i)
             tree << QStringLiteral("source/f%1 -> ./x").arg(i) << QStringLiteral("outside/f%1").arg(i);
         for (int run = 0; run < runs; ++run) {
-            for (int i = 0; i < entries; ++i)
+            for (int i = 0; i < entries; ++i) {
                 tree << QStringLiteral("project/d/r%1_%2").arg(run).arg(i) << QStringLiteral("outside/r%1_%2").arg(run).arg(i);
+                if (operation == "temporaries take-over")
+                    tree << "project/d/" + temporary(run, i) << "outside/" + temporary(run, i);
+            }
         }
         QVERIFY(Fakes::makeTree(m_tmp->path(), tree));
         QVERIFY(Fakes::writeFile(path("project/d/f"), "v0"));
@@ -602,6 +645,14 @@ private Q_SLOTS:
             for (int i = 0; i < entries; ++i)
                 list.add(QStringLiteral("d/r%1_%2").arg(run).arg(i));
         }
+        WatchedRemovals fs(m_config);
+        tl::optional<Pr::Private::CreationFolder> creation;
+        if (operation == "creation rollback") {
+            QVERIFY(Fakes::writeFile(path("project/") + Pr::Private::CREATION_MARKER, id.toUtf8()));
+            const auto prepared = Pr::Private::CreationFolder::prepare(root(), id, fs);
+            QVERIFY(prepared);
+            creation = *prepared;
+        }
         Pr::Private::setCopyWorkers(1);
         const auto restore = qScopeGuard([] {
             Pr::Private::setCopyWorkers(0);
@@ -610,7 +661,7 @@ private Q_SLOTS:
         std::atomic<bool> swapped{false};
         if (!exchanging) {
             // The fill's own file goes: the folder it is in stays.
-            Pr::Private::setAfterDestinationCheck([&] {
+            const auto swap = [&] {
                 if (swapped.exchange(true))
                     return;
                 if (operation == "fill") {
@@ -620,31 +671,64 @@ private Q_SLOTS:
                     QVERIFY(QDir().rename(path("project/d"), path("project/d.old")));
                     QVERIFY(QFile::link(path("outside"), path("project/d")));
                 }
+            };
+            Pr::Private::setAfterDestinationCheck(swap);
+            const QStringList inFolder{path("project/d/"), QFileInfo(root()).canonicalFilePath() + "/d/"};
+            fs.setBeforeRemoval([swap, inFolder](const QString &removed) {
+                if (removed.startsWith(inFolder.first()) || removed.startsWith(inFolder.last()))
+                    swap();
             });
         }
         std::atomic<bool> stop{false};
+        std::mutex exchanges;
         std::thread exchanger;
         if (exchanging) {
             exchanger = std::thread([&] {
                 const QByteArray d = QFile::encodeName(path("project/d"));
                 const QByteArray dl = QFile::encodeName(path("project/dl"));
-                while (!stop.load())
-                    ::renameat2(AT_FDCWD, d.constData(), AT_FDCWD, dl.constData(), RENAME_EXCHANGE);
+                while (!stop.load()) {
+                    const std::lock_guard<std::mutex> one(exchanges);
+                    // A removal that took the link meets another in its place.
+                    if (::renameat2(AT_FDCWD, d.constData(), AT_FDCWD, dl.constData(), RENAME_EXCHANGE) != 0
+                        && errno == ENOENT) {
+                        ::symlink("../outside", d.constData());
+                        ::symlink("../outside", dl.constData());
+                    }
+                }
             });
         }
 
         for (int run = 0; run < runs; ++run) {
+            FileList one;
+            for (int i = 0; i < entries; ++i)
+                one.add(QStringLiteral("d/r%1_%2").arg(run).arg(i));
             if (operation == "link copy") {
-                Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, m_fs, {}, false,
+                Pr::Private::copyDirectory(Pr::Private::CopySource(source()), root(), "d", list, TAG, fs, {}, false,
                                            OsType::Linux, 1);
             } else if (operation == "folder creation") {
-                Pr::Private::CreateDirTask(root(), QStringLiteral("d/new%1/deep").arg(run), TAG, list, OsType::Linux, m_fs)
+                Pr::Private::CreateDirTask(root(), QStringLiteral("d/new%1/deep").arg(run), TAG, list, OsType::Linux,
+                                           fs)
                     .run();
             } else if (operation == "removal") {
-                FileList one;
+                Pr::Private::RmUntaggedTask(root(), one, fs).run();
+            } else if (operation == "creation rollback") {
+                creation->undo(one, QString(), fs);
+            } else if (operation == "temporaries take-over") {
+                QByteArray journal = "quillory-journal 2\nproject " + id.toUtf8().toPercentEncoding() + "\nfolder "
+                    + Fs::placeKey(root()).toUtf8().toPercentEncoding() + '\n';
                 for (int i = 0; i < entries; ++i)
-                    one.add(QStringLiteral("d/r%1_%2").arg(run).arg(i));
-                Pr::Private::RmUntaggedTask(root(), one, m_fs).run();
+                    journal += QStringLiteral("writing d/r%1_%2 %3\n").arg(run).arg(i).arg(temporary(run, i)).toUtf8();
+                QVERIFY(Fakes::writeFile(path("project/") + Pr::Private::RUN_JOURNAL, journal));
+                FileList taken;
+                QVERIFY(Pr::Private::RunJournal(root(), id).takeOver(taken));
+            } else if (operation == "project removal") {
+                // A whole project each run, made again for the next while the exchanges wait.
+                Pr::Private::RmDirJob(root(), fs).run({}, nullptr);
+                if (run + 1 < runs) {
+                    const std::lock_guard<std::mutex> waiting(exchanges);
+                    QVERIFY(QDir(root()).removeRecursively());
+                    QVERIFY(Fakes::makeTree(m_tmp->path(), tree.filter(QRegularExpression("^project/"))));
+                }
             } else {
                 Pr::Private::replaceInProjectFile(root(), "d/f", list,
                                                   {{QStringLiteral("v%1").arg(run).toUtf8(),
@@ -655,6 +739,8 @@ private Q_SLOTS:
         if (exchanger.joinable())
             exchanger.join();
 
+        // A step that never came between a check and its use would show nothing.
+        QVERIFY(exchanging || swapped);
         QCOMPARE(Fakes::snapshotTree(path("outside")), outside);
         QStringList readFromOutside;
         for (const QString &entry : Fakes::listTree(root())) {

@@ -519,8 +519,8 @@ private Q_SLOTS:
     // exceptions write elsewhere (the SDK's archive cache, the backups beside a project and their
     // times, the output log, the removal of a whole project the user asked for) or are the record
     // itself: the project file, whose save is the run's last step and the one after which the
-    // journal goes; the journal; the marker of a creation folder, written before any file of the
-    // project and removed after its project file.
+    // journal goes; the journal. The marker of a creation folder and the rollback of a failed
+    // creation go through the door's folders too.
     void writesGoThroughOneDoor()
     {
         const QRegularExpression writes(
@@ -541,8 +541,7 @@ private Q_SLOTS:
                                          "processing/private/FolderBackup.cpp",
                                          "processing/ProcessOutputReader.cpp",
                                          "processing/private/SaveProjectTask.cpp",
-                                         "processing/private/RunJournal.cpp",
-                                         "pipelines/private/CreationFolder.cpp"};
+                                         "processing/private/RunJournal.cpp"};
         const QDir sources(QStringLiteral(QUILLORY_PROJECT_SOURCES));
         QStringList bypassing;
         for (const QString &layer : {"processing", "content", "pipelines"}) {

@@ -1,12 +1,14 @@
 #include "CreationFolder.h"
 
 #include <project/Logging.h>
+#include <project/processing/ProjectFolders.h>
 
-#include <fs/ConfinedPath.h>
 #include <fs/Utils.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -79,17 +81,18 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
             made = earlier->made;
         }
     } else {
-        if (info.exists() || info.isSymLink() || !QDir().mkpath(folder)) {
+        if (info.exists() || info.isSymLink() || !makeProjectFolder(folder, QString(), fs, "prepareCreation")) {
             qCCritical(log_cat).noquote() << QStringLiteral("Failed to create destination path (%1)").arg(folder);
             return tl::make_unexpected(Error::LocationUnavailable);
         }
         made = true;
     }
     CreationFolder result(folder, made, Fs::FolderRemovalGuard(fs));
-    if (!fs.writeFile(marker, projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
+    if (!writeRecordInRoot(folder, QLatin1String(CREATION_MARKER),
+                           projectId.toUtf8() + (made ? '\n' + MADE_LINE : QByteArray()))) {
         qCCritical(log_cat).noquote() << QStringLiteral("Failed to mark destination path (%1)").arg(folder);
         if (made)
-            QDir().rmdir(folder);
+            removeEmptyRoot(folder, fs);
         return tl::make_unexpected(Error::LocationUnavailable);
     }
     return result;
@@ -103,7 +106,7 @@ QString CreationFolder::markerPath() const
 void CreationFolder::completeWith(const QString &projectFile, const Fs::IFileSystem &fs) const
 {
     if (fs.isFile(projectFile))
-        fs.removeFile(markerPath());
+        removeMadeEntries(m_folder, QString(), {QLatin1String(CREATION_MARKER)}, fs, "completeCreation");
 }
 
 void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
@@ -119,38 +122,25 @@ void CreationFolder::undo(const FileList &recorded, const QString &projectFile,
     const QString ownFile = QDir(m_folder).relativeFilePath(projectFile);
     if (!projectFile.isEmpty() && FileList::isInsideProject(ownFile))
         made.append(ownFile);
-    // A folder's contents come before it: a path is longer than its folder's.
-    const auto deepestFirst = [](const QString &a, const QString &b) { return a.size() > b.size(); };
-    std::sort(made.begin(), made.end(), deepestFirst);
-    QStringList folders;
+    // Each entry, and each folder on the way to one, by the folder that holds it, which the door
+    // opens once for them all.
+    QHash<QString, QSet<QString>> byFolder;
+    const auto add = [&byFolder](const QString &relative) {
+        const int slash = relative.lastIndexOf(QLatin1Char('/'));
+        byFolder[slash < 0 ? QString() : relative.left(slash)].insert(relative.mid(slash + 1));
+    };
     for (const QString &relative : qAsConst(made)) {
-        removeMadeEntry(relative, fs);
-        folders.append(foldersOf(relative));
+        add(relative);
+        for (const QString &folder : foldersOf(relative))
+            add(folder);
     }
-    folders.removeDuplicates();
-    std::sort(folders.begin(), folders.end(), deepestFirst);
-    for (const QString &relative : qAsConst(folders))
-        removeMadeEntry(relative, fs);
-    if (m_made && entriesOf(m_folder).isEmpty())
-        fs.removeDir(m_folder);
-}
-
-void CreationFolder::removeMadeEntry(const QString &relative, const Fs::IFileSystem &fs) const
-{
-    const tl::optional<QString> path = Fs::resolveInsideRoot(m_folder, relative, Fs::LastLink::Kept);
-    if (!path) {
-        qCWarning(log_cat).noquote()
-            << QStringLiteral("Recorded path outside the project isn't deleted (%1)").arg(relative);
-        return;
-    }
-    const QFileInfo entry(*path);
-    if (entry.isDir() && !entry.isSymLink()) {
-        // What the user put into it keeps it.
-        if (entriesOf(*path).isEmpty())
-            fs.removeDir(*path);
-    } else if (entry.exists() || entry.isSymLink()) {
-        fs.removeFile(*path);
-    }
+    // A folder's contents go before it: the path of a folder is longer than the one that holds it.
+    QStringList folders = byFolder.keys();
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : qAsConst(folders))
+        removeMadeEntries(m_folder, folder, byFolder.value(folder).values(), fs, "undoCreation");
+    if (m_made)
+        removeEmptyRoot(m_folder, fs);
 }
 
 } // namespace Pr::Private

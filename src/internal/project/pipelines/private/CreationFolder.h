@@ -35,13 +35,12 @@ public:
     // marker, then the folders that held only those, the folder itself when it was made here.
     // Whatever else is there by then is the user's and stays, with the folders that hold it; a
     // folder the guard protects stays whole. Links are removed themselves, never followed, and
-    // nothing is removed through a link that leads out. Any thread.
+    // each entry goes from its folder as the door opens it: nothing is removed through a link
+    // that leads out, nor through a folder swapped for one meanwhile. Any thread.
     void undo(const FileList &recorded, const QString &projectFile, const Fs::IFileSystem &fs) const;
 
 private:
     CreationFolder(QString folder, bool made, Fs::FolderRemovalGuard guard);
-    // The entry below the folder when it is a file or link, or an empty folder.
-    void removeMadeEntry(const QString &relative, const Fs::IFileSystem &fs) const;
 
     QString m_folder;
     bool m_made;

@@ -2,6 +2,7 @@
 
 #include <project/FileList.h>
 #include <project/Logging.h>
+#include <project/processing/ProjectFolders.h>
 
 #include <fs/ConfinedPath.h>
 #include <fs/Place.h>
@@ -293,10 +294,10 @@ bool RunJournal::takeOver(FileList &list)
         return false;
     }
     m_file = std::move(fresh);
-    for (const QString &left : qAsConst(leftTemporaries)) {
-        if (PlacedState::of(left))
-            QFile::remove(left);
-    }
+    // Each from its folder as the door opens it: a folder swapped for a link since takes nothing
+    // outside with it.
+    for (const QString &left : qAsConst(leftTemporaries))
+        removeLeftFile(m_root, QDir(m_root).relativeFilePath(left), "takeOver");
     return true;
 }
 

@@ -25,9 +25,7 @@
 #include <vector>
 
 #include <cerrno>
-#include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,27 +71,6 @@ struct HoldingFolder
         return folder;
     }
 };
-
-// Whether the folder `name` of the open folder holds entries, hidden ones included.
-bool holdsEntries(int folder, const QString &name)
-{
-    const int fd = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return false;
-    }
-    bool holds = false;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-            holds = true;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return holds;
-}
 
 // Whether the entry is still there though its removal was asked for. A folder that holds entries
 // was kept for them: the user's own files, or recorded ones that could not go and are named.
