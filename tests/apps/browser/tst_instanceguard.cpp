@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using App::Private::blockKey;
@@ -432,6 +434,42 @@ private Q_SLOTS:
         const QString errors = refused.errors();
         QVERIFY2(errors.contains(QLatin1String("InstanceGuard: The lock is not a file: ") + path), qPrintable(errors));
         QCOMPARE(Fakes::snapshotTree(organisation), before);
+    }
+
+    // A pipe put at the lock's path after a start looked at it, here by a thread that keeps putting a
+    // file and a pipe there in turn, holds no start: each one runs or is refused. A start that waits
+    // on a pipe waits for good, and only then is the long wait for its first line used up.
+    void aPipeSwappedInForTheLockHoldsNoStart()
+    {
+        const QStringList program = names();
+        const QString path = dataLockPath(program);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        std::atomic<bool> swapping{true};
+        std::thread swapper([&swapping, lock = QFile::encodeName(path)] {
+            const QByteArray pipe = lock + ".pipe";
+            const QByteArray file = lock + ".file";
+            while (swapping) {
+                ::mkfifo(pipe.constData(), 0600);
+                ::rename(pipe.constData(), lock.constData());
+                ::close(::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+                ::rename(file.constData(), lock.constData());
+            }
+        });
+        const auto stop = qScopeGuard([&swapping, &swapper, &path] {
+            swapping = false;
+            swapper.join();
+            QFile::remove(path);
+        });
+
+        for (int start = 0; start < 20; ++start) {
+            Instance instance(program);
+            const Role role = Role::parse(instance.nextLine(20000));
+            QVERIFY2(!role.role.isEmpty(), qPrintable(QStringLiteral("start %1 waits on the lock").arg(start)));
+            if (role.role == QLatin1String("primary"))
+                QCOMPARE(instance.stop(), 0);
+            else
+                QVERIFY(instance.waitForExit());
+        }
     }
 
     // The configuration folder reached by another path is the same folder: a start through it
