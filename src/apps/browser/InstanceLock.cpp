@@ -28,7 +28,7 @@ enum class Found {
     // the lock may be made.
     Gone,
     NotAFile,
-    // An ended run's lock that this user cannot remove.
+    // A file that this user may not open, or an ended run's lock that this user cannot remove.
     Stuck,
 };
 
@@ -97,7 +97,8 @@ Found judge(const QString &path)
         // A link, or a socket.
         if (errno == ELOOP || errno == ENXIO)
             return Found::NotAFile;
-        return Found::Held;
+        qWarning().noquote() << "InstanceGuard: Cannot open the lock to judge it:" << path;
+        return Found::Stuck;
     }
     const auto close = qScopeGuard([fd] { ::close(fd); });
     if (!isRegularFile(fd))

@@ -16,7 +16,8 @@ public:
         Held,
         // It cannot be made: the folder is missing or cannot be written.
         NotLockable,
-        // An ended run left it, and this user cannot remove it.
+        // It stands in the way, and this user can neither judge nor remove it: an ended run left it
+        // where this user cannot remove it, or this user may not open it.
         LeftOver,
         // Something else than a file stands at its path: a pipe, a link, a folder.
         NotAFile,

@@ -370,21 +370,36 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path));
     }
 
-    // A lock of an ended run that this user cannot remove keeps the program from running: the
-    // start says which file it is, and leaves it.
-    void aLeftOverLockThatCannotBeRemovedIsNamed()
+    // A lock of an ended run that this user cannot remove, or one that this user may not open and so
+    // cannot judge, keeps the program from running: the start says which file it is, and leaves it.
+    void aLockThatCannotBeJudgedOrRemovedIsNamed_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("lockMode");
+        QTest::addColumn<QString>("said");
+        // The user may not change the folder's entries, as in a folder that another account made.
+        QTest::newRow("in a folder the user may not change")
+            << 0555 << 0644 << QStringLiteral("InstanceGuard: Cannot remove the lock that an ended run left: ");
+        QTest::newRow("that the user may not open")
+            << 0755 << 0 << QStringLiteral("InstanceGuard: Cannot open the lock to judge it: ");
+    }
+
+    void aLockThatCannotBeJudgedOrRemovedIsNamed()
     {
         if (Fakes::runsAsRoot()) {
             QVERIFY(Fakes::passesAsUnprivilegedChild());
             return;
         }
+        QFETCH(int, folderMode);
+        QFETCH(int, lockMode);
+        QFETCH(QString, said);
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        // The user may not change the folder's entries, as in a folder that another account made.
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(lockMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
         const auto reopen = qScopeGuard([&folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
 
         Instance refused(program);
@@ -392,9 +407,8 @@ private Q_SLOTS:
         QVERIFY(refused.waitForExit());
         QCOMPARE(refused.exitCode(), 1);
         const QString errors = refused.errors();
-        QVERIFY2(errors.contains(QLatin1String("InstanceGuard: Cannot remove the lock that an ended run left: ") + path),
-                 qPrintable(errors));
-        QVERIFY(QFileInfo::exists(path));
+        QVERIFY2(errors.contains(said + path), qPrintable(errors));
+        QCOMPARE(Fakes::modeOf(path), lockMode);
     }
 
     // Something else than a file where a lock belongs keeps the program from running: the start
