@@ -40,7 +40,8 @@ public:
         ConfigurationNotLockable,
         // The lock in the user's data folder cannot be made.
         DataNotLockable,
-        // An ended run left a lock that this user cannot remove.
+        // A lock stands that this user can neither judge nor remove: an ended run left it where this
+        // user cannot remove it, or this user may not open it.
         LockLeftOver,
         // Something else than a file stands where a lock belongs.
         LockNotAFile,

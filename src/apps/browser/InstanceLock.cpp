@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,14 +17,54 @@ namespace App::Private {
 
 namespace {
 
-enum class LeftOver {
-    None,
-    Removed,
-    NotRemovable,
+// Longer than any process id the first line of a lock holds.
+constexpr int MAX_PID_LINE_BYTES = 32;
+
+// What stands at the lock's path when this start cannot make the lock there.
+enum class Found {
+    // A lock that a process holds.
+    Held,
+    // Nothing by now, or another file than the one judged, or an ended run's lock that is removed:
+    // the lock may be made.
+    Gone,
+    NotAFile,
+    // A file that this user may not open, or an ended run's lock that this user cannot remove.
+    Stuck,
 };
 
-// Qt keeps a lock file locked (flock, and a record lock for network folders) while its owner
-// lives; one that no process locks belongs to no running start.
+// Qt's lock files name their owner so, a line each: process id, program name, host name, machine
+// id and boot id. A start of an older build reads them to judge whether the lock is stale.
+QByteArray ownerRecord()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+           + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+           + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+           + QSysInfo::bootUniqueId() + '\n';
+}
+
+// Whatever stands there is opened at once, and never through a link: a pipe does not hold the open.
+int openWithoutWaiting(const QByteArray &name)
+{
+    return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool isRegularFile(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Whether the name still leads to the file open at the descriptor.
+bool leadsTo(const QByteArray &name, int fd)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev
+           && named.st_ino == opened.st_ino;
+}
+
+// A lock file is kept locked (flock, and a record lock for network folders) while its owner lives;
+// one that no process locks belongs to no running start.
 bool isLockedByAProcess(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
@@ -33,105 +75,131 @@ bool isLockedByAProcess(int fd)
     return ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
 }
 
-// Qt judges a lock stale only when it can read the owner's process id from it and can open it for
-// writing. A lock that fails either test stays for good: a start killed between making and writing
-// it leaves it empty, a damaged disk garbles it, a crashed start under another account leaves it
-// read-only. Such a lock that no process holds is what an ended run left, and goes.
-LeftOver removeLeftOver(const QString &path)
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    qint64 pid = 0;
-    QString host;
-    QString program;
+    QFile file;
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.write(bytes) == bytes.size()
+           && file.flush();
+}
+
+// Judged through the descriptor that was checked, and never read by its name: a pipe put at the
+// path after a look at it would hold for good a start that opened the name. A lock that no process
+// holds is what an ended run left, however it reads (empty or garbled by a start killed between
+// making and writing it or by a damaged disk, read-only from a crashed run under another account),
+// and goes.
+Found judge(const QString &path)
+{
     const QByteArray name = QFile::encodeName(path);
-    if (QLockFile(path).getLockInfo(&pid, &host, &program) && ::access(name.constData(), W_OK) == 0)
-        return LeftOver::None;
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return LeftOver::None;
-    struct stat opened {};
-    struct stat named {};
+    const int fd = openWithoutWaiting(name);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Found::Gone;
+        // A link, or a socket.
+        if (errno == ELOOP || errno == ENXIO)
+            return Found::NotAFile;
+        qWarning().noquote() << "InstanceGuard: Cannot open the lock to judge it:" << path;
+        return Found::Stuck;
+    }
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    if (!isRegularFile(fd))
+        return Found::NotAFile;
+    if (isLockedByAProcess(fd))
+        return Found::Held;
     // While this descriptor holds the file's flock no other start can remove it, so the name still
     // leads to the file judged here when it is removed.
-    const bool leftOver = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && !isLockedByAProcess(fd)
-                          && ::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev
-                          && named.st_ino == opened.st_ino;
-    LeftOver result = LeftOver::None;
-    if (leftOver) {
-        result = ::unlink(name.constData()) == 0 || errno == ENOENT ? LeftOver::Removed : LeftOver::NotRemovable;
-        if (result == LeftOver::Removed)
-            qWarning().noquote() << "InstanceGuard: Removed the lock that an ended run left:" << path;
-        else
-            qWarning().noquote() << "InstanceGuard: Cannot remove the lock that an ended run left:" << path;
+    if (!leadsTo(name, fd))
+        return Found::Gone;
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        qWarning().noquote() << "InstanceGuard: Cannot remove the lock that an ended run left:" << path;
+        return Found::Stuck;
     }
-    ::close(fd);
-    return result;
-}
-
-// Qt reads a lock it cannot make to judge it: at a pipe that read waits for ever, through a link
-// it judges another file, and a folder it can never make nor remove.
-bool isSomethingElseThanAFile(const QString &path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
-std::unique_ptr<QLockFile> makeLock(const QString &path)
-{
-    auto lock = std::make_unique<QLockFile>(path);
-    // The primary holds it for days: only a lock whose process is gone is stale.
-    lock->setStaleLockTime(0);
-    return lock;
+    qWarning().noquote() << "InstanceGuard: Removed the lock that an ended run left:" << path;
+    return Found::Gone;
 }
 
 } // namespace
 
 InstanceLock::InstanceLock(const QString &path)
     : m_path(path)
-    , m_lock(makeLock(path))
 {
 }
 
-InstanceLock::~InstanceLock() = default;
+InstanceLock::~InstanceLock()
+{
+    unlock();
+}
 
 InstanceLock::State InstanceLock::tryLock()
 {
+    const QByteArray name = QFile::encodeName(m_path);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (isSomethingElseThanAFile(m_path))
-            return State::NotAFile;
-        if (m_lock->tryLock(0)) {
-            // A start that judged this file, still empty, an ended run's, may have removed it in
-            // the moment before Qt locked it: the lock is this start's only while its file is.
-            if (ownsTheFileAtItsPath())
-                return State::Taken;
-            // Unlocking it would remove the file of the start that won: the lost lock is dropped
-            // as it is, and its descriptor closes with the process.
-            (void)m_lock.release();
-            m_lock = makeLock(m_path);
-            return State::Held;
-        }
-        if (m_lock->error() != QLockFile::LockFailedError)
+        // Made new where nothing stands, not even a link.
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return take(fd);
+        if (errno != EEXIST)
             return State::NotLockable;
-        switch (removeLeftOver(m_path)) {
-        case LeftOver::None:
+        switch (judge(m_path)) {
+        case Found::Held:
             return State::Held;
-        case LeftOver::NotRemovable:
+        case Found::NotAFile:
+            return State::NotAFile;
+        case Found::Stuck:
             return State::LeftOver;
-        case LeftOver::Removed:
+        case Found::Gone:
             break;
         }
     }
     return State::Held;
 }
 
+// A start that judged the new file, still unlocked, an ended run's, may remove it before this one
+// locks it: the lock is this start's only while its file is at the path.
+InstanceLock::State InstanceLock::take(int fd)
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    auto close = qScopeGuard([fd] { ::close(fd); });
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // The start that holds it judges it, and removes it.
+        if (errno == EWOULDBLOCK)
+            return State::Held;
+        if (leadsTo(name, fd))
+            ::unlink(name.constData());
+        return State::NotLockable;
+    }
+    if (!leadsTo(name, fd))
+        return State::Held;
+    // Network folders know only record locks.
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    ::fcntl(fd, F_SETLK, &record);
+    if (!writeAll(fd, ownerRecord())) {
+        ::unlink(name.constData());
+        return State::NotLockable;
+    }
+    ::fdatasync(fd);
+    close.dismiss();
+    m_fd = fd;
+    return State::Taken;
+}
+
 void InstanceLock::unlock()
 {
-    if (m_lock->isLocked())
-        m_lock->unlock();
+    if (m_fd < 0)
+        return;
+    // Removed while still locked, so that no start judges it meanwhile; a file that another start
+    // made at the path since is not this lock.
+    const QByteArray name = QFile::encodeName(m_path);
+    if (leadsTo(name, m_fd))
+        ::unlink(name.constData());
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 bool InstanceLock::isLocked() const
 {
-    return m_lock->isLocked();
+    return m_fd >= 0;
 }
 
 QString InstanceLock::path() const
@@ -141,15 +209,21 @@ QString InstanceLock::path() const
 
 qint64 InstanceLock::ownerPid() const
 {
-    qint64 pid = -1;
-    QString host;
-    QString program;
-    return !isSomethingElseThanAFile(m_path) && m_lock->getLockInfo(&pid, &host, &program) ? pid : -1;
-}
-
-bool InstanceLock::ownsTheFileAtItsPath() const
-{
-    return ownerPid() == QCoreApplication::applicationPid();
+    if (m_fd >= 0)
+        return QCoreApplication::applicationPid();
+    const int fd = openWithoutWaiting(QFile::encodeName(m_path));
+    if (fd < 0)
+        return -1;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    if (!isRegularFile(fd))
+        return -1;
+    char line[MAX_PID_LINE_BYTES];
+    const ssize_t size = ::read(fd, line, sizeof line);
+    const QByteArray bytes(line, int(qMax<ssize_t>(size, 0)));
+    const int end = bytes.indexOf('\n');
+    bool ok = false;
+    const qint64 pid = end < 0 ? -1 : bytes.left(end).toLongLong(&ok);
+    return ok && pid > 0 ? pid : -1;
 }
 
 } // namespace App::Private

@@ -2,13 +2,11 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace App::Private {
 
-// One lock on a folder of the user's data, held by the primary for its whole life.
+// One lock on a folder of the user's data, held by the primary for its whole life: a file that its
+// holder keeps locked and that names its owner as Qt's lock files do, so that a start of an older
+// build judges it as one of its own.
 class InstanceLock
 {
 public:
@@ -18,7 +16,8 @@ public:
         Held,
         // It cannot be made: the folder is missing or cannot be written.
         NotLockable,
-        // An ended run left it, and this user cannot remove it.
+        // It stands in the way, and this user can neither judge nor remove it: an ended run left it
+        // where this user cannot remove it, or this user may not open it.
         LeftOver,
         // Something else than a file stands at its path: a pipe, a link, a folder.
         NotAFile,
@@ -37,10 +36,11 @@ public:
     qint64 ownerPid() const;
 
 private:
-    bool ownsTheFileAtItsPath() const;
+    State take(int fd);
 
     const QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    // The held lock file, -1 while none is held.
+    int m_fd = -1;
 };
 
 } // namespace App::Private

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using App::Private::blockKey;
@@ -368,21 +370,36 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path));
     }
 
-    // A lock of an ended run that this user cannot remove keeps the program from running: the
-    // start says which file it is, and leaves it.
-    void aLeftOverLockThatCannotBeRemovedIsNamed()
+    // A lock of an ended run that this user cannot remove, or one that this user may not open and so
+    // cannot judge, keeps the program from running: the start says which file it is, and leaves it.
+    void aLockThatCannotBeJudgedOrRemovedIsNamed_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("lockMode");
+        QTest::addColumn<QString>("said");
+        // The user may not change the folder's entries, as in a folder that another account made.
+        QTest::newRow("in a folder the user may not change")
+            << 0555 << 0644 << QStringLiteral("InstanceGuard: Cannot remove the lock that an ended run left: ");
+        QTest::newRow("that the user may not open")
+            << 0755 << 0 << QStringLiteral("InstanceGuard: Cannot open the lock to judge it: ");
+    }
+
+    void aLockThatCannotBeJudgedOrRemovedIsNamed()
     {
         if (Fakes::runsAsRoot()) {
             QVERIFY(Fakes::passesAsUnprivilegedChild());
             return;
         }
+        QFETCH(int, folderMode);
+        QFETCH(int, lockMode);
+        QFETCH(QString, said);
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
         QVERIFY(QDir().mkpath(folder));
         const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
         QVERIFY(QFile(path).open(QIODevice::WriteOnly));
-        // The user may not change the folder's entries, as in a folder that another account made.
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(lockMode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
         const auto reopen = qScopeGuard([&folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
 
         Instance refused(program);
@@ -390,9 +407,8 @@ private Q_SLOTS:
         QVERIFY(refused.waitForExit());
         QCOMPARE(refused.exitCode(), 1);
         const QString errors = refused.errors();
-        QVERIFY2(errors.contains(QLatin1String("InstanceGuard: Cannot remove the lock that an ended run left: ") + path),
-                 qPrintable(errors));
-        QVERIFY(QFileInfo::exists(path));
+        QVERIFY2(errors.contains(said + path), qPrintable(errors));
+        QCOMPARE(Fakes::modeOf(path), lockMode);
     }
 
     // Something else than a file where a lock belongs keeps the program from running: the start
@@ -432,6 +448,42 @@ private Q_SLOTS:
         const QString errors = refused.errors();
         QVERIFY2(errors.contains(QLatin1String("InstanceGuard: The lock is not a file: ") + path), qPrintable(errors));
         QCOMPARE(Fakes::snapshotTree(organisation), before);
+    }
+
+    // A pipe put at the lock's path after a start looked at it, here by a thread that keeps putting a
+    // file and a pipe there in turn, holds no start: each one runs or is refused. A start that waits
+    // on a pipe waits for good, and only then is the long wait for its first line used up.
+    void aPipeSwappedInForTheLockHoldsNoStart()
+    {
+        const QStringList program = names();
+        const QString path = dataLockPath(program);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        std::atomic<bool> swapping{true};
+        std::thread swapper([&swapping, lock = QFile::encodeName(path)] {
+            const QByteArray pipe = lock + ".pipe";
+            const QByteArray file = lock + ".file";
+            while (swapping) {
+                ::mkfifo(pipe.constData(), 0600);
+                ::rename(pipe.constData(), lock.constData());
+                ::close(::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+                ::rename(file.constData(), lock.constData());
+            }
+        });
+        const auto stop = qScopeGuard([&swapping, &swapper, &path] {
+            swapping = false;
+            swapper.join();
+            QFile::remove(path);
+        });
+
+        for (int start = 0; start < 20; ++start) {
+            Instance instance(program);
+            const Role role = Role::parse(instance.nextLine(20000));
+            QVERIFY2(!role.role.isEmpty(), qPrintable(QStringLiteral("start %1 waits on the lock").arg(start)));
+            if (role.role == QLatin1String("primary"))
+                QCOMPARE(instance.stop(), 0);
+            else
+                QVERIFY(instance.waitForExit());
+        }
     }
 
     // The configuration folder reached by another path is the same folder: a start through it

@@ -2,18 +2,23 @@
 #include <browser/Launcher.h>
 
 #include <fakes/base/Isolation.h>
+#include <fakes/base/UnprivilegedChild.h>
 #include <fakes/fs/FileSystem.h>
+#include <fakes/fs/FileTree.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,6 +79,32 @@ private Q_SLOTS:
         launcher.reset();
         // Migrated before the check, and written when the configuration file goes.
         QCOMPARE(readConfig().value("version").toInt(), 2);
+    }
+
+    // A lock that this user may not open, as one that a run under another account left, cannot be
+    // judged: the start names it instead of saying that Quillory runs.
+    void aLockThatCannotBeOpenedIsNamed()
+    {
+        if (Fakes::runsAsRoot()) {
+            QVERIFY(Fakes::passesAsUnprivilegedChild());
+            return;
+        }
+        const QString lock = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .filePath(QStringLiteral("brakmor/browser/instance.lock"));
+        QVERIFY(Fakes::writeFile(lock, {}));
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0) == 0);
+        const auto remove = qScopeGuard([&lock] { QFile::remove(lock); });
+
+        QByteArray program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toUtf8();
+        char *argv[] = {program.data(), nullptr};
+        auto launcher = std::make_unique<RecordingLauncher>(1, argv);
+        QCOMPARE(launcher->exec(), 1);
+        QCOMPARE(launcher->messages,
+                 QStringList({"BRAKMOR Quillory",
+                              QStringLiteral("An earlier run of Quillory left the lock file %1, and Quillory cannot "
+                                             "remove it. Remove the file, and start Quillory again.")
+                                  .arg(QDir::toNativeSeparators(lock))}));
+        QCOMPARE(Fakes::modeOf(lock), 0);
     }
 
     void updaterStartsOnlyAsARegularExecutable_data()

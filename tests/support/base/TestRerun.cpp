@@ -1,7 +1,7 @@
 #include "TestRerun.h"
 
-#include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -13,10 +13,12 @@ bool passesAsRerun(const QString &launcher, const QStringList &arguments, const 
     QString function = QLatin1String(QTest::currentTestFunction());
     if (QTest::currentDataTag())
         function += QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag());
+    // Read from the system, as a test without an application object has no application file path.
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(launcher, arguments + QStringList{QCoreApplication::applicationFilePath(), function});
+    child.start(launcher, arguments + QStringList{program, function});
     const bool ended = child.waitForFinished(timeoutMs);
     if (!ended)
         child.kill();
