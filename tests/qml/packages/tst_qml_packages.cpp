@@ -1,11 +1,15 @@
 #include "StandInPresenters.h"
 
 #include <base/QmlModules.h>
+#include <fakes/config/ConfigFile.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/qml/QuickSetup.h>
+#include <fs/FileSystem.h>
+#include <utils/cache/Cacher.h>
 
 #include <QDir>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -44,6 +48,8 @@ protected:
         // Made with the application object: the service reads its data through Qt.
         service_ = std::make_unique<Service>();
         registerBrowserInstance("Service", service_.get());
+        fs_.setDataLocation(dataFolder_.path());
+        pictures_ = std::make_unique<Utils::Cacher>(fs_);
         const QDir standIns(QStringLiteral(QUICK_TEST_SOURCE_DIR "/standins"));
         for (const char *name : {"Sdk", "Links"}) {
             qmlRegisterSingletonType(QUrl::fromLocalFile(standIns.filePath(QString::fromLatin1(name) + ".qml")),
@@ -51,7 +57,17 @@ protected:
         }
     }
 
+    // The cards' pictures come as in the program, through its bounded and cached managers.
+    void prepareEngine(QQmlEngine &engine) override
+    {
+        engine.setNetworkAccessManagerFactory(pictures_->getCachedNAMFactory());
+    }
+
 private:
+    QTemporaryDir dataFolder_;
+    Fakes::ConfigFile config_;
+    Fs::FileSystem fs_{config_};
+    std::unique_ptr<Utils::Cacher> pictures_;
     StandInAddon addon_;
     StandInDoc doc_;
     StandInTools tools_;

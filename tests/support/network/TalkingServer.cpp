@@ -49,11 +49,14 @@ void TalkingServer::run()
         return;
     const QByteArray contentType =
         m_headers.contains("Content-Type:") ? QByteArray() : QByteArray("Content-Type: application/json\r\n");
-    socket->write("HTTP/1.1 200 OK\r\n" + contentType + "Transfer-Encoding: chunked\r\n" + m_headers + "\r\n");
+    const bool chunked = !m_headers.contains("Content-Length:");
+    socket->write("HTTP/1.1 200 OK\r\n" + contentType + (chunked ? "Transfer-Encoding: chunked\r\n" : "")
+                  + m_headers + "\r\n");
     qint64 written = 0;
     for (int i = 0; written < m_cap && (i < m_pieces.size() || !m_filler.isEmpty()); ++i) {
-        const QByteArray &piece = i < m_pieces.size() ? m_pieces.at(i) : m_filler;
-        socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        const QByteArray &next = i < m_pieces.size() ? m_pieces.at(i) : m_filler;
+        const QByteArray piece = chunked ? next : next.left(m_cap - written);
+        socket->write(chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece);
         written += piece.size();
         while (socket->bytesToWrite() > 4 * 1024 * 1024)
             if (!socket->waitForBytesWritten(patience))

@@ -17,10 +17,11 @@ namespace Fakes {
 
 // A service that talks as fast as loopback goes and does not end its answer by itself: HTTP 200,
 // chunked, JSON unless `headers` name another "Content-Type", with the given pieces and then the
-// filler again and again, whatever the request asked for. It stops at a cap so that a client that holds everything still ends, and counts what the
-// client took off the line. Before that it may send the client on to itself a few times, each
-// redirect on a connection of its own. With a pause it drips instead: a piece, then the pause, for
-// as long as the client stays.
+// filler again and again, whatever the request asked for. It stops at a cap so that a client that
+// holds everything still ends, and counts what the client took off the line. When `headers` name a
+// "Content-Length", the body goes unchunked and ends at the cap. Before that it may send the client
+// on to itself a few times, each redirect on a connection of its own. With a pause it drips
+// instead: a piece, then the pause, for as long as the client stays.
 class TalkingServer : public QThread
 {
 public:

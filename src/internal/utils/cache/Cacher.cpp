@@ -7,11 +7,11 @@
 
 namespace Utils {
 
-Cacher::Cacher(Fs::IFileSystem &fs)
+Cacher::Cacher(Fs::IFileSystem &fs, std::chrono::milliseconds requestTimeout)
     : fs_(fs)
     , cache_location_(fs.getCacheLocation())
     , factory_(std::make_unique<Private::CachedNAMFactory>(Fs::join(cache_location_, THUMBNAILS_FOLDER),
-                                                           MAXIMUM_CACHE_SIZE))
+                                                           MAXIMUM_CACHE_SIZE, requestTimeout))
 {
 }
 

@@ -2,16 +2,68 @@
 #include <utils/cache/private/ThumbnailDiskCache.h>
 
 #include <fakes/config/ConfigFile.h>
+#include <fakes/localservice/LocalServiceRunner.h>
+#include <fakes/network/TalkingServer.h>
 #include <fs/FileSystem.h>
 #include <fs/Utils.h>
+#include <network/BoundedAccessManager.h>
 
+#include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <memory>
+
+using Fakes::LocalServiceRunner;
+using Fakes::TalkingServer;
+using LocalService::Switch;
 using Utils::Cacher;
 using Headers = QList<QNetworkCacheMetaData::RawHeader>;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A cache in a folder of its own, and the managers that the engine makes through its factory.
+struct CardPictures
+{
+    explicit CardPictures(std::chrono::milliseconds timeLimit = Net::DEFAULT_REQUEST_TIMEOUT)
+    {
+        fs.setDataLocation(root.path());
+        cacher = std::make_unique<Cacher>(fs, timeLimit);
+    }
+
+    QNetworkAccessManager *newManager() { return cacher->getCachedNAMFactory()->create(&parent); }
+
+    QTemporaryDir root;
+    Fakes::ConfigFile config;
+    Fs::FileSystem fs{config};
+    std::unique_ptr<Cacher> cacher;
+    QObject parent;
+};
+
+// A card picture as the engine's picture reader takes it: everything at once, when it ends.
+struct Fetched
+{
+    int error = -1;
+    QByteArray body;
+};
+
+Fetched fetch(QNetworkAccessManager &manager, const QUrl &url)
+{
+    const std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    Fetched fetched;
+    if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 60000))
+        return fetched;
+    fetched.error = reply->error();
+    fetched.body = reply->readAll();
+    return fetched;
+}
+
+} // namespace
 
 class tst_ThumbnailCache : public QObject
 {
@@ -60,9 +112,10 @@ private Q_SLOTS:
         fs.setDataLocation(root.path());
         Cacher cacher(fs);
         QObject parent;
-        QNetworkAccessManager *manager = cacher.getCachedNAMFactory()->create(&parent);
+        auto *manager = qobject_cast<Net::BoundedAccessManager *>(cacher.getCachedNAMFactory()->create(&parent));
+        QVERIFY(manager);
         QCOMPARE(manager->parent(), &parent);
-        auto *cache = qobject_cast<Utils::Private::ThumbnailDiskCache *>(manager->cache());
+        auto *cache = qobject_cast<Utils::Private::ThumbnailDiskCache *>(manager->answerCache());
         QVERIFY(cache);
         QCOMPARE(cache->cacheDirectory(), Fs::join({root.path(), ".tmp", "thumbnails"}) + '/');
         QCOMPARE(cache->maximumCacheSize(), Cacher::MAXIMUM_CACHE_SIZE);
@@ -102,6 +155,128 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(thumbnails), thumbnailsKept);
         QCOMPARE(QFileInfo::exists(tmp), tmpKept);
         QCOMPARE(QFileInfo::exists(Fs::join(tmp, "sdk.zip.part")), partFile);
+    }
+
+    // Whatever the service sends, a card picture ends: past the size limit, refused at once and
+    // its answer no longer read; at the time limit, however slowly it comes; behind a redirect,
+    // under the same bounds.
+    void answersFromOutsideEnd_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<int>("redirects");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("errorCode");
+        const QByteArray png = "Content-Type: image/png\r\n";
+        const QByteArray flood(64 * 1024, 'p');
+        const qint64 endless = qint64(256) * 1024 * 1024;
+        const qint64 pastTheLimit = Net::MAX_PICTURE_SIZE + 1;
+        const int tooLong = QNetworkReply::UnknownContentError;
+        const int timedOut = QNetworkReply::OperationCanceledError;
+        QTest::newRow("without end") << png << flood << endless << 0 << 0 << tooLong;
+        QTest::newRow("declared past the limit")
+            << png + "Content-Length: " + QByteArray::number(pastTheLimit) + "\r\n" << flood << pastTheLimit
+            << 0 << 0 << tooLong;
+        QTest::newRow("without end behind a redirect") << png << flood << endless << 1 << 0 << tooLong;
+        // Ten seconds of drip at most, so that a manager without a time limit still ends.
+        QTest::newRow("drip") << png << QByteArray("p") << qint64(50) << 0 << 200 << timedOut;
+    }
+    void answersFromOutsideEnd()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QByteArray, filler);
+        QFETCH(qint64, cap);
+        QFETCH(int, redirects);
+        QFETCH(int, pauseMs);
+        QFETCH(int, errorCode);
+        TalkingServer server(headers, {}, filler, cap, redirects, std::chrono::milliseconds(pauseMs));
+        QVERIFY(server.isListening());
+        // Short for a drip only: a slow machine still reads the others within their limit.
+        CardPictures pictures(pauseMs > 0 ? 1s : Net::DEFAULT_REQUEST_TIMEOUT);
+        QNetworkAccessManager *manager = pictures.newManager();
+
+        const Fetched fetched = fetch(*manager, server.url());
+        server.wait();
+
+        QCOMPARE(fetched.error, errorCode);
+        QVERIFY(fetched.body.isEmpty());
+        // What loopback and the two socket buffers may take in on top of what a picture may hold.
+        const qint64 sentBound = Net::MAX_PICTURE_SIZE + 2 * Net::READ_BUFFER_SIZE + 48 * 1024 * 1024;
+        QVERIFY2(server.bytesSent() <= sentBound, qPrintable(QString("sent %1").arg(server.bytesSent())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(manager->findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void redirectLeavingTheOriginIsRefused()
+    {
+        LocalServiceRunner service;
+        LocalServiceRunner elsewhere;
+        QVERIFY(service.isRunning() && elsewhere.isRunning());
+        const QString path = QStringLiteral("/static/images/oil_rig-card.png");
+        service.addSwitch(Switch::redirect(elsewhere.url(path).toEncoded()));
+        CardPictures pictures;
+
+        const Fetched fetched = fetch(*pictures.newManager(), service.url(path));
+
+        QCOMPARE(fetched.error, int(QNetworkReply::InsecureRedirectError));
+        QVERIFY(fetched.body.isEmpty());
+        QCOMPARE(service.requests().size(), 1);
+        QCOMPARE(elsewhere.requests().size(), 0);
+    }
+
+    // Only pictures are fetched: another scheme or another method never reaches the service.
+    void otherRequestsAreRefused()
+    {
+        LocalServiceRunner service;
+        QVERIFY(service.isRunning());
+        const QUrl picture = service.url(QStringLiteral("/static/images/oil_rig-card.png"));
+        QUrl ftp = picture;
+        ftp.setScheme(QStringLiteral("ftp"));
+        CardPictures pictures;
+        QNetworkAccessManager *manager = pictures.newManager();
+
+        const std::unique_ptr<QNetworkReply> otherScheme(manager->get(QNetworkRequest(ftp)));
+        const std::unique_ptr<QNetworkReply> post(manager->post(QNetworkRequest(picture), QByteArray("x")));
+        QTRY_VERIFY(otherScheme->isFinished() && post->isFinished());
+
+        QCOMPARE(otherScheme->error(), QNetworkReply::ProtocolUnknownError);
+        QCOMPARE(post->error(), QNetworkReply::ProtocolUnknownError);
+        QCOMPARE(service.requests().size(), 0);
+    }
+
+    // A picture fetched once loads again from the disk cache with its service gone, in a manager
+    // made later, as the engine's picture reader makes its own.
+    void pictureComesFromTheCacheWithoutTheNetwork_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 100 * 1024;
+        QTest::newRow("larger than the read buffer") << int(3 * Net::READ_BUFFER_SIZE);
+    }
+    void pictureComesFromTheCacheWithoutTheNetwork()
+    {
+        QFETCH(int, size);
+        CardPictures pictures;
+        QUrl url;
+        {
+            TalkingServer server("Content-Type: image/png\r\nContent-Length: " + QByteArray::number(size) + "\r\n",
+                                 {}, QByteArray(64 * 1024, 'p'), size);
+            QVERIFY(server.isListening());
+            url = server.url();
+            auto *manager = qobject_cast<Net::BoundedAccessManager *>(pictures.newManager());
+            QVERIFY(manager);
+            const Fetched fetched = fetch(*manager, url);
+            QCOMPARE(fetched.error, int(QNetworkReply::NoError));
+            QCOMPARE(fetched.body, QByteArray(size, 'p'));
+            // Kept for the day of an answer without a caching rule of its own.
+            const QDateTime expiry = manager->answerCache()->metaData(url).expirationDate();
+            QVERIFY(expiry > QDateTime::currentDateTimeUtc().addSecs(Utils::Private::DEFAULT_EXPIRY_SECONDS - 3600));
+        }
+
+        const Fetched again = fetch(*pictures.newManager(), url);
+
+        QCOMPARE(again.error, int(QNetworkReply::NoError));
+        QCOMPARE(again.body, QByteArray(size, 'p'));
     }
 
 private:

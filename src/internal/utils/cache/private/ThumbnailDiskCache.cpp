@@ -1,6 +1,6 @@
 #include "ThumbnailDiskCache.h"
 
-#include <QNetworkAccessManager>
+#include <network/BoundedAccessManager.h>
 
 namespace Utils::Private {
 
@@ -23,19 +23,20 @@ QIODevice *ThumbnailDiskCache::prepare(const QNetworkCacheMetaData &metaData)
     return QNetworkDiskCache::prepare(withDefaultExpiry(metaData, QDateTime::currentDateTimeUtc()));
 }
 
-CachedNAMFactory::CachedNAMFactory(QString folder, qint64 maximumSize)
+CachedNAMFactory::CachedNAMFactory(QString folder, qint64 maximumSize, std::chrono::milliseconds requestTimeout)
     : m_folder(std::move(folder))
     , m_maximumSize(maximumSize)
+    , m_requestTimeout(requestTimeout)
 {
 }
 
 QNetworkAccessManager *CachedNAMFactory::create(QObject *parent)
 {
-    auto *manager = new QNetworkAccessManager(parent);
-    auto *cache = new ThumbnailDiskCache(manager);
+    auto *manager = new Net::BoundedAccessManager(Net::MAX_PICTURE_SIZE, m_requestTimeout, parent);
+    auto *cache = new ThumbnailDiskCache;
     cache->setCacheDirectory(m_folder);
     cache->setMaximumCacheSize(m_maximumSize);
-    manager->setCache(cache);
+    manager->setAnswerCache(cache);
     return manager;
 }
 

@@ -5,6 +5,8 @@
 #include <QNetworkDiskCache>
 #include <QQmlNetworkAccessManagerFactory>
 
+#include <chrono>
+
 namespace Utils::Private {
 
 // Seconds that a reply without a caching rule of its server is kept.
@@ -24,17 +26,21 @@ public:
     QIODevice *prepare(const QNetworkCacheMetaData &metaData) override;
 };
 
-// The engine may call create from threads of its own: it reads only values fixed at construction.
+// Makes the engine's managers: each fetches under the bounds of card pictures (Net::MAX_PICTURE_SIZE,
+// `requestTimeout` across all hops, redirects within the origin only) and keeps the answers in a
+// ThumbnailDiskCache of `folder`. The engine may call create from threads of its own: it reads only
+// values fixed at construction.
 class CachedNAMFactory : public QQmlNetworkAccessManagerFactory
 {
 public:
-    CachedNAMFactory(QString folder, qint64 maximumSize);
+    CachedNAMFactory(QString folder, qint64 maximumSize, std::chrono::milliseconds requestTimeout);
 
     QNetworkAccessManager *create(QObject *parent) override;
 
 private:
     const QString m_folder;
     const qint64 m_maximumSize;
+    const std::chrono::milliseconds m_requestTimeout;
 };
 
 } // namespace Utils::Private

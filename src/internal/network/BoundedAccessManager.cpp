@@ -1,0 +1,44 @@
+#include "BoundedAccessManager.h"
+
+#include "private/ResponseReply.h"
+
+#include <QAbstractNetworkCache>
+
+namespace Net {
+
+BoundedAccessManager::BoundedAccessManager(qint64 maxBodySize, std::chrono::milliseconds requestTimeout,
+                                           QObject *parent)
+    : QNetworkAccessManager(parent)
+    , m_transport(new QNetworkAccessManager(this))
+    , m_network(*m_transport, DEFAULT_TRANSFER_TIMEOUT, maxBodySize, requestTimeout)
+{
+}
+
+void BoundedAccessManager::setAnswerCache(QAbstractNetworkCache *cache)
+{
+    m_transport->setCache(cache);
+}
+
+QAbstractNetworkCache *BoundedAccessManager::answerCache() const
+{
+    return m_transport->cache();
+}
+
+QNetworkReply *BoundedAccessManager::createRequest(Operation op, const QNetworkRequest &request,
+                                                   QIODevice *)
+{
+    const QString scheme = request.url().scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (op != GetOperation || !web) {
+        Response refusal;
+        refusal.errorCode = QNetworkReply::ProtocolUnknownError;
+        refusal.errorMessage = QStringLiteral("Only GET requests over http and https are sent");
+        return new Private::ResponseReply(request, Base::makeReadyFuture(refusal), this);
+    }
+    Request bounded(request.url());
+    for (const QByteArray &name : request.rawHeaderList())
+        bounded.headers.setHeader(name, request.rawHeader(name));
+    return new Private::ResponseReply(request, m_network.get(bounded), this);
+}
+
+} // namespace Net

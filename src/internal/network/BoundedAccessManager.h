@@ -1,0 +1,42 @@
+#pragma once
+
+#include "NetworkService.h"
+#include "Utils.h"
+
+#include <QNetworkAccessManager>
+
+#include <chrono>
+
+class QAbstractNetworkCache;
+
+namespace Net {
+
+// A network access manager for readers that speak only Qt's API and read an answer once it has
+// ended, such as the QML engine's picture reader: each GET of an http or https URL goes through a
+// network service over a manager of its own, and so under that service's bounds (a size limit of
+// the answer, read as it arrives; a time limit across all hops; redirects followed by the service,
+// within the origin only). Its reply tells only the whole answer, or the error it ended with.
+// Any other request is refused with ProtocolUnknownError. Runs on the thread that made it.
+class BoundedAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    explicit BoundedAccessManager(qint64 maxBodySize,
+                                  std::chrono::milliseconds requestTimeout = DEFAULT_REQUEST_TIMEOUT,
+                                  QObject *parent = nullptr);
+
+    // The cache of the answers, taken over; it serves a fresh answer without the network.
+    void setAnswerCache(QAbstractNetworkCache *cache);
+    QAbstractNetworkCache *answerCache() const;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override;
+
+private:
+    QNetworkAccessManager *const m_transport;
+    NetworkService m_network;
+};
+
+} // namespace Net
