@@ -65,6 +65,7 @@
 #include <project/registry/ProjectManager.h>
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/runner/ProjectRunner.h>
+#include <qtextras/LeftToRight.h>
 #include <qtextras/Timer.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <qtextras/qmlutils/FileDialogWrapper.h>
@@ -284,7 +285,7 @@ int Launcher::exec()
     if (!m_fs->isDirectoryWritable(appDir) || !m_fs->isFileAttributeWritable(QCoreApplication::applicationFilePath())) {
         const QString text = tr("Cannot write to the installation directory %1. Reinstall Quillory into a "
                                 "writable location.")
-                                 .arg(QDir::toNativeSeparators(appDir));
+                                 .arg(QtExtras::leftToRight(QDir::toNativeSeparators(appDir)));
         qCCritical(log_cat).noquote() << text;
         showCriticalMessage(tr("BRAKMOR Quillory"), text);
         return 1;
@@ -480,23 +481,24 @@ void Launcher::connectTemplatePresenter()
 QString Launcher::refusalText(const Application &app)
 {
     const QString lockPath = QDir::toNativeSeparators(app.refusingLockPath());
+    const QString lockFolder = QtExtras::leftToRight(QFileInfo(lockPath).path());
     switch (app.refusal()) {
     case InstanceGuard::Refusal::ConfigurationNotLockable:
         return tr("Quillory cannot lock its configuration folder %1, so it cannot make sure that it runs only "
                   "once. Check that the folder can be written, and start Quillory again.")
-            .arg(QFileInfo(lockPath).path());
+            .arg(lockFolder);
     case InstanceGuard::Refusal::DataNotLockable:
         return tr("Quillory cannot lock its data folder %1, so it cannot make sure that it runs only once. Check "
                   "that the folder can be written, and start Quillory again.")
-            .arg(QFileInfo(lockPath).path());
+            .arg(lockFolder);
     case InstanceGuard::Refusal::LockLeftOver:
         return tr("An earlier run of Quillory left the lock file %1, and Quillory cannot remove it. Remove the "
                   "file, and start Quillory again.")
-            .arg(lockPath);
+            .arg(QtExtras::leftToRight(lockPath));
     case InstanceGuard::Refusal::LockNotAFile:
         return tr("Quillory cannot use its lock file %1, as something else than a file is there, so it cannot make "
                   "sure that it runs only once. Remove it, and start Quillory again.")
-            .arg(lockPath);
+            .arg(QtExtras::leftToRight(lockPath));
     case InstanceGuard::Refusal::None:
     case InstanceGuard::Refusal::PrimaryOutOfReach:
         break;

@@ -75,7 +75,7 @@ private Q_SLOTS:
                  QStringList({"BRAKMOR Quillory",
                               QStringLiteral("Cannot write to the installation directory %1. Reinstall Quillory "
                                              "into a writable location.")
-                                  .arg(folder)}));
+                                  .arg(QChar(0x2066) + folder + QChar(0x2069))}));
         launcher.reset();
         // Migrated before the check, and written when the configuration file goes.
         QCOMPARE(readConfig().value("version").toInt(), 2);
@@ -103,7 +103,7 @@ private Q_SLOTS:
                  QStringList({"BRAKMOR Quillory",
                               QStringLiteral("An earlier run of Quillory left the lock file %1, and Quillory cannot "
                                              "remove it. Remove the file, and start Quillory again.")
-                                  .arg(QDir::toNativeSeparators(lock))}));
+                                  .arg(QChar(0x2066) + QDir::toNativeSeparators(lock) + QChar(0x2069))}));
         QCOMPARE(Fakes::modeOf(lock), 0);
     }
 

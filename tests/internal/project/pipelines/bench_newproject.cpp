@@ -2,8 +2,9 @@
 // of 256 MiB, and compares the creation (from the create call to its end) with "cp -a" of the
 // tree it made; then a configuration that withdraws every generated file's reason with "rm -rf"
 // plus "cp -a" of the same tree. Each contender runs as a child of bench_childusage, which takes
-// its wall time and peak resident size; the project tasks run once with one copy worker and once
-// with the default. Also prints the GUI thread's longest stall during a creation and a configure.
+// its wall time and peak resident size, and each gives the median of three rounds taken in turn;
+// the project tasks run with one copy worker and with the default. Also prints the GUI thread's
+// longest stall during a creation and a configure.
 
 #include "ManagerSignals.h"
 #include "../processing/ChildUsage.h"
@@ -12,6 +13,7 @@
 #include <project/pipelines/ProjectTaskManager.h>
 #include <project/processing/CopyWorkers.h>
 
+#include <fakes/bench/Median.h>
 #include <fakes/sdktree/SdkTree.h>
 
 #include <QCoreApplication>
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int SMALL_FILES = 20000;
 constexpr qint64 LARGE_FILE_SIZE = qint64(256) << 20;
+constexpr int ROUNDS = 3;
 const QStringList LARGE_FILES = {"bin/libBrakmor_x64.so", "bin/libBrakmor_x64d.so",
                                  "bin/libEditorCore_x64.so", "bin/libEditorCore_x64d.so"};
 
@@ -151,6 +154,30 @@ int runTask(const QString &mode, const QString &sdkFolder, const QString &root, 
     return seen.count(QStringLiteral("taskFinished")) == 1 && seen.count(QStringLiteral("taskIncomplete")) == 0 ? 0 : 1;
 }
 
+// The rounds of one contender: its median time, its largest peak, and whether every round ran.
+class Rounds
+{
+public:
+    void add(const Measure &measure)
+    {
+        m_times.push_back(measure.ms);
+        m_peakKb = std::max(m_peakKb, measure.peakKb);
+        m_ok = m_ok && measure.ok;
+    }
+    bool ok() const { return m_ok && !m_times.empty(); }
+    Measure median() const { return {ok(), m_times.empty() ? 0 : Bench::median(m_times), m_peakKb}; }
+
+private:
+    std::vector<qint64> m_times;
+    long m_peakKb = 0;
+    bool m_ok = true;
+};
+
+double ratio(const Measure &measured, const Measure &tool)
+{
+    return tool.ms > 0 ? double(measured.ms) / double(tool.ms) : 0.0;
+}
+
 QString row(const QString &name, const Measure &measure, qint64 files, qint64 bytes)
 {
     const double seconds = measure.ms > 0 ? double(measure.ms) / 1000.0 : 0.0;
@@ -211,27 +238,34 @@ int main(int argc, char *argv[])
     for (const int workers : {1, 0}) {
         const QString count = workers == 0 ? QStringLiteral("%1 workers").arg(Pr::Private::copyWorkers())
                                            : QStringLiteral("1 worker");
-        QDir(root).removeRecursively();
-        QDir(dir.filePath("copy")).removeRecursively();
-        const Measure create = measure({self, "--create", tree.path(), root, QString::number(workers)});
-        const auto [files, bytes] = filesAndBytes(root);
-        const Measure copy = measure({"cp", "-a", root, dir.filePath("copy")});
-        out << row("creation, " + count, create, files, bytes) << row("cp -a", copy, files, bytes);
+        // The contenders take turns, round after round, and each gives its median: a moment when
+        // the rest of the machine is busy then slows one round of one of them, not the comparison.
+        Rounds create, copy, configure, tools;
+        QPair<qint64, qint64> made;
+        for (int round = 0; round < ROUNDS; ++round) {
+            QDir(root).removeRecursively();
+            QDir(dir.filePath("copy")).removeRecursively();
+            create.add(measure({self, "--create", tree.path(), root, QString::number(workers)}));
+            made = filesAndBytes(root);
+            copy.add(measure({"cp", "-a", root, dir.filePath("copy")}));
+            configure.add(measure({self, "--configure", tree.path(), root, QString::number(workers)}));
+            const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
+            const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
+            tools.add({remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)});
+        }
+        const auto [files, bytes] = made;
+        out << row("creation, " + count, create.median(), files, bytes) << row("cp -a", copy.median(), files, bytes);
         out << QStringLiteral("creation / cp -a, %1: %2 (aim <= 0.8 on 4 cores or more); %3 files, %4 MiB\n")
                    .arg(count)
-                   .arg(copy.ms > 0 ? double(create.ms) / double(copy.ms) : 0.0, 0, 'f', 2)
+                   .arg(ratio(create.median(), copy.median()), 0, 'f', 2)
                    .arg(files)
                    .arg(bytes >> 20);
-
-        const Measure configure = measure({self, "--configure", tree.path(), root, QString::number(workers)});
-        const Measure remove = measure({"rm", "-rf", dir.filePath("copy")});
-        const Measure recopy = measure({"cp", "-a", root, dir.filePath("copy")});
-        Measure tools{remove.ok && recopy.ok, remove.ms + recopy.ms, std::max(remove.peakKb, recopy.peakKb)};
-        out << row("configuration, " + count, configure, files, bytes) << row("rm -rf + cp -a", tools, files, bytes);
+        out << row("configuration, " + count, configure.median(), files, bytes)
+            << row("rm -rf + cp -a", tools.median(), files, bytes);
         out << QStringLiteral("configuration / (rm + cp), %1: %2 (aim <= 1.0 on 4 cores or more)\n")
                    .arg(count)
-                   .arg(tools.ms > 0 ? double(configure.ms) / double(tools.ms) : 0.0, 0, 'f', 2);
-        ok = ok && create.ok && copy.ok && configure.ok && tools.ok;
+                   .arg(ratio(configure.median(), tools.median()), 0, 'f', 2);
+        ok = ok && create.ok() && copy.ok() && configure.ok() && tools.ok();
     }
     out.flush();
     return ok ? 0 : 1;

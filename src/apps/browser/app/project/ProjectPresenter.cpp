@@ -33,6 +33,7 @@
 #include <project/runner/Run.h>
 #include <project/sdkmeta/SdkMetaProvider.h>
 #include <project/sdkmeta/VideoRules.h>
+#include <qtextras/LeftToRight.h>
 #include <qtextras/modelview/KeyValueModel.h>
 #include <tbb/CallableJob.h>
 #include <tbb/ContinuationFuture.h>
@@ -98,7 +99,7 @@ QString listedInAMessage(int count, const std::function<QString(int)> &line)
 // too.
 QString isolatedPath(const QString &path)
 {
-    return QChar(0x2066) + path.toHtmlEscaped() + QChar(0x2069);
+    return QtExtras::leftToRight(path.toHtmlEscaped());
 }
 
 QString undeletedFilesText(const QString &folder, const QStringList &undeleted)
