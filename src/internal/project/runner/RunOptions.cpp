@@ -4,6 +4,7 @@
 #include "private/ArgsText.h"
 
 #include <project/Logging.h>
+#include <project/NameRules.h>
 #include <project/PluginRules.h>
 #include <project/Rules.h>
 #include <project/SdkLayout.h>
@@ -56,16 +57,23 @@ QString projectWorld(const Settings &settings)
     return settings.startingWorld;
 }
 
-void appendEnginePlugin(const Settings &settings, RunOpts &opts)
+// The engine reads its plugins as one list parted by commas: a name from a catalogue or a project
+// file that is not an identifier could add plugins of its own to it, and is left out. An empty one
+// adds none, as the engine plugin without vendor and name of a project of an older SDK.
+void setPlugins(RunOpts &opts, const Settings &settings, QStringList names)
 {
+    toBrakmorPluginNames(opts.sdkVersion, names);
     if (settings.enginePlugin)
-        opts.plugins << settings.enginePluginVendor + settings.enginePluginName;
-}
-
-QStringList brakmorPluginNames(quint16 internalVersion, QStringList names)
-{
-    toBrakmorPluginNames(internalVersion, names);
-    return names;
+        names << settings.enginePluginVendor + settings.enginePluginName;
+    opts.plugins.clear();
+    for (const QString &name : qAsConst(names)) {
+        if (name.isEmpty() || isIdentifier(name))
+            opts.plugins << name;
+        else
+            qCWarning(log_cat).noquote()
+                << QStringLiteral("Plugin \"%1\" left out of the command line: a plugin's name must be an identifier")
+                       .arg(name);
+    }
 }
 
 bool isDemoDouble(const Demo &demo, const Sdk &sdk)
@@ -108,7 +116,10 @@ QStringList parseArgs(const QString &text)
 
 } // namespace Private
 
-RunOpts RunOpts::create(const Project &project, const QString &root, bool debug)
+namespace {
+
+// All but the plugins, which the engine and the editor each load their own of.
+RunOpts withoutPlugins(const Project &project, const QString &root, bool debug)
 {
     const Settings &settings = project.settings;
     const Sdk sdk = project.getHostSdk();
@@ -120,13 +131,13 @@ RunOpts RunOpts::create(const Project &project, const QString &root, bool debug)
 
     const AppApi api = settings.getApi();
     if (api == AppApi::Cs_Dnc)
-        opts.binKind = CsAssembly;
+        opts.binKind = RunOpts::CsAssembly;
     else if (api == AppApi::Cs_Vs)
-        opts.binKind = CsFramework;
+        opts.binKind = RunOpts::CsFramework;
 
     const QString baseName = Private::toBrakmorBinaryName(settings.name, Precision::Float, debug);
-    opts.binName = opts.binKind == CsAssembly ? Fs::appendExtension(baseName, u"dll")
-                                              : Utils::Host::toExecName(baseName);
+    opts.binName = opts.binKind == RunOpts::CsAssembly ? Fs::appendExtension(baseName, u"dll")
+                                                       : Utils::Host::toExecName(baseName);
 
     QString config = Fs::join({QStringLiteral("data"), settings.name, QStringLiteral("brakmor.cfg")});
     if (!Private::isFileExists(Fs::join(root, config)))
@@ -140,7 +151,16 @@ RunOpts RunOpts::create(const Project &project, const QString &root, bool debug)
     const QString script = Fs::join(settings.name, QStringLiteral("brakmor.cpp"));
     if (Private::isFileExists(Fs::join({root, QStringLiteral("data"), script})))
         opts.systemScript = script;
+    return opts;
+}
 
+} // namespace
+
+RunOpts RunOpts::create(const Project &project, const QString &root, bool debug)
+{
+    const Settings &settings = project.settings;
+    const Sdk sdk = project.getHostSdk();
+    RunOpts opts = withoutPlugins(project, root, debug);
     QStringList plugins = getProjectEditorPlugins(project, root);
     for (const AppTemplate appTemplate : settings.appTemplates)
         plugins << SdkMetaProvider::getTemplateInfo(sdk, appTemplate).startupPlugins;
@@ -148,23 +168,21 @@ RunOpts RunOpts::create(const Project &project, const QString &root, bool debug)
         if (!addon.extern_plugin.isEmpty())
             plugins << addon.extern_plugin;
     }
-    opts.plugins = brakmorPluginNames(opts.sdkVersion, plugins);
-    appendEnginePlugin(settings, opts);
+    setPlugins(opts, settings, plugins);
     return opts;
 }
 
 RunOpts RunOpts::create(const Project &project, const QString &root, bool debug, RunEditorTag)
 {
     const Settings &settings = project.settings;
-    RunOpts opts = create(project, root, debug);
+    RunOpts opts = withoutPlugins(project, root, debug);
     opts.binName = Utils::Host::toExecName(
         Private::toBrakmorBinaryName(u"Editor", settings.precision, debug));
     opts.binKind = Native;
     opts.sdkVersion = project.getHostSdk().internalVersion;
     if (opts.world.isEmpty())
         opts.world = settings.defaultWorld;
-    opts.plugins = brakmorPluginNames(opts.sdkVersion, getProjectEditorPlugins(project, root));
-    appendEnginePlugin(settings, opts);
+    setPlugins(opts, settings, getProjectEditorPlugins(project, root));
     opts.stereoMode = StereoMode::Disabled;
     opts.monitorMode = MonitorMode::Single;
     opts.fullscreen = 0;
@@ -243,7 +261,8 @@ RunOpts RunOpts::create(const Sample &sample, const Sdk &sdk, RunEditorTag)
         if (hasBrakmorPlugin(plugin, sdk, Precision::Float))
             plugins << plugin;
     }
-    opts.plugins = brakmorPluginNames(opts.sdkVersion, plugins);
+    toBrakmorPluginNames(opts.sdkVersion, plugins);
+    opts.plugins = plugins;
     return opts;
 }
 

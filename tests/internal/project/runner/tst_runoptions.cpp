@@ -161,6 +161,45 @@ private slots:
         QCOMPARE(editor.fullscreen, qint8(0));
     }
 
+    // Names from a catalogue or a project file reach the engine's list of plugins, parted by
+    // commas, only when each is one name.
+    void pluginNamesThatAreNoIdentifiersAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("addonPlugin");
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QStringList>("plugins");
+        // One for the engine's run, and one more for the editor's when the name is its plugin too.
+        QTest::addColumn<int>("warnings");
+
+        QTest::newRow("identifiers") << "Weather" << "Acme" << QStringList{"BrakmorWeather", "AcmeTool"} << 0;
+        QTest::newRow("comma in an add-on's plugin") << "Weather,Evil" << "Acme" << QStringList{"AcmeTool"} << 1;
+        QTest::newRow("blank in the vendor") << "Weather" << "Ac me" << QStringList{"BrakmorWeather"} << 2;
+        QTest::newRow("option in the vendor") << "Weather" << "-console_command" << QStringList{"BrakmorWeather"} << 2;
+    }
+
+    void pluginNamesThatAreNoIdentifiersAreLeftOut()
+    {
+        QFETCH(QString, addonPlugin);
+        QFETCH(QString, vendor);
+        QFETCH(QStringList, plugins);
+        QFETCH(int, warnings);
+        Fakes::LogCapture log;
+        Pr::Project project = projectNamed("Demo");
+        project.settings.enginePlugin = true;
+        project.settings.enginePluginVendor = vendor;
+        project.settings.enginePluginName = "Tool";
+        Pr::Addon addon;
+        addon.extern_plugin = addonPlugin;
+        project.settings.addons = {addon};
+
+        QCOMPARE(Pr::RunOpts::create(project, "/p", false).plugins, plugins);
+        const Pr::RunOpts editor = Pr::RunOpts::create(project, "/p", false, Pr::RunOpts::RunEditorTag{});
+        QCOMPARE(editor.plugins.contains("AcmeTool"), plugins.contains("AcmeTool"));
+        for (const QString &plugin : editor.plugins)
+            QVERIFY2(!plugin.contains(',') && !plugin.contains(' ') && !plugin.startsWith('-'), qPrintable(plugin));
+        QCOMPARE(log.texts(QtWarningMsg, "Project").size(), warnings);
+    }
+
     void samples_data()
     {
         QTest::addColumn<Pr::Sample::Type>("type");
