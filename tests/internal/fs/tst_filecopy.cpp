@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,13 +219,17 @@ private Q_SLOTS:
     void keepsTheHolesOfASparseSource_data()
     {
         QTest::addColumn<bool>("systemCopies");
-        QTest::newRow("through the system") << true;
-        QTest::newRow("through a buffer") << false;
+        // Blocks kept past the end (fallocate's "keep size") give it as many blocks as its size.
+        QTest::addColumn<bool>("blocksPastTheEnd");
+        QTest::newRow("through the system") << true << false;
+        QTest::newRow("through a buffer") << false << false;
+        QTest::newRow("blocks past the end") << true << true;
     }
 
     void keepsTheHolesOfASparseSource()
     {
         QFETCH(bool, systemCopies);
+        QFETCH(bool, blocksPastTheEnd);
         const qint64 size = 64 * 1024 * 1024;
         const QByteArray data = pattern(64 * 1024);
         {
@@ -240,6 +245,17 @@ private Q_SLOTS:
         QCOMPARE(::stat(QFile::encodeName(path("src")).constData(), &source), 0);
         if (source.st_blocks * 512 >= size)
             QSKIP("the file system keeps no holes");
+        const blkcnt_t dataBlocks = source.st_blocks;
+        if (blocksPastTheEnd) {
+            const int fd = ::open(QFile::encodeName(path("src")).constData(), O_WRONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            const bool kept = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, size, size) == 0;
+            ::close(fd);
+            if (!kept)
+                QSKIP("the file system keeps no blocks past the end");
+            QCOMPARE(::stat(QFile::encodeName(path("src")).constData(), &source), 0);
+            QVERIFY(source.st_blocks * 512 >= size);
+        }
         rangeCopyLimit = 0;
         QVERIFY(Fs::Private::copyFile(path("src"), path("dst"),
                                       systemCopies ? Fs::Private::copyRange : limitedRangeCopy,
@@ -247,8 +263,8 @@ private Q_SLOTS:
         struct stat copy {};
         QCOMPARE(::stat(QFile::encodeName(path("dst")).constData(), &copy), 0);
         QCOMPARE(qint64(copy.st_size), size);
-        QVERIFY2(copy.st_blocks <= source.st_blocks,
-                 qPrintable(QStringLiteral("%1 blocks for %2").arg(copy.st_blocks).arg(source.st_blocks)));
+        QVERIFY2(copy.st_blocks <= dataBlocks,
+                 qPrintable(QStringLiteral("%1 blocks for %2").arg(copy.st_blocks).arg(dataBlocks)));
         QVERIFY(Fakes::readFile(path("dst")) == Fakes::readFile(path("src")));
     }
 

@@ -22,6 +22,8 @@ namespace Fs::Private {
 namespace {
 
 constexpr size_t COPY_CHUNK_SIZE = 128 * 1024;
+// The size from which a copy looks for holes whatever the file's blocks say.
+constexpr off_t HOLE_SEARCH_FROM = 64 * 1024;
 
 class Descriptor
 {
@@ -259,9 +261,10 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
         if (!copied)
             return copied;
     } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        // Only a file with fewer blocks than its size can hold a hole: looking for them in every
-        // other one costs four calls a file, a good part of a copy of many small files.
-        const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size;
+        // A small file with as many blocks as its size holds no hole worth keeping: looking for
+        // them costs four calls a file, a good part of a copy of many small ones. A larger one is
+        // always searched, as blocks kept past its end may hide its holes.
+        const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
         const auto copied = mayHoldHoles ? copyKeepingHoles(in, out.get(), size, rangeCopy)
                                          : copySpan(in, out.get(), size, rangeCopy);
         if (!copied)

@@ -158,13 +158,7 @@ bool landPlacement(Placement &placement, const FileList &list)
             == 0) {
             return true;
         }
-        // A file system without the flag gets the second look.
-        if (errno != EEXIST && errno != EINVAL) {
-            qCWarning(log_cat).noquote()
-                << QStringLiteral("File writing error(%1)").arg(Fs::join(placement.shownFolder, QFile::decodeName(decided)));
-            ::unlinkat(placement.folder, placement.name.constData(), 0);
-            return false;
-        }
+        // Something came there, or the system knows no such rename: the second look decides.
     }
     const QString landing = placeAfterWrite(placement.folder, placement.relative, list, placement.written,
                                             placement.seen, placement.temporary);

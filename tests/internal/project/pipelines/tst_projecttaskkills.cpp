@@ -224,6 +224,22 @@ private Q_SLOTS:
         QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
     }
 
+    // Killed after it wrote its marker under a name of its own and before the rename: the folder
+    // holds only that, and the same request takes it.
+    void aCreationKilledBeforeItsMarkerLandedIsCompletedByTheSameRequest()
+    {
+        const QString root = path("projects/demo");
+        QVERIFY(runKilledAt("create", root, "QUILLORY_STOP_BEFORE_RENAME", Pr::Private::CREATION_MARKER));
+        QCOMPARE(Fakes::snapshotTree(root).filter(Pr::Private::CREATION_MARKER).size(), 1);
+
+        QCOMPARE(run("create", root), 0);
+        QCOMPARE(Fakes::snapshotTree(root).filter(Pr::Private::CREATION_MARKER), QStringList());
+        const QString reference = path("reference/demo");
+        QCOMPARE(run("create", reference), 0);
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+    }
+
     void aKilledConfigurationKeepsTheOldProject_data() { workerCounts(); }
 
     void aKilledConfigurationKeepsTheOldProject()

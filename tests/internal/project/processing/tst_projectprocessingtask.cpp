@@ -6,6 +6,7 @@
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/Links.h>
 #include <project/processing/private/RunJournal.h>
+#include <project/processing/private/UntaggedRemoval.h>
 
 #include <fakes/base/LogCapture.h>
 #include <fakes/base/SoftAssertion.h>
@@ -1051,6 +1052,14 @@ private Q_SLOTS:
         QCOMPARE(Fakes::readFile(root() + "/launch.sh.new"), "new version");
         QVERIFY(journaled.contains("launch.sh.new"));
         QCOMPARE(Fakes::snapshotTree(root()).filter("quillory-"), QStringList());
+
+        // The end of the run stamps what it wrote, and a later run removes what lost its reason:
+        // the user's file stays theirs through both.
+        Pr::Private::recordPlacedFile(list, "launch.sh", *placed, "t", OsType::Linux);
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        list.purgeTag("t");
+        Pr::Private::removeUntagged(root(), list, m_fs);
+        QCOMPARE(Fakes::readFile(place), QByteArray(recorded ? "program" : "") + "the user's line\n");
     }
 
     // A run whose project file could not be saved leaves its journal; the user then edits a file

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -38,6 +39,20 @@ QStringList foldersOf(const QString &relative)
          slash = relative.lastIndexOf(QLatin1Char('/'), slash - 1))
         folders.append(relative.left(slash));
     return folders;
+}
+
+// The names of the entries that are markers written under a name of their own and never renamed
+// into place: "<marker>.<hex>", regular files.
+QStringList unlandedMarkers(const QFileInfoList &entries)
+{
+    static const QRegularExpression unlanded(QStringLiteral("^%1\\.[0-9a-f]{1,16}\\z")
+                                                 .arg(QRegularExpression::escape(QLatin1String(CREATION_MARKER))));
+    QStringList names;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isFile() && !entry.isSymLink() && unlanded.match(entry.fileName()).hasMatch())
+            names << entry.fileName();
+    }
+    return names;
 }
 
 struct Marker
@@ -74,7 +89,18 @@ tl::expected<CreationFolder, Error> CreationFolder::prepare(const QString &folde
     if (info.isDir()) {
         // Taken when empty, or when a creation of the same project was interrupted in it; that
         // one's marker says whether it made the folder.
-        if (!entriesOf(folder).isEmpty()) {
+        const QFileInfoList entries = entriesOf(folder);
+        const QStringList unlanded = unlandedMarkers(entries);
+        if (!entries.isEmpty() && unlanded.size() == entries.size()) {
+            // Killed before its marker's rename: the marker under its own name is all it left.
+            for (const QString &name : unlanded) {
+                const tl::optional<Marker> earlier = readMarker(Fs::join(folder, name), fs);
+                if (!earlier || earlier->projectId != projectId)
+                    return tl::make_unexpected(Error::AlreadyExists);
+                made = made || earlier->made;
+            }
+            removeMadeEntries(folder, QString(), unlanded, fs, "prepareCreation");
+        } else if (!entries.isEmpty()) {
             const tl::optional<Marker> earlier = readMarker(marker, fs);
             if (!earlier || earlier->projectId != projectId)
                 return tl::make_unexpected(Error::AlreadyExists);

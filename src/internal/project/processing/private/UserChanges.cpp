@@ -17,6 +17,8 @@ namespace {
 
 // Side files beyond this many mean something keeps making them: the copy fails instead.
 constexpr int MAX_SIDE_FILES = 100;
+// The stamp of a file that was the user's from the first: no file's own stamp, all digits, is it.
+constexpr char USERS_OWN_STAMP[] = "user";
 
 // The entry's status, links not followed; false when nothing is there.
 bool statusOf(int folder, const QString &relative, struct stat &status)
@@ -81,7 +83,12 @@ QString placeOfCopy(int folder, const QString &relative, const FileList &list)
 void recordKeptChange(FileList &list, const QString &relative, const QString &sideFile,
                       const QString &tag, Utils::OsType os)
 {
+    const bool stamped = !list.getHash(relative).value_or(QString()).isEmpty();
     recordCopy(list, relative, tag, os);
+    // A file the user put where the record held none, or none stamped yet, would otherwise be
+    // stamped as the program's at the end of the run, and removed by the next.
+    if (!stamped)
+        list.setHash(relative, QLatin1String(USERS_OWN_STAMP));
     list.divert(relative, sideFile);
 }
 

@@ -27,7 +27,8 @@ QString sideFileOf(int folder, const QString &relative, const FileList &list);
 QString placeOfCopy(int folder, const QString &relative, const FileList &list);
 
 // Records a copy that went to the side file: the user's file stays recorded with the stamp it
-// had, so that it reads as theirs later, and the run's later steps write the side file.
+// had, or one no file has where it had none, so that it reads as theirs later, and the run's
+// later steps write the side file.
 void recordKeptChange(FileList &list, const QString &relative, const QString &sideFile,
                       const QString &tag, Utils::OsType os);
 
