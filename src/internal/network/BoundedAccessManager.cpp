@@ -24,6 +24,11 @@ QAbstractNetworkCache *BoundedAccessManager::answerCache() const
     return m_transport->cache();
 }
 
+void BoundedAccessManager::setBodyCheck(BodyCheck check)
+{
+    m_check = std::move(check);
+}
+
 QNetworkReply *BoundedAccessManager::createRequest(Operation op, const QNetworkRequest &request,
                                                    QIODevice *)
 {
@@ -38,7 +43,7 @@ QNetworkReply *BoundedAccessManager::createRequest(Operation op, const QNetworkR
     Request bounded(request.url());
     for (const QByteArray &name : request.rawHeaderList())
         bounded.headers.setHeader(name, request.rawHeader(name));
-    return new Private::ResponseReply(request, m_network.get(bounded), this);
+    return new Private::ResponseReply(request, m_network.get(bounded), this, m_check);
 }
 
 } // namespace Net

@@ -5,11 +5,17 @@
 
 #include <QNetworkAccessManager>
 
+#include <tl/expected.hpp>
+
 #include <chrono>
+#include <functional>
 
 class QAbstractNetworkCache;
 
 namespace Net {
+
+// What a reader may take of a whole answer: the bytes handed on in its place, or why it gets none.
+using BodyCheck = std::function<tl::expected<QByteArray, QString>(const QByteArray &body)>;
 
 // A network access manager for readers that speak only Qt's API and read an answer once it has
 // ended, such as the QML engine's picture reader: each GET of an http or https URL goes through a
@@ -29,6 +35,9 @@ public:
     // The cache of the answers, taken over; it serves a fresh answer without the network.
     void setAnswerCache(QAbstractNetworkCache *cache);
     QAbstractNetworkCache *answerCache() const;
+    // Every answer that ends without an error goes through the check before its reader sees a
+    // byte of it; one refused ends with UnknownContentError and the check's reason, and no body.
+    void setBodyCheck(BodyCheck check);
 
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
@@ -37,6 +46,7 @@ protected:
 private:
     QNetworkAccessManager *const m_transport;
     NetworkService m_network;
+    BodyCheck m_check;
 };
 
 } // namespace Net

@@ -16,19 +16,29 @@ void CacheWarmer::warm(const QUrl &url)
 {
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         return;
-    ResponseFuture future = m_network.get(Request(url));
-    if (!future)
-        return;
-    const Base::Future<Response> *raw = future.get();
-    m_pending.push_back(std::move(future));
-    // Released on a later turn: the future is announcing its value when this runs.
-    connect(raw, &Base::Private::FutureSignalImpl::ready, this, [this, raw] {
-        QMetaObject::invokeMethod(this, [this, raw] {
-            m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
-                                           [raw](const ResponseFuture &held) { return held.get() == raw; }),
-                            m_pending.end());
-        }, Qt::QueuedConnection);
-    });
+    m_waiting.push_back(url);
+    startWaiting();
+}
+
+void CacheWarmer::startWaiting()
+{
+    while (static_cast<int>(m_pending.size()) < MAX_REQUESTS_AT_ONCE && !m_waiting.empty()) {
+        ResponseFuture future = m_network.get(Request(m_waiting.front()));
+        m_waiting.pop_front();
+        if (!future)
+            continue;
+        const Base::Future<Response> *raw = future.get();
+        m_pending.push_back(std::move(future));
+        // Released on a later turn: the future is announcing its value when this runs.
+        connect(raw, &Base::Private::FutureSignalImpl::ready, this, [this, raw] {
+            QMetaObject::invokeMethod(this, [this, raw] {
+                m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                               [raw](const ResponseFuture &held) { return held.get() == raw; }),
+                                m_pending.end());
+                startWaiting();
+            }, Qt::QueuedConnection);
+        });
+    }
 }
 
 } // namespace Net

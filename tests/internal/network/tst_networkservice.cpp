@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +67,52 @@ protected:
                 [this](qint64 received, qint64) { bytesReceived = std::max(bytesReceived, received); });
         return reply;
     }
+};
+
+// Services, each on a port of its own so that Qt's limit of connections to one host plays no part,
+// that hold every answer until the test lets the oldest go, and count the requests they hold at
+// once. Runs on the test's thread.
+class HoldingServices : public QObject
+{
+public:
+    explicit HoldingServices(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto *server = new QTcpServer(this);
+            if (!server->listen(QHostAddress::LocalHost))
+                return;
+            connect(server, &QTcpServer::newConnection, this, [this, server] {
+                while (QTcpSocket *socket = server->nextPendingConnection())
+                    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { hold(socket); });
+            });
+            urls << QUrl(QString("http://127.0.0.1:%1/card.png").arg(server->serverPort()));
+        }
+    }
+
+    int held() const { return m_held.size(); }
+    int mostAtOnce() const { return m_mostAtOnce; }
+    void answerOldest()
+    {
+        QTcpSocket *socket = m_held.takeFirst();
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 0\r\n"
+                      "Connection: close\r\n\r\n");
+        socket->disconnectFromHost();
+    }
+
+    QList<QUrl> urls;
+
+private:
+    // Once the head of its request is in.
+    void hold(QTcpSocket *socket)
+    {
+        if (m_held.contains(socket) || !socket->peek(64 * 1024).contains("\r\n\r\n"))
+            return;
+        m_held << socket;
+        m_mostAtOnce = std::max(m_mostAtOnce, int(m_held.size()));
+    }
+
+    QList<QTcpSocket *> m_held;
+    int m_mostAtOnce = 0;
 };
 
 // Sends each of `hops` paths on to the next with that status, the last to `target`; the paths,
@@ -547,6 +595,29 @@ private Q_SLOTS:
         QVERIFY(!cache->metaData(server.url()).isValid());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    // However many pictures there are, the warm-up holds only a few answers at a time; the others
+    // wait their turn and still come.
+    void cacheWarmingRunsAFewAtOnce()
+    {
+        const int cap = Net::CacheWarmer::MAX_REQUESTS_AT_ONCE;
+        const int count = 3 * cap;
+        HoldingServices services(count);
+        QCOMPARE(services.urls.size(), count);
+        QNetworkAccessManager manager;
+        Net::CacheWarmer warmer(manager, Net::MAX_PICTURE_SIZE);
+
+        for (const QUrl &url : services.urls)
+            warmer.warm(url);
+        QCOMPARE(warmer.pending(), count);
+        for (int answered = 0; answered < count; ++answered) {
+            QTRY_COMPARE(services.held(), std::min(cap, count - answered));
+            services.answerOldest();
+        }
+        QTRY_COMPARE(warmer.pending(), 0);
+
+        QCOMPARE(services.mostAtOnce(), cap);
     }
 
     void cacheWarmingKeepsAnAnswerThatEnds()

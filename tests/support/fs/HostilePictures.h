@@ -63,6 +63,18 @@ inline QByteArray zlibStream(const QByteArray &bytes)
     return qCompress(bytes, 9).mid(4); // qCompress puts the length first
 }
 
+// A gzip member of the bytes, as an SVG is compressed or an answer encoded.
+inline QByteArray gzip(const QByteArray &bytes)
+{
+    const QByteArray zlib = zlibStream(bytes);
+    constexpr int zlibHeader = 2, zlibTrailer = 4;
+    QByteArray trailer(8, '\0');
+    qToLittleEndian(pngCrc(bytes), trailer.data()); // the same CRC-32
+    qToLittleEndian(quint32(bytes.size()), trailer.data() + 4);
+    return QByteArray::fromHex("1f8b0800000000000003") + zlib.mid(zlibHeader, zlib.size() - zlibHeader - zlibTrailer)
+           + trailer;
+}
+
 // A grey PNG of `size` whose image data inflates to `raw`, with `before` and `after` chunks
 // around it.
 inline QByteArray greyPng(const QSize &size, const QByteArray &raw, const QByteArray &before = {},

@@ -5,9 +5,11 @@
 
 namespace Net::Private {
 
-ResponseReply::ResponseReply(const QNetworkRequest &request, ResponseFuture future, QObject *parent)
+ResponseReply::ResponseReply(const QNetworkRequest &request, ResponseFuture future, QObject *parent,
+                             BodyCheck check)
     : QNetworkReply(parent)
     , m_future(std::move(future))
+    , m_check(std::move(check))
 {
     setRequest(request);
     setUrl(request.url());
@@ -25,12 +27,21 @@ void ResponseReply::complete()
 {
     if (!m_future)
         return;
-    const Response response = m_future->value();
+    Response response = m_future->value();
     m_future.reset();
     if (response.httpCode > 0)
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, int(response.httpCode));
     for (auto it = response.headers.cbegin(); it != response.headers.cend(); ++it)
         setRawHeader(it.key(), it.value());
+    if (m_check && response.errorCode == NoError) {
+        tl::expected<QByteArray, QString> checked = m_check(response.body);
+        response.body = checked ? std::move(*checked) : QByteArray();
+        if (!checked) {
+            response.errorCode = UnknownContentError;
+            response.errorMessage = checked.error();
+        }
+        setHeader(QNetworkRequest::ContentLengthHeader, response.body.size());
+    }
     m_body = response.body;
     Q_EMIT metaDataChanged();
     if (!m_body.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <network/BoundedAccessManager.h>
 #include <network/INetworkService.h>
 
 #include <QNetworkReply>
@@ -11,12 +12,13 @@ namespace Net::Private {
 // its status, headers, body and error once the service's future holds them, then `finished`.
 // The reply holds the future, and so the transfer, until then; aborting or closing it lets go of
 // the transfer. It never sends its reader on to a redirect: the service follows those it allows.
+// With a check, an answer without an error reaches the reader only as the check hands it on.
 class ResponseReply : public QNetworkReply
 {
     Q_OBJECT
 
 public:
-    ResponseReply(const QNetworkRequest &request, ResponseFuture future, QObject *parent);
+    ResponseReply(const QNetworkRequest &request, ResponseFuture future, QObject *parent, BodyCheck check = {});
 
     void abort() override;
     void close() override;
@@ -31,6 +33,7 @@ private:
     void end(NetworkError error, const QString &message);
 
     ResponseFuture m_future;
+    const BodyCheck m_check;
     QByteArray m_body;
     qint64 m_read = 0;
 };

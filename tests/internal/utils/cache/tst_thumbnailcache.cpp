@@ -2,9 +2,11 @@
 #include <utils/cache/private/ThumbnailDiskCache.h>
 
 #include <fakes/config/ConfigFile.h>
+#include <fakes/fs/HostilePictures.h>
 #include <fakes/localservice/LocalServiceRunner.h>
 #include <fakes/network/TalkingServer.h>
 #include <fs/FileSystem.h>
+#include <fs/SmallPng.h>
 #include <fs/Utils.h>
 #include <network/BoundedAccessManager.h>
 
@@ -12,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +27,7 @@ using LocalService::Switch;
 using Utils::Cacher;
 using Headers = QList<QNetworkCacheMetaData::RawHeader>;
 using namespace std::chrono_literals;
+namespace Pictures = Fakes::HostilePictures;
 
 namespace {
 
@@ -49,6 +53,7 @@ struct CardPictures
 struct Fetched
 {
     int error = -1;
+    QString errorString;
     QByteArray body;
 };
 
@@ -59,8 +64,29 @@ Fetched fetch(QNetworkAccessManager &manager, const QUrl &url)
     if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 60000))
         return fetched;
     fetched.error = reply->error();
+    fetched.errorString = reply->errorString();
     fetched.body = reply->readAll();
     return fetched;
+}
+
+// A grey PNG of `size` whose pixels are noise, so that it weighs about a byte a pixel.
+QByteArray noisyPng(const QSize &size)
+{
+    QByteArray rows;
+    QRandomGenerator noise(89);
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < size.width(); ++x)
+            rows += char(noise.bounded(256));
+    }
+    return Pictures::greyPng(size, rows);
+}
+
+// A server that sends the bytes as one whole answer with these headers.
+std::unique_ptr<TalkingServer> answering(const QByteArray &headers, const QByteArray &body)
+{
+    return std::make_unique<TalkingServer>(headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n",
+                                           QList<QByteArray>{body}, QByteArray(), body.size());
 }
 
 } // namespace
@@ -249,25 +275,24 @@ private Q_SLOTS:
     // made later, as the engine's picture reader makes its own.
     void pictureComesFromTheCacheWithoutTheNetwork_data()
     {
-        QTest::addColumn<int>("size");
-        QTest::newRow("small") << 100 * 1024;
-        QTest::newRow("larger than the read buffer") << int(3 * Net::READ_BUFFER_SIZE);
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("small") << noisyPng(QSize(320, 320));
+        QTest::newRow("three times the read buffer") << noisyPng(QSize(1800, 1800));
     }
     void pictureComesFromTheCacheWithoutTheNetwork()
     {
-        QFETCH(int, size);
+        QFETCH(QByteArray, picture);
         CardPictures pictures;
         QUrl url;
         {
-            TalkingServer server("Content-Type: image/png\r\nContent-Length: " + QByteArray::number(size) + "\r\n",
-                                 {}, QByteArray(64 * 1024, 'p'), size);
-            QVERIFY(server.isListening());
-            url = server.url();
+            const auto server = answering("Content-Type: image/png\r\n", picture);
+            QVERIFY(server->isListening());
+            url = server->url();
             auto *manager = qobject_cast<Net::BoundedAccessManager *>(pictures.newManager());
             QVERIFY(manager);
             const Fetched fetched = fetch(*manager, url);
             QCOMPARE(fetched.error, int(QNetworkReply::NoError));
-            QCOMPARE(fetched.body, QByteArray(size, 'p'));
+            QCOMPARE(fetched.body, picture);
             // Kept for the day of an answer without a caching rule of its own.
             const QDateTime expiry = manager->answerCache()->metaData(url).expirationDate();
             QVERIFY(expiry > QDateTime::currentDateTimeUtc().addSecs(Utils::Private::DEFAULT_EXPIRY_SECONDS - 3600));
@@ -276,7 +301,83 @@ private Q_SLOTS:
         const Fetched again = fetch(*pictures.newManager(), url);
 
         QCOMPARE(again.error, int(QNetworkReply::NoError));
-        QCOMPARE(again.body, QByteArray(size, 'p'));
+        QCOMPARE(again.body, picture);
+    }
+
+    // The picture reader gets a card picture from the web under the rule of a local one: the
+    // drawable PNG of the answer, or an error. No other decoder sees its bytes: an SVG's inflates
+    // a compressed one without a limit, and a picture too large to hold is never decoded.
+    void onlyDrawablePngsReachTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("shown");
+        const QByteArray png = "Content-Type: image/png\r\n";
+        const QByteArray small = Pictures::png(QSize(8, 8));
+        QTest::newRow("small PNG") << png << small << true;
+        QTest::newRow("PNG with a text chunk")
+            << png << Pictures::greyPng(QSize(4, 4), Pictures::greyRows(QSize(4, 4)), Pictures::textBomb("zTXt"))
+            << true;
+        QTest::newRow("PNG of 16000 by 16000") << png << Pictures::png(QSize(16000, 16000)) << false;
+        QTest::newRow("PNG whose data inflates past its header")
+            << png << Pictures::greyPng(QSize(8, 8), Pictures::greyRows(QSize(2000, 2000))) << false;
+        QTest::newRow("JPEG") << QByteArray("Content-Type: image/jpeg\r\n") << Pictures::jpeg(64) << false;
+        QTest::newRow("SVG") << QByteArray("Content-Type: image/svg+xml\r\n") << Pictures::svg(100, 10) << false;
+        QTest::newRow("compressed SVG")
+            << QByteArray("Content-Type: image/svg+xml\r\n") << Pictures::gzip(Pictures::svg(100, 10)) << false;
+        QTest::newRow("PNG in gzip Content-Encoding") << png + "Content-Encoding: gzip\r\n" << Pictures::gzip(small)
+                                                      << false;
+        QTest::newRow("empty") << png << QByteArray() << false;
+    }
+    void onlyDrawablePngsReachTheReader()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, shown);
+        const auto server = answering(headers, body);
+        QVERIFY(server->isListening());
+        CardPictures pictures;
+
+        const Fetched fetched = fetch(*pictures.newManager(), server->url());
+
+        if (shown) {
+            QCOMPARE(fetched.error, int(QNetworkReply::NoError));
+            QCOMPARE(fetched.body, Fs::drawablePng(body).value());
+        } else {
+            QCOMPARE(fetched.error, int(QNetworkReply::UnknownContentError));
+            QVERIFY2(fetched.errorString.contains("PNG of at most 4096 pixels"), qPrintable(fetched.errorString));
+            QVERIFY(fetched.body.isEmpty());
+        }
+    }
+
+    // When the reader lets a picture go, as QML does when a card goes, its transfer stops: the
+    // service sees the client leave while the answer still had far to go.
+    void droppedPictureStopsItsTransfer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("aborted") << "abort";
+        QTest::newRow("closed") << "close";
+        QTest::newRow("deleted") << "delete";
+    }
+    void droppedPictureStopsItsTransfer()
+    {
+        QFETCH(QString, how);
+        // Drips for far longer than the test waits, unless the client leaves.
+        TalkingServer server("Content-Type: image/png\r\n", {}, QByteArray("p"), 100000, 0, 100ms);
+        QVERIFY(server.isListening());
+        CardPictures pictures;
+        std::unique_ptr<QNetworkReply> reply(pictures.newManager()->get(QNetworkRequest(server.url())));
+        QTRY_VERIFY(server.bytesSent() > 0);
+
+        if (how == QLatin1String("abort"))
+            reply->abort();
+        else if (how == QLatin1String("close"))
+            reply->close();
+        else
+            reply.reset();
+
+        QTRY_VERIFY_WITH_TIMEOUT(server.isFinished(), 30000);
+        QVERIFY(server.bytesSent() < 100000);
     }
 
 private:

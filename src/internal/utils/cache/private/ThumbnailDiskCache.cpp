@@ -1,5 +1,6 @@
 #include "ThumbnailDiskCache.h"
 
+#include <fs/SmallPng.h>
 #include <network/BoundedAccessManager.h>
 
 namespace Utils::Private {
@@ -30,9 +31,18 @@ CachedNAMFactory::CachedNAMFactory(QString folder, qint64 maximumSize, std::chro
 {
 }
 
+tl::expected<QByteArray, QString> drawableCardPicture(const QByteArray &body)
+{
+    if (tl::optional<QByteArray> drawable = Fs::drawablePng(body))
+        return std::move(*drawable);
+    return tl::make_unexpected(QStringLiteral("Not a card picture: a PNG of at most %1 pixels a side is shown")
+                                   .arg(Fs::MAX_PICTURE_SIDE));
+}
+
 QNetworkAccessManager *CachedNAMFactory::create(QObject *parent)
 {
     auto *manager = new Net::BoundedAccessManager(Net::MAX_PICTURE_SIZE, m_requestTimeout, parent);
+    manager->setBodyCheck(drawableCardPicture);
     auto *cache = new ThumbnailDiskCache;
     cache->setCacheDirectory(m_folder);
     cache->setMaximumCacheSize(m_maximumSize);
