@@ -28,7 +28,7 @@ enum class Found {
     // the lock may be made.
     Gone,
     NotAFile,
-    // A file that this user may not open, or an ended run's lock that this user cannot remove.
+    // A file that this user may not open or lock, or an ended run's lock that this user cannot remove.
     Stuck,
 };
 
@@ -48,6 +48,16 @@ int openWithoutWaiting(const QByteArray &name)
     return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
+// Network folders lock a file exclusively only through a descriptor open for writing; a lock that
+// this user may only read is still judged where the folder allows it.
+int openToJudge(const QByteArray &name)
+{
+    const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || (errno != EACCES && errno != EROFS))
+        return fd;
+    return openWithoutWaiting(name);
+}
+
 bool isRegularFile(int fd)
 {
     struct stat status {};
@@ -63,16 +73,31 @@ bool leadsTo(const QByteArray &name, int fd)
            && named.st_ino == opened.st_ino;
 }
 
+enum class Holder {
+    None,
+    AProcess,
+    // The system would not say: read as held, such a lock would refuse every start for good.
+    Unknown,
+};
+
 // A lock file is kept locked (flock, and a record lock for network folders) while its owner lives;
 // one that no process locks belongs to no running start.
-bool isLockedByAProcess(int fd)
+Holder holderOf(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return true;
+        return errno == EWOULDBLOCK ? Holder::AProcess : Holder::Unknown;
     struct flock probe {};
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+    if (::fcntl(fd, F_GETLK, &probe) != 0)
+        return Holder::Unknown;
+    return probe.l_type == F_UNLCK ? Holder::None : Holder::AProcess;
+}
+
+bool namesOtherThanAFile(const QByteArray &name)
+{
+    struct stat status {};
+    return ::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -90,12 +115,12 @@ bool writeAll(int fd, const QByteArray &bytes)
 Found judge(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = openWithoutWaiting(name);
+    const int fd = openToJudge(name);
     if (fd < 0) {
         if (errno == ENOENT)
             return Found::Gone;
-        // A link, or a socket.
-        if (errno == ELOOP || errno == ENXIO)
+        // A link, or a socket; or a folder or a pipe that this user may not open.
+        if (errno == ELOOP || errno == ENXIO || namesOtherThanAFile(name))
             return Found::NotAFile;
         qWarning().noquote() << "InstanceGuard: Cannot open the lock to judge it:" << path;
         return Found::Stuck;
@@ -103,8 +128,15 @@ Found judge(const QString &path)
     const auto close = qScopeGuard([fd] { ::close(fd); });
     if (!isRegularFile(fd))
         return Found::NotAFile;
-    if (isLockedByAProcess(fd))
+    switch (holderOf(fd)) {
+    case Holder::AProcess:
         return Found::Held;
+    case Holder::Unknown:
+        qWarning().noquote() << "InstanceGuard: Cannot lock the lock to judge it:" << path;
+        return Found::Stuck;
+    case Holder::None:
+        break;
+    }
     // While this descriptor holds the file's flock no other start can remove it, so the name still
     // leads to the file judged here when it is removed.
     if (!leadsTo(name, fd))

@@ -17,7 +17,7 @@ public:
         // It cannot be made: the folder is missing or cannot be written.
         NotLockable,
         // It stands in the way, and this user can neither judge nor remove it: an ended run left it
-        // where this user cannot remove it, or this user may not open it.
+        // where this user cannot remove it, or this user may not open it, or the system will not lock it.
         LeftOver,
         // Something else than a file stands at its path: a pipe, a link, a folder.
         NotAFile,

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/sem.h>
@@ -224,6 +225,35 @@ private:
         QCOMPARE(primary.nextLine(), messageLine(1, link));
     }
 
+    // Starts the program held right after its n-th open of a lock, until release() ends the hold.
+    static std::unique_ptr<Instance> startHeld(const QStringList &program, int occurrence, const QTemporaryDir &hold)
+    {
+        const EnvironmentChange preload("LD_PRELOAD", QStringLiteral(LOCK_HOLD_POINT));
+        const EnvironmentChange at("QUILLORY_HOLD_AFTER_OPEN", QStringLiteral("instance.lock"));
+        const EnvironmentChange nth("QUILLORY_HOLD_OCCURRENCE", QString::number(occurrence));
+        const EnvironmentChange marker("QUILLORY_HOLD_MARKER", hold.filePath(QStringLiteral("held")));
+        const EnvironmentChange release("QUILLORY_HOLD_RELEASE", hold.filePath(QStringLiteral("release")));
+        return std::make_unique<Instance>(program);
+    }
+
+    static bool isHeld(const QTemporaryDir &hold) { return QFileInfo::exists(hold.filePath(QStringLiteral("held"))); }
+    static bool release(const QTemporaryDir &hold) { return QFile(hold.filePath(QStringLiteral("release"))).open(QIODevice::WriteOnly); }
+
+    // Puts a new file, that a process locks as a live start does, at the path in one step.
+    static bool putHeldFileAt(const QString &path, QFile &file)
+    {
+        file.setFileName(path + QStringLiteral(".new"));
+        return file.open(QIODevice::WriteOnly) && file.write("another start's") > 0 && file.flush()
+               && ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0
+               && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private Q_SLOTS:
     void aSecondStartForwardsItsLink()
     {
@@ -375,13 +405,24 @@ private Q_SLOTS:
     void aLockThatCannotBeJudgedOrRemovedIsNamed_data()
     {
         QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("lockMode");
+        QTest::addColumn<bool>("networkLocks");
         QTest::addColumn<QString>("said");
+        const QString file = QStringLiteral("instance.lock");
+        const QString notAFile = QStringLiteral("InstanceGuard: The lock is not a file: ");
         // The user may not change the folder's entries, as in a folder that another account made.
         QTest::newRow("in a folder the user may not change")
-            << 0555 << 0644 << QStringLiteral("InstanceGuard: Cannot remove the lock that an ended run left: ");
+            << 0555 << file << 0644 << false << QStringLiteral("InstanceGuard: Cannot remove the lock that an ended run left: ");
         QTest::newRow("that the user may not open")
-            << 0755 << 0 << QStringLiteral("InstanceGuard: Cannot open the lock to judge it: ");
+            << 0755 << file << 0 << false << QStringLiteral("InstanceGuard: Cannot open the lock to judge it: ");
+        // Read only, it is never locked there; no start would run again if that counted as held.
+        QTest::newRow("that the user may only read, on a network folder")
+            << 0755 << file << 0444 << true << QStringLiteral("InstanceGuard: Cannot lock the lock to judge it: ");
+        QTest::newRow("a folder that the user may not open")
+            << 0755 << QStringLiteral("instance.lock/") << 0 << false << notAFile;
+        QTest::newRow("a pipe that the user may not open")
+            << 0755 << QStringLiteral("instance.lock |") << 0 << false << notAFile;
     }
 
     void aLockThatCannotBeJudgedOrRemovedIsNamed()
@@ -391,17 +432,20 @@ private Q_SLOTS:
             return;
         }
         QFETCH(int, folderMode);
+        QFETCH(QString, entry);
         QFETCH(int, lockMode);
+        QFETCH(bool, networkLocks);
         QFETCH(QString, said);
         const QStringList program = names();
         const QString folder = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(program[1] + QLatin1Char('/') + program[0]);
-        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Fakes::makeTree(folder, {entry}));
         const QString path = QDir(folder).filePath(QStringLiteral("instance.lock"));
-        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(lockMode)) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
         const auto reopen = qScopeGuard([&folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
 
+        const EnvironmentChange preload("LD_PRELOAD", networkLocks ? QStringLiteral(LOCK_HOLD_POINT) : QString());
+        const EnvironmentChange network("QUILLORY_NETWORK_LOCKS", networkLocks ? QStringLiteral("1") : QString());
         Instance refused(program);
         QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
         QVERIFY(refused.waitForExit());
@@ -586,8 +630,16 @@ private Q_SLOTS:
         QVERIFY(refused.errors().contains(QLatin1String("InstanceGuard: Cannot make the configuration folder")));
     }
 
+    void theStartAfterACrashIsPrimary_data()
+    {
+        QTest::addColumn<bool>("networkLocks");
+        QTest::newRow("on a local folder") << false;
+        QTest::newRow("on a network folder") << true;
+    }
+
     void theStartAfterACrashIsPrimary()
     {
+        QFETCH(bool, networkLocks);
         const QStringList program = names();
         Role role;
         {
@@ -600,6 +652,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(serverPath(role.blockName)));
         QVERIFY(QFileInfo::exists(dataLockPath(program)));
 
+        const EnvironmentChange preload("LD_PRELOAD", networkLocks ? QStringLiteral(LOCK_HOLD_POINT) : QString());
+        const EnvironmentChange network("QUILLORY_NETWORK_LOCKS", networkLocks ? QStringLiteral("1") : QString());
         Instance next(program);
         const Role after = Role::parse(next.nextLine());
         QCOMPARE(after.role, QStringLiteral("primary"));
@@ -607,6 +661,65 @@ private Q_SLOTS:
         ping(role.blockName);
         QCOMPARE(next.nextLine(), messageLine(9, "ping"));
         QCOMPARE(next.stop(), 0);
+    }
+
+    // A start that made its lock but lost it, before it locked it, to a start that judged it an ended
+    // run's is no primary beside that one. Both guard one folder here, so that no second lock
+    // stands between them.
+    void aStartThatLostItsNewLockIsNotPrimary()
+    {
+        const QStringList program = names();
+        const EnvironmentChange data("XDG_DATA_HOME", qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QTemporaryDir hold;
+        const std::unique_ptr<Instance> held = startHeld(program, 1, hold);
+        QTRY_VERIFY_WITH_TIMEOUT(isHeld(hold), 5000);
+
+        Instance primary(program);
+        Role role;
+        if (!startPrimary(primary, role))
+            QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+        QVERIFY(release(hold));
+        QCOMPARE(Role::parse(held->nextLine()).role, QStringLiteral("secondary"));
+        QVERIFY(held->waitForExit());
+        QCOMPARE(primary.nextLine(), QStringLiteral("started"));
+        QCOMPARE(primary.stop(), 0);
+    }
+
+    // A live start's lock put at the path while a start judges the ended run's lock that stood
+    // there is not removed with it.
+    void aLockPutInPlaceOfAJudgedOneIsKept()
+    {
+        const QStringList program = names();
+        const QString path = dataLockPath(program);
+        QVERIFY(Fakes::makeTree(QFileInfo(path).path(), {QStringLiteral("instance.lock")}));
+        QTemporaryDir hold;
+        // Its first open of the lock finds it there; the second is the judge's.
+        const std::unique_ptr<Instance> held = startHeld(program, 2, hold);
+        QTRY_VERIFY_WITH_TIMEOUT(isHeld(hold), 5000);
+        QFile other;
+        QVERIFY(putHeldFileAt(path, other));
+        QVERIFY(release(hold));
+
+        QCOMPARE(Role::parse(held->nextLine()).role, QStringLiteral("refused"));
+        QVERIFY(held->waitForExit());
+        QCOMPARE(contentOf(path), QByteArray("another start's"));
+    }
+
+    // A file put at the path of a primary's lock while it runs is not its lock: the primary
+    // leaves it when it ends.
+    void aFilePutInPlaceOfTheLockOutlivesThePrimary()
+    {
+        const QStringList program = names();
+        Instance primary(program);
+        Role role;
+        if (!startPrimary(primary, role))
+            QSKIP("System V shared memory is refused here");
+        QCOMPARE(role.role, QStringLiteral("primary"));
+        QFile other;
+        QVERIFY(putHeldFileAt(dataLockPath(program), other));
+        QCOMPARE(primary.stop(), 0);
+        QCOMPARE(contentOf(dataLockPath(program)), QByteArray("another start's"));
     }
 
     void brokenConnectionsAreClosedUnheard_data()

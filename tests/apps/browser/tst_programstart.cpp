@@ -317,7 +317,8 @@ private Q_SLOTS:
         const QStringList before = userFiles();
 
         Program refused({QStringLiteral("--config"), m_mirrors});
-        const bool said = refused.waitForOutput(QStringLiteral("Quillory kann seine Sperrdatei %1 nicht verwenden").arg(lock));
+        // The path stands whole in any sentence, between isolates of left-to-right text.
+        const bool said = refused.waitForOutput(QStringLiteral("Quillory kann seine Sperrdatei \u2066%1\u2069 nicht verwenden").arg(lock));
         Fakes::releasePipes(folder);
         QVERIFY2(said, qPrintable(refused.output()));
         QVERIFY2(!refused.output().contains(QStringLiteral("Application state")), qPrintable(refused.output()));
