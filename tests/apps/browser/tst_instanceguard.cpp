@@ -130,6 +130,13 @@ bool asAnotherUser(const std::function<bool()> &action)
 }
 
 // Sets an environment variable until the end of the scope.
+// A child built with the address sanitizer takes a library preloaded before its runtime.
+QString withoutAsanLinkOrderCheck()
+{
+    const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+    return options + (options.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0");
+}
+
 class EnvironmentChange
 {
 public:
@@ -229,6 +236,7 @@ private:
     static std::unique_ptr<Instance> startHeld(const QStringList &program, int occurrence, const QTemporaryDir &hold)
     {
         const EnvironmentChange preload("LD_PRELOAD", QStringLiteral(LOCK_HOLD_POINT));
+        const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());
         const EnvironmentChange at("QUILLORY_HOLD_AFTER_OPEN", QStringLiteral("instance.lock"));
         const EnvironmentChange nth("QUILLORY_HOLD_OCCURRENCE", QString::number(occurrence));
         const EnvironmentChange marker("QUILLORY_HOLD_MARKER", hold.filePath(QStringLiteral("held")));
@@ -445,6 +453,7 @@ private Q_SLOTS:
         const auto reopen = qScopeGuard([&folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
 
         const EnvironmentChange preload("LD_PRELOAD", networkLocks ? QStringLiteral(LOCK_HOLD_POINT) : QString());
+        const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());
         const EnvironmentChange network("QUILLORY_NETWORK_LOCKS", networkLocks ? QStringLiteral("1") : QString());
         Instance refused(program);
         QCOMPARE(Role::parse(refused.nextLine()).role, QStringLiteral("refused"));
@@ -653,6 +662,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(dataLockPath(program)));
 
         const EnvironmentChange preload("LD_PRELOAD", networkLocks ? QStringLiteral(LOCK_HOLD_POINT) : QString());
+        const EnvironmentChange sanitizer("ASAN_OPTIONS", withoutAsanLinkOrderCheck());
         const EnvironmentChange network("QUILLORY_NETWORK_LOCKS", networkLocks ? QStringLiteral("1") : QString());
         Instance next(program);
         const Role after = Role::parse(next.nextLine());
