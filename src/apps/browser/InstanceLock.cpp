@@ -80,15 +80,22 @@ enum class Holder {
     Unknown,
 };
 
+// The record lock of the whole file, as Qt takes it.
+struct flock wholeFileWriteLock()
+{
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    return record;
+}
+
 // A lock file is kept locked (flock, and a record lock for network folders) while its owner lives;
 // one that no process locks belongs to no running start.
 Holder holderOf(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? Holder::AProcess : Holder::Unknown;
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
+    struct flock probe = wholeFileWriteLock();
     if (::fcntl(fd, F_GETLK, &probe) != 0)
         return Holder::Unknown;
     return probe.l_type == F_UNLCK ? Holder::None : Holder::AProcess;
@@ -153,6 +160,7 @@ Found judge(const QString &path)
 
 InstanceLock::InstanceLock(const QString &path)
     : m_path(path)
+    , m_name(QFile::encodeName(path))
 {
 }
 
@@ -163,10 +171,9 @@ InstanceLock::~InstanceLock()
 
 InstanceLock::State InstanceLock::tryLock()
 {
-    const QByteArray name = QFile::encodeName(m_path);
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Made new where nothing stands, not even a link.
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return take(fd);
         if (errno != EEXIST)
@@ -189,25 +196,22 @@ InstanceLock::State InstanceLock::tryLock()
 // locks it: the lock is this start's only while its file is at the path.
 InstanceLock::State InstanceLock::take(int fd)
 {
-    const QByteArray name = QFile::encodeName(m_path);
     auto close = qScopeGuard([fd] { ::close(fd); });
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         // The start that holds it judges it, and removes it.
         if (errno == EWOULDBLOCK)
             return State::Held;
-        if (leadsTo(name, fd))
-            ::unlink(name.constData());
+        if (leadsTo(m_name, fd))
+            ::unlink(m_name.constData());
         return State::NotLockable;
     }
-    if (!leadsTo(name, fd))
+    if (!leadsTo(m_name, fd))
         return State::Held;
     // Network folders know only record locks.
-    struct flock record {};
-    record.l_type = F_WRLCK;
-    record.l_whence = SEEK_SET;
+    struct flock record = wholeFileWriteLock();
     ::fcntl(fd, F_SETLK, &record);
     if (!writeAll(fd, ownerRecord())) {
-        ::unlink(name.constData());
+        ::unlink(m_name.constData());
         return State::NotLockable;
     }
     ::fdatasync(fd);
@@ -222,9 +226,8 @@ void InstanceLock::unlock()
         return;
     // Removed while still locked, so that no start judges it meanwhile; a file that another start
     // made at the path since is not this lock.
-    const QByteArray name = QFile::encodeName(m_path);
-    if (leadsTo(name, m_fd))
-        ::unlink(name.constData());
+    if (leadsTo(m_name, m_fd))
+        ::unlink(m_name.constData());
     ::close(m_fd);
     m_fd = -1;
 }
@@ -243,7 +246,7 @@ qint64 InstanceLock::ownerPid() const
 {
     if (m_fd >= 0)
         return QCoreApplication::applicationPid();
-    const int fd = openWithoutWaiting(QFile::encodeName(m_path));
+    const int fd = openWithoutWaiting(m_name);
     if (fd < 0)
         return -1;
     const auto close = qScopeGuard([fd] { ::close(fd); });

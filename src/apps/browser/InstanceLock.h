@@ -39,6 +39,7 @@ private:
     State take(int fd);
 
     const QString m_path;
+    const QByteArray m_name;
     // The held lock file, -1 while none is held.
     int m_fd = -1;
 };

@@ -31,6 +31,7 @@
 #include "ui/ApplicationStyle.h"
 
 #include <base/Future.h>
+#include <base/SoftAssert.h>
 #include <base/QmlModules.h>
 #include <config/ConfigFile.h>
 #include <config/JsonFormat.h>
@@ -41,6 +42,7 @@
 #include <fs/QmlRegistration.h>
 #include <fs/Utils.h>
 #include <navigation/NavigationService.h>
+#include <network/BoundedAccessManager.h>
 #include <network/CacheWarmer.h>
 #include <network/DownloadService.h>
 #include <network/HttpMethod.h>
@@ -417,7 +419,9 @@ int Launcher::exec()
     m_thumbnailCache = std::make_unique<Utils::Cacher>(*m_fs);
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->setNetworkAccessManagerFactory(m_thumbnailCache->getCachedNAMFactory());
-    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(*m_engine->networkAccessManager(), Net::MAX_PICTURE_SIZE);
+    auto *pictures = qobject_cast<Net::BoundedAccessManager *>(m_engine->networkAccessManager());
+    BASE_ASSERT(pictures, return 1);
+    m_thumbnailWarmer = std::make_unique<Net::CacheWarmer>(pictures->transport(), Net::MAX_PICTURE_SIZE);
     m_engine->addImportPath(QStringLiteral(":/"));
     m_engine->addImportPath(QStringLiteral(":/qml/imports"));
     m_engine->addImportPath(QStringLiteral(":/log"));

@@ -49,14 +49,14 @@ constexpr int SUBTREES_WANTED = 4 * REMOVAL_THREADS;
 constexpr int TOP_LEVELS = 3;
 
 // What the folder holds; a folder among them when the listing tells so or a status call does.
-bool listBelow(int folder, QStringList &files, QStringList &folders)
+void listBelow(int folder, QStringList &files, QStringList &folders)
 {
     const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR *dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
         if (fd >= 0)
             ::close(fd);
-        return false;
+        return;
     }
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
@@ -70,7 +70,6 @@ bool listBelow(int folder, QStringList &files, QStringList &folders)
         (isFolder ? folders : files).append(QFile::decodeName(name));
     }
     ::closedir(dir);
-    return true;
 }
 
 // Opened from the folder that holds it without following a link: one that became a link since it

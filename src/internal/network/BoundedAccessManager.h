@@ -35,6 +35,10 @@ public:
     // The cache of the answers, taken over; it serves a fresh answer without the network.
     void setAnswerCache(QAbstractNetworkCache *cache);
     QAbstractNetworkCache *answerCache() const;
+    // The manager the answers travel by, with their cache: a client that bounds its answers
+    // itself, such as the cache's warm-up, fills the cache through it, with no second bound and
+    // no check of a body nobody reads.
+    QNetworkAccessManager &transport() const { return *m_transport; }
     // Every answer that ends without an error goes through the check before its reader sees a
     // byte of it; one refused ends with UnknownContentError and the check's reason, and no body.
     void setBodyCheck(BodyCheck check);

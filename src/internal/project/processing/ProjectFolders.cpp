@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -202,6 +203,12 @@ bool writeRecordInRoot(const QString &root, const QString &name, const QByteArra
         return true;
     ::unlinkat(folder.get(), written.constData(), 0);
     return false;
+}
+
+bool isUnlandedRecord(const QString &entry, const QString &name)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{1,16}\\z"));
+    return entry.startsWith(name + QLatin1Char('.')) && hex.match(entry.mid(name.size() + 1)).hasMatch();
 }
 
 bool removeProjectTree(const QString &root, const QString &relative, const Fs::IFileSystem &fs,

@@ -56,6 +56,9 @@ void removeEmptyRoot(const QString &root, const Fs::IFileSystem &fs);
 // project: under a name of its own made in the root (O_EXCL, no link followed), then renamed over
 // whatever file or link holds the name, which is never written through. False when it failed.
 bool writeRecordInRoot(const QString &root, const QString &name, const QByteArray &content);
+// Whether the entry's name is the one writeRecordInRoot writes the record `name` under before the
+// rename: what a kill in between leaves.
+bool isUnlandedRecord(const QString &entry, const QString &name);
 
 // Removes the entry at the relative path and, when it is a folder, everything below it; a link
 // goes as the link. False when it is still there.

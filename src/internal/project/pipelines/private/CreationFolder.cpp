@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -45,11 +44,9 @@ QStringList foldersOf(const QString &relative)
 // into place: "<marker>.<hex>", regular files.
 QStringList unlandedMarkers(const QFileInfoList &entries)
 {
-    static const QRegularExpression unlanded(QStringLiteral("^%1\\.[0-9a-f]{1,16}\\z")
-                                                 .arg(QRegularExpression::escape(QLatin1String(CREATION_MARKER))));
     QStringList names;
     for (const QFileInfo &entry : entries) {
-        if (entry.isFile() && !entry.isSymLink() && unlanded.match(entry.fileName()).hasMatch())
+        if (entry.isFile() && !entry.isSymLink() && isUnlandedRecord(entry.fileName(), QLatin1String(CREATION_MARKER)))
             names << entry.fileName();
     }
     return names;

@@ -35,20 +35,7 @@ RmUntaggedTask::~RmUntaggedTask() = default;
 
 void RmUntaggedTask::run()
 {
-    const QSet<QString> &later = m_fileList.keptUntilPlaced();
-    if (later.isEmpty()) {
-        removeUntagged(m_root, m_fileList, m_fs);
-        return;
-    }
-    // A file that a later step places anew, such as a packed archive, stays until its new
-    // version lands: a step that fails then leaves the one there before.
-    FileList removed = m_fileList;
-    for (const QString &path : later) {
-        const auto tags = removed.getTags(path);
-        if (tags && tags->isEmpty())
-            removed.add(path, QStringLiteral("placed later"));
-    }
-    removeUntagged(m_root, removed, m_fs);
+    removeUntagged(m_root, m_fileList, m_fs);
 }
 
 ComputeHashesTask::ComputeHashesTask(QString root, FileList &fileList)

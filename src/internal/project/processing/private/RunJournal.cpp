@@ -103,12 +103,12 @@ bool isTemporaryName(const QString &name)
     return TEMPORARY_NAME.match(name).hasMatch() && !name.contains(QLatin1Char('/'));
 }
 
-QByteArray placedLine(const QString &path, const PlacedState &state, const QString &temporary = QString())
+QByteArray placedLine(const QString &path, const PlacedState &state, const QString &temporary)
 {
     return PLACED + ' ' + QByteArray::number(state.device) + ' ' + QByteArray::number(state.inode) + ' '
         + QByteArray::number(state.size) + ' ' + QByteArray::number(state.modifiedSeconds) + ' '
-        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path)
-        + (temporary.isEmpty() ? QByteArray() : ' ' + encoded(Fs::getFilename(temporary))) + '\n';
+        + QByteArray::number(state.modifiedNanoseconds) + ' ' + encoded(path) + ' '
+        + encoded(Fs::getFilename(temporary)) + '\n';
 }
 
 QByteArray writingLine(const QString &path, const QString &temporary)
@@ -251,7 +251,7 @@ bool RunJournal::takeOver(FileList &list)
             const QString temporary = Fs::join(Fs::getPath(file), entry->temporary);
             if (isTemporaryName(entry->temporary) && PlacedState::of(temporary) == entry->placed) {
                 leftTemporaries << temporary;
-                writing += WRITING + ' ' + encoded(path) + ' ' + encoded(entry->temporary) + '\n';
+                writing += writingLine(path, entry->temporary);
             } else {
                 landed = &*entry;
             }

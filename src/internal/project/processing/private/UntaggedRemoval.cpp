@@ -136,6 +136,11 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
                            const std::function<void(int done, int total)> &progress)
 {
     QStringList paths = list.findUntagged();
+    // A file that a later step places anew, such as a packed archive, stays until its new version
+    // lands: a step that fails then leaves the one there before.
+    const QSet<QString> &later = list.keptUntilPlaced();
+    paths.erase(std::remove_if(paths.begin(), paths.end(), [&later](const QString &path) { return later.contains(path); }),
+                paths.end());
     // Longest first: what a folder holds goes before the folder.
     std::sort(paths.begin(), paths.end(),
               [](const QString &a, const QString &b) { return a.size() > b.size(); });

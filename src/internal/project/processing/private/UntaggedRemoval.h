@@ -17,8 +17,8 @@ namespace Pr::Private {
 // which only deletes, cannot change it.
 bool isDeletableRecord(const QString &canonicalRoot, const QString &relative, QHash<QString, bool> &parents);
 
-// Deletes what the list records without a tag, longest path first, so that recorded contents go
-// before their folder: the files on the copy workers, then the links and folders in order. A file
+// Deletes what the list records without a tag, save what the run keeps until it is placed anew,
+// longest path first, so that recorded contents go before their folder: the files on the copy workers, then the links and folders in order. A file
 // the user changed since its stamp stays, as the user's own. A folder goes only when empty: the
 // user's own files keep it, which is no failure. A link goes as the link. Records that are not
 // deletable are refused with a warning. Each folder tree logs one line with its files deleted and
