@@ -3,6 +3,7 @@
 #include "Logging.h"
 
 #include <base/SoftAssert.h>
+#include <fs/ContentDigest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,9 @@
 
 namespace Pr::Private {
 namespace {
+
+// Earlier versions read no such member and write none: a list they saved judges by stamps alone.
+constexpr char DIGEST_MEMBER[] = "xxh128";
 
 // The text before the last "/", unless that "/" is the first character.
 tl::optional<QString> parentOf(const QString &path)
@@ -143,13 +147,28 @@ void FileList::setHash(const QString &path, QString stamp)
     const auto it = data_.find(path);
     BASE_ASSERT(it != data_.end(), return);
     it->hash = std::move(stamp);
+    it->digest.clear();
 }
 
 void FileList::clearHash(const QString &path)
 {
     const auto it = data_.find(path);
-    if (it != data_.end())
+    if (it != data_.end()) {
         it->hash.clear();
+        it->digest.clear();
+    }
+}
+
+void FileList::setDigest(const QString &path, QByteArray digest)
+{
+    const auto it = data_.find(path);
+    BASE_ASSERT(it != data_.end(), return);
+    it->digest = std::move(digest);
+}
+
+QByteArray FileList::getDigest(const QString &path) const
+{
+    return data_.value(path).digest;
 }
 
 void FileList::divert(const QString &path, const QString &sideFile)
@@ -287,6 +306,10 @@ tl::expected<FileList, Error> FileList::fromJson(const QJsonArray &array)
         for (const QJsonValue &os : object.value(QLatin1String("os")).toArray())
             node.os.add(Utils::osTypeFromString(os.toString().toLatin1()));
         node.hash = object.value(QLatin1String("hash")).toString();
+        // One of no known form tells nothing of the content: the stamp alone judges the file.
+        const QByteArray digest = object.value(QLatin1String(DIGEST_MEMBER)).toString().toLatin1();
+        if (!node.hash.isEmpty() && Fs::isContentDigest(digest))
+            node.digest = digest;
         list.data_.insert(path, std::move(node));
     }
     return list;
@@ -373,6 +396,8 @@ QJsonArray FileList::toJson(const FileList &list)
         object.insert(QLatin1String("tags"), QJsonArray::fromStringList(tagsInOrder(*it)));
         if (it->os.any())
             object.insert(QLatin1String("os"), QJsonArray::fromStringList(systemsOf(*it)));
+        if (!it->digest.isEmpty())
+            object.insert(QLatin1String(DIGEST_MEMBER), QString::fromLatin1(it->digest));
         array.append(object);
     }
     return array;
@@ -412,7 +437,17 @@ void FileList::appendIndentedJson(QByteArray &json, const FileList &list, int le
         json += "\"tags\": [\n";
         appendStrings(json, tagsInOrder(*it), item);
         json += member;
-        json += "]\n";
+        json += "]";
+        if (!it->digest.isEmpty()) {
+            json += ",\n";
+            json += member;
+            json += "\"";
+            json += DIGEST_MEMBER;
+            json += "\": \"";
+            json += it->digest;
+            json += "\"";
+        }
+        json += "\n";
         json += element;
         json += i + 1 < tagged.size() ? "},\n" : "}\n";
     }

@@ -33,6 +33,8 @@ public:
         QSet<QString> tags;
         // Stored without interpretation; empty when not set.
         QString hash;
+        // The content's digest (Fs::contentDigest) taken with the stamp; empty when none was.
+        QByteArray digest;
         Utils::OsSet os;
     };
     using Data = QHash<QString, Node>;
@@ -63,8 +65,12 @@ public:
     // The tags of all entries.
     QSet<QString> getTags() const;
 
+    // A digest belongs to the stamp it was taken with: a stamp set or cleared drops it.
     void setHash(const QString &path, QString stamp);
     void clearHash(const QString &path);
+    void setDigest(const QString &path, QByteArray digest);
+    // Empty for an unlisted path.
+    QByteArray getDigest(const QString &path) const;
     tl::expected<QString, Error> getHash(const QString &path) const;
 
     void addOs(const QString &path, Utils::OsType os);

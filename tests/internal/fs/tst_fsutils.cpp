@@ -1,3 +1,5 @@
+#include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
 #include <fs/Utils.h>
 
 #include <fakes/base/LogCapture.h>
@@ -8,6 +10,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+#include <fcntl.h>
 
 using Paths = QVector<QString>;
 using Found = tl::expected<QString, Fs::Error>;
@@ -27,6 +31,28 @@ class tst_FsUtils : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The digest of what the file held when its size was taken: a file cut short since gives none,
+    // one grown since the digest of what it held.
+    void contentDigestTellsContentApart()
+    {
+        QTemporaryDir dir;
+        const auto digestOf = [&](const QByteArray &content, off_t size) {
+            const QString path = dir.filePath("f");
+            if (!Fakes::writeFile(path, content))
+                return QByteArray("unwritten");
+            const Fs::Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+            return Fs::contentDigest(file.get(), size);
+        };
+        const QByteArray big(3 * 64 * 1024 + 5, 'x');
+        QCOMPARE(digestOf(QByteArray(), 0), QByteArray("99aa06d3014798d86001c324468d497f"));
+        QVERIFY(Fs::isContentDigest(digestOf(big, big.size())));
+        QCOMPARE(digestOf(big + "grown", big.size()), digestOf(big, big.size()));
+        QVERIFY(digestOf(big.left(big.size() - 1) + 'y', big.size()) != digestOf(big, big.size()));
+        QCOMPARE(digestOf(big.left(10), big.size()), QByteArray());
+        QVERIFY(!Fs::isContentDigest(digestOf(big, big.size()).toUpper()));
+        QVERIFY(!Fs::isContentDigest(QByteArray(31, 'a')));
+    }
+
     void join_data()
     {
         QTest::addColumn<QString>("first");

@@ -243,6 +243,34 @@ private Q_SLOTS:
                             R"({"file":"sys","hash":"","os":["windows","linux"],"tags":["t"]}])"));
     }
 
+    // A digest tells the content the stamp was taken of: read only in its own form and beside a
+    // stamp, and dropped with the stamp it belongs to.
+    void digestsGoWithTheirStamps()
+    {
+        const QByteArray digest(32, 'c');
+        auto list = FileList::fromJson(parse(R"([
+            {"file": "a", "tags": ["t"], "hash": "12", "xxh128": ")" + digest + R"("},
+            {"file": "upper", "tags": ["t"], "hash": "12", "xxh128": ")" + digest.toUpper() + R"("},
+            {"file": "short", "tags": ["t"], "hash": "12", "xxh128": ")" + digest.left(31) + R"("},
+            {"file": "unstamped", "tags": ["t"], "xxh128": ")" + digest + R"("},
+            {"file": "number", "tags": ["t"], "hash": "12", "xxh128": 7}
+        ])"));
+        QVERIFY(list);
+        QCOMPARE(list->getDigest(QStringLiteral("a")), digest);
+        for (const char *path : {"upper", "short", "unstamped", "number", "unlisted"})
+            QCOMPARE(list->getDigest(QString::fromLatin1(path)), QByteArray());
+        QVERIFY(compact(FileList::toJson(*list))
+                    .startsWith(R"([{"file":"a","hash":"12","tags":["t"],"xxh128":")" + digest + R"("})"));
+
+        FileList again = *list;
+        again.setHash(QStringLiteral("a"), QStringLiteral("13"));
+        QCOMPARE(again.getDigest(QStringLiteral("a")), QByteArray());
+        again = *list;
+        again.clearHash(QStringLiteral("a"));
+        QCOMPARE(again.getDigest(QStringLiteral("a")), QByteArray());
+        QCOMPARE(list->getDigest(QStringLiteral("a")), digest);
+    }
+
     void pathsOutsideTheProjectAreLeftOut_data()
     {
         QTest::addColumn<QString>("path");

@@ -214,6 +214,10 @@ private Q_SLOTS:
         odd.addOs(QStringLiteral("both"), OsType::Win);
         QTest::newRow("odd names, tags and systems") << linuxProject() << odd;
         QTest::newRow("cross-OS") << crossOsProject() << odd;
+        FileList digested = odd;
+        digested.setHash(QStringLiteral("both"), QStringLiteral("17000000000004"));
+        digested.setDigest(QStringLiteral("both"), QByteArray(32, 'a'));
+        QTest::newRow("a content digest") << linuxProject() << digested;
         Pr::Project named = linuxProject();
         named.settings.name = QStringLiteral("x\n        \"files\": [\n        ]");
         QTest::newRow("a name that reads as the list's line") << named << odd;

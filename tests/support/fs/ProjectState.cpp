@@ -2,29 +2,51 @@
 
 #include "FileTree.h"
 
+#include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
+
 #include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace Fakes {
 
 namespace {
 
-QJsonValue withoutStamps(const QJsonValue &value)
+// Whether the recorded digest is that of the file's content now.
+QString digestState(const QString &root, const QJsonObject &entry)
+{
+    const QByteArray path = QFile::encodeName(root + '/' + entry.value(QStringLiteral("file")).toString());
+    const Fs::Descriptor file(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0)
+        return QStringLiteral("<unreadable>");
+    return Fs::contentDigest(file.get(), status.st_size) == entry.value(QStringLiteral("xxh128")).toString().toLatin1()
+               ? QStringLiteral("<the content's>")
+               : QStringLiteral("<another content's>");
+}
+
+QJsonValue withoutStamps(const QString &root, const QJsonValue &value)
 {
     if (value.isObject()) {
         QJsonObject object = value.toObject();
         object.remove(QStringLiteral("hash"));
+        if (object.contains(QStringLiteral("xxh128")))
+            object.insert(QStringLiteral("xxh128"), digestState(root, object));
         for (auto it = object.begin(); it != object.end(); ++it)
-            it.value() = withoutStamps(it.value());
+            it.value() = withoutStamps(root, it.value());
         return object;
     }
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (auto it = array.begin(); it != array.end(); ++it)
-            *it = withoutStamps(*it);
+            *it = withoutStamps(root, *it);
         return array;
     }
     return value;
@@ -52,7 +74,7 @@ QStringList projectState(const QString &root, const QString &projectFile, const 
             state.append(withoutGuid(root, line));
     }
     const QJsonObject file = QJsonDocument::fromJson(readFile(root + "/" + projectFile)).object();
-    QString text = QString::fromUtf8(QJsonDocument(withoutStamps(file).toObject()).toJson(QJsonDocument::Compact));
+    QString text = QString::fromUtf8(QJsonDocument(withoutStamps(root, file).toObject()).toJson(QJsonDocument::Compact));
     text.replace(root, QStringLiteral("<root>"));
     for (const QString &other : otherTexts) {
         if (!other.isEmpty())

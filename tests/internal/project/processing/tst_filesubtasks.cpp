@@ -4,6 +4,7 @@
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
+#include <project/processing/private/RecordedContent.h>
 #include <project/processing/private/SaveProjectTask.h>
 #include <project/processing/private/UntaggedRemoval.h>
 #include <project/processing/private/XmlAttributeTask.h>
@@ -268,33 +269,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("stamped");
+        QTest::addColumn<bool>("digested");
         QTest::addColumn<bool>("kept");
 
-        QTest::newRow("other content") << "content" << true << true;
-        QTest::newRow("other time") << "time" << true << true;
-        QTest::newRow("unchanged") << "none" << true << false;
-        QTest::newRow("no stamp") << "content" << false << false;
+        QTest::newRow("other content") << "content" << true << false << true;
+        QTest::newRow("other time") << "time" << true << false << true;
+        QTest::newRow("unchanged") << "none" << true << false << false;
+        QTest::newRow("no stamp") << "content" << false << false << false;
+        QTest::newRow("other content, digested") << "content" << true << true << true;
+        QTest::newRow("same size, other content, time set back, digested") << "same size" << true << true << true;
+        QTest::newRow("other time, same content, digested") << "time" << true << true << false;
     }
 
     void filesChangedSinceTheirStampStay()
     {
         QFETCH(QString, change);
         QFETCH(bool, stamped);
+        QFETCH(bool, digested);
         QFETCH(bool, kept);
         QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/d/f", "p/g"}));
         FileList list;
         for (const char *record : {"d", "d/f", "g"})
             list.add(record);
         for (const char *file : {"d/f", "g"}) {
+            const Pr::Private::StampAndDigest taken = Pr::Private::stampAndDigestOf(path("p/") + file);
+            QVERIFY(!taken.digest.isEmpty());
             if (stamped)
-                list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path("p/") + file));
+                list.setHash(file, taken.stamp);
+            if (digested)
+                list.setDigest(file, taken.digest);
         }
         const QString changed = path("p/d/f");
-        if (change == "content")
+        if (change == "content") {
             QVERIFY(Fakes::writeFile(changed, "the user's own text\n"));
-        else if (change == "time")
+        } else if (change == "same size") {
+            const QDateTime stamped = QFileInfo(changed).lastModified();
+            QVERIFY(Fakes::writeFile(changed, QByteArray("p/d/F")));
+            Pr::Private::touchFile(changed, stamped.addSecs(-60), QFileDevice::FileModificationTime);
+        } else if (change == "time") {
             Pr::Private::touchFile(changed, QFileInfo(changed).lastModified().addSecs(-60),
                                    QFileDevice::FileModificationTime);
+        }
         const QStringList before = Fakes::snapshotTree(root());
 
         Pr::Private::RmUntaggedTask(root(), list, m_fs).run();
@@ -338,6 +353,62 @@ private Q_SLOTS:
         QCOMPARE(list.getHash("user").value(), stamped);
         QCOMPARE(list.getHash("written").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/written")));
         QCOMPARE(list.getHash("same").value(), Pr::Private::ComputeHashesTask::stampOf(path("p/same")));
+    }
+
+    // A file holding the content its digest was taken of is the program's whatever its time, and
+    // is stamped anew; one of other content keeps the stamp that tells it changed.
+    void stampsAreRenewedWhereTheContentIsTheRecordedOne_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("renewed");
+        QTest::newRow("touched") << QByteArray("p/f") << 0 << true;
+        QTest::newRow("copied, an hour older") << QByteArray("p/f") << 3600 << true;
+        QTest::newRow("edited") << QByteArray("the user's p/f") << 0 << false;
+        QTest::newRow("same size, time set back") << QByteArray("p/F") << 3600 << false;
+    }
+
+    void stampsAreRenewedWhereTheContentIsTheRecordedOne()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, age);
+        QFETCH(bool, renewed);
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/f"}));
+        FileList list;
+        list.add("f", "t");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        const QString stamp = list.getHash("f").value();
+        const QByteArray digest = list.getDigest("f");
+        QVERIFY(!digest.isEmpty());
+        QVERIFY(Fakes::writeFile(path("p/f"), content));
+        Pr::Private::touchFile(path("p/f"), QDateTime::currentDateTime().addSecs(60 - age),
+                               QFileDevice::FileModificationTime);
+
+        Pr::Private::ComputeHashesTask(root(), list).run();
+
+        QCOMPARE(list.getHash("f").value(), renewed ? Pr::Private::ComputeHashesTask::stampOf(path("p/f")) : stamp);
+        QCOMPARE(list.getDigest("f"), digest);
+    }
+
+    // A list saved by a version that took no digests gets one for each file still matching its
+    // stamp, and none for a file changed since.
+    void unchangedFilesOfAnEarlierListGetTheirDigest()
+    {
+        QVERIFY(Fakes::makeTree(m_tmp->path(), {"p/same", "p/changed", "p/l -> p/same"}));
+        FileList list;
+        for (const char *file : {"same", "changed", "l"}) {
+            list.add(file, "t");
+            list.setHash(file, Pr::Private::ComputeHashesTask::stampOf(path("p/") + file));
+        }
+        const QString changedStamp = list.getHash("changed").value();
+        QVERIFY(Fakes::writeFile(path("p/changed"), "the user's own text"));
+
+        Pr::Private::ComputeHashesTask(root(), list).run();
+
+        QCOMPARE(list.getDigest("same"), Pr::Private::stampAndDigestOf(path("p/same")).digest);
+        QCOMPARE(list.getDigest("changed"), QByteArray());
+        QCOMPARE(list.getHash("changed").value(), changedStamp);
+        QCOMPARE(list.getDigest("l"), QByteArray());
     }
 
     void stampsOfRecordedFiles()

@@ -1,5 +1,6 @@
 #include "FileListTasks.h"
 
+#include "RecordedContent.h"
 #include "UntaggedRemoval.h"
 
 #include <project/processing/CopyWorkers.h>
@@ -61,22 +62,36 @@ void ComputeHashesTask::run()
     struct Entry
     {
         QString path;
-        QString stamp;
+        QString recorded;
+        QByteArray digest;
+        StampAndDigest taken;
     };
     QVector<Entry> entries;
-    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
-        if (it->hash.isEmpty())
-            entries.append({it.key(), QString()});
-    }
-    // Read on the copy workers: a list of many thousand files is as many stats.
+    entries.reserve(m_fileList.size());
+    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it)
+        entries.append({it.key(), it->hash, it->digest, {}});
+    // Read on the copy workers: a list of many thousand files is as many stats and reads.
     Entry *const all = entries.data();
     shareInRuns(copyWorkers(), int(entries.size()), [&](int index) {
         Entry &entry = all[index];
-        entry.stamp = stampOf(m_root + QLatin1Char('/') + entry.path);
+        const QString path = m_root + QLatin1Char('/') + entry.path;
+        if (entry.recorded.isEmpty()) {
+            entry.taken = stampAndDigestOf(path);
+        } else if (!entry.digest.isEmpty()) {
+            // Still the program's where only its stamp changed.
+            entry.taken = {renewedStamp(path, entry.recorded, entry.digest), entry.digest};
+        } else {
+            // Unchanged since a version that took no digest recorded it.
+            entry.taken.digest = digestOfUnchanged(path, entry.recorded);
+            if (!entry.taken.digest.isEmpty())
+                entry.taken.stamp = entry.recorded;
+        }
     });
     for (const Entry &entry : qAsConst(entries)) {
-        if (!entry.stamp.isEmpty())
-            m_fileList.setHash(entry.path, entry.stamp);
+        if (entry.taken.stamp.isEmpty())
+            continue;
+        m_fileList.setHash(entry.path, entry.taken.stamp);
+        m_fileList.setDigest(entry.path, entry.taken.digest);
     }
 }
 

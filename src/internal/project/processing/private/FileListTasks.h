@@ -45,10 +45,13 @@ private:
     const Fs::IFileSystem &m_fs;
 };
 
-// Gives a stamp of its present state to every recorded regular file that has none: the files this
-// run wrote lost theirs when they were recorded (recordWrittenFile), and the lists of earlier
-// versions had none. Every other file keeps its stamp whatever its time, so that a change the
-// user made still shows; folders and missing files keep theirs too.
+// Gives a stamp of its present state, and a regular file the digest of its content, to every
+// recorded file or link that has none: the files this run wrote lost theirs when they were
+// recorded (recordWrittenFile), and the lists of earlier versions had none. Every other file keeps
+// its stamp whatever its time, so that a change the user made still shows, unless it holds the
+// content its digest was taken of: a copied or touched file of the program's gets its present
+// stamp. A file still matching a stamp taken without a digest gets its digest. Folders and missing
+// files keep theirs.
 class ComputeHashesTask : public Task
 {
     Q_OBJECT

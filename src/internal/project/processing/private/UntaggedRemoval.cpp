@@ -1,7 +1,7 @@
 #include "UntaggedRemoval.h"
 
 #include "AfterSourceCheck.h"
-#include "FileListTasks.h"
+#include "RecordedContent.h"
 
 #include <project/processing/CopyWorkers.h>
 #include <project/processing/ProjectFolders.h>
@@ -179,7 +179,8 @@ QStringList removeUntagged(const QString &root, const FileList &list, const Fs::
             entry.outcome = Outcome::Missing;
             return;
         }
-        if (ComputeHashesTask::changedSince(status, list.getHash(relative).value_or(QString()))) {
+        if (isChangedSince(folder.descriptor.get(), name, status, list.getHash(relative).value_or(QString()),
+                           list.getDigest(relative))) {
             entry.outcome = Outcome::Changed;
             return;
         }

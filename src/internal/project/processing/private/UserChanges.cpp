@@ -1,6 +1,6 @@
 #include "UserChanges.h"
 
-#include "FileListTasks.h"
+#include "RecordedContent.h"
 
 #include <project/Logging.h>
 #include <project/processing/FileOperations.h>
@@ -28,7 +28,7 @@ bool statusOf(int folder, const QString &relative, struct stat &status)
            == 0;
 }
 
-bool isChangedByUser(const struct stat &status, const QString &relative, const FileList &list)
+bool isChangedByUser(int folder, const struct stat &status, const QString &relative, const FileList &list)
 {
     const auto stamp = list.getHash(relative);
     if (!stamp)
@@ -37,7 +37,7 @@ bool isChangedByUser(const struct stat &status, const QString &relative, const F
     // by someone else.
     if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode))
         return true;
-    return ComputeHashesTask::changedSince(status, *stamp);
+    return isChangedSince(folder, QFileInfo(relative).fileName(), status, *stamp, list.getDigest(relative));
 }
 
 bool isFreeForTheProgram(int folder, const QString &relative, const FileList &list)
@@ -47,7 +47,7 @@ bool isFreeForTheProgram(int folder, const QString &relative, const FileList &li
         return true;
     // Only an entry of the program's own is written again: recorded, a file or link, unchanged.
     return list.getHash(relative).has_value() && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))
-        && !isChangedByUser(status, relative, list);
+        && !isChangedByUser(folder, status, relative, list);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ bool isChangedByUser(int folder, const QString &relative, const FileList &list)
 {
     struct stat status {};
     return list.getHash(relative).has_value() && statusOf(folder, relative, status)
-           && isChangedByUser(status, relative, list);
+           && isChangedByUser(folder, status, relative, list);
 }
 
 QString sideFileOf(int folder, const QString &relative, const FileList &list)
