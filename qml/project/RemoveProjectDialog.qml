@@ -46,8 +46,10 @@ Ui.Popup {
             horizontalAlignment: TextEdit.AlignLeft
             // The paths carry marks of their direction, which a copy would take along.
             selectByMouse: false
-            // The buttons are named by the words they show.
-            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the data folder and its contents:<br>%3</li><li>the source folder and its contents:<br>%4</li><li>files created by user</li><li>files modified by user</li></ul>")
+            // The buttons are named by the words they show. Keep Data keeps the project's own data
+            // and sources by their tags; the data and source folders also hold files of the engine,
+            // its plugins and the add-ons, which go, so neither folder is named as kept whole.
+            text: qsTr("<p><b>%1</b> deletes the project folder and all its contents permanently.</p><p><b>%2</b> deletes all project files except for:</p><ul><li>the project's own data in the data folder: its worlds and what its template or demo brought, not the files of the engine, plugins, add-ons and assets:<br>%3</li><li>the project file itself and the project's own sources and build files, beside it and in the source folder, not those of the engine and add-ons:<br>%4</li><li>files created by user</li><li>files modified by user</li></ul>")
                   .arg(dialog.shownName(Js.Str.escapeHtml(deleteAllButton.text)))
                   .arg(dialog.shownName(Js.Str.escapeHtml(keepDataButton.text)))
                   .arg(dialog.shownPath(dialog.projectFolder + "/data/"))

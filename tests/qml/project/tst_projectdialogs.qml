@@ -486,5 +486,39 @@ Item {
             verify(mirrored ? order[0] > order[1] && order[1] > order[2] : order[0] < order[1] && order[1] < order[2],
                    order)
         }
+
+        function test_keepDataNamesWhatStays_data() {
+            return [
+                { tag: "en", code: "en", stays: "worlds", goes: "engine", projectFile: "project file" },
+                { tag: "ru", code: "ru", stays: "миров", goes: "движка", projectFile: "файла проекта" },
+                { tag: "de", code: "de", stays: "Welten", goes: "Engine", projectFile: "Projektdatei" },
+                { tag: "fr", code: "fr", stays: "mondes", goes: "moteur", projectFile: "fichier de projet" },
+                { tag: "ar", code: "ar", stays: "عوالم", goes: "المحرك", projectFile: "ملف المشروع" },
+                { tag: "zh_cn", code: "zh_cn", stays: "世界", goes: "引擎", projectFile: "项目文件" },
+            ]
+        }
+        // Keep Data keeps the project's own data in the data folder, not the engine's files there,
+        // and the project file beside its sources: the list says so in every language, in its four
+        // items, and no longer offers the whole data folder.
+        function test_keepDataNamesWhatStays(data) {
+            verify(Translations.use(data.code))
+            stage.LayoutMirroring.enabled = data.code === "ar"
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            var id = Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56)
+            verify(id !== "")
+            var dialog = createTemporaryObject(removeComponent, stage, { projectId: id })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            var choices = findChild(dialog.contentItem, "removeChoices")
+            var blocks = shown(choices.getText(0, choices.length)).split("\u2029")
+            compare(blocks.length, 6, blocks.join("\n"))
+            var folder = Bro.Driver.path("projects/Game")
+            var dataItem = blocks[2]
+            verify(dataItem.indexOf(folder + "/data/") >= 0, dataItem)
+            verify(dataItem.indexOf(data.stays) >= 0 && dataItem.indexOf(data.goes) >= 0, dataItem)
+            var sourceItem = blocks[3]
+            verify(sourceItem.indexOf(folder + "/source/") >= 0, sourceItem)
+            verify(sourceItem.indexOf(data.projectFile) >= 0, sourceItem)
+        }
     }
 }
