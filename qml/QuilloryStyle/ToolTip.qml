@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
+import com.brakmor.controls 1.0 as Ui
 import com.brakmor.theme 1.0 as Theme
 
 T.ToolTip {
@@ -20,6 +21,19 @@ T.ToolTip {
                  | T.Popup.CloseOnReleaseOutsideParent
     font.family: Theme.Typography.family
     font.pixelSize: Theme.Typography.caption
+
+    // Never over a dialog's shade: Qt may still count the item under a resting pointer as hovered
+    // once a dialog covers it (while a button is held, until the pointer moves), and its tip may
+    // be waiting out its delay.
+    function closeIfCovered() {
+        if (visible && Ui.ModalDialogs.covers(parent))
+            close()
+    }
+    onOpened: closeIfCovered()
+    Connections {
+        target: Ui.ModalDialogs
+        function onDialogsChanged() { control.closeIfCovered() }
+    }
 
     contentItem: Text {
         text: control.text

@@ -5,8 +5,9 @@ import com.brakmor.js 1.0 as Js
 import com.brakmor.theme 1.0 as Theme
 
 // The folder that a create or copy request makes of the name in the location (blanks of the name
-// become underscores), shown before the user accepts, with the reason no project can be made
-// there as soon as the name leads there. The path is shown whole, left to right in every language.
+// become underscores), shown before the user accepts, with the reason no project can be made of
+// the name or there as soon as it is typed. The path is shown whole, left to right in every
+// language.
 Column {
     id: line
 

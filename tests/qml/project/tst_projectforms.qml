@@ -237,20 +237,50 @@ Item {
             compare(proposal.projectName, "brakmor_project_2")
         }
 
-        function test_aNameOutsideTheRuleSaysWhatItMayHold_data() {
-            return [{ tag: "slash", name: "Renamed/Bad" }, { tag: "dot", name: "a.b" }]
+        function test_aNameIsJudgedAsItIsTyped_data() {
+            return [
+                { tag: "slash", name: "Mein Spiel \u00e4/x", refusal: "invalid" },
+                { tag: "dot", name: "a.b", refusal: "invalid" },
+                { tag: "digit first", name: "1 Spiel", refusal: "invalid" },
+                { tag: "hyphen first", name: "-Spiel", refusal: "invalid" },
+                { tag: "reserved", name: "CON", refusal: "reserved" },
+                { tag: "letters beyond ASCII", name: "Mein Spiel \u00e4", refusal: "", folder: "Mein_Spiel_\u00e4" },
+                { tag: "under Arabic, slash", name: "\u0644\u0639\u0628\u0629/x", refusal: "invalid", code: "ar" },
+                { tag: "under Arabic, Arabic letters", name: "\u0644\u0639\u0628\u0629 \u062c\u062f\u064a\u062f\u0629", refusal: "",
+                  folder: "\u0644\u0639\u0628\u0629_\u062c\u062f\u064a\u062f\u0629", code: "ar" },
+            ]
         }
-        // One text for every form: it names the hyphen, which names may hold.
-        function test_aNameOutsideTheRuleSaysWhatItMayHold(data) {
+        // The press's own rule, shown as the name is typed, as for an occupied folder: the form
+        // says what a name may hold and CREATE stays off; a name it takes, in any alphabet, goes.
+        function test_aNameIsJudgedAsItIsTyped(data) {
+            setLanguage(data.code || "en")
             installSdk("sdk-1", "2.19.1", false)
             var dialog = open(createComponent)
+            tryCompare(dialog, "sdkId", "sdk-1")
             dialog.destinationPath = Bro.Driver.path("games")
             dialog.projectName = data.name
-            tryVerify(function () { return child(dialog, "acceptButton").enabled })
-            mouseClick(child(dialog, "acceptButton"))
-            tryCompare(child(dialog, "warningArea"), "text",
-                       qsTranslate("App", "Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen."))
-            compare(Bro.Driver.taskCalls(), [])
+            var refusal = {
+                invalid: qsTranslate("App", "Project name may contain only letters, numbers, spaces, hyphens (-) and underscores (_). It cannot start with a digit or a hyphen."),
+                reserved: qsTranslate("App", "Project name \"%1\" is reserved.").arg(data.name),
+                "": ""
+            }[data.refusal]
+            var warning = child(dialog, "projectFolderWarning")
+            compare(warning.text, refusal)
+            compare(warning.visible, refusal !== "")
+            var accept = child(dialog, "acceptButton")
+            child(dialog, "projectNameField").forceActiveFocus()
+            if (refusal !== "") {
+                compare(Bro.Project.validateProject(dialog.createConfig()), refusal)
+                verify(!accept.enabled)
+                keyClick(Qt.Key_Return)
+                verify(dialog.opened)
+                compare(Bro.Driver.taskCalls(), [])
+                return
+            }
+            tryVerify(function () { return accept.enabled })
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "opened", false)
+            compare(Bro.Driver.taskCall(0).name, data.folder)
         }
 
         // An SDK whose projects come only from templates gets no form: the sections hide and

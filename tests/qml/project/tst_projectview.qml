@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15 as T
 import QtTest 1.15
 import com.brakmor.browser 1.0 as Bro
+import com.brakmor.controls 1.0 as Ui
 import "qrc:/qml/project"
 import "../fit/TextFit.js" as TextFit
 
@@ -21,6 +22,11 @@ Item {
     Component {
         id: signalSpy
         SignalSpy {}
+    }
+    // A dialog that another part of the window opens over the page.
+    Component {
+        id: otherDialog
+        Ui.Popup { title: "Other" }
     }
 
     TestCase {
@@ -581,6 +587,55 @@ Item {
                 }
                 page.destroy()
             })
+        }
+
+        // The card's folder tool tip never stands over a dialog's shade, whoever opens the dialog:
+        // the tip closes, or never shows when its delay runs out under the dialog, and shows again
+        // once the dialog is gone and the pointer comes back; the dialog's own tips show. The
+        // button held on the card keeps the card hovered for Qt while the pointer does not move.
+        function test_aDialogPutsTheFolderToolTipAway(data) {
+            verify(Bro.Driver.installSdk("gantry-linux", "2.19.0", 56))
+            verify(Bro.Driver.addProject("Game", "gantry-linux", "2.19.0", 56) !== "")
+            var page = makePage(data, false)
+            var card = findDelegate(page, "projectCard")
+            var tip = findChild(card, "folderToolTip")
+            tip.delay = 100
+            function hover() {
+                mouseMove(stage, 1, 1)
+                tryVerify(function () { return !tip.visible })
+                mouseMove(card, card.width / 2, 72)
+            }
+            var other = function () {
+                var dialog = createTemporaryObject(otherDialog, stage)
+                dialog.open()
+                return dialog
+            }
+            ;[["delete, shown", function () { card.removeClicked(); return page.openedPopup }, true],
+              ["run options, shown", function () { card.runCustomClicked(); return page.openedPopup }, true],
+              ["another part's, shown", other, true],
+              ["delete, waiting", function () { card.removeClicked(); return page.openedPopup }, false],
+              ["another part's, waiting", other, false]].forEach(function (opening) {
+                hover()
+                if (opening[2])
+                    tryVerify(function () { return tip.opened }, 5000, opening[0])
+                mousePress(card, card.width / 2, 72)
+                var dialog = opening[1]()
+                tryVerify(function () { return dialog !== null && dialog.opened }, 5000, opening[0])
+                wait(tip.delay * 3)
+                verify(!tip.visible, opening[0])
+                mouseRelease(card, card.width / 2, 72)
+                dialog.close()
+                tryVerify(function () { return !dialog.visible }, 5000, opening[0])
+            })
+            hover()
+            tryVerify(function () { return tip.opened })
+            // The top dialog's own tips still show.
+            var dialog = other()
+            tryVerify(function () { return dialog.opened })
+            verify(!tip.visible)
+            var closeButton = findChild(dialog.contentItem, "closeButton")
+            mouseMove(closeButton, closeButton.width / 2, closeButton.height / 2)
+            tryVerify(function () { return T.ToolTip.toolTip.opened && T.ToolTip.toolTip.text === closeButton.text })
         }
 
         // Where a text's painted line starts, seen from root: its left end, or its right end where

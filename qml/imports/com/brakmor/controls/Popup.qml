@@ -37,11 +37,7 @@ T.Popup {
     }
 
     function contains(ancestor, item) {
-        for (var it = item; it; it = it.parent) {
-            if (it === ancestor)
-                return true
-        }
-        return false
+        return ModalDialogs.within(ancestor, item)
     }
 
     // The body's first item that Tab reaches, passing over paragraphs: Tab reaches a paragraph
@@ -93,6 +89,10 @@ T.Popup {
     }
 
     onOpened: focusFirstControl()
+    // Before the shade shows, so that no tool tip of what it covers stands over it.
+    onAboutToShow: if (modal) ModalDialogs.opened(popup)
+    onClosed: ModalDialogs.closed(popup)
+    Component.onDestruction: ModalDialogs.closed(popup)
     Connections {
         target: popup.opened ? frame.Window.window : null
         function onActiveFocusItemChanged() { popup.keepFocus() }

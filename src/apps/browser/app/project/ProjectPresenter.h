@@ -115,8 +115,9 @@ public:
     // The folder that a create or copy request of the name in the location makes: the forms show
     // it before they are accepted.
     Q_INVOKABLE QString projectFolder(const QString &location, const QString &name) const;
-    // Why a create or copy request of the name in the location would be refused for its folder;
-    // empty when it would not, or when the name or location is refused for another reason.
+    // Why a create or copy request of the name in the location would be refused, for the name or
+    // for its folder, in validateProject's words: the forms show it while the name is typed. Empty
+    // when it would not, for an empty name, and when only the location is refused.
     Q_INVOKABLE QString projectFolderWarning(const QString &location, const QString &name) const;
     Q_INVOKABLE QString validateConfigurePluginTemplates(const Pr::Config &config,
                                                          bool does_editor_plugin_exist,

@@ -127,8 +127,11 @@ QString ProjectPresenter::projectFolderWarning(const QString &location, const QS
     config.name = name;
     config.path = location;
     normalize_config(config);
-    if (config.name.isEmpty() || !Private::typedNameRefusal(config.name).isEmpty()
-        || !Pr::isValidFilePath(config.path))
+    if (config.name.isEmpty())
+        return {};
+    if (const QString refused = Private::typedNameRefusal(config.name); !refused.isEmpty())
+        return refused;
+    if (!Pr::isValidFilePath(config.path))
         return {};
     return folder_refusal(config.name, Fs::join(config.path, config.name));
 }
