@@ -68,20 +68,23 @@ struct Occupant
     mode_t mode = 0;
     off_t size = 0;
     timespec modified{};
+    // Changes with every write, also one whose time is set back after it.
+    timespec changed{};
 
     static Occupant of(int folder, const QByteArray &name)
     {
         struct stat status {};
         if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return {};
-        return {true, status.st_dev, status.st_ino, status.st_mode, status.st_size, status.st_mtim};
+        return {true, status.st_dev, status.st_ino, status.st_mode, status.st_size, status.st_mtim, status.st_ctim};
     }
 
     bool operator==(const Occupant &other) const
     {
         return present == other.present && device == other.device && inode == other.inode && mode == other.mode
             && size == other.size && modified.tv_sec == other.modified.tv_sec
-            && modified.tv_nsec == other.modified.tv_nsec;
+            && modified.tv_nsec == other.modified.tv_nsec && changed.tv_sec == other.changed.tv_sec
+            && changed.tv_nsec == other.changed.tv_nsec;
     }
 };
 
@@ -135,12 +138,15 @@ struct Placement
 tl::optional<Placement> decidePlacement(int folder, const QString &shownFolder, const QString &relative,
                                const FileList &list, const QByteArray &sameLink = QByteArray())
 {
+    // Seen before the decision: what the user does while the decision reads the place is
+    // something else at landing.
+    const Occupant atPlace = Occupant::of(folder, lastNameOf(relative));
     QString written = !sameLink.isEmpty() && Fs::readLinkBelow(folder, QFileInfo(relative).fileName()) == sameLink
                           ? relative
                           : placeOfCopy(folder, relative, list);
     if (written.isEmpty())
         return tl::nullopt;
-    const Occupant seen = Occupant::of(folder, lastNameOf(written));
+    const Occupant seen = written == relative ? atPlace : Occupant::of(folder, lastNameOf(written));
     const QString name = temporaryName();
     return Placement{folder, shownFolder, relative, written, seen, QFile::encodeName(name), Fs::join(shownFolder, name)};
 }

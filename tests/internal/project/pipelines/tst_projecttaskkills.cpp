@@ -8,13 +8,17 @@
 #include <fakes/sdktree/SdkTree.h>
 #include <fakes/standins/FakeProgram.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -156,6 +160,19 @@ class tst_ProjectTaskKills : public QObject
             && run("configure", reference) == 0 && run("configure", reference) == 0;
     }
 
+    // Every file below the root given a modification time that many seconds ahead of now.
+    static bool touchEveryFile(const QString &root, int ahead)
+    {
+        const qint64 seconds = QDateTime::currentSecsSinceEpoch() + ahead;
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(seconds), 0}};
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            if (::utimensat(AT_FDCWD, QFile::encodeName(it.next()).constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+        }
+        return true;
+    }
+
     static void workerCounts()
     {
         QTest::addColumn<int>("workers");
@@ -163,8 +180,10 @@ class tst_ProjectTaskKills : public QObject
         QTest::newRow("4 workers") << 4;
     }
 
-    // The kills of a run at one moment; the occurrence counts the calls that name the file.
-    static void killMoments()
+    // The kills of a run at one moment; the occurrence counts the calls that name the file. A
+    // kill between two writes of one file leaves the first one's content, which the program's
+    // record names nowhere: once touched it reads as the user's.
+    static void killMoments(bool betweenTwoWrites = true)
     {
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("name");
@@ -177,8 +196,9 @@ class tst_ProjectTaskKills : public QObject
             QTest::newRow("at the first replaced file" + suffix)
                 << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers;
             // A launch script is copied, then filled: the raw copy is still the program's.
-            QTest::newRow("at the second rename of a launch script" + suffix)
-                << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers;
+            if (betweenTwoWrites)
+                QTest::newRow("at the second rename of a launch script" + suffix)
+                    << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers;
             QTest::newRow("after the save, before the journal goes" + suffix)
                 << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers;
         }
@@ -283,6 +303,32 @@ private Q_SLOTS:
         QCOMPARE(run("configure", reference), 0);
 
         QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
+    }
+
+    // The same with every file of the project touched before the run and after the kill, as a
+    // copy or a restore of the folder does: what the killed run placed, and the project file's
+    // record of the run before, still tell the program's files by their content.
+    void aTouchedConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data() { killMoments(false); }
+
+    void aTouchedConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
+        QFETCH(int, occurrence);
+        QFETCH(int, workers);
+        m_workers = workers;
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        QVERIFY(configuredWithReference(root, reference));
+        QVERIFY(touchEveryFile(root, 3600));
+
+        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
+        QVERIFY(touchEveryFile(root, 7200));
         QCOMPARE(run("configure", root), 0);
 
         const QString file = QStringLiteral("demo.project");

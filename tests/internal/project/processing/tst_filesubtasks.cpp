@@ -4,7 +4,6 @@
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/private/CopyTasks.h>
 #include <project/processing/private/FileListTasks.h>
-#include <project/processing/private/RecordedContent.h>
 #include <project/processing/private/SaveProjectTask.h>
 #include <project/processing/private/UntaggedRemoval.h>
 #include <project/processing/private/XmlAttributeTask.h>
@@ -291,13 +290,13 @@ private Q_SLOTS:
         FileList list;
         for (const char *record : {"d", "d/f", "g"})
             list.add(record);
+        Pr::Private::ComputeHashesTask(root(), list).run();
         for (const char *file : {"d/f", "g"}) {
-            const Pr::Private::StampAndDigest taken = Pr::Private::stampAndDigestOf(path("p/") + file);
-            QVERIFY(!taken.digest.isEmpty());
-            if (stamped)
-                list.setHash(file, taken.stamp);
-            if (digested)
-                list.setDigest(file, taken.digest);
+            QVERIFY(!list.getDigest(file).isEmpty());
+            if (!stamped)
+                list.clearHash(file);
+            else if (!digested)
+                list.setHash(file, list.getHash(file).value());
         }
         const QString changed = path("p/d/f");
         if (change == "content") {
@@ -405,7 +404,11 @@ private Q_SLOTS:
 
         Pr::Private::ComputeHashesTask(root(), list).run();
 
-        QCOMPARE(list.getDigest("same"), Pr::Private::stampAndDigestOf(path("p/same")).digest);
+        FileList taken;
+        taken.add("same", "t");
+        Pr::Private::ComputeHashesTask(root(), taken).run();
+        QCOMPARE(list.getDigest("same"), taken.getDigest("same"));
+        QVERIFY(!taken.getDigest("same").isEmpty());
         QCOMPARE(list.getDigest("changed"), QByteArray());
         QCOMPARE(list.getHash("changed").value(), changedStamp);
         QCOMPARE(list.getDigest("l"), QByteArray());

@@ -3,6 +3,8 @@
 #include <project/processing/FileListTags.h>
 #include <project/processing/PlacedFiles.h>
 #include <project/processing/ProjectProcessingTask.h>
+#include <project/processing/FileTimes.h>
+#include <project/processing/private/AfterSourceCheck.h>
 #include <project/processing/private/FileListTasks.h>
 #include <project/processing/private/Links.h>
 #include <project/processing/private/RunJournal.h>
@@ -19,6 +21,7 @@
 #include <fs/Place.h>
 #include <tbb/Queue.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -1060,6 +1063,48 @@ private Q_SLOTS:
         list.purgeTag("t");
         Pr::Private::removeUntagged(root(), list, m_fs);
         QCOMPARE(Fakes::readFile(place), QByteArray(recorded ? "program" : "") + "the user's line\n");
+    }
+
+    // A recorded file whose stamp changed is read to tell whether it still holds the program's
+    // content: an edit made while it is read is the user's, for the door and for the removal.
+    void anEditWhileTheContentIsComparedIsKept_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("a write over it") << false;
+        QTest::newRow("the removal of what lost its reason") << true;
+    }
+
+    void anEditWhileTheContentIsComparedIsKept()
+    {
+        QFETCH(bool, removal);
+        QVERIFY(Fakes::makeTree(parent(), {"p/launch.sh"}));
+        const QString place = root() + "/launch.sh";
+        FileList list;
+        list.add("launch.sh", "t");
+        Pr::Private::ComputeHashesTask(root(), list).run();
+        QVERIFY(!list.getDigest("launch.sh").isEmpty());
+        // Copied or touched since: the stamp no longer tells.
+        Pr::Private::touchFile(place, QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        const QByteArray edited = "P/launch.sh";
+        bool written = false;
+        Pr::Private::setAfterContentRead([&] {
+            QFile file(place);
+            if (!written)
+                written = file.open(QIODevice::ReadWrite) && file.write("P") == 1;
+        });
+        const auto noHook = qScopeGuard([] { Pr::Private::setAfterContentRead({}); });
+
+        if (removal) {
+            list.purgeTag("t");
+            Pr::Private::removeUntagged(root(), list, m_fs);
+        } else {
+            const auto placed = Pr::Private::placeFile(root(), "launch.sh", list, [&](const QString &temporary) {
+                return Fakes::writeFile(temporary, "new version");
+            });
+            QCOMPARE(placed, tl::optional<QString>(QStringLiteral("launch.sh.new")));
+        }
+        QVERIFY(written);
+        QCOMPARE(Fakes::readFile(place), edited);
     }
 
     // A run whose project file could not be saved leaves its journal; the user then edits a file

@@ -18,6 +18,12 @@ std::function<void()> &destinationAction()
     return set;
 }
 
+std::function<void()> &contentAction()
+{
+    static std::function<void()> set;
+    return set;
+}
+
 } // namespace
 
 void setAfterSourceCheck(std::function<void()> action)
@@ -40,6 +46,17 @@ void afterDestinationCheck()
 {
     if (destinationAction())
         destinationAction()();
+}
+
+void setAfterContentRead(std::function<void()> action)
+{
+    contentAction() = std::move(action);
+}
+
+void afterContentRead()
+{
+    if (contentAction())
+        contentAction()();
 }
 
 } // namespace Pr::Private

@@ -5,9 +5,16 @@
 
 #include <project/processing/CopyWorkers.h>
 
+#include <fs/ConfinedPath.h>
+
 #include <QFile>
 #include <QVector>
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace Pr::Private {
@@ -49,6 +56,10 @@ ComputeHashesTask::~ComputeHashesTask() = default;
 
 namespace {
 
+// Read on the worker that meets them; larger ones are shared out one at a time.
+constexpr qint64 SMALL_FILE = 1 << 20;
+constexpr int FOLDER = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
 // Files and links are stamped; folders and anything else are not.
 bool isStamped(const struct stat &status)
 {
@@ -62,36 +73,52 @@ void ComputeHashesTask::run()
     struct Entry
     {
         QString path;
+        QString folder;
+        QByteArray name;
         QString recorded;
         QByteArray digest;
-        StampAndDigest taken;
+        tl::optional<StampAndDigest> taken;
     };
     QVector<Entry> entries;
     entries.reserve(m_fileList.size());
-    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it)
-        entries.append({it.key(), it->hash, it->digest, {}});
-    // Read on the copy workers: a list of many thousand files is as many stats and reads.
+    for (auto it = m_fileList.begin(); it != m_fileList.end(); ++it) {
+        const int slash = it.key().lastIndexOf(QLatin1Char('/'));
+        entries.append({it.key(), slash < 0 ? m_root : m_root + QLatin1Char('/') + it.key().left(slash),
+                        QFile::encodeName(it.key().mid(slash + 1)), it->hash, it->digest, {}});
+    }
+    // Each folder's entries side by side, looked at through the folder opened once: a list of
+    // many thousand files is as many stats and reads, shared by the copy workers.
+    std::sort(entries.begin(), entries.end(), [](const Entry &lhs, const Entry &rhs) {
+        return std::tie(lhs.folder, lhs.name) < std::tie(rhs.folder, rhs.name);
+    });
     Entry *const all = entries.data();
-    shareInRuns(copyWorkers(), int(entries.size()), [&](int index) {
-        Entry &entry = all[index];
-        const QString path = m_root + QLatin1Char('/') + entry.path;
-        if (entry.recorded.isEmpty()) {
-            entry.taken = stampAndDigestOf(path);
-        } else if (!entry.digest.isEmpty()) {
-            // Still the program's where only its stamp changed.
-            entry.taken = {renewedStamp(path, entry.recorded, entry.digest), entry.digest};
-        } else {
-            // Unchanged since a version that took no digest recorded it.
-            entry.taken.digest = digestOfUnchanged(path, entry.recorded);
-            if (!entry.taken.digest.isEmpty())
-                entry.taken.stamp = entry.recorded;
+    shareRuns(copyWorkers(), int(entries.size()), [&](int first, int end) {
+        Fs::Descriptor folder;
+        for (int index = first; index < end; ++index) {
+            Entry &entry = all[index];
+            if (index == first || entry.folder != all[index - 1].folder)
+                folder = Fs::Descriptor(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
+            entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest, SMALL_FILE);
         }
     });
+    // The large files one by one on the workers: several in one folder are not read one after the
+    // other by a single worker.
+    QVector<int> large;
+    for (int index = 0; index < entries.size(); ++index) {
+        if (!entries.at(index).taken)
+            large.append(index);
+    }
+    shareAmongWorkers(copyWorkers(), int(large.size()), [&](int index) {
+        Entry &entry = all[large.at(index)];
+        const Fs::Descriptor folder(::open(QFile::encodeName(entry.folder).constData(), FOLDER));
+        entry.taken = stampToRecord(folder.get(), entry.name, entry.recorded, entry.digest,
+                                    std::numeric_limits<qint64>::max());
+    });
     for (const Entry &entry : qAsConst(entries)) {
-        if (entry.taken.stamp.isEmpty())
+        if (!entry.taken || entry.taken->stamp.isEmpty())
             continue;
-        m_fileList.setHash(entry.path, entry.taken.stamp);
-        m_fileList.setDigest(entry.path, entry.taken.digest);
+        m_fileList.setHash(entry.path, entry.taken->stamp);
+        m_fileList.setDigest(entry.path, entry.taken->digest);
     }
 }
 

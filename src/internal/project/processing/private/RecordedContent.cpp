@@ -1,9 +1,10 @@
 #include "RecordedContent.h"
 
+#include "AfterSourceCheck.h"
 #include "FileListTasks.h"
 
-#include <fs/ContentDigest.h>
 #include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
 
 #include <QFile>
 
@@ -14,8 +15,8 @@ namespace Pr::Private {
 
 namespace {
 
-// Opened only to be read, never waited on, no link followed: a regular file's descriptor, or -1.
-constexpr int READING = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// Opened only to be read, never waited on, no link followed.
+constexpr int READING = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // Whether the open file is the entry whose status was taken, still a regular file.
 bool isTheEntry(int file, const struct stat &status, struct stat &now)
@@ -24,30 +25,62 @@ bool isTheEntry(int file, const struct stat &status, struct stat &now)
            && now.st_ino == status.st_ino;
 }
 
-// Whether the regular file, open and of that status, holds what the digest was taken of. The
-// stamp ends with the size the file had then: a file of another size is not read.
-bool holdsRecorded(int file, const struct stat &now, const QString &stamp, const QByteArray &digest)
+// The digest of the open regular file of that status; empty when it could not be read whole, or
+// was written while it was read: what was read is then of no one state of it.
+QByteArray digestOf(int file, const struct stat &now)
 {
-    const QString size = QString::number(qint64(now.st_size));
-    return !digest.isEmpty() && stamp.size() > size.size() && stamp.endsWith(size)
-           && Fs::contentDigest(file, now.st_size) == digest;
+    const QByteArray digest = Fs::contentDigest(file, now.st_size);
+    afterContentRead();
+    struct stat after {};
+    if (::fstat(file, &after) != 0 || after.st_size != now.st_size
+        || after.st_mtim.tv_sec != now.st_mtim.tv_sec || after.st_mtim.tv_nsec != now.st_mtim.tv_nsec
+        || after.st_ctim.tv_sec != now.st_ctim.tv_sec || after.st_ctim.tv_nsec != now.st_ctim.tv_nsec) {
+        return {};
+    }
+    return digest;
+}
+
+// Whether a file of the size may hold what was recorded with the stamp, which ends with the size
+// the file had then: one of another size is not read.
+bool mayHoldRecorded(const QString &stamp, off_t size)
+{
+    const QString digits = QString::number(qint64(size));
+    return stamp.size() > digits.size() && stamp.endsWith(digits);
 }
 
 } // namespace
 
-StampAndDigest stampAndDigestOf(const QString &path)
+tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const QString &stamp,
+                                           const QByteArray &digest, qint64 largest)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat status {};
-    if (::lstat(name.constData(), &status) != 0)
-        return {};
-    if (!S_ISREG(status.st_mode))
-        return {ComputeHashesTask::stampOf(status), {}};
-    const Fs::Descriptor file(::open(name.constData(), READING));
+    if (folder < 0 || ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return StampAndDigest();
+    const bool regular = S_ISREG(status.st_mode);
+    if (stamp.isEmpty() && !regular)
+        return StampAndDigest{ComputeHashesTask::stampOf(status), {}};
+    const bool renewal = !stamp.isEmpty() && !digest.isEmpty();
+    const bool toRead = regular
+                        && (stamp.isEmpty()
+                            || (renewal ? ComputeHashesTask::changedSince(status, stamp)
+                                              && mayHoldRecorded(stamp, status.st_size)
+                                        : ComputeHashesTask::stampOf(status) == stamp));
+    if (!toRead)
+        return StampAndDigest();
+    if (status.st_size > largest)
+        return tl::nullopt;
+    const Fs::Descriptor file(::openat(folder, name.constData(), READING));
     struct stat now {};
     if (!isTheEntry(file.get(), status, now))
-        return {};
-    return {ComputeHashesTask::stampOf(now), Fs::contentDigest(file.get(), now.st_size)};
+        return StampAndDigest();
+    const QByteArray read = digestOf(file.get(), now);
+    if (read.isEmpty())
+        return StampAndDigest();
+    if (stamp.isEmpty())
+        return StampAndDigest{ComputeHashesTask::stampOf(now), read};
+    if (renewal)
+        return read == digest ? StampAndDigest{ComputeHashesTask::stampOf(now), digest} : StampAndDigest();
+    return ComputeHashesTask::stampOf(now) == stamp ? StampAndDigest{stamp, read} : StampAndDigest();
 }
 
 bool isChangedSince(int folder, const QString &name, const struct stat &status, const QString &stamp,
@@ -55,41 +88,12 @@ bool isChangedSince(int folder, const QString &name, const struct stat &status, 
 {
     if (!ComputeHashesTask::changedSince(status, stamp))
         return false;
-    if (digest.isEmpty() || !S_ISREG(status.st_mode))
+    if (digest.isEmpty() || !S_ISREG(status.st_mode) || !mayHoldRecorded(stamp, status.st_size))
         return true;
     const Fs::Descriptor file(::openat(folder, QFile::encodeName(name).constData(), READING));
     struct stat now {};
-    return !isTheEntry(file.get(), status, now) || !holdsRecorded(file.get(), now, stamp, digest);
-}
-
-QString renewedStamp(const QString &path, const QString &stamp, const QByteArray &digest)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (digest.isEmpty() || ::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)
-        || !ComputeHashesTask::changedSince(status, stamp)) {
-        return {};
-    }
-    const Fs::Descriptor file(::open(name.constData(), READING));
-    struct stat now {};
-    if (!isTheEntry(file.get(), status, now) || !holdsRecorded(file.get(), now, stamp, digest))
-        return {};
-    return ComputeHashesTask::stampOf(now);
-}
-
-QByteArray digestOfUnchanged(const QString &path, const QString &stamp)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)
-        || ComputeHashesTask::stampOf(status) != stamp) {
-        return {};
-    }
-    const Fs::Descriptor file(::open(name.constData(), READING));
-    struct stat now {};
-    if (!isTheEntry(file.get(), status, now) || ComputeHashesTask::stampOf(now) != stamp)
-        return {};
-    return Fs::contentDigest(file.get(), now.st_size);
+    return !isTheEntry(file.get(), status, now) || ComputeHashesTask::stampOf(now) != ComputeHashesTask::stampOf(status)
+           || digestOf(file.get(), now) != digest;
 }
 
 } // namespace Pr::Private

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tl/optional.hpp>
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,6 +10,7 @@
 // What a recorded file's stamp and digest tell of it. The stamp (time and size) changes with every
 // copy, restore or touch; only where it changed is the content read and compared with the digest
 // taken with the stamp, so that a file still holding what the program placed stays the program's.
+// Entries are looked at in their folder, opened by the caller, under their last name.
 namespace Pr::Private {
 
 struct StampAndDigest
@@ -17,24 +20,21 @@ struct StampAndDigest
     QByteArray digest;
 };
 
-// The stamp of the file or link at the path, its last component not followed, and the digest of
-// a regular file's content, both taken from the descriptor opened to read it. Empty for anything
-// else.
-StampAndDigest stampAndDigestOf(const QString &path);
+// What the end of a run records for the entry `name` of the open folder, recorded with the stamp
+// and digest: for an entry without a stamp, its present stamp and a regular file's digest; for a
+// file whose stamp changed but that holds the recorded content, its present stamp; for a file still
+// matching a stamp recorded without a digest, its digest. Both taken from the descriptor opened to
+// read it, and nothing where the file changed while it was read. An empty stamp where nothing is to
+// be recorded. No value for a regular file larger than `largest` bytes that would be read: the
+// caller reads those apart, a few at a time.
+tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, const QString &stamp,
+                                           const QByteArray &digest, qint64 largest);
 
 // Whether the entry `name` of the open folder, whose status lstat gave, is no longer what the
 // program recorded with the stamp and digest: its stamp differs, and, where it is a regular file
-// with a recorded digest, its content differs too. Without a stamp nothing tells a change.
+// with a recorded digest, its content differs too, or it changed while it was read. Without a
+// stamp nothing tells a change.
 bool isChangedSince(int folder, const QString &name, const struct stat &status, const QString &stamp,
                     const QByteArray &digest);
-
-// The present stamp of the regular file at the path (last component not followed) when it holds
-// the recorded content under a stamp other than the recorded one; empty otherwise.
-QString renewedStamp(const QString &path, const QString &stamp, const QByteArray &digest);
-
-// The digest of the regular file at the path (last component not followed) while it still matches
-// the recorded stamp: a file of the program's recorded by an earlier version, which took none.
-// Empty otherwise.
-QByteArray digestOfUnchanged(const QString &path, const QString &stamp);
 
 } // namespace Pr::Private

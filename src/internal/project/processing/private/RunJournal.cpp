@@ -271,8 +271,13 @@ bool RunJournal::takeOver(FileList &list)
         } else if (now || list.getHash(path)) {
             // Only a file or a link there is kept as the user's: an entry added for anything
             // else would have the untagged removal delete it.
+            // The digest of what the program placed there before the killed run stays: a file
+            // still holding that is the program's. The killed run's own write, which no digest
+            // names, reads as the user's once its time changed.
+            const QByteArray placedBefore = list.getDigest(path);
             list.add(path);
             list.setHash(path, landed->placed.stamp());
+            list.setDigest(path, placedBefore);
         }
         carried += landed->line + '\n';
     }
