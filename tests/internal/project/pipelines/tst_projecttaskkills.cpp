@@ -180,27 +180,33 @@ class tst_ProjectTaskKills : public QObject
         QTest::newRow("4 workers") << 4;
     }
 
-    // The kills of a run at one moment; the occurrence counts the calls that name the file. A
-    // kill between two writes of one file leaves the first one's content, which the program's
-    // record names nowhere: once touched it reads as the user's.
-    static void killMoments(bool betweenTwoWrites = true)
+    enum class Touched { No, Yes };
+
+    // The kills of a run at one moment; the occurrence counts the calls that name the file. With
+    // the files touched, a kill between two writes of one file is left out: the first one's
+    // content, which the program's record names nowhere, then reads as the user's.
+    static void killMoments(Touched touched = Touched::No)
     {
-        QTest::addColumn<QString>("variable");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("occurrence");
-        QTest::addColumn<int>("workers");
+        if (touched == Touched::No) {
+            QTest::addColumn<QString>("variable");
+            QTest::addColumn<QString>("name");
+            QTest::addColumn<int>("occurrence");
+            QTest::addColumn<int>("workers");
+            QTest::addColumn<bool>("touched");
+        }
+        const bool yes = touched == Touched::Yes;
         for (int workers : {1, 4}) {
-            const QByteArray suffix = workers == 1 ? "" : ", 4 workers";
-            QTest::newRow("in a folder copy" + suffix) << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << workers;
-            QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1 << workers;
+            const QByteArray suffix = QByteArray(workers == 1 ? "" : ", 4 workers") + (yes ? ", touched" : "");
+            QTest::newRow("in a folder copy" + suffix) << "QUILLORY_STOP_BEFORE_RENAME" << FOLDER_FILE << 1 << workers << yes;
+            QTest::newRow("in a batch" + suffix) << "QUILLORY_STOP_AFTER_RENAME" << BATCH_FILE << 1 << workers << yes;
             QTest::newRow("at the first replaced file" + suffix)
-                << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers;
+                << "QUILLORY_STOP_BEFORE_RENAME" << FIRST_REPLACED << 1 << workers << yes;
             // A launch script is copied, then filled: the raw copy is still the program's.
-            if (betweenTwoWrites)
+            if (!yes)
                 QTest::newRow("at the second rename of a launch script" + suffix)
-                    << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers;
+                    << "QUILLORY_STOP_BEFORE_RENAME" << LAUNCH_SCRIPT << 2 << workers << yes;
             QTest::newRow("after the save, before the journal goes" + suffix)
-                << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers;
+                << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers << yes;
         }
     }
 
@@ -286,8 +292,14 @@ private Q_SLOTS:
 
     // A configuration killed at any moment of its writing leaves every file it placed on record:
     // the next one completes the project as an uninterrupted one does, and takes none of the
-    // program's files for the user's.
-    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data() { killMoments(); }
+    // program's files for the user's. So too with every file touched before the run and after the
+    // kill, as a copy or a restore of the folder does: what the killed run placed, and the record
+    // of the run before, still tell the program's files by their content.
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data()
+    {
+        killMoments();
+        killMoments(Touched::Yes);
+    }
 
     void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
     {
@@ -295,40 +307,22 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, occurrence);
         QFETCH(int, workers);
+        QFETCH(bool, touched);
         m_workers = workers;
         const QString root = path("projects/demo");
         const QString reference = path("reference/demo");
-        for (const QString &folder : {root, reference})
-            QCOMPARE(run("create", folder), 0);
-        QCOMPARE(run("configure", reference), 0);
+        if (touched) {
+            QVERIFY(configuredWithReference(root, reference));
+            QVERIFY(touchEveryFile(root, 3600));
+        } else {
+            for (const QString &folder : {root, reference})
+                QCOMPARE(run("create", folder), 0);
+            QCOMPARE(run("configure", reference), 0);
+        }
 
         QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
-        QCOMPARE(run("configure", root), 0);
-
-        const QString file = QStringLiteral("demo.project");
-        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
-        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
-    }
-
-    // The same with every file of the project touched before the run and after the kill, as a
-    // copy or a restore of the folder does: what the killed run placed, and the project file's
-    // record of the run before, still tell the program's files by their content.
-    void aTouchedConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data() { killMoments(false); }
-
-    void aTouchedConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
-    {
-        QFETCH(QString, variable);
-        QFETCH(QString, name);
-        QFETCH(int, occurrence);
-        QFETCH(int, workers);
-        m_workers = workers;
-        const QString root = path("projects/demo");
-        const QString reference = path("reference/demo");
-        QVERIFY(configuredWithReference(root, reference));
-        QVERIFY(touchEveryFile(root, 3600));
-
-        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
-        QVERIFY(touchEveryFile(root, 7200));
+        if (touched)
+            QVERIFY(touchEveryFile(root, 7200));
         QCOMPARE(run("configure", root), 0);
 
         const QString file = QStringLiteral("demo.project");
