@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+267"/>
+        <location line="+272"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -378,7 +378,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
         <location line="+66"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -2559,7 +2559,7 @@
         <translation>A plugin with the name and vendor you provided already exists.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
         <source>invalid format, try updating Quillory</source>
         <translation>invalid format, try updating Quillory</translation>
     </message>
@@ -2845,6 +2845,11 @@
         <location line="+0"/>
         <source>Service error</source>
         <translation>Service error</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the service, tries again at %1</source>
+        <translation>Waiting for the service, tries again at %1</translation>
     </message>
 </context>
 <context>
@@ -3613,7 +3618,7 @@ $(File) — IDE project file path (e.g., %2)</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
         <source>%1 of %2</source>
         <translation>%1 of %2</translation>
     </message>

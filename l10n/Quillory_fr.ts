@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Impossible d’écrire dans le dossier d’installation %1. Réinstallez Quillory dans un emplacement accessible en écriture.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+267"/>
+        <location line="+272"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -378,7 +378,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
         <location line="+66"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -2559,7 +2559,7 @@
         <translation>Un plugin avec le nom et le fournisseur indiqués existe déjà.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
         <source>invalid format, try updating Quillory</source>
         <translation>format non valide, essayez de mettre à jour Quillory</translation>
     </message>
@@ -2845,6 +2845,11 @@
         <location line="+0"/>
         <source>Service error</source>
         <translation>Erreur du service</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the service, tries again at %1</source>
+        <translation>En attente du service, nouvel essai à %1</translation>
     </message>
 </context>
 <context>
@@ -3613,7 +3618,7 @@ $(File) — chemin du fichier de projet de l’IDE (p. ex. %2)</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>

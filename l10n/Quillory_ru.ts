@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>Нет доступа на запись в папку установки %1. Переустановите Quillory в папку, доступную для записи.</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+267"/>
+        <location line="+272"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -378,7 +378,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
         <location line="+66"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -2561,7 +2561,7 @@
         <translation>Плагин с указанными именем и поставщиком уже существует.</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
         <source>invalid format, try updating Quillory</source>
         <translation>неверный формат, попробуйте обновить Quillory</translation>
     </message>
@@ -2849,6 +2849,11 @@
         <location line="+0"/>
         <source>Service error</source>
         <translation>Ошибка сервиса</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the service, tries again at %1</source>
+        <translation>Ожидание сервиса, повтор в %1</translation>
     </message>
 </context>
 <context>
@@ -3617,7 +3622,7 @@ $(File) — путь к файлу проекта IDE (например, %2)</tr
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
     </message>

@@ -314,14 +314,14 @@
 <context>
     <name>App::Launcher</name>
     <message>
-        <location filename="../src/apps/browser/Launcher.cpp" line="+286"/>
+        <location filename="../src/apps/browser/Launcher.cpp" line="+288"/>
         <source>Cannot write to the installation directory %1. Reinstall Quillory into a writable location.</source>
         <translation>无法写入安装目录 %1。请将 Quillory 重新安装到可写入的位置。</translation>
     </message>
     <message>
         <location line="-61"/>
         <location line="+65"/>
-        <location line="+267"/>
+        <location line="+272"/>
         <source>BRAKMOR Quillory</source>
         <translation>BRAKMOR Quillory</translation>
     </message>
@@ -378,7 +378,7 @@
     <name>App::SamplesPackPresenter</name>
     <message>
         <location filename="../src/apps/browser/app/samples_pack/SamplesPackPresenter.cpp" line="+491"/>
-        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+154"/>
+        <location filename="../src/apps/browser/app/samples_pack/SamplesPackProjects.cpp" line="+165"/>
         <location line="+66"/>
         <location line="+15"/>
         <source>Samples Installation Error</source>
@@ -2557,7 +2557,7 @@
         <translation>已存在具有您提供的名称和供应商的插件。</translation>
     </message>
     <message>
-        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+75"/>
+        <location filename="../src/apps/browser/app/project/ProjectPresenter.cpp" line="+76"/>
         <source>invalid format, try updating Quillory</source>
         <translation>格式无效，请尝试更新 Quillory</translation>
     </message>
@@ -2841,6 +2841,11 @@
         <location line="+0"/>
         <source>Service error</source>
         <translation>服务出错</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for the service, tries again at %1</source>
+        <translation>正在等待服务，将于 %1 重试</translation>
     </message>
 </context>
 <context>
@@ -3609,7 +3614,7 @@ $(File) — IDE 项目文件路径（例如 %2）</translation>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/queue/TaskRow.qml" line="+30"/>
+        <location filename="../qml/queue/TaskRow.qml" line="+32"/>
         <source>%1 of %2</source>
         <translation>%1 / %2</translation>
     </message>

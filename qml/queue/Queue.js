@@ -23,3 +23,12 @@ function stateText(state, brief) {
     }
     return ""
 }
+
+// What a row says of a task that does not move. A task that waits for the service after a try
+// that no host of it could take says so and when it tries again (`retryAt`, a date); any other
+// says its state.
+function rowStateText(state, retryAt) {
+    if (retryAt instanceof Date && !isNaN(retryAt.getTime()))
+        return qsTr("Waiting for the service, tries again at %1").arg(Qt.formatTime(retryAt, "hh:mm:ss"))
+    return stateText(state)
+}

@@ -46,6 +46,7 @@ T.Popup {
             error: model.error
             diskSpaceUsage: model.diskSpaceUsage
             taskState: model.item ? model.item.state : Bro.TaskAdapter.New
+            retryAt: model.retryAt
             rightToLeft: popup.rightToLeft
         }
     }

@@ -19,6 +19,8 @@ Item {
     property int error: Bro.TaskAdapter.None
     property real diskSpaceUsage: 0
     property int taskState: Bro.TaskAdapter.New
+    // When a task that waits for the service tries again; undefined while it does not wait.
+    property var retryAt: undefined
     property bool rightToLeft: false
 
     readonly property bool indeterminate: total <= 0 || current <= 0
@@ -119,7 +121,7 @@ Item {
         // A longer state, as after a service error, takes the line that the error text would.
         wrapMode: Text.Wrap
         maximumLineCount: row.failed ? 1 : 2
-        text: [Queue.stateText(row.taskState), row.indeterminate ? "" : row.progressText]
+        text: [Queue.rowStateText(row.taskState, row.retryAt), row.indeterminate ? "" : row.progressText]
               .filter(function (part) { return part !== "" }).join(" · ")
     }
     Ui.CaptionText {

@@ -204,9 +204,12 @@ void DownloadTask::onFinishedNetworkError(Rest::Error error)
         return;
     }
     // A try that no host could take says nothing new: after an error answer the host is out of
-    // service for a while, and the service's error stays what the task shows meanwhile.
+    // service for a while, and the service's error stays what the task shows meanwhile, with
+    // the time of the retry that finds a host again.
     if (m_resource && m_resource->wasSent())
         setAnsweredWithError(m_resource->answeredStatus() > 0);
+    else if (m_resource && m_retrySchedule)
+        setRetryAt(m_retrySchedule(m_resource->hostBack()));
     retry();
     dropResource();
 }

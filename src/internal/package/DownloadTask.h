@@ -4,8 +4,11 @@
 
 #include <rest/Types.h>
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Fs {
@@ -26,6 +29,10 @@ class DownloadTask : public Task
 {
     Q_OBJECT
 public:
+    // When the retry of waiting downloads comes that finds a host back in service at `hostBack`;
+    // invalid when no retry will come.
+    using RetrySchedule = std::function<QDateTime(const QDeadlineTimer &hostBack)>;
+
     Type type() const override { return Type::Download; }
     // Makes room for the archive, then starts the transfer.
     void run() override;
@@ -38,6 +45,9 @@ public:
     // The bytes of the archive held so far: the resume point to save.
     qint64 processedBytes() const;
     qint64 declaredSize() const { return m_declaredSize; }
+    // The retries of whoever queued the task: a try that no host could take shows when they
+    // try again (retryAt).
+    void setRetrySchedule(RetrySchedule schedule) { m_retrySchedule = std::move(schedule); }
 
 protected:
     // A negative `current` starts from the first byte; `current` and `total` are shown as given.
@@ -75,6 +85,7 @@ private:
     qint64 m_offset;
     const qint64 m_declaredSize;
     qint64 m_totalBeforeRun = -1;
+    RetrySchedule m_retrySchedule;
 };
 
 } // namespace Pk::Private

@@ -17,6 +17,7 @@
 #include <fs/Place.h>
 #include <fs/Utils.h>
 #include <qtextras/Timer.h>
+#include <rest/IRestService.h>
 
 #include <QDir>
 #include <QScopeGuard>
@@ -86,7 +87,9 @@ PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
     , retry_timer_(makeRetryTimer(makeTimer, [this] { retryTasks(); }))
     , retry_interval_(retryInterval)
     , card_images_(std::make_unique<Private::CardImageCache>(fs, rest))
-{}
+{
+    connect(&rest_, &Rest::IRestService::hostInService, this, &PackageService::onHostInService);
+}
 
 PackageService::~PackageService() = default;
 
@@ -101,6 +104,7 @@ void PackageService::init()
     for (const auto &task : tasks_)
         writeRecord(*task, task->state());
     retry_timer_->callEach(retry_interval_);
+    next_retry_ = QDeadlineTimer(retry_interval_, Qt::PreciseTimer);
 }
 
 void PackageService::deinit()
@@ -439,6 +443,8 @@ void PackageService::unzipPackage(const QByteArray &id, const QString &name,
 void PackageService::watchDownload(Task &task)
 {
     Task *raw = &task;
+    static_cast<Private::DownloadTask &>(task).setRetrySchedule(
+        [this](const QDeadlineTimer &hostBack) { return retryTimeAfter(hostBack); });
     connect(raw, &Task::stateChanged, this, [this, raw] {
         followRecord(*raw);
         if (isFinished(*raw))
@@ -551,11 +557,36 @@ QString PackageService::defaultRoot() const
 
 void PackageService::retryTasks()
 {
+    next_retry_ = QDeadlineTimer(retry_interval_, Qt::PreciseTimer);
     // Resuming may end a task at once and take it out of the queue: walk over a copy.
     for (Task *task : tasks()) {
         if (task->state() == Task::State::WaitingForRetry)
             task->resume();
     }
+}
+
+void PackageService::onHostInService()
+{
+    // The downloads that wait for a host go on with the next retry.
+    for (Task *task : tasks()) {
+        if (task->retryAt().isValid())
+            task->setRetryAt(retryTimeAfter(QDeadlineTimer(0)));
+    }
+}
+
+QDateTime PackageService::retryTimeAfter(const QDeadlineTimer &hostBack) const
+{
+    if (!retry_timer_->isActive())
+        return {};
+    // A retry finds the host only once its pause has passed, so a retry at that very instant
+    // does not count. While no host is known, the next retry is the next try all the same.
+    const qint64 now = QDeadlineTimer::current(Qt::PreciseTimer).deadline();
+    const qint64 ready = hostBack.isForever() ? now : std::max(now, hostBack.deadline());
+    const qint64 interval = retry_interval_.count();
+    qint64 next = next_retry_.deadline();
+    if (interval > 0 && next <= ready)
+        next += ((ready - next) / interval + 1) * interval;
+    return QDateTime::currentDateTime().addMSecs(next - now);
 }
 
 void PackageService::replaceImage(QUrl url, const QString &path)

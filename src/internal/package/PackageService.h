@@ -6,6 +6,8 @@
 #include <qtextras/TimerInterface.h>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -118,11 +120,14 @@ private Q_SLOTS:
     void onDownloadTaskFinished(const Pk::Task &task);
     void onUnzipTaskFinished(const Pk::Task &task, const QString &package_path);
     void onUninstallTaskFinished(const Pk::Task &task, const QString &package_path);
+    void onHostInService();
 
 private:
     void unzipPackage(const QByteArray &id, const QString &name, const QString &zip_path,
                       const QString &package_path, qint64 disk_space_usage);
     void retryTasks();
+    // The first retry after the instant a host is back in service; invalid while no retry runs.
+    QDateTime retryTimeAfter(const QDeadlineTimer &hostBack) const;
     // Creates the storage root when it is missing and the space of its nearest existing folder
     // allows the install.
     Result<void> prepareStorageRoot(const QString &root, quint64 bytes) const;
@@ -160,6 +165,8 @@ private:
     QHash<QString, QSet<QByteArray>> made_roots_;
     std::unique_ptr<QtExtras::TimerInterface> retry_timer_;
     const std::chrono::milliseconds retry_interval_;
+    // When the retry timer fires next, as reckoned from its start and its last call.
+    QDeadlineTimer next_retry_;
     std::unique_ptr<Private::CardImageCache> card_images_;
 };
 

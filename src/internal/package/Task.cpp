@@ -39,11 +39,21 @@ void Task::setState(State state)
     if (state == m_state)
         return;
     m_state = state;
+    if (state != State::WaitingForRetry)
+        m_retryAt = QDateTime();
     Q_EMIT stateChanged();
     // A handler of stateChanged may have moved the task on; a final state it set has already
     // been announced by its own call.
     if (m_state == state && isFinal(state))
         Q_EMIT finished();
+}
+
+void Task::setRetryAt(const QDateTime &at)
+{
+    if (at == m_retryAt)
+        return;
+    m_retryAt = at;
+    Q_EMIT retryAtChanged();
 }
 
 void Task::setProgress(qint64 current, qint64 total)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -51,6 +52,12 @@ public:
     // While waiting for the retry: the service answered the last try that reached it with an
     // error rather than not at all.
     bool answeredWithError() const { return m_answeredWithError; }
+    // While waiting for the retry after a try that no host of the service could take: when the
+    // retry comes that finds one again. Invalid otherwise: it goes as the task leaves the wait.
+    const QDateTime &retryAt() const { return m_retryAt; }
+    // Set before the state becomes WaitingForRetry, and by the queue's owner when the service is
+    // back sooner. Emits retryAtChanged on a change.
+    void setRetryAt(const QDateTime &at);
     // -1 until the task reports.
     qint64 current() const { return m_current; }
     qint64 total() const { return m_total; }
@@ -78,6 +85,7 @@ Q_SIGNALS:
     void stateChanged();
     void progressChanged();
     void finished();
+    void retryAtChanged();
 
 protected:
     void setError(Error error) { m_error = error; }
@@ -91,6 +99,7 @@ private:
     Error m_error = Error::None;
     QString m_errorMessage;
     bool m_answeredWithError = false;
+    QDateTime m_retryAt;
     qint64 m_diskSpaceUsage = 0;
     qint64 m_current = -1;
     qint64 m_total = -1;

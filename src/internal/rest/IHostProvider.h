@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QUrl>
 #include <QVector>
@@ -30,6 +31,9 @@ public:
     // Every known host, in service or not, in priority order: what a check of whether the service
     // is back asks.
     virtual QVector<QUrl> getHosts() = 0;
+    // When a host is in service again: a deadline already passed while one is, one that never
+    // passes while no host is known.
+    virtual QDeadlineTimer backInService() = 0;
 
 public Q_SLOTS:
     virtual void onHostFailed(const QUrl &url) = 0;
@@ -39,6 +43,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void hostFailed(QUrl url);
+    // A host came into service: it was added, or, while out of service, it answered or was added
+    // again.
+    void hostInService(QUrl url);
 };
 
 } // namespace Rest

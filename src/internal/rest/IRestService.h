@@ -104,6 +104,9 @@ public:
 Q_SIGNALS:
     // Every error that the service states in a reply, before the failing operation completes.
     void error(Rest::Error error);
+    // A host of the service came into service (added, or back before its pause ended): what
+    // waits for one may go on sooner.
+    void hostInService();
 };
 
 } // namespace Rest

@@ -56,4 +56,9 @@ bool Resource::wasSent() const
     return true;
 }
 
+QDeadlineTimer Resource::hostBack() const
+{
+    return QDeadlineTimer(0);
+}
+
 } // namespace Rest

@@ -2,6 +2,7 @@
 
 #include "Types.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
     // Whether the request went out to a host; a download that no host could take tells nothing
     // about the service.
     virtual bool wasSent() const;
+    // For a download that was not sent: when a host of the service is in service again (never,
+    // while no host is known). A deadline already passed for any other.
+    virtual QDeadlineTimer hostBack() const;
     // Once finishedNetworkError came: whether the file would have grown past the size its
     // catalogue record declares, so that the service does not send the file it offers.
     virtual bool isPastDeclaredSize() const;

@@ -83,7 +83,9 @@ RestService::RestService(Net::INetworkService &network, Net::IDownloadService &d
     , m_executor(hosts)
     , m_machineId(std::move(machineId))
     , m_version(std::move(version))
-{}
+{
+    connect(&m_hosts, &IHostProvider::hostInService, this, &IRestService::hostInService);
+}
 
 RestService::~RestService() = default;
 

@@ -109,7 +109,8 @@ std::shared_ptr<Resource> RestService::downloadPackage(const QString &path, cons
         // after a failed host, so that it waits for the service to be reachable again.
         qCWarning(log_cat, "Download not started: no service host is available");
         auto resource = std::make_shared<Private::UnsentResource>(
-            destination, Error(Error::ApiConnection, QStringLiteral("No service host is available")));
+            destination, Error(Error::ApiConnection, QStringLiteral("No service host is available")),
+            m_hosts.backInService());
         connect(resource.get(), &Resource::finishedNetworkError, this,
                 [this](const Error &failure) { Q_EMIT error(failure); });
         return resource;

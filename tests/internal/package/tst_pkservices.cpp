@@ -21,7 +21,9 @@
 #include <fakes/base/LogCapture.h>
 #include <fakes/fs/FileTree.h>
 #include <fakes/qtextras/FakeTimer.h>
+#include <fakes/rest/Resource.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
@@ -537,6 +539,61 @@ private Q_SLOTS:
         QCOMPARE(f.rest.downloadCalls[1].offset, qint64(33));
         QCOMPARE(Fakes::readFile(installed.at(0).at(1).toString() + "/a"), QByteArray("alpha"));
         service.deinit();
+    }
+
+    void aTryNoHostTookShowsTheRetryThatFindsOne_data()
+    {
+        QTest::addColumn<bool>("retrying");
+        QTest::addColumn<qint64>("hostBackIn");
+        QTest::addColumn<bool>("backSooner");
+        QTest::addColumn<qint64>("retryIn");
+        QTest::newRow("host back between retries") << true << qint64(25000) << false << qint64(30000);
+        // A retry at the very instant the host is back still finds it out of service.
+        QTest::newRow("host back as a retry comes") << true << qint64(10000) << false << qint64(20000);
+        QTest::newRow("no host known") << true << qint64(-1) << false << qint64(10000);
+        QTest::newRow("host back before its pause ends") << true << qint64(25000) << true << qint64(10000);
+        QTest::newRow("no retry running") << false << qint64(25000) << false << qint64(-1);
+    }
+
+    void aTryNoHostTookShowsTheRetryThatFindsOne()
+    {
+        QFETCH(bool, retrying);
+        QFETCH(qint64, hostBackIn);
+        QFETCH(bool, backSooner);
+        QFETCH(qint64, retryIn);
+        Fakes::ServiceFixture f;
+        Fakes::RestService rest;
+        auto unsent = std::make_shared<Fakes::Resource>();
+        unsent->sent = false;
+        rest.downloadHandle = unsent;
+        QtExtras::FakeTimer *retry = nullptr;
+        Pk::SdkService service(f.fs, f.config, rest, nullptr, 10s, QtExtras::FakeTimer::factory(retry));
+        const QDateTime before = QDateTime::currentDateTime();
+        if (retrying)
+            service.init();
+        QVERIFY(service.install(makeSdk("sdk-a", "1.0"), {}));
+        Task *task = service.tasks().at(0);
+        QCOMPARE(task->state(), Task::State::Running);
+
+        unsent->back = hostBackIn < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(hostBackIn);
+        unsent->finishNetworkError(Rest::Error(Rest::Error::ApiConnection, {}));
+        if (backSooner)
+            Q_EMIT rest.hostInService();
+        const QDateTime after = QDateTime::currentDateTime();
+        QCOMPARE(task->state(), Task::State::WaitingForRetry);
+        if (retryIn < 0) {
+            QVERIFY(!task->retryAt().isValid());
+        } else {
+            QVERIFY2(task->retryAt() >= before.addMSecs(retryIn) && task->retryAt() <= after.addMSecs(retryIn),
+                     qPrintable(task->retryAt().toString(Qt::ISODateWithMs)));
+        }
+
+        // The note lasts while the task waits.
+        task->resume();
+        QVERIFY(!task->retryAt().isValid());
+        service.cancel("sdk-a");
+        if (retrying)
+            service.deinit();
     }
 
     void uninstallRefusals_data()

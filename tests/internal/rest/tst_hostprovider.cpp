@@ -73,31 +73,40 @@ private Q_SLOTS:
     void reAddingBringsAHostBackAtOnceWithItsNewPriority()
     {
         auto provider = makeProvider();
+        QSignalSpy inService(provider.get(), &Rest::IHostProvider::hostInService);
+        provider->addHost(hostC, 2);
+        QCOMPARE(inService.size(), 0);
         provider->onHostFailed(hostB);
         provider->addHost(hostB, -1);
         QCOMPARE(provider->getAliveHosts(), (QVector<QUrl>{hostB, hostA, hostC}));
+        QCOMPARE(inService.size(), 1);
+        QCOMPARE(inService.at(0).at(0).toUrl(), hostB);
     }
 
     void answeringHostIsBackAtOnceAtItsPriority_data()
     {
         QTest::addColumn<QUrl>("answering");
         QTest::addColumn<QVector<QUrl>>("alive");
-        QTest::newRow("paused host") << hostB << QVector<QUrl>{hostB, hostC};
-        QTest::newRow("host in service") << hostC << QVector<QUrl>{hostC};
-        QTest::newRow("unknown host") << QUrl("https://d.example") << QVector<QUrl>{hostC};
+        QTest::addColumn<int>("cameIn");
+        QTest::newRow("paused host") << hostB << QVector<QUrl>{hostB, hostC} << 1;
+        QTest::newRow("host in service") << hostC << QVector<QUrl>{hostC} << 0;
+        QTest::newRow("unknown host") << QUrl("https://d.example") << QVector<QUrl>{hostC} << 0;
     }
 
     void answeringHostIsBackAtOnceAtItsPriority()
     {
         QFETCH(QUrl, answering);
         QFETCH(QVector<QUrl>, alive);
+        QFETCH(int, cameIn);
         auto provider = makeProvider();
         provider->onHostFailed(hostA);
         provider->onHostFailed(hostB);
         QSignalSpy failed(provider.get(), &Rest::IHostProvider::hostFailed);
+        QSignalSpy inService(provider.get(), &Rest::IHostProvider::hostInService);
 
         provider->onHostAnswered(answering);
 
+        QCOMPARE(inService.size(), cameIn);
         QCOMPARE(provider->getAliveHosts(), alive);
         QCOMPARE(provider->getHosts(), (QVector<QUrl>{hostA, hostB, hostC}));
         QCOMPARE(failed.size(), 0);
@@ -122,6 +131,23 @@ private Q_SLOTS:
         for (const QUrl &host : {hostA, hostB, hostC})
             provider->onHostFailed(host);
         QVERIFY(provider->getAliveHosts().isEmpty());
+    }
+
+    // What a download that no host took tells of when to try again.
+    void backInServiceWithTheFirstHostWhosePauseEnds()
+    {
+        auto provider = makeProvider();
+        provider->onHostFailed(hostB);
+        QVERIFY(provider->backInService().hasExpired());
+        m_now += 5000ms;
+        provider->onHostFailed(hostA);
+        provider->onHostFailed(hostC);
+        const QDeadlineTimer back = provider->backInService();
+        QVERIFY(!back.isForever());
+        QVERIFY2(back.remainingTime() > 24000 && back.remainingTime() <= 25001,
+                 qPrintable(QString::number(back.remainingTime())));
+        provider->clearHosts();
+        QVERIFY(provider->backInService().isForever());
     }
 
     void failureOfAnUnknownHostIsAnnouncedOnly()

@@ -6,7 +6,8 @@ import "../fit/TextFit.js" as TextFit
 import "qrc:/qml/queue/Queue.js" as Queue
 
 // The queue's captions and bars in the states a user met: a size that becomes known while the bar
-// runs, a percent that must not round up, a paused task and one that waits for the service.
+// runs, a percent that must not round up, a paused task and one that waits for the service, and
+// says when it tries again.
 Item {
     id: stage
     width: 800
@@ -58,6 +59,8 @@ Item {
                             error: Bro.TaskAdapter.None })
                 rows.push({ tag: code + ", no disk space", code: code, state: Bro.TaskAdapter.Suspended,
                             error: Bro.TaskAdapter.NoDiskSpace })
+                rows.push({ tag: code + ", waiting for the service", code: code, state: Bro.TaskAdapter.ServiceError,
+                            error: Bro.TaskAdapter.None, retryAt: new Date(2031, 4, 6, 14, 3, 33) })
             })
             return rows
         }
@@ -70,7 +73,7 @@ Item {
             var group = createGroup(task)
             var row = createRow({ name: "BRAKMOR 2 Gantry Pro", current: 13 * 1048576, total: 100 * 1048576,
                                   taskState: data.state, error: data.error, diskSpaceUsage: 300 * 1048576,
-                                  actions: Bro.TaskAdapter.Resume | Bro.TaskAdapter.Stop })
+                                  actions: Bro.TaskAdapter.Resume | Bro.TaskAdapter.Stop, retryAt: data.retryAt })
             var problems = TextFit.problems(group).concat(TextFit.problems(row))
             var progress = findChild(row, "progressText")
             var bottom = progress.y + progress.height
@@ -243,12 +246,16 @@ Item {
                 { tag: "waiting, nothing received", state: Bro.TaskAdapter.Waiting, current: 0, total: -1, error: Bro.TaskAdapter.None, text: "Waiting for connection" },
                 { tag: "service error, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None, text: "Service error, retrying within a minute" },
                 { tag: "out of disk space", state: Bro.TaskAdapter.Suspended, current: 1024, total: 2048, error: Bro.TaskAdapter.NoDiskSpace, text: "Paused · Downloaded 1.0 Kb of 2.0 Kb" },
+                { tag: "waiting for the service, nothing received", state: Bro.TaskAdapter.ServiceError, current: 0, total: 2048, error: Bro.TaskAdapter.None,
+                  retryAt: new Date(2031, 4, 6, 14, 3, 33), text: "Waiting for the service, tries again at 14:03:33" },
+                { tag: "waiting for the service", state: Bro.TaskAdapter.Waiting, current: 1024, total: 2048, error: Bro.TaskAdapter.None,
+                  retryAt: new Date(2031, 4, 6, 9, 0, 5), text: "Waiting for the service, tries again at 09:00:05 · 1.0 Kb of 2.0 Kb" },
             ]
         }
         function test_rowSaysWhatTheTaskDoes(data) {
             var row = createRow({ name: "Tessel SDK", category: Bro.TaskAdapter.Download, current: data.current,
                                   total: data.total, error: data.error, taskState: data.state,
-                                  diskSpaceUsage: 4096 })
+                                  diskSpaceUsage: 4096, retryAt: data.retryAt })
             var text = findChild(row, "progressText")
             verify(text.visible)
             compare(text.text, data.text)

@@ -31,6 +31,10 @@ public:
             urls.append(host.first);
         return urls;
     }
+    QDeadlineTimer backInService() override
+    {
+        return hosts.isEmpty() ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(0);
+    }
     void onHostFailed(const QUrl &) override {}
     void onHostAnswered(const QUrl &) override {}
 

@@ -16,6 +16,7 @@ public:
     qint64 size() const override;
     int answeredStatus() const override { return status; }
     bool wasSent() const override { return sent; }
+    QDeadlineTimer hostBack() const override { return back; }
     bool isPastDeclaredSize() const override { return pastDeclaredSize; }
 
     void progress(qint64 received, qint64 total);
@@ -30,6 +31,8 @@ public:
     int status = 0;
     // What wasSent() answers.
     bool sent = true;
+    // What hostBack() answers.
+    QDeadlineTimer back{0};
     // What isPastDeclaredSize() answers.
     bool pastDeclaredSize = false;
 };

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 
 #include <algorithm>
+#include <chrono>
 
 namespace Rest::Private {
 
@@ -35,15 +36,19 @@ void HostProvider::addHost(QUrl url, int priority)
                                         "are given credentials";
         return;
     }
-    if (HostEntry *known = findHost(url)) {
+    HostEntry *known = findHost(url);
+    const bool cameIn = !known || !isHostAlive(*known);
+    if (known) {
         known->priority = priority;
         known->disabledUntil.reset();
     } else {
-        m_hosts.push_back({std::move(url), priority, tl::nullopt});
+        m_hosts.push_back({url, priority, tl::nullopt});
     }
     std::stable_sort(m_hosts.begin(), m_hosts.end(), [](const HostEntry &lhs, const HostEntry &rhs) {
         return lhs.priority < rhs.priority;
     });
+    if (cameIn)
+        Q_EMIT hostInService(url);
 }
 
 void HostProvider::clearHosts()
@@ -69,6 +74,23 @@ QVector<QUrl> HostProvider::getHosts()
     return hosts;
 }
 
+QDeadlineTimer HostProvider::backInService()
+{
+    if (m_hosts.empty())
+        return QDeadlineTimer(QDeadlineTimer::Forever);
+    const auto now = m_clock();
+    auto first = std::chrono::steady_clock::time_point::max();
+    for (const HostEntry &entry : m_hosts) {
+        if (isHostAlive(entry))
+            return QDeadlineTimer(0);
+        first = std::min(first, *entry.disabledUntil);
+    }
+    // A host is alive only once its pause has passed: the deadline lies just beyond it.
+    return QDeadlineTimer(std::chrono::floor<std::chrono::milliseconds>(first - now)
+                              + std::chrono::milliseconds(1),
+                          Qt::PreciseTimer);
+}
+
 void HostProvider::onHostFailed(const QUrl &url)
 {
     disableHost(url);
@@ -77,8 +99,13 @@ void HostProvider::onHostFailed(const QUrl &url)
 
 void HostProvider::onHostAnswered(const QUrl &url)
 {
-    if (HostEntry *known = findHost(url))
-        known->disabledUntil.reset();
+    HostEntry *known = findHost(url);
+    if (!known)
+        return;
+    const bool cameIn = !isHostAlive(*known);
+    known->disabledUntil.reset();
+    if (cameIn)
+        Q_EMIT hostInService(url);
 }
 
 bool HostProvider::isHostAlive(const HostEntry &entry) const

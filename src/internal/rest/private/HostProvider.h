@@ -25,6 +25,7 @@ public:
     void clearHosts() override;
     QVector<QUrl> getAliveHosts() override;
     QVector<QUrl> getHosts() override;
+    QDeadlineTimer backInService() override;
     void onHostFailed(const QUrl &url) override;
     void onHostAnswered(const QUrl &url) override;
 

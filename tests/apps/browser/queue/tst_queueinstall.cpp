@@ -5,6 +5,7 @@
 
 #include <fakes/base/Isolation.h>
 #include <fakes/localservice/SignedInClient.h>
+#include <fakes/qtextras/FakeTimer.h>
 
 #include <package/Sdk.h>
 #include <package/SdkProvider.h>
@@ -14,7 +15,9 @@
 #include <fs/FileSystem.h>
 #include <tbb/Queue.h>
 
+#include <QDateTime>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +50,8 @@ int partFiles(const QString &folder)
 } // namespace
 
 // An SDK of the local service installed through the real SDK service, watched on the queue page:
-// its download, paused and resumed, its unpacking, and its end; and a download stopped on the page.
+// its download, paused and resumed, its unpacking, and its end; a download stopped on the page; and
+// a download resumed while the service is out of reach.
 class tst_QueueInstall : public QObject
 {
     Q_OBJECT
@@ -139,6 +143,74 @@ private Q_SLOTS:
         QCOMPARE(page.installTaskModel()->rowCount(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(partFiles(m_dir.path()), 0, 10000);
         QVERIFY(!sdks.contains(m_sdk.id));
+    }
+
+    void resumeWithoutAServiceHostSaysWhenItTriesAgain_data()
+    {
+        QTest::addColumn<bool>("serviceRetries");
+        QTest::newRow("the service's retry goes on") << true;
+        QTest::newRow("the user's resume goes on") << false;
+    }
+
+    // After an error answer the service's only host is out of service for a while: a resume on
+    // the page then starts nothing, and the row says that it waits for the service and when the
+    // service's retry tries again, sooner once the service answers again, until a try starts.
+    void resumeWithoutAServiceHostSaysWhenItTriesAgain()
+    {
+        QFETCH(bool, serviceRetries);
+        const std::chrono::milliseconds interval = Pk::PackageService::DEFAULT_RETRY_INTERVAL;
+        const std::chrono::milliseconds pause = Rest::DEFAULT_HOST_PAUSE;
+        // Whatever a row leaves behind, the next one starts afresh: the host in service and no
+        // download saved.
+        const auto afresh = qScopeGuard([this] {
+            m_client->hosts().addHost(m_client->service().url(), 0);
+            m_config->remove({});
+        });
+        QtExtras::FakeTimer *retry = nullptr;
+        Pk::SdkService sdks(*m_fs, *m_config, *m_rest, nullptr, interval,
+                            QtExtras::FakeTimer::factory(retry));
+        sdks.init();
+        App::QueuePresenter page;
+        page.add(std::make_unique<App::PkServiceAdapter>(sdks));
+        QAbstractItemModel *downloads = page.downloadTaskModel();
+        const int retryAtRole = downloads->roleNames().key("retryAt", -1);
+
+        const QDateTime before = QDateTime::currentDateTime();
+        m_client->service().addSwitch(LocalService::Switch::status(503).onPath("/downloadSdk").times(1));
+        QVERIFY(sdks.install(m_sdk, {}));
+        auto *task = firstRow(downloads, TaskModel::ItemRole).value<ITaskAdapter *>();
+        QTRY_COMPARE_WITH_TIMEOUT(task->state(), ITaskAdapter::State::ServiceError, 10000);
+        QVERIFY(!firstRow(downloads, retryAtRole).isValid());
+
+        QTest::ignoreMessage(QtWarningMsg, "Download not started: no service host is available");
+        task->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(firstRow(downloads, retryAtRole).isValid(), 10000);
+        const QDateTime after = QDateTime::currentDateTime();
+        QCOMPARE(task->state(), ITaskAdapter::State::ServiceError);
+        QCOMPARE(firstRow(downloads, TaskModel::ActionsRole).toInt(), 6);
+        // The first retry after the host's pause, which began with the error answer.
+        const QDateTime retryAt = firstRow(downloads, retryAtRole).toDateTime();
+        QVERIFY2(retryAt >= before.addMSecs(pause.count())
+                     && retryAt <= after.addMSecs((pause + interval).count()),
+                 qPrintable(retryAt.toString(Qt::ISODateWithMs)));
+
+        // The health check finds the service back before the pause ends: the next retry goes on.
+        const QDateTime checked = QDateTime::currentDateTime();
+        QVERIFY(Base::waitResult(m_rest->healthCheck()));
+        const QDateTime answered = QDateTime::currentDateTime();
+        const QDateTime sooner = firstRow(downloads, retryAtRole).toDateTime();
+        QVERIFY2(sooner >= checked && sooner <= answered.addMSecs(interval.count()),
+                 qPrintable(sooner.toString(Qt::ISODateWithMs)));
+        if (serviceRetries)
+            retry->fire();
+        else
+            task->resume();
+        QCOMPARE(task->state(), ITaskAdapter::State::Running);
+        QVERIFY(!firstRow(downloads, retryAtRole).isValid());
+
+        task->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(downloads->rowCount(), 0, 10000);
+        sdks.deinit();
     }
 
 private:

@@ -6,6 +6,7 @@
 
 #include <fakes/qml/QuickSetup.h>
 
+#include <QDateTime>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -37,6 +38,11 @@ public:
     Q_INVOKABLE void setError(QObject *task, int error)
     {
         stub(task)->setError(static_cast<App::ITaskAdapter::Error>(error));
+    }
+    // An undefined time clears it.
+    Q_INVOKABLE void setRetryAt(QObject *task, const QVariant &at)
+    {
+        stub(task)->setRetryAt(at.toDateTime());
     }
     Q_INVOKABLE int calls(QObject *task, const QString &operation) const
     {

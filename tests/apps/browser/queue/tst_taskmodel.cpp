@@ -7,6 +7,7 @@
 #include <fakes/base/SoftAssertion.h>
 #include <fakes/qtextras/ModelChecks.h>
 
+#include <QDateTime>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,15 +82,27 @@ private Q_SLOTS:
         model.add(&second);
         QSignalSpy dataChanged(&model, &QAbstractItemModel::dataChanged);
 
+        const QDateTime retryAt(QDate(2031, 5, 6), QTime(14, 3, 33));
         second.setProgress(1, 2);
         second.setActions(ITaskAdapter::Action::Resume);
         second.setError(ITaskAdapter::Error::NoDiskSpace);
-        QCOMPARE(dataChanged.count(), 3);
-        for (int i = 0; i < 3; ++i)
+        second.setRetryAt(retryAt);
+        second.setRetryAt(retryAt);
+        QCOMPARE(dataChanged.count(), 4);
+        for (int i = 0; i < 4; ++i)
             QCOMPARE(dataChanged.at(i).at(0).toModelIndex().row(), 1);
         QCOMPARE(rolesOf(dataChanged, 0), (QVector<int>{267, 268}));
         QCOMPARE(rolesOf(dataChanged, 1), QVector<int>{269});
         QCOMPARE(rolesOf(dataChanged, 2), QVector<int>{270});
+        QCOMPARE(rolesOf(dataChanged, 3), QVector<int>{272});
+        const QModelIndex row = model.index(1, 0);
+        QCOMPARE(model.data(row, TaskModel::RetryAtRole).toDateTime(), retryAt);
+        QCOMPARE(model.roleNames().value(TaskModel::RetryAtRole), QByteArray("retryAt"));
+        // No time while the task does not wait for the service.
+        second.setRetryAt({});
+        QCOMPARE(rolesOf(dataChanged, 4), QVector<int>{272});
+        QVERIFY(!model.data(row, TaskModel::RetryAtRole).isValid());
+        QVERIFY(!model.data(model.index(0, 0), TaskModel::RetryAtRole).isValid());
     }
 
     void sizeFirstRowAndErrorFlag()

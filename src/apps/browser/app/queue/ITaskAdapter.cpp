@@ -29,6 +29,14 @@ void ITaskAdapter::setError(Error error)
     Q_EMIT errorChanged();
 }
 
+void ITaskAdapter::setRetryAt(const QDateTime &at)
+{
+    if (m_retryAt == at)
+        return;
+    m_retryAt = at;
+    Q_EMIT retryAtChanged();
+}
+
 void ITaskAdapter::setProgress(qint64 current, qint64 total)
 {
     if (m_current == current && m_total == total)

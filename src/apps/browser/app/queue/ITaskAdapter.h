@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFlags>
 #include <QObject>
@@ -25,6 +26,9 @@ class ITaskAdapter : public QObject
     // The sidebar tells a paused or waiting task from a running one.
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(Error error READ error NOTIFY errorChanged)
+    // While the task waits for the service after a try that no host of it could take: when it
+    // tries again. Invalid otherwise.
+    Q_PROPERTY(QDateTime retryAt READ retryAt NOTIFY retryAtChanged)
     Q_PROPERTY(qlonglong getDiskSpaceUsage READ diskSpaceUsage CONSTANT)
 
 public:
@@ -87,12 +91,14 @@ public:
     qint64 current() const { return m_current; }
     qint64 total() const { return m_total; }
     qint64 diskSpaceUsage() const { return m_diskSpaceUsage; }
+    const QDateTime &retryAt() const { return m_retryAt; }
     int actionBits() const { return static_cast<int>(actions()); }
 
     // Each emits its signal only when the value changed; a progress change may be announced up to
     // PROGRESS_INTERVAL later.
     void setState(State state);
     void setError(Error error);
+    void setRetryAt(const QDateTime &at);
     void setProgress(qint64 current, qint64 total);
     // Announces a progress change that is still held back.
     void flushProgress();
@@ -101,6 +107,7 @@ Q_SIGNALS:
     void stateChanged();
     void progressChanged();
     void errorChanged();
+    void retryAtChanged();
 
 protected:
     void setDiskSpaceUsage(qint64 bytes) { m_diskSpaceUsage = bytes; }
@@ -113,6 +120,7 @@ private:
     qint64 m_current = 0;
     qint64 m_total = 0;
     qint64 m_diskSpaceUsage = 0;
+    QDateTime m_retryAt;
     QElapsedTimer m_sinceProgress;
     QTimer m_heldProgress;
 };

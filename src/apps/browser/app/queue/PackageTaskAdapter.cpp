@@ -16,6 +16,7 @@ PackageTaskAdapter::PackageTaskAdapter(Pk::Task *task, QObject *parent)
     copyState();
     connect(task, &Pk::Task::progressChanged, this, &PackageTaskAdapter::copyProgress);
     connect(task, &Pk::Task::stateChanged, this, &PackageTaskAdapter::copyState);
+    connect(task, &Pk::Task::retryAtChanged, this, &PackageTaskAdapter::copyState);
     // The actions depend on the task, which is gone.
     connect(task, &QObject::destroyed, this, &ITaskAdapter::stateChanged);
 }
@@ -52,6 +53,7 @@ void PackageTaskAdapter::copyState()
 {
     if (!m_task)
         return;
+    setRetryAt(m_task->retryAt());
     setState(toState(*m_task));
     // The numbers of the two error enumerations are equal.
     setError(static_cast<Error>(m_task->error()));

@@ -194,6 +194,17 @@ TestCase {
         }
     }
 
+    // A task that waits for the service says when it tries again, and no more once it goes on.
+    function test_rowSaysWhenItTriesAgain() {
+        var task = Feed.add(Bro.TaskAdapter.Download, "Row task", 6)
+        var row = openRow(0)
+        compare(visibleText(row, "progressText"), null)
+        Feed.setRetryAt(task, new Date(2031, 4, 6, 14, 3, 33))
+        compare(visibleText(row, "progressText"), "Waiting for the service, tries again at 14:03:33")
+        Feed.setRetryAt(task, undefined)
+        compare(visibleText(row, "progressText"), null)
+    }
+
     function test_noDiskSpaceLine_data() {
         return [
             { tag: "with size", usage: 1288490189, text: "Required at least 1.2 Gb of free space." },

@@ -17,6 +17,8 @@ public:
                 [this] { refresh({TaskModel::ActionsRole}); });
         connect(task, &ITaskAdapter::errorChanged, this,
                 [this] { refresh({TaskModel::ErrorRole}); });
+        connect(task, &ITaskAdapter::retryAtChanged, this,
+                [this] { refresh({TaskModel::RetryAtRole}); });
     }
 
     ITaskAdapter *task() const { return task_; }
@@ -40,6 +42,8 @@ public:
             return static_cast<int>(task_->error());
         case TaskModel::DiskSpaceUsageRole:
             return task_->diskSpaceUsage();
+        case TaskModel::RetryAtRole:
+            return task_->retryAt().isValid() ? QVariant(task_->retryAt()) : QVariant();
         default:
             return {};
         }
@@ -122,6 +126,7 @@ QHash<int, QByteArray> TaskModel::roleNames() const
         {ActionsRole, "actions"},
         {ErrorRole, "error"},
         {DiskSpaceUsageRole, "diskSpaceUsage"},
+        {RetryAtRole, "retryAt"},
     };
 }
 

@@ -30,6 +30,8 @@ public:
         ActionsRole,
         ErrorRole,
         DiskSpaceUsageRole,
+        // When a task that waits for the service tries again; no value while it does not wait.
+        RetryAtRole,
     };
     Q_ENUM(Roles)
 
