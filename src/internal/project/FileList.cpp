@@ -168,7 +168,8 @@ void FileList::setDigest(const QString &path, QByteArray digest)
 
 QByteArray FileList::getDigest(const QString &path) const
 {
-    return data_.value(path).digest;
+    const auto it = data_.constFind(path);
+    return it == data_.cend() ? QByteArray() : it->digest;
 }
 
 void FileList::divert(const QString &path, const QString &sideFile)
