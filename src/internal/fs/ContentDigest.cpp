@@ -17,6 +17,13 @@ constexpr int DIGEST_DIGITS = 32;
 // Large enough that a file of many megabytes takes few calls, small enough for a worker's stack.
 constexpr size_t BLOCK = 64 * 1024;
 
+QByteArray canonicalHex(XXH128_hash_t hash)
+{
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, hash);
+    return QByteArray(reinterpret_cast<const char *>(canonical.digest), int(sizeof(canonical.digest))).toHex();
+}
+
 struct StateDeleter
 {
     void operator()(XXH3_state_t *state) const { XXH3_freeState(state); }
@@ -40,9 +47,12 @@ QByteArray contentDigest(int file, off_t size)
             return {};
         read += got;
     }
-    XXH128_canonical_t canonical;
-    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(state.get()));
-    return QByteArray(reinterpret_cast<const char *>(canonical.digest), int(sizeof(canonical.digest))).toHex();
+    return canonicalHex(XXH3_128bits_digest(state.get()));
+}
+
+QByteArray contentDigest(const QByteArray &content)
+{
+    return canonicalHex(XXH3_128bits(content.constData(), size_t(content.size())));
 }
 
 bool isContentDigest(const QByteArray &text)

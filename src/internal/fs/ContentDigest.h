@@ -16,6 +16,9 @@ namespace Fs {
 // is not read.
 QByteArray contentDigest(int file, off_t size);
 
+// The digest of the bytes, as contentDigest of a file holding them gives it.
+QByteArray contentDigest(const QByteArray &content);
+
 // Whether the text is a digest as contentDigest writes it.
 bool isContentDigest(const QByteArray &text);
 

@@ -348,13 +348,15 @@ tl::expected<void, Error> FileSystem::copyFile(const QString &source, const QStr
 }
 
 tl::expected<void, Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                    const QString &name) const
+                                                    const QString &name, QByteArray *digest) const
 {
+    if (digest)
+        digest->clear();
     const Descriptor in = openBelow(folder, relative, Private::SOURCE_OPENING);
     if (in.get() < 0)
         return tl::make_unexpected(Private::sourceOpeningError(errno));
     return Private::copyOpenedFile(in.get(), name, Private::copyRange, Private::cloneContent,
-                                   Private::Destination::Created, destinationFolder);
+                                   Private::Destination::Created, destinationFolder, digest);
 }
 
 QDateTime FileSystem::getFileModificationTime(const QString &path) const

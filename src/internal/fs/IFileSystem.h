@@ -108,9 +108,10 @@ public:
     // copyFile from `relative` below the open folder, no link followed on the way nor at its end
     // (see Fs::openBelow): what is copied lies in the folder that was opened. The destination is
     // the entry `name` of the open destination folder, created there: anything already there, a
-    // link too, fails the copy.
+    // link too, fails the copy. `digest`, when given, gets the digest (Fs::contentDigest) of what
+    // was copied where the copy read it on its way, as it does a small file; else it is emptied.
     virtual tl::expected<void, Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                    const QString &name) const = 0;
+                                                    const QString &name, QByteArray *digest = nullptr) const = 0;
     // Invalid when nothing exists at the path.
     virtual QDateTime getFileModificationTime(const QString &path) const = 0;
     virtual bool setFileModificationTime(const QString &path, const QDateTime &time) const = 0;

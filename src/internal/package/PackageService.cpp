@@ -88,7 +88,7 @@ PackageService::PackageService(Fs::IFileSystem &fs, Cf::IConfigFile &config,
     , retry_interval_(retryInterval)
     , card_images_(std::make_unique<Private::CardImageCache>(fs, rest))
 {
-    connect(&rest_, &Rest::IRestService::hostInService, this, &PackageService::onHostInService);
+    connect(&rest_, &Rest::IRestService::hostServiceChanged, this, &PackageService::onHostServiceChanged);
 }
 
 PackageService::~PackageService() = default;
@@ -565,12 +565,12 @@ void PackageService::retryTasks()
     }
 }
 
-void PackageService::onHostInService()
+void PackageService::onHostServiceChanged(const QDeadlineTimer &backInService)
 {
-    // The downloads that wait for a host go on with the next retry.
+    // The downloads that wait for a host go on with the first retry that finds one.
     for (Task *task : tasks()) {
         if (task->retryAt().isValid())
-            task->setRetryAt(retryTimeAfter(QDeadlineTimer(0)));
+            task->setRetryAt(retryTimeAfter(backInService));
     }
 }
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
     void onDownloadTaskFinished(const Pk::Task &task);
     void onUnzipTaskFinished(const Pk::Task &task, const QString &package_path);
     void onUninstallTaskFinished(const Pk::Task &task, const QString &package_path);
-    void onHostInService();
+    void onHostServiceChanged(const QDeadlineTimer &backInService);
 
 private:
     void unzipPackage(const QByteArray &id, const QString &name, const QString &zip_path,

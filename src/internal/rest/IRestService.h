@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -104,9 +105,10 @@ public:
 Q_SIGNALS:
     // Every error that the service states in a reply, before the failing operation completes.
     void error(Rest::Error error);
-    // A host of the service came into service (added, or back before its pause ended): what
-    // waits for one may go on sooner.
-    void hostInService();
+    // A host of the service came into service (added, or back before its pause ended), or went out
+    // of it: what waits for one goes on once a host is in service again, at `backInService` (a
+    // deadline already passed while one is, one that never passes while no host is known).
+    void hostServiceChanged(QDeadlineTimer backInService);
 };
 
 } // namespace Rest

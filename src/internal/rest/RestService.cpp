@@ -84,7 +84,9 @@ RestService::RestService(Net::INetworkService &network, Net::IDownloadService &d
     , m_machineId(std::move(machineId))
     , m_version(std::move(version))
 {
-    connect(&m_hosts, &IHostProvider::hostInService, this, &IRestService::hostInService);
+    connect(&m_hosts, &IHostProvider::hostInService, this, [this] { Q_EMIT hostServiceChanged(QDeadlineTimer(0)); });
+    connect(&m_hosts, &IHostProvider::hostFailed, this,
+            [this] { Q_EMIT hostServiceChanged(m_hosts.backInService()); });
 }
 
 RestService::~RestService() = default;

@@ -1,3 +1,5 @@
+#include <fs/ConfinedPath.h>
+#include <fs/ContentDigest.h>
 #include <fs/FileSystem.h>
 #include <fs/Utils.h>
 #include <fs/platform/FileSystem_nix.h>
@@ -266,6 +268,31 @@ private Q_SLOTS:
         QVERIFY2(copy.st_blocks <= dataBlocks,
                  qPrintable(QStringLiteral("%1 blocks for %2").arg(copy.st_blocks).arg(dataBlocks)));
         QVERIFY(Fakes::readFile(path("dst")) == Fakes::readFile(path("src")));
+    }
+
+    // A copy asked for its digest reads a small file with no holes on its way and gives the
+    // digest of what it wrote; a file it leaves to the system, as it may hold holes, gives none.
+    void aCopyGivesTheDigestOfWhatItRead_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("digested");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("one block") << "d" << true;
+        QTest::newRow("larger than a small file") << "dddddddd" << false;
+        QTest::newRow("with a hole") << "dhd" << false;
+    }
+
+    void aCopyGivesTheDigestOfWhatItRead()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, digested);
+        QVERIFY(writeSparse(path("src"), qPrintable(layout)));
+        const Fs::Descriptor from(::open(QFile::encodeName(m_tmp->path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QByteArray digest("stale");
+        QVERIFY(m_fs.copyFileBelow(from.get(), "src", from.get(), "dst", &digest));
+        QCOMPARE(Fakes::readFile(path("dst")), Fakes::readFile(path("src")));
+        const Fs::Descriptor copy(::open(QFile::encodeName(path("dst")).constData(), O_RDONLY | O_CLOEXEC));
+        QCOMPARE(digest, digested ? Fs::contentDigest(copy.get(), QFileInfo(path("dst")).size()) : QByteArray());
     }
 
     // The size is taken once, as the copy begins; the source changing meanwhile (saved in place,

@@ -578,7 +578,7 @@ private Q_SLOTS:
         unsent->back = hostBackIn < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(hostBackIn);
         unsent->finishNetworkError(Rest::Error(Rest::Error::ApiConnection, {}));
         if (backSooner)
-            Q_EMIT rest.hostInService();
+            Q_EMIT rest.hostServiceChanged(QDeadlineTimer(0));
         const QDateTime after = QDateTime::currentDateTime();
         QCOMPARE(task->state(), Task::State::WaitingForRetry);
         if (retryIn < 0) {

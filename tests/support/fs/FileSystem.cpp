@@ -231,13 +231,15 @@ tl::expected<void, Fs::Error> FileSystem::copyFile(const QString &source,
 }
 
 tl::expected<void, Fs::Error> FileSystem::copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                        const QString &name) const
+                                                        const QString &name, QByteArray *digest) const
 {
+    if (digest)
+        digest->clear();
     const bool failing = m_copyError || !m_sourceCopyErrors.isEmpty() || !m_readOnly.isEmpty();
     if (const tl::optional<Fs::Error> failure =
             failing ? copyFailure(pathBelow(folder, relative), pathBelow(destinationFolder, name)) : tl::nullopt)
         return tl::make_unexpected(*failure);
-    return Fs::FileSystem::copyFileBelow(folder, relative, destinationFolder, name);
+    return Fs::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
 }
 
 QString FileSystem::pathBelow(int folder, const QString &relative)

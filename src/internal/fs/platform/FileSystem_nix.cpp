@@ -1,5 +1,7 @@
 #include "FileSystem_nix.h"
 
+#include <fs/ContentDigest.h>
+
 #include <base/SoftAssert.h>
 
 #include <QFile>
@@ -168,6 +170,29 @@ tl::expected<void, Error> copyKeepingHoles(int in, int out, off_t size, RangeCop
     return {};
 }
 
+// Copies the size bytes of the source through the process, which takes their digest on the way.
+tl::expected<QByteArray, Error> copyThroughBuffer(int in, int out, off_t size)
+{
+    QByteArray content(int(size), Qt::Uninitialized);
+    for (off_t done = 0; done < size;) {
+        const ssize_t got = ::pread(in, content.data() + done, size_t(size - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return tl::make_unexpected(Error::ReadFailed);
+        done += got;
+    }
+    for (off_t done = 0; done < size;) {
+        const ssize_t put = ::write(out, content.constData() + done, size_t(size - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return tl::make_unexpected(Error::WriteFailed);
+        done += put;
+    }
+    return contentDigest(content);
+}
+
 // What tells a source changed while it was copied.
 bool changedSince(int fd, const struct stat &before)
 {
@@ -223,7 +248,8 @@ Error sourceOpeningError(int error)
 }
 
 tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, RangeCopy rangeCopy,
-                                         Clone clone, Destination destinationKind, int destinationFolder)
+                                         Clone clone, Destination destinationKind, int destinationFolder,
+                                         QByteArray *digest)
 {
     struct stat sourceStatus {};
     if (::fstat(in, &sourceStatus) != 0)
@@ -255,16 +281,21 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     }
 
     const off_t size = sourceStatus.st_size;
+    // A small file with as many blocks as its size holds no hole worth keeping: looking for
+    // them costs four calls a file, a good part of a copy of many small ones. A larger one is
+    // always searched, as blocks kept past its end may hide its holes.
+    const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
-    if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
+    if (digest && !mayHoldHoles && S_ISREG(destinationStatus.st_mode)) {
+        const auto copied = copyThroughBuffer(in, out.get(), size);
+        if (!copied)
+            return tl::make_unexpected(copied.error());
+        *digest = *copied;
+    } else if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
         const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
             return copied;
     } else if (size > 0 && !clone(in, out.get(), sourceStatus.st_dev, destinationStatus.st_dev)) {
-        // A small file with as many blocks as its size holds no hole worth keeping: looking for
-        // them costs four calls a file, a good part of a copy of many small ones. A larger one is
-        // always searched, as blocks kept past its end may hide its holes.
-        const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
         const auto copied = mayHoldHoles ? copyKeepingHoles(in, out.get(), size, rangeCopy)
                                          : copySpan(in, out.get(), size, rangeCopy);
         if (!copied)

@@ -42,11 +42,13 @@ enum class Destination {
     Created,
 };
 // copyFile from a source already opened (without waiting, as SOURCE_OPENING does), which it
-// reads from its start. A relative destination is taken in the open destination folder.
+// reads from its start. A relative destination is taken in the open destination folder. With
+// `digest`, a small file with no holes is read and written by the process, and the digest of what
+// it read and wrote is given: reading it again later would cost more than its copy.
 tl::expected<void, Error> copyOpenedFile(int source, const QString &destination,
                                          RangeCopy rangeCopy = copyRange, Clone clone = cloneContent,
                                          Destination destinationKind = Destination::CreatedOrReplaced,
-                                         int destinationFolder = AT_FDCWD);
+                                         int destinationFolder = AT_FDCWD, QByteArray *digest = nullptr);
 // Sets the file's modification time to what it is, which only its owner may do.
 bool isFileAttributeWritable(const QString &path);
 bool setFileModificationTime(const QString &path, const QDateTime &value);

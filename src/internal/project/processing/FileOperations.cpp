@@ -112,15 +112,15 @@ struct OpenedSource
     QString path;
 };
 
-// The copies of sources already found, through the door as one batch: the path written for each,
-// relative to the root.
-std::vector<tl::optional<QString>> copyFoundSources(const QVector<OpenedSource> &from,
-                                                   const QVector<FileToPlace> &to, const QString &root,
-                                                   const FileList &list, const Fs::IFileSystem &fs)
+// The copies of sources already found, through the door as one batch: what was placed for each.
+std::vector<tl::optional<PlacedFile>> copyFoundSources(const QVector<OpenedSource> &from,
+                                                      const QVector<FileToPlace> &to, const QString &root,
+                                                      const FileList &list, const Fs::IFileSystem &fs)
 {
-    return placeFiles(root, to, list, [&](int index, int folder, const QByteArray &temporary) {
+    return placeFiles(root, to, list, [&](int index, int folder, const QByteArray &temporary, QByteArray &digest) {
         const OpenedSource &source = from[index];
-        const auto copied = fs.copyFileBelow(source.folder, source.relative, folder, QFile::decodeName(temporary));
+        const auto copied =
+            fs.copyFileBelow(source.folder, source.relative, folder, QFile::decodeName(temporary), &digest);
         if (!copied)
             qWarning().noquote() << QStringLiteral("Copying failed: %1 (%2 => %3)")
                                         .arg(Fs::mapCopyError(copied.error()), source.path,
@@ -133,7 +133,8 @@ std::vector<tl::optional<QString>> copyFoundSources(const QVector<OpenedSource> 
 tl::optional<QString> copyFoundSource(const OpenedSource &from, const QString &root, const QString &relative,
                                       const FileList &list, const Fs::IFileSystem &fs)
 {
-    return copyFoundSources({from}, {{relative, QString()}}, root, list, fs).front();
+    const tl::optional<PlacedFile> placed = copyFoundSources({from}, {{relative, QString()}}, root, list, fs).front();
+    return placed ? tl::optional<QString>(placed->written) : tl::nullopt;
 }
 
 struct FileToCopy
@@ -150,7 +151,7 @@ struct FileToCopy
 bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &files, const QString &root,
                FileList &list, const QString &tag, const Fs::IFileSystem &fs, Utils::OsType os, int workers)
 {
-    std::vector<tl::optional<QString>> placed(size_t(files.size()));
+    std::vector<tl::optional<PlacedFile>> placed(size_t(files.size()));
     // A run of files is placed as one batch of the door.
     shareRuns(workers, int(files.size()), [&](int first, int end) {
         QVector<OpenedSource> from;
@@ -160,13 +161,13 @@ bool copyFiles(int tree, const QString &shownPath, const QVector<FileToCopy> &fi
             from.append({tree, file.source, Fs::join(shownPath, file.source)});
             to.append({file.relative, file.folder});
         }
-        std::vector<tl::optional<QString>> run = copyFoundSources(from, to, root, list, fs);
+        std::vector<tl::optional<PlacedFile>> run = copyFoundSources(from, to, root, list, fs);
         std::move(run.begin(), run.end(), placed.begin() + first);
     });
     bool complete = true;
     for (int i = 0; i < files.size(); ++i) {
-        if (placed[size_t(i)])
-            recordPlacedFile(list, files[i].relative, *placed[size_t(i)], tag, os);
+        if (const tl::optional<PlacedFile> &file = placed[size_t(i)])
+            recordPlacedFile(list, files[i].relative, file->written, tag, os, file->digest);
         else
             complete = false;
     }

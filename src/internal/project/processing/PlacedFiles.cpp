@@ -207,7 +207,7 @@ tl::optional<QString> placeIn(int folder, const QString &shownFolder, const QStr
 // The placements of a batch, decided: each written under its temporary name, with the journal
 // naming them all before the first is written and holding what they are before the first lands.
 void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileList &list,
-                   const BatchFileWriter &write, std::vector<tl::optional<QString>> &placed)
+                   const BatchFileWriter &write, std::vector<tl::optional<PlacedFile>> &placed)
 {
     QVector<QPair<QString, QString>> journaled;
     journaled.reserve(int(decided.size()));
@@ -217,10 +217,11 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     list.journalPlacements(FileList::PlacementStage::Writing, journaled);
     journaled.clear();
     std::vector<bool> written(decided.size());
+    std::vector<QByteArray> digests(decided.size());
     for (size_t i = 0; i < decided.size(); ++i) {
         const auto &[index, placement] = decided[i];
         afterDestinationCheck();
-        written[i] = write(index, placement.folder, placement.name);
+        written[i] = write(index, placement.folder, placement.name, digests[i]);
         if (written[i])
             journaled.append({placement.written, placement.temporary});
         else
@@ -231,7 +232,7 @@ void placeTogether(std::vector<std::pair<int, Placement>> &decided, const FileLi
     for (size_t i = 0; i < decided.size(); ++i) {
         auto &[index, placement] = decided[i];
         if (written[i] && landPlacement(placement, list))
-            placed[size_t(index)] = placement.written;
+            placed[size_t(index)] = PlacedFile{placement.written, digests[i]};
     }
 }
 
@@ -263,10 +264,10 @@ tl::optional<QString> placeFile(const QString &root, const QString &relative, co
         placedFolder);
 }
 
-std::vector<tl::optional<QString>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
-                                              const FileList &list, const BatchFileWriter &write)
+std::vector<tl::optional<PlacedFile>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
+                                                 const FileList &list, const BatchFileWriter &write)
 {
-    std::vector<tl::optional<QString>> placed(size_t(files.size()));
+    std::vector<tl::optional<PlacedFile>> placed(size_t(files.size()));
     for (int next = 0; next < files.size();) {
         std::vector<std::pair<int, Placement>> decided;
         // The folders these files go into, each opened once for the files it takes in a row and
@@ -315,11 +316,13 @@ tl::optional<QString> placeLink(const QString &root, const QString &relative, co
 }
 
 void recordPlacedFile(FileList &list, const QString &relative, const QString &placed,
-                      const QString &tag, Utils::OsType os)
+                      const QString &tag, Utils::OsType os, const QByteArray &digest)
 {
     if (placed != relative)
         recordKeptChange(list, relative, placed, tag, os);
     recordWrittenFile(list, placed, tag, os);
+    if (!digest.isEmpty())
+        list.setDigest(placed, digest);
 }
 
 bool rewriteProjectFile(const QString &root, const QString &relative, FileList &list,

@@ -45,18 +45,28 @@ struct FileToPlace
 
 // Writes the whole content of the batch's file `index` as the new entry `temporary` of the open
 // folder, creating it there and never opening one that is there (O_EXCL, no link followed); false
-// when it failed.
-using BatchFileWriter = std::function<bool(int index, int folder, const QByteArray &temporary)>;
+// when it failed. It may give the digest (Fs::contentDigest) of what it wrote, where it read that
+// on its way: the record keeps it with the stamp the end of the run takes, instead of reading the
+// file again.
+using BatchFileWriter = std::function<bool(int index, int folder, const QByteArray &temporary, QByteArray &digest)>;
+
+// What placeFiles placed for a file: the path written, relative to the root, and the digest its
+// writer gave, if any.
+struct PlacedFile
+{
+    QString written;
+    QByteArray digest;
+};
 
 // placeFile for the files of a batch, such as a worker's run of a folder copy, each decided,
 // written, journaled and renamed as placeFile does it, phase by phase for the batch: the folder of
 // a place is opened once for the files that go there one after the other, the journal names all
 // their temporary names in one write before the first is written and what they hold in one write
 // before the first is renamed. A file keeps the time of its writing. Files whose places meet are
-// placed one after the other. The path written for each file, relative to the root, or nothing
-// where nothing was placed (logged). Safe on several threads at once; the file list is only read.
-std::vector<tl::optional<QString>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
-                                              const FileList &list, const BatchFileWriter &write);
+// placed one after the other. What was placed for each file, or nothing where nothing was placed
+// (logged). Safe on several threads at once; the file list is only read.
+std::vector<tl::optional<PlacedFile>> placeFiles(const QString &root, const QVector<FileToPlace> &files,
+                                                 const FileList &list, const BatchFileWriter &write);
 
 // Places a link holding the target text at the relative path, through the same decision as a
 // file: over the program's own entry, or beside a change of the user's, the side file then being
@@ -65,10 +75,10 @@ tl::optional<QString> placeLink(const QString &root, const QString &relative, co
                                 const QByteArray &target, const QString &placedFolder = QString());
 
 // Records what placeFile placed for the relative path, on the file list's thread: the run's own
-// write, stamped at the end of the run; where it went to a side file, the user's file stays
-// recorded with its stamp and the run's later steps write the side file.
+// write, stamped at the end of the run, with the digest its writer gave; where it went to a side
+// file, the user's file stays recorded with its stamp and the run's later steps write the side file.
 void recordPlacedFile(FileList &list, const QString &relative, const QString &placed,
-                      const QString &tag, Utils::OsType os);
+                      const QString &tag, Utils::OsType os, const QByteArray &digest = QByteArray());
 
 // Rewrites a file of the project with what the transformation makes of its content, through the
 // door: a file the user changed keeps its content, and the transformed text of it goes to its

@@ -194,13 +194,26 @@ private Q_SLOTS:
                      && retryAt <= after.addMSecs((pause + interval).count()),
                  qPrintable(retryAt.toString(Qt::ISODateWithMs)));
 
-        // The health check finds the service back before the pause ends: the next retry goes on.
-        const QDateTime checked = QDateTime::currentDateTime();
-        QVERIFY(Base::waitResult(m_rest->healthCheck()));
-        const QDateTime answered = QDateTime::currentDateTime();
-        const QDateTime sooner = firstRow(downloads, retryAtRole).toDateTime();
-        QVERIFY2(sooner >= checked && sooner <= answered.addMSecs(interval.count()),
-                 qPrintable(sooner.toString(Qt::ISODateWithMs)));
+        // The health check finds the service back before the pause ends: the next retry goes on;
+        // out of service again before it, the first retry after the new pause. A health check then
+        // finds it back again.
+        QDateTime sooner;
+        for (int flap = 0; flap < 2; ++flap) {
+            const QDateTime checked = QDateTime::currentDateTime();
+            QVERIFY(Base::waitResult(m_rest->healthCheck()));
+            const QDateTime answered = QDateTime::currentDateTime();
+            sooner = firstRow(downloads, retryAtRole).toDateTime();
+            QVERIFY2(sooner >= checked && sooner <= answered.addMSecs(interval.count()),
+                     qPrintable(sooner.toString(Qt::ISODateWithMs)));
+            if (flap == 1)
+                break;
+            const QDateTime failed = QDateTime::currentDateTime();
+            m_client->hosts().onHostFailed(m_client->service().url());
+            const QDateTime later = firstRow(downloads, retryAtRole).toDateTime();
+            QVERIFY2(later >= failed.addMSecs(pause.count())
+                         && later <= QDateTime::currentDateTime().addMSecs((pause + interval).count()),
+                     qPrintable(later.toString(Qt::ISODateWithMs)));
+        }
         if (serviceRetries)
             retry->fire();
         else

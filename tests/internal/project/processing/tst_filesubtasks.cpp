@@ -632,7 +632,7 @@ private Q_SLOTS:
                     const QString before = text.mid(qMax(0, at - 400), qMin(at, 400));
                     const bool toPlaceFile = before.contains("placeFile(") && before.contains("](const QString &temporary)");
                     const bool toPlaceFiles = before.contains("placeFiles(")
-                        && before.contains("](int index, int folder, const QByteArray &temporary)");
+                        && before.contains("](int index, int folder, const QByteArray &temporary, QByteArray &digest)");
                     if (!toPlaceFile && !toPlaceFiles)
                         bypassing << file + ": " + write.captured(0);
                 }

@@ -132,7 +132,7 @@ public:
     }
 
     tl::expected<void, Fs::Error> copyFileBelow(int folder, const QString &relative, int destinationFolder,
-                                                const QString &name) const override
+                                                const QString &name, QByteArray *digest) const override
     {
         const QString source = pathBelow(folder, relative);
         if (source == m_gated) {
@@ -144,7 +144,7 @@ public:
             m_begun.release();
             passGate();
         }
-        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name);
+        return Fakes::FileSystem::copyFileBelow(folder, relative, destinationFolder, name, digest);
     }
 
 private:

@@ -59,6 +59,9 @@ tl::optional<StampAndDigest> stampToRecord(int folder, const QByteArray &name, c
     const bool regular = S_ISREG(status.st_mode);
     if (stamp.isEmpty() && !regular)
         return StampAndDigest{ComputeHashesTask::stampOf(status), {}};
+    // Written by this run, which took the digest of what it wrote on the way.
+    if (stamp.isEmpty() && !digest.isEmpty())
+        return StampAndDigest{ComputeHashesTask::stampOf(status), digest};
     const bool renewal = !stamp.isEmpty() && !digest.isEmpty();
     const bool toRead = regular
                         && (stamp.isEmpty()

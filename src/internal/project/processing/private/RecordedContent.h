@@ -21,7 +21,8 @@ struct StampAndDigest
 };
 
 // What the end of a run records for the entry `name` of the open folder, recorded with the stamp
-// and digest: for an entry without a stamp, its present stamp and a regular file's digest; for a
+// and digest: for an entry without a stamp, its present stamp and a regular file's digest (the one
+// the run took as it wrote the file, where it took one); for a
 // file whose stamp changed but that holds the recorded content, its present stamp; for a file still
 // matching a stamp recorded without a digest, its digest. Both taken from the descriptor opened to
 // read it, and nothing where the file changed while it was read. An empty stamp where nothing is to
