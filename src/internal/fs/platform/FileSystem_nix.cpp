@@ -285,12 +285,13 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
     // them costs four calls a file, a good part of a copy of many small ones. A larger one is
     // always searched, as blocks kept past its end may hide its holes.
     const bool mayHoldHoles = off_t(sourceStatus.st_blocks) * 512 < size || size > HOLE_SEARCH_FROM;
+    QByteArray copiedDigest;
     // The destination is empty by now, so a clone leaves nothing of its own behind.
     if (digest && !mayHoldHoles && S_ISREG(destinationStatus.st_mode)) {
         const auto copied = copyThroughBuffer(in, out.get(), size);
         if (!copied)
             return tl::make_unexpected(copied.error());
-        *digest = *copied;
+        copiedDigest = *copied;
     } else if (size > 0 && !S_ISREG(destinationStatus.st_mode)) {
         const auto copied = copySpan(in, out.get(), size, rangeCopy);
         if (!copied)
@@ -306,6 +307,9 @@ tl::expected<void, Error> copyOpenedFile(int in, const QString &destination, Ran
         return tl::make_unexpected(Error::ReadFailed);
     if (!out.close())
         return tl::make_unexpected(Error::WriteFailed);
+    // Given only with a copy that succeeded.
+    if (digest)
+        *digest = copiedDigest;
     return {};
 }
 
