@@ -884,7 +884,13 @@ void Launcher::init_statistics(Rest::IRestService &rest)
     if (!folder)
         return;
     m_statisticsStorage = std::make_shared<Statistics::FileStorage>(*m_fs, *folder, QStringLiteral("json"));
-    m_statistics = std::make_unique<StatisticsPresenter>(m_statisticsStorage, rest, init_collectors());
+    m_statistics =
+        std::make_unique<StatisticsPresenter>(m_statisticsStorage, rest, init_collectors(), nullptr, statisticsOptions());
+}
+
+StatisticsPresenterOptions Launcher::statisticsOptions() const
+{
+    return {};
 }
 
 void Launcher::deinit_statiscts()

@@ -104,6 +104,7 @@ class SdkPresenter;
 class SessionPresenter;
 class SettingsPresenter;
 class StatisticsPresenter;
+struct StatisticsPresenterOptions;
 class TemplatePresenter;
 namespace Private {
 class ProjectModel;
@@ -135,6 +136,9 @@ protected:
     // What a start that may not run on the user's data tells the user.
     static QString refusalText(const Application &app);
     virtual std::unique_ptr<Fs::FileSystem> createFileSystem(Cf::IConfigFile &config);
+    // The timers and waits of each session's statistics presenter; tests that look for the last
+    // batch of a sign-out wait without the bound that keeps a slow machine's sign-out short.
+    virtual StatisticsPresenterOptions statisticsOptions() const;
 
     // Starts Updater from inside the downloaded version: `updatePath`/"browser2/Updater", given the
     // installation to replace and where to keep its backup and log. Nothing starts unless that

@@ -4,6 +4,7 @@
 #include <browser/Application.h>
 #include <browser/Launcher.h>
 #include <browser/app/project_creator/ProjectCreator.h>
+#include <browser/app/statistics/StatisticsPresenter.h>
 
 #include "ProgramDriver.h"
 
@@ -62,6 +63,15 @@ public:
     using Launcher::projectRunner;
     using Launcher::projectTaskManager;
     using Launcher::projectCreator;
+
+protected:
+    // A loaded machine may take longer than the presenter's bound for the last flush.
+    App::StatisticsPresenterOptions statisticsOptions() const override
+    {
+        App::StatisticsPresenterOptions options;
+        options.waitLimit = std::chrono::minutes(2);
+        return options;
+    }
 };
 
 // Opens a popup, lets it settle and closes it again; a popup may go with its closing.

@@ -187,13 +187,11 @@ class tst_ProjectTaskKills : public QObject
     // content, which the program's record names nowhere, then reads as the user's.
     static void killMoments(Touched touched = Touched::No)
     {
-        if (touched == Touched::No) {
-            QTest::addColumn<QString>("variable");
-            QTest::addColumn<QString>("name");
-            QTest::addColumn<int>("occurrence");
-            QTest::addColumn<int>("workers");
-            QTest::addColumn<bool>("touched");
-        }
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<bool>("touched");
         const bool yes = touched == Touched::Yes;
         for (int workers : {1, 4}) {
             const QByteArray suffix = QByteArray(workers == 1 ? "" : ", 4 workers") + (yes ? ", touched" : "");
@@ -208,6 +206,36 @@ class tst_ProjectTaskKills : public QObject
             QTest::newRow("after the save, before the journal goes" + suffix)
                 << "QUILLORY_STOP_BEFORE_UNLINK" << ".quillory-written" << 1 << workers << yes;
         }
+    }
+
+    // One row of the configuration kills: killed at its moment, then completed.
+    void configureKilledAndCompleted()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, name);
+        QFETCH(int, occurrence);
+        QFETCH(int, workers);
+        QFETCH(bool, touched);
+        m_workers = workers;
+        const QString root = path("projects/demo");
+        const QString reference = path("reference/demo");
+        if (touched) {
+            QVERIFY(configuredWithReference(root, reference));
+            QVERIFY(touchEveryFile(root, 3600));
+        } else {
+            for (const QString &folder : {root, reference})
+                QCOMPARE(run("create", folder), 0);
+            QCOMPARE(run("configure", reference), 0);
+        }
+
+        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
+        if (touched)
+            QVERIFY(touchEveryFile(root, 7200));
+        QCOMPARE(run("configure", root), 0);
+
+        const QString file = QStringLiteral("demo.project");
+        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
+        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
     }
 
 private Q_SLOTS:
@@ -292,43 +320,17 @@ private Q_SLOTS:
 
     // A configuration killed at any moment of its writing leaves every file it placed on record:
     // the next one completes the project as an uninterrupted one does, and takes none of the
-    // program's files for the user's. So too with every file touched before the run and after the
-    // kill, as a copy or a restore of the folder does: what the killed run placed, and the record
-    // of the run before, still tell the program's files by their content.
-    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data()
-    {
-        killMoments();
-        killMoments(Touched::Yes);
-    }
+    // program's files for the user's.
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted_data() { killMoments(); }
 
-    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted()
-    {
-        QFETCH(QString, variable);
-        QFETCH(QString, name);
-        QFETCH(int, occurrence);
-        QFETCH(int, workers);
-        QFETCH(bool, touched);
-        m_workers = workers;
-        const QString root = path("projects/demo");
-        const QString reference = path("reference/demo");
-        if (touched) {
-            QVERIFY(configuredWithReference(root, reference));
-            QVERIFY(touchEveryFile(root, 3600));
-        } else {
-            for (const QString &folder : {root, reference})
-                QCOMPARE(run("create", folder), 0);
-            QCOMPARE(run("configure", reference), 0);
-        }
+    void aConfigurationKilledAtAnyMomentIsCompletedAsIfUninterrupted() { configureKilledAndCompleted(); }
 
-        QVERIFY(runKilledAt("configure", root, variable, name, occurrence));
-        if (touched)
-            QVERIFY(touchEveryFile(root, 7200));
-        QCOMPARE(run("configure", root), 0);
+    // So too with every file touched before the run and after the kill, as a copy or a restore of
+    // the folder does: what the killed run placed, and the record of the run before, still tell
+    // the program's files by their content.
+    void aConfigurationKilledAmidTouchesIsCompletedAsIfUninterrupted_data() { killMoments(Touched::Yes); }
 
-        const QString file = QStringLiteral("demo.project");
-        QCOMPARE(Fakes::projectState(root, file), Fakes::projectState(reference, file));
-        QCOMPARE(Fakes::snapshotTree(root).filter(QRegularExpression("\\.new|\\.quillory-")), QStringList());
-    }
+    void aConfigurationKilledAmidTouchesIsCompletedAsIfUninterrupted() { configureKilledAndCompleted(); }
 
     // A creation killed while it copies leaves files under their temporary names, and one killed
     // after its save its journal: the same request completing it removes them, and the project is
